@@ -1,0 +1,70 @@
+# Build helpers shared by every folder.
+#
+#   drimosa_library(<name> SOURCES <files...> [DEPS <targets...>])
+#       A static library of the shared module or a window layer. Qt's include paths reach
+#       no library but platform/, which links Qt privately, so a stray Qt include elsewhere
+#       does not compile.
+#   drimosa_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
+#       A GoogleTest executable registered with CTest (tests run headless, offscreen).
+#   drimosa_benchmark(<name> SOURCES <files...> [DEPS <targets...>])
+#       A Google Benchmark executable (built, not run by ctest).
+#   drimosa_app_file(<source> <destination relative to the program folder>)
+#       Copies a data file into the ready program folder at build time.
+
+function(drimosa_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+function(drimosa_test name)
+  if(NOT DRIMOSA_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DRIMOSA_SOURCE_DIR=${PROJECT_SOURCE_DIR};DRIMOSA_APP_DIR=${DRIMOSA_APP_DIR}"
+      LABELS "${ARG_LABELS}"
+      TIMEOUT 300)
+endfunction()
+
+function(drimosa_benchmark name)
+  if(NOT DRIMOSA_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+function(drimosa_app_file source destination)
+  get_filename_component(dest_dir "${DRIMOSA_APP_DIR}/${destination}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dest_dir}")
+  configure_file("${source}" "${DRIMOSA_APP_DIR}/${destination}" COPYONLY)
+endfunction()
+
+# Adds every folder below the source root that holds a CMakeLists.txt, shallow ones first,
+# skipping build trees and hidden folders.
+function(drimosa_add_all_subdirectories)
+  file(GLOB_RECURSE lists RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/*/CMakeLists.txt")
+  set(dirs "")
+  foreach(f IN LISTS lists)
+    if(f MATCHES "^(build[^/]*|\\.[^/]*|cmake)/" OR f MATCHES "/CMakeFiles/")
+      continue()
+    endif()
+    get_filename_component(d "${f}" DIRECTORY)
+    list(APPEND dirs "${d}")
+  endforeach()
+  list(SORT dirs)
+  foreach(d IN LISTS dirs)
+    add_subdirectory("${d}")
+  endforeach()
+endfunction()

@@ -1,0 +1,89 @@
+// The original language's number and text semantics, which the drawing files, the settings
+// file and every caption depend on byte for byte. Plain C++, no Qt.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace basic {
+
+// Raised where the original raises its overflow error (a conversion to a 16-bit Integer or a
+// 32-bit Long outside its range). Callers that the original let trap the error catch it.
+struct Overflow : std::runtime_error {
+    Overflow() : std::runtime_error("overflow") {}
+};
+
+// ---- numbers ----------------------------------------------------------------------------
+
+// Numeric value of the leading number of a text: blanks, tabs and line feeds are skipped
+// anywhere, "&H"/"&O" prefixes, an exponent (E or D), no thousands separators.
+// "12abc" -> 12, "abc" -> 0, " 1 2" -> 12.
+double Val(std::string_view text);
+
+// Text form of a number: a leading blank for values >= 0, "-" otherwise, no 0 before the
+// point (" .5", "-.25"), 7 significant digits for Single and 15 for Double, exponent form
+// outside the range of plain digits (" 1.234567E+08", " 1E-05").
+std::string Str(float value);
+std::string Str(double value);
+std::string Str(int value);
+std::string Str(long long value);
+
+// The same text without the sign place (what CStr and implicit conversions give):
+// "5", ".5", "1.234567E+08".
+std::string CStr(float value);
+std::string CStr(double value);
+
+// Format with a numeric pattern of the kind "#,##0.00", "###0.00", "#,###,###.#####", "0.0",
+// "0", "00" (rounding half away from zero, as the original's Format does).
+std::string Format(double value, std::string_view pattern);
+
+// Format of a date and time: "yyyy", "yy", "mm" (month, or minutes after "hh"/"h"), "m",
+// "dd", "d", "hh", "h", "nn", "ss"; any other character is copied.
+// Format_Date(t, "yy年mm月dd  hh時mm分") -> "26年12月12  02時23分".
+std::string Format_Date(const std::tm& when, std::string_view pattern);
+
+double Int(double value);    // floor
+float Int(float value);
+double Fix(double value);    // toward zero
+float Fix(float value);
+
+// Conversions with round half to even; out of range raises Overflow.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+
+// Arithmetic in single precision where the original declares Single: round each result.
+inline float Sng(double value) { return static_cast<float>(value); }
+
+// ---- texts ------------------------------------------------------------------------------
+
+std::string Trim(std::string_view text);   // strips blanks (U+0020) at both ends
+std::string LTrim(std::string_view text);
+std::string RTrim(std::string_view text);
+std::string Space(int count);
+
+// ---- CP932 --------------------------------------------------------------------------------
+// In memory texts are UTF-8; the system code page (CP932) exists only in files and where a
+// byte count matters. Conversion goes through iconv ("CP932"). Characters without a CP932
+// form become "?"; undecodable bytes become U+FFFD.
+
+std::string To_CP932(std::string_view utf8);
+std::string From_CP932(std::string_view cp932);
+
+// Length in bytes of the text's CP932 form (LenB of the system code page).
+int LenB(std::string_view utf8);
+
+// The CP932 bytes of a text cut to at most `width` bytes without splitting a double-byte
+// character, then blank-padded to exactly `width` bytes (fixed-width record fields).
+std::string Fixed_Field(std::string_view utf8, std::size_t width);
+
+// A fixed-width field read back: decoded from CP932 and trimmed of blanks (and NULs).
+std::string Read_Field(std::string_view cp932);
+
+// The UTF-8 text cut so that its CP932 form has at most `max_bytes` bytes, never splitting
+// a character.
+std::string Cut_To_Bytes(std::string_view utf8, std::size_t max_bytes);
+
+}  // namespace basic

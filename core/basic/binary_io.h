@@ -1,0 +1,49 @@
+// Field-by-field binary records: 16-bit little-endian signed integers, 32-bit little-endian
+// IEEE floats and fixed-width CP932 texts, with no magic numbers, lengths or checksums.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace basic {
+
+class Binary_Writer {
+public:
+    void I16(std::int16_t value);
+    void I32(std::int32_t value);
+    void F32(float value);
+    void F64(double value);
+    void Text(std::string_view utf8, std::size_t width);  // Fixed_Field of the text
+    void Raw(std::string_view bytes);
+    const std::string& Bytes() const { return bytes_; }
+    std::string& Bytes() { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// Reads from a byte buffer; every read past the end sets Failed() and yields 0 / "".
+class Binary_Reader {
+public:
+    explicit Binary_Reader(std::string_view bytes) : bytes_(bytes) {}
+    std::int16_t I16();
+    std::int32_t I32();
+    float F32();
+    double F64();
+    std::string Text(std::size_t width);  // Read_Field of the next `width` bytes
+    std::string_view Raw(std::size_t count);
+    bool Failed() const { return failed_; }
+    bool At_End() const { return pos_ >= bytes_.size(); }
+    std::size_t Pos() const { return pos_; }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+private:
+    bool Take(std::size_t count);
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace basic

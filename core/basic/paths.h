@@ -1,0 +1,41 @@
+// Program folder and the mapping of the program's Windows-style paths onto this file system.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace basic {
+
+// The folder that holds the running executable (the program folder). Tests set it to a
+// temporary copy of the program folder.
+const std::filesystem::path& App_Dir();
+void Set_App_Dir(const std::filesystem::path& folder);
+// Sets App_Dir from argv[0] / /proc/self/exe.
+void Set_App_Dir_From_Executable();
+
+// Maps a path as the program writes it ("User\Option", "user\BackUp", "temp\mf-08",
+// "書庫\書庫1\t12.jpg", or an absolute path): "\" becomes "/", a relative path is taken
+// relative to App_Dir, and each component is looked up case-insensitively (ASCII letters)
+// against what exists; a component that does not exist keeps the spelling given.
+std::filesystem::path Resolve_Path(std::string_view program_path);
+
+// Small file-system services (the original's file-system object and file statements).
+bool File_Exists(std::string_view program_path);      // a regular file
+bool Folder_Exists(std::string_view program_path);
+bool Folder_Create(std::string_view program_path);    // creates missing parents too
+std::int64_t File_Length(std::string_view program_path);  // -1 when missing
+bool File_Copy(std::string_view from, std::string_view to);  // overwrites
+bool File_Rename(std::string_view from, std::string_view to);
+bool File_Delete(std::string_view program_path);
+std::vector<std::string> Dir_List(std::string_view folder, std::string_view pattern = "*");
+
+// Writes `bytes` to a temporary file beside the target and renames it over the target, so
+// a failed write never leaves a truncated file. Returns false (target untouched) on failure.
+bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
+// Reads a whole file; false when it cannot be read.
+bool Read_File(std::string_view program_path, std::string& bytes);
+
+}  // namespace basic

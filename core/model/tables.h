@@ -1,0 +1,56 @@
+// The drawing tables: layers 0..2 of lines and outline items, the file header and the
+// document values. Model units: 1 = 1 micrometre (10,000 per centimetre). Every part of the
+// program reads and changes the drawing directly in these tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int Layer_Capacity = 3;        // layers 0 (scratch), 1 (drawing), 2 (import / work copy)
+constexpr int Line_Capacity = 3000;      // lines per layer, slots 1..3000 (slot 0 scratch)
+constexpr int Item_Capacity = 500;       // outline items per layer, slots 1..500 (slot 0 scratch)
+constexpr int Point_Capacity = 33;       // points per line or item, 1..33 (point 0 carries nothing)
+constexpr int Item_Curve_Capacity = 330; // evaluated curve points of an outline item
+constexpr int Header_Capacity = 500;     // File_Header entries 0..500
+constexpr int Line_Name_Width = 50;      // characters of Line_Name, bytes in files
+constexpr int Header_Width = 100;        // bytes of a header entry in files
+
+// Paper frame of layer 1 (items 1..4), in model units.
+constexpr float Frame_Width = 1169000.0f;
+constexpr float Frame_Height = 821000.0f;
+
+// ---- Line_Table ----
+extern std::int16_t Line_Count[Layer_Capacity];
+extern std::int16_t Line_Npts[Layer_Capacity][Line_Capacity + 1];
+extern float Line_X[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
+extern float Line_Y[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
+// Slots: 0 colour, 1 style, 2 kind code, 3 curve flag, 4 point display mode, 5 width code,
+// 6 role code.
+extern std::int16_t Line_Attr[Layer_Capacity][Line_Capacity + 1][7];
+extern float Line_Group[Layer_Capacity][Line_Capacity + 1];
+extern std::string Line_Name[Layer_Capacity][Line_Capacity + 1];  // 50 characters, blank-padded
+
+// ---- Item_Table ----
+extern std::int16_t Item_Count[Layer_Capacity];
+extern std::int16_t Item_Npts[Layer_Capacity][Item_Capacity + 1];
+extern float Item_X[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
+extern float Item_Y[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
+// Slots: 0 marker, 1 seam width in mm, 2 seam corner kind, 3 curve flag.
+extern std::int16_t Item_Attr[Layer_Capacity][Item_Capacity + 1][4];
+// Evaluated curves of the items whose curve flag is set; never stored in files.
+extern std::int16_t Item_Curve_Npts[Layer_Capacity][Item_Capacity + 1];
+extern float Item_Curve_X[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
+extern float Item_Curve_Y[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
+
+extern std::int16_t Layer_Count;  // 1 or 2
+
+// ---- File_Header and the document values ----
+extern std::string File_Header[Header_Capacity + 1];
+extern std::string Cur_File;
+extern std::string Prod_No;
+extern std::string Lib_Folder;
+extern std::int16_t Lib_Slot;
+extern std::int16_t Modified;        // -1 after every backup write, 0 when saved / opened
+extern std::int16_t Autosave_Count;
+extern std::string History_Reason;   // "保存", "自動", "読込"
+extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at start-up
