@@ -4,6 +4,12 @@
 #       A static library of the shared module or a window layer. Qt's include paths reach
 #       no library but platform/, which links Qt privately, so a stray Qt include elsewhere
 #       does not compile.
+#   drimosa_module(<name>)
+#       A library of the shared module or of the windows over it, made of the folder's *.cpp
+#       files. The shared module and the windows call each other both ways (the shared module
+#       reads the drafting window's boxes, the windows call the shared module), so every
+#       module library links every other one and the platform layer; static libraries may be
+#       cyclic.
 #   drimosa_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
 #       A GoogleTest executable registered with CTest (tests run headless, offscreen).
 #   drimosa_benchmark(<name> SOURCES <files...> [DEPS <targets...>])
@@ -17,6 +23,29 @@ function(drimosa_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+function(drimosa_module name)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  drimosa_library(${name} SOURCES ${sources} DEPS drimosa_basic)
+  set_property(GLOBAL APPEND PROPERTY DRIMOSA_MODULES ${name})
+endfunction()
+
+# Links the module libraries with each other and with the platform layer (called once, after
+# every folder was added).
+function(drimosa_link_modules)
+  get_property(modules GLOBAL PROPERTY DRIMOSA_MODULES)
+  foreach(m IN LISTS modules)
+    foreach(other IN LISTS modules)
+      if(NOT other STREQUAL m)
+        target_link_libraries(${m} PUBLIC ${other})
+      endif()
+    endforeach()
+    if(TARGET drimosa_platform)
+      target_link_libraries(${m} PUBLIC drimosa_platform)
+    endif()
+    set_property(TARGET ${m} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  endforeach()
 endfunction()
 
 function(drimosa_test name)
