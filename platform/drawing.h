@@ -1,0 +1,203 @@
+// The drawing model of picture boxes and windows: a backing image that keeps everything
+// drawn (so a drawing persists and XOR drawing can erase itself), a user scale, the pen
+// (DrawMode, DrawWidth, DrawStyle, ForeColor), the fill (FillStyle, FillColor) and the text
+// position (CurrentX, CurrentY).
+//
+//     pic9.Scale(0, 1000, 1000, 0);                  // y grows upward
+//     pic9.DrawMode(vbXorPen);
+//     pic9.Line(10, 10, 500, 500, vbRed);            // Line (10,10)-(500,500), vbRed
+//     pic9.Line(10, 10, 500, 500, vbRed, Box);       // ..., B
+//     pic9.Line_To(700, 20);                         // Line -(700,20): from CurrentX/Y
+//     pic9.Circle(500, 500, 100, vbBlue, -0.5, -2);  // arc with both radii drawn
+//     pic9.CurrentX(10); pic9.CurrentY(990); pic9.Print("寸法");
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/picture.h"
+
+class QImage;
+class QWidget;
+
+namespace platform {
+
+// DrawMode values (raster operations of the pen against what is drawn already).
+constexpr int vbBlackness = 1;
+constexpr int vbNotMergePen = 2;
+constexpr int vbMaskNotPen = 3;
+constexpr int vbNotCopyPen = 4;
+constexpr int vbMaskPenNot = 5;
+constexpr int vbInvert = 6;
+constexpr int vbXorPen = 7;
+constexpr int vbNotMaskPen = 8;
+constexpr int vbMaskPen = 9;
+constexpr int vbNotXorPen = 10;
+constexpr int vbNop = 11;
+constexpr int vbMergeNotPen = 12;
+constexpr int vbCopyPen = 13;
+constexpr int vbMergePenNot = 14;
+constexpr int vbMergePen = 15;
+constexpr int vbWhiteness = 16;
+
+// DrawStyle values. Dashed and dotted styles apply to a DrawWidth of 1 only; wider pens
+// draw solid.
+constexpr int vbSolid = 0;
+constexpr int vbDash = 1;
+constexpr int vbDot = 2;
+constexpr int vbDashDot = 3;
+constexpr int vbDashDotDot = 4;
+constexpr int vbInvisible = 5;
+constexpr int vbInsideSolid = 6;
+
+// FillStyle values.
+constexpr int vbFSSolid = 0;
+constexpr int vbFSTransparent = 1;
+constexpr int vbHorizontalLine = 2;
+constexpr int vbVerticalLine = 3;
+constexpr int vbUpwardDiagonal = 4;
+constexpr int vbDownwardDiagonal = 5;
+constexpr int vbCross = 6;
+constexpr int vbDiagonalCross = 7;
+
+// ScaleMode values.
+constexpr int vbUser = 0;
+constexpr int vbTwips = 1;
+constexpr int vbPixels = 3;
+
+// PaintPicture raster operations.
+constexpr long vbSrcCopy = 0x00CC0020L;
+constexpr long vbSrcPaint = 0x00EE0086L;
+constexpr long vbSrcAnd = 0x008800C6L;
+constexpr long vbSrcInvert = 0x00660046L;
+
+// Flags of Line: B (box outline) and BF (filled box in the line colour).
+enum Line_Shape { Segment = 0, Box = 1, Box_Filled = 2 };
+
+// Colour argument meaning "the ForeColor".
+constexpr long Fore_Color = -1;
+
+// One primitive as a picture box drew it, in the box's scale units.
+struct Draw_Record {
+    enum Kind { Line, Box, Box_Filled, Circle, Point, Text, Clear, Picture };
+    Kind kind = Line;
+    std::vector<float> coords;   // x1, y1[, x2, y2]; Circle: x, y, radius, start, end, aspect
+    long color = 0;              // the pen colour as 0x00BBGGRR
+    int draw_mode = vbCopyPen;
+    int draw_width = 1;
+    int draw_style = vbSolid;
+    std::string text;            // Print
+    bool operator==(const Draw_Record&) const = default;
+};
+
+class Drawing_Surface {
+public:
+    virtual ~Drawing_Surface();
+
+    // ---- scale ----
+    // Scale (x1, y1)-(x2, y2): user coordinates; x2 < x1 or y2 < y1 inverts an axis.
+    void Scale(float x1, float y1, float x2, float y2);
+    // Scale with no arguments: back to twips.
+    void Scale();
+    int ScaleMode() const;
+    void ScaleMode(int value);
+    float ScaleLeft() const;
+    void ScaleLeft(float value);
+    float ScaleTop() const;
+    void ScaleTop(float value);
+    float ScaleWidth() const;
+    void ScaleWidth(float value);
+    float ScaleHeight() const;
+    void ScaleHeight(float value);
+    // Conversions between the user scale and pixels of the drawing area.
+    double X_To_Pixels(double x) const;
+    double Y_To_Pixels(double y) const;
+    double Pixels_To_X(double px) const;
+    double Pixels_To_Y(double py) const;
+    float ScaleX(float width, int from_mode, int to_mode) const;
+    float ScaleY(float height, int from_mode, int to_mode) const;
+
+    // ---- pen, fill and text position ----
+    int DrawMode() const;
+    void DrawMode(int value);
+    int DrawWidth() const;
+    void DrawWidth(int value);
+    int DrawStyle() const;
+    void DrawStyle(int value);
+    int FillStyle() const;
+    void FillStyle(int value);
+    long FillColor() const;
+    void FillColor(long value);
+    long Surface_ForeColor() const;
+    void Surface_ForeColor(long value);
+    long Surface_BackColor() const;
+    void Surface_BackColor(long value);
+    float CurrentX() const;
+    void CurrentX(float value);
+    float CurrentY() const;
+    void CurrentY(float value);
+    bool AutoRedraw() const;
+    void AutoRedraw(bool value);
+    bool FontTransparent() const;
+    void FontTransparent(bool value);
+
+    // ---- drawing ----
+    void Cls();
+    void Line(float x1, float y1, float x2, float y2, long color = Fore_Color,
+              Line_Shape shape = Segment);
+    // Line -(x2, y2): from CurrentX/CurrentY.
+    void Line_To(float x2, float y2, long color = Fore_Color, Line_Shape shape = Segment);
+    // Angles in radians, counter-clockwise from 3 o'clock as seen on the screen; a negative
+    // angle also draws the radius to that end. aspect = height / width of the ellipse.
+    void Circle(float x, float y, float radius, long color = Fore_Color);
+    void Circle(float x, float y, float radius, long color, float start, float end,
+                float aspect = 1.0f);
+    void Ellipse(float x, float y, float radius, long color, float aspect);
+    void PSet(float x, float y, long color = Fore_Color);
+    // Colour at a point (0x00BBGGRR), -1 outside the drawing area.
+    long Point(float x, float y) const;
+    // Prints at CurrentX/CurrentY. With new_line, CurrentX returns to ScaleLeft and CurrentY
+    // moves one line down; without (the original's trailing ";"), CurrentX moves past the text.
+    void Print(std::string_view text, bool new_line = true);
+    float TextWidth(std::string_view text) const;
+    float TextHeight(std::string_view text) const;
+    void PaintPicture(const platform::Picture& picture, float x, float y);
+    void PaintPicture(const platform::Picture& picture, float x, float y, float width,
+                      float height, long opcode = vbSrcCopy);
+
+    // The background picture; Cls clears to it. Setting it also shows it.
+    platform::Picture Picture() const;
+    void Picture(const platform::Picture& value);
+    // What is drawn now (the backing image) as a picture.
+    platform::Picture Image() const;
+
+    // ---- drawing log for tests ----
+    void Log_Drawing(bool on);
+    const std::vector<Draw_Record>& Drawing_Log() const;
+    void Clear_Drawing_Log();
+    // XOR-drawn primitives of the log that were not drawn an even number of times (rubber
+    // bands left on the screen).
+    std::vector<Draw_Record> Unerased_Xor() const;
+
+    // The layer's own.
+    const QImage& Backing() const;
+    struct Surface_Impl;
+
+protected:
+    Drawing_Surface();
+    void Attach_Surface(QWidget* widget);
+    Surface_Impl& surface() const { return *surface_; }
+    // The drawing area changed size (pixels).
+    void Surface_Resized(int width, int height);
+    // The font the surface draws text with.
+    virtual void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
+                              bool& underline) const = 0;
+
+private:
+    std::unique_ptr<Surface_Impl> surface_;
+};
+
+}  // namespace platform

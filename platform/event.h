@@ -1,0 +1,40 @@
+// Event slots of windows and controls. A window wires each slot to its member handler named
+// control + event:
+//     pic9.MouseDown.Connect(this, &Form2::pic9_MouseDown);
+//     Text2.KeyPress = [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); };
+// Arguments passed by reference (KeyAscii, KeyCode, Cancel) may be changed by the handler.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace platform {
+
+template <class... Args>
+class Event {
+public:
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Event& operator=(std::function<void(Args...)> handler) {
+        handler_ = std::move(handler);
+        return *this;
+    }
+    template <class Owner, class Handler>
+    void Connect(Owner* owner, Handler handler) {
+        handler_ = [owner, handler](Args... args) { (owner->*handler)(std::forward<Args>(args)...); };
+    }
+    void Disconnect() { handler_ = nullptr; }
+    bool Connected() const { return static_cast<bool>(handler_); }
+
+    // Raises the event; nothing happens when no handler is wired.
+    void operator()(Args... args) const {
+        if (handler_) handler_(std::forward<Args>(args)...);
+    }
+
+private:
+    std::function<void(Args...)> handler_;
+};
+
+}  // namespace platform

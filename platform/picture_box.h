@@ -1,0 +1,45 @@
+// The picture box: a control with the drawing model (drawing.h), used as canvas, palette and
+// thumbnail. Mouse events give X/Y in the box's scale.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/drawing.h"
+
+namespace platform {
+
+class PictureBox : public Control, public Container, public Drawing_Surface {
+public:
+    explicit PictureBox(Container* container);
+    ~PictureBox() override;
+
+    long BackColor() const override;
+    void BackColor(long value) override;
+    long ForeColor() const override;
+    void ForeColor(long value) override;
+    // 0 none, 1 fixed single (a sunken border of 2 pixels).
+    int BorderStyle() const;
+    void BorderStyle(int value);
+    // The box takes the size of its picture.
+    bool AutoSize() const;
+    void AutoSize(bool value);
+    using Drawing_Surface::Picture;
+    void Picture(const platform::Picture& value);
+
+    Event<> Paint;
+    Event<> Resize;
+
+    QWidget* Child_Host() override;
+    Form& Owner_Form() override;
+    double Child_X_To_Pixels(double x) const override;
+    double Child_Y_To_Pixels(double y) const override;
+    double Child_Width_To_Pixels(double w) const override;
+    double Child_Height_To_Pixels(double h) const override;
+    float Pixel_To_Event_X(double px) const override;
+    float Pixel_To_Event_Y(double py) const override;
+
+protected:
+    void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
+                      bool& underline) const override;
+};
+
+}  // namespace platform

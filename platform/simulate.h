@@ -1,0 +1,35 @@
+// Synthesised input for tests: real Qt events sent to a control's widget, so they travel the
+// same path as a person's (button codes, Shift bits, scale conversion, focus, key handlers).
+// Positions are pixels inside the control (or the window's client area).
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class Control;
+class Form;
+
+namespace Simulate {
+
+// button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+void Mouse_Down(Control& control, int x, int y, int button = 1, int shift = 0);
+void Mouse_Move(Control& control, int x, int y, int buttons = 0, int shift = 0);
+void Mouse_Up(Control& control, int x, int y, int button = 1, int shift = 0);
+// Press and release at one point (raises Click).
+void Click(Control& control, int x = 1, int y = 1, int button = 1, int shift = 0);
+void Double_Click(Control& control, int x = 1, int y = 1);
+// A virtual-key code (vbKeyReturn, vbKeyA, 186 ...) pressed and released, with its text.
+void Key(Control& control, int key_code, int shift = 0);
+// Types UTF-8 text into the control, character by character.
+void Type(Control& control, std::string_view text);
+// Wheel notches (+ away from the user) at the control, in 1/120 units.
+void Wheel(Control& control, int delta);
+// The window becomes the active one among the program's windows.
+void Activate(Form& form);
+// The user closes the window (close button): QueryUnload with vbFormControlMenu.
+void Close(Form& form);
+
+}  // namespace Simulate
+
+}  // namespace platform

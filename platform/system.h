@@ -1,0 +1,39 @@
+// System services the windows call: the program's folders, the help page in the browser,
+// keystrokes sent to our own windows, the wheel filter of the drafting window, the event loop.
+// File services (folder exists, create folder, directory listing, copy, rename, delete, file
+// length) are in core/basic/paths.h.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Form;
+class Control;
+
+// Creates the application object (once); windows call it themselves. Tests need no call.
+void Init_Application(int argc = 0, char** argv = nullptr);
+// Runs the event loop until the last window is closed or Quit is called; returns its code.
+int Run_Event_Loop();
+void Quit(int code = 0);
+// Handles the pending events (DoEvents).
+void DoEvents();
+
+// The program folder with a trailing separator (App.Path & "\").
+std::string App_Path();
+// The system folder (GetSystemDirectoryA): where the shared libraries of the system live.
+std::string System_Directory();
+// Opens an address (a web page or a file) in the desktop's browser; false when it cannot.
+bool Open_URL(std::string_view address);
+// Sends keystrokes to the window that has the focus, as typed ("{ENTER}", "{TAB}", "+{TAB}",
+// "^a", plain characters). Only our own windows receive them.
+void SendKeys(std::string_view keys);
+
+// The wheel of a window: one call per notch (+1 away from the user, -1 toward); touchpad
+// deltas are summed to whole notches. Every event still goes on to the window.
+void Install_Wheel_Filter(Form& form, std::function<void(int notches)> on_notch);
+void Remove_Wheel_Filter(Form& form);
+
+}  // namespace platform
