@@ -20,12 +20,16 @@ struct Overflow : std::runtime_error {
 
 // Numeric value of the leading number of a text: blanks, tabs and line feeds are skipped
 // anywhere, "&H"/"&O" prefixes, an exponent (E or D), no thousands separators.
-// "12abc" -> 12, "abc" -> 0, " 1 2" -> 12.
+// "12abc" -> 12, "abc" -> 0, " 1 2" -> 12. "&H"/"&O" values that fit 16 bits read as a signed
+// Integer ("&HFFFF" -> -1), those that fit 32 bits as a signed Long. A number past the range of
+// a Double ("1E400", or a literal past 32 bits) raises Overflow, as in the original.
 double Val(std::string_view text);
 
 // Text form of a number: a leading blank for values >= 0, "-" otherwise, no 0 before the
-// point (" .5", "-.25"), 7 significant digits for Single and 15 for Double, exponent form
-// outside the range of plain digits (" 1.234567E+08", " 1E-05").
+// point (" .5", "-.25"), 7 significant digits for Single and 15 for Double. Plain digits
+// while the decimal exponent e of the rounded value lies in -5 < e < 7 (Single) or 15 (Double),
+// exponent form with at least two exponent digits otherwise: " 1234567", " 1.234567E+08",
+// " 1E+15" (Double), " .0001", " 1E-05", "-1.23E-05". Negative zero prints as " 0".
 std::string Str(float value);
 std::string Str(double value);
 std::string Str(int value);
@@ -37,7 +41,10 @@ std::string CStr(float value);
 std::string CStr(double value);
 
 // Format with a numeric pattern of the kind "#,##0.00", "###0.00", "#,###,###.#####", "0.0",
-// "0", "00" (rounding half away from zero, as the original's Format does).
+// "0", "00": "0" a digit always shown, "#" a digit shown when significant, a "," before the
+// point groups by thousands, a "." keeps the point even with no digits after it ("1,234.",
+// "."); literal characters before and after the places are copied. Rounds the 15-digit decimal
+// form of the value half away from zero (2.675 -> "2.68"); a negative value keeps its "-".
 std::string Format(double value, std::string_view pattern);
 
 // Format of a date and time: "yyyy", "yy", "mm" (month, or minutes after "hh"/"h"), "m",

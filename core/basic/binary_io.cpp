@@ -1,0 +1,84 @@
+// Little-endian binary records.
+#include "core/basic/binary_io.h"
+
+#include <bit>
+
+#include "core/basic/basic.h"
+
+namespace basic {
+namespace {
+
+template <typename Unsigned>
+void Put(std::string& bytes, Unsigned value) {
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+template <typename Unsigned>
+Unsigned Get(std::string_view bytes) {
+    Unsigned value = 0;
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+        value |= static_cast<Unsigned>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+void Binary_Writer::I16(std::int16_t value) { Put(bytes_, static_cast<std::uint16_t>(value)); }
+void Binary_Writer::I32(std::int32_t value) { Put(bytes_, static_cast<std::uint32_t>(value)); }
+void Binary_Writer::F32(float value) { Put(bytes_, std::bit_cast<std::uint32_t>(value)); }
+void Binary_Writer::F64(double value) { Put(bytes_, std::bit_cast<std::uint64_t>(value)); }
+void Binary_Writer::Text(std::string_view utf8, std::size_t width) { bytes_ += Fixed_Field(utf8, width); }
+void Binary_Writer::Raw(std::string_view bytes) { bytes_ += bytes; }
+
+bool Binary_Reader::Take(std::size_t count) {
+    if (failed_ || count > bytes_.size() - pos_) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+std::int16_t Binary_Reader::I16() {
+    if (!Take(2)) return 0;
+    const auto v = Get<std::uint16_t>(bytes_.substr(pos_));
+    pos_ += 2;
+    return static_cast<std::int16_t>(v);
+}
+
+std::int32_t Binary_Reader::I32() {
+    if (!Take(4)) return 0;
+    const auto v = Get<std::uint32_t>(bytes_.substr(pos_));
+    pos_ += 4;
+    return static_cast<std::int32_t>(v);
+}
+
+float Binary_Reader::F32() {
+    if (!Take(4)) return 0.0f;
+    const auto v = Get<std::uint32_t>(bytes_.substr(pos_));
+    pos_ += 4;
+    return std::bit_cast<float>(v);
+}
+
+double Binary_Reader::F64() {
+    if (!Take(8)) return 0.0;
+    const auto v = Get<std::uint64_t>(bytes_.substr(pos_));
+    pos_ += 8;
+    return std::bit_cast<double>(v);
+}
+
+std::string Binary_Reader::Text(std::size_t width) {
+    if (!Take(width)) return std::string();
+    const std::string_view field = bytes_.substr(pos_, width);
+    pos_ += width;
+    return Read_Field(field);
+}
+
+std::string_view Binary_Reader::Raw(std::size_t count) {
+    if (!Take(count)) return {};
+    const std::string_view raw = bytes_.substr(pos_, count);
+    pos_ += count;
+    return raw;
+}
+
+}  // namespace basic

@@ -1,0 +1,201 @@
+// The program folder, the mapping of Windows-style paths and the small file services.
+#include "core/basic/paths.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace basic {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path& App_Dir_Storage() {
+    static fs::path dir;
+    return dir;
+}
+
+char Lower_Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower_Ascii(a[i]) != Lower_Ascii(b[i])) return false;
+    return true;
+}
+
+// The existing entry of `folder` whose name equals `name` but for the case of ASCII letters;
+// the given spelling when there is none (a new file or folder is named as the caller said).
+std::string Existing_Spelling(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return name;
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (Same_Ignoring_Case(entry, name)) matches.push_back(entry);
+    }
+    if (matches.empty()) return name;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+// Wildcard match of a listing pattern: "*" any run, "?" one byte, letters without case.
+bool Matches(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip)
+            if (Matches(name.substr(skip), pattern.substr(1))) return true;
+        return false;
+    }
+    if (name.empty()) return false;
+    if (pattern[0] != '?' && Lower_Ascii(pattern[0]) != Lower_Ascii(name[0])) return false;
+    return Matches(name.substr(1), pattern.substr(1));
+}
+
+}  // namespace
+
+const fs::path& App_Dir() {
+    if (App_Dir_Storage().empty()) Set_App_Dir_From_Executable();
+    return App_Dir_Storage();
+}
+
+void Set_App_Dir(const fs::path& folder) { App_Dir_Storage() = folder; }
+
+void Set_App_Dir_From_Executable() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    App_Dir_Storage() = ec ? fs::current_path() : exe.parent_path();
+}
+
+fs::path Resolve_Path(std::string_view program_path) {
+    // Only a path of this file system ("/...") is absolute; a leading "\" is the program's own
+    // way of joining a folder below the program folder.
+    const bool absolute = !program_path.empty() && program_path[0] == '/';
+    std::string text(program_path);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    fs::path result = absolute ? fs::path("/") : App_Dir();
+    bool existing = true;  // while the path so far exists, look its components up
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t next = text.find('/', pos);
+        if (next == std::string::npos) next = text.size();
+        const std::string part = text.substr(pos, next - pos);
+        pos = next + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        std::error_code ec;
+        if (existing && fs::is_directory(result, ec)) {
+            result /= Existing_Spelling(result, part);
+        } else {
+            existing = false;
+            result /= part;
+        }
+    }
+    return result;
+}
+
+bool File_Exists(std::string_view program_path) {
+    std::error_code ec;
+    return fs::is_regular_file(Resolve_Path(program_path), ec);
+}
+
+bool Folder_Exists(std::string_view program_path) {
+    std::error_code ec;
+    return fs::is_directory(Resolve_Path(program_path), ec);
+}
+
+bool Folder_Create(std::string_view program_path) {
+    std::error_code ec;
+    const fs::path folder = Resolve_Path(program_path);
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+std::int64_t File_Length(std::string_view program_path) {
+    std::error_code ec;
+    const fs::path file = Resolve_Path(program_path);
+    if (!fs::is_regular_file(file, ec)) return -1;
+    const auto size = fs::file_size(file, ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+bool File_Copy(std::string_view from, std::string_view to) {
+    std::string bytes;
+    return Read_File(from, bytes) && Write_File_Atomic(to, bytes);
+}
+
+// Renaming never replaces an existing file (the original's rename refuses then too), so a
+// renumbering that goes wrong cannot destroy another copy.
+bool File_Rename(std::string_view from, std::string_view to) {
+    std::error_code ec;
+    const fs::path source = Resolve_Path(from);
+    const fs::path target = Resolve_Path(to);
+    if (!fs::exists(source, ec) || fs::exists(target, ec)) return false;
+    fs::rename(source, target, ec);
+    return !ec;
+}
+
+bool File_Delete(std::string_view program_path) {
+    std::error_code ec;
+    const fs::path file = Resolve_Path(program_path);
+    if (!fs::is_regular_file(file, ec)) return false;
+    return fs::remove(file, ec) && !ec;
+}
+
+std::vector<std::string> Dir_List(std::string_view folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(Resolve_Path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec)) continue;
+        std::string name = it->path().filename().string();
+        if (Matches(name, pattern)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
+    const fs::path target = Resolve_Path(program_path);
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) return false;
+    std::random_device random;
+    const fs::path temp = target.parent_path() /
+        ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(random()));
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool Read_File(std::string_view program_path, std::string& bytes) {
+    const fs::path file = Resolve_Path(program_path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    bytes = std::move(data);
+    return true;
+}
+
+}  // namespace basic

@@ -1,0 +1,163 @@
+// Blank trimming and the CP932 form of texts (files and byte counts).
+#include "core/basic/basic.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace basic {
+namespace {
+
+// One converter per direction, opened on first use and kept for the life of the program.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much of `in` as it can, appending to `out`; returns the errno of the stop
+    // (0 when everything was converted) and leaves `in` at the unconverted rest.
+    int Convert(std::string_view& in, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t src_left = in.size();
+        int error = 0;
+        while (src_left > 0) {
+            char buf[1024];
+            char* dst = buf;
+            std::size_t dst_left = sizeof buf;
+            const std::size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                error = errno;
+                break;
+            }
+        }
+        if (error == 0) {
+            char buf[16];
+            char* dst = buf;
+            std::size_t dst_left = sizeof buf;
+            iconv(cd_, nullptr, nullptr, &dst, &dst_left);
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+        }
+        in.remove_prefix(in.size() - src_left);
+        return error;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& To_Cp() {
+    static Converter c("CP932", "UTF-8");
+    return c;
+}
+
+Converter& From_Cp() {
+    static Converter c("UTF-8", "CP932");
+    return c;
+}
+
+// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t Utf8_Length(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+bool Is_Cp932_Lead(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Largest prefix of CP932 bytes of at most `width` bytes that ends on a character boundary.
+std::size_t Cp932_Cut(std::string_view cp932, std::size_t width) {
+    std::size_t pos = 0;
+    while (pos < cp932.size()) {
+        const std::size_t len = Is_Cp932_Lead(static_cast<unsigned char>(cp932[pos])) ? 2 : 1;
+        if (pos + len > width) break;
+        pos += len;
+    }
+    return std::min(pos, cp932.size());
+}
+
+}  // namespace
+
+std::string LTrim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string RTrim(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string Space(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
+
+std::string To_CP932(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        if (To_Cp().Convert(utf8, out) == 0) break;
+        // A character without a CP932 form, or a broken UTF-8 sequence: one "?" for it.
+        out.push_back('?');
+        utf8.remove_prefix(std::min(utf8.size(), Utf8_Length(static_cast<unsigned char>(utf8[0]))));
+    }
+    return out;
+}
+
+std::string From_CP932(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    while (!cp932.empty()) {
+        if (From_Cp().Convert(cp932, out) == 0) break;
+        // An undecodable byte or pair: U+FFFD. A lead byte takes its trail byte with it unless the
+        // trail is plain ASCII, which then reads as itself.
+        out += "\xEF\xBF\xBD";
+        std::size_t skip = 1;
+        if (Is_Cp932_Lead(static_cast<unsigned char>(cp932[0])) && cp932.size() >= 2 &&
+            static_cast<unsigned char>(cp932[1]) >= 0x40)
+            skip = 2;
+        cp932.remove_prefix(skip);
+    }
+    return out;
+}
+
+int LenB(std::string_view utf8) { return static_cast<int>(To_CP932(utf8).size()); }
+
+std::string Fixed_Field(std::string_view utf8, std::size_t width) {
+    std::string bytes = To_CP932(utf8);
+    bytes.resize(Cp932_Cut(bytes, width));
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+}
+
+std::string Read_Field(std::string_view cp932) {
+    const std::size_t first = cp932.find_first_not_of(std::string_view(" \0", 2));
+    if (first == std::string_view::npos) return std::string();
+    const std::size_t last = cp932.find_last_not_of(std::string_view(" \0", 2));
+    return From_CP932(cp932.substr(first, last - first + 1));
+}
+
+std::string Cut_To_Bytes(std::string_view utf8, std::size_t max_bytes) {
+    std::size_t bytes = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t len = std::min(utf8.size() - pos, Utf8_Length(static_cast<unsigned char>(utf8[pos])));
+        const std::size_t cp_len = static_cast<unsigned char>(utf8[pos]) < 0x80 ? 1 : To_CP932(utf8.substr(pos, len)).size();
+        if (bytes + cp_len > max_bytes) break;
+        bytes += cp_len;
+        pos += len;
+    }
+    return std::string(utf8.substr(0, pos));
+}
+
+}  // namespace basic

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/basic/basic.h"
+
+namespace {
+
+struct Str_Case {
+    const char* name;
+    double value;
+    bool single;
+    const char* expected;
+};
+
+TEST(Str, NumberTexts) {
+    const Str_Case cases[] = {
+        {"zero", 0.0, true, " 0"},
+        {"negative zero", -0.0, true, " 0"},
+        {"half", 0.5, true, " .5"},
+        {"negative quarter", -0.25, true, "-.25"},
+        {"whole", 58.0, true, " 58"},
+        {"decimal", 58.5, true, " 58.5"},
+        {"single seven digits", 1234567.0, true, " 1234567"},
+        {"single rounds to seven digits", 1234567.8, true, " 1234568"},
+        {"single past seven digits", 123456712.0, true, " 1.234567E+08"},
+        {"single at 1E+07", 1e7, true, " 1E+07"},
+        {"single fraction", 0.1, true, " .1"},
+        {"single third", 1.0 / 3.0, true, " .3333333"},
+        {"single thousandth", 0.001, true, " .001"},
+        {"single ten-thousandth", 0.0001, true, " .0001"},
+        {"single below 1E-04", 0.00001, true, " 1E-05"},
+        {"single small with digits", -0.0000123, true, "-1.23E-05"},
+        {"double fifteen digits", 123456789012345.0, false, " 123456789012345"},
+        {"double past fifteen digits", 1e15, false, " 1E+15"},
+        {"double third", 1.0 / 3.0, false, " .333333333333333"},
+        {"double sum", 0.1 + 0.2, false, " .3"},
+        {"double negative", -1234.5678, false, "-1234.5678"},
+        {"double small", 1.5e-7, false, " 1.5E-07"},
+        {"double large exponent", 2.5e100, false, " 2.5E+100"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = c.single ? basic::Str(static_cast<float>(c.value)) : basic::Str(c.value);
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
+TEST(Str, IntegersAndCStr) {
+    EXPECT_EQ(basic::Str(0), " 0");
+    EXPECT_EQ(basic::Str(25), " 25");
+    EXPECT_EQ(basic::Str(-3), "-3");
+    EXPECT_EQ(basic::Str(2975LL), " 2975");
+    EXPECT_EQ(basic::CStr(5.0f), "5");
+    EXPECT_EQ(basic::CStr(0.5f), ".5");
+    EXPECT_EQ(basic::CStr(-0.5), "-.5");
+    EXPECT_EQ(basic::CStr(123456712.0f), "1.234567E+08");
+}
+
+TEST(Val, LeadingNumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12abc", 12},       {"abc", 0},         {"", 0},
+        {"  42", 42},        {" 1 2", 12},       {"\t1\n2 .5", 12.5},
+        {"-.25", -0.25},     {"+7", 7},          {"- 3", -3},
+        {".5", 0.5},         {"5.", 5},          {"1,234", 1},
+        {"1.2.3", 1.2},      {"1E3", 1000},      {"1e-2x", 0.01},
+        {"2D2", 200},        {"1E", 1},          {"1E+", 1},
+        {" 1.234567E+08", 123456700},            {"&H1F", 31},
+        {"&hff", 255},       {"&HFFFF", -1},     {"&H8000", -32768},
+        {"&H10000", 65536},  {"&HFFFFFFFF", -1}, {"&O17", 15},
+        {"&H", 0},           {"-", 0},           {".", 0},
+        {"45.5度へ変換", 45.5}, {"25%", 25},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(basic::Val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Val, OutOfRangeIsOverflow) {
+    EXPECT_THROW(basic::Val("1E400"), basic::Overflow);
+    EXPECT_THROW(basic::Val("&H100000000"), basic::Overflow);
+    EXPECT_DOUBLE_EQ(basic::Val("1E-400"), 0.0);
+}
+
+TEST(Conversions, CIntRoundsHalfToEven) {
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2},
+        {2.5001, 3}, {32767.4, 32767}, {-32768.5, -32768}, {-0.4, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(basic::CInt(c.value), c.expected) << c.value;
+    for (double bad : {32767.5, 40000.0, -32768.6, std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(basic::CInt(bad), basic::Overflow) << bad;
+}
+
+TEST(Conversions, CLngRoundsHalfToEven) {
+    EXPECT_EQ(basic::CLng(2.5), 2);
+    EXPECT_EQ(basic::CLng(-1000000.5), -1000000);
+    EXPECT_EQ(basic::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(basic::CLng(-2147483648.0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_THROW(basic::CLng(2147483647.5), basic::Overflow);
+    EXPECT_THROW(basic::CLng(-2147483649.0), basic::Overflow);
+}
+
+TEST(Conversions, IntFloorsFixTruncates) {
+    EXPECT_EQ(basic::Int(2.7), 2.0);
+    EXPECT_EQ(basic::Int(-2.3), -3.0);
+    EXPECT_EQ(basic::Int(-2.3f), -3.0f);
+    EXPECT_EQ(basic::Fix(-2.7), -2.0);
+    EXPECT_EQ(basic::Fix(2.7f), 2.0f);
+    EXPECT_EQ(basic::Int(-0.0), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/basic/basic.h"
+
+namespace {
+
+TEST(Trim, BlanksOnly) {
+    EXPECT_EQ(basic::Trim("  a b  "), "a b");
+    EXPECT_EQ(basic::LTrim("  a "), "a ");
+    EXPECT_EQ(basic::RTrim("  a "), "  a");
+    EXPECT_EQ(basic::Trim("   "), "");
+    // Tabs and the ideographic blank are not blanks for the trimming functions.
+    EXPECT_EQ(basic::Trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(basic::Trim("　前　"), "　前　");
+    EXPECT_EQ(basic::Space(3), "   ");
+    EXPECT_EQ(basic::Space(-1), "");
+}
+
+TEST(CP932, RoundTripsAndBytes) {
+    const struct {
+        const char* utf8;
+        const char* cp932;
+    } cases[] = {
+        {"abc", "abc"},
+        {"～", "\x81\x60"},  // full-width tilde: differs from plain Shift_JIS
+        {"Ⅰ", "\x87\x54"},
+        {"①", "\x87\x40"},
+        {"前身頃", "\x91\x4f\x90\x67\x8d\xa0"},
+        {"－", "\x81\x7c"},
+        {"ｱ", "\xb1"},  // half-width katakana is one byte
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(basic::To_CP932(c.utf8), c.cp932) << c.utf8;
+        EXPECT_EQ(basic::From_CP932(c.cp932), c.utf8) << c.utf8;
+    }
+    const std::string mixed = "～Ⅰ①前身頃 A-1";
+    EXPECT_EQ(basic::From_CP932(basic::To_CP932(mixed)), mixed);
+}
+
+TEST(CP932, UnmappableAndBrokenInput) {
+    EXPECT_EQ(basic::To_CP932("a😀b"), "a?b");
+    EXPECT_EQ(basic::To_CP932("a\xff" "b"), "a?b");
+    EXPECT_EQ(basic::To_CP932("Ω한"), "\x83\xb6?");
+    // A lone lead byte at the end and an invalid pair decode to U+FFFD without losing the rest.
+    EXPECT_EQ(basic::From_CP932("a\x91"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(basic::From_CP932("\x85\x40z"), "\xEF\xBF\xBDz");
+    EXPECT_EQ(basic::From_CP932("\x91" "1"), "\xEF\xBF\xBD" "1");
+}
+
+TEST(CP932, LenBCountsCodePageBytes) {
+    EXPECT_EQ(basic::LenB(""), 0);
+    EXPECT_EQ(basic::LenB("abc"), 3);
+    EXPECT_EQ(basic::LenB("前身頃"), 6);
+    EXPECT_EQ(basic::LenB("aｱ前"), 4);
+}
+
+TEST(CP932, FixedFieldNeverSplitsACharacter) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        const char* expected_utf8;  // the field read back
+        std::size_t kept_bytes;     // bytes before the padding
+    } cases[] = {
+        {"aあいう", 5, "aあい", 5},
+        {"aあいう", 4, "aあ", 3},
+        {"aあいう", 2, "a", 1},
+        {"あ", 1, "", 0},
+        {"abc", 5, "abc", 3},
+        {"", 3, "", 0},
+        {"前身頃", 6, "前身頃", 6},
+    };
+    for (const auto& c : cases) {
+        const std::string field = basic::Fixed_Field(c.text, c.width);
+        ASSERT_EQ(field.size(), c.width) << c.text;
+        EXPECT_EQ(field.substr(c.kept_bytes), std::string(c.width - c.kept_bytes, ' ')) << c.text;
+        EXPECT_EQ(basic::Read_Field(field), c.expected_utf8) << c.text << " / " << c.width;
+    }
+}
+
+TEST(CP932, ReadFieldStripsBlanksAndNuls) {
+    EXPECT_EQ(basic::Read_Field(std::string("  \x91\x4f  \0\0", 8)), "前");
+    EXPECT_EQ(basic::Read_Field(std::string(100, '\0')), "");
+    EXPECT_EQ(basic::Read_Field(std::string(" a b ")), "a b");
+}
+
+TEST(CP932, CutToBytes) {
+    EXPECT_EQ(basic::Cut_To_Bytes("aあいう", 5), "aあい");
+    EXPECT_EQ(basic::Cut_To_Bytes("aあいう", 4), "aあ");
+    EXPECT_EQ(basic::Cut_To_Bytes("aあいう", 100), "aあいう");
+    EXPECT_EQ(basic::Cut_To_Bytes("ｱｲｳ", 2), "ｱｲ");
+    EXPECT_EQ(basic::Cut_To_Bytes("x😀y", 2), "x😀");  // an unmappable character counts as its "?"
+    EXPECT_EQ(basic::Cut_To_Bytes("abc", 0), "");
+}
+
+}  // namespace
