@@ -148,54 +148,45 @@ std::string Format(double value, std::string_view pattern) {
 }
 
 std::string Format_Date(const std::tm& when, std::string_view pattern) {
+    enum Field { Year4, Year2, Month, Day, Hour, Minute, Second };
+    struct Token {
+        std::string_view text;
+        Field field;
+        bool two_digits;
+    };
+    // Longer tokens first, so that "yyyy" is not read as two "yy".
+    static constexpr Token tokens[] = {
+        {"yyyy", Year4, false}, {"yy", Year2, true}, {"mm", Month, true},  {"m", Month, false},
+        {"dd", Day, true},      {"d", Day, false},   {"hh", Hour, true},   {"h", Hour, false},
+        {"nn", Minute, true},   {"n", Minute, false}, {"ss", Second, true}, {"s", Second, false},
+    };
     std::string out;
-    bool after_hour = false;  // "m" and "mm" right after an hour token mean minutes
+    bool after_hour = false;  // "m" and "mm" after an hour token mean minutes
     std::size_t i = 0;
     while (i < pattern.size()) {
-        auto token = [&](std::string_view t) {
-            if (!Starts_With_Ignoring_Case(pattern, i, t)) return false;
-            i += t.size();
-            return true;
-        };
-        if (token("yyyy")) {
-            out += std::to_string(when.tm_year + 1900);
-            after_hour = false;
-        } else if (token("yy")) {
-            out += Two_Digits((when.tm_year + 1900) % 100);
-            after_hour = false;
-        } else if (token("mm")) {
-            out += Two_Digits(after_hour ? when.tm_min : when.tm_mon + 1);
-            after_hour = false;
-        } else if (token("m")) {
-            out += std::to_string(after_hour ? when.tm_min : when.tm_mon + 1);
-            after_hour = false;
-        } else if (token("dd")) {
-            out += Two_Digits(when.tm_mday);
-            after_hour = false;
-        } else if (token("d")) {
-            out += std::to_string(when.tm_mday);
-            after_hour = false;
-        } else if (token("hh")) {
-            out += Two_Digits(when.tm_hour);
-            after_hour = true;
-        } else if (token("h")) {
-            out += std::to_string(when.tm_hour);
-            after_hour = true;
-        } else if (token("nn")) {
-            out += Two_Digits(when.tm_min);
-            after_hour = false;
-        } else if (token("n")) {
-            out += std::to_string(when.tm_min);
-            after_hour = false;
-        } else if (token("ss")) {
-            out += Two_Digits(when.tm_sec);
-            after_hour = false;
-        } else if (token("s")) {
-            out += std::to_string(when.tm_sec);
-            after_hour = false;
-        } else {
+        const Token* found = nullptr;
+        for (const Token& t : tokens)
+            if (Starts_With_Ignoring_Case(pattern, i, t.text)) {
+                found = &t;
+                break;
+            }
+        if (!found) {
             out.push_back(pattern[i++]);
+            continue;
         }
+        i += found->text.size();
+        int value = 0;
+        switch (found->field) {
+            case Year4: value = when.tm_year + 1900; break;
+            case Year2: value = (when.tm_year + 1900) % 100; break;
+            case Month: value = after_hour ? when.tm_min : when.tm_mon + 1; break;
+            case Day: value = when.tm_mday; break;
+            case Hour: value = when.tm_hour; break;
+            case Minute: value = when.tm_min; break;
+            case Second: value = when.tm_sec; break;
+        }
+        out += found->two_digits ? Two_Digits(value) : std::to_string(value);
+        after_hour = found->field == Hour;
     }
     return out;
 }
