@@ -1,9 +1,12 @@
 // Storage of the drawing tables; everything starts empty.
 #include "core/model/tables.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
+#include "core/model/registers.h"
 
 std::int16_t Line_Count[Layer_Capacity];
 std::int16_t Line_Npts[Layer_Capacity][Line_Capacity + 1];
@@ -65,3 +68,79 @@ void Reset_Tables() {
 }
 const basic::Shared_State_Reset tables_reset{&Reset_Tables};
 }  // namespace
+
+// ---- Whole-drawing operations ----
+
+namespace {
+// Sets the four paper-frame sides as items 1..4 of a layer (two points each).
+void Frame_Items(int layer) {
+    const float x[5] = {0.0f, 0.0f, 0.0f, Frame_Width, Frame_Width};
+    const float y[5] = {0.0f, 0.0f, Frame_Height, Frame_Height, 0.0f};
+    for (int item = 1; item <= 4; ++item) {
+        const int next = item % 4 + 1;
+        Item_Npts[layer][item] = 2;
+        Item_X[layer][item][1] = x[item];
+        Item_Y[layer][item][1] = y[item];
+        Item_X[layer][item][2] = x[next];
+        Item_Y[layer][item][2] = y[next];
+    }
+}
+
+// Sum of the distances between consecutive points 1..Line_Npts of a layer-1 line, in double
+// precision; 0 for lines of fewer than two points.
+double Line_Length(int line) {
+    double length = 0.0;
+    for (int p = 2; p <= Line_Npts[1][line]; ++p) {
+        const double dx = static_cast<double>(Line_X[1][line][p]) - Line_X[1][line][p - 1];
+        const double dy = static_cast<double>(Line_Y[1][line][p]) - Line_Y[1][line][p - 1];
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length;
+}
+}  // namespace
+
+void New_Drawing_Reset() {
+    std::int16_t last_line = Cur_Line;
+    for (int layer = 0; layer <= 2; ++layer) {
+        Cur_Layer = static_cast<std::int16_t>(layer);
+        Item_Count[layer] = 4;
+        Frame_Items(layer);
+        for (int item = 0; item <= 4; ++item)
+            for (auto& slot : Item_Attr[layer][item]) slot = 0;
+        for (int line = 0; line <= Line_Count[layer]; ++line) {
+            last_line = static_cast<std::int16_t>(line);
+            Line_Npts[layer][line] = 0;
+            for (auto& slot : Line_Attr[layer][line]) slot = 0;
+            Line_Attr[layer][line][0] = 15;
+            Line_Group[layer][line] = 0.0f;
+            Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
+        }
+        Line_Count[layer] = 0;
+    }
+    Cur_Line = last_line;
+    Box_X1 = 0.0f;
+    Box_Y1 = 0.0f;
+    Box_X2 = Frame_Width;
+    Box_Y2 = Frame_Height;
+}
+
+void Lines_Cleanup() {
+    Cur_Layer = 1;
+    Sel_Count = 0;
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        const double length = Line_Length(i);
+        if (length < 200.0 || length > 10000000.0) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
+    }
+    if (Sel_Count > 0) Sel_Delete();
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        Cur_Line = static_cast<std::int16_t>(i);
+        Line_Resample();
+    }
+    Sel_Count = 0;
+    for (int j = 1; j <= Line_Count[1]; ++j) {
+        if (Line_Attr[1][j][2] == 8 && Line_Length(j) > 60000.0)
+            Sel_List[++Sel_Count] = static_cast<std::int16_t>(j);
+    }
+    if (Sel_Count > 0) Sel_Delete();
+    Sel_Count = 0;
+}

@@ -54,3 +54,15 @@ extern std::int16_t Modified;        // -1 after every backup write, 0 when save
 extern std::int16_t Autosave_Count;
 extern std::string History_Reason;   // "保存", "自動", "読込"
 extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at start-up
+
+// ---- Whole-drawing operations ----
+
+// Empties the drawing: every layer 0..2 gets the four paper-frame items and no lines.
+// Reads Line_Count, Item_Count; writes the item and line tables of all layers, Box_X1..Box_Y2
+// (the frame rectangle), Cur_Layer and Cur_Line (loop registers, left at their last values).
+void New_Drawing_Reset();
+
+// Removes degenerate lines of layer 1 (shorter than 200 or longer than 10,000,000 units, kind-8
+// marks longer than 60,000 units) and thins every line. Reads and writes the layer-1 line table;
+// leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
+void Lines_Cleanup();

@@ -1,0 +1,105 @@
+// Line-table editing primitives.
+#include "commands/line_edit.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+
+std::int16_t New_Line;
+
+namespace {
+Sel_Delete_Canvas canvas;
+
+void Reset_Line_Edit() { New_Line = 0; }
+const basic::Shared_State_Reset line_edit_reset{&Reset_Line_Edit};
+
+// Copies line `from` of a layer completely into slot `to` of the same layer.
+void Copy_Line(int layer, int from, int to) {
+    const int n = Line_Npts[layer][from];
+    Line_Npts[layer][to] = static_cast<std::int16_t>(n);
+    for (int p = 1; p <= n; ++p) {
+        Line_X[layer][to][p] = Line_X[layer][from][p];
+        Line_Y[layer][to][p] = Line_Y[layer][from][p];
+    }
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][to][slot] = Line_Attr[layer][from][slot];
+    Line_Group[layer][to] = Line_Group[layer][from];
+    Line_Name[layer][to] = Line_Name[layer][from];
+}
+
+double Distance(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
+
+Sel_Delete_Canvas& Sel_Delete_Repaint() { return canvas; }
+
+void Line_Attr_Reset() {
+    const int line = Cur_Line;
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
+    Line_Attr[1][line][0] = 15;
+    Line_Group[1][line] = 0.0f;
+    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+}
+
+void Sel_Delete() {
+    if (Sel_Count <= 0) {
+        Sel_Count = 0;
+        return;
+    }
+    const int layer = Cur_Layer;
+    if (canvas.Before_Delete) canvas.Before_Delete();
+    for (int i = 1; i < Sel_Count; ++i)
+        for (int j = i + 1; j <= Sel_Count; ++j)
+            if (Sel_List[i] < Sel_List[j]) std::swap(Sel_List[i], Sel_List[j]);
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int slot = Sel_List[i];
+        const int last = Line_Count[layer];
+        New_Line = static_cast<std::int16_t>(last);
+        if (last <= 0) break;
+        if (slot >= 1 && slot <= last) Copy_Line(layer, last, slot);
+        Line_Count[layer] = static_cast<std::int16_t>(last - 1);
+    }
+    if (canvas.After_Delete) canvas.After_Delete();
+    Sel_Count = 0;
+}
+
+void Line_Resample() {
+    const int layer = Cur_Layer;
+    const int line = Cur_Line;
+    float* x = Line_X[layer][line];
+    float* y = Line_Y[layer][line];
+    const int n = Line_Npts[layer][line];
+    double length = 0.0;
+    for (int i = 1; i < n; ++i) length += Distance(x[i], y[i], x[i + 1], y[i + 1]);
+
+    if (length > 10.0) {
+        float kept_x[Point_Capacity + 1];
+        float kept_y[Point_Capacity + 1];
+        int c = 1;
+        kept_x[1] = x[1];
+        kept_y[1] = y[1];
+        for (int i = 1; i < n; ++i) {
+            if (Distance(x[i], y[i], x[i + 1], y[i + 1]) > 10.0) {
+                ++c;
+                kept_x[c] = x[i + 1];
+                kept_y[c] = y[i + 1];
+            }
+        }
+        if (c < 2) c = 2;
+        kept_x[c] = x[n];
+        kept_y[c] = y[n];
+        for (int i = 1; i <= c; ++i) {
+            x[i] = kept_x[i];
+            y[i] = kept_y[i];
+        }
+        Line_Npts[layer][line] = static_cast<std::int16_t>(c);
+    } else {
+        x[1] += 200.0f;
+    }
+    if (Line_Npts[layer][line] < 3) Line_Attr[layer][line][3] = 0;
+}

@@ -1,0 +1,33 @@
+// Line-table editing primitives that keep a layer's line table consistent: the attributes of a
+// fresh line, deleting the selected lines and dropping points that lie on top of each other.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Canvas work around a deletion. The region redraw of the drafting commands fills these in;
+// until then a deletion changes the tables only.
+struct Sel_Delete_Canvas {
+    // Computes the clip rectangle of the selection and erases the selected lines.
+    std::function<void()> Before_Delete;
+    // Redraws the lines that meet the cleared area.
+    std::function<void()> After_Delete;
+};
+Sel_Delete_Canvas& Sel_Delete_Repaint();
+
+// Gives line Cur_Line of layer 1 (whatever Cur_Layer holds) the attributes of a fresh line:
+// colour 15, slots 1..6 = 0, group 0, a text of 50 blanks. Reads Cur_Line; points untouched.
+void Line_Attr_Reset();
+
+// Deletes the lines Sel_List(1..Sel_Count) from layer Cur_Layer, each hole filled by the then
+// last line. Reads Cur_Layer, Sel_Count, Sel_List; writes the line table, Sel_List (sorted
+// descending), Sel_Count (0), New_Line (the last line moved).
+void Sel_Delete();
+
+// Drops the points of line Cur_Line of layer Cur_Layer that lie 10 units or less from their
+// predecessor (end points stay); a line of length 10 or less has its first point moved 200 units
+// in +X instead. Reads Cur_Layer, Cur_Line; writes the line's points, point count, curve flag.
+void Line_Resample();
+
+// The line whose slot was last emptied by Sel_Delete (the line count before each move).
+extern std::int16_t New_Line;

@@ -1,0 +1,105 @@
+// Backup file writer and reader.
+#include "core/files/backup_file.h"
+
+#include <memory>
+
+#include "core/basic/basic.h"
+#include "core/basic/binary_io.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/files/drawing_layout.h"
+#include "core/files/file_paths.h"
+#include "core/files/file_ui.h"
+#include "core/model/tables.h"
+
+std::string Backup_Name;
+
+namespace {
+void Reset_Backup() { Backup_Name.clear(); }
+const basic::Shared_State_Reset backup_reset{&Reset_Backup};
+
+// A backup as read, held apart from the tables until the whole file was read.
+struct Backup_Data {
+    std::string File;
+    std::string Records[Header_Capacity + 1];
+    std::int16_t Stored_Layer_Count = 0;
+    Body_Layer Layers[2];
+};
+
+bool Parse_Backup(const std::string& bytes, Backup_Data& data) {
+    basic::Binary_Reader in(bytes);
+    data.File = in.Text(Header_Width);
+    for (auto& record : data.Records) record = in.Text(Header_Width);
+    data.Stored_Layer_Count = in.I16();
+    if (in.Failed() || data.Stored_Layer_Count < 0 || data.Stored_Layer_Count > 2) return false;
+    for (int layer = 0; layer < data.Stored_Layer_Count; ++layer)
+        if (!Read_Body_Layer(in, Body_Format{}, data.Layers[layer])) return false;
+    return true;
+}
+
+// Integer value of header entry 50: the number rounded, 0 for an empty or unusable text.
+std::int16_t Slot_Of(const std::string& text) {
+    try {
+        return basic::CInt(basic::Val(text));
+    } catch (const basic::Overflow&) {
+        return 0;
+    }
+}
+}  // namespace
+
+std::string Backup_Path(const std::string& selector) {
+    if (selector == "BackUp2") return "user\\BackUp2";
+    if (selector == "BackUp3" || selector == "BackUp4") return "user\\BackUp3";
+    return "user\\BackUp";
+}
+
+void Backup_Save() {
+    Modified = -1;
+    const std::string path = Backup_Path(Backup_Name);
+    Backup_Name.clear();
+    basic::Binary_Writer out;
+    out.Bytes().reserve(64 * 1024);
+    Write_Record(out, Cur_File);
+    File_Header[1] = Lib_Folder;
+    File_Header[2] = Prod_No;
+    File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
+    for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
+    Write_Layer1_Body(out, Body_Format{});
+    basic::Folder_Create("user");
+    basic::Write_File_Atomic(path, out.Bytes());
+}
+
+void Backup_Load() {
+    const std::string path = Backup_Path(Backup_Name);
+    Backup_Name.clear();
+    auto data = std::make_unique<Backup_Data>();
+    std::string bytes;
+    if (basic::File_Exists(path) && basic::Read_File(path, bytes)) {
+        if (!Parse_Backup(bytes, *data)) {
+            if (Layer_Count == 0) Layer_Count = 1;
+            return;
+        }
+    }
+    // A missing file restores the empty state: no name, empty header, no layer read.
+    Cur_File = data->File;
+    file_ui::Window_Title();
+    for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
+    Layer_Count = data->Stored_Layer_Count;
+    for (int layer = 1; layer <= data->Stored_Layer_Count; ++layer)
+        Commit_Body_Layer(data->Layers[layer - 1], layer, Body_Format{});
+
+    Lib_Folder = File_Header[1];
+    Prod_No = File_Header[2];
+    file_ui::Show_Prod_No(Prod_No);
+    Lib_Slot = Slot_Of(File_Header[50]);
+    file_ui::Show_Spec_Fields();
+    if (File_Header[50] != "0") {
+        Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
+        Path_Exists();
+        if (Path_Found != 0) {
+            if (auto& load = File_UI_Hooks().Load_Lib_Thumbnail) load(Path_Query);
+            file_ui::Show_Lib_Number(File_Header[50]);
+        }
+    }
+    if (Layer_Count == 0) Layer_Count = 1;
+}

@@ -1,0 +1,24 @@
+// Backup files under "user\" of the program folder: the current file name, the header entries
+// 0..500 and layer 1 (version-5 body), no trailer. The main backup "user\BackUp" mirrors the
+// drawing after every undo snapshot and at exit and is restored at start-up; "BackUp2" and
+// "BackUp3" park whole drawings for some tools.
+#pragma once
+
+#include <string>
+
+// Selector of the file for the next Backup_Save or Backup_Load: "BackUp2", "BackUp3" or
+// "BackUp4" (the same file as "BackUp3"); anything else is the main backup. Every call clears it.
+extern std::string Backup_Name;
+
+// The program-style path of the backup file a selector chooses.
+std::string Backup_Path(const std::string& selector);
+
+// Writes the backup file. Reads Backup_Name, Cur_File, Lib_Folder, Prod_No, Lib_Slot,
+// File_Header, layer 1; writes the file, File_Header 1, 2 and 50, Modified (-1), Backup_Name ("").
+void Backup_Save();
+
+// Reads a backup file back. Reads Backup_Name and the file; writes Cur_File, File_Header,
+// Layer_Count, the layers read, Lib_Folder, Prod_No, Lib_Slot, Backup_Name (""), Path_Query and
+// the drafting window's title, boxes and library thumbnail. A missing file restores the empty
+// state (no file name, empty header); a damaged file changes nothing but Backup_Name.
+void Backup_Load();

@@ -1,0 +1,112 @@
+// Record layout shared by every file that stores a drawing.
+#include "core/files/drawing_layout.h"
+
+#include <algorithm>
+
+#include "core/basic/basic.h"
+
+float Version_Of(const std::string& record) { return basic::Sng(basic::Val(record)); }
+
+int Header_Last_Record(float version) {
+    if (version == 5.0f) return 500;
+    if (version == 3.0f || version == 4.0f) return 100;
+    return 50;
+}
+
+Body_Format Body_Format_Of(float version) {
+    Body_Format format;
+    format.Item_Attrs = version >= 4.0f ? 4 : 3;
+    format.Group_Values = version > 1.0f;
+    return format;
+}
+
+void Write_Record(basic::Binary_Writer& out, const std::string& text) { out.Text(text, Header_Width); }
+
+void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
+    out.I16(1);
+    out.I16(Item_Count[1]);
+    for (int item = 1; item <= Item_Count[1]; ++item) {
+        for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(Item_Attr[1][item][slot]);
+        const int n = Item_Npts[1][item];
+        out.I16(static_cast<std::int16_t>(n));
+        for (int p = 1; p <= n; ++p) {
+            out.F32(Item_X[1][item][p]);
+            out.F32(Item_Y[1][item][p]);
+        }
+    }
+    out.I16(Line_Count[1]);
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        for (int slot = 0; slot < 7; ++slot) out.I16(Line_Attr[1][line][slot]);
+        const int n = Line_Npts[1][line];
+        out.I16(static_cast<std::int16_t>(n));
+        for (int p = 1; p <= n; ++p) {
+            out.F32(Line_X[point_layer][line][p]);
+            out.F32(Line_Y[point_layer][line][p]);
+        }
+        if (format.Group_Values) out.F32(Line_Group[1][line]);
+        out.Text(Line_Name[1][line], Line_Name_Width);
+    }
+}
+
+namespace {
+bool Read_Points(basic::Binary_Reader& in, std::int16_t& npts, float* x, float* y) {
+    npts = in.I16();
+    if (in.Failed() || npts < 0 || npts > Point_Capacity) return false;
+    for (int p = 1; p <= npts; ++p) {
+        x[p] = in.F32();
+        y[p] = in.F32();
+    }
+    return !in.Failed();
+}
+}  // namespace
+
+bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
+    const int items = in.I16();
+    if (in.Failed() || items < 0 || items > Item_Capacity) return false;
+    layer.Items.assign(static_cast<std::size_t>(items), Body_Item{});
+    for (auto& item : layer.Items) {
+        for (int slot = 0; slot < format.Item_Attrs; ++slot) item.Attr[slot] = in.I16();
+        if (!Read_Points(in, item.Npts, item.X, item.Y)) return false;
+    }
+    const int lines = in.I16();
+    if (in.Failed() || lines < 0) return false;
+    layer.Lines.clear();
+    layer.Lines.reserve(static_cast<std::size_t>(std::min(lines, Line_Capacity)));
+    Body_Line line;
+    for (int i = 1; i <= lines; ++i) {
+        for (auto& slot : line.Attr) slot = in.I16();
+        if (!Read_Points(in, line.Npts, line.X, line.Y)) return false;
+        line.Group = format.Group_Values ? in.F32() : static_cast<float>(line.Attr[4]);
+        line.Name = in.Text(Line_Name_Width);
+        if (in.Failed()) return false;
+        if (i <= Line_Capacity) layer.Lines.push_back(line);
+    }
+    return true;
+}
+
+void Commit_Body_Layer(const Body_Layer& read, int layer, const Body_Format& format) {
+    Item_Count[layer] = static_cast<std::int16_t>(read.Items.size());
+    int index = 0;
+    for (const auto& item : read.Items) {
+        ++index;
+        for (int slot = 0; slot < format.Item_Attrs; ++slot) Item_Attr[layer][index][slot] = item.Attr[slot];
+        Item_Npts[layer][index] = item.Npts;
+        for (int p = 1; p <= item.Npts; ++p) {
+            Item_X[layer][index][p] = item.X[p];
+            Item_Y[layer][index][p] = item.Y[p];
+        }
+    }
+    Line_Count[layer] = static_cast<std::int16_t>(read.Lines.size());
+    index = 0;
+    for (const auto& line : read.Lines) {
+        ++index;
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][index][slot] = line.Attr[slot];
+        Line_Npts[layer][index] = line.Npts;
+        for (int p = 1; p <= line.Npts; ++p) {
+            Line_X[layer][index][p] = line.X[p];
+            Line_Y[layer][index][p] = line.Y[p];
+        }
+        Line_Group[layer][index] = line.Group;
+        Line_Name[layer][index] = line.Name;
+    }
+}

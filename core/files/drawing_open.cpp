@@ -1,0 +1,170 @@
+// Opening drawings: the open dialog, the reader into the tables, the import into layer 2 and
+// the command-line open at start-up.
+#include <algorithm>
+#include <memory>
+
+#include "app/options.h"
+#include "app/tool_state.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/files/drawing_file.h"
+#include "core/files/file_ui.h"
+#include "core/files/history_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/view.h"
+
+namespace {
+constexpr int Mode_Import_Place = 32;
+
+bool Ends_With(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The file's name without folder and extension, as the dialog proposes it after an open.
+std::string Name_Without_Folder(const std::string& path) {
+    std::string name = path;
+    const auto cut = name.find_last_of("\\/");
+    if (cut != std::string::npos) name = name.substr(cut + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+// The refusal of a file written by a newer version of the program.
+void Refuse_Newer() {
+    if (auto& clear = File_UI_Hooks().Canvas_Clear) clear();
+    platform::MsgBox("指定されたデータはバージョンアップによる形式変更が施されているため、本ソフトでは開くことができません。",
+                     platform::vbCancelTryContinue + platform::vbInformation,
+                     "     当データは最新版の「Drimosa」にてご利用ねがいます");
+}
+
+// Puts a complete, valid read into the header entries, the document values and the tables.
+void Commit_Open(const Drawing_File_Data& data) {
+    for (int r = 0; r <= data.Last_Record; ++r) File_Header[r] = data.Records[r];
+    if (File_Header[0].empty()) File_Header[0] = (basic::App_Dir() / "新しい名前.tca").string();
+    for (int r = 3; r <= 49; ++r) File_Header[r].clear();
+    if (data.Version <= 2.0f)
+        for (int r = 1; r <= 50; ++r) File_Header[r].clear();
+
+    Prod_No = File_Header[2];
+    file_ui::Show_Prod_No(Prod_No);
+    File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
+    file_ui::Show_Lib_Number(File_Header[50]);
+    file_ui::Show_Spec_Fields();
+
+    // A file without layers leaves the tables as they are; the drawing stays visible.
+    Layer_Count = std::max<std::int16_t>(data.Stored_Layer_Count, 1);
+    for (int layer = 1; layer <= data.Stored_Layer_Count; ++layer)
+        Commit_Body_Layer(data.Layers[layer - 1], layer, data.Format);
+    File_Tail = data.Tail;
+}
+
+// Group codes for lines without one; kinds 7, 8 and 9 mean nothing on a three-point line.
+void Fix_Opened_Lines() {
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        if (Line_Group[1][line] == 0.0f) Line_Group[1][line] = Default_Group_Value;
+        const int kind = Line_Attr[1][line][2];
+        if ((kind == 7 || kind == 8 || kind == 9) && Line_Npts[1][line] == 3) Line_Attr[1][line][2] = 0;
+    }
+}
+}  // namespace
+
+Read_Status Drawing_Open() {
+    auto data = std::make_unique<Drawing_File_Data>();
+    const Read_Status status = Read_Drawing_File(Cur_File, *data);
+    if (status == Read_Status::Newer) Refuse_Newer();
+    if (status != Read_Status::Done) return status;
+
+    Commit_Open(*data);
+    file_ui::CommonDialog1().FileName(Name_Without_Folder(Cur_File));
+    Settings_Apply();
+    Fix_Opened_Lines();
+    History_Reason = "読込";
+    History_Save();
+    Autosave_Count = 0;
+    return status;
+}
+
+Read_Status Open_Drawing_Named(const std::string& path) {
+    const std::string previous = Cur_File;
+    Cur_File = path;
+    const Read_Status status = Drawing_Open();
+    if (status != Read_Status::Done) Cur_File = previous;
+    return status;
+}
+
+void File_Open_Dialog() {
+    auto& dialog = file_ui::CommonDialog1();
+    dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
+    dialog.Flags(platform::cdlOFNHideReadOnly);
+    dialog.MaxFileSize(256);
+    if (!dialog.ShowOpen()) return;
+    const std::string name = dialog.FileName();
+    if (name.empty()) return;
+
+    for (const char* picture : {".jpeg", ".jpg", ".JPG", ".JPEG", ".bmp", ".BMP"}) {
+        if (Ends_With(name, picture)) {
+            if (auto& load = File_UI_Hooks().Load_Background) load(name);
+            return;
+        }
+    }
+    if (!Ends_With(name, ".jcc") && !Ends_With(name, ".tca")) return;
+
+    const Read_Status status = Open_Drawing_Named(name);
+    if (status != Read_Status::Done) {
+        dialog.FileName("新しい名前");
+        if (status == Read_Status::Damaged)
+            platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation,
+                             "読込エラー");
+        return;
+    }
+    Modified = 0;
+    file_ui::Window_Title();
+}
+
+Read_Status Import_Other_Drawing() {
+    std::string path = Cur_File;
+    if (Cmd_Name == "ダイアログを表示して他図取り込み") {
+        auto& dialog = file_ui::CommonDialog2();
+        dialog.Filter("Drimosa (*.tca)|*.tca");
+        dialog.Flags(platform::cdlOFNHideReadOnly);
+        if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
+        path = dialog.FileName();
+    }
+    auto data = std::make_unique<Drawing_File_Data>();
+    const Read_Status status = Read_Drawing_File(path, *data, true);
+    if (status != Read_Status::Done) return status;
+
+    Commit_Body_Layer(data->Layers[0], 2, data->Format);
+    float largest = -1.0f;
+    bool any_point = false;
+    for (int line = 1; line <= Line_Count[1]; ++line)
+        for (int p = 1; p <= Line_Npts[1][line]; ++p) {
+            if (!any_point || Line_Y[1][line][p] > largest) largest = Line_Y[1][line][p];
+            any_point = true;
+        }
+    if (!any_point || largest < 0.0f) largest = 1000000.0f;
+    const float shift = largest + 10000.0f;
+    for (int item = 1; item <= Item_Count[2]; ++item)
+        for (int p = 1; p <= Item_Npts[2][item]; ++p) Item_Y[2][item][p] += shift;
+    for (int line = 1; line <= Line_Count[2]; ++line)
+        for (int p = 1; p <= Line_Npts[2][line]; ++p) Line_Y[2][line][p] += shift;
+    Geo_X0 = 0.0f;
+    Geo_Y0 = shift;
+
+    if (auto& tick = File_UI_Hooks().Tick_Ortho_And_Snap) tick();
+    Layer_Count = 2;
+    Zoom_All();
+    Tool_Mode = Mode_Import_Place;
+    return status;
+}
+
+void Startup_Open() {
+    auto& command_line = File_UI_Hooks().Command_Line;
+    const std::string line = command_line ? command_line() : std::string();
+    if (line.size() < 2) return;
+    Open_Drawing_Named(line.substr(1, line.size() - 2));
+    file_ui::Window_Title();
+}

@@ -1,0 +1,52 @@
+// Saving the drawing through the save dialog.
+#include "app/tool_state.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/files/drawing_file.h"
+#include "core/files/file_paths.h"
+#include "core/files/file_ui.h"
+#include "core/files/history_file.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+
+namespace {
+std::string Save_Filter() {
+    const std::string drawing = "Drimosa(*.tca)|*.tca";
+    const std::string sheet = "仕様書(*.jcc)|*.jcc";
+    const bool drawing_first = file_ui::Doc_Kind() == "図面";
+    return drawing_first ? drawing + "|" + sheet : sheet + "|" + drawing;
+}
+}  // namespace
+
+void File_Save() {
+    History_Reason = "保存";
+    History_Save();
+    Autosave_Count = 0;
+
+    auto& dialog = file_ui::CommonDialog1();
+    dialog.Filter(Save_Filter());
+    dialog.FilterIndex(1);
+    dialog.Flags(platform::cdlOFNHideReadOnly);
+    dialog.MaxFileSize(256);
+    if (file_ui::Mode_Name() == "日時で保管") dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
+    if (!dialog.ShowSave()) return;
+    const std::string path = dialog.FileName();
+    if (path.empty()) return;
+
+    // Clean-up only for a save that goes ahead: a cancelled dialog leaves the drawing as it was.
+    Lines_Cleanup();
+    Path_Query = path;
+    Overwrite_History();
+
+    const int version = Cmd_Name == "保存_New" ? 5 : 2;
+    if (!basic::Write_File_Atomic(path, Drawing_File_Bytes(path, version))) {
+        dialog.FileName(file_ui::File_Label());
+        platform::MsgBox(path + "\n\nこのファイルに書き込めませんでした。保存先を確かめてください。", platform::vbExclamation,
+                         "保存エラー");
+        return;
+    }
+    Layer_Count = 1;
+    Modified = 0;
+    Cur_File = path;
+    file_ui::Window_Title();
+}

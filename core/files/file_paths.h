@@ -1,0 +1,24 @@
+// Small path services of the shared module: the bare name of the current file and existence
+// tests and creation of files and folders. The path goes in Path_Query, the answer comes back
+// in Path_Found (-1 yes, 0 no) or, for the bare name, in Msg_Text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern std::string Path_Query;
+extern std::int16_t Path_Found;
+
+// Msg_Text = the part of Cur_File after its last folder separator, without a final ".tca"
+// or ".TCA". Reads Cur_File; writes Msg_Text.
+void File_Name_Parts();
+// Path_Found = -1 when Path_Query names an existing ordinary file (a wildcard pattern counts
+// when any ordinary, non-hidden file matches), else 0. Reads Path_Query; writes Path_Found.
+void Path_Exists();
+// Path_Found = -1 when Path_Query names an existing folder, else 0.
+void Folder_Exists();
+// Creates the folder Path_Query (and missing parents); an existing folder is left as it is.
+void Folder_Create();
+
+// The bare name of a path as File_Name_Parts computes it.
+std::string Bare_File_Name(const std::string& path);

@@ -1,0 +1,64 @@
+// What the drawing-file procedures need of the drafting window: its two file dialogs, boxes,
+// labels and canvas picture. The drafting window sets these when it loads; until then the
+// dialogs are stand-in instances held here (scripted in tests like any dialog) and the box
+// writes go nowhere.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace platform {
+class CommonDialog;
+}
+
+struct File_UI {
+    // Form2.CommonDialog1 (open and save) and Form2.CommonDialog2 (import).
+    platform::CommonDialog* CommonDialog1 = nullptr;
+    platform::CommonDialog* CommonDialog2 = nullptr;
+
+    // Form2.Txt_No (text), Form2.Lbl_書庫No表示 (caption), Form2.txt1..txt31 (texts, from
+    // File_Header 51..81), Form2.Pic_書庫画 (a picture file), Form2.Lbl_ファイル名 (caption).
+    std::function<void(const std::string&)> Show_Prod_No;
+    std::function<void(const std::string&)> Show_Lib_Number;
+    std::function<void(const std::string (&)[31])> Show_Spec_Fields;
+    std::function<void(const std::string&)> Load_Lib_Thumbnail;
+    std::function<std::string()> File_Label;
+    std::function<void(const std::string&)> Set_File_Label;
+
+    // Form2.pic9: a JPEG or BMP file as the canvas background.
+    std::function<void(const std::string&)> Load_Background;
+    // Ticks Form2.Chec直交 and Form2.Chec点捕 (running their click handlers).
+    std::function<void()> Tick_Ortho_And_Snap;
+    // The window title from Cur_File (also sets Form2.Lbl_ファイル名).
+    std::function<void()> Window_Title;
+    // Clears Form2.pic9 and resets the view cursor.
+    std::function<void()> Canvas_Clear;
+
+    // Mode_Name of the tool state ("日時で保管" makes the save dialog propose a dated name).
+    std::function<std::string()> Mode_Name;
+    // The document kind ("図面" for drawings, otherwise specification sheets); "図面" when unset.
+    std::function<std::string()> Doc_Kind;
+    // The process command line (one quoted path).
+    std::function<std::string()> Command_Line;
+    // The local clock; the system clock when unset.
+    std::function<std::tm()> Now;
+};
+
+// The one program-wide set.
+File_UI& File_UI_Hooks();
+
+// Guarded calls of the hooks.
+namespace file_ui {
+platform::CommonDialog& CommonDialog1();
+platform::CommonDialog& CommonDialog2();
+std::string File_Label();
+void Set_File_Label(const std::string& caption);
+void Show_Prod_No(const std::string& text);
+void Show_Lib_Number(const std::string& text);
+void Show_Spec_Fields();            // File_Header entries 51..81 into txt1..txt31
+void Window_Title();
+std::string Doc_Kind();
+std::string Mode_Name();
+std::tm Now();
+}  // namespace file_ui
