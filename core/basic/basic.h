@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <concepts>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,11 @@ std::string Str(float value);
 std::string Str(double value);
 std::string Str(int value);
 std::string Str(long long value);
+// Other integer types (long, std::size_t, std::int16_t ...) print as their value.
+template <std::integral T>
+std::string Str(T value) {
+    return Str(static_cast<long long>(value));
+}
 
 // The same text without the sign place (what CStr and implicit conversions give):
 // "5", ".5", "1.234567E+08".
@@ -46,6 +52,12 @@ std::string CStr(double value);
 // "."); literal characters before and after the places are copied. Rounds the 15-digit decimal
 // form of the value half away from zero (2.675 -> "2.68"); a negative value keeps its "-".
 std::string Format(double value, std::string_view pattern);
+// A Single is rounded from its own 7-digit decimal form (2.675! -> "2.68"), as it prints.
+std::string Format(float value, std::string_view pattern);
+template <std::integral T>
+std::string Format(T value, std::string_view pattern) {
+    return Format(static_cast<double>(value), pattern);
+}
 
 // Format of a date and time: "yyyy", "yy", "mm" (month, or minutes after "hh"/"h"), "m",
 // "dd", "d", "hh", "h", "nn", "ss"; any other character is copied.

@@ -47,11 +47,11 @@ Number_Pattern Parse(std::string_view pattern) {
     return p;
 }
 
-// The magnitude as decimal digits of its 15-digit form, split at the point. Rounding works on
-// these decimal digits, so 2.675 rounds to 2.68 as the written number suggests.
-void Decimal_Digits(double magnitude, std::string& whole, std::string& fraction) {
+// The magnitude as decimal digits of its form with `significant` digits, split at the point.
+// Rounding works on these decimal digits, so 2.675 rounds to 2.68 as the written number suggests.
+void Decimal_Digits(double magnitude, int significant, std::string& whole, std::string& fraction) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
     std::string digits;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -122,14 +122,11 @@ bool Starts_With_Ignoring_Case(std::string_view text, std::size_t pos, std::stri
     return true;
 }
 
-}  // namespace
-
-std::string Format(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) return CStr(value);
+std::string Format_Digits(double value, int significant, std::string_view pattern) {
     const Number_Pattern p = Parse(pattern);
     std::string whole;
     std::string fraction;
-    Decimal_Digits(std::fabs(value), whole, fraction);
+    Decimal_Digits(std::fabs(value), significant, whole, fraction);
     Round_Digits(whole, fraction, p.dec_max);
 
     const std::size_t nonzero = whole.find_first_not_of('0');
@@ -145,6 +142,18 @@ std::string Format(double value, std::string_view pattern) {
     if (p.point) out += "." + fraction;
     out += p.suffix;
     return out;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return CStr(value);
+    return Format_Digits(value, 15, pattern);
+}
+
+std::string Format(float value, std::string_view pattern) {
+    if (!std::isfinite(value)) return CStr(value);
+    return Format_Digits(value, 7, pattern);
 }
 
 std::string Format_Date(const std::tm& when, std::string_view pattern) {

@@ -43,6 +43,15 @@ TEST(Format, NumericPatterns) {
         EXPECT_EQ(basic::Format(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
 }
 
+TEST(Format, SinglesRoundFromTheirOwnDigitsAndIntegersAreExact) {
+    EXPECT_EQ(basic::Format(2.675f, "0.00"), "2.68");
+    EXPECT_EQ(basic::Format(static_cast<double>(2.675f), "0.00"), "2.67");
+    EXPECT_EQ(basic::Format(0.1f, "0.00000000"), "0.10000000");
+    EXPECT_EQ(basic::Format(1234.5f, "#,##0.0"), "1,234.5");
+    EXPECT_EQ(basic::Format(7, "00"), "07");
+    EXPECT_EQ(basic::Format(std::int64_t{1234567}, "#,##0"), "1,234,567");
+}
+
 TEST(Format, DatePatterns) {
     std::tm t{};
     t.tm_year = 2026 - 1900;

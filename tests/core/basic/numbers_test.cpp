@@ -51,6 +51,9 @@ TEST(Str, IntegersAndCStr) {
     EXPECT_EQ(basic::Str(25), " 25");
     EXPECT_EQ(basic::Str(-3), "-3");
     EXPECT_EQ(basic::Str(2975LL), " 2975");
+    EXPECT_EQ(basic::Str(std::size_t{500}), " 500");
+    EXPECT_EQ(basic::Str(std::int16_t{-7}), "-7");
+    EXPECT_EQ(basic::Str(long{3000}), " 3000");
     EXPECT_EQ(basic::CStr(5.0f), "5");
     EXPECT_EQ(basic::CStr(0.5f), ".5");
     EXPECT_EQ(basic::CStr(-0.5), "-.5");

@@ -22,6 +22,7 @@ TEST(CP932, RoundTripsAndBytes) {
         const char* cp932;
     } cases[] = {
         {"abc", "abc"},
+        {"C:\\a~b", "C:\\a~b"},  // backslash and tilde stay ASCII
         {"～", "\x81\x60"},  // full-width tilde: differs from plain Shift_JIS
         {"Ⅰ", "\x87\x54"},
         {"①", "\x87\x40"},
