@@ -1,6 +1,7 @@
-// The tool state that decides what a click on the drafting canvas means, and the small
-// routines with which every command ends itself and talks to the user through the drafting
-// window's one-line guidance box.
+// The tool state that decides what a click on the drafting canvas means, the registers of
+// the running command that the command reset puts back to idle, and the small routines with
+// which every command ends itself and talks to the user through the drafting window's
+// one-line guidance box.
 #pragma once
 
 #include <cstdint>
@@ -17,3 +18,50 @@ extern std::string Tool_Name;    // chosen sub-tool or menu entry of the command
 extern std::string Menu_State;
 extern std::string Msg_Text;     // the message Info_Msg shows
 extern std::int16_t Click_Step;  // step of the running command (0 = waiting for the first click)
+extern std::string Mode_Name;    // sub-mode of the running command; "" = none
+
+// ---- registers of the running command, idle values after Cmd_Reset in brackets ----
+extern std::int16_t Store_Mode;       // what the next click in the parts storage box does [30]
+extern std::int16_t Measure_Count;    // lengths accumulated by the measuring caption [0]
+extern double Measure_Total;          // running total of measured lengths, display units [0]
+extern std::int16_t Measure_Subtract; // 1: measured lengths are subtracted from the total [0]
+// Current choices of the colour, line-style, point-marker and pen-width palettes [0].
+extern std::int16_t Line_Colour, Cur_Style, Point_Disp, Pen_Code;
+extern std::int16_t Copy_Mode;        // [0]
+constexpr int Palette_Busy_Count = 4;
+// One text per palette; any non-empty entry means that palette is in use by a command [""].
+extern std::string Palette_Busy[Palette_Busy_Count];
+extern std::int16_t Drag_Count;       // mouse moves since the press [0]
+extern std::string Key_Sign;          // sign typed for the next value ["+"]
+// Tracking flags of the rubber bands and moving copies [0].
+extern std::int16_t Pack_Drag, PtMove_Mid, PtMove_End, Move_Track, LineEnd_Track, Arc_Track;
+extern std::int16_t Placing, Stamp_Track, Rubber_On, Rubber_Circle, Rubber_Rect;
+extern std::int16_t Rect_Drag;        // [0]
+extern std::int16_t Prev_Line;        // [0]
+extern std::int16_t Gather_Count;     // lines gathered for output or batch processing [0]
+// Plotter sheet frame [0].
+extern float Paper_OffX, Paper_OffY, Paper_W, Paper_H;
+extern std::int16_t Work_Int2;        // scratch [0]
+extern std::int16_t Input_Field;      // entry box the on-screen keypads type into: 1 upper [1]
+extern std::int16_t Drag_Sgn_X, Drag_Sgn_Y;  // signs of press minus release point [0]
+extern std::int16_t Tip_Nearest;      // 0 tip matching 1, -1 tip matching 2 [0]
+extern std::int16_t Box_Drag, Box_Drag2;     // corners of a box being dragged [0]
+// Pending rubber segment X1, Y1, X2, Y2 (model units) of a two- or three-click command;
+// a first value of 9999 means none is pending [9999].
+extern float Band_Pts[4];
+constexpr float Band_None = 9999;
+
+// Ends whatever command runs and puts every command register back to its idle value; leaves
+// Cmd_Name, Menu_State, the drawing, the selection, the view and the settings alone.
+// Reads Menu_Edit, Menu_Items; writes the registers above, the box and point registers, the
+// drafting window's menu, panels, entry and guidance boxes, the work polyline, Draw_Colour (9).
+void Cmd_Reset();
+// Empties the entry boxes Text1, Text2, Text度分秒, Text_線長 and Text_角度.
+void Input_Clear();
+// Shows Msg_Text in the guidance box on light red. Reads Msg_Text, Draw_Colour; writes
+// Saved_Colour, Form2.info.
+void Info_Msg();
+// Gives the guidance box its normal dark-grey background. Writes Form2.info.
+void Info_Hilite();
+// Runs the drafting window's right-click finisher, as a right click on the canvas does.
+void Call_Botton_2();

@@ -1,0 +1,241 @@
+#include "app/options.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/drafting_link.h"
+#include "app/settings_holder.h"
+#include "app/shell_neighbours.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+
+std::string Options[Option_Last + 1];
+std::string Sewing_Texts[Sewing_Text_Pages][2][21];
+std::string Label_Table[3][21];
+
+std::string Paper_Name;
+float Unit_Factor;
+std::string Unit_Name;
+std::string Unit_Label;
+float Arrow_Len;
+float Decimal_Scale;
+float Dash_Step1;
+float Dash_Step2;
+std::int16_t Opt_Flags;
+float Real_Scale;
+double Input_Raw;
+double Input_Model;
+
+namespace {
+
+constexpr const char* Option_Path = "User\\Option";
+constexpr int Sewing_First = 184;
+constexpr int Label_First = 424;
+
+void Reset_Options() {
+    for (auto& entry : Options) entry.clear();
+    for (auto& page : Sewing_Texts)
+        for (auto& column : page)
+            for (auto& text : column) text.clear();
+    for (auto& column : Label_Table)
+        for (auto& text : column) text.clear();
+    Paper_Name.clear();
+    Unit_Factor = 0;
+    Unit_Name.clear();
+    Unit_Label.clear();
+    Arrow_Len = 0;
+    Decimal_Scale = 0;
+    Dash_Step1 = 0;
+    Dash_Step2 = 0;
+    Opt_Flags = 0;
+    Real_Scale = 0;
+    Input_Raw = 0;
+    Input_Model = 0;
+}
+
+const basic::Shared_State_Reset options_reset{&Reset_Options};
+
+int Sewing_Entry(int page, int column, int row) {
+    return Sewing_First + 40 * page + 20 * column + (row - 1);
+}
+
+int Label_Entry(int column, int row) { return Label_First + 20 * column + (row - 1); }
+
+// Bytes of the UTF-8 character that starts with `lead`.
+std::size_t Char_Bytes(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string Left_Chars(const std::string& text, int count) {
+    std::size_t pos = 0;
+    for (int n = 0; n < count && pos < text.size(); ++n)
+        pos += Char_Bytes(static_cast<unsigned char>(text[pos]));
+    return text.substr(0, std::min(pos, text.size()));
+}
+
+// A text cut or blank-padded to exactly `count` characters (a fixed-length text).
+std::string Fixed_Chars(const std::string& text, int count) {
+    std::string fixed = Left_Chars(text, count);
+    int chars = 0;
+    for (std::size_t pos = 0; pos < fixed.size(); pos += Char_Bytes(static_cast<unsigned char>(fixed[pos])))
+        ++chars;
+    fixed.append(static_cast<std::size_t>(count - chars), ' ');
+    return fixed;
+}
+
+// The settings file exists under exactly the name "Option" (the name is compared with its
+// case, as the directory gives it back).
+bool Option_File_Present() {
+    std::filesystem::path path = basic::Resolve_Path(Option_Path);
+    std::error_code error;
+    return path.filename() == "Option" && std::filesystem::is_regular_file(path, error);
+}
+
+// The text of a check box or number entry, for a numeric test.
+bool Entry_Set(int entry) { return basic::Val(Options[entry]) != 0; }
+
+}  // namespace
+
+bool Option_File_Parse(std::string_view bytes) {
+    std::size_t pos = 0;
+    for (int n = 0; n <= Option_File_Last; ++n) {
+        if (pos >= bytes.size()) return false;
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string line = basic::From_CP932(bytes.substr(pos, end - pos));
+        Options[n] = basic::Trim(Left_Chars(line, Option_Line_Chars));
+        pos = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return true;
+}
+
+std::string Option_File_Bytes() {
+    std::string bytes;
+    for (int n = 0; n <= Option_File_Last; ++n) {
+        bytes += basic::To_CP932(Options[n]);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void Option_Load() {
+    if (Real_Scale == 0) Real_Scale = Real_Scale_Default;
+    Str_Slots[0] = Option_File_Present() ? "Option" : "";
+    if (Str_Slots[0] == "Option") {
+        std::string bytes;
+        if (!basic::Read_File(Option_Path, bytes) || !Option_File_Parse(bytes)) return;
+        Cur_File = Options[1];
+        Options[2] = "5";
+        for (int page = 0; page < Sewing_Text_Pages; ++page)
+            for (int column = 0; column < 2; ++column)
+                for (int row = 1; row <= 20; ++row)
+                    Sewing_Texts[page][column][row] = Options[Sewing_Entry(page, column, row)];
+        for (int column = 0; column < 3; ++column)
+            for (int row = 1; row <= 20; ++row)
+                Label_Table[column][row] = Options[Label_Entry(column, row)];
+    }
+    if (Drafting().Text("Text5").empty()) Drafting().Set_Text("Text5", "5");
+    Option_Apply();
+}
+
+bool Option_Save() {
+    Options[1] = Cur_File;
+    Options[2] = "5";
+    for (int n = 3; n <= 9; ++n) Options[n].clear();
+    for (int page = 0; page < Sewing_Text_Pages; ++page)
+        for (int column = 0; column < 2; ++column)
+            for (int row = 1; row <= 20; ++row)
+                Options[Sewing_Entry(page, column, row)] = Sewing_Texts[page][column][row];
+    for (int column = 0; column < 3; ++column)
+        for (int row = 1; row <= 20; ++row)
+            Options[Label_Entry(column, row)] = Label_Table[column][row];
+    if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
+    return basic::Write_File_Atomic(Option_Path, Option_File_Bytes());
+}
+
+void Option_Apply() {
+    Settings_Controls& dialog = Settings_Holder();
+    dialog.cehc_01 = Check_Value(Options[31]);
+    dialog.cehc_02 = Check_Value(Options[32]);
+    dialog.cehc_03 = Check_Value(Options[33]);
+    dialog.cehc_04 = Check_Value(Options[34]);
+    Opt_Flags = Entry_Set(32) ? -1 : 0;
+    Drafting().Set_Left("Frm画面戻る", Entry_Set(34) ? 0.0 : -100000000.0);
+}
+
+namespace {
+
+// Items 1..4 of layer 1: the four sides of the paper frame, two points each.
+void Paper_Frame_Build() {
+    const float corner_x[5] = {0, 0, Frame_Width, Frame_Width, 0};
+    const float corner_y[5] = {0, Frame_Height, Frame_Height, 0, 0};
+    Item_Count[1] = 4;
+    for (int item = 1; item <= 4; ++item) {
+        Item_Npts[1][item] = 2;
+        Item_X[1][item][1] = corner_x[item - 1];
+        Item_Y[1][item][1] = corner_y[item - 1];
+        Item_X[1][item][2] = corner_x[item];
+        Item_Y[1][item][2] = corner_y[item];
+    }
+}
+
+}  // namespace
+
+void Settings_Apply() {
+    const Settings_Controls& dialog = Settings_Holder();
+    Paper_Name = dialog.Cmb用紙;
+    Str_Slots[1] = dialog.Cmb用紙;
+    Str_Slots[2] = dialog.Cmb用紙方向;
+
+    Box_X1 = 0;
+    Box_Y1 = 0;
+    Box_X2 = Frame_Width;
+    Box_Y2 = Frame_Height;
+    Paper_Frame_Build();
+    Cur_Layer = 1;
+    Call_Neighbour(Shell_Services().Item_Curves_Rebuild);
+
+    const std::string& unit = dialog.Cmb単位;
+    if (unit == "m") {
+        Unit_Factor = 100;
+        Unit_Name = "m";
+    } else if (unit == "Cm") {
+        Unit_Factor = 1;
+        Unit_Name = "Cm";
+    } else if (unit == "mm") {
+        Unit_Factor = 0.1f;
+        Unit_Name = "mm";
+    } else if (unit == "inc") {
+        Unit_Factor = 2.54f;
+        Unit_Name = "inc";
+    }
+    Unit_Label = Fixed_Chars(unit, 4);
+
+    Arrow_Len = basic::Sng(basic::Val(dialog.Cmb矢長) * 1000);
+
+    static const char* const places[] = {"0", "1", "2", "3", "4"};
+    static const float scales[] = {1, 10, 100, 1000, 10000};
+    for (int n = 0; n < 5; ++n)
+        if (dialog.Cmb桁 == places[n]) Decimal_Scale = scales[n];
+
+    float span = dialog.Cmb用紙方向 == "横" ? Frame_Width : Frame_Height;
+    Dash_Step1 = basic::Sng(span * basic::Val(dialog.Cmb点線) / 1200);
+    Dash_Step2 = basic::Sng(span * basic::Val(dialog.Cmb鎖線) / 1200);
+}
+
+void Unit_To_Cm() {
+    if (Unit_Factor == 100.0f)
+        Input_Model = Input_Raw * 100;
+    else if (Unit_Factor == 1.0f)
+        Input_Model = Input_Raw;
+    else if (Unit_Factor == 0.1f)
+        Input_Model = Input_Raw * 0.1;
+    else if (Unit_Factor == 2.54f)
+        Input_Model = Input_Raw * 2.54;
+}
