@@ -1,0 +1,165 @@
+// The start-up layouts of the drafting window. Both run the same steps in the same order on
+// their own table set (app/layout_table.cpp); the few computed places are here.
+#include "app/layout.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/layout_table.h"
+#include "app/menus.h"
+#include "app/settings_holder.h"
+#include "core/basic/basic.h"
+#include "core/basic/shared_state.h"
+#include "drafting/Form2.h"
+
+std::int16_t Screen_W;
+std::int16_t Screen_H;
+std::string Screen_Res;
+float Twip_Ratio;
+std::int16_t Panel_Width;
+float Pick_Base;
+float Tmp_A;
+
+namespace {
+
+void Reset_Layout_State() {
+    Screen_W = 0;
+    Screen_H = 0;
+    Screen_Res.clear();
+    Twip_Ratio = 0;
+    Panel_Width = 0;
+    Pick_Base = 0;
+    Tmp_A = 0;
+}
+const basic::Shared_State_Reset reset{&Reset_Layout_State};
+
+using layout::Off_Screen;
+
+constexpr float Twips_Per_Pixel = 15;
+constexpr float Panel_Height = 800;           // pixels
+constexpr int Strip_Thumbnails = 20;           // Pic_B(24) .. Pic_B(5)
+constexpr float Thumbnail_Width = 1200;        // twips: 80 pixels
+constexpr float Thumbnail_Height = 900;        // twips: 60 pixels
+constexpr float Thumbnail_Top = 320;
+constexpr float Strip_Height = 83;             // pixels
+constexpr float Text5_Above_L3 = 350;          // twips
+
+platform::Control& Control_Of(class Form2& form, std::string_view name) {
+    platform::Control* c = form.Control_Named(name);
+    if (!c) throw std::out_of_range("Form2 has no control " + std::string(name));
+    return *c;
+}
+
+template <class T>
+T& Control_As(class Form2& form, std::string_view name) {
+    auto* c = dynamic_cast<T*>(&Control_Of(form, name));
+    if (!c) throw std::invalid_argument(std::string(name) + " is not of the expected kind");
+    return *c;
+}
+
+void Set_Caption(platform::Control& c, std::string_view caption) {
+    if (auto* check = dynamic_cast<platform::CheckBox*>(&c)) return check->Caption(caption);
+    if (auto* label = dynamic_cast<platform::Label*>(&c)) return label->Caption(caption);
+    if (auto* button = dynamic_cast<platform::CommandButton*>(&c)) return button->Caption(caption);
+    throw std::invalid_argument(c.Name() + " has no caption");
+}
+
+void Apply(class Form2& form, const layout::Place& p) {
+    platform::Control& c = Control_Of(form, p.control);
+    if (p.Left) c.Left(*p.Left);
+    if (p.Top) c.Top(*p.Top);
+    if (p.Width) c.Width(*p.Width);
+    if (p.Height) c.Height(*p.Height);
+    if (p.show != layout::Show::Keep) c.Visible(p.show == layout::Show::Shown);
+    if (p.font > 0) c.FontSize(p.font);
+    if (p.bold) c.FontBold(true);
+    if (!p.caption.empty()) Set_Caption(c, p.caption);
+    if (p.back_colour >= 0) c.BackColor(p.back_colour);
+    if (p.transparent) Control_As<platform::Label>(form, p.control).BackStyle(0);
+}
+
+void Apply_Step(class Form2& form, const layout::Screen_Layout& l, int step) {
+    for (auto rows : {layout::Common_Places_Table, l.places})
+        for (const layout::Place& p : rows)
+            if (p.step == step) Apply(form, p);
+}
+
+void Apply_Grids(class Form2& form, const layout::Screen_Layout& l) {
+    for (auto grids : {layout::Common_Grids, l.grids})
+        for (const layout::Grid& g : grids) {
+            auto& box = Control_As<platform::PictureBox>(form, g.control);
+            box.Scale(0, 0, g.columns, g.rows);
+            if (g.draw_width > 0) box.DrawWidth(g.draw_width);
+            if (g.no_border) box.BorderStyle(0);
+        }
+}
+
+// The view strip: twenty thumbnails in a row, Pic_B(24) leftmost.
+void Place_View_Strip(class Form2& form) {
+    float width = static_cast<float>(basic::Int(Screen_W / 80.0) * 80);
+    form.Frm画面戻る.Move(0, 0, width, Strip_Height);
+    for (int i = 0; i < Strip_Thumbnails; ++i)
+        form.Pic_B(24 - i).Move(i * Thumbnail_Width, Thumbnail_Top, Thumbnail_Width,
+                                Thumbnail_Height);
+}
+
+void Fill_Print_Lists(class Form2& form, const layout::Screen_Layout& l) {
+    form.Cmb印刷倍率.FontSize(l.print_list_font_scale);
+    for (std::string_view item : layout::Print_Scale_Items) form.Cmb印刷倍率.AddItem(item);
+    form.Cmb印刷用紙.FontSize(l.print_list_font_paper);
+    for (std::string_view item : layout::Paper_Items) form.Cmb印刷用紙.AddItem(item);
+    form.Frmユーザー定義.Visible(form.Cmb印刷用紙.Text() == layout::User_Paper);
+}
+
+void Place_Menus(class Form2& form, const layout::Screen_Layout& l) {
+    for (const layout::Menu_Place& m : l.menus) {
+        auto& box = Control_As<platform::PictureBox>(form, m.control);
+        float rows = Menu_Items[m.menu];
+        box.Move(Off_Screen, m.Top, m.Width, rows * l.menu_row_twips);
+        box.Scale(0, 0, 1, rows);
+        box.AutoRedraw(true);
+        if (l.menu_font > 0) box.FontSize(l.menu_font);
+    }
+}
+
+void Layout_Run(const layout::Screen_Layout& l) {
+    class Form2& form = Form2();
+
+    // 1. The panel column, measured from the window's right edge.
+    Panel_Width = static_cast<std::int16_t>(l.panel_width);
+    form.Frm基地.Move(form.Width() / Twips_Per_Pixel - Panel_Width - l.panel_margin,
+                      static_cast<float>(l.panel_top), Panel_Width, Panel_Height);
+    Apply_Step(form, l, 2);
+    // 3. The view strip: on small screens only while zoom scope is on; the large layout lays
+    // it out and parks it (the view-history reset shows it when zoom scope is on).
+    if (l.strip_needs_zoom_scope) {
+        if (Settings_Holder().cehc_04 == 1)
+            Place_View_Strip(form);
+        else
+            form.Frm画面戻る.Left(Off_Screen);
+    } else {
+        Place_View_Strip(form);
+        form.Frm画面戻る.Left(Off_Screen);
+    }
+    Apply_Step(form, l, 4);
+    Fill_Print_Lists(form, l);
+    Apply_Step(form, l, 5);
+    Place_Menus(form, l);
+    Apply_Grids(form, l);
+    for (int step = 7; step <= 10; ++step) Apply_Step(form, l, step);
+    // 11. The text panel; Text5 sits just above the phrase list.
+    Menu_Panel_Top();
+    Apply_Step(form, l, 11);
+    form.Text5.Top(form.L3.Top() - Text5_Above_L3);
+    for (int step = 12; step <= 14; ++step) Apply_Step(form, l, step);
+    Pick_Base = 5125;
+    // 16. The canvas: a square as wide as the screen, its lower part below the screen edge.
+    form.Frm1.Move(0, 0, Screen_W, Screen_W);
+    form.pic9.Move(0, 0, Screen_W * Twips_Per_Pixel, Screen_W * Twips_Per_Pixel);
+}
+
+}  // namespace
+
+void Layout_Small() { Layout_Run(layout::Small_Layout); }
+
+void Layout_Large() { Layout_Run(layout::Large_Layout); }

@@ -1,0 +1,35 @@
+// The start-up layouts of the drafting window for small and large screens, and the routines
+// that rearrange its panel column afterwards: the text panel, the drawn menus and the view
+// anchor. The positions themselves are data (app/layout_table.h).
+#pragma once
+
+#include <cstdint>
+
+#include "app/layout_screen.h"
+
+// Width in pixels of the right-hand panel column Frm基地: 235 small, 300 large.
+extern std::int16_t Panel_Width;
+// Capture constant of point capture and line picking: always 5125.
+extern float Pick_Base;
+// Scratch value: X of the view anchor (Screen_Res_List); Y goes to Tmp_E.
+extern float Tmp_A;
+
+// Places, sizes, shows and hides the drafting window's controls for a screen up to 800 pixels
+// high (small) or higher (large), fills the print lists, sets Panel_Width and Pick_Base and
+// lays out the text panel.
+// Reads Screen_W, Menu_Items, Form2's width, Cmb印刷用紙, (small) the zoom-scope setting;
+// writes Panel_Width, Pick_Base and the controls of Form2.
+void Layout_Small();
+void Layout_Large();
+
+// Puts the text panel Frm_text back into its full, hidden arrangement.
+// Reads Screen_H, Frm基地's Width, L3's Top and Height; writes Frm_text, L1 (large: L3, Text3).
+void Menu_Panel_Top();
+// Shows the text panel narrowed to the text-size list L1.
+// Reads Screen_H; writes Frm_text and L1.
+void Menu_Panel_Height();
+// Parks the eight drawn menus off-screen. Reads nothing; writes the menus' Left.
+void Menu_Panels_Hide();
+// The canvas point at which a recentred model point is to appear, for the screen resolution.
+// Reads Screen_Res, pic9's ScaleWidth; writes Tmp_A, Tmp_E (unchanged for an unknown screen).
+void Screen_Res_List();

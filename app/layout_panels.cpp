@@ -1,0 +1,87 @@
+// The text panel, the drawn menus and the view anchor, rearranged after start-up.
+#include <array>
+#include <string_view>
+
+#include "app/layout.h"
+#include "app/layout_table.h"
+#include "core/basic/basic.h"
+#include "core/model/registers.h"
+#include "drafting/Form2.h"
+
+namespace {
+
+using layout::Off_Screen;
+
+// The canvas point, per screen resolution, at which a recentred model point appears:
+// X = the canvas's ScaleWidth times the factor, Y a constant (canvas units).
+struct Anchor {
+    std::string_view resolution;
+    double x_factor;
+    float y;
+};
+
+constexpr std::array<Anchor, 13> Anchors = {{
+    {"1024x768", 0.26, 2430},
+    {"1152x840", 0.31, 2700},
+    {"1280x1024", 0.36, 3240},
+    {"1280x800", 0.38, 2376},
+    {"1280x768", 0.38, 2376},
+    {"1280x840", 0.38, 2376},
+    {"1366x768", 0.4, 2340},
+    {"1440x900", 0.38, 2880},
+    {"1600x900", 0.45, 3900},
+    {"1600x1200", 0.45, 3900},
+    {"1680x1050", 0.38, 2376},
+    {"1920x1080", 0.45, 3240},
+    {"1920x1200", 0.38, 2376},
+}};
+
+}  // namespace
+
+void Menu_Panel_Top() {
+    class Form2& form = Form2();
+    float panel_twips = form.Frm基地.Width() * 15;
+    if (Small_Screen()) {
+        form.Frm_text.Move(Off_Screen, 0, panel_twips, 10000);
+        form.L1.FontSize(8);
+        form.L1.Move(2900, form.L3.Top(), 420, 5900);
+        return;
+    }
+    form.Frm_text.Move(Off_Screen, 0, panel_twips, 11800);
+    form.L3.FontSize(12);
+    form.L3.Move(100, 1600, 4320, 9600);
+    form.L1.FontSize(12);
+    form.L1.Move(3300, form.L3.Top(), 800, 5200);
+    form.Text3.FontSize(12);
+    form.Text3.Move(100, form.L3.Height() + 1700, 4000, 400);
+}
+
+void Menu_Panel_Height() {
+    class Form2& form = Form2();
+    if (Small_Screen()) {
+        form.Frm_text.Move(800, 4700, 750, 5280);
+        form.L1.FontSize(10);
+        form.L1.Move(0, 0, 750, 5200);
+    } else {
+        form.Frm_text.Move(1000, 4950, 780, 5680);
+        form.L1.FontSize(11);
+        form.L1.Move(0, 0, 780, 5680);
+    }
+}
+
+void Menu_Panels_Hide() {
+    class Form2& form = Form2();
+    for (platform::PictureBox* menu :
+         {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3, &form.PicMenu4, &form.PicMenu5,
+          &form.PicMenu6, &form.Pic一括Menu, &form.Pic一括Sub1})
+        menu->Left(Off_Screen);
+}
+
+void Screen_Res_List() {
+    std::string resolution = basic::Trim(Screen_Res);
+    for (const Anchor& a : Anchors) {
+        if (resolution != a.resolution) continue;
+        Tmp_A = static_cast<float>(Form2().pic9.ScaleWidth() * a.x_factor);
+        Tmp_E = a.y;
+    }
+}

@@ -1,0 +1,159 @@
+// The drafting window: construction, design-time state and the load.
+#include "drafting/Form2.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "drafting/Form2_link.h"
+
+namespace {
+
+constexpr float Off_Screen_Right = 100000000.0f;
+
+// Text sizes of the text panel's list (leading blanks as the list shows them).
+constexpr std::array<std::string_view, 35> Text_Sizes = {
+    "1",  "1.5", "2",  "2.5", "3",  "3.5", " 4",  "4.5", " 5",  "5.5", " 6",  "6.5",
+    " 7", "7.5", " 8", " 9",  "10", "11",  "12",  "14",  "16",  "18",  "20",  "22",
+    "24", "26",  "30", "40",  "50", "70",  "100", "150", "200", "250", "300"};
+// Text sizes of the notch-text panel.
+constexpr std::array<std::string_view, 19> Notch_Text_Sizes = {
+    "3", "3.5", " 4", "4.5", " 5", "5.5", " 6", "6.5", " 7", "7.5",
+    " 8", " 9", "10", "11",  "12", "14",  "16", "18",  "20"};
+// Dart values of the automatic-drafting panel.
+constexpr std::array<std::string_view, 17> Dart_Values = {
+    "1.0", "1.2", "1.4", "1.5", "1.6", "1.8", "2.0", "2.2", "2.4",
+    "2.5", "2.8", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0"};
+
+void Fill_Counts(platform::ComboBox& box, int last) {
+    for (int i = 0; i <= last; ++i) box.AddItem(std::to_string(i));
+    box.Text("0");
+}
+
+}  // namespace
+
+Form2::Form2() : link_(std::make_unique<Form2_Link>(*this)) {
+    ScaleMode(platform::vbPixels);
+    Name_Controls();
+    Design();
+    Set_Drafting_Link(link_.get());
+}
+
+Form2::~Form2() {
+    if (&Drafting() == link_.get()) Set_Drafting_Link(nullptr);
+}
+
+platform::Control* Form2::Control_Named(std::string_view name) const {
+    auto it = named_.find(name);
+    return it == named_.end() ? nullptr : it->second;
+}
+
+platform::TextBox& Form2::txt(int number) {
+    if (number < 1 || number > 31) throw std::out_of_range("txt" + std::to_string(number));
+    return *txt_[number];
+}
+
+// The state the window's design gives the controls that the start-up layouts do not touch,
+// and the kind-specific looks (captions, borders, colours).
+void Form2::Design() {
+    // The canvas at its design size: its coordinate unit is fixed while it has this size.
+    Frm1.Move(0, 0, 129, 105);
+    pic9.BorderStyle(0);
+    pic9.Move(0, 0, 1935, 1575);
+    pic9.BackColor(platform::vbBlack);
+    pic9.AutoRedraw(true);
+    info.Move(0, 0, 1920, 20);
+
+    // Each screen size shows its own toolbars, move pad and keypads; the other set stays
+    // hidden so the two never overlap.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Pic1, &Pic12, &Pic13, &Pic1_2, &Pic12_2, &Pic13_2, &Pic_Moov_2, &Pic_電卓Key1,
+             &Pic_電卓Key2, &Pic_電卓Key11, &Pic_電卓Key22})
+        c->Visible(false);
+    // Panels that their commands show.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Frm_解像度, &Frm_Txt変更, &Frm_New範囲, &Frm突合せ, &Frm_トンボ調整, &Img_Rogo,
+             &Pic_Rogo})
+        c->Visible(false);
+
+    Lbl_ファイル名.Move(100, 580, 1750, 260);
+    L3.Move(70, 1550, 2910, 7430);
+    Shape1.BorderStyle(1);
+    Shape1.BackStyle(0);
+    Chec直交.Caption("直  交");
+    Chec点捕.Caption("点捕獲");
+    Che_Grid1.Caption("線グリッド");
+    Che_Grid1.Move(230, 1750, 1000, 255);
+
+    Pic_B.For_Each([](int k, platform::PictureBox& box) {
+        box.Move(static_cast<float>((24 - k) * 1200), 320, 1200, 900);
+    });
+
+    Text_Txt変更.Move(100, 250, 3150, 300);
+    Text4.Move(100, 650, 3150, 300);
+    Btn変更登録.Move(1900, 1100, 1300, 400);
+
+    T_Kai.Move(1350, 150, 1900, 285);
+    Text_画面比.Move(1350, 500, 1900, 285);
+    Label_K.Move(1350, 850, 1900, 285);
+    解像度_Save.Caption("保存");
+    解像度_Save.Move(1350, 1250, 900, 330);
+    Command3.Caption("↑");
+    Command3.Move(2350, 1250, 450, 330);
+    Command4.Caption("↓");
+    Command4.Move(2850, 1250, 400, 330);
+    Command5.Caption("削除");
+    Command5.Move(1350, 1650, 900, 330);
+    Command6.Caption("END");
+    Command6.Move(2350, 1650, 900, 330);
+
+    Com_PLOT用LOAD.Caption("開　く");
+    Com_PLOT用LOAD.Move(80, 8000, 920, 800);
+    Com_PLOT用パーツ移動.Caption("移　動");
+    Com_PLOT用パーツ移動.Move(80, 8800, 920, 800);
+    Com_RS232C.Caption("PLOT");
+    Com_RS232C.Move(80, 9600, 920, 800);
+
+    Comロゴ配置.Caption("画像の配置");
+    Com順番表.Caption("順番表");
+    Com線入替.Caption("線の入替");
+    Com印刷へ進む.Caption("印刷へ進む");
+
+    // The registration-mark picture places its children in pixels.
+    Pic_トンボ調整.ScaleMode(platform::vbPixels);
+
+    Check5.Caption("　全面芯");
+    Option1.Caption("小");
+    Option2.Caption("中");
+    Option3.Caption("大");
+    Option4.Caption("特");
+}
+
+void Form2::Form_Load() {
+    Btn_初期化_2.Visible(false);
+
+    // Panels parked to the right until the screen layout places the ones to be seen.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Frm1, &Frm基地, &Frmk_Box, &Frm_印刷1, &Frm_印刷3})
+        c->Left(Off_Screen_Right);
+
+    FrM_Scoop.Move(Off_Screen_Right, 10, 265, 275);
+    Pic0.Move(50, 60, 3735, 3735);
+    OpZm1.Move(360, 3820, 255, 255);
+    OpZm2.Move(840, 3820, 255, 255);
+    OpZm3.Move(1320, 3820, 255, 255);
+    OpZm4.Move(1800, 3820, 255, 255);
+
+    for (std::string_view size : Text_Sizes) L1.AddItem(size);
+    for (std::string_view size : Notch_Text_Sizes) L1s.AddItem(size);
+    for (std::string_view value : Dart_Values) cダーツ.AddItem(value);
+    Fill_Counts(c表地, 5);
+    Fill_Counts(c裏地, 5);
+    Fill_Counts(cスレキ, 5);
+    Fill_Counts(c芯, 5);
+    Fill_Counts(cCut, 10);
+    Option3.Value(true);
+    L3.FontSize(8);
+}
+
+class Form2& Form2() { return platform::Forms::Get<class Form2>(); }

@@ -1,0 +1,281 @@
+// The drafting window: the canvas pic9 and every panel, palette, drawn menu and entry box
+// around it. The window is designed once with all its controls; the start-up layouts
+// (app/layout.h) place, size, show and hide them for the screen at hand.
+//
+// Containers and units: controls placed on the window itself are in pixels (the window's
+// scale mode), controls inside a frame in twips, controls inside a picture box in that
+// picture's own scale units.
+//
+// The program-wide instance is Form2(), created (and loaded) on first use. Inside Form2's own
+// member functions the name Form2 means the class, so they use the members directly.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+class Form2_Link;
+
+class Form2 : public platform::Form {
+public:
+    Form2();
+    ~Form2() override;
+
+    // The control of that name ("Frm_A", "txt7"), or null. Control arrays are not listed.
+    platform::Control* Control_Named(std::string_view name) const;
+    // The specification fields txt1 .. txt31 by number.
+    platform::TextBox& txt(int number);
+
+    // ---- window level (pixels) ----
+    platform::Frame Frm1{this};                      // canvas frame
+    platform::PictureBox pic9{&Frm1};                // drafting canvas
+    platform::Image Img_書庫画{&pic9};
+    platform::Image Img下絵{&pic9};                  // background picture of the canvas
+    platform::TextBox info{this};                    // one-line guidance box
+    platform::Frame Frm画面戻る{this};               // view strip
+    platform::Control_Array<platform::PictureBox> Pic_B{&Frm画面戻る, 0, 24};
+    platform::Frame FrM_Scoop{this};                 // overview navigator
+    platform::PictureBox Pic0{&FrM_Scoop};
+    platform::OptionButton OpZm1{&FrM_Scoop};
+    platform::OptionButton OpZm2{&FrM_Scoop};
+    platform::OptionButton OpZm3{&FrM_Scoop};
+    platform::OptionButton OpZm4{&FrM_Scoop};
+    platform::Image Img_Rogo{this};                  // logo for the print output
+    platform::PictureBox Pic_Rogo{this};
+
+    // ---- right-hand panel column (twips) ----
+    platform::Frame Frm基地{this};
+    platform::PictureBox Pic5{&Frm基地};             // pen-width palette
+    platform::PictureBox Pic4{&Frm基地};             // point-marker palette
+    platform::PictureBox Pic3{&Frm基地};             // line-style palette
+    platform::Label Lbl_ファイル名{&Frm基地};
+    platform::Frame Frm_A{&Frm基地};
+    platform::Label Shape1{&Frm_A};                  // rectangle around the two check boxes
+    platform::CheckBox Chec直交{&Frm_A};
+    platform::CheckBox Chec点捕{&Frm_A};
+    platform::CheckBox Che_Grid1{&Frm_A};
+    platform::PictureBox Pic_書庫画{&Frm_A};          // library thumbnail
+    platform::Label Lbl_書庫No表示{&Frm_A};
+    platform::Frame Frm_B{&Frm基地};
+    platform::PictureBox Pic2{&Frm_B};               // colour palette
+    platform::PictureBox Pic7{&Frm_B};               // tool palette
+
+    platform::Frame Frm_入力Box{&Frm基地};           // input panel
+    platform::TextBox Text1{&Frm_入力Box};           // upper (length) entry box
+    platform::TextBox Text2{&Frm_入力Box};           // lower (angle) entry box
+    platform::TextBox Text度分秒{&Frm_入力Box};
+    platform::TextBox Text送る{&Frm_入力Box};
+    platform::PictureBox Pic18{&Frm_入力Box};        // key strip, small screens
+    platform::PictureBox Pic18_2{&Frm_入力Box};      // key strip, large screens
+
+    platform::PictureBox Pic1{&Frm基地};             // toolbars, small screens
+    platform::PictureBox Pic13{&Frm基地};
+    platform::PictureBox Pic12{&Frm基地};
+    platform::PictureBox Pic1_2{&Frm基地};           // toolbars, large screens
+    platform::PictureBox Pic13_2{&Frm基地};
+    platform::PictureBox Pic12_2{&Frm基地};
+    platform::PictureBox Pic_Moov{&Frm基地};         // move pad, small screens
+    platform::PictureBox Pic_Moov_2{&Frm基地};       // move pad, large screens
+    platform::Frame 電卓2{&Frm基地};                 // calculator
+    platform::Label 電卓ラベル{&電卓2};
+    platform::PictureBox Pic_電卓Key1{&電卓2};
+    platform::PictureBox Pic_電卓Key2{&電卓2};
+    platform::PictureBox Pic_電卓Key11{&電卓2};
+    platform::PictureBox Pic_電卓Key22{&電卓2};
+
+    platform::Frame Frm_New範囲{&Frm基地};           // range panel
+    platform::Label Lbl_New範囲{&Frm_New範囲};
+    platform::CommandButton Com_Nwe範囲解除{&Frm_New範囲};
+    platform::Frame Frm突合せ{&Frm基地};             // butting panel
+    platform::CommandButton Com繋がり解除{&Frm突合せ};
+    platform::CommandButton Com線入替{&Frm突合せ};
+    platform::CommandButton Com現状復帰{&Frm突合せ};
+    platform::CommandButton Com印刷へ進む{&Frm突合せ};
+
+    platform::Frame Frm_Txt変更{&Frm基地};           // text-change panel
+    platform::TextBox Text4{&Frm_Txt変更};
+    platform::TextBox Text_Txt変更{&Frm_Txt変更};
+    platform::CommandButton Btn変更登録{&Frm_Txt変更};
+
+    platform::Frame Frm_解像度{&Frm基地};            // display calibration panel
+    platform::PictureBox Pic_解像度{&Frm_解像度};
+    platform::TextBox Text_画面比{&Frm_解像度};
+    platform::Label Label_K{&Frm_解像度};
+    platform::TextBox T_Kai{&Frm_解像度};
+    platform::CommandButton 解像度_Save{&Frm_解像度};
+    platform::CommandButton Command3{&Frm_解像度};
+    platform::CommandButton Command4{&Frm_解像度};
+    platform::CommandButton Command5{&Frm_解像度};
+    platform::CommandButton Command6{&Frm_解像度};
+
+    platform::PictureBox Pic_DXF{&Frm基地};          // DXF palette
+    platform::PictureBox Pic_Pat{&Frm基地};
+
+    platform::Frame Frm合印テキストのBase{&Frm基地};  // matching-mark text panel
+    platform::PictureBox Pic14{&Frm合印テキストのBase};
+    platform::PictureBox Pic17{&Frm合印テキストのBase};
+    platform::TextBox Txt_合印用テキスト{&Frm合印テキストのBase};
+    platform::ComboBox L1s{&Frm合印テキストのBase};
+    platform::CommandButton Btn_初期化_2{&Frm合印テキストのBase};
+
+    platform::Frame Frm_ブランド表{&Frm基地};        // product table
+    platform::PictureBox Pic15{&Frm_ブランド表};
+
+    platform::Frame Frm_Auto作図{&Frm基地};          // automatic-drafting pictures
+    platform::Image ImgB衿1{&Frm_Auto作図};
+    platform::Image ImgB衿2{&Frm_Auto作図};
+    platform::Image ImgBA_0{&Frm_Auto作図};
+    platform::Image ImgBAH_02{&Frm_Auto作図};
+    platform::Image Img裾カーブ{&Frm_Auto作図};
+    platform::Image Img袖山{&Frm_Auto作図};
+    platform::Image Imgシャツ衿{&Frm_Auto作図};
+    platform::Image ImgF衿1{&Frm_Auto作図};
+    platform::Image ImgF衿2{&Frm_Auto作図};
+    platform::Image ImgFAH_0{&Frm_Auto作図};
+    platform::Image ImgFAH_02{&Frm_Auto作図};
+    platform::Image Imgフレアー上{&Frm_Auto作図};
+    platform::Image Imgフレアー下{&Frm_Auto作図};
+    platform::Image Imgダーツ{&Frm_Auto作図};
+    platform::Image Imgパネルライン{&Frm_Auto作図};
+    platform::ComboBox cダーツ{&Frm_Auto作図};
+
+    platform::Frame Frm_DataBase{&Frm基地};          // specification-sheet panel
+    platform::Image Img_Data{&Frm_DataBase};
+    platform::TextBox Text_線長{&Frm_DataBase};
+    platform::TextBox Text_角度{&Frm_DataBase};
+    platform::PictureBox Picサイズ測定{&Frm_DataBase};
+    platform::TextBox txt1{&Frm_DataBase}, txt2{&Frm_DataBase}, txt3{&Frm_DataBase},
+        txt4{&Frm_DataBase}, txt5{&Frm_DataBase}, txt6{&Frm_DataBase}, txt7{&Frm_DataBase},
+        txt8{&Frm_DataBase}, txt9{&Frm_DataBase}, txt10{&Frm_DataBase}, txt11{&Frm_DataBase},
+        txt12{&Frm_DataBase}, txt13{&Frm_DataBase}, txt14{&Frm_DataBase},
+        txt15{&Frm_DataBase}, txt16{&Frm_DataBase}, txt17{&Frm_DataBase},
+        txt18{&Frm_DataBase}, txt19{&Frm_DataBase}, txt20{&Frm_DataBase},
+        txt21{&Frm_DataBase}, txt22{&Frm_DataBase}, txt23{&Frm_DataBase},
+        txt24{&Frm_DataBase}, txt25{&Frm_DataBase}, txt26{&Frm_DataBase},
+        txt27{&Frm_DataBase}, txt28{&Frm_DataBase}, txt29{&Frm_DataBase},
+        txt30{&Frm_DataBase}, txt31{&Frm_DataBase};
+
+    platform::Frame Frm_生地区分{&Frm基地};          // fabric class picker
+    platform::PictureBox Pic生地区分{&Frm_生地区分};
+
+    platform::Frame Frm_text{&Frm基地};              // text panel
+    platform::Label Lbl_txt{&Frm_text};
+    platform::PictureBox Pic6{&Frm_text};            // text colour palette
+    platform::PictureBox Pic19{&Frm_text};           // text width palette
+    platform::PictureBox Pic11{&Frm_text};           // registered-text buttons
+    platform::ListBox L3{&Frm_text};                 // registered phrases
+    platform::ListBox L1{&Frm_text};                 // text sizes
+    platform::TextBox Text3{&Frm_text};              // the text to stamp
+    platform::TextBox Text5{&Frm_text};              // text size
+
+    platform::CommandButton Com_PLOT用LOAD{&Frm基地};
+    platform::CommandButton Com_PLOT用パーツ移動{&Frm基地};
+    platform::CommandButton Com_RS232C{&Frm基地};
+
+    // Drawn menus: one unit of the picture's scale per row.
+    platform::PictureBox PicMenu1{&Frm基地};         // main menu
+    platform::PictureBox PicMenu2{&Frm基地};         // file menu
+    platform::PictureBox PicMenu3{&Frm基地};         // measuring menu
+    platform::PictureBox PicMenu4{&Frm基地};         // toolbox menu
+    platform::PictureBox PicMenu5{&Frm基地};         // sewing-box menu
+    platform::PictureBox PicMenu6{&Frm基地};         // parts menu
+    platform::PictureBox Pic一括Menu{&Frm基地};      // batch menu
+    platform::PictureBox Pic一括Sub1{&Frm基地};      // text-alignment submenu
+
+    // ---- print panel (window pixels; its controls in twips) ----
+    platform::Frame Frm_印刷1{this};
+    platform::Image Img_印刷説明1{&Frm_印刷1};
+    platform::ComboBox Combプリンタ一覧{&Frm_印刷1};
+    platform::ComboBox Cmb印刷倍率{&Frm_印刷1};
+    platform::CheckBox Che_カラー印刷{&Frm_印刷1};
+    platform::CheckBox Che_縫代色{&Frm_印刷1};
+    platform::CheckBox Che_トンボ{&Frm_印刷1};
+    platform::CheckBox Che_点線枠{&Frm_印刷1};
+    platform::CheckBox Che_縦順{&Frm_印刷1};
+    platform::CommandButton Comロゴ配置{&Frm_印刷1};
+    platform::CommandButton Com順番表{&Frm_印刷1};
+    platform::CommandButton Comトンボ範囲{&Frm_印刷1};
+    platform::CommandButton Com印刷止1{&Frm_印刷1};
+    platform::CommandButton Com印刷_次1{&Frm_印刷1};
+    platform::ComboBox Cmb印刷用紙{&Frm_印刷1};
+    platform::Frame Frmユーザー定義{&Frm_印刷1};     // user-defined paper size
+    platform::Image img_用紙_横寸{&Frmユーザー定義};
+    platform::Image img_用紙_縦寸{&Frmユーザー定義};
+    platform::TextBox Text横寸法1{&Frmユーザー定義};
+    platform::TextBox Text縦寸法1{&Frmユーザー定義};
+    platform::CommandButton Comユーザー定義実行{&Frmユーザー定義};
+    platform::Frame Frm_トンボ調整{&Frm_印刷1};      // registration-mark adjustment
+    platform::PictureBox Pic_トンボ調整{&Frm_トンボ調整};  // pixel scale
+    platform::PictureBox Pic21{&Pic_トンボ調整};
+    platform::PictureBox Pic22{&Pic_トンボ調整};
+    platform::Label Lbl用紙Size{&Pic_トンボ調整};
+    platform::Label Lbl印刷枠xy{&Pic_トンボ調整};
+    platform::PictureBox Pic20{&Frm_トンボ調整};
+    platform::CommandButton Comトンボ登録{&Frm_トンボ調整};
+    platform::CommandButton Btn_出荷時{&Frm_トンボ調整};
+    platform::Frame Frm_印刷3{this};                 // page skip panel
+    platform::Image Img_スキップ説明{&Frm_印刷3};
+    platform::CommandButton Com印刷戻3{&Frm_印刷3};
+    platform::CommandButton Com印刷止3{&Frm_印刷3};
+    platform::CommandButton Com印刷_並{&Frm_印刷3};
+    platform::CommandButton Com印刷_細{&Frm_印刷3};
+
+    // ---- strips and panels across the top (window pixels) ----
+    platform::Frame Frm_8{this};
+    platform::PictureBox Pic8{&Frm_8};
+    platform::Frame Frmk_Box{this};                  // symbol storage box
+    platform::PictureBox PicK{&Frmk_Box};
+    platform::Frame FrmSK{&Frmk_Box};
+    platform::PictureBox Pic_KCol{&FrmSK};
+    platform::Image Img_本取り出し{&FrmSK};
+    platform::Image Img_記号入替{&FrmSK};
+    platform::Image Img_記号削除{&FrmSK};
+    platform::Image Img_k表示{&FrmSK};
+    platform::Image Img_記号割込{&FrmSK};
+    platform::Image Img_コメント{&FrmSK};
+    platform::TextBox TextK_Info{&FrmSK};
+    platform::Frame Frm_衿1{this};                   // collar storage strip
+    platform::PictureBox Pic衿{&Frm_衿1};
+    platform::PictureBox E_色パレット{&Frm_衿1};
+    platform::TextBox E_Info{&Frm_衿1};
+    platform::TextBox E_info2{&Frm_衿1};
+    platform::PictureBox Pic_eri{&Frm_衿1};
+    platform::Frame Frm_品番{this};                  // product-label panel
+    platform::PictureBox Pic10{&Frm_品番};
+    platform::Image 文字版{&Frm_品番};
+    platform::TextBox Txt_No{&Frm_品番};
+    platform::TextBox Txt_名称{&Frm_品番};
+    platform::PictureBox Pic16{&Frm_品番};
+    platform::ComboBox c表地{&Frm_品番};
+    platform::ComboBox c裏地{&Frm_品番};
+    platform::ComboBox c芯{&Frm_品番};
+    platform::ComboBox cCut{&Frm_品番};
+    platform::ComboBox cスレキ{&Frm_品番};
+    platform::CheckBox Check5{&Frm_品番};
+    platform::OptionButton Option1{&Frm_品番};
+    platform::OptionButton Option2{&Frm_品番};
+    platform::OptionButton Option3{&Frm_品番};
+    platform::OptionButton Option4{&Frm_品番};
+
+    // ---- dialogs and menus ----
+    platform::CommonDialog CommonDialog1;            // open and save
+    platform::CommonDialog CommonDialog2;            // import
+    platform::Menu Subシステム{this};                // system menu
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Name_Controls();
+    void Design();
+
+    std::map<std::string, platform::Control*, std::less<>> named_;
+    platform::TextBox* txt_[32] = {};
+    std::unique_ptr<Form2_Link> link_;
+};
+
+// The drafting window, created and loaded on first use.
+class Form2& Form2();

@@ -1,0 +1,37 @@
+// The drafting window as the shell routines see it: their writes to the guidance box, the
+// entry boxes, the drawn menus and the panels, reached by control name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/drafting_link.h"
+
+class Form2;
+
+namespace platform {
+class Control;
+}
+
+class Form2_Link final : public Drafting_Link {
+public:
+    explicit Form2_Link(class Form2& form) : form_(form) {}
+
+    std::string Text(std::string_view control) override;
+    void Set_Text(std::string_view control, std::string_view text) override;
+    void Set_BackColor(std::string_view control, Rgb colour) override;
+    void Set_ForeColor(std::string_view control, Rgb colour) override;
+    void Set_Visible(std::string_view control, bool visible) override;
+    void Set_Left(std::string_view control, double left) override;
+    void Print(std::string_view control, float x, float y, std::string_view text) override;
+    void Botton_2() override;
+    void Menu_Panel_Top() override;
+
+    // The right-click finisher, wired by the canvas handlers of the window.
+    std::function<void()> botton_2;
+
+private:
+    platform::Control& Named(std::string_view control) const;
+    class Form2& form_;
+};
