@@ -2,10 +2,12 @@
 #include "core/basic/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace basic {
@@ -51,6 +53,13 @@ bool Matches(std::string_view name, std::string_view pattern) {
     if (name.empty()) return false;
     if (pattern[0] != '?' && Lower_Ascii(pattern[0]) != Lower_Ascii(name[0])) return false;
     return Matches(name.substr(1), pattern.substr(1));
+}
+
+// A pattern ending in ".*" also takes names without an extension ("*.*" lists every file).
+bool Matches_Listing(std::string_view name, std::string_view pattern) {
+    if (Matches(name, pattern)) return true;
+    return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+           name.find('.') == std::string_view::npos && Matches(name, pattern.substr(0, pattern.size() - 2));
 }
 
 }  // namespace
@@ -153,7 +162,7 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
         std::error_code type_ec;
         if (!it->is_regular_file(type_ec)) continue;
         std::string name = it->path().filename().string();
-        if (Matches(name, pattern)) names.push_back(std::move(name));
+        if (Matches_Listing(name, pattern)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -166,24 +175,27 @@ bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
     std::random_device random;
     const fs::path temp = target.parent_path() /
         ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(random()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
+    // The data reach the disk before the name does, so a crash leaves the old file or the new.
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return false;
     }
-    return true;
+    return ok;
 }
 
 bool Read_File(std::string_view program_path, std::string& bytes) {

@@ -71,6 +71,16 @@ std::size_t Utf8_Length(unsigned char lead) {
     return 1;
 }
 
+// Bytes of the character at the start of `utf8` that cannot be converted: the lead byte and
+// the continuation bytes that follow it, so that a truncated sequence does not swallow the
+// next character.
+std::size_t Broken_Length(std::string_view utf8) {
+    const std::size_t len = std::min(utf8.size(), Utf8_Length(static_cast<unsigned char>(utf8[0])));
+    std::size_t n = 1;
+    while (n < len && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
 bool Is_Cp932_Lead(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
@@ -109,7 +119,7 @@ std::string To_CP932(std::string_view utf8) {
         if (To_Cp().Convert(utf8, out) == 0) break;
         // A character without a CP932 form, or a broken UTF-8 sequence: one "?" for it.
         out.push_back('?');
-        utf8.remove_prefix(std::min(utf8.size(), Utf8_Length(static_cast<unsigned char>(utf8[0]))));
+        utf8.remove_prefix(Broken_Length(utf8));
     }
     return out;
 }

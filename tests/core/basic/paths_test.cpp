@@ -101,6 +101,9 @@ TEST_F(Paths, DirListMatchesPatternsWithoutCase) {
     EXPECT_EQ(basic::Dir_List("user\\履歴", "*.tca"), (std::vector<std::string>{"1.tca", "10.TCA"}));
     EXPECT_EQ(basic::Dir_List("user\\履歴", "?.*"), (std::vector<std::string>{"1.tca", "2.txt"}));
     EXPECT_EQ(basic::Dir_List("user\\履歴").size(), 3u);
+    Write(root_ / "User" / "履歴" / "noext", "");
+    EXPECT_EQ(basic::Dir_List("user\\履歴", "*.*").size(), 4u);
+    EXPECT_EQ(basic::Dir_List("user\\履歴", "n*.*"), (std::vector<std::string>{"noext"}));
     EXPECT_TRUE(basic::Dir_List("user\\missing").empty());
 }
 

@@ -42,6 +42,8 @@ TEST(CP932, RoundTripsAndBytes) {
 TEST(CP932, UnmappableAndBrokenInput) {
     EXPECT_EQ(basic::To_CP932("a😀b"), "a?b");
     EXPECT_EQ(basic::To_CP932("a\xff" "b"), "a?b");
+    EXPECT_EQ(basic::To_CP932("a\xe3" "Ab"), "a?Ab");  // a cut sequence keeps what follows
+    EXPECT_EQ(basic::To_CP932("a\xe3\x81"), "a?");
     EXPECT_EQ(basic::To_CP932("Ω한"), "\x83\xb6?");
     // A lone lead byte at the end and an invalid pair decode to U+FFFD without losing the rest.
     EXPECT_EQ(basic::From_CP932("a\x91"), "a\xEF\xBF\xBD");
