@@ -1,0 +1,52 @@
+// The display calibration table temp\Zazeru: per screen size, five values that decide how
+// far a zoom box or a wheel notch zooms and where the view lands afterwards.
+//
+// File layout: no header; the 101 x 11 cells of Res_Table row by row (row 0 columns 0..10,
+// then row 1 ...), each a 16-bit little-endian type code followed by the value: 0 empty (no
+// bytes), 2 16-bit integer, 4 single. A row in use (width, height, five values) takes 46
+// bytes, a free row 22.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int Res_Last_Row = 100;   // rows 0..100; 1..100 hold screens, 0 only when all are taken
+constexpr int Res_Last_Col = 10;    // columns 0..10: 1 width, 2 height, 3..7 the five values
+
+// A cell of the table: a variant of the file's binary record form.
+struct Res_Cell {
+    std::int16_t type = 0;   // 0 empty, 2 integer, 3 long, 4 single, 5 double, 8 text ...
+    double value = 0;        // the number of a numeric cell
+    std::string text;        // the bytes of a text cell
+    bool Empty() const { return type == 0 || type == 1; }
+    bool Numeric() const;
+};
+
+// Calibration_Row cells of every row.
+extern Res_Cell Res_Table[Res_Last_Row + 1][Res_Last_Col + 1];
+
+// The values in force: [0] scale factor of the zoom box, [1] and [2] divisors of the view
+// offsets after a zoom, [3] and [4] wheel zoom factors across and down.
+extern float Screen_Cal[5];
+// -1 when the screen has a row of its own in the table (the settings dialog's check).
+extern std::int16_t Res_Known;
+
+// Start-up: reads temp\Zazeru into Res_Table (a missing file and temp folder are created
+// empty) and chooses Screen_Cal: the last row 1..100 for the screen, else by aspect ratio.
+// Reads Screen_W, Screen_H, the file; writes Res_Table, Screen_Cal, Screen_Res, Form2.T_Kai.
+void Calibration_Load();
+// Stores the screen's size and Screen_Cal into its row (or the first free row 1..100, else
+// row 0) and writes the whole table to temp\Zazeru; false when it could not be written.
+// Reads Screen_W, Screen_H, Screen_Cal; writes Res_Table and the file.
+bool Calibration_Save();
+// The last row 1..100 whose width and height are the screen's, 0 when there is none.
+// Reads Screen_W, Screen_H, Res_Table.
+int Calibration_Row_Of_Screen();
+// Screen_Cal from the screen's aspect ratio (width / height x 10, integer part): ratios
+// below the table's first class take its values. Reads Screen_W, Screen_H.
+void Calibration_Defaults();
+
+// The table as file bytes, and the table from file bytes (missing cells are empty).
+std::string Calibration_Bytes();
+void Calibration_Parse(std::string_view bytes);
