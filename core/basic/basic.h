@@ -17,6 +17,12 @@ struct Overflow : std::runtime_error {
     Overflow() : std::runtime_error("overflow") {}
 };
 
+// Raised where the original raises its type-mismatch error: a text that is not a number
+// converted strictly (CDbl).
+struct Type_Mismatch : std::runtime_error {
+    Type_Mismatch() : std::runtime_error("type mismatch") {}
+};
+
 // ---- numbers ----------------------------------------------------------------------------
 
 // Numeric value of the leading number of a text: blanks, tabs and line feeds are skipped
@@ -25,6 +31,13 @@ struct Overflow : std::runtime_error {
 // Integer ("&HFFFF" -> -1), those that fit 32 bits as a signed Long. A number past the range of
 // a Double ("1E400", or a literal past 32 bits) raises Overflow, as in the original.
 double Val(std::string_view text);
+
+// Strict conversion of a whole text to a number: blanks and tabs around it, an optional sign,
+// digits with "," thousands separators before the point, an optional point (a trailing point
+// is fine: "1,234." -> 1234; a point alone is 0), an optional exponent, or "&H"/"&O" as for
+// Val. Anything else, the empty text included, raises Type_Mismatch; a value past the Double
+// range raises Overflow.
+double CDbl(std::string_view text);
 
 // Text form of a number: a leading blank for values >= 0, "-" otherwise, no 0 before the
 // point (" .5", "-.25"), 7 significant digits for Single and 15 for Double. Plain digits

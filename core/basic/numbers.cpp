@@ -10,29 +10,79 @@ namespace basic {
 namespace {
 
 bool Is_Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 int Digit_Value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (Is_Digit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 99;
 }
 
-// "&H" / "&O" literals: a value that fits 16 bits is taken as a signed Integer, one that fits
-// 32 bits as a signed Long ("&HFFFF" is -1, "&H8000" is -32768, "&H10000" is 65536).
-double Radix_Value(const std::string& s, std::size_t pos, int radix) {
+// The leading "&H" (hex), "&O" or "&" (octal) literal of `s`, which starts with "&". A value that
+// fits 16 bits is taken as a signed Integer, one that fits 32 bits as a signed Long ("&HFFFF" is
+// -1, "&H8000" is -32768, "&H10000" is 65536). `end` is where the digits stop.
+double Radix_Literal(std::string_view s, std::size_t& end, bool& any) {
+    std::size_t pos = 1;
+    int radix = 8;
+    if (pos < s.size() && (s[pos] == 'H' || s[pos] == 'h')) {
+        radix = 16;
+        ++pos;
+    } else if (pos < s.size() && (s[pos] == 'O' || s[pos] == 'o')) {
+        ++pos;
+    }
     std::uint64_t value = 0;
-    bool any = false;
-    for (; pos < s.size(); ++pos) {
-        const int d = Digit_Value(s[pos]);
-        if (d >= radix) break;
+    any = false;
+    for (; pos < s.size() && Digit_Value(s[pos]) < radix; ++pos) {
         any = true;
-        value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(d);
+        value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(Digit_Value(s[pos]));
         if (value > 0xFFFFFFFFull) throw Overflow();
     }
-    if (!any) return 0.0;
+    end = pos;
     if (value <= 0xFFFFu) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// The longest leading decimal number of `s`: [sign] digits [. digits] [E|D [sign] digits], with
+// "," allowed among the digits before the point when `commas`. An exponent letter without
+// digits is not taken. Returns the value (Overflow past the Double range) and sets `end` and
+// whether a digit was seen.
+double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& digits) {
+    std::string number;
+    std::size_t i = 0;
+    digits = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
+    for (; i < s.size(); ++i) {
+        if (Is_Digit(s[i])) {
+            number.push_back(s[i]);
+            digits = true;
+        } else if (!(commas && digits && s[i] == ',')) {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        number.push_back(s[i++]);
+        for (; i < s.size() && Is_Digit(s[i]); ++i) {
+            number.push_back(s[i]);
+            digits = true;
+        }
+    }
+    end = i;
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "E";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+        const std::size_t exp_start = j;
+        for (; j < s.size() && Is_Digit(s[j]); ++j) exponent.push_back(s[j]);
+        if (j > exp_start) {
+            number += exponent;
+            end = j;
+        }
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(value)) throw Overflow();
+    return value;
 }
 
 // The general number format of the runtime: `digits` significant digits, plain digits while the
@@ -63,36 +113,23 @@ double Val(std::string_view text) {
     s.reserve(text.size());
     for (char c : text)
         if (!Is_Skipped(c)) s.push_back(c);
+    std::size_t end = 0;
+    bool any = false;
+    if (!s.empty() && s[0] == '&') return Radix_Literal(s, end, any);
+    return Decimal_Literal(s, false, end, any);
+}
 
-    if (s.size() >= 2 && s[0] == '&') {
-        const char kind = s[1];
-        if (kind == 'H' || kind == 'h') return Radix_Value(s, 2, 16);
-        if (kind == 'O' || kind == 'o') return Radix_Value(s, 2, 8);
-        return Radix_Value(s, 1, 8);
-    }
-
-    // Longest leading part of the form [sign] digits [. digits] [E|D [sign] digits].
-    std::size_t i = 0;
-    std::string number;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
-    bool mantissa = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { number.push_back(s[i++]); mantissa = true; }
-    if (i < s.size() && s[i] == '.') {
-        number.push_back(s[i++]);
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { number.push_back(s[i++]); mantissa = true; }
-    }
-    if (!mantissa) return 0.0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exponent = "E";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
-        bool exp_digits = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { exponent.push_back(s[j++]); exp_digits = true; }
-        if (exp_digits) number += exponent;
-    }
-    const double value = std::strtod(number.c_str(), nullptr);
-    // A value past the Double range is the runtime's overflow error; an underflow reads as 0.
-    if (std::isinf(value)) throw Overflow();
+double CDbl(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) throw Type_Mismatch();
+    const std::size_t last = text.find_last_not_of(" \t");
+    const std::string_view body = text.substr(first, last - first + 1);
+    std::size_t end = 0;
+    bool any = false;
+    // A point alone is the calculator's way of showing 0.
+    if (body == "." || body == "-." || body == "+.") return 0.0;
+    const double value = body[0] == '&' ? Radix_Literal(body, end, any) : Decimal_Literal(body, true, end, any);
+    if (!any || end != body.size()) throw Type_Mismatch();
     return value;
 }
 

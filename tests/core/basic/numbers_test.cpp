@@ -86,6 +86,21 @@ TEST(Val, OutOfRangeIsOverflow) {
     EXPECT_DOUBLE_EQ(basic::Val("1E-400"), 0.0);
 }
 
+TEST(CDbl, WholeTextMustBeANumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } good[] = {
+        {"12", 12},           {"  -1.5\t", -1.5}, {"1,234.", 1234}, {"1,234,567.25", 1234567.25},
+        {".", 0},             {"+.5", 0.5},       {"2E3", 2000},    {"1.5d-1", 0.15},
+        {"&H1F", 31},         {"&o17", 15},       {"&HFFFF", -1},   {"0", 0},
+    };
+    for (const auto& c : good) EXPECT_DOUBLE_EQ(basic::CDbl(c.text), c.expected) << '"' << c.text << '"';
+    for (const char* bad : {"", "   ", "12abc", "abc", ",5", "1 2", "1E", "1E+", "-", "&H", "&HG", "& H1", "1.2.3"})
+        EXPECT_THROW(basic::CDbl(bad), basic::Type_Mismatch) << '"' << bad << '"';
+    EXPECT_THROW(basic::CDbl("1E999"), basic::Overflow);
+}
+
 TEST(Conversions, CIntRoundsHalfToEven) {
     const struct {
         double value;
