@@ -54,8 +54,8 @@ std::string Str(T value) {
     return Str(static_cast<long long>(value));
 }
 
-// The same text without the sign place (what CStr and implicit conversions give):
-// "5", ".5", "1.234567E+08".
+// The same text without the sign place (the number text "without a sign place": Trim of Str):
+// "5", ".5", "-.5", "1.234567E+08".
 std::string CStr(float value);
 std::string CStr(double value);
 
