@@ -1,0 +1,282 @@
+// The start-up layouts at injected screen sizes: the computed rules, samples of the position
+// tables, grids, print lists and the view strip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/layout_table.h"
+#include "app/layout/layout_fixture.h"
+
+namespace {
+
+constexpr float Off = layout::Off_Screen;
+
+struct Rect {
+    float left, top, width, height;
+};
+
+Rect Rect_Of(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+void Expect_Rect(const platform::Control& c, Rect r) {
+    SCOPED_TRACE(c.Name());
+    EXPECT_FLOAT_EQ(c.Left(), r.left);
+    EXPECT_FLOAT_EQ(c.Top(), r.top);
+    EXPECT_FLOAT_EQ(c.Width(), r.width);
+    EXPECT_FLOAT_EQ(c.Height(), r.height);
+}
+
+class Layout_At_Screen : public Layout_Fixture, public testing::WithParamInterface<Screen_Case> {};
+
+// The rules every layout computes from the screen, checked at each injected size.
+TEST_P(Layout_At_Screen, Computed_Rules) {
+    const Screen_Case s = GetParam();
+    Settings_Holder().cehc_04 = 1;
+    class Form2& form = Lay_Out(s.width, s.height);
+    const bool small = s.height <= 800;
+
+    EXPECT_EQ(Panel_Width, small ? 235 : 300);
+    EXPECT_FLOAT_EQ(Pick_Base, 5125);
+    Expect_Rect(form.Frm基地, {static_cast<float>(s.width - (small ? 263 : 328)),
+                               small ? 20.0f : 30.0f, small ? 235.0f : 300.0f, 800});
+    // The text panel spans the column: 3525 or 4500 twips.
+    EXPECT_FLOAT_EQ(form.Frm_text.Width(), small ? 3525 : 4500);
+    EXPECT_FLOAT_EQ(form.Frm_text.Left(), Off);
+
+    // Drawn menus: rows x 255 or 306 twips, grid (1, rows), parked off-screen.
+    const float row = small ? 255.0f : 306.0f;
+    platform::PictureBox* menus[] = {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3,
+                                     &form.PicMenu4, &form.PicMenu5, &form.PicMenu6,
+                                     &form.Pic一括Menu, &form.Pic一括Sub1};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(menus[i]->Name());
+        EXPECT_FLOAT_EQ(menus[i]->Left(), Off);
+        EXPECT_FLOAT_EQ(menus[i]->Height(), Menu_Items[i] * row);
+        EXPECT_FLOAT_EQ(menus[i]->ScaleWidth(), 1);
+        EXPECT_FLOAT_EQ(menus[i]->ScaleHeight(), Menu_Items[i]);
+        EXPECT_TRUE(menus[i]->AutoRedraw());
+    }
+    EXPECT_FLOAT_EQ(form.PicMenu1.Height(), small ? 9945 : 11934);
+    EXPECT_FLOAT_EQ(form.PicMenu1.FontSize() == 12, !small);
+
+    // View strip: Int(W / 80) x 80 pixels; the large layout parks it after placing it.
+    EXPECT_FLOAT_EQ(form.Frm画面戻る.Width(), std::floor(s.width / 80.0f) * 80);
+    EXPECT_FLOAT_EQ(form.Frm画面戻る.Left(), small ? 0 : Off);
+    Expect_Rect(form.Pic_B(24), {0, 320, 1200, 900});
+    Expect_Rect(form.Pic_B(5), {22800, 320, 1200, 900});
+
+    // The canvas: a square as wide as the screen.
+    Expect_Rect(form.Frm1, {0, 0, static_cast<float>(s.width), static_cast<float>(s.width)});
+    Expect_Rect(form.pic9, {0, 0, s.width * 15.0f, s.width * 15.0f});
+
+    Expect_Rect(form.info, {0, 0, 1920, small ? 20.0f : 28.0f});
+    EXPECT_FLOAT_EQ(form.info.FontSize(), small ? 9 : 12);
+    // Text5 sits 350 twips above the phrase list.
+    EXPECT_FLOAT_EQ(form.Text5.Top(), form.L3.Top() - 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout_At_Screen, testing::ValuesIn(Screens), Case_Name);
+
+// Every row of both tables names an existing control and leaves it as the row says: a wrong
+// name, a wrong container kind or a later step undoing a row shows here.
+TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
+    const Screen_Case s = GetParam();
+    class Form2& form = Lay_Out(s.width, s.height);
+    const layout::Screen_Layout& l = s.height <= 800 ? layout::Small_Layout : layout::Large_Layout;
+    for (auto rows : {layout::Common_Places_Table, l.places}) {
+        for (const layout::Place& p : rows) {
+            SCOPED_TRACE(std::string(p.control));
+            platform::Control* c = form.Control_Named(p.control);
+            ASSERT_NE(c, nullptr);
+            if (p.Left) EXPECT_FLOAT_EQ(c->Left(), *p.Left);
+            if (p.Top) EXPECT_FLOAT_EQ(c->Top(), *p.Top);
+            if (p.Width) EXPECT_FLOAT_EQ(c->Width(), *p.Width);
+            if (p.Height) EXPECT_FLOAT_EQ(c->Height(), *p.Height);
+            if (p.show != layout::Show::Keep)
+                EXPECT_EQ(c->Visible(), p.show == layout::Show::Shown);
+            if (p.font > 0) EXPECT_FLOAT_EQ(c->FontSize(), p.font);
+        }
+    }
+    for (auto grids : {layout::Common_Grids, l.grids}) {
+        for (const layout::Grid& g : grids) {
+            SCOPED_TRACE(std::string(g.control));
+            auto* box = dynamic_cast<platform::PictureBox*>(form.Control_Named(g.control));
+            ASSERT_NE(box, nullptr);
+            EXPECT_FLOAT_EQ(box->ScaleWidth(), g.columns);
+            EXPECT_FLOAT_EQ(box->ScaleHeight(), g.rows);
+            if (g.draw_width) EXPECT_EQ(box->DrawWidth(), g.draw_width);
+            if (g.no_border) EXPECT_EQ(box->BorderStyle(), 0);
+        }
+    }
+}
+
+// Samples written from the layout description, independent of the tables.
+TEST_F(Layout_Fixture, Small_Samples) {
+    class Form2& form = Lay_Out(1024, 768);
+    Expect_Rect(form.Chec直交, {230, 500, 855, 255});
+    Expect_Rect(form.Frm_入力Box, {120, 4200, 2980, 1000});
+    Expect_Rect(form.Text1, {20, 0, 2980, 250});
+    EXPECT_FLOAT_EQ(form.Text1.FontSize(), 11);
+    Expect_Rect(form.Pic1_2, {200, 5800, 1161, 1910});
+    EXPECT_FALSE(form.Pic1_2.Visible());
+    EXPECT_TRUE(form.Pic1.Visible());
+    EXPECT_TRUE(form.Pic18.Visible());
+    EXPECT_FALSE(form.Pic18_2.Visible());
+    EXPECT_TRUE(form.Pic_電卓Key1.Visible());
+    EXPECT_FALSE(form.Pic_電卓Key11.Visible());
+    Expect_Rect(form.L3, {70, 1550, 2910, 7430});
+    Expect_Rect(form.Text5, {2890, 1200, 420, 350});
+    Expect_Rect(form.L1, {2900, 1550, 420, 5900});   // Top follows L3 at Menu_Panel_Top
+    EXPECT_FLOAT_EQ(form.TextK_Info.FontSize(), 9);
+    Expect_Rect(form.Btn_出荷時, {3100, 5500, 700, 350});
+    Expect_Rect(form.Lbl_ファイル名, {100, 580, 1750, 260});
+    EXPECT_EQ(form.Lbl_書庫No表示.BackStyle(), 0);
+    EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 8);
+    EXPECT_EQ(form.Lbl_txt.BackColor(), platform::RGB(192, 192, 192));
+    EXPECT_EQ(form.PicK.BackColor(), platform::vbBlack);
+    Expect_Rect(form.txt7, {75, 1740, 2100, 275});
+    Expect_Rect(form.txt31, {950, 7500, 1230, 270});
+    EXPECT_FALSE(form.Img下絵.Visible());
+    EXPECT_FALSE(form.Frmk_Box.Visible());
+}
+
+TEST_F(Layout_Fixture, Large_Samples) {
+    class Form2& form = Lay_Out(1920, 1080);
+    Expect_Rect(form.Chec直交, {200, 800, 1500, 350});
+    EXPECT_EQ(form.Chec直交.Caption(), " 直　交");
+    EXPECT_EQ(form.Chec点捕.Caption(), " 点捕獲");
+    EXPECT_FLOAT_EQ(form.Chec点捕.FontSize(), 12);
+    Expect_Rect(form.Frm_入力Box, {120, 4200, 4240, 1400});
+    EXPECT_TRUE(form.Text2.FontBold());
+    EXPECT_FLOAT_EQ(form.Text2.FontSize(), 16);
+    EXPECT_FALSE(form.Pic_Moov.Visible());
+    EXPECT_TRUE(form.Pic_Moov_2.Visible());
+    EXPECT_FALSE(form.Pic18.Visible());
+    EXPECT_TRUE(form.Pic18_2.Visible());
+    EXPECT_FALSE(form.Pic1.Visible());
+    EXPECT_TRUE(form.Pic13_2.Visible());
+    EXPECT_FLOAT_EQ(form.電卓ラベル.FontSize(), 17);
+    Expect_Rect(form.Text3, {70, 7120, 2880, 290});
+    Expect_Rect(form.Text5, {3300, 1200, 500, 350});
+    // Menu_Panel_Top gave L1 the Top of L3 as it placed it.
+    Expect_Rect(form.L1, {3300, 1600, 800, 5200});
+    Expect_Rect(form.Comトンボ登録, {1550, 5000, 975, 460});
+    Expect_Rect(form.Lbl用紙Size, {80, 100, 98, 16});
+    EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 10);
+    EXPECT_FLOAT_EQ(form.Pic10.ScaleHeight(), 50);
+}
+
+// The large entry boxes hold one line of their 16-point bold font (320 twips) inside their
+// row of the input panel.
+TEST_F(Layout_Fixture, Large_Entry_Boxes_Show_A_Line) {
+    class Form2& form = Lay_Out(1920, 1080);
+    for (platform::TextBox* box : {&form.Text1, &form.Text2}) {
+        SCOPED_TRACE(box->Name());
+        EXPECT_GE(box->Height(), 16 * 20);
+    }
+    EXPECT_LE(form.Text1.Top() + form.Text1.Height(), form.Text2.Top());
+    EXPECT_LE(form.Text2.Top() + form.Text2.Height(), form.Text送る.Top());
+}
+
+// The small and the large layout start at 800 and 801 pixels of screen height.
+TEST_F(Layout_Fixture, Screen_Class_Boundary) {
+    Screen_H = 800;
+    EXPECT_TRUE(Small_Screen());
+    Screen_H = 801;
+    EXPECT_FALSE(Small_Screen());
+}
+
+TEST_F(Layout_Fixture, Print_Lists_Filled_In_Order) {
+    class Form2& form = Lay_Out(1366, 768);
+    std::vector<std::string> scales, papers;
+    for (int i = 0; i < form.Cmb印刷倍率.ListCount(); ++i) scales.push_back(form.Cmb印刷倍率.List(i));
+    for (int i = 0; i < form.Cmb印刷用紙.ListCount(); ++i) papers.push_back(form.Cmb印刷用紙.List(i));
+    EXPECT_EQ(scales, (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4", "1/5"}));
+    EXPECT_EQ(papers, (std::vector<std::string>{"ユーザー定義", "A0", "A1", "A2", "A3", "A4",
+                                                "B3", "B4"}));
+    EXPECT_FLOAT_EQ(form.Cmb印刷倍率.FontSize(), 9);
+    EXPECT_FLOAT_EQ(form.Cmb印刷用紙.FontSize(), 12);
+}
+
+// The user-defined paper panel shows exactly when the paper box says "ユーザー定義".
+TEST_F(Layout_Fixture, User_Paper_Panel_Follows_The_Paper_Box) {
+    struct Case {
+        const char* paper;
+        bool shown;
+    };
+    for (Case c : {Case{"ユーザー定義", true}, Case{"A4", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.paper);
+        class Form2& form = Prepare(1024, 768);
+        form.Cmb印刷用紙.Text(c.paper);
+        form.Frmユーザー定義.Visible(!c.shown);
+        Layout_Small();
+        EXPECT_EQ(form.Frmユーザー定義.Visible(), c.shown);
+        platform::Forms::Unload_All();
+    }
+}
+
+// Without zoom scope the small layout leaves the thumbnails alone and only parks the strip.
+TEST_F(Layout_Fixture, Small_Strip_Without_Zoom_Scope) {
+    Settings_Holder().cehc_04 = 0;
+    class Form2& form = Prepare(1366, 768);
+    form.Pic_B(20).Move(7, 8, 9, 10);
+    form.Frm画面戻る.Width(55);
+    Layout_Small();
+    EXPECT_FLOAT_EQ(form.Frm画面戻る.Left(), Off);
+    EXPECT_FLOAT_EQ(form.Frm画面戻る.Width(), 55);
+    Expect_Rect(form.Pic_B(20), {7, 8, 9, 10});
+}
+
+TEST_F(Layout_Fixture, Small_Strip_With_Zoom_Scope) {
+    Settings_Holder().cehc_04 = 1;
+    class Form2& form = Lay_Out(1366, 768);
+    Expect_Rect(form.Frm画面戻る, {0, 0, 1360, 83});
+    Expect_Rect(form.Pic_B(20), {4 * 1200, 320, 1200, 900});
+    // Pic_B(0) .. Pic_B(4) are not part of the strip.
+    EXPECT_FLOAT_EQ(form.Pic_B(4).Left(), 20 * 1200);
+}
+
+// The visible, on-screen controls of each frame of the panel column do not overlap one
+// another, except for the rectangle drawn around the two check boxes.
+TEST_P(Layout_At_Screen, Panel_Column_Has_No_Overlaps) {
+    const Screen_Case s = GetParam();
+    class Form2& form = Lay_Out(s.width, s.height);
+    struct Group {
+        const char* frame;
+        std::vector<platform::Control*> members;
+    };
+    std::vector<Group> groups = {
+        {"Frm基地",
+         {&form.Pic5, &form.Pic4, &form.Pic3, &form.Lbl_ファイル名, &form.Frm_A, &form.Frm_B,
+          &form.Frm_入力Box, &form.Pic1, &form.Pic13, &form.Pic12, &form.Pic1_2, &form.Pic13_2,
+          &form.Pic12_2, &form.Pic_Moov, &form.Pic_Moov_2, &form.電卓2, &form.Com_PLOT用LOAD,
+          &form.Com_PLOT用パーツ移動, &form.Com_RS232C}},
+        {"Frm_A", {&form.Chec直交, &form.Chec点捕, &form.Che_Grid1, &form.Pic_書庫画}},
+        {"Frm_入力Box", {&form.Text1, &form.Text2, &form.Text送る, &form.Pic18, &form.Pic18_2}},
+    };
+    // Overlaps the layout itself gives: the small layout's file-name label runs under the
+    // pen-width palette, and the send box reaches 10 to 20 twips into the key strip.
+    auto intended = [&](const platform::Control* a, const platform::Control* b) {
+        auto pair = [&](const platform::Control& x, const platform::Control& y) {
+            return (a == &x && b == &y) || (a == &y && b == &x);
+        };
+        return pair(form.Lbl_ファイル名, form.Pic5) || pair(form.Text送る, form.Pic18) ||
+               pair(form.Text送る, form.Pic18_2);
+    };
+    for (const Group& g : groups) {
+        std::vector<platform::Control*> shown;
+        for (platform::Control* c : g.members)
+            if (c->Visible() && c->Left() > -1e7f) shown.push_back(c);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                Rect a = Rect_Of(*shown[i]), b = Rect_Of(*shown[j]);
+                bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&
+                               a.top < b.top + b.height && b.top < a.top + a.height;
+                EXPECT_FALSE(overlap && !intended(shown[i], shown[j])) << g.frame << ": " << shown[i]->Name() << " and "
+                                      << shown[j]->Name();
+            }
+    }
+}
+
+}  // namespace
