@@ -158,6 +158,7 @@ protected:
     Impl& impl() const { return *impl_; }
 
 private:
+    friend class Control_Filter;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -29,6 +29,11 @@ public:
     void BackStyle(int value);
     int BorderStyle() const;
     void BorderStyle(int value);
+
+private:
+    int alignment_ = 0;
+    bool auto_size_ = false;
+    bool back_style_opaque_ = true;
 };
 
 class TextBox : public Control {
@@ -57,6 +62,11 @@ public:
 
     // Raised after every change of Text, by the user or by code.
     Event<> Change;
+
+private:
+    int max_length_ = 0;
+    bool multi_line_ = false;
+    int alignment_ = 0;
 };
 
 class CommandButton : public Control {
@@ -71,6 +81,9 @@ public:
     void Default(bool value);
     bool Cancel() const;
     void Cancel(bool value);
+
+private:
+    bool cancel_ = false;
 };
 
 // Check box values.
@@ -86,6 +99,9 @@ public:
     // 0 unchecked, 1 checked, 2 grayed. Changing it by code raises Click, as a click does.
     int Value() const;
     void Value(int value);
+
+private:
+    int value_ = 0;
 };
 
 class OptionButton : public Control {
@@ -112,13 +128,17 @@ public:
     double Child_Y_To_Pixels(double y) const override;
     double Child_Width_To_Pixels(double w) const override;
     double Child_Height_To_Pixels(double h) const override;
+
+private:
+    std::string caption_;
+    int border_style_ = 1;
 };
 
 // Lists shared by the combo box and the list box.
 class List_Control : public Control {
 public:
-    int ListCount() const;
-    std::string List(int index) const;
+    virtual int ListCount() const;
+    virtual std::string List(int index) const;
     void List(int index, std::string_view value);
     // -1 = nothing chosen. Setting it raises Click (also when code sets it).
     int ListIndex() const;
@@ -176,6 +196,7 @@ public:
 private:
     void Items_Changed() override;
     void Selection_Changed() override;
+    bool locked_ = false;
 };
 
 class ListBox : public List_Control {
@@ -193,6 +214,7 @@ public:
 private:
     void Items_Changed() override;
     void Selection_Changed() override;
+    int multi_select_ = 0;
 };
 
 // A picture that works as a button: the windows toggle its BorderStyle on press.
@@ -227,6 +249,8 @@ public:
     explicit DirListBox(Container* container);
     std::string Path() const;
     void Path(std::string_view value);  // raises Change
+    std::string List(int index) const override;
+    using List_Control::List;
     Event<> Change;
 
 private:

@@ -8,12 +8,15 @@
 // answer throws Unscripted_Dialog at once, which fails the test instead of hanging it.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class Form;
 
 // Buttons.
 constexpr int vbOKOnly = 0;
@@ -142,9 +145,20 @@ public:
     static void Clear();
     // Every dialog shown since the last Clear, in order.
     static const std::vector<Shown_Dialog>& Shown();
+    // A window shown modal (Form::Show(vbModal)) in scripted mode runs the next queued driver,
+    // which acts as the user (clicks its buttons); the window must be hidden or unloaded
+    // when the driver returns.
+    static void Drive_Modal(std::function<void(Form&)> driver);
+    // A popup menu (PopupMenu) in scripted mode clicks the item with this caption; an empty
+    // caption dismisses the menu.
+    static void Choose_Popup(std::string_view caption);
     // Scripted mode is on under the offscreen platform; tests of real dialogs may turn it off.
     static bool Enabled();
     static void Enable(bool on);
+
+    // The layer's own: the next scripted answer for a dialog being shown.
+    static void Run_Modal(Form& form);
+    static std::string Next_Popup_Choice();
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "platform/color.h"
 #include "platform/picture.h"
 
+class QFont;
 class QImage;
 class QWidget;
 
@@ -188,8 +189,9 @@ public:
 
 protected:
     Drawing_Surface();
-    void Attach_Surface(QWidget* widget);
     Surface_Impl& surface() const { return *surface_; }
+    // The scale changed: the owner places its children again.
+    virtual void Scale_Changed() {}
     // The drawing area changed size (pixels).
     void Surface_Resized(int width, int height);
     // The font the surface draws text with.
@@ -197,6 +199,11 @@ protected:
                               bool& underline) const = 0;
 
 private:
+    void Record(Draw_Record::Kind kind, std::vector<float> coords, long color, std::string text = {});
+    void Cls_Without_Log();
+    void Draw_Arc(float x, float y, float radius, long color, float start, float end, float aspect,
+                  bool whole);
+    QFont Text_Font() const;
     std::unique_ptr<Surface_Impl> surface_;
 };
 

@@ -141,6 +141,13 @@ public:
     void Raise_DblClick();
     void Raise_DragDrop(Control& source, float x, float y);
     void Attach_Menu(Menu* menu);
+    bool Is_Loaded() const;
+    Surface_Impl& Surface_State();
+    void Client_Resized(int width, int height);
+    void Window_Geometry_Changed();
+    void Window_State_Changed();
+    // Closes the window and forgets its instance, without asking.
+    void Finish_Unload();
     struct Form_Impl;
 
 protected:
@@ -164,8 +171,10 @@ protected:
 
     void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
                       bool& underline) const override;
+    void Scale_Changed() override;
 
 private:
+    void Place();
     std::unique_ptr<Form_Impl> form_;
 };
 

@@ -44,6 +44,8 @@ public:
     QAction* Action() const;
     QMenu* Submenu();
     Form& Owner_Form() const;
+    // The items below this menu, in order.
+    const std::vector<Menu*>& Items() const;
     struct Impl;
 
 private:

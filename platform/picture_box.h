@@ -37,9 +37,17 @@ public:
     float Pixel_To_Event_X(double px) const override;
     float Pixel_To_Event_Y(double py) const override;
 
+    // The layer's own: the drawing area follows the box's size.
+    void Area_Resized();
+
 protected:
     void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
                       bool& underline) const override;
+    void Scale_Changed() override;
+
+private:
+    void Fit_Picture();
+    bool auto_size_ = false;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -26,7 +27,9 @@ std::string App_Path();
 // The system folder (GetSystemDirectoryA): where the shared libraries of the system live.
 std::string System_Directory();
 // Opens an address (a web page or a file) in the desktop's browser; false when it cannot.
+// In scripted mode (tests) nothing is launched and the address is only recorded.
 bool Open_URL(std::string_view address);
+const std::vector<std::string>& Opened_URLs();
 // Sends keystrokes to the window that has the focus, as typed ("{ENTER}", "{TAB}", "+{TAB}",
 // "^a", plain characters). Only our own windows receive them.
 void SendKeys(std::string_view keys);

@@ -1,0 +1,98 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "platform/dialogs.h"
+#include "platform/qt_internal.h"
+#include "platform/system.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+void Reset_Opened() { Opened().clear(); }
+const basic::Shared_State_Reset reset_opened{&Reset_Opened};
+
+int g_argc = 1;
+char g_arg0[] = "DrimosaApp";
+char* g_argv[] = {g_arg0, nullptr};
+
+}  // namespace
+
+namespace qt {
+
+void Ensure_App() {
+    if (QApplication::instance()) return;
+    Init_Application(0, nullptr);
+}
+
+}  // namespace qt
+
+void Init_Application(int argc, char** argv) {
+    if (QApplication::instance()) return;
+    // Without a display the layer still works (offscreen), instead of aborting.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((platform == nullptr || *platform == '\0') && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int stored_argc;
+    static char** stored_argv;
+    if (argc > 0 && argv != nullptr) {
+        stored_argc = argc;
+        stored_argv = argv;
+    } else {
+        stored_argc = g_argc;
+        stored_argv = g_argv;
+    }
+    auto* app = new QApplication(stored_argc, stored_argv);
+    app->setFont(qt::Make_Font("", 9.0f, false, false, false));
+    app->setQuitOnLastWindowClosed(true);
+}
+
+int Run_Event_Loop() {
+    qt::Ensure_App();
+    return QApplication::exec();
+}
+
+void Quit(int code) {
+    if (QApplication::instance()) QApplication::exit(code);
+}
+
+void DoEvents() {
+    qt::Ensure_App();
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string App_Path() {
+    std::string path = basic::App_Dir().string();
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string System_Directory() {
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib"}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return "/usr/lib";
+}
+
+bool Open_URL(std::string_view address) {
+    Opened().emplace_back(address);
+    if (Dialog_Script::Enabled()) return true;
+    QUrl url = QUrl::fromUserInput(qt::Q(address));
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+const std::vector<std::string>& Opened_URLs() { return Opened(); }
+
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/control_impl.h"
+#include "platform/cursor_shape.h"
+#include "platform/form.h"
+#include "platform/qt_internal.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+// ---- Container ----
+
+Container::~Container() = default;
+
+void Container::Add_Child(Control* child) { children_.push_back(child); }
+
+void Container::Remove_Child(Control* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void Container::Relayout_Children() {
+    for (Control* c : children_) c->Relayout();
+}
+
+// ---- Control ----
+
+void Control::Impl::Apply_Font() {
+    if (widget) widget->setFont(qt::Make_Font(font_name, font_size, font_bold, font_italic, font_underline));
+}
+
+void Control::Impl::Apply_Cursor() {
+    if (!widget) return;
+    if (mouse_pointer == vbDefault)
+        widget->unsetCursor();
+    else
+        widget->setCursor(qt::Cursor_For(mouse_pointer, mouse_icon));
+}
+
+Control::Control(Container* container, QWidget* widget) : impl_(std::make_unique<Impl>()) {
+    impl_->self = this;
+    impl_->container = container;
+    impl_->widget = widget;
+    widget->setParent(container->Child_Host());
+    widget->setMouseTracking(true);
+    Watch_Widget(*this, widget);
+    container->Add_Child(this);
+    // A control that code never places keeps a small default size in its container's units.
+    double px_w = container->Child_Width_To_Pixels(1.0);
+    double px_h = container->Child_Height_To_Pixels(1.0);
+    impl_->width = px_w != 0 ? static_cast<float>(81.0 / std::fabs(px_w)) : 81.0f;
+    impl_->height = px_h != 0 ? static_cast<float>(25.0 / std::fabs(px_h)) : 25.0f;
+    impl_->Apply_Font();
+    Relayout();
+    widget->show();
+}
+
+Control::~Control() {
+    impl_->container->Remove_Child(this);
+    if (impl_->widget) {
+        QWidget* w = impl_->widget;
+        impl_->widget = nullptr;
+        delete w;
+    }
+}
+
+QWidget* Control::Widget() const { return impl_->widget; }
+
+void Control::Relayout() {
+    QWidget* w = impl_->widget;
+    if (!w) return;
+    Container* c = impl_->container;
+    int x = qt::Clamp_Pixels(c->Child_X_To_Pixels(impl_->left));
+    int y = qt::Clamp_Pixels(c->Child_Y_To_Pixels(impl_->top));
+    int width = std::clamp(qt::Clamp_Pixels(std::fabs(c->Child_Width_To_Pixels(impl_->width))), 0, 16000000);
+    int height = std::clamp(qt::Clamp_Pixels(std::fabs(c->Child_Height_To_Pixels(impl_->height))), 0, 16000000);
+    w->setGeometry(x, y, width, height);
+}
+
+float Control::Left() const { return impl_->left; }
+void Control::Left(float value) { impl_->left = value; Relayout(); }
+float Control::Top() const { return impl_->top; }
+void Control::Top(float value) { impl_->top = value; Relayout(); }
+float Control::Width() const { return impl_->width; }
+void Control::Width(float value) { impl_->width = value; Relayout(); }
+float Control::Height() const { return impl_->height; }
+void Control::Height(float value) { impl_->height = value; Relayout(); }
+
+void Control::Move(float left) { Move(left, impl_->top, impl_->width, impl_->height); }
+void Control::Move(float left, float top) { Move(left, top, impl_->width, impl_->height); }
+void Control::Move(float left, float top, float width) { Move(left, top, width, impl_->height); }
+void Control::Move(float left, float top, float width, float height) {
+    impl_->left = left;
+    impl_->top = top;
+    impl_->width = width;
+    impl_->height = height;
+    Relayout();
+}
+
+bool Control::Visible() const { return impl_->visible; }
+void Control::Visible(bool value) {
+    impl_->visible = value;
+    if (impl_->widget) impl_->widget->setVisible(value);
+}
+
+bool Control::Enabled() const { return impl_->enabled; }
+void Control::Enabled(bool value) {
+    impl_->enabled = value;
+    if (impl_->widget) impl_->widget->setEnabled(value);
+}
+
+std::string Control::ToolTipText() const { return impl_->tool_tip; }
+void Control::ToolTipText(std::string_view value) {
+    impl_->tool_tip = value;
+    if (impl_->widget) impl_->widget->setToolTip(qt::Q(value));
+}
+
+std::string Control::Tag() const { return impl_->tag; }
+void Control::Tag(std::string_view value) { impl_->tag = value; }
+
+long Control::BackColor() const { return impl_->back_color; }
+void Control::BackColor(long value) {
+    impl_->back_color = value;
+    if (impl_->apply_colors) impl_->apply_colors();
+}
+long Control::ForeColor() const { return impl_->fore_color; }
+void Control::ForeColor(long value) {
+    impl_->fore_color = value;
+    if (impl_->apply_colors) impl_->apply_colors();
+}
+
+std::string Control::FontName() const { return impl_->font_name; }
+void Control::FontName(std::string_view value) { impl_->font_name = value; impl_->Apply_Font(); }
+float Control::FontSize() const { return impl_->font_size; }
+void Control::FontSize(float value) { impl_->font_size = value; impl_->Apply_Font(); }
+bool Control::FontBold() const { return impl_->font_bold; }
+void Control::FontBold(bool value) { impl_->font_bold = value; impl_->Apply_Font(); }
+bool Control::FontItalic() const { return impl_->font_italic; }
+void Control::FontItalic(bool value) { impl_->font_italic = value; impl_->Apply_Font(); }
+bool Control::FontUnderline() const { return impl_->font_underline; }
+void Control::FontUnderline(bool value) { impl_->font_underline = value; impl_->Apply_Font(); }
+
+int Control::MousePointer() const { return impl_->mouse_pointer; }
+void Control::MousePointer(int value) { impl_->mouse_pointer = value; impl_->Apply_Cursor(); }
+void Control::MouseIcon(std::string_view cursor_file) {
+    impl_->mouse_icon = cursor_file;
+    impl_->Apply_Cursor();
+}
+
+int Control::Index() const { return impl_->index; }
+void Control::Set_Index(int index) { impl_->index = index; }
+std::string Control::Name() const { return impl_->name; }
+void Control::Name(std::string_view value) { impl_->name = value; }
+
+Form& Control::Parent() { return impl_->container->Owner_Form(); }
+Container& Control::Container_Of() { return *impl_->container; }
+
+void Control::SetFocus() {
+    if (!impl_->widget) return;
+    QWidget* window = impl_->widget->window();
+    if (window && window->isVisible()) window->activateWindow();
+    impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::Has_Focus() const { return impl_->widget && impl_->widget->hasFocus(); }
+
+void Control::Refresh() {
+    if (impl_->widget) impl_->widget->repaint();
+}
+
+void Control::ZOrder(int position) {
+    if (!impl_->widget) return;
+    if (position == 0)
+        impl_->widget->raise();
+    else
+        impl_->widget->lower();
+}
+
+float Control::Pixel_To_Event_X(double px) const {
+    return static_cast<float>(px * Screen::TwipsPerPixelX());
+}
+float Control::Pixel_To_Event_Y(double py) const {
+    return static_cast<float>(py * Screen::TwipsPerPixelY());
+}
+
+// ---- input events ----
+
+void Watch_Widget(Control& control, QWidget* widget) {
+    auto* filter = new Control_Filter(&control, widget);
+    widget->installEventFilter(filter);
+}
+
+namespace {
+
+// A key event that a focused inner widget did not take travels on to its ancestors; only the
+// control that holds the focus raises its key events.
+bool Propagated_Key(QObject* watched) {
+    QWidget* focus = QApplication::focusWidget();
+    auto* w = static_cast<QWidget*>(watched);
+    return focus != nullptr && focus != w && w->isAncestorOf(focus);
+}
+
+}  // namespace
+
+bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
+    Control& c = *control_;
+    Control::Impl& d = *c.impl_;
+    if (!d.widget) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (Propagated_Key(watched)) return false;
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (watched != d.widget) return false;
+            break;
+        default:
+            break;
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            after_double_click_ = false;
+            QPointF p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
+            c.MouseDown(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
+                        c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+            return d.click_from_mouse;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            QPointF p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
+            c.MouseMove(qt::Buttons_Code(e->buttons()), qt::Shift_Code(e->modifiers()),
+                        c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+            return d.click_from_mouse;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            QPoint p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
+            QPointer<QWidget> alive = d.widget;
+            c.MouseUp(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
+                      c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+            if (!alive) return true;
+            if (d.click_from_mouse && e->button() == Qt::LeftButton && !after_double_click_ &&
+                d.widget->rect().contains(p))
+                c.Click();
+            after_double_click_ = false;
+            return d.click_from_mouse;
+        }
+        case QEvent::MouseButtonDblClick: {
+            after_double_click_ = true;
+            c.DblClick();
+            return d.click_from_mouse;
+        }
+        case QEvent::KeyPress: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            int shift = qt::Shift_Code(e->modifiers());
+            int code = qt::Key_Code(*e);
+            Form& form = c.Parent();
+            if (form.KeyPreview() && code != 0) {
+                form.Raise_Key_Down(code, shift);
+                if (code == 0) return true;
+            }
+            QPointer<QWidget> alive = d.widget;
+            bool swallowed = false;
+            if (code != 0) {
+                c.KeyDown(code, shift);
+                if (!alive) return true;
+                if (code == 0 && e->text().isEmpty()) swallowed = true;
+            }
+            QString text = e->text();
+            if (!swallowed && !text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                char32_t ch = text.toUcs4().value(0);
+                if (ch == '\n') ch = '\r';
+                int ascii = static_cast<int>(ch);
+                int original = ascii;
+                if (form.KeyPreview()) form.Raise_Key_Press(ascii);
+                if (ascii != 0) {
+                    c.KeyPress(ascii);
+                    if (!alive) return true;
+                }
+                if (ascii == 0) return true;
+                if (ascii != original) {
+                    if (d.insert_character) d.insert_character(ascii);
+                    return true;
+                }
+            }
+            return swallowed;
+        }
+        case QEvent::KeyRelease: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if (e->isAutoRepeat()) return false;
+            int shift = qt::Shift_Code(e->modifiers());
+            int code = qt::Key_Code(*e);
+            if (code == 0) return false;
+            Form& form = c.Parent();
+            if (form.KeyPreview()) {
+                form.Raise_Key_Up(code, shift);
+                if (code == 0) return true;
+            }
+            c.KeyUp(code, shift);
+            return false;
+        }
+        case QEvent::FocusIn:
+            c.GotFocus();
+            return false;
+        case QEvent::FocusOut:
+            c.LostFocus();
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,333 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/control_impl.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/qt_internal.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+namespace {
+
+// Colours of a control through its palette: background roles take BackColor, text roles
+// ForeColor.
+void Apply_Palette(QWidget* w, long back, long fore, bool fill) {
+    if (!w) return;
+    QPalette pal = w->palette();
+    QColor b = qt::To_QColor(back), f = qt::To_QColor(fore);
+    pal.setColor(QPalette::Window, b);
+    pal.setColor(QPalette::Base, b);
+    pal.setColor(QPalette::Button, b);
+    pal.setColor(QPalette::WindowText, f);
+    pal.setColor(QPalette::Text, f);
+    pal.setColor(QPalette::ButtonText, f);
+    w->setPalette(pal);
+    w->setAutoFillBackground(fill);
+}
+
+Qt::Alignment To_Alignment(int alignment) {
+    switch (alignment) {
+        case 1: return Qt::AlignRight | Qt::AlignTop;
+        case 2: return Qt::AlignHCenter | Qt::AlignTop;
+        default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+class Check_Widget : public QCheckBox {
+protected:
+    // A click toggles between unchecked and checked; grayed is set only by code.
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+class Image_Widget : public QWidget {
+public:
+    Picture picture;
+    bool stretch = false;
+    int border = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!picture.Empty()) {
+            const QImage& img = picture.data()->image;
+            if (stretch)
+                p.drawImage(rect(), img);
+            else
+                p.drawImage(0, 0, img);
+        }
+        if (border) {
+            p.setPen(Qt::black);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Label ----
+
+Label::Label(Container* container) : Control(container, new QLabel) {
+    auto* w = static_cast<QLabel*>(Widget());
+    w->setAlignment(To_Alignment(0));
+    impl().click_from_mouse = true;
+    impl().back_color = vbButtonFace;
+    impl().fore_color = vbButtonText;
+    impl().apply_colors = [this] {
+        Apply_Palette(Widget(), impl().back_color, impl().fore_color, back_style_opaque_);
+    };
+    impl().apply_colors();
+}
+
+std::string Label::Caption() const { return qt::S(static_cast<QLabel*>(Widget())->text()); }
+void Label::Caption(std::string_view value) {
+    auto* w = static_cast<QLabel*>(Widget());
+    w->setText(qt::Q(value));
+    if (auto_size_) {
+        w->adjustSize();
+        Container& c = Container_Of();
+        double unit_w = c.Child_Width_To_Pixels(1.0), unit_h = c.Child_Height_To_Pixels(1.0);
+        if (unit_w != 0 && unit_h != 0) {
+            Width(static_cast<float>(w->width() / std::abs(unit_w)));
+            Height(static_cast<float>(w->height() / std::abs(unit_h)));
+        }
+    }
+}
+int Label::Alignment() const { return alignment_; }
+void Label::Alignment(int value) {
+    alignment_ = value;
+    static_cast<QLabel*>(Widget())->setAlignment(To_Alignment(value));
+}
+bool Label::AutoSize() const { return auto_size_; }
+void Label::AutoSize(bool value) {
+    auto_size_ = value;
+    if (value) Caption(Caption());
+}
+bool Label::WordWrap() const { return static_cast<QLabel*>(Widget())->wordWrap(); }
+void Label::WordWrap(bool value) { static_cast<QLabel*>(Widget())->setWordWrap(value); }
+int Label::BackStyle() const { return back_style_opaque_ ? 1 : 0; }
+void Label::BackStyle(int value) {
+    back_style_opaque_ = value != 0;
+    impl().apply_colors();
+}
+int Label::BorderStyle() const { return static_cast<QLabel*>(Widget())->frameShape() == QFrame::NoFrame ? 0 : 1; }
+void Label::BorderStyle(int value) {
+    auto* w = static_cast<QLabel*>(Widget());
+    w->setFrameShape(value ? QFrame::Panel : QFrame::NoFrame);
+    w->setFrameShadow(QFrame::Sunken);
+}
+
+// ---- TextBox ----
+
+namespace {
+QLineEdit* Edit(const Control* c) { return static_cast<QLineEdit*>(c->Widget()); }
+}  // namespace
+
+TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
+    QLineEdit* e = Edit(this);
+    e->setMaxLength(32767);
+    impl().back_color = vbWindowBackground;
+    impl().fore_color = vbWindowText;
+    impl().apply_colors = [this] { Apply_Palette(Widget(), impl().back_color, impl().fore_color, true); };
+    impl().apply_colors();
+    impl().insert_character = [e](int key_ascii) {
+        if (key_ascii == 8)
+            e->backspace();
+        else if (key_ascii >= 32 || key_ascii < 0)
+            e->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&key_ascii), 1));
+    };
+    QObject::connect(e, &QLineEdit::textChanged, e, [this] { Change(); });
+}
+
+std::string TextBox::Text() const { return qt::S(Edit(this)->text()); }
+void TextBox::Text(std::string_view value) {
+    QString q = qt::Q(value);
+    if (Edit(this)->text() == q) return;
+    Edit(this)->setText(q);
+}
+int TextBox::SelStart() const {
+    QLineEdit* e = Edit(this);
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+void TextBox::SelStart(int value) {
+    QLineEdit* e = Edit(this);
+    e->deselect();
+    e->setCursorPosition(std::clamp(value, 0, static_cast<int>(e->text().size())));
+}
+int TextBox::SelLength() const { return static_cast<int>(Edit(this)->selectedText().size()); }
+void TextBox::SelLength(int value) {
+    QLineEdit* e = Edit(this);
+    int start = SelStart();
+    int length = std::clamp(value, 0, static_cast<int>(e->text().size()) - start);
+    if (length == 0) {
+        e->deselect();
+        e->setCursorPosition(start);
+    } else {
+        e->setSelection(start, length);
+    }
+}
+std::string TextBox::SelText() const { return qt::S(Edit(this)->selectedText()); }
+void TextBox::SelText(std::string_view value) {
+    QLineEdit* e = Edit(this);
+    bool read_only = e->isReadOnly();
+    e->setReadOnly(false);
+    e->insert(qt::Q(value));
+    e->setReadOnly(read_only);
+}
+bool TextBox::Locked() const { return Edit(this)->isReadOnly(); }
+void TextBox::Locked(bool value) { Edit(this)->setReadOnly(value); }
+int TextBox::MaxLength() const { return max_length_; }
+void TextBox::MaxLength(int value) {
+    max_length_ = std::max(value, 0);
+    Edit(this)->setMaxLength(max_length_ == 0 ? 32767 : max_length_);
+}
+bool TextBox::MultiLine() const { return multi_line_; }
+void TextBox::MultiLine(bool value) { multi_line_ = value; }
+int TextBox::Alignment() const { return alignment_; }
+void TextBox::Alignment(int value) {
+    alignment_ = value;
+    Edit(this)->setAlignment(value == 1 ? Qt::AlignRight : value == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+int TextBox::BorderStyle() const { return Edit(this)->hasFrame() ? 1 : 0; }
+void TextBox::BorderStyle(int value) { Edit(this)->setFrame(value != 0); }
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(Container* container) : Control(container, new QPushButton) {
+    auto* b = static_cast<QPushButton*>(Widget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });
+}
+std::string CommandButton::Caption() const { return qt::S(static_cast<QPushButton*>(Widget())->text()); }
+void CommandButton::Caption(std::string_view value) { static_cast<QPushButton*>(Widget())->setText(qt::Q(value)); }
+void CommandButton::Picture(const platform::Picture& value) {
+    auto* b = static_cast<QPushButton*>(Widget());
+    if (value.Empty()) {
+        b->setIcon(QIcon());
+        return;
+    }
+    QPixmap pm = QPixmap::fromImage(value.data()->image);
+    b->setIcon(QIcon(pm));
+    b->setIconSize(pm.size());
+}
+void CommandButton::Value(bool value) {
+    if (value) Click();
+}
+bool CommandButton::Default() const { return static_cast<QPushButton*>(Widget())->isDefault(); }
+void CommandButton::Default(bool value) { static_cast<QPushButton*>(Widget())->setDefault(value); }
+bool CommandButton::Cancel() const { return cancel_; }
+void CommandButton::Cancel(bool value) { cancel_ = value; }
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Container* container) : Control(container, new Check_Widget) {
+    auto* b = static_cast<QCheckBox*>(Widget());
+    QObject::connect(b, &QCheckBox::clicked, b, [this, b] {
+        value_ = b->checkState() == Qt::Checked ? 1 : 0;
+        Click();
+    });
+}
+std::string CheckBox::Caption() const { return qt::S(static_cast<QCheckBox*>(Widget())->text()); }
+void CheckBox::Caption(std::string_view value) { static_cast<QCheckBox*>(Widget())->setText(qt::Q(value)); }
+int CheckBox::Value() const { return value_; }
+void CheckBox::Value(int value) {
+    value = std::clamp(value, 0, 2);
+    if (value == value_) return;
+    value_ = value;
+    auto* b = static_cast<QCheckBox*>(Widget());
+    {
+        QSignalBlocker block(b);
+        b->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    Click();
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(Container* container) : Control(container, new QRadioButton) {
+    auto* b = static_cast<QRadioButton*>(Widget());
+    QObject::connect(b, &QRadioButton::toggled, b, [this](bool on) {
+        if (on) Click();
+    });
+}
+std::string OptionButton::Caption() const { return qt::S(static_cast<QRadioButton*>(Widget())->text()); }
+void OptionButton::Caption(std::string_view value) { static_cast<QRadioButton*>(Widget())->setText(qt::Q(value)); }
+bool OptionButton::Value() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+void OptionButton::Value(bool value) {
+    auto* b = static_cast<QRadioButton*>(Widget());
+    if (value) {
+        b->setChecked(true);
+    } else {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+// ---- Frame ----
+
+Frame::Frame(Container* container) : Control(container, new QGroupBox) {
+    impl().click_from_mouse = true;
+    impl().apply_colors = [this] { Apply_Palette(Widget(), impl().back_color, impl().fore_color, true); };
+    impl().apply_colors();
+}
+std::string Frame::Caption() const { return caption_; }
+void Frame::Caption(std::string_view value) {
+    caption_ = value;
+    if (border_style_ != 0) static_cast<QGroupBox*>(Widget())->setTitle(qt::Q(value));
+}
+int Frame::BorderStyle() const { return border_style_; }
+void Frame::BorderStyle(int value) {
+    border_style_ = value;
+    auto* g = static_cast<QGroupBox*>(Widget());
+    g->setTitle(value ? qt::Q(caption_) : QString());
+    g->setFlat(value == 0);
+    g->setStyleSheet(value ? QString() : QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+}
+QWidget* Frame::Child_Host() { return Widget(); }
+Form& Frame::Owner_Form() { return Parent(); }
+double Frame::Child_X_To_Pixels(double x) const { return x / Screen::TwipsPerPixelX(); }
+double Frame::Child_Y_To_Pixels(double y) const { return y / Screen::TwipsPerPixelY(); }
+double Frame::Child_Width_To_Pixels(double w) const { return w / Screen::TwipsPerPixelX(); }
+double Frame::Child_Height_To_Pixels(double h) const { return h / Screen::TwipsPerPixelY(); }
+
+// ---- Image ----
+
+Image::Image(Container* container) : Control(container, new Image_Widget) { impl().click_from_mouse = true; }
+platform::Picture Image::Picture() const { return static_cast<Image_Widget*>(Widget())->picture; }
+void Image::Picture(const platform::Picture& value) {
+    auto* w = static_cast<Image_Widget*>(Widget());
+    w->picture = value;
+    if (!w->stretch && !value.Empty()) {
+        // An image that does not stretch takes its picture's size.
+        Container& c = Container_Of();
+        double unit_w = c.Child_Width_To_Pixels(1.0), unit_h = c.Child_Height_To_Pixels(1.0);
+        int b = w->border ? 2 : 0;
+        if (unit_w != 0 && unit_h != 0) {
+            Width(static_cast<float>((value.Width_Pixels() + b) / std::abs(unit_w)));
+            Height(static_cast<float>((value.Height_Pixels() + b) / std::abs(unit_h)));
+        }
+    }
+    w->update();
+}
+bool Image::Stretch() const { return static_cast<Image_Widget*>(Widget())->stretch; }
+void Image::Stretch(bool value) {
+    static_cast<Image_Widget*>(Widget())->stretch = value;
+    Widget()->update();
+}
+int Image::BorderStyle() const { return static_cast<Image_Widget*>(Widget())->border; }
+void Image::BorderStyle(int value) {
+    static_cast<Image_Widget*>(Widget())->border = value ? 1 : 0;
+    Widget()->update();
+}
+
+}  // namespace platform

@@ -1,0 +1,283 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/qt_internal.h"
+
+namespace platform {
+
+namespace {
+
+struct Script_Entry {
+    enum Kind { Message, File, Modal, Popup };
+    Kind kind = Message;
+    int answer = 0;
+    std::string text;
+    int filter_index = 0;
+    bool cancel = false;
+    std::function<void(Form&)> driver;
+};
+
+struct Script_State {
+    std::deque<Script_Entry> queue;
+    std::vector<Shown_Dialog> shown;
+    int enabled = -1;   // -1: follow the platform
+};
+
+Script_State& State() {
+    static Script_State state;
+    return state;
+}
+
+void Reset_Script() {
+    Script_State& s = State();
+    s.queue.clear();
+    s.shown.clear();
+}
+
+const basic::Shared_State_Reset reset_script{&Reset_Script};
+
+const char* Kind_Name(Script_Entry::Kind kind) {
+    switch (kind) {
+        case Script_Entry::Message: return "message box";
+        case Script_Entry::File: return "file dialog";
+        case Script_Entry::Modal: return "modal window";
+        default: return "popup menu";
+    }
+}
+
+// The next scripted answer of the kind wanted; anything else fails the test at once.
+Script_Entry Take(Script_Entry::Kind kind, const std::string& what) {
+    Script_State& s = State();
+    if (s.queue.empty() || s.queue.front().kind != kind) {
+        std::string message = std::string("unscripted ") + Kind_Name(kind) + ": " + what;
+        if (!s.queue.empty())
+            message += std::string(" (the next scripted answer is for a ") + Kind_Name(s.queue.front().kind) + ")";
+        std::fprintf(stderr, "%s\n", message.c_str());
+        throw Unscripted_Dialog(message);
+    }
+    Script_Entry e = std::move(s.queue.front());
+    s.queue.pop_front();
+    return e;
+}
+
+// Buttons of a style, in the order the original shows them, with their answers.
+std::vector<std::pair<int, const char*>> Buttons_Of(int style) {
+    switch (style & 0xF) {
+        case vbOKCancel: return {{vbOK, "OK"}, {vbCancel, "キャンセル"}};
+        case vbAbortRetryIgnore: return {{vbAbort, "中止(&A)"}, {vbRetry, "再試行(&R)"}, {vbIgnore, "無視(&I)"}};
+        case vbYesNoCancel: return {{vbYes, "はい(&Y)"}, {vbNo, "いいえ(&N)"}, {vbCancel, "キャンセル"}};
+        case vbYesNo: return {{vbYes, "はい(&Y)"}, {vbNo, "いいえ(&N)"}};
+        case vbRetryCancel: return {{vbRetry, "再試行(&R)"}, {vbCancel, "キャンセル"}};
+        case vbCancelTryContinue: return {{vbCancel, "キャンセル"}, {vbTryAgain, "再実行(&T)"}, {vbContinue, "続行(&C)"}};
+        default: return {{vbOK, "OK"}};
+    }
+}
+
+// The answer when the box is closed without a button: Cancel where there is one.
+int Escape_Answer(int style) {
+    switch (style & 0xF) {
+        case vbOKOnly: return vbOK;
+        case vbYesNo: return vbNo;
+        case vbAbortRetryIgnore: return vbAbort;
+        default: return vbCancel;
+    }
+}
+
+bool Answer_Fits(int style, int answer) {
+    for (auto& [code, text] : Buttons_Of(style))
+        if (code == answer) return true;
+    return false;
+}
+
+// "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc" as Qt name filters: "Drimosa(*.tca) (*.tca)".
+QStringList Qt_Filters(const std::string& filter) {
+    QStringList parts = qt::Q(filter).split('|');
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        result << parts[i] + " (" + patterns + ")";
+    }
+    return result;
+}
+
+}  // namespace
+
+int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
+    Shown_Dialog shown;
+    shown.kind = Shown_Dialog::Message;
+    shown.prompt = prompt;
+    shown.title = title;
+    shown.style = buttons;
+    if (Dialog_Script::Enabled()) {
+        Script_Entry e = Take(Script_Entry::Message, std::string(prompt));
+        if (!Answer_Fits(buttons, e.answer))
+            throw Unscripted_Dialog("scripted answer " + std::to_string(e.answer) +
+                                    " is not a button of the message box: " + std::string(prompt));
+        shown.answer = e.answer;
+        State().shown.push_back(shown);
+        return e.answer;
+    }
+    qt::Ensure_App();
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(qt::Q(title));
+    box.setText(qt::Q(prompt));
+    switch (buttons & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    std::vector<std::pair<QPushButton*, int>> made;
+    auto list = Buttons_Of(buttons);
+    for (auto& [code, text] : list) {
+        QMessageBox::ButtonRole role = code == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        made.emplace_back(box.addButton(QString::fromUtf8(text), role), code);
+    }
+    int default_index = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
+    if (default_index < static_cast<int>(made.size())) box.setDefaultButton(made[default_index].first);
+    int escape = Escape_Answer(buttons);
+    for (auto& [button, code] : made)
+        if (code == escape) box.setEscapeButton(button);
+    box.exec();
+    int answer = escape;
+    for (auto& [button, code] : made)
+        if (box.clickedButton() == button) answer = code;
+    shown.answer = answer;
+    State().shown.push_back(shown);
+    return answer;
+}
+
+bool CommonDialog::ShowOpen() { return Show(false); }
+bool CommonDialog::ShowSave() { return Show(true); }
+
+bool CommonDialog::Show(bool save) {
+    Shown_Dialog shown;
+    shown.kind = save ? Shown_Dialog::Save_File : Shown_Dialog::Open_File;
+    shown.prompt = file_name_;
+    shown.title = title_;
+    shown.style = static_cast<int>(flags_);
+    shown.filter = filter_;
+    shown.filter_index = filter_index_;
+    cancelled_ = false;
+    std::string chosen;
+    int chosen_filter = filter_index_;
+    if (Dialog_Script::Enabled()) {
+        Script_Entry e = Take(Script_Entry::File, (save ? "save " : "open ") + title_ + " " + filter_);
+        cancelled_ = e.cancel;
+        chosen = e.text;
+        if (e.filter_index > 0) chosen_filter = e.filter_index;
+    } else {
+        qt::Ensure_App();
+        QFileDialog dialog(QApplication::activeWindow(), qt::Q(title_));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags_ & cdlOFNOverwritePrompt));
+        QStringList filters = Qt_Filters(filter_);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            if (filter_index_ >= 1 && filter_index_ <= filters.size()) dialog.selectNameFilter(filters[filter_index_ - 1]);
+        }
+        std::filesystem::path proposed = basic::Resolve_Path(file_name_);
+        if (!init_dir_.empty())
+            dialog.setDirectory(QString::fromStdString(basic::Resolve_Path(init_dir_).string()));
+        else if (!file_name_.empty() && proposed.has_parent_path())
+            dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
+        if (!file_name_.empty()) dialog.selectFile(QString::fromStdString(proposed.filename().string()));
+        if (!default_ext_.empty()) dialog.setDefaultSuffix(qt::Q(default_ext_));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            chosen = qt::S(dialog.selectedFiles().front());
+            chosen_filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+            if (chosen_filter <= 0) chosen_filter = filter_index_;
+        } else {
+            cancelled_ = true;
+        }
+    }
+    // A name longer than the buffer the caller allowed is refused like a cancel.
+    if (!cancelled_ && max_file_size_ > 0 && static_cast<int>(chosen.size()) >= max_file_size_) cancelled_ = true;
+    if (cancelled_) {
+        shown.answer = 0;
+        State().shown.push_back(shown);
+        if (cancel_error_) throw Dialog_Cancelled();
+        return false;
+    }
+    file_name_ = chosen;
+    file_title_ = std::filesystem::path(chosen).filename().string();
+    filter_index_ = chosen_filter;
+    shown.answer = 1;
+    shown.file = chosen;
+    State().shown.push_back(shown);
+    return true;
+}
+
+void Dialog_Script::Answer_Message(int answer) {
+    Script_Entry e;
+    e.kind = Script_Entry::Message;
+    e.answer = answer;
+    State().queue.push_back(std::move(e));
+}
+
+void Dialog_Script::Answer_File(std::string_view path, int filter_index) {
+    Script_Entry e;
+    e.kind = Script_Entry::File;
+    e.text = path;
+    e.filter_index = filter_index;
+    State().queue.push_back(std::move(e));
+}
+
+void Dialog_Script::Cancel_File() {
+    Script_Entry e;
+    e.kind = Script_Entry::File;
+    e.cancel = true;
+    State().queue.push_back(std::move(e));
+}
+
+void Dialog_Script::Drive_Modal(std::function<void(Form&)> driver) {
+    Script_Entry e;
+    e.kind = Script_Entry::Modal;
+    e.driver = std::move(driver);
+    State().queue.push_back(std::move(e));
+}
+
+void Dialog_Script::Choose_Popup(std::string_view caption) {
+    Script_Entry e;
+    e.kind = Script_Entry::Popup;
+    e.text = caption;
+    State().queue.push_back(std::move(e));
+}
+
+bool Dialog_Script::Empty() { return State().queue.empty(); }
+void Dialog_Script::Clear() { Reset_Script(); }
+const std::vector<Shown_Dialog>& Dialog_Script::Shown() { return State().shown; }
+
+bool Dialog_Script::Enabled() {
+    int e = State().enabled;
+    if (e >= 0) return e == 1;
+    qt::Ensure_App();
+    return QGuiApplication::platformName() == QStringLiteral("offscreen");
+}
+
+void Dialog_Script::Enable(bool on) { State().enabled = on ? 1 : 0; }
+
+void Dialog_Script::Run_Modal(Form& form) {
+    Script_Entry e = Take(Script_Entry::Modal, form.Caption());
+    e.driver(form);
+    if (form.Is_Loaded() && form.Visible())
+        throw Unscripted_Dialog("modal window still shown after its scripted driver: " + form.Caption());
+}
+
+std::string Dialog_Script::Next_Popup_Choice() { return Take(Script_Entry::Popup, "popup menu").text; }
+
+}  // namespace platform

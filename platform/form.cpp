@@ -1,0 +1,525 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/basic/shared_state.h"
+#include "platform/cursor_shape.h"
+#include "platform/dialogs.h"
+#include "platform/form_impl.h"
+#include "platform/menu.h"
+#include "platform/qt_internal.h"
+#include "platform/screen.h"
+#include "platform/surface_impl.h"
+
+namespace platform {
+
+// ---- the active window among ours ----
+
+namespace {
+
+Form* g_active = nullptr;
+
+struct Registry_Entry {
+    std::type_index type;
+    std::unique_ptr<Form> form;
+};
+
+std::vector<Registry_Entry>& Registry() {
+    static std::vector<Registry_Entry> registry;
+    return registry;
+}
+
+// Unloaded windows wait here until no handler of theirs can still be running.
+std::vector<std::unique_ptr<Form>>& Graveyard() {
+    static std::vector<std::unique_ptr<Form>> graveyard;
+    return graveyard;
+}
+
+void Bury_Later() {
+    QTimer::singleShot(0, qApp, [] { Graveyard().clear(); });
+}
+
+void Reset_Forms() {
+    if (!QApplication::instance()) return;
+    Forms::Unload_All();
+}
+
+const basic::Shared_State_Reset reset_forms{&Reset_Forms};
+
+}  // namespace
+
+namespace qt {
+
+void Note_Activated(Form* form) {
+    if (g_active == form) return;
+    Form* previous = g_active;
+    g_active = form;
+    if (previous) previous->Raise_Deactivate();
+    if (g_active == form) form->Raise_Activate();
+}
+
+void Note_Unloaded(Form* form) {
+    if (g_active == form) g_active = nullptr;
+}
+
+}  // namespace qt
+
+// ---- Qt widgets of a window ----
+
+Form_Client::Form_Client(Form* form, QWidget* parent) : QWidget(parent), form_(form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void Form_Client::paintEvent(QPaintEvent*) {
+    auto& s = form_->Surface_State();
+    if (!s.auto_redraw) {
+        s.in_paint = true;
+        form_->Raise_Paint();
+        s.in_paint = false;
+    }
+    QPainter p(this);
+    if (!form_->Backing().isNull()) p.drawImage(0, 0, form_->Backing());
+}
+
+void Form_Client::resizeEvent(QResizeEvent*) { form_->Client_Resized(width(), height()); }
+
+void Form_Client::mousePressEvent(QMouseEvent* e) {
+    after_double_click_ = false;
+    form_->Raise_Mouse(0, qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
+                       static_cast<float>(form_->Pixels_To_X(e->position().x())),
+                       static_cast<float>(form_->Pixels_To_Y(e->position().y())));
+}
+
+void Form_Client::mouseMoveEvent(QMouseEvent* e) {
+    form_->Raise_Mouse(1, qt::Buttons_Code(e->buttons()), qt::Shift_Code(e->modifiers()),
+                       static_cast<float>(form_->Pixels_To_X(e->position().x())),
+                       static_cast<float>(form_->Pixels_To_Y(e->position().y())));
+}
+
+void Form_Client::mouseReleaseEvent(QMouseEvent* e) {
+    QPointer<Form_Client> alive(this);
+    form_->Raise_Mouse(2, qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
+                       static_cast<float>(form_->Pixels_To_X(e->position().x())),
+                       static_cast<float>(form_->Pixels_To_Y(e->position().y())));
+    if (alive && e->button() == Qt::LeftButton && !after_double_click_ && rect().contains(e->position().toPoint()))
+        form_->Raise_Click();
+    after_double_click_ = false;
+}
+
+void Form_Client::mouseDoubleClickEvent(QMouseEvent*) {
+    after_double_click_ = true;
+    form_->Raise_DblClick();
+}
+
+Form_Window::Form_Window(Form* form) : QWidget(nullptr), form_(form) {
+    client = new Form_Client(form, this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QMenuBar* Form_Window::Menu_Bar() {
+    if (!menu_bar) {
+        menu_bar = new QMenuBar(this);
+        menu_bar->setNativeMenuBar(false);
+        menu_bar->show();
+        Layout_Client();
+    }
+    return menu_bar;
+}
+
+void Form_Window::Layout_Client() {
+    int top = 0;
+    if (menu_bar) {
+        top = menu_bar->sizeHint().height();
+        menu_bar->setGeometry(0, 0, width(), top);
+    }
+    client->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void Form_Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) qt::Note_Activated(form_);
+    if (event->type() == QEvent::WindowStateChange) form_->Window_State_Changed();
+}
+
+void Form_Window::closeEvent(QCloseEvent* event) {
+    if (form_->Raise_Closing(vbFormControlMenu)) {
+        event->accept();
+        form_->Finish_Unload();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form_Window::resizeEvent(QResizeEvent*) {
+    Layout_Client();
+    if (!placing) form_->Window_Geometry_Changed();
+    form_->Raise_Resize();
+}
+
+void Form_Window::moveEvent(QMoveEvent*) {
+    if (!placing) form_->Window_Geometry_Changed();
+}
+
+namespace {
+// Key events reach the window itself when no control took them: only then are they the
+// window's own (with KeyPreview the controls' filter already raised them).
+bool Own_Key(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == window || focus->parentWidget() == window;
+}
+}  // namespace
+
+void Form_Window::keyPressEvent(QKeyEvent* e) {
+    if (!Own_Key(this)) return;
+    int code = qt::Key_Code(*e);
+    int shift = qt::Shift_Code(e->modifiers());
+    if (code != 0) form_->Raise_Key_Down(code, shift);
+    QString text = e->text();
+    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        int ascii = static_cast<int>(text.toUcs4().value(0));
+        if (ascii == '\n') ascii = '\r';
+        form_->Raise_Key_Press(ascii);
+    }
+}
+
+void Form_Window::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || !Own_Key(this)) return;
+    int code = qt::Key_Code(*e);
+    if (code != 0) form_->Raise_Key_Up(code, qt::Shift_Code(e->modifiers()));
+}
+
+// ---- Form ----
+
+Form::Form() : form_(std::make_unique<Form_Impl>()) {
+    qt::Ensure_App();
+    form_->window = new Form_Window(this);
+    Form_Window* w = form_->window;
+    Surface_State().changed = [w](const QRect& area) { w->client->update(area); };
+    Surface_State().back_color = vbButtonFace;
+    Surface_State().fore_color = vbButtonText;
+    // A new window has the original's default size of 4800 x 3600 twips.
+    form_->width = 4800;
+    form_->height = 3600;
+    Place();
+    w->client->setFont(qt::Make_Font(form_->font_name, form_->font_size, false, false, false));
+}
+
+Form::~Form() {
+    qt::Note_Unloaded(this);
+    if (form_->modal_loop) form_->modal_loop->quit();
+    delete form_->window.data();
+}
+
+Drawing_Surface::Surface_Impl& Form::Surface_State() { return surface(); }
+
+QWidget* Form::Child_Host() { return form_->window->client; }
+QWidget* Form::Window_Widget() const { return form_->window; }
+
+double Form::Child_X_To_Pixels(double x) const { return X_To_Pixels(x); }
+double Form::Child_Y_To_Pixels(double y) const { return Y_To_Pixels(y); }
+double Form::Child_Width_To_Pixels(double w) const { return X_To_Pixels(w) - X_To_Pixels(0); }
+double Form::Child_Height_To_Pixels(double h) const { return Y_To_Pixels(h) - Y_To_Pixels(0); }
+
+void Form::Scale_Changed() { Relayout_Children(); }
+
+void Form::Client_Resized(int width, int height) {
+    Surface_Resized(width, height);
+    if (ScaleMode() == vbUser) Relayout_Children();
+}
+
+void Form::Place() {
+    Form_Window* w = form_->window;
+    if (!w) return;
+    float tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+    w->placing = true;
+    w->setGeometry(qt::Clamp_Pixels(form_->left / tx), qt::Clamp_Pixels(form_->top / ty),
+                   std::clamp(qt::Clamp_Pixels(form_->width / tx), 1, 16000000),
+                   std::clamp(qt::Clamp_Pixels(form_->height / ty), 1, 16000000));
+    w->placing = false;
+    // Without a window system the client follows at once; with one, on the resize event.
+    Client_Resized(w->client->width(), w->client->height());
+}
+
+void Form::Window_Geometry_Changed() {
+    Form_Window* w = form_->window;
+    float tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+    QRect g = w->geometry();
+    form_->left = g.x() * tx;
+    form_->top = g.y() * ty;
+    form_->width = g.width() * tx;
+    form_->height = g.height() * ty;
+}
+
+void Form::Window_State_Changed() {
+    Form_Window* w = form_->window;
+    if (w->isMaximized())
+        form_->window_state = vbMaximized;
+    else if (w->isMinimized())
+        form_->window_state = vbMinimized;
+    else
+        form_->window_state = vbNormal;
+}
+
+float Form::Left() const { return form_->left; }
+void Form::Left(float value) { form_->left = value; Place(); }
+float Form::Top() const { return form_->top; }
+void Form::Top(float value) { form_->top = value; Place(); }
+float Form::Width() const { return form_->width; }
+void Form::Width(float value) { form_->width = value; Place(); }
+float Form::Height() const { return form_->height; }
+void Form::Height(float value) { form_->height = value; Place(); }
+void Form::Move(float left) { Move(left, form_->top, form_->width, form_->height); }
+void Form::Move(float left, float top) { Move(left, top, form_->width, form_->height); }
+void Form::Move(float left, float top, float width) { Move(left, top, width, form_->height); }
+void Form::Move(float left, float top, float width, float height) {
+    form_->left = left;
+    form_->top = top;
+    form_->width = width;
+    form_->height = height;
+    Place();
+}
+
+std::string Form::Caption() const { return form_->caption; }
+void Form::Caption(std::string_view value) {
+    form_->caption = value;
+    form_->window->setWindowTitle(qt::Q(value));
+}
+
+bool Form::Visible() const { return form_->visible; }
+void Form::Visible(bool value) {
+    if (value)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Enabled() const { return form_->enabled; }
+void Form::Enabled(bool value) {
+    form_->enabled = value;
+    form_->window->setEnabled(value);
+}
+
+int Form::WindowState() const { return form_->window_state; }
+void Form::WindowState(int value) {
+    form_->window_state = value;
+    Form_Window* w = form_->window;
+    Qt::WindowStates state = value == vbMaximized ? Qt::WindowMaximized
+                             : value == vbMinimized ? Qt::WindowMinimized
+                                                    : Qt::WindowNoState;
+    w->setWindowState(state);
+    if (value == vbMaximized && !w->isVisible()) {
+        // A hidden window takes the screen's size now, so layouts read it before showing.
+        float tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+        form_->left = 0;
+        form_->top = 0;
+        form_->width = Screen::Width_Pixels() * tx;
+        form_->height = Screen::Height_Pixels() * ty;
+        Place();
+    }
+}
+
+int Form::BorderStyle() const { return form_->border_style; }
+void Form::BorderStyle(int value) {
+    form_->border_style = value;
+    Form_Window* w = form_->window;
+    Qt::WindowFlags flags = Qt::Window;
+    if (value == 0) flags |= Qt::FramelessWindowHint;
+    if (value == 1 || value == 3) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (value == 4 || value == 5) flags |= Qt::Tool;
+    bool shown = w->isVisible();
+    w->setWindowFlags(flags);
+    if (shown) w->show();
+}
+
+long Form::BackColor() const { return Surface_BackColor(); }
+void Form::BackColor(long value) { Surface_BackColor(value); }
+long Form::ForeColor() const { return Surface_ForeColor(); }
+void Form::ForeColor(long value) { Surface_ForeColor(value); }
+
+std::string Form::FontName() const { return form_->font_name; }
+void Form::FontName(std::string_view value) { form_->font_name = value; }
+float Form::FontSize() const { return form_->font_size; }
+void Form::FontSize(float value) { form_->font_size = value; }
+bool Form::FontBold() const { return form_->font_bold; }
+void Form::FontBold(bool value) { form_->font_bold = value; }
+
+void Form::Surface_Font(std::string& name, float& size, bool& bold, bool& italic, bool& underline) const {
+    name = form_->font_name;
+    size = form_->font_size;
+    bold = form_->font_bold;
+    italic = false;
+    underline = false;
+}
+
+bool Form::KeyPreview() const { return form_->key_preview; }
+void Form::KeyPreview(bool value) { form_->key_preview = value; }
+
+int Form::MousePointer() const { return form_->mouse_pointer; }
+void Form::MousePointer(int value) {
+    form_->mouse_pointer = value;
+    if (value == vbDefault)
+        form_->window->unsetCursor();
+    else
+        form_->window->setCursor(qt::Cursor_For(value, form_->mouse_icon));
+}
+void Form::MouseIcon(std::string_view cursor_file) {
+    form_->mouse_icon = cursor_file;
+    if (form_->mouse_pointer == vbCustom) MousePointer(vbCustom);
+}
+
+std::string Form::Tag() const { return form_->tag; }
+void Form::Tag(std::string_view value) { form_->tag = value; }
+
+void Form::Show(int modal) {
+    Raise_Load();
+    if (form_->unloaded) return;
+    Form_Window* w = form_->window;
+    if (modal == vbModal) w->setWindowModality(Qt::ApplicationModal);
+    if (!w->isVisible()) {
+        form_->visible = true;
+        if (form_->window_state == vbMaximized)
+            w->showMaximized();
+        else
+            w->show();
+        Client_Resized(w->client->width(), w->client->height());
+    }
+    form_->visible = true;
+    w->raise();
+    w->activateWindow();
+    qt::Note_Activated(this);
+    if (modal != vbModal) return;
+    if (Dialog_Script::Enabled()) {
+        Dialog_Script::Run_Modal(*this);
+        return;
+    }
+    QEventLoop loop;
+    form_->modal_loop = &loop;
+    loop.exec();
+    form_->modal_loop = nullptr;
+    if (form_->window) form_->window->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    form_->visible = false;
+    if (form_->window) form_->window->hide();
+    if (form_->modal_loop) form_->modal_loop->quit();
+}
+
+bool Form::Raise_Closing(int unload_mode) {
+    int cancel = 0;
+    Form_QueryUnload(cancel, unload_mode);
+    if (cancel != 0) return false;
+    Form_Unload(cancel);
+    return cancel == 0;
+}
+
+bool Form::Unload() {
+    if (form_->unloaded) return true;
+    if (form_->loaded && !Raise_Closing(vbFormCode)) return false;
+    Finish_Unload();
+    return true;
+}
+
+void Form::Finish_Unload() {
+    if (form_->unloaded) return;
+    form_->unloaded = true;
+    form_->visible = false;
+    if (form_->window) form_->window->hide();
+    if (form_->modal_loop) form_->modal_loop->quit();
+    qt::Note_Unloaded(this);
+    Forms::Forget(this);
+}
+
+bool Form::Is_Loaded() const { return form_->loaded && !form_->unloaded; }
+
+void Form::SetFocus() {
+    if (!form_->window) return;
+    form_->window->activateWindow();
+    form_->window->setFocus();
+    if (form_->visible) qt::Note_Activated(this);
+}
+
+void Form::Refresh() {
+    if (form_->window) form_->window->repaint();
+}
+
+bool Form::Is_Active() const { return g_active == this; }
+
+void Form::Raise_Load() {
+    if (form_->loaded) return;
+    form_->loaded = true;
+    Form_Load();
+}
+void Form::Raise_Activate() { Form_Activate(); }
+void Form::Raise_Deactivate() { Form_Deactivate(); }
+void Form::Raise_Resize() { Form_Resize(); }
+void Form::Raise_Paint() { Form_Paint(); }
+void Form::Raise_Key_Down(int& key_code, int shift) { Form_KeyDown(key_code, shift); }
+void Form::Raise_Key_Press(int& key_ascii) { Form_KeyPress(key_ascii); }
+void Form::Raise_Key_Up(int& key_code, int shift) { Form_KeyUp(key_code, shift); }
+void Form::Raise_Mouse(int kind, int button, int shift, float x, float y) {
+    if (kind == 0)
+        Form_MouseDown(button, shift, x, y);
+    else if (kind == 1)
+        Form_MouseMove(button, shift, x, y);
+    else
+        Form_MouseUp(button, shift, x, y);
+}
+void Form::Raise_Click() { Form_Click(); }
+void Form::Raise_DblClick() { Form_DblClick(); }
+void Form::Raise_DragDrop(Control& source, float x, float y) { Form_DragDrop(source, x, y); }
+
+void Form::Attach_Menu(Menu* menu) { form_->window->Menu_Bar()->addAction(menu->Action()); }
+
+// ---- Forms ----
+
+Form* Forms::Find(std::type_index type) {
+    for (auto& e : Registry())
+        if (e.type == type) return e.form.get();
+    return nullptr;
+}
+
+void Forms::Adopt(std::type_index type, std::unique_ptr<Form> form) {
+    Form* f = form.get();
+    Registry().push_back({type, std::move(form)});
+    f->Raise_Load();
+}
+
+void Forms::Forget(Form* form) {
+    auto& reg = Registry();
+    auto it = std::find_if(reg.begin(), reg.end(), [&](const Registry_Entry& e) { return e.form.get() == form; });
+    if (it == reg.end()) return;
+    Graveyard().push_back(std::move(it->form));
+    reg.erase(it);
+    Bury_Later();
+}
+
+std::vector<Form*> Forms::All() {
+    std::vector<Form*> all;
+    for (auto& e : Registry()) all.push_back(e.form.get());
+    return all;
+}
+
+void Forms::Unload_All() {
+    auto& reg = Registry();
+    while (!reg.empty()) {
+        std::unique_ptr<Form> f = std::move(reg.back().form);
+        reg.pop_back();
+        f->Finish_Unload();
+        f.reset();
+    }
+    Graveyard().clear();
+    g_active = nullptr;
+}
+
+Form* Forms::Active() { return g_active; }
+
+}  // namespace platform

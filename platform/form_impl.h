@@ -1,0 +1,75 @@
+// Private to the platform layer: the Qt side of a window.
+#pragma once
+
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "platform/form.h"
+
+namespace platform {
+
+// The drawing and control area of a window, below its menu bar.
+class Form_Client : public QWidget {
+public:
+    Form_Client(Form* form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Form* form_;
+    bool after_double_click_ = false;
+};
+
+class Form_Window : public QWidget {
+public:
+    explicit Form_Window(Form* form);
+    Form_Client* client = nullptr;
+    QMenuBar* menu_bar = nullptr;
+    QMenuBar* Menu_Bar();
+    // Set while code moves or sizes the window, so the window's own size events do not
+    // overwrite the values code set.
+    bool placing = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void Layout_Client();
+    Form* form_;
+};
+
+struct Form::Form_Impl {
+    QPointer<Form_Window> window;
+    float left = 0, top = 0, width = 0, height = 0;   // twips
+    std::string caption;
+    bool visible = false;
+    bool enabled = true;
+    int window_state = vbNormal;
+    int border_style = 2;
+    std::string font_name = "MS UI Gothic";
+    float font_size = 9.0f;
+    bool font_bold = false;
+    bool key_preview = false;
+    int mouse_pointer = 0;
+    std::string mouse_icon;
+    std::string tag;
+    bool loaded = false;
+    bool unloaded = false;
+    QEventLoop* modal_loop = nullptr;
+};
+
+}  // namespace platform

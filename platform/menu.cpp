@@ -1,0 +1,100 @@
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/qt_internal.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+struct Menu::Impl {
+    Form* form = nullptr;
+    Menu* parent = nullptr;
+    QPointer<QAction> action;
+    QPointer<QMenu> submenu;
+    std::vector<Menu*> children;
+    std::string caption;
+    int index = -1;
+};
+
+Menu::Menu(Form* form) : impl_(std::make_unique<Impl>()) {
+    impl_->form = form;
+    impl_->action = new QAction(form->Window_Widget());
+    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+    form->Attach_Menu(this);
+}
+
+Menu::Menu(Menu* parent) : impl_(std::make_unique<Impl>()) {
+    impl_->form = &parent->Owner_Form();
+    impl_->parent = parent;
+    impl_->action = new QAction(impl_->form->Window_Widget());
+    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+    parent->Submenu()->addAction(impl_->action);
+    parent->impl_->children.push_back(this);
+}
+
+Menu::~Menu() {
+    if (impl_->parent) {
+        auto& siblings = impl_->parent->impl_->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    delete impl_->submenu.data();
+    delete impl_->action.data();
+}
+
+QMenu* Menu::Submenu() {
+    if (!impl_->submenu) {
+        impl_->submenu = new QMenu(impl_->form->Window_Widget());
+        impl_->submenu->setTitle(qt::Q(impl_->caption));
+        // Opening a menu raises its Click, as the original does before showing the items.
+        QObject::connect(impl_->submenu, &QMenu::aboutToShow, impl_->submenu, [this] { Click(); });
+        impl_->action->setMenu(impl_->submenu);
+    }
+    return impl_->submenu;
+}
+
+QAction* Menu::Action() const { return impl_->action; }
+Form& Menu::Owner_Form() const { return *impl_->form; }
+
+std::string Menu::Caption() const { return impl_->caption; }
+void Menu::Caption(std::string_view value) {
+    impl_->caption = value;
+    impl_->action->setSeparator(value == "-");
+    impl_->action->setText(qt::Q(value));
+    if (impl_->submenu) impl_->submenu->setTitle(qt::Q(value));
+}
+bool Menu::Checked() const { return impl_->action->isChecked(); }
+void Menu::Checked(bool value) {
+    impl_->action->setCheckable(value || impl_->action->isCheckable());
+    impl_->action->setChecked(value);
+}
+bool Menu::Enabled() const { return impl_->action->isEnabled(); }
+void Menu::Enabled(bool value) { impl_->action->setEnabled(value); }
+bool Menu::Visible() const { return impl_->action->isVisible(); }
+void Menu::Visible(bool value) { impl_->action->setVisible(value); }
+int Menu::Index() const { return impl_->index; }
+void Menu::Set_Index(int index) { impl_->index = index; }
+
+const std::vector<Menu*>& Menu::Items() const { return impl_->children; }
+
+void PopupMenu(Menu& menu, int dx, int dy) {
+    if (Dialog_Script::Enabled()) {
+        std::string choice = Dialog_Script::Next_Popup_Choice();
+        if (choice.empty()) return;
+        for (Menu* item : menu.Items()) {
+            if (item->Caption() == choice && item->Enabled()) {
+                item->Click();
+                return;
+            }
+        }
+        throw Unscripted_Dialog("popup menu has no enabled item \"" + choice + "\"");
+    }
+    Cursor_Point p = GetCursorPos();
+    menu.Submenu()->exec(QPoint(p.x + dx, p.y + dy));
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// Private to the platform layer: the bridge between the layer's types and Qt.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+class Form;
+
+struct Picture::Data {
+    QImage image;
+};
+
+namespace qt {
+
+inline QString Q(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+}
+inline std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+// 0x00BBGGRR (system colours resolved) to Qt and back.
+inline QRgb To_Rgb(long color) {
+    long c = Resolve_Color(color);
+    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+inline QColor To_QColor(long color) { return QColor(To_Rgb(color)); }
+inline long From_Rgb(QRgb rgb) {
+    return static_cast<long>(qRed(rgb)) | (static_cast<long>(qGreen(rgb)) << 8) |
+           (static_cast<long>(qBlue(rgb)) << 16);
+}
+
+// The font for a name and size in points as the windows give them; Windows font names of the
+// Japanese desktop map to the CJK fonts of this system. Sizes are converted to pixels with the
+// screen's twips per pixel, so layouts do not depend on the desktop's DPI setting.
+QFont Make_Font(const std::string& name, float size, bool bold, bool italic, bool underline);
+
+// Button bits (1 left, 2 right, 4 middle) and Shift bits (1 Shift, 2 Ctrl, 4 Alt).
+int Button_Code(Qt::MouseButton button);
+int Buttons_Code(Qt::MouseButtons buttons);
+int Shift_Code(Qt::KeyboardModifiers modifiers);
+Qt::MouseButton To_Qt_Button(int button);
+Qt::MouseButtons To_Qt_Buttons(int buttons);
+Qt::KeyboardModifiers To_Qt_Modifiers(int shift);
+
+// The original's virtual-key code of a key event, and the Qt key of a virtual-key code.
+int Key_Code(const QKeyEvent& event);
+int Qt_Key(int key_code, bool* keypad);
+// The text a virtual-key code types (with Shift), "" for keys without text.
+QString Key_Text(int key_code, int shift);
+
+// Ensures the application object exists.
+void Ensure_App();
+
+// Clamps a pixel coordinate into what a widget can hold.
+int Clamp_Pixels(double pixels);
+
+// The windows call this when one of their windows became the active one.
+void Note_Activated(Form* form);
+void Note_Unloaded(Form* form);
+
+}  // namespace qt
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Private to the platform layer: the state of a drawing surface.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+#include "platform/drawing.h"
+
+namespace platform {
+
+struct Drawing_Surface::Surface_Impl {
+    QImage image;   // Format_RGB32, the drawing area's size in pixels
+    int scale_mode = vbTwips;
+    float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
+    int draw_mode = vbCopyPen;
+    int draw_width = 1;
+    int draw_style = vbSolid;
+    int fill_style = vbFSTransparent;
+    long fill_color = 0;
+    long fore_color = 0x80000012L;
+    long back_color = 0x8000000FL;
+    float current_x = 0, current_y = 0;
+    bool auto_redraw = false;
+    bool font_transparent = true;
+    platform::Picture picture;
+    bool logging = false;
+    std::vector<Draw_Record> log;
+    // Set while the owner raises Paint: drawing then needs no repaint request.
+    bool in_paint = false;
+    // Asks the owner to show a changed area (pixels of the drawing area).
+    std::function<void(const QRect&)> changed;
+
+    int Width_Px() const { return image.isNull() ? 0 : image.width(); }
+    int Height_Px() const { return image.isNull() ? 0 : image.height(); }
+    // Effective scale extents for the present mode.
+    double Scale_W() const;
+    double Scale_H() const;
+    double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
+    double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
+    void Changed(const QRect& area) {
+        if (!in_paint && changed) changed(area);
+    }
+};
+
+}  // namespace platform
