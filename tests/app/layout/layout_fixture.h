@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/layout.h"
@@ -16,6 +17,8 @@ struct Screen_Case {
     const char* name;
     int width, height;
 };
+
+inline void PrintTo(const Screen_Case& c, std::ostream* os) { *os << c.name; }
 
 inline std::string Case_Name(const testing::TestParamInfo<Screen_Case>& info) {
     return info.param.name;

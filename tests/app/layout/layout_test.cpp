@@ -256,12 +256,13 @@ TEST_P(Layout_At_Screen, Panel_Column_Has_No_Overlaps) {
         {"Frm_入力Box", {&form.Text1, &form.Text2, &form.Text送る, &form.Pic18, &form.Pic18_2}},
     };
     // Overlaps the layout itself gives: the small layout's file-name label runs under the
-    // pen-width palette, and the send box reaches 10 to 20 twips into the key strip.
+    // pen-width palette, the point-marker palette reaches 10 twips into the line-style one,
+    // and the send box 10 to 20 twips into the key strip.
     auto intended = [&](const platform::Control* a, const platform::Control* b) {
         auto pair = [&](const platform::Control& x, const platform::Control& y) {
             return (a == &x && b == &y) || (a == &y && b == &x);
         };
-        return pair(form.Lbl_ファイル名, form.Pic5) || pair(form.Text送る, form.Pic18) ||
+        return pair(form.Lbl_ファイル名, form.Pic5) || pair(form.Pic4, form.Pic3) || pair(form.Text送る, form.Pic18) ||
                pair(form.Text送る, form.Pic18_2);
     };
     for (const Group& g : groups) {
