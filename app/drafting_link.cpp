@@ -11,10 +11,9 @@ Recorded_Drafting_Link& Stand_In() {
 
 Drafting_Link* attached = nullptr;
 
-void Reset_Link() {
-    attached = nullptr;
-    Stand_In() = Recorded_Drafting_Link{};
-}
+// The attached window stays attached (it is wiring, not state); what the stand-in recorded
+// is forgotten.
+void Reset_Link() { Stand_In() = Recorded_Drafting_Link{}; }
 
 const basic::Shared_State_Reset link_reset{&Reset_Link};
 

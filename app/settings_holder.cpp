@@ -57,3 +57,22 @@ Settings_Controls& Settings_Holder() {
 bool Settings_Holder_Loaded() { return holder.has_value(); }
 
 void Settings_Holder_Unload() { holder.reset(); }
+
+void Settings_Holder_Store() {
+    const Settings_Controls& c = Settings_Holder();
+    Options[10] = c.Cmb用紙;
+    Options[11] = c.Cmb用紙方向;
+    Options[12] = c.Cmb単位;
+    Options[13] = c.Cmb桁;
+    Options[14] = c.Cmb数大;
+    Options[15] = c.Cmb矢長;
+    Options[16] = c.Cmb点線;
+    Options[17] = c.Cmb鎖線;
+    Options[20] = c.Cmb径;
+    Options[21] = c.c図の向き;
+    Options[31] = basic::Trim(basic::Str(c.cehc_01));
+    Options[32] = basic::Trim(basic::Str(c.cehc_02));
+    Options[33] = basic::Trim(basic::Str(c.cehc_03));
+    Options[34] = basic::Trim(basic::Str(c.cehc_04));
+    for (int entry : {18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 36}) Options[entry].clear();
+}

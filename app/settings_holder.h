@@ -32,6 +32,10 @@ bool Settings_Holder_Loaded();
 // every check box whose entry is not empty takes that entry as a number.
 void Settings_Holder_Load();
 void Settings_Holder_Unload();
+// Stores the controls into the settings table, as the dialog's 登録 does: entries 10..17,
+// 20, 21 the combo texts, 31..34 the check boxes as integers; 18, 22..30, 35, 36 emptied.
+// Reads the holder; writes Options.
+void Settings_Holder_Store();
 
 // A settings entry as a check-box value: its numeric value rounded to an integer ("" is 0);
 // values a check box cannot hold (other than 0, 1, 2) count as 0.

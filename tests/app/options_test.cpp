@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/app_dir_fixture.h"
 #include "app/options.h"
@@ -352,6 +357,44 @@ TEST(SettingsHolderTest, LoadsStoredChoicesAndReloadsAfterUnload) {
     EXPECT_EQ(Settings_Holder().Cmb単位, "inc");   // loaded once, kept while loaded
     Settings_Holder_Unload();
     EXPECT_EQ(Settings_Holder().Cmb単位, "mm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FactorySettingsTest, StoreKeepsTheDialogsChoicesInTheirEntries) {
+    basic::Reset_Shared_State();
+    Options[18] = "x";
+    Options[19] = "kept";
+    Options[36] = "x";
+    Settings_Holder().cehc_02 = 1;
+    Settings_Holder().Cmb単位 = "mm";
+    Settings_Holder_Store();
+    EXPECT_EQ(Options[10], "A0");
+    EXPECT_EQ(Options[11], "横");
+    EXPECT_EQ(Options[12], "mm");
+    EXPECT_EQ(Options[17], "3");
+    EXPECT_EQ(Options[20], "半径");
+    EXPECT_EQ(Options[21], "右側が前");
+    EXPECT_EQ(Options[31], "0");
+    EXPECT_EQ(Options[32], "1");
+    EXPECT_EQ(Options[18], "");
+    EXPECT_EQ(Options[19], "kept");
+    EXPECT_EQ(Options[36], "");
+}
+
+TEST(FactorySettingsTest, ProgramFolderHoldsTheFactoryFile) {
+    const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+    if (!app_dir) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
+    std::ifstream in(std::filesystem::path(app_dir) / "User" / "Option", std::ios::binary);
+    ASSERT_TRUE(in) << "no User/Option in the program folder";
+    const std::string shipped(std::istreambuf_iterator<char>(in), {});
+
+    basic::Reset_Shared_State();
+    Settings_Holder_Store();
+    Options[2] = "5";
+    EXPECT_EQ(shipped, Option_File_Bytes());
 }
 
 }  // namespace
