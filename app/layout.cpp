@@ -2,6 +2,8 @@
 // their own table set (app/layout_table.cpp); the few computed places are here.
 #include "app/layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -122,13 +124,24 @@ void Place_Menus(class Form2& form, const layout::Screen_Layout& l) {
     }
 }
 
+// The column is 800 pixels high, or as high as its tallest drawn menu needs: the 39-row main
+// menu of the large layout reaches 816 pixels, and a frame cuts off what lies below its edge.
+float Panel_Height_For(const layout::Screen_Layout& l) {
+    float height = Panel_Height;
+    for (const layout::Menu_Place& m : l.menus) {
+        float bottom = (m.Top + Menu_Items[m.menu] * l.menu_row_twips) / Twips_Per_Pixel;
+        height = std::max(height, std::ceil(bottom));
+    }
+    return height;
+}
+
 void Layout_Run(const layout::Screen_Layout& l) {
     class Form2& form = Form2();
 
     // 1. The panel column, measured from the window's right edge.
     Panel_Width = static_cast<std::int16_t>(l.panel_width);
     form.Frm基地.Move(form.Width() / Twips_Per_Pixel - Panel_Width - l.panel_margin,
-                      static_cast<float>(l.panel_top), Panel_Width, Panel_Height);
+                      static_cast<float>(l.panel_top), Panel_Width, Panel_Height_For(l));
     Apply_Step(form, l, 2);
     // 3. The view strip: on small screens only while zoom scope is on; the large layout lays
     // it out and parks it (the view-history reset shows it when zoom scope is on).

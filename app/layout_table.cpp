@@ -14,8 +14,9 @@ constexpr Show Hidden = Show::Hidden;
 constexpr long Light_Grey = 0xC0C0C0;
 constexpr long Black = 0x000000;
 
-// The text boxes of the input panel in the large layout hold one line of a 16-point bold
-// font; the panel's rows start at 0, 480 and 880 twips.
+// The text boxes of the input panel in the large layout (upper, lower and send box) hold one
+// line of their 16-point bold font; the panel's rows start at 0, 480 and 880 twips and the
+// panel is 1400 twips high.
 constexpr float Large_Entry_Height = 400;
 
 // Rows the two layouts share.
@@ -261,7 +262,7 @@ constexpr Place Large_Places[] = {
     {10, "Text1", 20, 0, 4180, Large_Entry_Height, Keep, 16, true},
     {10, "Text2", 20, 480, 4180, Large_Entry_Height, Keep, 16, true},
     {10, "Text度分秒", Off, 700, 2760, 270, Keep, 16, true},
-    {10, "Text送る", 20, 880, 1200, 270, Keep, 16, true},
+    {10, "Text送る", 20, 880, 1200, Large_Entry_Height, Keep, 16, true},
     {10, "Pic18", {}, {}, {}, {}, Hidden},
     {10, "Pic18_2", 1210, 930, 3650, 440},
     {10, "Frm_New範囲", 1800, 7650, 2000, 1700, Hidden},

@@ -83,7 +83,7 @@ void Form2::Design() {
     Chec直交.Caption("直  交");
     Chec点捕.Caption("点捕獲");
     Che_Grid1.Caption("線グリッド");
-    Che_Grid1.Move(230, 1750, 1000, 255);
+    Che_Grid1.Move(120, 1750, 1150, 255);
 
     Pic_B.For_Each([](int k, platform::PictureBox& box) {
         box.Move(static_cast<float>((24 - k) * 1200), 320, 1200, 900);

@@ -39,7 +39,8 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
     EXPECT_EQ(Panel_Width, small ? 235 : 300);
     EXPECT_FLOAT_EQ(Pick_Base, 5125);
     Expect_Rect(form.Frm基地, {static_cast<float>(s.width - (small ? 263 : 328)),
-                               small ? 20.0f : 30.0f, small ? 235.0f : 300.0f, 800});
+                               small ? 20.0f : 30.0f, small ? 235.0f : 300.0f,
+                               small ? 800.0f : 816.0f});
     // The text panel spans the column: 3525 or 4500 twips.
     EXPECT_FLOAT_EQ(form.Frm_text.Width(), small ? 3525 : 4500);
     EXPECT_FLOAT_EQ(form.Frm_text.Left(), Off);
@@ -58,6 +59,9 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
         EXPECT_TRUE(menus[i]->AutoRedraw());
     }
     EXPECT_FLOAT_EQ(form.PicMenu1.Height(), small ? 9945 : 11934);
+    // Every drawn menu fits in the panel column that holds it.
+    for (platform::PictureBox* m : menus)
+        EXPECT_LE((m->Top() + m->Height()) / 15, form.Frm基地.Height()) << m->Name();
     EXPECT_FLOAT_EQ(form.PicMenu1.FontSize() == 12, !small);
 
     // View strip: Int(W / 80) x 80 pixels; the large layout parks it after placing it.
@@ -168,15 +172,16 @@ TEST_F(Layout_Fixture, Large_Samples) {
 }
 
 // The large entry boxes hold one line of their 16-point bold font (320 twips) inside their
-// row of the input panel.
+// rows of the input panel.
 TEST_F(Layout_Fixture, Large_Entry_Boxes_Show_A_Line) {
     class Form2& form = Lay_Out(1920, 1080);
-    for (platform::TextBox* box : {&form.Text1, &form.Text2}) {
+    for (platform::TextBox* box : {&form.Text1, &form.Text2, &form.Text送る}) {
         SCOPED_TRACE(box->Name());
         EXPECT_GE(box->Height(), 16 * 20);
     }
     EXPECT_LE(form.Text1.Top() + form.Text1.Height(), form.Text2.Top());
     EXPECT_LE(form.Text2.Top() + form.Text2.Height(), form.Text送る.Top());
+    EXPECT_LE(form.Text送る.Top() + form.Text送る.Height(), form.Frm_入力Box.Height());
 }
 
 // The small and the large layout start at 800 and 801 pixels of screen height.
