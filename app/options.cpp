@@ -25,7 +25,7 @@ float Decimal_Scale;
 float Dash_Step1;
 float Dash_Step2;
 std::int16_t Opt_Flags;
-float Real_Scale;
+float Real_Scale = Real_Scale_Default;
 double Input_Raw;
 double Input_Model;
 
@@ -51,7 +51,7 @@ void Reset_Options() {
     Dash_Step1 = 0;
     Dash_Step2 = 0;
     Opt_Flags = 0;
-    Real_Scale = 0;
+    Real_Scale = Real_Scale_Default;
     Input_Raw = 0;
     Input_Model = 0;
 }

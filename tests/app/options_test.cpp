@@ -127,6 +127,7 @@ TEST_F(OptionsTest, LoadAcceptsBareLineFeedsAndAnUnterminatedLastLine) {
 }
 
 TEST_F(OptionsTest, MissingFileLeavesTheTableEmptyButGivesAUsableRealScale) {
+    Real_Scale = 0;
     Option_Load();
     EXPECT_EQ(Options[1], "");
     EXPECT_EQ(Options[2], "");
@@ -150,6 +151,7 @@ TEST_F(OptionsTest, ShortFileKeepsWhatWasReadAndStopsThere) {
     Write("User/Option", bytes);
     Window().Set_Text("Text5", "");
     Options[34] = "";
+    Real_Scale = 0;
     Option_Load();
     EXPECT_EQ(Options[999], "e999");
     EXPECT_EQ(Options[2], "e2");     // not replaced by "5": the load ended early
