@@ -246,7 +246,7 @@ TEST_F(SettingsApplyTest, UnitTextsAreMatchedExactly) {
 
 TEST_F(SettingsApplyTest, DecimalsArrowAndDashSteps) {
     Dialog().Cmb桁 = "2";
-    Dialog().Cmb矢長 = " 7.5";
+    Dialog().Cmb矢長 = "\t7\n.5 ";
     Dialog().Cmb用紙方向 = "横";
     Dialog().Cmb点線 = "3";
     Dialog().Cmb鎖線 = "0.5";
