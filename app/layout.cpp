@@ -105,10 +105,10 @@ void Place_View_Strip(class Form2& form) {
                                 Thumbnail_Height);
 }
 
-void Fill_Print_Lists(class Form2& form, const layout::Screen_Layout& l) {
-    form.Cmb印刷倍率.FontSize(l.print_list_font_scale);
+void Fill_Print_Lists(class Form2& form) {
+    form.Cmb印刷倍率.FontSize(layout::Print_Scale_Font);
     for (std::string_view item : layout::Print_Scale_Items) form.Cmb印刷倍率.AddItem(item);
-    form.Cmb印刷用紙.FontSize(l.print_list_font_paper);
+    form.Cmb印刷用紙.FontSize(layout::Paper_Font);
     for (std::string_view item : layout::Paper_Items) form.Cmb印刷用紙.AddItem(item);
     form.Frmユーザー定義.Visible(form.Cmb印刷用紙.Text() == layout::User_Paper);
 }
@@ -155,7 +155,7 @@ void Layout_Run(const layout::Screen_Layout& l) {
         form.Frm画面戻る.Left(Off_Screen);
     }
     Apply_Step(form, l, 4);
-    Fill_Print_Lists(form, l);
+    Fill_Print_Lists(form);
     Apply_Step(form, l, 5);
     Place_Menus(form, l);
     Apply_Grids(form, l);

@@ -329,11 +329,11 @@ constexpr std::array<std::string_view, 8> Paper_List = {"ユーザー定義", "A
 }  // namespace
 
 const Screen_Layout Small_Layout = {
-    "small", 235, 20, 28, 255, 0, true, 9, 12, Small_Places, Small_Grids, Small_Menus,
+    235, 20, 28, 255, 0, true, Small_Places, Small_Grids, Small_Menus,
 };
 
 const Screen_Layout Large_Layout = {
-    "large", 300, 30, 28, 306, 12, false, 9, 12, Large_Places, Large_Grids, Large_Menus,
+    300, 30, 28, 306, 12, false, Large_Places, Large_Grids, Large_Menus,
 };
 
 const std::span<const Place> Common_Places_Table = Common_Rows;

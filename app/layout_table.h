@@ -47,14 +47,12 @@ struct Menu_Place {
 };
 
 struct Screen_Layout {
-    const char* name;
     int panel_width;             // pixels of the right-hand panel column Frm基地
     int panel_top;               // pixels
     int panel_margin;            // pixels between the column and the window's right edge
     float menu_row_twips;        // height of one drawn-menu row
     float menu_font;             // font size of the drawn menus; 0 keeps it
     bool strip_needs_zoom_scope; // the view strip is laid out only when zoom scope is on
-    float print_list_font_scale, print_list_font_paper;
     std::span<const Place> places;   // this layout's own rows
     std::span<const Grid> grids;     // this layout's own grids
     std::span<const Menu_Place> menus;
@@ -67,9 +65,12 @@ extern const std::span<const Grid> Common_Grids;
 extern const Screen_Layout Small_Layout;
 extern const Screen_Layout Large_Layout;
 
-// Items of the print panel's two lists, appended in this order by both layouts.
+// Items of the print panel's two lists, appended in this order by both layouts, and the
+// lists' font sizes.
 extern const std::span<const std::string_view> Print_Scale_Items;
 extern const std::span<const std::string_view> Paper_Items;
+inline constexpr float Print_Scale_Font = 9;
+inline constexpr float Paper_Font = 12;
 // The paper item that shows the user-defined paper panel.
 inline constexpr std::string_view User_Paper = "ユーザー定義";
 
