@@ -5,7 +5,6 @@
 #include "app/messages.h"
 
 #include <cstdint>
-#include <iterator>
 
 #include "core/basic/shared_state.h"
 

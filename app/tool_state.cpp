@@ -122,7 +122,7 @@ void Cmd_Reset() {
 
     Canvas_Copy_Pen();
 
-    Key_Sign = "+";
+    Key_Sign.assign(1, '+');
     Pack_Drag = PtMove_Mid = PtMove_End = Move_Track = LineEnd_Track = Arc_Track = 0;
     Placing = Stamp_Track = Rubber_On = Rubber_Circle = Rubber_Rect = 0;
 
