@@ -98,8 +98,10 @@ void Line_Resample() {
             y[i] = kept_y[i];
         }
         Line_Npts[layer][line] = static_cast<std::int16_t>(c);
+        if (c < 3) Line_Attr[layer][line][3] = 0;
     } else {
+        // All points practically on one spot: the line is pulled apart and is no curve.
         x[1] += 200.0f;
+        Line_Attr[layer][line][3] = 0;
     }
-    if (Line_Npts[layer][line] < 3) Line_Attr[layer][line][3] = 0;
 }

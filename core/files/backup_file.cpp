@@ -97,7 +97,7 @@ void Backup_Load() {
         Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
         Path_Exists();
         if (Path_Found != 0) {
-            if (auto& load = File_UI_Hooks().Load_Lib_Thumbnail) load(Path_Query);
+            if (auto& load = File_UI_Hooks().Load_Lib_Thumbnail) load(basic::Resolve_Path(Path_Query).string());
             file_ui::Show_Lib_Number(File_Header[50]);
         }
     }

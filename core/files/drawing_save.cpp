@@ -28,7 +28,7 @@ void File_Save() {
     dialog.FilterIndex(1);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     dialog.MaxFileSize(256);
-    if (file_ui::Mode_Name() == "日時で保管") dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
+    if (Mode_Name == "日時で保管") dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
     if (!dialog.ShowSave()) return;
     const std::string path = dialog.FileName();
     if (path.empty()) return;

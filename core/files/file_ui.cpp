@@ -68,11 +68,6 @@ std::string Doc_Kind() {
     return hook ? hook() : std::string("図面");
 }
 
-std::string Mode_Name() {
-    auto& hook = File_UI_Hooks().Mode_Name;
-    return hook ? hook() : std::string();
-}
-
 std::tm Now() {
     if (auto& hook = File_UI_Hooks().Now) return hook();
     const std::time_t now = std::time(nullptr);

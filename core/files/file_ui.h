@@ -35,8 +35,6 @@ struct File_UI {
     // Clears Form2.pic9 and resets the view cursor.
     std::function<void()> Canvas_Clear;
 
-    // Mode_Name of the tool state ("日時で保管" makes the save dialog propose a dated name).
-    std::function<std::string()> Mode_Name;
     // The document kind ("図面" for drawings, otherwise specification sheets); "図面" when unset.
     std::function<std::string()> Doc_Kind;
     // The process command line (one quoted path).
@@ -59,6 +57,5 @@ void Show_Lib_Number(const std::string& text);
 void Show_Spec_Fields();            // File_Header entries 51..81 into txt1..txt31
 void Window_Title();
 std::string Doc_Kind();
-std::string Mode_Name();
 std::tm Now();
 }  // namespace file_ui

@@ -1,0 +1,149 @@
+// The drawing file layout: sizes of the empty drawing, golden bytes of a small drawing written
+// by an independent writer, and how each version is read.
+#include <memory>
+
+#include "core/files/drawing_file.h"
+#include "files_fixture.h"
+
+namespace files_test {
+namespace {
+
+std::filesystem::path Fixture(const char* name) { return std::filesystem::path(FILES_FIXTURE_DIR) / name; }
+
+using Drawing_File_Test = Files_Test;
+
+TEST_F(Drawing_File_Test, EmptyDrawingHasThePinnedSizesAndRecords) {
+    const std::string v5 = Drawing_File_Bytes("C:\\a.tca", 5);
+    const std::string v2 = Drawing_File_Bytes("C:\\a.tca", 2);
+    EXPECT_EQ(v5.size(), 50212u);
+    EXPECT_EQ(v2.size(), 5204u);
+    EXPECT_EQ(v5.substr(100, 100), "5" + std::string(99, ' '));
+    EXPECT_EQ(v2.substr(100, 100), "2" + std::string(99, ' '));
+    EXPECT_EQ(v5.substr(v5.size() - 2), std::string("\xFF\xFF", 2));
+
+    // The frame items: 4 of them, two points each, read back as written.
+    auto data = std::make_unique<Drawing_File_Data>();
+    ASSERT_EQ(Parse_Drawing_File(v5, *data), Read_Status::Done);
+    ASSERT_EQ(data->Stored_Layer_Count, 1);
+    const auto& items = data->Layers[0].Items;
+    ASSERT_EQ(items.size(), 4u);
+    const float corners[5][2] = {{0, 0}, {0, 821000}, {1169000, 821000}, {1169000, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(items[i].Npts, 2);
+        EXPECT_EQ(items[i].X[1], corners[i][0]);
+        EXPECT_EQ(items[i].Y[1], corners[i][1]);
+        EXPECT_EQ(items[i].X[2], corners[i + 1][0]);
+        EXPECT_EQ(items[i].Y[2], corners[i + 1][1]);
+    }
+    EXPECT_TRUE(data->Layers[0].Lines.empty());
+    EXPECT_EQ(data->Tail, -1);
+}
+
+TEST_F(Drawing_File_Test, VersionTwoLeavesOutSpecificationFieldsAndItemSlotThree) {
+    File_Header[51] = "前身頃";
+    Item_Attr[1][1][3] = 7;
+    const std::string v2 = Drawing_File_Bytes("x", 2);
+    EXPECT_EQ(v2.find(basic::To_CP932("前身頃")), std::string::npos);
+    // First item right after 51 records, the layer count and the item count: 3 attributes.
+    EXPECT_EQ(v2.substr(5104 + 6, 2), std::string("\x02\x00", 2));
+}
+
+TEST_F(Drawing_File_Test, IndependentWriterFileOpensIntactAndWritesBackByteForByte) {
+    const std::string original = Read_Bytes(Fixture("small_v5.tca"));
+    ASSERT_EQ(original.size(), 50400u);
+    Write_Bytes(dir / "small_v5.tca", original);
+
+    // The records as stored; the open then relabels entries 0 and 1 with its history copy.
+    auto data = std::make_unique<Drawing_File_Data>();
+    ASSERT_EQ(Read_Drawing_File((dir / "small_v5.tca").string(), *data), Read_Status::Done);
+    EXPECT_EQ(data->Records[0], "C:\\patterns\\small.tca");
+    EXPECT_EQ(data->Records[1], "5");
+
+    ASSERT_EQ(Open_Drawing_Named((dir / "small_v5.tca").string()), Read_Status::Done);
+    EXPECT_EQ(Prod_No, "AB-123");
+    EXPECT_EQ(File_Header[51], "前身頃");
+    EXPECT_EQ(File_Header[81], "綿100％");
+    EXPECT_EQ(File_Header[99], "TS");
+    EXPECT_EQ(File_Header[500], "最後");
+    EXPECT_EQ(File_Tail, -1);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 4);
+    EXPECT_EQ(Line_X[1][1][1], 1000.5f);
+    EXPECT_EQ(Line_Y[1][1][1], 2000.25f);
+    EXPECT_EQ(Line_Y[1][1][3], -4000.0f);
+    EXPECT_EQ(Line_Attr[1][1][3], 1);
+    EXPECT_EQ(Line_Group[1][1], 123456715.0f);
+    const std::int16_t attrs2[7] = {12, 2, 99, 0, 2, 3, 2};
+    for (int s = 0; s < 7; ++s) EXPECT_EQ(Line_Attr[1][2][s], attrs2[s]) << "slot " << s;
+    EXPECT_EQ(Line_X[1][2][1], -1500.0f);
+    EXPECT_EQ(Line_Y[1][2][2], 7000.75f);
+    EXPECT_EQ(Line_Group[1][2], 987654301.0f);
+    EXPECT_EQ(Line_Name[1][2], "前身頃ＡＢ　ｶﾅ");
+
+    EXPECT_EQ(Drawing_File_Bytes("C:\\patterns\\small.tca", 5), original);
+}
+
+// How each version text is read: header records, item attributes, group values.
+TEST_F(Drawing_File_Test, VersionsAreReadByTheirLayout) {
+    struct Case {
+        const char* name;
+        std::string version;
+        int last_record;
+        int item_attrs;
+        bool group_values;
+        int expect_last;
+    };
+    const Case cases[] = {
+        {"v0_empty_text", "", 50, 3, false, 50},       {"v1", "1", 50, 3, false, 50},
+        {"v2", "2", 50, 3, true, 50},                   {"v3", "3", 100, 3, true, 100},
+        {"v4", "4", 100, 4, true, 100},                 {"v4_5", "4.5", 50, 4, true, 50},
+        {"v3_5", "3.5", 50, 3, true, 50},               {"v5", "5", 500, 4, true, 500},
+        {"v5_with_blanks", " 5 ", 500, 4, true, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tca_Spec spec;
+        spec.version = c.version;
+        spec.last_record = c.last_record;
+        spec.item_attrs = c.item_attrs;
+        spec.group_values = c.group_values;
+        spec.lines = {{{{0, 0}, {500, 0}}, 0, 4242.0f, "線", 7}};
+        spec.trailer = 77;
+        auto data = std::make_unique<Drawing_File_Data>();
+        ASSERT_EQ(Parse_Drawing_File(Build_Tca(spec), *data), Read_Status::Done);
+        EXPECT_EQ(data->Last_Record, c.expect_last);
+        EXPECT_EQ(data->Format.Item_Attrs, c.item_attrs);
+        ASSERT_EQ(data->Layers[0].Lines.size(), 1u);
+        EXPECT_EQ(data->Layers[0].Lines[0].Group, c.group_values ? 4242.0f : 7.0f);
+        EXPECT_EQ(data->Layers[0].Lines[0].Name, "線");
+        EXPECT_EQ(data->Layers[0].Items[3].Attr[c.item_attrs - 1], c.item_attrs);
+        EXPECT_EQ(data->Tail, 77);
+    }
+}
+
+TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
+    struct Case {
+        const char* name;
+        Tca_Spec spec;
+        std::size_t cut;  // bytes removed from the end
+    };
+    Tca_Spec base;
+    base.lines = {{{{0, 0}, {500, 0}}}};
+    Case cases[] = {{"layer_count_3", base, 0}, {"items_501", base, 0}, {"points_34", base, 0},
+                    {"negative_line_count", base, 0}, {"truncated_body", base, 30}, {"no_trailer", base, 2}};
+    cases[0].spec.layer_count = 3;
+    cases[1].spec.items = 501;
+    cases[2].spec.item_points = 34;
+    cases[3].spec.lines.clear();
+    cases[3].spec.stored_line_count = -2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = Build_Tca(c.spec);
+        bytes.resize(bytes.size() - c.cut);
+        auto data = std::make_unique<Drawing_File_Data>();
+        EXPECT_EQ(Parse_Drawing_File(bytes, *data), Read_Status::Damaged);
+    }
+}
+
+}  // namespace
+}  // namespace files_test

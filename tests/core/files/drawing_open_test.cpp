@@ -1,0 +1,257 @@
+// Opening drawings into the tables: what each version leaves in the header, the fixes made on
+// open, refusals and damaged files that leave the current drawing alone, the open dialog, the
+// import into layer 2 and the command-line open.
+#include "app/tool_state.h"
+#include "core/files/drawing_file.h"
+#include "files_fixture.h"
+
+namespace files_test {
+namespace {
+
+class Drawing_Open_Test : public Files_Test {
+protected:
+    std::string Put(const std::string& name, const Tca_Spec& spec) {
+        Write_Bytes(dir / name, Build_Tca(spec));
+        return (dir / name).string();
+    }
+    // A current drawing that a failed open must leave as it is.
+    void Current_Drawing() {
+        Cur_File = "/old/current.tca";
+        File_Header[0] = "/old/current.tca";
+        File_Header[1] = "書庫1";
+        File_Header[51] = "旧仕様";
+        Prod_No = "OLD";
+        Add_Line(1, {{0, 0}, {1000, 0}}, 0, 55.0f, "旧");
+        Item_Count[1] = 6;
+        Modified = -1;
+    }
+    void Expect_Current_Drawing() {
+        EXPECT_EQ(Cur_File, "/old/current.tca");
+        EXPECT_EQ(File_Header[0], "/old/current.tca");
+        EXPECT_EQ(File_Header[1], "書庫1");
+        EXPECT_EQ(File_Header[51], "旧仕様");
+        EXPECT_EQ(Prod_No, "OLD");
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_Name[1][1], "旧");
+        EXPECT_EQ(Item_Count[1], 6);
+        EXPECT_EQ(Modified, -1);
+        EXPECT_FALSE(std::filesystem::exists(dir / "User" / "履歴" / "200.tca"));
+    }
+};
+
+TEST_F(Drawing_Open_Test, OpenFixesGroupsAndThreePointMarks) {
+    Tca_Spec spec;
+    spec.lines = {
+        {{{0, 0}, {500, 0}}, 0, 0.0f},                              // group 0
+        {{{0, 0}, {500, 0}, {900, 0}}, 8, 5.0f},                    // 3 points, kind 8
+        {{{0, 0}, {500, 0}, {900, 0}}, 7, 5.0f},                    // 3 points, kind 7
+        {{{0, 0}, {500, 0}, {900, 0}}, 9, 5.0f},                    // 3 points, kind 9
+        {{{0, 0}, {500, 0}, {900, 0}, {900, 90}}, 8, 5.0f},         // 4 points keeps kind 8
+        {{{0, 0}, {500, 0}, {900, 0}}, 10, 5.0f},                   // other kinds stay
+    };
+    ASSERT_EQ(Open_Drawing_Named(Put("a.tca", spec)), Read_Status::Done);
+    EXPECT_EQ(Line_Group[1][1], 123456712.0f);
+    EXPECT_EQ(Line_Group[1][2], 5.0f);
+    const int kinds[] = {0, 0, 0, 0, 8, 10};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Line_Attr[1][i + 1][2], kinds[i]) << "line " << i + 1;
+    EXPECT_EQ(History_Reason, "読込");
+    EXPECT_EQ(Autosave_Count, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "User" / "履歴" / "200.tca"));
+    EXPECT_EQ(file_ui::CommonDialog1().FileName(), "a");
+}
+
+TEST_F(Drawing_Open_Test, HeaderEntriesByVersion) {
+    struct Case {
+        const char* name;
+        std::string version;
+        int last_record;
+        int item_attrs;
+        bool groups;
+        const char* prod;
+        const char* entry100;
+    };
+    const Case cases[] = {
+        {"v2_clears_product", "2", 50, 3, true, "", "keep"},
+        {"v1_group_from_slot_4", "1", 50, 3, false, "", "keep"},
+        {"v4_reads_101_records", "4", 100, 4, true, "P-1", "H100"},
+        {"v4_5_reads_51_records", "4.5", 50, 4, true, "P-1", "keep"},
+        {"v5_reads_501_records", "5", 500, 4, true, "P-1", "H100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& entry : File_Header) entry = "keep";
+        Lib_Slot = 3;
+        Tca_Spec spec;
+        spec.version = c.version;
+        spec.last_record = c.last_record;
+        spec.item_attrs = c.item_attrs;
+        spec.group_values = c.groups;
+        spec.lines = {{{{0, 0}, {500, 0}}, 0, 4242.0f, "", 9}};
+        ASSERT_EQ(Open_Drawing_Named(Put("v.tca", spec)), Read_Status::Done);
+        EXPECT_EQ(File_Header[1], "");  // the history copy of the open puts Lib_Folder there
+        EXPECT_EQ(File_Header[2], c.prod);
+        EXPECT_EQ(Prod_No, c.prod);
+        EXPECT_EQ(File_Header[30], "");
+        EXPECT_EQ(File_Header[50], "3");
+        EXPECT_EQ(File_Header[100], c.entry100);
+        EXPECT_EQ(Line_Group[1][1], c.groups ? 4242.0f : 9.0f);
+    }
+}
+
+TEST_F(Drawing_Open_Test, LineCountAboveCapacityReadsThreeThousandLines) {
+    Tca_Spec spec;
+    for (int i = 0; i < 3001; ++i)
+        spec.lines.push_back({{{0, static_cast<float>(i)}, {500, static_cast<float>(i)}}, 0, 1.0f, std::to_string(i)});
+    spec.trailer = 12;
+    ASSERT_EQ(Open_Drawing_Named(Put("big.tca", spec)), Read_Status::Done);
+    EXPECT_EQ(Line_Count[1], 3000);
+    EXPECT_EQ(Line_Name[1][3000], "2999");
+    EXPECT_EQ(File_Tail, 12);
+}
+
+TEST_F(Drawing_Open_Test, NewerVersionIsRefusedAndChangesNothing) {
+    for (const char* version : {"6", "5.5"}) {
+        SCOPED_TRACE(version);
+        Current_Drawing();
+        Tca_Spec spec;
+        spec.version = version;
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        EXPECT_EQ(Open_Drawing_Named(Put("new.tca", spec)), Read_Status::Newer);
+        ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
+        const auto& box = platform::Dialog_Script::Shown().back();
+        EXPECT_EQ(box.prompt, "指定されたデータはバージョンアップによる形式変更が施されているため、本ソフトでは開くことができません。");
+        EXPECT_EQ(box.title, "     当データは最新版の「Drimosa」にてご利用ねがいます");
+        Expect_Current_Drawing();
+        Line_Count[1] = 0;
+    }
+}
+
+TEST_F(Drawing_Open_Test, DamagedOrMissingFileChangesNothing) {
+    Tca_Spec bad_layers;
+    bad_layers.layer_count = 3;
+    Tca_Spec bad_points;
+    bad_points.lines = {{{{0, 0}, {1, 1}}}};
+    std::string truncated = Build_Tca(bad_points);
+    truncated.resize(truncated.size() - 20);
+    Write_Bytes(dir / "cut.tca", truncated);
+    const std::string paths[] = {Put("layers.tca", bad_layers), (dir / "cut.tca").string(),
+                                 (dir / "missing.tca").string()};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        Current_Drawing();
+        EXPECT_NE(Open_Drawing_Named(path), Read_Status::Done);
+        Expect_Current_Drawing();
+        Line_Count[1] = 0;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.tca"));
+}
+
+TEST_F(Drawing_Open_Test, OpenDialogChoices) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}}};
+    const std::string drawing = Put("d.tca", spec);
+    std::vector<std::string> backgrounds;
+    File_UI_Hooks().Load_Background = [&](const std::string& file) { backgrounds.push_back(file); };
+
+    // Pictures become the background, other names load nothing; neither replaces Cur_File.
+    for (const char* name : {"/p/a.JPEG", "/p/b.bmp", "/p/c.TCA", "/p/d.txt"}) {
+        Current_Drawing();
+        platform::Dialog_Script::Answer_File(name);
+        File_Open_Dialog();
+        Expect_Current_Drawing();
+        Line_Count[1] = 0;
+    }
+    EXPECT_EQ(backgrounds, (std::vector<std::string>{"/p/a.JPEG", "/p/b.bmp"}));
+
+    Current_Drawing();
+    platform::Dialog_Script::Cancel_File();
+    File_Open_Dialog();
+    Expect_Current_Drawing();
+
+    platform::Dialog_Script::Answer_File(drawing);
+    File_Open_Dialog();
+    EXPECT_EQ(Cur_File, drawing);
+    EXPECT_EQ(Modified, 0);
+    EXPECT_EQ(Line_Count[1], 1);
+    const auto& shown = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(shown.filter, "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
+}
+
+TEST_F(Drawing_Open_Test, DamagedFileChosenInTheDialogIsReported) {
+    Tca_Spec spec;
+    spec.layer_count = 3;
+    const std::string path = Put("bad.tca", spec);
+    Current_Drawing();
+    platform::Dialog_Script::Answer_File(path);
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    File_Open_Dialog();
+    Expect_Current_Drawing();
+    EXPECT_EQ(file_ui::CommonDialog1().FileName(), "新しい名前");
+}
+
+TEST_F(Drawing_Open_Test, ImportShiftsBelowTheCurrentLines) {
+    struct Case {
+        const char* name;
+        bool with_lines;
+        float largest_y;
+        float expected_shift;
+    };
+    const Case cases[] = {{"below_lines", true, 300000.0f, 310000.0f},
+                          {"no_lines", false, 0.0f, 1010000.0f},
+                          {"negative_lines", true, -5000.0f, 1010000.0f}};
+    Tca_Spec spec;
+    spec.lines = {{{{10, 20}, {30, 40}}}};
+    spec.version = "6";  // the import refuses no version
+    spec.last_record = 50;
+    const std::string path = Put("other.tca", spec);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        New_Drawing_Reset();
+        if (c.with_lines) Add_Line(1, {{0, c.largest_y - 100}, {0, c.largest_y}});
+        Cur_File = path;
+        Cmd_Name = "";
+        ASSERT_EQ(Import_Other_Drawing(), Read_Status::Done);
+        EXPECT_EQ(Layer_Count, 2);
+        EXPECT_EQ(Tool_Mode, 32);
+        ASSERT_EQ(Line_Count[2], 1);
+        EXPECT_EQ(Line_Y[2][1][1], 20.0f + c.expected_shift);
+        EXPECT_EQ(Item_Y[2][1][1], 10.0f + c.expected_shift);
+        EXPECT_EQ(File_Header[1], "");  // the current header is not touched
+    }
+}
+
+TEST_F(Drawing_Open_Test, ImportThroughTheDialogAndMissingImport) {
+    Tca_Spec spec;
+    spec.lines = {{{{10, 20}, {30, 40}}}};
+    const std::string path = Put("other.tca", spec);
+    Cmd_Name = "ダイアログを表示して他図取り込み";
+    platform::Dialog_Script::Cancel_File();
+    EXPECT_NE(Import_Other_Drawing(), Read_Status::Done);
+    EXPECT_EQ(Layer_Count, 1);
+
+    platform::Dialog_Script::Answer_File((dir / "gone.tca").string());
+    EXPECT_EQ(Import_Other_Drawing(), Read_Status::Missing);
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone.tca"));
+    EXPECT_EQ(Layer_Count, 1);
+
+    platform::Dialog_Script::Answer_File(path);
+    EXPECT_EQ(Import_Other_Drawing(), Read_Status::Done);
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().filter, "Drimosa (*.tca)|*.tca");
+    EXPECT_EQ(Line_Count[2], 1);
+}
+
+TEST_F(Drawing_Open_Test, StartupOpenTakesTheQuotedCommandLine) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}}};
+    const std::string path = Put("start.tca", spec);
+    File_UI_Hooks().Command_Line = [&] { return "\"" + path + "\""; };
+    int titles = 0;
+    File_UI_Hooks().Window_Title = [&] { ++titles; };
+    Startup_Open();
+    EXPECT_EQ(Cur_File, path);
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(titles, 1);
+}
+
+}  // namespace
+}  // namespace files_test

@@ -1,0 +1,140 @@
+// Saving through the save dialog: versions, what a cancelled or failed save leaves, the
+// overwrite history and the atomic replacement of the target.
+#include "app/settings_holder.h"
+#include "app/tool_state.h"
+#include "core/files/drawing_file.h"
+#include "core/files/file_paths.h"
+#include "files_fixture.h"
+
+namespace files_test {
+namespace {
+
+class Drawing_Save_Test : public Files_Test {
+protected:
+    void SetUp() override {
+        Files_Test::SetUp();
+        Cmd_Name = "保存_New";
+        Cur_File = "/old/name.tca";
+        Modified = -1;
+    }
+};
+
+TEST_F(Drawing_Save_Test, SavesVersionFiveOrTwoByCommandName) {
+    struct Case {
+        const char* cmd;
+        std::size_t size;
+        const char* version;
+    };
+    const Case cases[] = {{"保存_New", 50212u, "5"}, {"保存_Old", 5204u, "2"}, {"", 5204u, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        Cmd_Name = c.cmd;
+        Modified = -1;
+        Layer_Count = 2;
+        const std::string path = (dir / "out.tca").string();
+        platform::Dialog_Script::Answer_File(path);
+        File_Save();
+        const std::string bytes = Read_Bytes(path);
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(bytes.substr(0, path.size()), path);
+        EXPECT_EQ(basic::Trim(bytes.substr(100, 100)), c.version);
+        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(Path_Query, path);
+        EXPECT_EQ(Modified, 0);
+        EXPECT_EQ(Layer_Count, 1);
+        EXPECT_EQ(History_Reason, "保存");
+    }
+    const auto& shown = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(shown.kind, platform::Shown_Dialog::Save_File);
+    EXPECT_EQ(shown.filter, "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc");
+}
+
+TEST_F(Drawing_Save_Test, SpecificationSheetsListTheirFilterFirst) {
+    File_UI_Hooks().Doc_Kind = [] { return std::string("仕様書"); };
+    platform::Dialog_Script::Answer_File((dir / "s.jcc").string());
+    File_Save();
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().filter, "仕様書(*.jcc)|*.jcc|Drimosa(*.tca)|*.tca");
+}
+
+TEST_F(Drawing_Save_Test, DatedModeProposesTheDateAndTime) {
+    Mode_Name = "日時で保管";
+    platform::Dialog_Script::Cancel_File();
+    File_Save();
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().prompt, "24年03月05  14時07分");
+}
+
+TEST_F(Drawing_Save_Test, CancelledSaveKeepsTheDrawingAndItsChangedMark) {
+    Add_Line(1, {{0, 0}, {100, 0}});  // short: a save would remove it
+    platform::Dialog_Script::Cancel_File();
+    File_Save();
+    EXPECT_EQ(Modified, -1);
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Cur_File, "/old/name.tca");
+    EXPECT_TRUE(std::filesystem::exists(dir / "User" / "履歴" / "200.tca"));
+    EXPECT_EQ(Autosave_Count, 0);
+}
+
+TEST_F(Drawing_Save_Test, SaveCleansUpTheLines) {
+    Add_Line(1, {{0, 0}, {100, 0}});
+    Add_Line(1, {{0, 0}, {5000, 0}});
+    platform::Dialog_Script::Answer_File((dir / "c.tca").string());
+    File_Save();
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_X[1][1][2], 5000.0f);
+}
+
+TEST_F(Drawing_Save_Test, FailedWriteShowsAMessageAndKeepsTheOldFile) {
+    File_UI_Hooks().File_Label = [] { return std::string("name"); };
+    const auto target = dir / "keep.tca";
+    Write_Bytes(target, "old contents");
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = ::access(dir.c_str(), W_OK) == 0;  // root may still write
+    if (!writable) {
+        platform::Dialog_Script::Answer_File(target.string());
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        File_Save();
+        EXPECT_EQ(Read_Bytes(target), "old contents");
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Message);
+        EXPECT_EQ(Modified, -1);
+        EXPECT_EQ(Cur_File, "/old/name.tca");
+    }
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+
+    // A folder that does not exist fails on any account.
+    const auto nowhere = dir / "no" / "such" / "folder" / "x.tca";
+    platform::Dialog_Script::Answer_File(nowhere.string());
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    File_Save();
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    const auto& box = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(box.kind, platform::Shown_Dialog::Message);
+    EXPECT_NE(box.prompt.find(nowhere.string()), std::string::npos);
+    EXPECT_EQ(Modified, -1);
+    EXPECT_EQ(Cur_File, "/old/name.tca");
+    EXPECT_EQ(file_ui::CommonDialog1().FileName(), "name");
+}
+
+TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
+    const auto target = dir / "pattern.tca";
+    Write_Bytes(target, "previous version");
+    Cur_File = "C:\\drawings\\before.TCA";
+
+    Settings_Holder().cehc_03 = 0;
+    platform::Dialog_Script::Answer_File(target.string());
+    File_Save();
+    EXPECT_FALSE(std::filesystem::exists(dir / "User" / "上書き履歴"));
+
+    Write_Bytes(target, "previous version");
+    Cur_File = "C:\\drawings\\before.TCA";
+    Settings_Holder().cehc_03 = 1;
+    platform::Dialog_Script::Answer_File(target.string());
+    File_Save();
+    const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： before.tca";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(Read_Bytes(copy), "previous version");
+    EXPECT_EQ(Msg_Text, "before");
+    EXPECT_EQ(Read_Bytes(target).size(), 50212u);
+}
+
+}  // namespace
+}  // namespace files_test
