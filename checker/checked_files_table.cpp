@@ -11,7 +11,6 @@ const std::vector<Checked_File> Checked_Files = {
     {"libQt6Gui.so.6", 1, true},
     {"libQt6Widgets.so.6", 1, true},
     {"libQt6PrintSupport.so.6", 1, true},
-    {"libQt6SerialPort.so.6", 1, true},
     {"libQt6DBus.so.6", 1, true},
     {"libQt6XcbQpa.so.6", 1, true},
     {"qt6/plugins/platforms/libqxcb.so", 2, true},

@@ -4,6 +4,7 @@
 #include "checker/layout.h"
 #include "checker/tab_control.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,16 @@
 namespace halvex {
 
 namespace {
+
+// A one-line title wider than its place at the set size (the fonts standing in for the design
+// font run wider) is drawn at the largest quarter-point size that fits.
+void Fit_Title(QLabel* label) {
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
 
 QLabel* Explanation_Label(QWidget* page, const char* name, const char* text, bool centred) {
     auto* label = new QLabel(QString::fromUtf8(text), page);
@@ -22,8 +33,13 @@ QLabel* Explanation_Label(QWidget* page, const char* name, const char* text, boo
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     label->setPalette(palette);
-    label->setWordWrap(true);
-    label->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    if (centred) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Fit_Title(label);
+    } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+    }
     return label;
 }
 

@@ -25,8 +25,8 @@ Twips_Rect Row_Label_Rect(int slot) {
 }
 
 const std::vector<Control_Place> Explanation_Places = {
-    {"Label46", {60, 720, 6615, 375}},
-    {"Label47", {60, 1140, 6615, 375}},
+    {"Label46", {30, 720, 6675, 375}},
+    {"Label47", {30, 1140, 6675, 375}},
     {"Line1", {240, 1665, 6255, 45}},
     {"Label44", {480, 1920, 5775, 1815}},
     {"Label41", {480, 3960, 5775, 1095}},

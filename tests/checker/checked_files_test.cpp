@@ -35,7 +35,7 @@ std::vector<std::string> Needed_Libraries(const std::string& program) {
 
 }  // namespace
 
-TEST(Checked_Files, Include_Every_Library_The_Built_Main_Program_Links) {
+TEST(Halvex_Checked_Files, Include_Every_Library_The_Built_Main_Program_Links) {
     const std::string program = DRIMOSA_APP_PROGRAM;
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
     const std::vector<std::string> needed = Needed_Libraries(program);
@@ -50,7 +50,7 @@ TEST(Checked_Files, Include_Every_Library_The_Built_Main_Program_Links) {
                                              << ", which the runtime tabs do not check";
 }
 
-TEST(Checked_Files, Fill_Three_Tabs_With_Locked_Boxes_That_Fit) {
+TEST(Halvex_Checked_Files, Fill_Three_Tabs_With_Locked_Boxes_That_Fit) {
     std::array<int, 3> rows{};
     std::set<std::string> names;
     for (const halvex::Checked_File& file : halvex::Checked_Files) {
@@ -72,7 +72,7 @@ TEST(Checked_Files, Fill_Three_Tabs_With_Locked_Boxes_That_Fit) {
     EXPECT_LE(label.left + label.width, halvex::SSTab1_Rect.width);
 }
 
-TEST(Row_Layout, Rows_Lie_240_Twips_Apart_From_600) {
+TEST(Halvex_Row_Layout, Rows_Lie_240_Twips_Apart_From_600) {
     using halvex::Twips_Rect;
     EXPECT_EQ(halvex::Row_Box_Rect(0), (Twips_Rect{240, 600, 1815, 264}));
     EXPECT_EQ(halvex::Row_Label_Rect(0), (Twips_Rect{2040, 600, 4335, 255}));
@@ -80,7 +80,7 @@ TEST(Row_Layout, Rows_Lie_240_Twips_Apart_From_600) {
     EXPECT_EQ(halvex::Row_Label_Rect(16), (Twips_Rect{2040, 4440, 4335, 255}));
 }
 
-TEST(Row_Layout, Twips_Become_Pixels_At_15_Each_To_The_Nearest) {
+TEST(Halvex_Row_Layout, Twips_Become_Pixels_At_15_Each_To_The_Nearest) {
     EXPECT_EQ(halvex::To_Pixels(600), 40);
     EXPECT_EQ(halvex::To_Pixels(264), 18);  // 17.6
     EXPECT_EQ(halvex::To_Pixels(255), 17);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ std::size_t Row_Of(const std::string& name) {
 
 // The main window over three temporary library folders: the Qt core library only in the second,
 // the CP932 module in the first and (larger) in the third, nothing else.
-class Main_Window : public ::testing::Test {
+class Halvex_Main_Window : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static int argc = 1;
@@ -69,7 +70,7 @@ protected:
     int ends = 0;
 };
 
-TEST_F(Main_Window, Load_Writes_Each_Rows_Result) {
+TEST_F(Halvex_Main_Window, Load_Writes_Each_Rows_Result) {
     ASSERT_EQ(window->Text.size(), halvex::Checked_Files.size());
     ASSERT_EQ(window->Label.size(), halvex::Checked_Files.size());
     const std::size_t core = Row_Of("libQt6Core.so.6");
@@ -90,7 +91,7 @@ TEST_F(Main_Window, Load_Writes_Each_Rows_Result) {
     }
 }
 
-TEST_F(Main_Window, Results_Are_Not_Refreshed_After_Load) {
+TEST_F(Halvex_Main_Window, Results_Are_Not_Refreshed_After_Load) {
     const std::size_t core = Row_Of("libQt6Core.so.6");
     std::filesystem::remove(root.path() / "second/libQt6Core.so.6");
     window->Text[0]->setText("libQt6Gui.so.6");
@@ -99,7 +100,7 @@ TEST_F(Main_Window, Results_Are_Not_Refreshed_After_Load) {
     EXPECT_EQ(window->Label[core]->text(), Q(" ｻｲｽﾞは 5ﾊﾞｲﾄです。"));
 }
 
-TEST_F(Main_Window, Rows_Follow_The_Layout_Rules_On_Their_Tabs) {
+TEST_F(Halvex_Main_Window, Rows_Follow_The_Layout_Rules_On_Their_Tabs) {
     std::array<int, 3> rows_in_tab{};
     for (std::size_t i = 0; i < halvex::Checked_Files.size(); ++i) {
         const int tab = halvex::Checked_Files[i].tab;
@@ -122,7 +123,7 @@ TEST_F(Main_Window, Rows_Follow_The_Layout_Rules_On_Their_Tabs) {
     }
 }
 
-TEST_F(Main_Window, Has_Its_Caption_Size_Menus_Tabs_And_Status_Bar) {
+TEST_F(Halvex_Main_Window, Has_Its_Caption_Size_Menus_Tabs_And_Status_Bar) {
     EXPECT_EQ(window->windowTitle(), Q("Halvex  for 95/98/Me/2000/XP/Vista/7"));
     EXPECT_EQ(window->minimumSize(), QSize(483, 480));
     EXPECT_EQ(window->maximumSize(), QSize(483, 480));
@@ -156,7 +157,7 @@ TEST_F(Main_Window, Has_Its_Caption_Size_Menus_Tabs_And_Status_Bar) {
         << window->Panels[2]->text().toStdString();
 }
 
-TEST_F(Main_Window, Docks_The_Toolbar_Above_And_The_Status_Bar_Below_The_Tabs) {
+TEST_F(Halvex_Main_Window, Docks_The_Toolbar_Above_And_The_Status_Bar_Below_The_Tabs) {
     window->show();
     QApplication::processEvents();
     const QWidget* client = window->centralWidget();
@@ -167,7 +168,7 @@ TEST_F(Main_Window, Docks_The_Toolbar_Above_And_The_Status_Bar_Below_The_Tabs) {
     EXPECT_EQ(window->StatusBar1->width(), client->width());
 }
 
-TEST_F(Main_Window, Explanation_Tab_Shows_Its_Texts_In_Blue) {
+TEST_F(Halvex_Main_Window, Explanation_Tab_Shows_Its_Texts_In_Blue) {
     EXPECT_EQ(window->Label46->text(), Q("Visual Basic 6.0(SP6)ランタイム インストール・テストプログラム"));
     EXPECT_EQ(window->Label47->text(), Q("95/98/Me/2000/XP/Vista/7 対応"));
     EXPECT_TRUE(window->Label44->text().startsWith(Q("VB6.0ランタイムファイルが正常に")));
@@ -175,15 +176,23 @@ TEST_F(Main_Window, Explanation_Tab_Shows_Its_Texts_In_Blue) {
     EXPECT_TRUE(window->Label41->text().endsWith(Q("コントロールパネルで行って下さい。")));
     for (const QLabel* label : {window->Label46, window->Label47, window->Label44, window->Label41}) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 11.25);
         EXPECT_EQ(label->parentWidget(), window->SSTab1->Page(0));
     }
+    EXPECT_DOUBLE_EQ(window->Label44->font().pointSizeF(), 11.25);
+    EXPECT_DOUBLE_EQ(window->Label41->font().pointSizeF(), 11.25);
+    // The one-line titles keep 11.25 points unless that is too wide for their place.
+    for (const QLabel* title : {window->Label46, window->Label47}) {
+        EXPECT_LE(title->font().pointSizeF(), 11.25);
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()),
+                  title->contentsRect().width());
+    }
+    EXPECT_DOUBLE_EQ(window->Label47->font().pointSizeF(), 11.25);
     EXPECT_EQ(window->Label46->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(window->Line1->height(), 3);
     EXPECT_EQ(window->Line1->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
-TEST_F(Main_Window, Control_Tab_Holds_The_Visible_Control_Kinds_Inside_The_Tab) {
+TEST_F(Halvex_Main_Window, Control_Tab_Holds_The_Visible_Control_Kinds_Inside_The_Tab) {
     QWidget* page = window->SSTab1->Page(1);
     const QRect inside = window->SSTab1->rect();
     for (const char* name : {"DBList1", "DBCombo1", "MaskEdBox1", "RichTextBox1", "DTPicker1",
@@ -211,7 +220,7 @@ TEST_F(Main_Window, Control_Tab_Holds_The_Visible_Control_Kinds_Inside_The_Tab) 
     EXPECT_EQ(window->Command1->text(), Q("終了"));
 }
 
-TEST_F(Main_Window, Menu_Button_And_Toolbar_Button_2_End_The_Program) {
+TEST_F(Halvex_Main_Window, Menu_Button_And_Toolbar_Button_2_End_The_Program) {
     window->endme->trigger();
     EXPECT_EQ(ends, 1);
     window->Command1->click();
@@ -222,7 +231,7 @@ TEST_F(Main_Window, Menu_Button_And_Toolbar_Button_2_End_The_Program) {
     EXPECT_EQ(ends, 3);
 }
 
-TEST_F(Main_Window, Version_Item_Shows_The_About_Box_Modally) {
+TEST_F(Halvex_Main_Window, Version_Item_Shows_The_About_Box_Modally) {
     QString caption;
     bool modal = false;
     QTimer::singleShot(0, [&] {
@@ -239,7 +248,7 @@ TEST_F(Main_Window, Version_Item_Shows_The_About_Box_Modally) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(Main_Window, About_Box_Shows_Name_Version_And_Closes_With_Ok) {
+TEST_F(Halvex_Main_Window, About_Box_Shows_Name_Version_And_Closes_With_Ok) {
     halvex::copy about(window.get());
     EXPECT_EQ(about.windowTitle(), Q("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(about.minimumSize(), QSize(225, 123));

@@ -12,7 +12,7 @@ using halvex::Check_File;
 using halvex::Found_Text;
 using halvex::Missing_Text;
 
-TEST(Result_Texts, Are_Written_In_Half_Width_Katakana_With_Their_Blanks) {
+TEST(Halvex_Result_Texts, Are_Written_In_Half_Width_Katakana_With_Their_Blanks) {
     // " ｻｲｽﾞは 1234567ﾊﾞｲﾄです。", spelled out by code point.
     EXPECT_EQ(Found_Text(1234567),
               " \uFF7B\uFF72\uFF7D\uFF9E\u306F 1234567\uFF8A\uFF9E\uFF72\uFF84\u3067\u3059\u3002");
@@ -24,7 +24,7 @@ TEST(Result_Texts, Are_Written_In_Half_Width_Katakana_With_Their_Blanks) {
               "\u307E\u305B\u3093\u3002");
 }
 
-TEST(System_Folders, Are_The_Multiarch_Folder_Then_Lib64_Then_Lib) {
+TEST(Halvex_System_Folders, Are_The_Multiarch_Folder_Then_Lib64_Then_Lib) {
     const auto folders = halvex::System_Folders();
     ASSERT_EQ(folders.size(), 3u);
     // "/usr/lib/<triplet>/" with a triplet of one folder name.
@@ -39,7 +39,7 @@ TEST(System_Folders, Are_The_Multiarch_Folder_Then_Lib64_Then_Lib) {
 }
 
 // Three folders standing in for the library folders, searched in the order first, second, third.
-class Search_Order : public ::testing::Test {
+class Halvex_Search_Order : public ::testing::Test {
 protected:
     halvex_test::Temp_Folder root;
     std::vector<std::string> folders;
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Search_Order, Each_Kind_Of_Entry_Gives_Its_Result) {
+TEST_F(Halvex_Search_Order, Each_Kind_Of_Entry_Gives_Its_Result) {
     struct Case {
         const char* what;
         std::string name;
@@ -124,14 +124,14 @@ TEST_F(Search_Order, Each_Kind_Of_Entry_Gives_Its_Result) {
     }
 }
 
-TEST_F(Search_Order, Nothing_Is_Installed_When_None_Of_The_Folders_Exists) {
+TEST_F(Halvex_Search_Order, Nothing_Is_Installed_When_None_Of_The_Folders_Exists) {
     const std::vector<std::string> absent = {(root.path() / "no1/").string(),
                                              (root.path() / "no2/").string(),
                                              (root.path() / "no3/").string()};
     EXPECT_EQ(Check_File("libc.so.6", absent), "libc.so.6がインストールされていません。");
 }
 
-TEST_F(Search_Order, File_Exists_Is_True_For_A_Readable_Regular_File_Only) {
+TEST_F(Halvex_Search_Order, File_Exists_Is_True_For_A_Readable_Regular_File_Only) {
     root.Write("first/plain", 1);
     fs::create_directory(In("first", "folder"));
     EXPECT_TRUE(halvex::File_Exists(In("first", "plain").string()));
