@@ -45,9 +45,13 @@ TEST(Halvex_Checked_Files, Include_Every_Library_The_Built_Main_Program_Links) {
     std::set<std::string> checked;
     for (const halvex::Checked_File& file : halvex::Checked_Files)
         checked.insert(file.name);
-    for (const std::string& library : needed)
+    for (const std::string& library : needed) {
+        // A sanitizer build links the sanitizers' runtimes, which a shipped program never needs.
+        if (std::regex_match(library, std::regex(R"(lib(a|ub|t|l)san\.so.*)")))
+            continue;
         EXPECT_TRUE(checked.count(library)) << program << " needs " << library
                                              << ", which the runtime tabs do not check";
+    }
 }
 
 TEST(Halvex_Checked_Files, Fill_Three_Tabs_With_Locked_Boxes_That_Fit) {
