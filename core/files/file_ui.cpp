@@ -1,6 +1,7 @@
 // The drafting-window hooks of the drawing-file procedures and their guarded calls.
 #include "core/files/file_ui.h"
 
+#include "app/drafting_link.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
 
@@ -10,14 +11,6 @@ File_UI& File_UI_Hooks() {
 }
 
 namespace file_ui {
-namespace {
-// The file label while no drafting window holds one.
-std::string& Held_File_Label() {
-    static std::string caption;
-    return caption;
-}
-}  // namespace
-
 platform::CommonDialog& CommonDialog1() {
     static platform::CommonDialog held;
     auto* dialog = File_UI_Hooks().CommonDialog1;
@@ -30,33 +23,16 @@ platform::CommonDialog& CommonDialog2() {
     return dialog ? *dialog : held;
 }
 
-std::string File_Label() {
-    auto& hook = File_UI_Hooks().File_Label;
-    return hook ? hook() : Held_File_Label();
-}
+std::string File_Label() { return Drafting().Text("Lbl_ファイル名"); }
 
-void Set_File_Label(const std::string& caption) {
-    auto& hook = File_UI_Hooks().Set_File_Label;
-    if (hook)
-        hook(caption);
-    else
-        Held_File_Label() = caption;
-}
+void Set_File_Label(const std::string& caption) { Drafting().Set_Text("Lbl_ファイル名", caption); }
 
-void Show_Prod_No(const std::string& text) {
-    if (auto& hook = File_UI_Hooks().Show_Prod_No) hook(text);
-}
+void Show_Prod_No(const std::string& text) { Drafting().Set_Text("Txt_No", text); }
 
-void Show_Lib_Number(const std::string& text) {
-    if (auto& hook = File_UI_Hooks().Show_Lib_Number) hook(text);
-}
+void Show_Lib_Number(const std::string& text) { Drafting().Set_Text("Lbl_書庫No表示", text); }
 
 void Show_Spec_Fields() {
-    auto& hook = File_UI_Hooks().Show_Spec_Fields;
-    if (!hook) return;
-    std::string fields[31];
-    for (int i = 0; i < 31; ++i) fields[i] = File_Header[51 + i];
-    hook(fields);
+    for (int i = 1; i <= 31; ++i) Drafting().Set_Text("txt" + std::to_string(i), File_Header[50 + i]);
 }
 
 void Window_Title() {

@@ -1,7 +1,7 @@
-// What the drawing-file procedures need of the drafting window: its two file dialogs, boxes,
-// labels and canvas picture. The drafting window sets these when it loads; until then the
-// dialogs are stand-in instances held here (scripted in tests like any dialog) and the box
-// writes go nowhere.
+// What the drawing-file procedures need of the drafting window beyond the texts of its boxes
+// and labels (which go through the drafting-window link): its two file dialogs, its pictures and
+// check boxes. The drafting window sets these when it loads; until then the dialogs are stand-in
+// instances held here (scripted in tests like any dialog) and the picture calls go nowhere.
 #pragma once
 
 #include <ctime>
@@ -17,14 +17,8 @@ struct File_UI {
     platform::CommonDialog* CommonDialog1 = nullptr;
     platform::CommonDialog* CommonDialog2 = nullptr;
 
-    // Form2.Txt_No (text), Form2.Lbl_書庫No表示 (caption), Form2.txt1..txt31 (texts, from
-    // File_Header 51..81), Form2.Pic_書庫画 (a picture file), Form2.Lbl_ファイル名 (caption).
-    std::function<void(const std::string&)> Show_Prod_No;
-    std::function<void(const std::string&)> Show_Lib_Number;
-    std::function<void(const std::string (&)[31])> Show_Spec_Fields;
+    // Form2.Pic_書庫画: the library thumbnail picture file.
     std::function<void(const std::string&)> Load_Lib_Thumbnail;
-    std::function<std::string()> File_Label;
-    std::function<void(const std::string&)> Set_File_Label;
 
     // Form2.pic9: a JPEG or BMP file as the canvas background.
     std::function<void(const std::string&)> Load_Background;
@@ -46,15 +40,15 @@ struct File_UI {
 // The one program-wide set.
 File_UI& File_UI_Hooks();
 
-// Guarded calls of the hooks.
+// Guarded calls of the hooks and the texts of the drafting window's boxes and labels.
 namespace file_ui {
 platform::CommonDialog& CommonDialog1();
 platform::CommonDialog& CommonDialog2();
-std::string File_Label();
+std::string File_Label();                             // Form2.Lbl_ファイル名
 void Set_File_Label(const std::string& caption);
-void Show_Prod_No(const std::string& text);
-void Show_Lib_Number(const std::string& text);
-void Show_Spec_Fields();            // File_Header entries 51..81 into txt1..txt31
+void Show_Prod_No(const std::string& text);           // Form2.Txt_No
+void Show_Lib_Number(const std::string& text);        // Form2.Lbl_書庫No表示
+void Show_Spec_Fields();  // File_Header entries 51..81 into Form2.txt1..txt31
 void Window_Title();
 std::string Doc_Kind();
 std::tm Now();

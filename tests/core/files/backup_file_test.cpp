@@ -72,13 +72,7 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
 
     basic::Reset_Shared_State();
     std::vector<std::string> thumbnails;
-    std::vector<std::string> numbers;
-    std::string fields[31];
     File_UI_Hooks().Load_Lib_Thumbnail = [&](const std::string& f) { thumbnails.push_back(f); };
-    File_UI_Hooks().Show_Lib_Number = [&](const std::string& t) { numbers.push_back(t); };
-    File_UI_Hooks().Show_Spec_Fields = [&](const std::string (&f)[31]) {
-        for (int i = 0; i < 31; ++i) fields[i] = f[i];
-    };
     Write_Bytes(dir / "書庫1" / "t12.jpg", "jpg");
     Backup_Load();
 
@@ -87,7 +81,8 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
     EXPECT_EQ(Prod_No, "S-7");
     EXPECT_EQ(Lib_Slot, 12);
     EXPECT_EQ(File_Header[300], "keep");
-    EXPECT_EQ(fields[0], "袖");
+    EXPECT_EQ(Headless_Drafting().Text("txt1"), "袖");
+    EXPECT_EQ(Headless_Drafting().Text("Txt_No"), "S-7");
     EXPECT_EQ(Layer_Count, 1);
     ASSERT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_Npts[1][1], 3);
@@ -100,7 +95,7 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
     EXPECT_EQ(Item_Attr[1][2][3], 1);
     ASSERT_EQ(thumbnails.size(), 1u);
     EXPECT_EQ(std::filesystem::path(thumbnails[0]).filename(), "t12.jpg");
-    EXPECT_EQ(numbers, std::vector<std::string>{"12"});
+    EXPECT_EQ(Headless_Drafting().Text("Lbl_書庫No表示"), "12");
 }
 
 TEST_F(Backup_File_Test, EntryFiftyZeroLeavesTheThumbnailAlone) {

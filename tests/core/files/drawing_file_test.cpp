@@ -66,6 +66,10 @@ TEST_F(Drawing_File_Test, IndependentWriterFileOpensIntactAndWritesBackByteForBy
     EXPECT_EQ(File_Header[99], "TS");
     EXPECT_EQ(File_Header[500], "最後");
     EXPECT_EQ(File_Tail, -1);
+    EXPECT_EQ(Headless_Drafting().Text("Txt_No"), "AB-123");
+    EXPECT_EQ(Headless_Drafting().Text("txt1"), "前身頃");
+    EXPECT_EQ(Headless_Drafting().Text("txt31"), "綿100％");
+    EXPECT_EQ(Headless_Drafting().Text("Lbl_書庫No表示"), "0");
     ASSERT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Line_Npts[1][1], 4);
     EXPECT_EQ(Line_X[1][1][1], 1000.5f);

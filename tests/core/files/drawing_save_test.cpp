@@ -84,7 +84,7 @@ TEST_F(Drawing_Save_Test, SaveCleansUpTheLines) {
 }
 
 TEST_F(Drawing_Save_Test, FailedWriteShowsAMessageAndKeepsTheOldFile) {
-    File_UI_Hooks().File_Label = [] { return std::string("name"); };
+    file_ui::Set_File_Label("name");
     const auto target = dir / "keep.tca";
     Write_Bytes(target, "old contents");
     std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/drafting_link.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -160,6 +161,7 @@ protected:
         basic::Set_App_Dir(dir);
         File_UI_Hooks() = File_UI{};
         File_UI_Hooks().Now = &Fixed_Clock;
+        Set_Drafting_Link(nullptr);
         platform::Dialog_Script::Clear();
         New_Drawing_Reset();
     }

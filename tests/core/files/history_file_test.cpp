@@ -106,7 +106,7 @@ TEST_F(History_File_Test, DatedCopyIsAVersionFiveFileNamedByTimeAndLabel) {
     EXPECT_EQ(data->Records[51], "仕様");
     EXPECT_EQ(Cur_File, "/d/shirt.tca");
 
-    File_UI_Hooks().File_Label = [] { return std::string("shirt"); };
+    file_ui::Set_File_Label("shirt");
     ASSERT_TRUE(Dated_Save());
     EXPECT_TRUE(std::filesystem::exists(dir / "User" / "日時で保管" / "24年03月05  14時07分：shirt.tca"));
 }
