@@ -20,6 +20,13 @@ extern float View_Hist_OffX[View_Hist_Last + 1];
 extern float View_Hist_OffY[View_Hist_Last + 1];
 extern std::int16_t View_Hist_Pos;   // entry shown by the last back or forward step
 
+// The paper frame of layer 1 as the view reads it: left = X of item 1 point 1, top = its Y,
+// bottom = Y of item 1 point 2, right = X of item 2 point 2 (0, 0, 821,000, 1,169,000).
+float Frame_Left();
+float Frame_Top();
+float Frame_Bottom();
+float Frame_Right();
+
 // Zooms to the model window Geo_X1..Geo_X2 x Geo_Y1..Geo_Y2 (only when wider than 4,500).
 // Reads Geo_X1..Geo_Y2, the frame right edge, Screen_Cal 0..2, Tool_Mode; writes the view.
 void Zoom_Tool();

@@ -1,0 +1,51 @@
+// The output of patterned line styles (dotted, chain, double chain) and the printer segment.
+// Out_Line breaks the current line into short straight pieces by its style and hands each piece
+// to the output the command name selects: the printer, the serial plotter, the DXF pieces, or
+// (any other command) the drafting canvas.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/model/registers.h"
+
+// Origin of the printed page (model units), subtracted before the conversion to printer twips.
+extern float Delta_X, Delta_Y;
+// -1 while the picture library prints specification sheets: the dotted step shrinks tenfold.
+extern std::int16_t Doc_Print;
+// Number of DXF pieces of the line just expanded (auxiliary polylines 1..Dxf_Count).
+extern std::int16_t Dxf_Count;
+
+// Page grid of the print layout and the placed logo frames, drawn over the drawing by the full
+// redraw: page rectangles (OffSeg_X2, OffSeg_Y2)-(OffSeg_X3, OffSeg_Y3) per page
+// 1..Tile_Cols x Tile_Rows, skipped pages Tile_Sel(1..Tile_Sel_Count), logo frames of five
+// corner points.
+constexpr int Tile_Sel_Capacity = 50;
+constexpr int Logo_Capacity = 25;
+extern std::int16_t Tile_Cols, Tile_Rows;
+extern std::int16_t Tile_Sel_Count;
+extern std::int16_t Tile_Sel[Tile_Sel_Capacity + 1];
+extern std::int16_t Logo_Count;
+extern float Logo_X[Logo_Capacity + 1][6];
+extern float Logo_Y[Logo_Capacity + 1][6];
+
+// The printer page that Printer_Line draws on, in printer twips. The print job installs it;
+// without one nothing is printed.
+struct Printer_Page {
+    virtual ~Printer_Page() = default;
+    virtual void Line(float x1, float y1, float x2, float y2, long colour) = 0;
+};
+extern Printer_Page* Printer_Target;
+
+// The serial plotter's polyline sender (points 1..Plot_Count of the plot polyline); the plotter
+// dialog installs it while a plot runs.
+extern std::function<void()> Plot_Polyline_Sender;
+
+// Expands line Cur_Line of layer Cur_Layer by its style (slot 1: 2 dotted, 3 chain, 4 double
+// chain; any other style outputs nothing). A straight line's points are first copied into the
+// curve buffer; a curve line uses the curve buffer as Spline_Curve left it.
+// Reads Cmd_Name, Dash_Step1, Dash_Step2, Doc_Print; writes Tmp_E, Tmp_A, Dist_Arg,
+// Dxf_Count and the destination's buffer.
+void Out_Line();
+// Prints Seg_Pts in palette colour Draw_Colour: ((X - Delta_X) x 0.0566, (Y - Delta_Y) x 0.0566).
+void Printer_Line();

@@ -1,0 +1,48 @@
+// The line renderer: draws the drawing's lines on the drafting canvas by their attributes
+// (colour, style, pen width, kind code, curve flag, point-marker mode). The current line is
+// Cur_Line of layer Cur_Layer; every routine draws at once in the canvas's current pen mode.
+#pragma once
+
+#include <cstdint>
+
+// Fabric-class colour of a group value: the last two characters of its text form
+// (" 12345" -> 45, " 1.234567E+08" -> 8).
+std::int16_t Fabric_Class_Colour(float group);
+
+// Clears the canvas and draws everything: paper frame, lines of every layer in use, point
+// markers, the highlighted selection, print pages and logo frames (or the parts view).
+// Reads the tables, Sel_List, Parts_View, Colour_Mode, Fabric_Mode, Cmd_Name; may rewrite the
+// group, curve flag, colour and kind of lines it repairs; writes Cur_Line, Draw_Colour.
+void Redraw_All();
+// Draws the current line in its own (or fabric-class) colour; restores Draw_Colour.
+void Draw_Line();
+// Draws the current line and its point markers in Base_Colour; restores Draw_Colour.
+void Erase_Line();
+// Draws the current line in colour 12 (13 when its own colour is 12), its text hidden;
+// restores Draw_Colour; sets Ref_Line.
+void Draw_Line_Hilite();
+// Draws the current line in colour 13; restores Draw_Colour.
+void Redraw_Line_Saved();
+// Draws the current line in Draw_Colour with its end marks, symbols and point markers;
+// leaves Draw_Colour at the last marker colour.
+void Draw_Line_Core();
+// Fills direction polyline 0 from the current line (or its evaluated curve), sets Arrow_Angle
+// and draws the arrowheads its kind asks for.
+void Disp_Line_Prep();
+// One arrowhead at the start / end of direction polyline 0; write Arrow_Pts, the work
+// polyline and Work_Flag.
+void Disp_Arrow_Start();
+void Disp_Arrow_End();
+// Fabric frame (kind 11) with ticks every 10 cm, marks every 50 cm and lines every metre.
+void Disp_Line_K11();
+// Button (kind 10) or eyelet (kind 9) symbol of the current line.
+void Draw_Button_Symbol();
+// Draw_Line / Erase_Line for every selected line of Cur_Layer; restore Draw_Colour.
+void Disp_Sel();
+void Erase_Sel();
+// Draws auxiliary polylines 1..Sel_Count in Draw_Colour (curves when their piece attribute
+// slot 3 is set).
+void Disp_Work_Lines();
+// Toggles the lines inside (Sel_Method 1) or touching (2) the box Geo_X1..Geo_Y2 in the
+// selection; Draw_Colour filters by colour (0 all, 1..15 one colour, negative none).
+void Disp_Import_Sel();

@@ -1,0 +1,157 @@
+// Zoom to a window of the model, the two fits of the whole drawing and the start-up choice
+// between them.
+#include <cmath>
+
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "app/calibration.h"
+#include "app/drafting_link.h"
+#include "core/model/registers.h"
+#include "render/canvas.h"
+#include "render/cmd_state.h"
+#include "render/line_render.h"
+#include "render/neighbour_values.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr float Box_Start = 100000000;   // the extents start inverted at +-1e8
+constexpr float Zoom_Min_Width = 4500;   // narrower windows do not zoom
+constexpr float Plain_Margin = 20000;
+
+struct Extents {
+    float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
+    void Add(float x, float y) {
+        if (x < min_x) min_x = x;
+        if (x > max_x) max_x = x;
+        if (y < min_y) min_y = y;
+        if (y > max_y) max_y = y;
+    }
+    void Add_Lines(int layer) {
+        const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
+        for (int line = 1; line <= count; ++line) {
+            const int n = Line_Npts[layer][line] > Point_Capacity ? Point_Capacity : Line_Npts[layer][line];
+            for (int p = 1; p <= n; ++p) Add(Line_X[layer][line][p], Line_Y[layer][line][p]);
+        }
+    }
+    void Add_Items(int layer) {
+        const int count = Item_Count[layer] < Item_Capacity ? Item_Count[layer] : Item_Capacity;
+        for (int item = 1; item <= count; ++item) {
+            const int n = Item_Npts[layer][item] > Point_Capacity ? Point_Capacity : Item_Npts[layer][item];
+            for (int p = 1; p <= n; ++p) Add(Item_X[layer][item][p], Item_Y[layer][item][p]);
+        }
+    }
+};
+
+// Layers 1..Layer_Count that hold their frame item (layer 0 never counts).
+template <typename Visit>
+void For_Drawn_Layers(Visit visit) {
+    const int layers = Layer_Count < Layer_Capacity ? Layer_Count : Layer_Capacity - 1;
+    for (int layer = 1; layer <= layers; ++layer)
+        if (Item_Npts[layer][1] > 1) visit(layer);
+}
+
+void Guidance(const std::string& text) { Drafting().Set_Text("info", text); }
+
+void Hilite_Selection() {
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) {
+        Cur_Line = Sel_List[i];
+        Draw_Line_Hilite();
+    }
+}
+
+bool Finite(float v) { return std::isfinite(v); }
+
+}  // namespace
+
+float Frame_Left() { return Item_X[1][1][1]; }
+float Frame_Top() { return Item_Y[1][1][1]; }
+float Frame_Bottom() { return Item_Y[1][1][2]; }
+float Frame_Right() { return Item_X[1][2][2]; }
+
+void Zoom_Tool() {
+    Cmd_State_Guard parked;
+    Canvas_Copy_Pen();
+    const float w = Geo_X2 - Geo_X1;
+    if (w > Zoom_Min_Width) {
+        // A zero calibration value or frame width would give a view nothing can be drawn in:
+        // such a view is refused and the old one kept.
+        const float scale = Frame_Right() / w * Screen_Cal[0];
+        const float off_x = 5000 / scale - Geo_X1 - w / Screen_Cal[1];
+        const float off_y = 2000 / scale - Geo_Y1 - (Geo_Y2 - Geo_Y1) / Screen_Cal[2];
+        if (scale > 0 && Finite(scale) && Finite(off_x) && Finite(off_y)) {
+            View_Scale = scale;
+            View_OffX = off_x;
+            View_OffY = off_y;
+            Redraw_All();
+        }
+    }
+    if (Tool_Mode == 0) Guidance("        < ズーム >" + Msg_Table[17]);
+}
+
+void Zoom_All() {
+    bool fitted = false;
+    // The running command, before the suspension below puts it to rest.
+    const bool size_move = Cmd_Name == "サイズ移動" || Cmd_State_Name() == "サイズ移動";
+    {
+        Cmd_State_Guard parked;
+        Sel_Count2 = 0;
+        Extents box;
+        For_Drawn_Layers([&](int layer) {
+            if (Mode_Name == "他図取り込み") box.Add_Items(layer);
+            box.Add_Lines(layer);
+        });
+        if (size_move) box.max_x *= 5;
+        const float w = box.max_x - box.min_x;
+        const float h = box.max_y - box.min_y;
+        const float ratio = static_cast<float>(w / (h + 0.00001));
+        if (Win_Aspect > 0 && Finite(ratio)) {
+            if (ratio >= Win_Aspect) {
+                box.min_y = (box.min_y + box.max_y) / 2 - (w / Win_Aspect) / 2;
+                box.max_y = box.min_y + w / Win_Aspect;
+            } else {
+                box.min_x = (box.min_x + box.max_x) / 2 - (h * Win_Aspect) / 2;
+                box.max_x = box.min_x + h * Win_Aspect;
+            }
+            Geo_X1 = box.min_x;
+            Geo_Y1 = box.min_y;
+            Geo_X2 = box.max_x;
+            Geo_Y2 = box.max_y;
+            Zoom_Tool();
+            Hilite_Selection();
+            fitted = true;
+        }
+    }
+    if (!fitted) {
+        Zoom_All_Plain();
+        return;
+    }
+    if (Tool_Mode == 0) Guidance(Msg_Table[23]);
+}
+
+void Zoom_All_Plain() {
+    {
+        Cmd_State_Guard parked;
+        Sel_Count2 = 0;
+        Extents box;
+        For_Drawn_Layers([&](int layer) { box.Add_Items(layer); });
+        Geo_X1 = box.min_x - Plain_Margin;
+        Geo_Y1 = box.min_y - Plain_Margin;
+        Geo_X2 = box.max_x + Plain_Margin;
+        Geo_Y2 = Geo_Y1 + (Geo_X2 - Geo_X1) * 0.75f;
+        Zoom_Tool();
+        Hilite_Selection();
+    }
+    if (Tool_Mode == 0) Guidance(Msg_Table[23]);
+}
+
+void Extents_Fit_Check() {
+    Extents box;
+    box.Add_Lines(1);
+    const bool inside = box.min_x >= Frame_Left() && box.min_y >= Frame_Top() &&
+                        box.max_x <= Frame_Right() && box.max_y <= Frame_Bottom();
+    if (inside)
+        Zoom_All_Plain();
+    else
+        Zoom_All();
+}

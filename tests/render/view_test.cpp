@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/calibration.h"
+#include "app/drafting_link.h"
+#include "app/layout.h"
+#include "app/layout_screen.h"
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "render/neighbour_values.h"
+#include "render/view.h"
+#include "render_fixture.h"
+
+namespace {
+
+class View : public Render_Test {
+protected:
+    void SetUp() override {
+        Render_Test::SetUp();
+        Msg_Table_Build();
+        Set_Drafting_Link(nullptr);
+        const float cal[5] = {0.0048f, 0.92f, 2.0f, 0.522f, 0.586f};
+        for (int i = 0; i < 5; ++i) Screen_Cal[i] = cal[i];
+        Win_Aspect = 1.5f;
+        Options[34] = "1";
+    }
+    static std::string Info() { return Drafting().Text("info"); }
+    void Set_View(float scale, float x, float y) {
+        View_Scale = scale;
+        View_OffX = x;
+        View_OffY = y;
+    }
+};
+
+TEST_F(View, ZoomWindowOnlyWhenWiderThan4500) {
+    Drafting().Set_Text("info", "before");
+    for (float x2 : {4500.0f, -100.0f}) {
+        Geo_X1 = 0;
+        Geo_Y1 = 0;
+        Geo_X2 = x2;
+        Geo_Y2 = 1000;
+        Zoom_Tool();
+        EXPECT_FLOAT_EQ(View_Scale, 0.0006f);
+        EXPECT_TRUE(Log().empty()) << "nothing redrawn";
+        EXPECT_EQ(Info(), "before") << "the resumed command brings its guidance back";
+    }
+    Geo_X2 = 100000;
+    Geo_Y1 = 50000;
+    Geo_Y2 = 130000;
+    Zoom_Tool();
+    const float scale = 1169000.0f / 100000.0f * 0.0048f;
+    EXPECT_FLOAT_EQ(View_Scale, scale);
+    EXPECT_FLOAT_EQ(View_OffX, 5000 / scale - 0 - 100000 / 0.92f);
+    EXPECT_FLOAT_EQ(View_OffY, 2000 / scale - 50000 - 80000 / 2.0f);
+    EXPECT_FALSE(Log().empty());
+}
+
+TEST_F(View, ZoomWithAZeroCalibrationKeepsTheView) {
+    Screen_Cal[1] = 0;
+    Geo_X1 = 0;
+    Geo_X2 = 100000;
+    Zoom_Tool();
+    EXPECT_FLOAT_EQ(View_Scale, 0.0006f);
+    EXPECT_FLOAT_EQ(View_OffX, 20000);
+}
+
+TEST_F(View, NoGuidanceWhileAToolRuns) {
+    Tool_Mode = 4;
+    Drafting().Set_Text("info", "running");
+    Geo_X1 = 0;
+    Geo_X2 = 100;
+    Zoom_Tool();
+    EXPECT_EQ(Info(), "running");
+}
+
+TEST_F(View, FitOfTheOutlineItemsHasAMarginAndThreeQuarterHeight) {
+    Zoom_All_Plain();
+    EXPECT_FLOAT_EQ(Geo_X1, -20000);
+    EXPECT_FLOAT_EQ(Geo_Y1, -20000);
+    EXPECT_FLOAT_EQ(Geo_X2, 1189000);
+    EXPECT_FLOAT_EQ(Geo_Y2, -20000 + 1209000 * 0.75f);
+    EXPECT_FLOAT_EQ(View_Scale, 1169000.0f / 1209000.0f * 0.0048f);
+    EXPECT_EQ(Info(), Msg_Table[23]);
+}
+
+TEST_F(View, FitOfTheLinesTakesTheWindowAspect) {
+    Add_Line(1, {{100000, 100000}, {400000, 100000}, {400000, 150000}});
+    Zoom_All();
+    // Wide drawing: the width stays, the height becomes width / aspect around the middle.
+    EXPECT_FLOAT_EQ(Geo_X1, 100000);
+    EXPECT_FLOAT_EQ(Geo_X2, 400000);
+    EXPECT_FLOAT_EQ(Geo_Y1, 125000 - 100000);
+    EXPECT_FLOAT_EQ(Geo_Y2, Geo_Y1 + 200000);
+    EXPECT_EQ(Info(), Msg_Table[23]);
+
+    Line_Count[1] = 0;
+    Add_Line(1, {{100000, 100000}, {100000, 400000}});
+    Zoom_All();
+    EXPECT_FLOAT_EQ(Geo_Y1, 100000);
+    EXPECT_FLOAT_EQ(Geo_X2 - Geo_X1, 450000);
+
+    Cmd_Name = "サイズ移動";
+    Zoom_All();
+    EXPECT_FLOAT_EQ(Geo_Y2 - Geo_Y1, 300000);
+    EXPECT_GT(Geo_X2, 100000 * 5 - 1) << "the largest X counts five times";
+}
+
+TEST_F(View, FitOfNoLinesLeavesTheViewButStillGuides) {
+    Zoom_All();
+    EXPECT_FLOAT_EQ(View_Scale, 0.0006f);
+    EXPECT_EQ(Info(), Msg_Table[23]);
+}
+
+TEST_F(View, FitWithoutWindowAspectFallsBackToTheOutlineItems) {
+    Win_Aspect = 0;
+    Add_Line(1, {{100000, 100000}, {400000, 100000}});
+    Zoom_All();
+    EXPECT_FLOAT_EQ(Geo_X1, -20000);
+}
+
+TEST_F(View, ImportCountsTheOutlineItems) {
+    Add_Line(1, {{100000, 100000}, {400000, 150000}});
+    Mode_Name = "他図取り込み";
+    Win_Aspect = 1.2f;
+    Zoom_All();
+    EXPECT_FLOAT_EQ(Geo_X1, 0);
+    EXPECT_FLOAT_EQ(Geo_X2, 1169000);
+}
+
+TEST_F(View, StartUpFitChoosesByTheFrame) {
+    struct Row {
+        const char* name;
+        float x1, y1, x2, y2;
+        bool plain;
+    };
+    const Row rows[] = {{"inside", 10000, 10000, 500000, 500000, true},
+                        {"left of the frame", -1, 10000, 500000, 500000, false},
+                        {"below the frame", 10000, 10000, 500000, 821001, false},
+                        {"right of the frame", 10000, 10000, 1169001, 500000, false}};
+    for (const Row& row : rows) {
+        Line_Count[1] = 0;
+        Add_Line(1, {{row.x1, row.y1}, {row.x2, row.y2}});
+        Extents_Fit_Check();
+        EXPECT_EQ(Geo_X1 == -20000, row.plain) << row.name;
+    }
+    Line_Count[1] = 0;
+    Extents_Fit_Check();
+    EXPECT_FLOAT_EQ(Geo_X1, -20000) << "an empty layer 1 counts as inside";
+}
+
+TEST_F(View, HistoryKeeps25ViewsBackAndForward) {
+    View_History_Reset();
+    EXPECT_EQ(View_Hist_Pos, 25);
+    EXPECT_FLOAT_EQ(window->Frm画面戻る.Left(), 0);
+    for (int k = 1; k <= 25; ++k) {
+        Set_View(0.001f * static_cast<float>(k), 0, static_cast<float>(k));
+        View_History_Record();
+    }
+    EXPECT_FLOAT_EQ(View_Hist_Scale[25], 0.025f);
+    EXPECT_FLOAT_EQ(View_Hist_Scale[1], 0.001f);
+    View_History_Record();
+    EXPECT_FLOAT_EQ(View_Hist_Scale[1], 0.001f) << "an unchanged view is not recorded";
+
+    for (int step = 1; step <= 24; ++step) {
+        View_Prev();
+        EXPECT_EQ(View_Hist_Pos, 25 - step);
+    }
+    EXPECT_FLOAT_EQ(View_Scale, 0.001f);
+    EXPECT_EQ(Info(), "      < 前画面 >  作図時のズーム倍率と図面の位置を記憶しています。  あと 0" + Msg_Table[104]);
+    View_Prev();
+    EXPECT_EQ(View_Hist_Pos, 1);
+    EXPECT_EQ(Info(), "      < 前画面 >      " + Msg_Table[101]);
+
+    for (int step = 1; step <= 24; ++step) View_Prev_Clear();
+    EXPECT_EQ(View_Hist_Pos, 25);
+    EXPECT_FLOAT_EQ(View_Scale, 0.025f);
+    EXPECT_EQ(Info(), "      < 前画面を解除 >      あと 0" + Msg_Table[105]);
+    View_Prev_Clear();
+    EXPECT_EQ(Info(), "      < 前画面を解除 >      " + Msg_Table[102]);
+}
+
+TEST_F(View, ResetIsOffWithTheZoomScopeSetting) {
+    Options[34] = "0";
+    View_History_Reset();
+    EXPECT_EQ(View_Hist_Pos, 0);
+    EXPECT_FLOAT_EQ(View_Hist_Scale[25], 0);
+}
+
+TEST_F(View, StepOntoAnUnrecordedViewIsRefused) {
+    Options[34] = "0";
+    Set_View(0.002f, 5, 5);
+    View_History_Record();
+    View_Prev_Clear();
+    EXPECT_EQ(View_Hist_Pos, 0);
+    EXPECT_FLOAT_EQ(View_Scale, 0.002f);
+    EXPECT_EQ(Info(), "      < 前画面を解除 >      " + Msg_Table[102]);
+}
+
+TEST_F(View, ThumbnailsShowPlainShortLinesOfLayerOne) {
+    View_History_Reset();
+    Add_Line(1, {{76000, 0}, {152000, 76000}}, 15);
+    std::vector<Pt> long_line;
+    for (int i = 0; i < 15; ++i) long_line.push_back({static_cast<float>(i * 1000), 0});
+    Add_Line(1, long_line, 15);
+    Add_Line(1, {{0, 0}, {1000, 1000}}, 14);
+    Add_Line(1, {{0, 0}, {1000, 1000}}, 10, 2);
+    Set_View(0.01f, 1000, 2000);
+    window->thumbs[24]->Log_Drawing(true);
+    View_History_Record();
+    const auto& log = window->thumbs[24]->Drawing_Log();
+    std::vector<platform::Draw_Record> lines;
+    for (const auto& r : log)
+        if (r.kind == platform::Draw_Record::Line) lines.push_back(r);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FLOAT_EQ(lines[0].coords[0], (76000 + 1000) * 0.01f / 76);
+    EXPECT_FLOAT_EQ(lines[0].coords[3], (76000 + 2000) * 0.01f / 76);
+    EXPECT_EQ(lines[0].color, Palette_Colour(7)) << "white shows as light grey";
+}
+
+TEST_F(View, DragPreviewDrawsFrameAndPlainLinesOnly) {
+    Add_Line(1, {{100000, 100000}, {200000, 100000}}, 10, 1);
+    Add_Line(1, {{100000, 200000}, {200000, 200000}}, 11, 0, 3);
+    Move_Frame_Feedback();
+    EXPECT_EQ(Segments(9).size(), 4u);
+    EXPECT_EQ(Segments(10).size(), 1u) << "no arrowheads";
+    EXPECT_TRUE(Segments(11).empty()) << "styled lines are left out";
+}
+
+TEST_F(View, CrossMarkIsYellowAndNotScaled) {
+    Pick_Base = 5125;
+    Geo_RX = 100000;
+    Geo_RY = 100000;
+    Disp_Cross_Mark();
+    const auto segs = Segments(14);
+    ASSERT_EQ(segs.size(), 2u);
+    EXPECT_NEAR(segs[0].x1, 100000 - 5125.0f / 16, 1);
+    EXPECT_NEAR(segs[0].y2, 100000 + 5125.0f / 16, 1);
+    EXPECT_EQ(Draw_Colour, 14);
+}
+
+TEST_F(View, PointerBackOntoTheCanvas) {
+    Screen_W = 1000;
+    Screen_H = 800;
+    View_Reset_Cursor();
+    EXPECT_EQ(platform::GetCursorPos().x, 520);
+    EXPECT_EQ(platform::GetCursorPos().y, 448);
+    View_Reset_Cursor2();
+    EXPECT_EQ(platform::GetCursorPos().x, 730);
+    EXPECT_EQ(platform::GetCursorPos().y, 304);
+}
+
+}  // namespace
