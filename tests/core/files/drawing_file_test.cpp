@@ -1,6 +1,7 @@
 // The drawing file layout: sizes of the empty drawing, golden bytes of a small drawing written
 // by an independent writer, and how each version is read.
 #include <memory>
+#include <random>
 
 #include "core/files/drawing_file.h"
 #include "files_fixture.h"
@@ -146,6 +147,50 @@ TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
         bytes.resize(bytes.size() - c.cut);
         auto data = std::make_unique<Drawing_File_Data>();
         EXPECT_EQ(Parse_Drawing_File(bytes, *data), Read_Status::Damaged);
+    }
+}
+
+
+TEST_F(Drawing_File_Test, TextsAreCutWithoutSplittingADoubleByteCharacter) {
+    std::string name;
+    for (int i = 0; i < 26; ++i) name += "あ";  // 52 bytes in CP932
+    std::string record = "x";
+    for (int i = 0; i < 50; ++i) record += "い";  // 101 bytes
+    File_Header[51] = record;
+    Add_Line(1, {{0, 0}, {500, 0}}, 0, 1.0f, name);
+    const std::string bytes = Drawing_File_Bytes("r", 5);
+    EXPECT_EQ(bytes.size(), 50212u + 14 + 2 + 16 + 4 + 50);
+    const std::string field51 = bytes.substr(51 * 100, 100);
+    EXPECT_EQ(field51.back(), ' ');  // 99 bytes of text and a blank, not half a character
+    EXPECT_EQ(basic::Read_Field(field51), "x" + record.substr(1, 49 * 3));
+    const std::string text = bytes.substr(bytes.size() - 2 - 50, 50);
+    EXPECT_EQ(basic::Read_Field(text), name.substr(0, 25 * 3));
+}
+
+// Corrupted copies of a valid file never crash the reader, and whatever it accepts stays
+// within the capacities of the tables.
+TEST_F(Drawing_File_Test, CorruptedFilesNeverBreakTheReader) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}, {900, 90}}, 0, 3.0f, "前"}, {{{1, 1}, {2, 2}}, 8, 0.0f, ""}};
+    const std::string valid = Build_Tca(spec);
+    std::mt19937 random(12345);
+    auto data = std::make_unique<Drawing_File_Data>();
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes = valid;
+        const int flips = 1 + static_cast<int>(random() % 8);
+        for (int f = 0; f < flips; ++f) {
+            // Mostly the body, where the counts live.
+            const std::size_t at = random() % 4 == 0 ? random() % bytes.size() : 50100 + random() % (bytes.size() - 50100);
+            bytes[at] = static_cast<char>(random());
+        }
+        if (random() % 5 == 0) bytes.resize(random() % bytes.size());
+        if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) continue;
+        ASSERT_LE(data->Stored_Layer_Count, 2);
+        for (const auto& layer : data->Layers) {
+            ASSERT_LE(layer.Items.size(), static_cast<std::size_t>(Item_Capacity));
+            ASSERT_LE(layer.Lines.size(), static_cast<std::size_t>(Line_Capacity));
+            for (const auto& line : layer.Lines) ASSERT_LE(line.Npts, Point_Capacity);
+        }
     }
 }
 
