@@ -79,6 +79,7 @@ void Control::Relayout() {
     int width = std::clamp(qt::Clamp_Pixels(std::fabs(c->Child_Width_To_Pixels(impl_->width))), 0, 16000000);
     int height = std::clamp(qt::Clamp_Pixels(std::fabs(c->Child_Height_To_Pixels(impl_->height))), 0, 16000000);
     w->setGeometry(x, y, width, height);
+    Geometry_Changed();
 }
 
 float Control::Left() const { return impl_->left; }

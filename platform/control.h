@@ -156,6 +156,8 @@ public:
 protected:
     Control(Container* container, QWidget* widget);
     Impl& impl() const { return *impl_; }
+    // The control's widget was placed or sized again (hidden widgets get no resize events).
+    virtual void Geometry_Changed() {}
 
 private:
     friend class Control_Filter;

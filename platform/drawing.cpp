@@ -274,20 +274,18 @@ void Drawing_Surface::ScaleHeight(float value) {
 
 double Drawing_Surface::X_To_Pixels(double x) const {
     const Surface_Impl& s = *surface_;
-    double w = s.Scale_W();
-    if (w == 0) return 0;
     if (s.scale_mode == vbPixels) return x;
     if (s.scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
-    return (x - s.scale_left) * s.Width_Px() / w;
+    if (s.scale_width == 0) return 0;
+    return (x - s.scale_left) * s.Width_Px() / s.scale_width;
 }
 
 double Drawing_Surface::Y_To_Pixels(double y) const {
     const Surface_Impl& s = *surface_;
-    double h = s.Scale_H();
-    if (h == 0) return 0;
     if (s.scale_mode == vbPixels) return y;
     if (s.scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
-    return (y - s.scale_top) * s.Height_Px() / h;
+    if (s.scale_height == 0) return 0;
+    return (y - s.scale_top) * s.Height_Px() / s.scale_height;
 }
 
 double Drawing_Surface::Pixels_To_X(double px) const {
@@ -421,7 +419,8 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     Rasterizer r(s.image, s.draw_mode);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
-    QRect box = QRect(p1, p2).normalized();
+    QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
+              QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
     switch (shape) {
         case Segment:
             if (invisible) break;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -244,7 +245,8 @@ void Form::Place() {
                    std::clamp(qt::Clamp_Pixels(form_->width / tx), 1, 16000000),
                    std::clamp(qt::Clamp_Pixels(form_->height / ty), 1, 16000000));
     w->placing = false;
-    // Without a window system the client follows at once; with one, on the resize event.
+    // A hidden window gets no resize event: its client area follows at once.
+    w->Layout_Client();
     Client_Resized(w->client->width(), w->client->height());
 }
 
@@ -392,7 +394,7 @@ void Form::Show(int modal) {
         Client_Resized(w->client->width(), w->client->height());
     }
     form_->visible = true;
-    w->raise();
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
     w->activateWindow();
     qt::Note_Activated(this);
     if (modal != vbModal) return;

@@ -38,6 +38,8 @@ public:
     // Set while code moves or sizes the window, so the window's own size events do not
     // overwrite the values code set.
     bool placing = false;
+    // Places the menu bar and the client area in the window's present size.
+    void Layout_Client();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -48,7 +50,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void Layout_Client();
     Form* form_;
 };
 

@@ -95,8 +95,24 @@ void List_Control::Sorted(bool value) { sorted_ = value; }
 // ---- ComboBox ----
 
 namespace {
+
 QComboBox* Combo(const Control* c) { return static_cast<QComboBox*>(c->Widget()); }
 QListWidget* List_Widget(const Control* c) { return static_cast<QListWidget*>(c->Widget()); }
+
+// Shows the entries in a list widget (or a combo box) with the chosen one current.
+void Fill(QListWidget* list, const std::vector<std::string>& items, int current,
+          QString (*shown)(const std::string&) = nullptr) {
+    list->clear();
+    for (const auto& item : items) list->addItem(shown ? shown(item) : qt::Q(item));
+    list->setCurrentRow(current);
+}
+
+void Fill(QComboBox* box, const std::vector<std::string>& items, int current) {
+    box->clear();
+    for (const auto& item : items) box->addItem(qt::Q(item));
+    box->setCurrentIndex(current);
+}
+
 }  // namespace
 
 ComboBox::ComboBox(Container* container) : List_Control(container, new QComboBox) {
@@ -176,9 +192,7 @@ void ComboBox::Items_Changed() {
     QComboBox* box = Combo(this);
     syncing_ = true;
     QString text = box->currentText();
-    box->clear();
-    for (const auto& item : items_) box->addItem(qt::Q(item));
-    box->setCurrentIndex(list_index_);
+    Fill(box, items_, list_index_);
     if (box->isEditable() && list_index_ < 0) box->setEditText(text);
     syncing_ = false;
 }
@@ -220,11 +234,8 @@ void ListBox::MultiSelect(int value) {
 int ListBox::SelCount() const { return static_cast<int>(List_Widget(this)->selectedItems().size()); }
 
 void ListBox::Items_Changed() {
-    QListWidget* list = List_Widget(this);
     syncing_ = true;
-    list->clear();
-    for (const auto& item : items_) list->addItem(qt::Q(item));
-    list->setCurrentRow(list_index_);
+    Fill(List_Widget(this), items_, list_index_);
     syncing_ = false;
 }
 
@@ -249,11 +260,8 @@ void DriveListBox::Drive(std::string_view value) {
     Select(0, false);
 }
 void DriveListBox::Items_Changed() {
-    QComboBox* box = Combo(this);
     syncing_ = true;
-    box->clear();
-    for (const auto& item : items_) box->addItem(qt::Q(item));
-    box->setCurrentIndex(list_index_);
+    Fill(Combo(this), items_, list_index_);
     syncing_ = false;
 }
 void DriveListBox::Selection_Changed() { Combo(this)->setCurrentIndex(list_index_); }
@@ -299,11 +307,11 @@ std::string DirListBox::List(int index) const {
 }
 
 void DirListBox::Items_Changed() {
-    QListWidget* list = List_Widget(this);
     syncing_ = true;
-    list->clear();
-    for (const auto& item : items_) list->addItem(QString::fromStdString(std::filesystem::path(item).filename().string()));
-    list->setCurrentRow(list_index_);
+    // The entries are full paths; the list shows the folder names.
+    Fill(List_Widget(this), items_, list_index_, [](const std::string& item) {
+        return QString::fromStdString(std::filesystem::path(item).filename().string());
+    });
     syncing_ = false;
 }
 void DirListBox::Selection_Changed() { List_Widget(this)->setCurrentRow(list_index_); }
@@ -401,11 +409,8 @@ void FileListBox::Refresh_List() {
 }
 
 void FileListBox::Items_Changed() {
-    QListWidget* list = List_Widget(this);
     syncing_ = true;
-    list->clear();
-    for (const auto& item : items_) list->addItem(qt::Q(item));
-    list->setCurrentRow(list_index_);
+    Fill(List_Widget(this), items_, list_index_);
     syncing_ = false;
 }
 void FileListBox::Selection_Changed() { List_Widget(this)->setCurrentRow(list_index_); }

@@ -73,7 +73,10 @@ PictureBox::~PictureBox() {
 
 void PictureBox::Area_Resized() {
     auto* w = Widget_Of(this);
-    Surface_Resized(std::max(0, w->width() - 2 * w->border), std::max(0, w->height() - 2 * w->border));
+    if (!w || !w->box) return;
+    int width = std::max(0, w->width() - 2 * w->border), height = std::max(0, w->height() - 2 * w->border);
+    if (width == Backing().width() && height == Backing().height() && !Backing().isNull()) return;
+    Surface_Resized(width, height);
     if (ScaleMode() == vbUser) Relayout_Children();
     Resize();
 }

@@ -44,6 +44,7 @@ protected:
     void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
                       bool& underline) const override;
     void Scale_Changed() override;
+    void Geometry_Changed() override { Area_Resized(); }
 
 private:
     void Fit_Picture();

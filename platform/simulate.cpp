@@ -105,10 +105,17 @@ void Type(Control& control, std::string_view text) {
 void Wheel(Control& control, int delta) {
     QWidget* w = control.Widget();
     if (!w) return;
+    // Qt passes a synthesised wheel event to no parent, so the chain a real one travels is
+    // walked here: the widget, then each parent that the one before left the event to.
     QPointF local(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
+    QPointF global = w->mapToGlobal(local);
+    for (QWidget* target = w; target; target = target->parentWidget()) {
+        QPointF at = target->mapFromGlobal(global);
+        QWheelEvent e(at, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(target, &e);
+        if (e.isAccepted() || target->isWindow()) break;
+    }
 }
 
 void Activate(Form& form) {

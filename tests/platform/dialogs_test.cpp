@@ -1,0 +1,94 @@
+#include "demo_window.h"
+#include "platform/simulate.h"
+#include "platform_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+using Dialogs_Test = Platform_Test;
+
+TEST_F(Dialogs_Test, ScriptedMessageBoxAnswersComeBackAndAreRecorded) {
+    Dialog_Script::Answer_Message(vbNo);
+    Dialog_Script::Answer_Message(vbTryAgain);
+    EXPECT_EQ(MsgBox("< すべての履歴を削除します。よろしいですか？ >", vbYesNo + vbInformation, "     < 履歴の削除 >"), vbNo);
+    EXPECT_EQ(MsgBox("本ソフトはフォルダーの外では起動できません。", 70, ""), vbTryAgain);
+    EXPECT_TRUE(Dialog_Script::Empty());
+    const auto& shown = Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "     < 履歴の削除 >");
+    EXPECT_EQ(shown[0].style, vbYesNo + vbInformation);
+    EXPECT_EQ(shown[1].title, "");
+    EXPECT_EQ(shown[1].answer, vbTryAgain);
+    Dialog_Script::Answer_Message(vbOK);
+    MsgBox("x");
+    EXPECT_EQ(Dialog_Script::Shown().back().title, "Drimosa");
+}
+
+TEST_F(Dialogs_Test, UnscriptedOrMismatchedDialogsFailAtOnce) {
+    EXPECT_THROW(MsgBox("予定外"), Unscripted_Dialog);
+    Dialog_Script::Answer_Message(vbYes);
+    EXPECT_THROW(MsgBox("OK だけ", vbOKOnly), Unscripted_Dialog);
+    Dialog_Script::Answer_Message(vbOK);
+    CommonDialog d;
+    EXPECT_THROW(d.ShowOpen(), Unscripted_Dialog);
+    Dialog_Script::Clear();
+    Dialog_Script::Answer_File("/tmp/a.tca");
+    EXPECT_THROW(MsgBox("x"), Unscripted_Dialog);
+}
+
+TEST_F(Dialogs_Test, FileDialogTakesTheScriptedFileOrCancel) {
+    CommonDialog d;
+    d.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc");
+    d.FilterIndex(1);
+    d.DialogTitle("開く");
+    d.Flags(cdlOFNHideReadOnly);
+    d.MaxFileSize(256);
+    d.FileName("新規.tca");
+    Dialog_Script::Answer_File("/data/型紙/身頃.jcc", 2);
+    Dialog_Script::Cancel_File();
+    ASSERT_TRUE(d.ShowOpen());
+    EXPECT_EQ(d.FileName(), "/data/型紙/身頃.jcc");
+    EXPECT_EQ(d.FileTitle(), "身頃.jcc");
+    EXPECT_EQ(d.FilterIndex(), 2);
+    EXPECT_FALSE(d.ShowSave());
+    EXPECT_TRUE(d.Cancelled());
+    EXPECT_EQ(d.FileName(), "/data/型紙/身頃.jcc");
+    const Shown_Dialog& first = Dialog_Script::Shown()[0];
+    EXPECT_EQ(first.kind, Shown_Dialog::Open_File);
+    EXPECT_EQ(first.prompt, "新規.tca");
+    EXPECT_EQ(first.filter, "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc");
+    EXPECT_EQ(first.style, cdlOFNHideReadOnly);
+    EXPECT_EQ(Dialog_Script::Shown()[1].kind, Shown_Dialog::Save_File);
+
+    d.CancelError(true);
+    Dialog_Script::Cancel_File();
+    EXPECT_THROW(d.ShowSave(), Dialog_Cancelled);
+    d.CancelError(false);
+    d.MaxFileSize(8);
+    Dialog_Script::Answer_File("/a/very/long/name.tca");
+    EXPECT_FALSE(d.ShowOpen());
+}
+
+TEST_F(Dialogs_Test, ModalWindowsAreDrivenByTheScript) {
+    F_Demo& f = Demo();
+    Dialog_Script::Drive_Modal([](Form& form) {
+        auto& demo = static_cast<F_Demo&>(form);
+        Simulate::Click(demo.Com登録);
+        demo.Hide();
+    });
+    f.Show(vbModal);
+    EXPECT_EQ(f.events.back(), "Com登録_Click");
+    EXPECT_FALSE(f.Visible());
+    Dialog_Script::Drive_Modal([](Form&) {});
+    EXPECT_THROW(f.Show(vbModal), Unscripted_Dialog);
+    f.Hide();
+    EXPECT_THROW(f.Show(vbModal), Unscripted_Dialog);
+}
+
+TEST_F(Dialogs_Test, HelpAddressesAreRecordedNotLaunched) {
+    EXPECT_TRUE(Open_URL("https://example.invalid/help"));
+    EXPECT_EQ(Opened_URLs(), (std::vector<std::string>{"https://example.invalid/help"}));
+}
+
+}  // namespace

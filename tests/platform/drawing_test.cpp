@@ -1,0 +1,323 @@
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "platform/platform.h"
+#include "platform_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+// A window in pixels holding a borderless 100 x 100 picture box.
+class Canvas : public Form {
+public:
+    Canvas() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 300 * 15.0f, 200 * 15.0f);
+        pic.BorderStyle(0);
+        pic.Move(0, 0, 100, 100);
+        pic.BackColor(vbWhite);
+        pic.Cls();
+    }
+    PictureBox pic{this};
+};
+
+class Drawing_Test : public Platform_Test {
+protected:
+    long At(int x, int y) { return qt_pixel(canvas.pic.Backing(), x, y); }
+    static long qt_pixel(const QImage& image, int x, int y) {
+        QRgb rgb = image.pixel(x, y);
+        return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+    }
+    int Count(long color) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) n += At(x, y) == color;
+        return n;
+    }
+    Canvas canvas;
+};
+
+TEST_F(Drawing_Test, UserScaleMapsPointsIncludingInvertedAxes) {
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;   // Scale (x1, y1)-(x2, y2)
+        float x, y;             // point drawn
+        int px, py;             // pixel expected
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 100, 100, 10, 20, 10, 20},
+        {"y up", 0, 100, 100, 0, 10, 20, 10, 80},
+        {"centred", -50, -50, 50, 50, 0, 0, 50, 50},
+        {"x mirrored, stretched", 1000, 0, 0, 50, 250, 10, 75, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureBox& pic = canvas.pic;
+        pic.Cls();
+        pic.Scale(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(pic.ScaleLeft(), c.x1);
+        EXPECT_EQ(pic.ScaleTop(), c.y1);
+        EXPECT_EQ(pic.ScaleWidth(), c.x2 - c.x1);
+        EXPECT_EQ(pic.ScaleHeight(), c.y2 - c.y1);
+        pic.PSet(c.x, c.y, vbRed);
+        EXPECT_EQ(At(c.px, c.py), vbRed);
+        EXPECT_EQ(Count(vbRed), 1);
+        EXPECT_EQ(pic.Point(c.x, c.y), vbRed);
+    }
+}
+
+TEST_F(Drawing_Test, ScaleModesReadBackInTheirUnits) {
+    PictureBox& pic = canvas.pic;
+    EXPECT_EQ(pic.ScaleMode(), vbTwips);
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 1500);
+    pic.ScaleMode(vbPixels);
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 100);
+    pic.Scale(0, 0, 8, 1);
+    EXPECT_FLOAT_EQ(pic.ScaleX(1, vbUser, vbPixels), 12.5f);
+    EXPECT_FLOAT_EQ(pic.ScaleY(100, vbPixels, vbUser), 1.0f);
+    pic.Scale();
+    EXPECT_EQ(pic.ScaleMode(), vbTwips);
+    EXPECT_EQ(pic.ScaleLeft(), 0);
+}
+
+TEST_F(Drawing_Test, XorDrawingRepeatedLeavesTheImageUnchanged) {
+    PictureBox& pic = canvas.pic;
+    pic.Scale(0, 100, 100, 0);
+    pic.Line(5, 5, 60, 40, RGB(30, 200, 90), Box_Filled);
+    pic.Circle(50, 50, 30, vbBlue);
+    const QImage before = pic.Backing().copy();
+    pic.Log_Drawing(true);
+    pic.DrawMode(vbXorPen);
+    auto rubber_bands = [&] {
+        pic.Line(0, 0, 99, 63, vbRed);
+        pic.Line(10, 10, 80, 90, vbGreen, Box);
+        pic.Circle(40, 60, 25, vbYellow, -0.3f, -2.5f);
+        pic.DrawWidth(3);
+        pic.Line(5, 95, 95, 5, vbCyan);
+        pic.DrawWidth(1);
+        pic.CurrentX(20);
+        pic.CurrentY(70);
+        pic.Print("寸法 12.5");
+    };
+    rubber_bands();
+    EXPECT_NE(pic.Backing(), before);
+    EXPECT_EQ(pic.Unerased_Xor().size(), 5u);
+    rubber_bands();
+    EXPECT_EQ(pic.Backing(), before);
+    EXPECT_TRUE(pic.Unerased_Xor().empty());
+}
+
+TEST_F(Drawing_Test, BoxOutlineAndFilledBoxCoverTheirPixels) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.Line(10, 10, 20, 15, vbRed, Box);
+    EXPECT_EQ(Count(vbRed), 2 * 11 + 2 * 4);
+    for (auto [x, y] : {std::pair{10, 10}, {20, 10}, {10, 15}, {20, 15}, {15, 10}, {10, 12}}) EXPECT_EQ(At(x, y), vbRed);
+    EXPECT_EQ(At(15, 12), vbWhite);
+    EXPECT_EQ(At(21, 15), vbWhite);
+
+    pic.Cls();
+    pic.Line(30, 40, 20, 35, vbBlue, Box_Filled);   // corners in any order
+    EXPECT_EQ(Count(vbBlue), 11 * 6);
+    EXPECT_EQ(At(25, 37), vbBlue);
+
+    pic.Cls();
+    pic.FillStyle(vbFSSolid);
+    pic.FillColor(vbGreen);
+    pic.Line(10, 10, 20, 20, vbRed, Box);
+    EXPECT_EQ(At(15, 15), vbGreen);
+    EXPECT_EQ(At(10, 15), vbRed);
+}
+
+TEST_F(Drawing_Test, LineLeavesItsEndPixelAndMovesTheCurrentPoint) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.Line(10, 50, 20, 50, vbRed);
+    EXPECT_EQ(Count(vbRed), 10);
+    EXPECT_EQ(At(20, 50), vbWhite);
+    EXPECT_EQ(pic.CurrentX(), 20);
+    pic.Line_To(20, 60, vbBlue);
+    EXPECT_EQ(At(20, 50), vbBlue);
+    EXPECT_EQ(Count(vbBlue), 10);
+    EXPECT_EQ(pic.CurrentY(), 60);
+}
+
+TEST_F(Drawing_Test, DashedStylesOnlyAtWidthOne) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.DrawStyle(vbDot);
+    pic.Line(0, 10, 99, 10, vbRed);
+    int dotted = 0;
+    for (int x = 0; x < 99; ++x) dotted += At(x, 10) == vbRed;
+    EXPECT_GT(dotted, 40);
+    EXPECT_LT(dotted, 60);
+    pic.DrawWidth(2);
+    pic.Line(0, 30, 99, 30, vbRed);
+    for (int x = 2; x < 97; ++x) ASSERT_EQ(At(x, 30), vbRed) << x;
+    pic.DrawStyle(vbInvisible);
+    pic.Line(0, 60, 99, 60, vbBlue);
+    EXPECT_EQ(Count(vbBlue), 0);
+}
+
+TEST_F(Drawing_Test, ArcWithNegativeAnglesDrawsItsRadii) {
+    PictureBox& pic = canvas.pic;
+    pic.Scale(0, 100, 100, 0);   // y up: the arc must still run counter-clockwise on the screen
+    const double pi = std::numbers::pi;
+    pic.Circle(50, 50, 20, vbRed, static_cast<float>(-pi / 2), static_cast<float>(-pi));
+    auto near = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (At(x + dx, y + dy) == vbRed) return true;
+        return false;
+    };
+    EXPECT_TRUE(near(50, 40));   // radius to 12 o'clock
+    EXPECT_TRUE(near(40, 50));   // radius to 9 o'clock
+    EXPECT_TRUE(near(36, 36));   // the arc between them, upper left on the screen
+    EXPECT_FALSE(near(64, 64));  // nothing lower right
+    EXPECT_FALSE(near(70, 50));
+    EXPECT_FALSE(near(50, 70));
+    EXPECT_EQ(pic.CurrentX(), 50);
+
+    pic.Cls();
+    pic.Circle(50, 50, 20, vbRed, 0.0f, static_cast<float>(pi / 2));
+    EXPECT_TRUE(near(70, 50));
+    EXPECT_TRUE(near(50, 30));
+    EXPECT_FALSE(near(60, 50));  // no radius for positive angles
+}
+
+TEST_F(Drawing_Test, PrintLandsAtTheCurrentPointAndAdvances) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.ForeColor(vbBlack);
+    pic.FontSize(12);
+    pic.CurrentX(10);
+    pic.CurrentY(20);
+    float w = pic.TextWidth("寸法");
+    float h = pic.TextHeight("寸法");
+    EXPECT_GT(w, 20);
+    EXPECT_GT(h, 10);
+    pic.Print("寸法");
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            bool dark = (At(x, y) & 0xFF) < 0x80;
+            bool in = x >= 10 && x < 10 + w && y >= 20 && y < 20 + h;
+            (in ? inside : outside) += dark;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(pic.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 20 + h);
+    pic.CurrentX(10);
+    pic.Print("a", false);
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 10 + pic.TextWidth("a"));
+}
+
+TEST_F(Drawing_Test, TextSizesCarryTheScaleDirection) {
+    PictureBox& pic = canvas.pic;
+    pic.Scale(0, 100, 100, 0);
+    EXPECT_LT(pic.TextHeight("A"), 0);
+    EXPECT_GT(pic.TextWidth("A"), 0);
+}
+
+TEST_F(Drawing_Test, DrawModesCombinePenAndScreen) {
+    struct Case {
+        int mode;
+        long expected;   // pen red 0x0000FF on white 0xFFFFFF
+    };
+    const Case cases[] = {
+        {vbBlackness, 0x000000},   {vbNotMergePen, 0x000000}, {vbMaskNotPen, 0xFFFF00},
+        {vbNotCopyPen, 0xFFFF00},  {vbMaskPenNot, 0x000000},  {vbInvert, 0x000000},
+        {vbXorPen, 0xFFFF00},      {vbNotMaskPen, 0xFFFF00},  {vbMaskPen, 0x0000FF},
+        {vbNotXorPen, 0x0000FF},   {vbNop, 0xFFFFFF},         {vbMergeNotPen, 0xFFFFFF},
+        {vbCopyPen, 0x0000FF},     {vbMergePenNot, 0x0000FF}, {vbMergePen, 0xFFFFFF},
+        {vbWhiteness, 0xFFFFFF},
+    };
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        pic.DrawMode(vbCopyPen);
+        pic.Cls();
+        pic.DrawMode(c.mode);
+        pic.PSet(5, 5, vbRed);
+        EXPECT_EQ(At(5, 5), c.expected);
+    }
+}
+
+TEST_F(Drawing_Test, PointOutsideAndClsAndLog) {
+    PictureBox& pic = canvas.pic;
+    pic.Scale(0, 0, 10, 10);
+    EXPECT_EQ(pic.Point(-1, 5), -1);
+    EXPECT_EQ(pic.Point(5, 10.5f), -1);
+    pic.Log_Drawing(true);
+    pic.ForeColor(QBColor(12));
+    pic.Line(1, 2, 3, 4);
+    pic.DrawMode(vbXorPen);
+    pic.Line(1, 2, 3, 4, vbBlue, Box);
+    pic.CurrentX(3);
+    pic.Cls();
+    EXPECT_EQ(pic.CurrentX(), 0);
+    EXPECT_EQ(Count(vbWhite), 100 * 100);
+    const auto& log = pic.Drawing_Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].kind, Draw_Record::Line);
+    EXPECT_EQ(log[0].coords, (std::vector<float>{1, 2, 3, 4}));
+    EXPECT_EQ(log[0].color, 0x0000FF);
+    EXPECT_EQ(log[0].draw_mode, vbCopyPen);
+    EXPECT_EQ(log[1].kind, Draw_Record::Box);
+    EXPECT_EQ(log[1].draw_mode, vbXorPen);
+    EXPECT_EQ(log[2].kind, Draw_Record::Clear);
+    EXPECT_TRUE(pic.Unerased_Xor().empty());   // the clear wiped the XOR box
+}
+
+TEST_F(Drawing_Test, HugeCoordinatesDrawTheVisiblePartWithoutStalling) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.Line(-1.0e8f, 50, 1.0e8f, 50, vbRed);
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(At(x, 50), vbRed) << x;
+    pic.DrawWidth(4);
+    pic.Line(-1.0e8f, -1.0e8f, 1.0e8f, 1.0e8f, vbBlue);
+    EXPECT_EQ(At(50, 50), vbBlue);
+}
+
+TEST_F(Drawing_Test, PicturesSaveLoadAndPaint) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.Line(0, 0, 49, 49, vbRed, Box_Filled);
+    auto dir = std::filesystem::temp_directory_path() / ("drimosa_platform_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"a.bmp", "a.jpg"}) {
+        SCOPED_TRACE(name);
+        std::string file = (dir / name).string();
+        ASSERT_TRUE(SavePicture(pic.Image(), file));
+        Picture back = LoadPicture(file);
+        ASSERT_FALSE(back.Empty());
+        EXPECT_EQ(back.Width_Pixels(), 100);
+        long c = back.Pixel(10, 10);
+        EXPECT_GT(c & 0xFF, 0xE0);
+        EXPECT_LT((c >> 16) & 0xFF, 0x20);
+    }
+    Picture red = LoadPicture((dir / "a.bmp").string());
+    pic.Cls();
+    pic.PaintPicture(red, 50, 50, 50, 50);   // halved
+    EXPECT_EQ(At(55, 55), vbRed);
+    EXPECT_EQ(At(80, 80), vbWhite);
+    EXPECT_EQ(At(45, 45), vbWhite);
+
+    pic.AutoSize(true);
+    pic.Picture(red);
+    EXPECT_EQ(pic.Width(), 100);
+    EXPECT_EQ(At(5, 5), vbRed);
+
+    EXPECT_TRUE(LoadPicture((dir / "missing.jpg").string()).Empty());
+    EXPECT_TRUE(Load_Failed());
+    EXPECT_TRUE(LoadPicture("").Empty());
+    EXPECT_FALSE(Load_Failed());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/simulate.h"
+#include "platform_fixture.h"
+#include "demo_window.h"
+
+namespace {
+
+using namespace platform;
+
+class Form_Test : public Platform_Test {
+protected:
+    bool Saw(const F_Demo& f, const std::string& event) {
+        return std::find(f.events.begin(), f.events.end(), event) != f.events.end();
+    }
+};
+
+TEST_F(Form_Test, MouseEventsArriveInTheBoxScaleWithTheOriginalButtonCodes) {
+    F_Demo& f = Demo();
+    f.Show();
+    // The box is 404 x 304 pixels with a 2-pixel border: its drawing area is 400 x 300.
+    f.pic9.Scale(0, 3000, 4000, 0);
+    f.events.clear();
+    Simulate::Mouse_Down(f.pic9, 102, 152, vbRightButton, vbShiftMask | vbCtrlMask);
+    Simulate::Mouse_Up(f.pic9, 102, 152, vbRightButton);
+    Simulate::Mouse_Down(f.pic9, 2, 302, vbLeftButton);
+    Simulate::Mouse_Move(f.pic9, 52, 2, vbLeftButton, vbAltMask);
+    Simulate::Mouse_Up(f.pic9, 52, 2, vbLeftButton);
+    const std::vector<std::string> expected = {
+        "pic9_MouseDown 2 3 1000.00 1500.00", "pic9_MouseUp 2 0 1000.00 1500.00",
+        "pic9_MouseDown 1 0 0.00 0.00",       "pic9_MouseMove 1 4 500.00 3000.00",
+        "pic9_MouseUp 1 0 500.00 3000.00",    "pic9_Click",
+    };
+    EXPECT_EQ(f.events, expected);
+}
+
+TEST_F(Form_Test, ActivateFiresOncePerActivationAmongOurWindows) {
+    F_Demo& f = Demo();
+    EXPECT_EQ(f.events.front(), "Load");
+    f.Show();
+    f.Show();
+    EXPECT_EQ(f.activations, 1);
+    // A message box of ours takes and gives back the focus: no new activation.
+    Dialog_Script::Answer_Message(vbOK);
+    MsgBox("確認");
+    Simulate::Activate(f);
+    EXPECT_EQ(f.activations, 1);
+
+    Form other;
+    other.Show();
+    EXPECT_TRUE(other.Is_Active());
+    EXPECT_EQ(f.events.back(), "Deactivate");
+    Simulate::Activate(f);
+    EXPECT_EQ(f.activations, 2);
+    EXPECT_EQ(Forms::Active(), &f);
+}
+
+TEST_F(Form_Test, ControlsKeepTheirPropertiesExactlyAsSet) {
+    F_Demo& f = Demo();
+    f.Frm1.Left(-100000000);
+    EXPECT_EQ(f.Frm1.Left(), -100000000);
+    EXPECT_LT(f.Frm1.Widget()->x(), -1000000);
+    f.Text1.Move(12.5f, 7.25f, 3000, 333);
+    EXPECT_EQ(f.Text1.Left(), 12.5f);
+    EXPECT_EQ(f.Text1.Top(), 7.25f);
+    EXPECT_EQ(f.Text1.Height(), 333);
+    // Frame children are in twips, window children in the window's pixels.
+    EXPECT_EQ(f.Text1.Widget()->height(), 22);
+    EXPECT_EQ(f.pic9.Widget()->width(), 404);
+    f.Width(9615);
+    EXPECT_EQ(f.Width(), 9615);
+    EXPECT_EQ(f.ScaleWidth(), 641);
+}
+
+TEST_F(Form_Test, QueryUnloadCanCancelAndUnloadForgetsTheInstance) {
+    F_Demo* f = &Demo();
+    f->Show();
+    f->query_cancel = 1;
+    Simulate::Close(*f);
+    EXPECT_TRUE(Forms::Loaded<F_Demo>());
+    EXPECT_EQ(f->events.back(), "QueryUnload 0");
+    EXPECT_FALSE(f->Unload());
+    EXPECT_EQ(f->events.back(), "QueryUnload 1");
+    f->query_cancel = 0;
+    f->events.clear();
+    EXPECT_TRUE(f->Unload());
+    EXPECT_EQ(f->events, (std::vector<std::string>{"QueryUnload 1", "Unload"}));
+    EXPECT_FALSE(Forms::Loaded<F_Demo>());
+    F_Demo& fresh = Demo();
+    EXPECT_EQ(fresh.events, (std::vector<std::string>{"Load"}));
+    EXPECT_EQ(fresh.Cmb単位.ListCount(), 3);
+}
+
+TEST_F(Form_Test, ControlArrayPassesTheIndexToEachHandler) {
+    F_Demo& f = Demo();
+    f.events.clear();
+    Simulate::Click(f.Img(2), 4, 6);
+    EXPECT_EQ(f.Img(2).BorderStyle(), 1);
+    EXPECT_EQ(f.Img(1).BorderStyle(), 0);
+    f.Img.Load(7).Move(200, 330, 32, 32);
+    Simulate::Click(f.Img(7), 1, 1, vbRightButton);
+    const std::vector<std::string> expected = {
+        "Img_MouseDown 2 1 0 60.00 90.00", "Img_Click 2", "Img_MouseDown 7 2 0 15.00 15.00"};
+    EXPECT_EQ(f.events, expected);
+    EXPECT_EQ(f.Img.UBound(), 7);
+    EXPECT_EQ(f.Img(7).Index(), 7);
+    EXPECT_THROW(f.Img(5), std::out_of_range);
+}
+
+TEST_F(Form_Test, WheelFilterTurnsDeltasIntoWholeNotches) {
+    F_Demo& f = Demo();
+    std::vector<int> notches;
+    Install_Wheel_Filter(f, [&](int n) { notches.push_back(n); });
+    Simulate::Wheel(f.pic9, 120);
+    Simulate::Wheel(f.pic9, 40);
+    Simulate::Wheel(f.pic9, 40);
+    EXPECT_EQ(notches, (std::vector<int>{1}));
+    Simulate::Wheel(f.pic9, 40);
+    Simulate::Wheel(f.pic9, -360);
+    EXPECT_EQ(notches, (std::vector<int>{1, 1, -1, -1, -1}));
+    Remove_Wheel_Filter(f);
+    Simulate::Wheel(f.pic9, 120);
+    EXPECT_EQ(notches.size(), 5u);
+}
+
+TEST_F(Form_Test, ScreenSizeForTestsAndMaximisedWindows) {
+    Screen::Set_Size_For_Test(1280, 1024, 15);
+    EXPECT_EQ(Screen::Width(), 19200);
+    EXPECT_EQ(Screen::Height_Pixels(), 1024);
+    F_Demo& f = Demo();
+    f.WindowState(vbMaximized);
+    EXPECT_EQ(f.Width(), 19200);
+    EXPECT_EQ(f.WindowState(), vbMaximized);
+    SetCursorPos(300, 200);
+    EXPECT_EQ(GetCursorPos().x, 300);
+    EXPECT_EQ(GetCursorPos().y, 200);
+}
+
+TEST_F(Form_Test, MenusRaiseClickFromTheMenuBarAndAsPopup) {
+    F_Demo& f = Demo();
+    f.events.clear();
+    Dialog_Script::Choose_Popup("線");
+    PopupMenu(f.Sub設定, 18, 18);
+    Dialog_Script::Choose_Popup("");
+    PopupMenu(f.Sub設定);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"Sub線_Click"}));
+    f.Sub線.Enabled(false);
+    Dialog_Script::Choose_Popup("線");
+    EXPECT_THROW(PopupMenu(f.Sub設定), Unscripted_Dialog);
+}
+
+}  // namespace
