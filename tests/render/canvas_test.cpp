@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/basic/paths.h"
 #include "render/canvas.h"
 #include "render_fixture.h"
 
@@ -131,6 +134,58 @@ TEST_F(Canvas, CursorGoesToTheRoundedScreenPixel) {
 TEST(Canvas_Text, AnsiByteLengthCountsDoubleByteCharacters) {
     EXPECT_EQ(Ansi_Byte_Len("日本語ab"), 8);
     EXPECT_EQ(Ansi_Byte_Len(""), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Canvas, EllipseAndArcTakeTheirRatioAndAngles) {
+    Draw_Colour = 13;
+    Marker_X = 0;
+    Marker_Y = 0;
+    Radius = 10000;
+    Scale_V = 0.5f;
+    Draw_Ellipse();
+    Val_A = -1.0f;
+    Val_B = 2.0f;
+    Draw_Arc();
+    ASSERT_EQ(Log().size(), 2u);
+    EXPECT_FLOAT_EQ(Log()[0].coords[2], 10000 * View_Scale);
+    EXPECT_FLOAT_EQ(Log()[0].coords[5], 0.5f);
+    EXPECT_FLOAT_EQ(Log()[1].coords[3], -1.0f);
+    EXPECT_FLOAT_EQ(Log()[1].coords[4], 2.0f);
+}
+
+TEST_F(Canvas, RectangleIsAClosedFivePointPolyline) {
+    Geo_X1 = 0;
+    Geo_Y1 = 0;
+    Geo_X2 = 1000;
+    Geo_Y2 = 2000;
+    Draw_Colour = 11;
+    Draw_Work_Rect();
+    EXPECT_EQ(Work_Count, 5);
+    EXPECT_FLOAT_EQ(Work_Y[2], 2000);
+    EXPECT_FLOAT_EQ(Work_X[4], 1000);
+    EXPECT_EQ(Segments(11).size(), 4u);
+}
+
+TEST_F(Canvas, PanCursorLoadsOnlyTheNamedFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_canvas_cursor";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "temp");
+    const std::filesystem::path saved = basic::App_Dir();
+    basic::Set_App_Dir(dir);
+    Draw_Target = "temp\\moov.cur";
+    Move_Cursor_Load();
+    EXPECT_EQ(window->MousePointer(), platform::vbDefault) << "no file: nothing changes";
+    const platform::Picture one_pixel = window->pic9.Image();
+    ASSERT_TRUE(platform::SavePicture(one_pixel, (dir / "temp" / "moov.cur").string()));
+    Move_Cursor_Load();
+    EXPECT_EQ(window->MousePointer(), platform::vbCustom);
+    Draw_Target = "";
+    basic::Set_App_Dir(saved);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -350,3 +350,40 @@ TEST_F(Line_Render, AuxiliaryPolylinesStraightAndCurved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Line_Render, FabricDisplayMarksEndsInFabricColours) {
+    Fabric_Mode = 2;
+    Select(Add_Line(1, {{0, 0}, {50000, 0}, {100000, 0}}, 10, 3, 0, 0, 0));
+    Draw_Colour = 10;
+    Draw_Line_Core();
+    std::vector<Draw_Record> circles;
+    for (const auto& r : Log())
+        if (r.kind == Draw_Record::Circle) circles.push_back(r);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_EQ(circles[0].color, Palette_Colour(3));
+    EXPECT_EQ(Draw_Colour, 3);
+    Clear_Log();
+    Redraw_All();
+    for (const auto& r : Log()) EXPECT_NE(r.kind, Draw_Record::Circle) << "the full redraw draws no markers";
+}
+
+TEST_F(Line_Render, SelectionDrawnAndErasedAsAWhole) {
+    const int a = Add_Line(1, {{100000, 100000}, {300000, 100000}}, 10);
+    const int b = Add_Line(1, {{100000, 200000}, {300000, 200000}}, 11);
+    Cur_Layer = 1;
+    Sel_Count = 2;
+    Sel_List[1] = static_cast<std::int16_t>(a);
+    Sel_List[2] = static_cast<std::int16_t>(b);
+    Draw_Colour = 4;
+    Disp_Sel();
+    EXPECT_EQ(Segments(10).size(), 1u);
+    EXPECT_EQ(Segments(11).size(), 1u);
+    Clear_Log();
+    Erase_Sel();
+    EXPECT_EQ(Segments(0).size(), 2u);
+    EXPECT_EQ(Draw_Colour, 4);
+}
+
+}  // namespace

@@ -251,3 +251,22 @@ TEST_F(View, PointerBackOntoTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(View, FocusGoesToTheEntryBoxesUnlessTheKeyboardRuns) {
+    window->Show();
+    Focus_Canvas2();
+    platform::DoEvents();
+    EXPECT_TRUE(window->Text2.Has_Focus());
+    Key_Command = 1;
+    Focus_Canvas();
+    platform::DoEvents();
+    EXPECT_FALSE(window->Text1.Has_Focus());
+    Key_Command = 0;
+    Focus_Canvas();
+    platform::DoEvents();
+    EXPECT_TRUE(window->Text1.Has_Focus());
+}
+
+}  // namespace
