@@ -1,0 +1,44 @@
+// Group-code digits: a permutation of 1..9 drawn slot by slot, as the pattern program always
+// made them, from a generator reseeded from the clock on every call.
+#include "commands/unique_id.h"
+
+#include <chrono>
+#include <random>
+
+#include "core/model/registers.h"
+
+std::function<std::int64_t()>& Unique_Id_Clock() {
+    static std::function<std::int64_t()> clock = [] {
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::system_clock::now().time_since_epoch())
+                .count());
+    };
+    return clock;
+}
+
+void New_Unique_Id() {
+    const std::uint64_t reading = static_cast<std::uint64_t>(Unique_Id_Clock()());
+    std::seed_seq seed{static_cast<std::uint32_t>(reading), static_cast<std::uint32_t>(reading >> 32)};
+    std::mt19937 generator(seed);
+    // Rnd: a value in [0, 1) with 24 bits.
+    auto rnd = [&generator] { return static_cast<double>(generator() >> 8) / 16777216.0; };
+
+    bool taken[10] = {};
+    for (int k = 1; k <= 9; ++k) Id_Digits[k] = 0;
+    for (int k = 1; k <= 9; ++k) {
+        // The value k goes to the r-th still free slot, r = 1 .. 10 - k.
+        const int r = static_cast<int>(rnd() * (10 - k)) + 1;
+        int free_seen = 0;
+        for (int slot = 1; slot <= 9; ++slot) {
+            if (taken[slot]) continue;
+            if (++free_seen == r) {
+                taken[slot] = true;
+                Id_Digits[slot] = static_cast<std::int16_t>(k);
+                break;
+            }
+        }
+    }
+    Group_Id.clear();
+    for (int slot = 1; slot <= 5; ++slot) Group_Id += static_cast<char>('0' + Id_Digits[slot]);
+}

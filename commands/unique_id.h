@@ -1,0 +1,15 @@
+// New group codes: five distinct digits 1..9 drawn at random, to which the caller appends a
+// two-digit fabric-class suffix (a part is the set of lines sharing one group value).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Reseeds the random generator from the clock and draws a random order of the digits 1..9
+// into Id_Digits 1..9; Group_Id = the digits of slots 1..5 (no suffix).
+// Reads the clock; writes Id_Digits, Group_Id.
+void New_Unique_Id();
+
+// The clock reading the generator is reseeded from (nanoseconds by default); the same reading
+// gives the same digits. Replaceable so that a run can be repeated.
+std::function<std::int64_t()>& Unique_Id_Clock();

@@ -1,0 +1,426 @@
+// DXF import: a line scanner over the whole file held in memory (it looks ahead up to five
+// lines), an entity buffer in DXF units, then the copy into layer 1 in model units.
+#include "core/files/dxf_import.h"
+
+#include <cmath>
+#include <cstdint>
+#include <regex>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "app/drafting_link.h"
+#include "commands/line_edit.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/files/file_ui.h"
+#include "core/files/text_exchange.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "garment/group_id.h"
+#include "platform/dialogs.h"
+#include "render/canvas.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr int Entity_Capacity = 3000;
+constexpr int Spline_Piece_Points = 4;
+constexpr double Pi_Single = 3.1415927;
+
+struct Entity {
+    int npts = 0;
+    float x[Point_Capacity + 1] = {};
+    float y[Point_Capacity + 1] = {};
+    std::int16_t curve = 0;
+    float group = 0;
+    std::string text;
+};
+
+// The file ended where a value or a look-ahead line was needed, or a value could not be
+// converted: the scan stops and keeps what it has read.
+struct Scan_Stop {};
+
+enum class Kind { None, Line, Polyline, Spline, Text, MText };
+
+class Scanner {
+public:
+    explicit Scanner(std::vector<std::string> lines) : L_(std::move(lines)) { entities_.reserve(Entity_Capacity); }
+
+    // Scans every line; returns false when the scan stopped early.
+    bool Run();
+    std::vector<Entity>& Entities() { return entities_; }
+
+private:
+    // Once the buffer is full no entity is started; the scan still completes the last one.
+    bool Full() const { return entities_.size() >= Entity_Capacity; }
+    const std::string& Line(std::size_t i) const { return L_[i]; }
+    // The line after i (a value); the file must hold it.
+    const std::string& Value(std::size_t i) const {
+        if (i + 1 >= L_.size()) throw Scan_Stop{};
+        return L_[i + 1];
+    }
+    float Number(std::size_t i) const { return basic::Sng(basic::Val(Value(i))); }
+    bool Is(std::size_t i, std::string_view text) const { return i < L_.size() && L_[i] == text; }
+    Entity* New_Entity();
+    void Block_Group();
+    void Step(std::size_t& i);
+    void Read_Spline(std::size_t& i);
+    void Read_Polyline(std::size_t& i);
+    Entity* Text_Entity(const std::string& text, float drop);
+    void Rotate_Last(double angle);
+    bool Placement(std::size_t i);
+    void Line_Value(std::size_t i);
+    void Text_Value(std::size_t i);
+    void MText_Value(std::size_t i);
+
+    std::vector<std::string> L_;
+    std::vector<Entity> entities_;
+    std::set<float> block_groups_;
+    Kind kind_ = Kind::None;
+    float ins_x_ = 0, ins_y_ = 0, dir_x_ = 0;
+    std::int16_t height_ = 0;
+    // The entity created last (texts rotate it) and the LINE being read. The buffer is
+    // reserved for its whole capacity up front, so these stay valid.
+    Entity* last_ = nullptr;
+    Entity* line_ = nullptr;
+};
+
+Entity* Scanner::New_Entity() {
+    if (Full()) {
+        last_ = nullptr;   // a rotation must not turn an older entity
+        return nullptr;
+    }
+    entities_.emplace_back();
+    entities_.back().group = Group_Value;
+    last_ = &entities_.back();
+    return last_;
+}
+
+// A new part for every block. Group codes are drawn at random from 15,120 values; a code that
+// an earlier block of this file already received is drawn again so two blocks never merge.
+void Scanner::Block_Group() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        New_Id_Prefixed();
+        if (block_groups_.insert(Group_Value).second) return;
+    }
+}
+
+bool Scanner::Run() {
+    try {
+        for (std::size_t i = 0; i < L_.size(); ++i) Step(i);
+    } catch (const Scan_Stop&) {
+        return false;
+    } catch (const basic::Overflow&) {
+        return false;
+    }
+    return true;
+}
+
+// Strict conversion of a text to a number (a direction component of a multi-line text).
+float Strict_Number(const std::string& text) {
+    static const std::regex number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\s*$)");
+    if (!std::regex_match(text, number)) throw Scan_Stop{};
+    return basic::Sng(basic::Val(text));
+}
+
+// Direction angle of (x, y) from +X towards +Y, 0 .. 2 pi.
+double Direction_Angle(double x, double y) {
+    const double alpha = (x == 0) ? Pi_Single / 2 : std::atan(std::fabs(y) / std::fabs(x));
+    if (x > 0 && y >= 0) return alpha;
+    if (x <= 0 && y > 0) return Pi_Single - alpha;
+    if (x < 0 && y <= 0) return Pi_Single + alpha;
+    if (x >= 0 && y < 0) return 2 * Pi_Single - alpha;
+    return 0;   // the zero vector: no turn
+}
+
+std::string Mid(const std::string& utf8, int from) {   // characters from `from` (1-based) on
+    std::size_t at = 0;
+    for (int skipped = 1; skipped < from && at < utf8.size(); ++skipped) {
+        ++at;
+        while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+    }
+    return utf8.substr(at);
+}
+
+bool Starts(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+Entity* Scanner::Text_Entity(const std::string& text, float drop) {
+    Entity* e = New_Entity();
+    if (!e) return nullptr;
+    const float h = height_;
+    const float w = basic::Sng(h * 0.5 * basic::LenB(text));
+    const float xs[] = {ins_x_, ins_x_ + w, ins_x_ + w, ins_x_, ins_x_};
+    const float ys[] = {ins_y_, ins_y_, ins_y_ + h, ins_y_ + h, ins_y_};
+    e->npts = 5;
+    for (int k = 0; k < 5; ++k) {
+        e->x[k + 1] = xs[k];
+        e->y[k + 1] = ys[k] - drop;
+    }
+    e->text = text;
+    return e;
+}
+
+void Scanner::Rotate_Last(double angle) {
+    if (!last_) return;
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (int k = 1; k <= last_->npts; ++k) {
+        const double dx = last_->x[k] - ins_x_, dy = last_->y[k] - ins_y_;
+        last_->x[k] = basic::Sng(dx * c - dy * s + ins_x_);
+        last_->y[k] = basic::Sng(dy * c + dx * s + ins_y_);
+    }
+}
+
+// Insertion point (codes 10 and 20) and rounded height (code 40) of a text being read.
+bool Scanner::Placement(std::size_t i) {
+    const std::string& l = Line(i);
+    if (l == " 10")
+        ins_x_ = Number(i);
+    else if (l == " 20")
+        ins_y_ = Number(i);
+    else if (l == " 40")
+        height_ = basic::CInt(basic::Val(Value(i)));
+    else
+        return false;
+    return true;
+}
+
+void Scanner::Step(std::size_t& i) {
+    const std::string& l = Line(i);
+    // The next DXF entity or object begins: what the previous one left unread (a text
+    // without a rotation, a multi-line text without a direction) takes nothing from it.
+    if (l == "  0") kind_ = Kind::None;
+    if (l == "BLOCK") Block_Group();
+    if (l == "LINE") {
+        kind_ = Kind::Line;
+        line_ = New_Entity();
+    }
+    if (kind_ == Kind::Line) Line_Value(i);
+    if (l == "SPLINE") {
+        kind_ = Kind::Spline;
+        Read_Spline(i);
+    }
+    if (Line(i) == "POLYLINE") {
+        kind_ = Kind::Polyline;
+        Read_Polyline(i);
+    }
+    const std::string& t = Line(i);
+    if (t == "TEXT" || t == "MTEXT") kind_ = Kind::Text;
+    if (kind_ == Kind::Text && !Placement(i)) Text_Value(i);
+    if (t == "MTEXT") kind_ = Kind::MText;
+    if (kind_ == Kind::MText && !Placement(i)) MText_Value(i);
+}
+
+// End points of a LINE (codes 10, 20, 11, 21); the Y of the end point completes it.
+void Scanner::Line_Value(std::size_t i) {
+    const std::string& l = Line(i);
+    if (!line_) return;
+    if (l == " 10") {
+        line_->npts = 2;
+        line_->x[1] = Number(i);
+    } else if (l == " 20") {
+        line_->y[1] = Number(i);
+    } else if (l == " 11") {
+        line_->x[2] = Number(i);
+    } else if (l == " 21") {
+        line_->y[2] = Number(i);
+        kind_ = Kind::None;
+    }
+}
+
+// The text (code 1) and the rotation in degrees (code 50) of a single-line text.
+void Scanner::Text_Value(std::size_t i) {
+    const std::string& l = Line(i);
+    if (l == "  1") {
+        Text_Entity(basic::Trim(Value(i)), 0);
+    } else if (l == " 50") {
+        Rotate_Last(basic::Val(Value(i)) * (Pi_Single / 180));
+        kind_ = Kind::None;
+    }
+}
+
+// The text line after the 23-character font code, with the piece labels taken off, and the
+// direction vector (codes 11 and 21) of a multi-line text.
+void Scanner::MText_Value(std::size_t i) {
+    const std::string& l = Line(i);
+    if (Starts(l, "\\fMS")) {
+        std::string text = Mid(l, 24);
+        if (Starts(text, "COMMENT:")) text = Mid(text, 10);
+        text = basic::Trim(text);
+        Entity* e = Text_Entity(text, static_cast<float>(height_));
+        if (Starts(text, "COMMENT:")) text = Mid(text, 10);
+        if (Starts(text, "PIECE:")) text = Mid(text, 8);
+        if (Starts(text, "FABRIC:")) text = Mid(text, 9);
+        if (Starts(text, "QUANTITY:")) text = Mid(text, 11) + "枚";
+        if (e) e->text = text;
+    } else if (l == " 11") {
+        dir_x_ = Strict_Number(Value(i));
+    } else if (l == " 21") {
+        Rotate_Last(Direction_Angle(dir_x_, Strict_Number(Value(i))));
+        kind_ = Kind::None;
+    }
+}
+
+// Control points (codes 10 and 20) in pieces of at most four points, consecutive pieces
+// sharing an end point; the spline ends at a Y not followed by another control point.
+void Scanner::Read_Spline(std::size_t& i) {
+    std::vector<Entity> pieces(1);
+    bool stopped = false;
+    try {
+        for (; i < L_.size(); ++i) {
+            const std::string& l = Line(i);
+            Entity& piece = pieces.back();
+            if (l == " 10") {
+                const float x = Number(i);
+                if (piece.npts == Spline_Piece_Points) {
+                    Entity next;
+                    next.npts = 1;
+                    next.x[1] = piece.x[piece.npts];
+                    next.y[1] = piece.y[piece.npts];
+                    pieces.push_back(next);
+                }
+                Entity& into = pieces.back();
+                into.x[++into.npts] = x;
+            } else if (l == " 20" && piece.npts > 0) {
+                piece.y[piece.npts] = Number(i);
+                if (i + 4 >= L_.size() || basic::Val(L_[i + 4]) != 10) break;
+            }
+        }
+    } catch (const Scan_Stop&) {
+        stopped = true;
+    }
+    if (i >= L_.size()) i = L_.size() - 1;
+    for (const Entity& piece : pieces) {
+        Entity* e = New_Entity();
+        if (!e) break;
+        const float group = e->group;
+        *e = piece;
+        e->curve = 2;
+        e->group = group;
+    }
+    if (stopped) throw Scan_Stop{};
+}
+
+// Vertices (codes 10 and 20 after the first VERTEX) in entities of at most 33 points that
+// share their end points. The polyline ends with its vertex sequence: at the first "  0"
+// entity line that does not start another VERTEX (SEQEND, or the next entity of a file that
+// lacks it), or at the end of the file. Closed flags and bulges are not read.
+void Scanner::Read_Polyline(std::size_t& i) {
+    Entity* e = New_Entity();
+    if (!e) return;
+    bool vertices = false;
+    for (++i; i < L_.size(); ++i) {
+        const std::string& l = Line(i);
+        if (l == "  0" && !Is(i + 1, "VERTEX")) break;
+        if (l == "VERTEX") vertices = true;
+        if (!vertices) continue;
+        if (l == " 10") {
+            const float x = Number(i);
+            if (e->npts == Point_Capacity) {
+                Entity* next = New_Entity();
+                if (!next) {
+                    e = nullptr;
+                    break;
+                }
+                Entity& full = entities_[entities_.size() - 2];
+                next->npts = 1;
+                next->x[1] = full.x[full.npts];
+                next->y[1] = full.y[full.npts];
+                e = next;
+            }
+            e->x[++e->npts] = x;
+        } else if (l == " 20" && e->npts > 0) {
+            e->y[e->npts] = Number(i);
+        }
+    }
+    if (i >= L_.size()) i = L_.size() - 1;
+}
+
+// Every layer loses its lines and keeps only the four paper-frame items.
+void Empty_Drawing() {
+    for (int layer = 0; layer < Layer_Capacity; ++layer) {
+        const int lines = std::min<int>(std::max<int>(Line_Count[layer], 0), Line_Capacity);
+        for (int n = 0; n <= lines; ++n) {
+            Cur_Line = static_cast<std::int16_t>(n);
+            Line_Npts[layer][n] = 0;
+            Line_Attr_Reset();
+        }
+        Line_Count[layer] = 0;
+        const int items = std::min<int>(std::max<int>(Item_Count[layer], 0), Item_Capacity);
+        for (int n = 0; n <= items; ++n)
+            for (auto& slot : Item_Attr[layer][n]) slot = 0;
+        Item_Count[layer] = 4;
+    }
+}
+
+double Length(const Entity& e) {
+    double total = 0;
+    for (int k = 2; k <= e.npts; ++k) total += std::hypot(double(e.x[k]) - e.x[k - 1], double(e.y[k]) - e.y[k - 1]);
+    return total;
+}
+
+// Entities longer than 1 DXF unit become lines of layer 1, converted to model units.
+void Copy_Into_Layer1(const std::vector<Entity>& entities) {
+    int count = 0;
+    for (const Entity& e : entities) {
+        if (count >= Line_Capacity) break;
+        if (Length(e) <= 1) continue;
+        ++count;
+        Line_Npts[1][count] = static_cast<std::int16_t>(e.npts);
+        for (int k = 1; k <= e.npts; ++k) {
+            Line_X[1][count][k] = basic::Sng((double(e.x[k]) + 100) * 1000);
+            Line_Y[1][count][k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
+        }
+        for (auto& slot : Line_Attr[1][count]) slot = 0;
+        Line_Attr[1][count][0] = 15;
+        Line_Attr[1][count][3] = e.curve;
+        if (!e.text.empty()) Line_Attr[1][count][2] = 98;
+        Line_Group[1][count] = e.group;
+        Line_Name[1][count] = Line_Name_Fit(e.text);
+    }
+    Line_Count[1] = static_cast<std::int16_t>(count);
+}
+
+}  // namespace
+
+void DXF_Import() {
+    auto& dialog = file_ui::CommonDialog1();
+    dialog.Filter("DXF (*.dxf)|*.dxf");
+    dialog.MaxFileSize(256);
+    dialog.Flags(platform::cdlOFNHideReadOnly);
+    if (!dialog.ShowOpen()) return;
+    const std::string path = dialog.FileName();
+    if (path.empty()) return;
+    switch (DXF_Import_File(path)) {
+    case DXF_Status::Done:
+        break;
+    case DXF_Status::Cut_Short:
+        platform::MsgBox(path + "\n\nこのファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。",
+                         platform::vbExclamation, "DXF読込");
+        break;
+    case DXF_Status::Not_Read:
+        platform::MsgBox(path + "\n\nこのファイルを読み込むことができませんでした。", platform::vbExclamation, "DXF読込");
+        break;
+    }
+}
+
+DXF_Status DXF_Import_File(const std::string& path) {
+    std::string bytes;
+    if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
+    Cursor_Wait();
+    Cur_Layer = 1;
+    Undo_Push();
+    Empty_Drawing();
+    Scanner scanner(Text_File_Lines(basic::From_CP932(bytes)));
+    const bool whole = scanner.Run();
+    Copy_Into_Layer1(scanner.Entities());
+    Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
+    Cursor_Default();
+    Zoom_All();
+    Cur_Layer = 1;
+    Undo_Push();
+    return whole ? DXF_Status::Done : DXF_Status::Cut_Short;
+}

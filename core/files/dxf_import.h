@@ -1,0 +1,30 @@
+// DXF import: lines, polylines, splines, single-line and multi-line texts of a DXF file
+// replace the drawing as lines of layer 1. Every BLOCK starts a new part (group value).
+// DXF units are millimetres; a DXF point (x, y) becomes model X = (x + 100) x 1000,
+// Y = 1 - (y - 50) x 1000 (the Y axis turned over).
+//
+// The reader is a line scanner, not a DXF parser: it compares whole text lines with the entity
+// names and with the group codes as written with leading blanks (" 10", " 20", "  1" ...) and
+// takes the value from the line that follows.
+#pragma once
+
+#include <string>
+
+enum class DXF_Status {
+    Done,        // the whole file was scanned
+    Cut_Short,   // the file ended inside an entity or held a malformed value: what was read
+                 // before it was kept
+    Not_Read,    // the file could not be read: nothing changed
+};
+
+// Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
+// dialog changes nothing.
+// Reads the dialog; writes what DXF_Import_File writes.
+void DXF_Import();
+
+// Imports the DXF file at `path` (a program path, see basic::Resolve_Path).
+// Takes an undo snapshot before and after and so marks the drawing as changed; empties the
+// line tables of all layers and leaves four outline items on each; writes layer 1's lines,
+// Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
+// of lines) and the view (fit to all lines).
+DXF_Status DXF_Import_File(const std::string& path);

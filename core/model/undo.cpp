@@ -1,0 +1,250 @@
+// The undo ring. Each slot keeps only the used entries of one layer (counts bound every copy),
+// so a snapshot costs what the drawing holds, not the tables' capacity.
+#include "core/model/undo.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "app/drafting_link.h"
+#include "app/messages.h"
+#include "core/basic/basic.h"
+#include "core/basic/shared_state.h"
+#include "core/files/backup_file.h"
+#include "core/files/file_ui.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/cmd_state.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+std::int16_t Undo_Pos;
+std::int16_t Undo_Back_Count;
+std::int16_t Undo_Fwd_Count;
+
+namespace {
+
+struct Undo_Item {
+    std::int16_t npts;
+    std::int16_t attr[4];
+};
+
+struct Undo_Line {
+    std::int16_t npts;
+    std::int16_t attr[7];
+    float group;
+    std::string name;
+};
+
+// One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
+// of all items (then of all lines) follow each other in xs/ys in table order.
+struct Undo_Slot {
+    bool filled = false;
+    std::string file;
+    std::int16_t layer = 0;
+    std::vector<Undo_Item> items;
+    std::vector<Undo_Line> lines;
+    std::vector<float> item_xs, item_ys, line_xs, line_ys;
+};
+
+std::array<Undo_Slot, Undo_Slots + 1> Ring;
+
+void Call(const std::function<void()>& procedure) {
+    if (procedure) procedure();
+}
+
+int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
+
+void Store(Undo_Slot& slot, int layer) {
+    slot.filled = true;
+    slot.file = Cur_File;
+    slot.layer = static_cast<std::int16_t>(layer);
+    slot.items.clear();
+    slot.lines.clear();
+    slot.item_xs.clear();
+    slot.item_ys.clear();
+    slot.line_xs.clear();
+    slot.line_ys.clear();
+    const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
+    for (int i = 1; i <= items; ++i) {
+        Undo_Item item{};
+        item.npts = static_cast<std::int16_t>(Clamp(Item_Npts[layer][i], 0, Point_Capacity));
+        std::copy_n(Item_Attr[layer][i], 4, item.attr);
+        slot.item_xs.insert(slot.item_xs.end(), &Item_X[layer][i][1], &Item_X[layer][i][1] + item.npts);
+        slot.item_ys.insert(slot.item_ys.end(), &Item_Y[layer][i][1], &Item_Y[layer][i][1] + item.npts);
+        slot.items.push_back(item);
+    }
+    const int lines = Clamp(Line_Count[layer], 0, Line_Capacity);
+    for (int i = 1; i <= lines; ++i) {
+        Undo_Line line{};
+        line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
+        std::copy_n(Line_Attr[layer][i], 7, line.attr);
+        line.group = Line_Group[layer][i];
+        line.name = Line_Name[layer][i];
+        slot.line_xs.insert(slot.line_xs.end(), &Line_X[layer][i][1], &Line_X[layer][i][1] + line.npts);
+        slot.line_ys.insert(slot.line_ys.end(), &Line_Y[layer][i][1], &Line_Y[layer][i][1] + line.npts);
+        slot.lines.push_back(std::move(line));
+    }
+}
+
+// Copies the snapshot's counts, items and lines into the tables of its layer and makes its
+// file name current.
+void Restore(const Undo_Slot& slot) {
+    Cur_File = slot.file;
+    const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
+    Item_Count[layer] = static_cast<std::int16_t>(slot.items.size());
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < slot.items.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const Undo_Item& item = slot.items[k];
+        Item_Npts[layer][i] = item.npts;
+        std::copy_n(item.attr, 4, Item_Attr[layer][i]);
+        std::copy_n(&slot.item_xs[at], item.npts, &Item_X[layer][i][1]);
+        std::copy_n(&slot.item_ys[at], item.npts, &Item_Y[layer][i][1]);
+        at += item.npts;
+    }
+    Line_Count[layer] = static_cast<std::int16_t>(slot.lines.size());
+    at = 0;
+    for (std::size_t k = 0; k < slot.lines.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const Undo_Line& line = slot.lines[k];
+        Line_Npts[layer][i] = line.npts;
+        std::copy_n(line.attr, 7, Line_Attr[layer][i]);
+        Line_Group[layer][i] = line.group;
+        Line_Name[layer][i] = line.name;
+        std::copy_n(&slot.line_xs[at], line.npts, &Line_X[layer][i][1]);
+        std::copy_n(&slot.line_ys[at], line.npts, &Line_Y[layer][i][1]);
+        at += line.npts;
+    }
+}
+
+// Makes room for a new snapshot in slot 121 (its old contents are replaced by the caller).
+void Shift_Ring() {
+    if (Undo_Pos >= Undo_Slots) {
+        // Drop the oldest: slots 2..121 move down to 1..120.
+        std::rotate(Ring.begin() + 1, Ring.begin() + 2, Ring.end());
+        return;
+    }
+    // Slot s moves up to s + d for s = Undo_Pos down to 1: the redo part above the position
+    // is overwritten, slots 1..d keep their old contents. A slot that is itself overwritten
+    // later can give its contents away; the others are copied.
+    const int p = std::max<int>(Undo_Pos, 0);
+    const int d = Undo_Slots - p;
+    for (int s = p; s >= 1; --s) {
+        if (s > d)
+            Ring[s + d] = std::move(Ring[s]);
+        else
+            Ring[s + d] = Ring[s];
+    }
+}
+
+// Restores slot Undo_Pos with everything a step does around it: window title, outline-item
+// curves, full redraw, backup.
+void Step_To(int pos) {
+    Undo_Pos = static_cast<std::int16_t>(pos);
+    const Undo_Slot& slot = Ring[pos];
+    Restore(slot);
+    file_ui::CommonDialog1().FileName(Cur_File);
+    file_ui::Window_Title();
+    const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
+    if (Item_Count[layer] > 0) {
+        // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
+        const std::int16_t kept = Cur_Layer;
+        Cur_Layer = static_cast<std::int16_t>(layer);
+        Call(Undo_Services().Item_Curves_Rebuild);
+        Cur_Layer = kept;
+    }
+    Redraw_All();
+    Backup_Save();
+}
+
+int Back_Target() { return Undo_Pos - (Undo_Back_Count == 0 ? 1 : 2); }
+int Forward_Target() { return Undo_Pos + (Undo_Fwd_Count == 0 ? 1 : 2); }
+
+void Reset_Undo() {
+    for (auto& slot : Ring) slot = Undo_Slot{};
+    Undo_Pos = 0;
+    Undo_Back_Count = 0;
+    Undo_Fwd_Count = 0;
+}
+const basic::Shared_State_Reset undo_reset{&Reset_Undo};
+
+}  // namespace
+
+Undo_Neighbours& Undo_Services() {
+    static Undo_Neighbours services;
+    return services;
+}
+
+void Undo_Push() {
+    View_History_Record();
+    Shift_Ring();
+    Undo_Pos = Undo_Slots;
+    const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
+    Store(Ring[Undo_Slots], layer);
+    Undo_Back_Count = 0;
+    Undo_Fwd_Count = 0;
+    Backup_Save();
+}
+
+bool Undo_Can_Back() {
+    const int target = Back_Target();
+    return Undo_Pos >= 4 && target >= 1 && Ring[target].filled;
+}
+
+bool Undo_Can_Forward() {
+    const int target = Forward_Target();
+    return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Ring[target].filled;
+}
+
+void Undo_Back() {
+    if (!Undo_Can_Back()) {
+        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
+        return;
+    }
+    {
+        // The running command rests while the drawing is restored and redrawn.
+        Cmd_State_Guard parked;
+        Undo_Fwd_Count = 0;
+        const int target = Back_Target();
+        ++Undo_Back_Count;
+        Step_To(target);
+    }
+    // Written after the command is back, which would otherwise put its own guidance back over
+    // the count of steps left.
+    if (Undo_Pos < 1)
+        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
+    else
+        Drafting().Set_Text("info", "        < 戻る >      あと" + basic::Str(Undo_Pos / 2.0 - 1) + Msg_Table[104]);
+}
+
+void Undo_Forward() {
+    if (!Undo_Can_Forward()) {
+        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
+        return;
+    }
+    const int target = Forward_Target();
+    ++Undo_Fwd_Count;
+    Undo_Back_Count = 0;
+    Step_To(target);
+    const double left = 60 - (Undo_Pos - 1) / 2.0;
+    if (left <= 0)
+        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
+    else
+        Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
+}
+
+bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Ring[slot].filled; }
+std::int16_t Undo_Slot_Layer(int slot) { return Undo_Slot_Filled(slot) ? Ring[slot].layer : 0; }
+const std::string& Undo_Slot_File(int slot) {
+    static const std::string none;
+    return Undo_Slot_Filled(slot) ? Ring[slot].file : none;
+}
+std::int16_t Undo_Slot_Line_Count(int slot) {
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot].lines.size()) : 0;
+}
+std::int16_t Undo_Slot_Item_Count(int slot) {
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot].items.size()) : 0;
+}

@@ -1,0 +1,11 @@
+#include "garment/group_id.h"
+
+#include "commands/unique_id.h"
+#include "core/basic/basic.h"
+#include "core/model/registers.h"
+
+void New_Id_Prefixed() {
+    New_Unique_Id();
+    Group_Id += "01";
+    Group_Value = basic::Sng(basic::Val(Group_Id));
+}

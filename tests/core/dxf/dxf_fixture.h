@@ -1,0 +1,51 @@
+// A temporary program folder (the undo snapshots write its backup file), a headless drafting
+// window and the DXF files that the ezdxf generator script writes for the import tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/drafting_link.h"
+#include "app/messages.h"
+#include "core/files/files_fixture.h"
+
+namespace dxf_test {
+
+using files_test::Read_Bytes;
+using files_test::Write_Bytes;
+
+// The folder of generated DXF files, made once per test program and removed at its end.
+inline const std::filesystem::path& Generated_Dxf() {
+    struct Folder {
+        std::filesystem::path path;
+        Folder() {
+            const char* source = std::getenv("DRIMOSA_SOURCE_DIR");
+            if (!source) source = DRIMOSA_TEST_SOURCE_DIR;
+            path = std::filesystem::temp_directory_path() / ("drimosa-dxf-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(path);
+            const std::string command = std::string("/usr/bin/python3 \"") + source +
+                                        "/tests/fixtures/dxf/make_dxf.py\" \"" + path.string() + "\"";
+            if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the DXF generator failed: " << command;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+// The drawing-file fixture (temporary program folder, scripted dialogs, an empty drawing)
+// with the guidance messages and a headless drafting window.
+class Program_Folder_Test : public files_test::Files_Test {
+protected:
+    void SetUp() override {
+        Files_Test::SetUp();
+        Set_Drafting_Link(nullptr);
+        Msg_Table_Build();
+    }
+};
+
+}  // namespace dxf_test

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/drafting_link.h"
+#include "core/basic/basic.h"
+#include "core/files/dxf_import.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "dxf_fixture.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using dxf_test::Generated_Dxf;
+
+class DXF_Import_Test : public dxf_test::Program_Folder_Test {
+protected:
+    DXF_Status Import(const std::string& name) { return DXF_Import_File((Generated_Dxf() / name).string()); }
+
+    // A DXF written by hand: the lines joined with `line_end`.
+    DXF_Status Import_Text(std::initializer_list<std::string> lines, const std::string& line_end = "\n") {
+        std::string text;
+        for (const auto& l : lines) text += l + line_end;
+        const auto file = dir / "hand.dxf";
+        dxf_test::Write_Bytes(file, basic::To_CP932(text));
+        return DXF_Import_File(file.string());
+    }
+
+    static std::pair<float, float> Pt(int line, int point) { return {Line_X[1][line][point], Line_Y[1][line][point]}; }
+    // Model point of a DXF point.
+    static std::pair<float, float> Model(double x, double y) {
+        return {basic::Sng((x + 100) * 1000), basic::Sng(1 - (y - 50) * 1000)};
+    }
+    static void Expect_Near(std::pair<float, float> got, std::pair<float, float> want) {
+        EXPECT_NEAR(got.first, want.first, 0.5);
+        EXPECT_NEAR(got.second, want.second, 0.5);
+    }
+};
+
+TEST_F(DXF_Import_Test, LineBecomesModelUnitsAndShortLinesAreDropped) {
+    ASSERT_EQ(Import("line.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Npts[1][1], 2);
+    EXPECT_EQ(Pt(1, 1), std::make_pair(100000.0f, 50001.0f));
+    EXPECT_EQ(Pt(1, 2), std::make_pair(110000.0f, 50001.0f));
+    const std::int16_t attrs[7] = {15, 0, 0, 0, 0, 0, 0};
+    for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(Line_Attr[1][1][slot], attrs[slot]) << slot;
+    EXPECT_EQ(Line_Name[1][1], std::string(50, ' '));
+    EXPECT_EQ(Headless_Drafting().texts["Text1"], "1");
+    // The block definitions of the file give the group a fresh code of fabric class 01.
+    EXPECT_EQ(std::fmod(Line_Group[1][1], 100.0f), 1.0f);
+    for (int layer = 0; layer < Layer_Capacity; ++layer) EXPECT_EQ(Item_Count[layer], 4) << layer;
+    EXPECT_EQ(Line_Count[0], 0);
+    EXPECT_EQ(Line_Count[2], 0);
+}
+
+TEST_F(DXF_Import_Test, LongPolylineContinuesInChainsOf33SharingEndPoints) {
+    ASSERT_EQ(Import("polyline40.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 33);
+    EXPECT_EQ(Line_Npts[1][2], 8);
+    Expect_Near(Pt(1, 1), Model(1, 2));
+    Expect_Near(Pt(1, 33), Model(33, 66));
+    Expect_Near(Pt(2, 1), Model(33, 66));
+    Expect_Near(Pt(2, 8), Model(40, 80));
+    EXPECT_EQ(Line_Attr[1][1][3], 0);
+}
+
+TEST_F(DXF_Import_Test, ClosedPolylineComesInOpenAndTheNextEntityIsStillRead) {
+    ASSERT_EQ(Import("polyline_closed.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 3);
+    Expect_Near(Pt(1, 3), Model(5, 5));
+    EXPECT_EQ(Line_Npts[1][2], 2);
+    Expect_Near(Pt(2, 2), Model(0, 7));
+}
+
+TEST_F(DXF_Import_Test, SplineControlPointsBecomeCurvePiecesOfFour) {
+    struct Case {
+        const char* file;
+        std::vector<int> piece_points;
+    };
+    for (const Case& c : {Case{"spline7.dxf", {4, 4}}, Case{"spline5.dxf", {4, 2}}}) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(Import(c.file), DXF_Status::Done);
+        ASSERT_EQ(Line_Count[1], static_cast<int>(c.piece_points.size()));
+        for (std::size_t k = 0; k < c.piece_points.size(); ++k) {
+            const int line = static_cast<int>(k) + 1;
+            EXPECT_EQ(Line_Npts[1][line], c.piece_points[k]);
+            EXPECT_EQ(Line_Attr[1][line][3], 2);
+        }
+        // Control point i is (3i, 4 (i mod 2)); the second piece starts at control point 3.
+        Expect_Near(Pt(1, 2), Model(3, 4));
+        Expect_Near(Pt(2, 1), Model(9, 4));
+        Expect_Near(Pt(1, 4), Pt(2, 1));
+    }
+}
+
+TEST_F(DXF_Import_Test, TextBoxIsHalfTheRoundedHeightPerByte) {
+    ASSERT_EQ(Import("text.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 2);
+    // "AB" of height 3.5 (rounded to 4): 4 x 4 DXF units = 4,000 x 4,000 model units.
+    EXPECT_EQ(Line_Npts[1][1], 5);
+    EXPECT_EQ(Line_Attr[1][1][2], 98);
+    EXPECT_EQ(basic::Trim(Line_Name[1][1]), "AB");
+    EXPECT_EQ(Line_Name[1][1].size(), 50u);
+    Expect_Near(Pt(1, 1), Model(1, 2));
+    Expect_Near(Pt(1, 3), Model(5, 6));
+    EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], 4000);
+    EXPECT_FLOAT_EQ(Line_Y[1][1][1] - Line_Y[1][1][4], 4000);
+    Expect_Near(Pt(1, 5), Pt(1, 1));
+    // Height 2.5 rounds to 2 (halves to even).
+    EXPECT_FLOAT_EQ(Line_X[1][2][2] - Line_X[1][2][1], 2000);
+    EXPECT_FLOAT_EQ(Line_Y[1][2][1] - Line_Y[1][2][4], 2000);
+}
+
+TEST_F(DXF_Import_Test, TextWidthCountsDoubleByteCharactersTwice) {
+    ASSERT_EQ(Import("text_cp932.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(basic::Trim(Line_Name[1][1]), "型紙A");
+    EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], 5000);   // 2 x 0.5 x 5 bytes
+}
+
+TEST_F(DXF_Import_Test, TextRotationTurnsTheBoxAboutTheInsertionPoint) {
+    ASSERT_EQ(Import("text_rotated.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    Expect_Near(Pt(1, 1), Model(0, 0));
+    Expect_Near(Pt(1, 2), Model(0, 4));
+    Expect_Near(Pt(1, 3), Model(-4, 4));
+    Expect_Near(Pt(1, 4), Model(-4, 0));
+}
+
+TEST_F(DXF_Import_Test, MultiLineTextsLoseFontCodeAndLabels) {
+    ASSERT_EQ(Import("mtext.dxf"), DXF_Status::Done);
+    // The text without the font code is not imported.
+    ASSERT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(basic::Trim(Line_Name[1][1]), "2枚");
+    EXPECT_EQ(basic::Trim(Line_Name[1][2]), "前身頃");
+    EXPECT_EQ(basic::Trim(Line_Name[1][3]), "AB");
+    for (int line = 1; line <= 3; ++line) EXPECT_EQ(Line_Attr[1][line][2], 98);
+    // The box is lowered by the height; its width is taken before the label goes:
+    // "QUANTITY: 2" is 11 bytes, 3 x 0.5 x 11 = 16.5.
+    Expect_Near(Pt(1, 1), Model(10, 17));
+    Expect_Near(Pt(1, 2), Model(26.5, 17));
+    Expect_Near(Pt(1, 3), Model(26.5, 20));
+    // "PIECE: 前身頃" is 13 bytes wide.
+    EXPECT_NEAR(Line_X[1][2][2] - Line_X[1][2][1], 13000, 0.5);
+    // Direction (0, 1): turned by a quarter about the insertion point.
+    Expect_Near(Pt(3, 1), Model(2, 0));
+    Expect_Near(Pt(3, 2), Model(2, 10));
+}
+
+TEST_F(DXF_Import_Test, EveryBlockStartsANewPart) {
+    ASSERT_EQ(Import("blocks.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 5);
+    EXPECT_EQ(Line_Group[1][1], Line_Group[1][2]);
+    EXPECT_EQ(Line_Group[1][3], Line_Group[1][4]);
+    EXPECT_NE(Line_Group[1][1], Line_Group[1][3]);
+    // The entities after the last block definition share its group.
+    EXPECT_EQ(Line_Group[1][5], Line_Group[1][3]);
+    EXPECT_EQ(Line_Group[1][5], Group_Value);
+    EXPECT_EQ(Group_Id.size(), 7u);
+}
+
+TEST_F(DXF_Import_Test, EntitiesBeforeAnyBlockKeepTheCurrentGroup) {
+    Group_Value = 4242;
+    ASSERT_EQ(Import_Text({"  0", "LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "0"}), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Group[1][1], 4242);
+}
+
+TEST_F(DXF_Import_Test, GroupCodesWithoutTheirBlanksYieldNoGeometry) {
+    Line_Count[1] = 3;
+    ASSERT_EQ(Import_Text({"0", "LINE", "10", "0", "20", "0", "11", "5", "21", "0"}), DXF_Status::Done);
+    EXPECT_EQ(Line_Count[1], 0);
+    EXPECT_EQ(Headless_Drafting().texts["Text1"], "0");
+}
+
+TEST_F(DXF_Import_Test, CrLfAndLfLineEndsReadAlike) {
+    const std::string text = dxf_test::Read_Bytes(Generated_Dxf() / "mixed.dxf");
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    ASSERT_EQ(Import("mixed.dxf"), DXF_Status::Done);
+    const int lf_count = Line_Count[1];
+    std::vector<float> lf_points;
+    for (int i = 1; i <= lf_count; ++i)
+        for (int k = 1; k <= Line_Npts[1][i]; ++k) lf_points.push_back(Line_X[1][i][k] + Line_Y[1][i][k]);
+    ASSERT_GT(lf_count, 8);
+
+    dxf_test::Write_Bytes(dir / "crlf.dxf", crlf);
+    ASSERT_EQ(DXF_Import_File((dir / "crlf.dxf").string()), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], lf_count);
+    std::vector<float> crlf_points;
+    for (int i = 1; i <= lf_count; ++i)
+        for (int k = 1; k <= Line_Npts[1][i]; ++k) crlf_points.push_back(Line_X[1][i][k] + Line_Y[1][i][k]);
+    EXPECT_EQ(crlf_points, lf_points);
+}
+
+TEST_F(DXF_Import_Test, ImportIsOneUndoStepAndMarksTheDrawingChanged) {
+    Cur_File = "/tmp/before.tca";
+    Line_Count[1] = 2;
+    Line_Npts[1][1] = Line_Npts[1][2] = 2;
+    Line_X[1][2][2] = 5000;
+    Modified = 0;
+    ASSERT_EQ(Import("line.dxf"), DXF_Status::Done);
+    EXPECT_EQ(Modified, -1);
+    EXPECT_EQ(Undo_Pos, 121);
+    EXPECT_EQ(Undo_Slot_Line_Count(120), 2);
+    EXPECT_EQ(Undo_Slot_Line_Count(121), 1);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Cur_File, "/tmp/before.tca");
+    EXPECT_EQ(Line_X[1][2][2], 5000);
+}
+
+TEST_F(DXF_Import_Test, UnreadableFileChangesNothing) {
+    Line_Count[1] = 2;
+    Modified = 0;
+    EXPECT_EQ(DXF_Import_File((dir / "missing.dxf").string()), DXF_Status::Not_Read);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Undo_Pos, 0);
+    EXPECT_EQ(Modified, 0);
+}
+
+TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
+    const std::vector<std::string> line = {"  0", "LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "0"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> tail;
+    };
+    const Case cases[] = {
+        {"value missing at the end", {"  0", "LINE", " 10"}},
+        {"text height beyond 16 bits", {"  0", "TEXT", " 40", "99999", "  1", "X"}},
+        {"direction not a number", {"  0", "MTEXT", " 40", "2", "  1", "\\fMS Gothic|b0|i0|c128;AB", " 11", "east", " 21", "1"}},
+        {"spline cut inside a point", {"  0", "SPLINE", " 10", "1", " 20", "1", " 30", "0", " 10", "4", " 20"}},
+        {"polyline cut inside a vertex", {"  0", "POLYLINE", "  0", "VERTEX", " 10", "3", " 20", "3", "  0", "VERTEX", " 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (const auto& l : line) text += l + "\n";
+        for (const auto& l : c.tail) text += l + "\n";
+        text.pop_back();   // no final line end
+        dxf_test::Write_Bytes(dir / "bad.dxf", text);
+        EXPECT_EQ(DXF_Import_File((dir / "bad.dxf").string()), DXF_Status::Cut_Short);
+        ASSERT_GE(Line_Count[1], 1);
+        EXPECT_EQ(Pt(1, 2), std::make_pair(105000.0f, 50001.0f));
+    }
+}
+
+TEST_F(DXF_Import_Test, AtMost3000EntitiesAreHeld) {
+    std::string text;
+    for (int k = 0; k < 3005; ++k) text += "  0\nLINE\n 10\n0\n 20\n" + std::to_string(k) + "\n 11\n5\n 21\n0\n";
+    dxf_test::Write_Bytes(dir / "many.dxf", text);
+    EXPECT_EQ(DXF_Import_File((dir / "many.dxf").string()), DXF_Status::Done);
+    EXPECT_EQ(Line_Count[1], 3000);
+}
+
+TEST_F(DXF_Import_Test, DialogChoosesTheFileAndCancelChangesNothing) {
+    Line_Count[1] = 2;
+    platform::Dialog_Script::Cancel_File();
+    DXF_Import();
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Undo_Pos, 0);
+
+    platform::Dialog_Script::Answer_File((Generated_Dxf() / "line.dxf").string());
+    DXF_Import();
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
+TEST_F(DXF_Import_Test, DialogReportsAFileThatCannotBeRead) {
+    platform::Dialog_Script::Answer_File((dir / "missing.dxf").string());
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    DXF_Import();
+    EXPECT_TRUE(platform::Dialog_Script::Empty());
+}
+
+// Randomly damaged copies of a real file: the import must end every time with tables that
+// hold no more than their capacities.
+TEST_F(DXF_Import_Test, CorruptedCopiesNeverBreakTheTables) {
+    const std::string base = dxf_test::Read_Bytes(Generated_Dxf() / "mixed.dxf");
+    ASSERT_FALSE(base.empty());
+    std::mt19937 random(20261212);
+    const char noise[] = {'\n', '\r', ' ', '0', '1', '2', '9', '-', '.', 'E', 'A', '\0', '\x82', '\xff'};
+    const std::vector<std::string> words = {"BLOCK", "LINE", "POLYLINE", "VERTEX", "SPLINE", "TEXT", "MTEXT",
+                                            " 10", " 20", " 11", " 21", " 40", "  1", " 50", "  0",
+                                            "\\fMS", "1e38", "-1e38", "nan", "32768"};
+    for (int copy = 0; copy < 1000; ++copy) {
+        std::string bytes = base;
+        const int damages = 1 + static_cast<int>(random() % 12);
+        for (int d = 0; d < damages && !bytes.empty(); ++d) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 6) {
+            case 0: bytes[at] = noise[random() % sizeof noise]; break;
+            case 1: bytes.erase(at, 1 + random() % 40); break;
+            case 2: bytes.insert(at, words[random() % words.size()] + "\n"); break;
+            case 3: bytes.resize(at); break;
+            case 4: bytes.insert(at, bytes.substr(random() % bytes.size(), 1 + random() % 200)); break;
+            default: bytes[at] = static_cast<char>(random() % 256); break;
+            }
+        }
+        dxf_test::Write_Bytes(dir / "fuzz.dxf", bytes);
+        const DXF_Status status = DXF_Import_File((dir / "fuzz.dxf").string());
+        ASSERT_NE(status, DXF_Status::Not_Read) << copy;
+        ASSERT_GE(Line_Count[1], 0) << copy;
+        ASSERT_LE(Line_Count[1], Line_Capacity) << copy;
+        for (int i = 1; i <= Line_Count[1]; ++i) {
+            ASSERT_GE(Line_Npts[1][i], 2) << copy;
+            ASSERT_LE(Line_Npts[1][i], Point_Capacity) << copy;
+        }
+    }
+}
+
+}  // namespace

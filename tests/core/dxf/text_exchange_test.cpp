@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/basic/basic.h"
+#include "core/files/text_exchange.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "dxf_fixture.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+class Net_Text_Test : public dxf_test::Program_Folder_Test {
+protected:
+    std::string file() const { return (dir / "lines.txt").string(); }
+    void Write(const std::string& utf8) { dxf_test::Write_Bytes(dir / "lines.txt", basic::To_CP932(utf8)); }
+
+    static void Set_Line(int line, int npts, float group, const std::string& name) {
+        Line_Npts[1][line] = static_cast<std::int16_t>(npts);
+        for (int k = 1; k <= npts; ++k) {
+            Line_X[1][line][k] = 1000.0f * k + line;
+            Line_Y[1][line][k] = -0.25f * k;
+        }
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = static_cast<std::int16_t>(slot * 2 - 1);
+        Line_Group[1][line] = group;
+        Line_Name[1][line] = name;
+    }
+};
+
+// One record of the file, as the print statement writes it.
+std::string Record(const std::string& name) {
+    std::string text = " 2 \r\n .5 \r\n 1234.5 \r\n-3 \r\n 1E-05 \r\n";
+    for (const char* attr : {"-1", " 1", " 3", " 5", " 7", " 9", " 11"}) text += std::string(attr) + " \r\n";
+    text += " 1.234567E+08 \r\n" + name + "\r\n";
+    return text;
+}
+
+TEST_F(Net_Text_Test, WriterUsesThePrintFormOfNumbersAndTheFixedName) {
+    Line_Count[1] = 1;
+    Set_Line(1, 2, 123456712.0f, "型紙");
+    Line_X[1][1][1] = 0.5f;
+    Line_Y[1][1][1] = 1234.5f;
+    Line_X[1][1][2] = -3.0f;
+    Line_Y[1][1][2] = 0.00001f;
+    ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
+    const std::string name = "型紙" + std::string(48, ' ');
+    EXPECT_EQ(dxf_test::Read_Bytes(dir / "lines.txt"), basic::To_CP932(Record(name) + "EOF\r\n"));
+}
+
+TEST_F(Net_Text_Test, EmptyLayerWritesOnlyEof) {
+    ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
+    EXPECT_EQ(dxf_test::Read_Bytes(dir / "lines.txt"), "EOF\r\n");
+}
+
+TEST_F(Net_Text_Test, RoundTripKeepsSevenDigitsAndPadsNames) {
+    Line_Count[1] = 2;
+    Set_Line(1, 3, 123456712.0f, "AB");
+    Set_Line(2, 33, 4321.0f, "");
+    ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
+    New_Drawing_Reset();
+    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Group[1][1], 123456700.0f);
+    EXPECT_EQ(Line_Group[1][2], 4321.0f);
+    EXPECT_EQ(Line_Npts[1][2], 33);
+    EXPECT_EQ(Line_X[1][2][33], 33002.0f);
+    EXPECT_EQ(Line_Y[1][2][33], -8.25f);
+    EXPECT_EQ(Line_Attr[1][1][0], -1);
+    EXPECT_EQ(Line_Attr[1][1][6], 11);
+    EXPECT_EQ(Line_Name[1][1], "AB" + std::string(48, ' '));
+    EXPECT_EQ(Line_Name[1][2], std::string(50, ' '));
+}
+
+TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int count;
+        Net_Text_Status status;
+    };
+    const std::string name(50, 'n');
+    const Case cases[] = {
+        {"only EOF", "EOF\r\n", 10, Net_Text_Status::Done},
+        {"three records", Record(name) + Record(name) + Record(name) + "EOF\r\n", 3, Net_Text_Status::Done},
+        {"no EOF", Record(name) + Record(name), 2, Net_Text_Status::No_EOF},
+        {"34 points", Record(name) + " 34 \r\n" + Record(name) + "EOF\r\n", 1, Net_Text_Status::Cut_Short},
+        {"negative points", Record(name) + "-1 \r\n" + "EOF\r\n", 1, Net_Text_Status::Cut_Short},
+        {"attribute beyond 16 bits", Record(name) + " 1 \r\n 1 \r\n 2 \r\n 40000 \r\n", 1, Net_Text_Status::Cut_Short},
+        {"record cut short", Record(name) + " 2 \r\n 1 \r\n 2 \r\n", 1, Net_Text_Status::Cut_Short},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        New_Drawing_Reset();
+        Line_Count[1] = 10;
+        for (int line = 1; line <= 10; ++line) Set_Line(line, 2, 77.0f, "old");
+        Write(c.text);
+        EXPECT_EQ(Net_Open_Text_File(file()), c.status);
+        EXPECT_EQ(Line_Count[1], c.count);
+        if (c.count < 10) {
+            EXPECT_EQ(Line_Y[1][1][1], 1234.5f);
+            EXPECT_EQ(Line_Name[1][1], name);
+        }
+    }
+}
+
+TEST_F(Net_Text_Test, ValuesReadByTheLeadingNumber) {
+    Write(" 2 \r\n 1234.5 \r\nabc\r\n  -7.5E+2xyz\r\n 1D2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 2.5 \r\n 0 \r\nx\r\nEOF\r\n");
+    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    EXPECT_EQ(Line_X[1][1][1], 1234.5f);
+    EXPECT_EQ(Line_Y[1][1][1], 0.0f);
+    EXPECT_EQ(Line_X[1][1][2], -750.0f);
+    EXPECT_EQ(Line_Y[1][1][2], 100.0f);
+    EXPECT_EQ(Line_Attr[1][1][6], 2);   // 2.5 rounds to even
+}
+
+TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {
+    Autosave_Count = 9;
+    Write(Record(std::string(50, ' ')));
+    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::No_EOF);
+    EXPECT_EQ(History_Reason, "読込");
+    EXPECT_EQ(Autosave_Count, 0);
+}
+
+TEST_F(Net_Text_Test, OpenIsOneUndoStepAndMarksTheDrawingChanged) {
+    Line_Count[1] = 4;
+    for (int line = 1; line <= 4; ++line) Set_Line(line, 2, 77.0f, "old");
+    Modified = 0;
+    Write(Record(std::string(50, ' ')) + "EOF\r\n");
+    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    EXPECT_EQ(Modified, -1);
+    EXPECT_EQ(Line_Count[1], 1);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_Group[1][1], 77.0f);
+}
+
+TEST_F(Net_Text_Test, UnreadableFileChangesNothing) {
+    Line_Count[1] = 4;
+    EXPECT_EQ(Net_Open_Text_File((dir / "none.txt").string()), Net_Text_Status::Not_Read);
+    EXPECT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Undo_Pos, 0);
+}
+
+TEST_F(Net_Text_Test, DialogsChooseTheFileAndAFailedWriteIsReported) {
+    Line_Count[1] = 1;
+    Set_Line(1, 2, 5.0f, "");
+    platform::Dialog_Script::Cancel_File();
+    Net_Save_Text();
+    EXPECT_FALSE(std::filesystem::exists(dir / "lines.txt"));
+
+    platform::Dialog_Script::Answer_File(file());
+    Net_Save_Text();
+    EXPECT_TRUE(std::filesystem::exists(dir / "lines.txt"));
+
+    New_Drawing_Reset();
+    platform::Dialog_Script::Answer_File(file());
+    Net_Open_Text();
+    EXPECT_EQ(Line_Count[1], 1);
+
+    platform::Dialog_Script::Answer_File((dir / "no-such-folder" / "x.txt").string());
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    Net_Save_Text();
+}
+
+TEST(Line_Name_Fit, CutsAndPadsByCharacters) {
+    EXPECT_EQ(Line_Name_Fit(""), std::string(50, ' '));
+    EXPECT_EQ(Line_Name_Fit(std::string(60, 'x')), std::string(50, 'x'));
+    std::string kana;
+    for (int k = 0; k < 55; ++k) kana += "あ";
+    std::string fifty;
+    for (int k = 0; k < 50; ++k) fifty += "あ";
+    EXPECT_EQ(Line_Name_Fit(kana), fifty);
+    EXPECT_EQ(Line_Name_Fit("前"), "前" + std::string(49, ' '));
+}
+
+}  // namespace

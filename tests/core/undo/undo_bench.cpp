@@ -1,0 +1,48 @@
+// Cost of one undo snapshot of a full drawing (3,000 lines of 33 points on layer 1),
+// including the rewrite of the main backup file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/drafting_link.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+
+namespace {
+
+void Full_Drawing() {
+    New_Drawing_Reset();
+    Cur_Layer = 1;
+    Line_Count[1] = Line_Capacity;
+    for (int i = 1; i <= Line_Capacity; ++i) {
+        Line_Npts[1][i] = Point_Capacity;
+        for (int k = 1; k <= Point_Capacity; ++k) {
+            Line_X[1][i][k] = 1000.0f * k + i;
+            Line_Y[1][i][k] = 500.0f * i - k;
+        }
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][i][slot] = static_cast<std::int16_t>(slot);
+        Line_Group[1][i] = 123456701.0f;
+        Line_Name[1][i] = "前身頃" + std::string(44, ' ');
+    }
+}
+
+void BM_Undo_Push_Full_Drawing(benchmark::State& state) {
+    basic::Reset_Shared_State();
+    const auto dir = std::filesystem::temp_directory_path() / ("drimosa-bench-undo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "User");
+    basic::Set_App_Dir(dir);
+    Set_Drafting_Link(nullptr);
+    Full_Drawing();
+    for (int k = 0; k < 121; ++k) Undo_Push();   // a full ring: every push drops the oldest
+    for (auto _ : state) Undo_Push();
+    state.SetItemsProcessed(state.iterations());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Undo_Push_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/drafting_link.h"
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "core/dxf/dxf_fixture.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "render/cmd_state.h"
+#include "render/view.h"
+
+namespace {
+
+class Undo_Test : public dxf_test::Program_Folder_Test {
+protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        Cur_Layer = 1;
+        Undo_Services().Item_Curves_Rebuild = [this] {
+            ++rebuilds;
+            rebuild_layer = Cur_Layer;
+        };
+    }
+    void TearDown() override {
+        Undo_Services() = Undo_Neighbours{};
+        Program_Folder_Test::TearDown();
+    }
+
+    // A drawing state told apart by its file name and its line count.
+    void Draw_State(const std::string& name, int lines, int layer = 1) {
+        Cur_File = name;
+        Line_Count[layer] = static_cast<std::int16_t>(lines);
+        for (int i = 1; i <= lines; ++i) {
+            Line_Npts[layer][i] = 2;
+            Line_X[layer][i][1] = 100.0f * i;
+            Line_Y[layer][i][2] = 7.0f * lines;
+            Line_Attr[layer][i][0] = static_cast<std::int16_t>(i % 16);
+            Line_Group[layer][i] = 1000.0f + lines;
+            Line_Name[layer][i] = name;
+        }
+    }
+    std::string Info() { return Headless_Drafting().texts["info"]; }
+    std::string Backup_Record0() {
+        std::ifstream in(dir / "User" / "BackUp", std::ios::binary);
+        std::string record(100, '\0');
+        in.read(record.data(), 100);
+        return basic::Trim(record);
+    }
+
+    int rebuilds = 0;
+    int rebuild_layer = -1;
+};
+
+TEST_F(Undo_Test, RingFillsFromTheTopAndDropsTheOldest) {
+    for (int k = 1; k <= 121; ++k) {
+        Draw_State("f" + std::to_string(k), k % 5);
+        Undo_Push();
+        EXPECT_EQ(Undo_Pos, 121);
+    }
+    for (int slot = 1; slot <= 121; ++slot) EXPECT_EQ(Undo_Slot_File(slot), "f" + std::to_string(slot));
+    EXPECT_FALSE(Undo_Slot_Filled(0));
+
+    Draw_State("f122", 1);
+    Undo_Push();
+    EXPECT_EQ(Undo_Slot_File(1), "f2");
+    EXPECT_EQ(Undo_Slot_File(120), "f121");
+    EXPECT_EQ(Undo_Slot_File(121), "f122");
+}
+
+TEST_F(Undo_Test, FirstSnapshotLeavesTheLowerSlotsEmpty) {
+    Draw_State("a", 1);
+    Undo_Push();
+    EXPECT_TRUE(Undo_Slot_Filled(121));
+    for (int slot = 0; slot <= 120; ++slot) EXPECT_FALSE(Undo_Slot_Filled(slot)) << slot;
+}
+
+// Two edits, each with a snapshot before and after; back, back, forward, forward.
+TEST_F(Undo_Test, StepsGoOneThenTwoSlotsAndShowWhatIsLeft) {
+    const std::string states[] = {"s0", "s1", "s1", "s2"};
+    for (int k = 0; k < 4; ++k) {
+        Draw_State(states[k], k + 1);
+        Undo_Push();
+    }
+    struct Step {
+        void (*step)();
+        int pos;
+        std::string file;
+        int lines;
+        std::string info;
+    };
+    const Step steps[] = {
+        {&Undo_Back, 120, "s1", 3, "        < 戻る >      あと 59" + Msg_Table[104]},
+        {&Undo_Back, 118, "s0", 1, "        < 戻る >      あと 58" + Msg_Table[104]},
+        {&Undo_Forward, 119, "s1", 2, "        < 進む >      あと 1" + Msg_Table[105]},
+        {&Undo_Forward, 121, "s2", 4, "        < 進む >" + Msg_Table[102]},
+    };
+    for (const Step& s : steps) {
+        s.step();
+        EXPECT_EQ(Undo_Pos, s.pos);
+        EXPECT_EQ(Cur_File, s.file);
+        EXPECT_EQ(Line_Count[1], s.lines);
+        EXPECT_EQ(Line_Name[1][1], s.file);
+        EXPECT_EQ(Line_Y[1][s.lines][2], 7.0f * s.lines);
+        EXPECT_EQ(Info(), s.info);
+        EXPECT_EQ(Backup_Record0(), s.file);   // every step rewrites the backup
+    }
+    EXPECT_EQ(Msg_Table[104], "回 戻ることができます。");
+}
+
+TEST_F(Undo_Test, HalfStepsShowAsPointFive) {
+    for (int k = 1; k <= 121; ++k) {
+        Draw_State("f" + std::to_string(k), 1);
+        Undo_Push();
+    }
+    Undo_Pos = 4;   // as another part may leave it
+    Undo_Back();
+    EXPECT_EQ(Undo_Pos, 3);
+    EXPECT_EQ(Info(), "        < 戻る >      あと .5" + Msg_Table[104]);
+    EXPECT_EQ(Cur_File, "f3");
+}
+
+TEST_F(Undo_Test, SnapshotAfterAStepBackDropsTheRedoPart) {
+    for (const char* name : {"a", "b", "c"}) {
+        Draw_State(name, 1);
+        Undo_Push();
+    }
+    Undo_Back();   // to slot 120, "b"
+    ASSERT_EQ(Cur_File, "b");
+    Draw_State("d", 2);
+    Undo_Push();
+    EXPECT_EQ(Undo_Slot_File(121), "d");
+    EXPECT_EQ(Undo_Slot_File(120), "a");
+    EXPECT_FALSE(Undo_Slot_Filled(119));
+    Undo_Back();
+    EXPECT_EQ(Cur_File, "a");
+}
+
+TEST_F(Undo_Test, StepsAreRefusedWithoutAFilledSlot) {
+    // Start-up: nothing to go back or forward to; the drawing and its name stay.
+    Draw_State("kept", 3);
+    Undo_Forward();
+    EXPECT_EQ(Undo_Pos, 0);
+    EXPECT_EQ(Cur_File, "kept");
+    EXPECT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Info(), "        < 進む >" + Msg_Table[102]);
+    Undo_Back();
+    EXPECT_EQ(Info(), "        < 戻る >" + Msg_Table[101]);
+
+    // One snapshot: the slot below it is empty.
+    Undo_Push();
+    EXPECT_FALSE(Undo_Can_Back());
+    Undo_Back();
+    EXPECT_EQ(Undo_Pos, 121);
+    EXPECT_EQ(Cur_File, "kept");
+    EXPECT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Info(), "        < 戻る >" + Msg_Table[101]);
+
+    // At the newest snapshot there is nothing to go forward to.
+    EXPECT_FALSE(Undo_Can_Forward());
+    Undo_Forward();
+    EXPECT_EQ(Undo_Pos, 121);
+
+    // Below position 4 stepping back is refused even over filled slots.
+    for (int k = 0; k < 130; ++k) Undo_Push();
+    Undo_Pos = 3;
+    EXPECT_FALSE(Undo_Can_Back());
+}
+
+TEST_F(Undo_Test, SnapshotOfLayerTwoRestoresIntoLayerTwo) {
+    Draw_State("two", 2, 2);
+    Item_Count[2] = 6;
+    Cur_Layer = 2;
+    Undo_Push();
+    Undo_Push();
+    Cur_Layer = 1;
+    Draw_State("changed", 5, 2);
+    Undo_Back();
+    EXPECT_EQ(Undo_Slot_Layer(120), 2);
+    EXPECT_EQ(Line_Count[2], 2);
+    EXPECT_EQ(Item_Count[2], 6);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(rebuild_layer, 2);
+    EXPECT_EQ(Cur_Layer, 1);
+}
+
+TEST_F(Undo_Test, SnapshotKeepsItemsAndEveryLineField) {
+    Draw_State("items", 3);
+    Item_Count[1] = 5;
+    Item_Npts[1][5] = 3;
+    Item_X[1][5][3] = 42.0f;
+    Item_Attr[1][5][3] = 1;
+    Line_Attr[1][2][6] = 2;
+    Undo_Push();
+    Undo_Push();
+    Item_Count[1] = 4;
+    Item_X[1][5][3] = 0;
+    Line_Attr[1][2][6] = 0;
+    Line_Group[1][3] = 0;
+    Undo_Back();
+    EXPECT_EQ(Item_Count[1], 5);
+    EXPECT_EQ(Item_Npts[1][5], 3);
+    EXPECT_EQ(Item_X[1][5][3], 42.0f);
+    EXPECT_EQ(Item_Attr[1][5][3], 1);
+    EXPECT_EQ(Line_Attr[1][2][6], 2);
+    EXPECT_EQ(Line_Group[1][3], 1003.0f);
+}
+
+TEST_F(Undo_Test, PushWritesTheBackupAndMarksTheDrawingChanged) {
+    Draw_State("/tmp/x.tca", 2);
+    Modified = 0;
+    Undo_Push();
+    EXPECT_EQ(Modified, -1);
+    EXPECT_EQ(Backup_Record0(), "/tmp/x.tca");
+}
+
+TEST_F(Undo_Test, PushRecordsAChangedViewOnly) {
+    View_Scale = 0.5f;
+    View_OffX = 10;
+    View_OffY = 20;
+    Undo_Push();
+    EXPECT_EQ(View_Hist_Scale[25], 0.5f);
+    EXPECT_EQ(View_Hist_OffY[25], 20.0f);
+    Undo_Push();
+    EXPECT_EQ(View_Hist_Scale[24], 0.0f);   // unchanged view: nothing shifted
+    View_OffX = 11;
+    Undo_Push();
+    EXPECT_EQ(View_Hist_OffX[24], 10.0f);
+    EXPECT_EQ(View_Hist_OffX[25], 11.0f);
+}
+
+TEST_F(Undo_Test, StepBackParksAndBringsBackTheRunningCommand) {
+    for (const char* name : {"a", "b"}) {
+        Draw_State(name, 1);
+        Undo_Push();
+    }
+    Tool_Mode = 4;
+    Cmd_Name = "直 線";
+    Click_Step = 1;
+    Undo_Back();
+    EXPECT_EQ(Cur_File, "a");
+    EXPECT_EQ(Tool_Mode, 4);
+    EXPECT_EQ(Cmd_Name, "直 線");
+    EXPECT_EQ(Click_Step, 1);
+    EXPECT_EQ(Cmd_State_Name(), Cmd_State_Free);
+    // The step's own guidance stays visible.
+    EXPECT_EQ(Info(), "        < 戻る >      あと 59" + Msg_Table[104]);
+}
+
+}  // namespace
