@@ -28,6 +28,14 @@ extern std::int16_t Hit_Attr;    // curve flag of the hit element
 extern std::int16_t Hit_Point;
 extern std::int16_t Hit_Found;   // -1 found, 0 not
 extern float Min_Dist;
+extern std::int16_t Cand_Count;  // candidates of the last point capture; pickers set 0
+// Which end of a picked line must become its start: "ヒット側を始点にする",
+// "ヒット側を終点にする"; "入替え中" after a picker reversed the traces.
+extern std::string Hit_End_Mode;
+extern float Circle_CX, Circle_CY;  // nearest point on the line hit by Pick_Line3
+
+// Point capture on (1) or off (0); the start-up sets 1, the capture check box toggles it.
+extern std::int16_t Snap_On;
 
 // The last mouse position on the drafting canvas, in model units (set by the canvas handlers).
 extern float Mouse_X, Mouse_Y;
@@ -37,17 +45,30 @@ extern float Base_X, Base_Y;     // point of the last pick
 extern std::int16_t Arg_Line1, Arg_Point;
 extern std::int16_t Src_Layer, Src_Line, Ref_Layer, Ref_Line;
 extern float Cross_X, Cross_Y, Ext_X, Ext_Y;
-extern float Len_A, Len_B, Len_Result, Path_Len, Dist_Arg;
+extern float Len_A, Len_B, Path_Len, Dist_Arg;
+extern double Len_Result;        // a summed length (curve length, line length)
 extern std::int16_t Seg_Start;
-extern double Angle_Work;        // radians
-extern float Angle_Arg;          // degrees
-extern float Seg_Angle, Rot_Angle;
+extern double Angle_Work;        // direction of (Geo_X0, Geo_Y0), radians, 0 .. 2 pi
+extern double Angle_Arg;         // degrees (360 minus the direction), or an angle argument
+extern double Angle_Deg;         // 2 pi minus the direction, degrees to 1/10000
+extern double Seg_Angle;         // radians: 2 pi minus the direction, or a segment's slope
+extern double Seg_Angle_Plus;    // Seg_Angle plus Arrow_Angle, radians
+extern double Rot_Angle;         // angle at the middle of three points, radians, 0 .. pi
 extern float Offset_W;
 extern std::int16_t Offset_Mode, Offset_Vertex;
-extern float Arrow_Angle;
+extern float Arrow_Angle;        // degrees
 extern std::int16_t Work_Idx, Work_Int, Work_Flag;
 extern float Work_Val;
-extern float Val_A, Val_B, Tmp_E, Tmp_F;
+extern float Val_A, Val_B, Val_E, Tmp_E, Tmp_F;
+extern float Len_C;              // distance of the third capture candidate from the mouse
+extern float Dot_Prod;           // projection numerator of the nearest-point searches
+// Start and end of the segment being offset, and the bounds it leaves behind.
+extern float Seg_X1, Seg_Y1, Seg_X2, Seg_Y2;
+extern float Sel_Xmin, Sel_Ymin, Sel_Xmax, Sel_Ymax;
+extern std::int16_t Sel_Count2;  // candidate polylines of the offset side choice
+// General text slots; slot 0 receives the parallel-lines text of Line_Intersect.
+constexpr int Str_Slot_Count = 4;
+extern std::string Str_Slots[Str_Slot_Count];
 
 // ---- Sel_State: indices of distinct lines of Cur_Layer in entries 1..Sel_Count ----
 extern std::int16_t Sel_Count;
@@ -74,10 +95,28 @@ extern float Path_Y[Path_Poly_Count][Poly_Capacity + 1];
 extern std::int16_t Aux_Count[Line_Capacity + 1];
 extern float Aux_X[Line_Capacity + 1][Poly_Capacity + 1];
 extern float Aux_Y[Line_Capacity + 1][Poly_Capacity + 1];
-extern std::int16_t Ctrl_Count;
+extern std::int16_t Ctrl_Count;  // index of the last control point (the number of spans)
 extern float Ctrl_X[Ctrl_Capacity + 1], Ctrl_Y[Ctrl_Capacity + 1];
 extern std::int16_t Curve_Count;
 extern float Curve_X[Poly_Capacity + 1], Curve_Y[Poly_Capacity + 1];
+// Work polyline: rubber bands and curves drawn by Draw_Work_Poly.
+extern std::int16_t Work_Count;
+extern float Work_X[Poly_Capacity + 1], Work_Y[Poly_Capacity + 1];
+// Output polyline sent to the plotter or the DXF writer.
+extern std::int16_t Plot_Count;
+extern float Plot_X[Poly_Capacity + 1], Plot_Y[Poly_Capacity + 1];
+// Direction polylines 0..1: copies of a line or its curve for arrowheads and branches.
+constexpr int Dir_Poly_Count = 2;
+extern std::int16_t Dir_Count[Dir_Poly_Count];
+extern float Dir_X[Dir_Poly_Count][Poly_Capacity + 1];
+extern float Dir_Y[Dir_Poly_Count][Poly_Capacity + 1];
+
+// ---- Registers of the curve procedures ----
+extern std::int16_t Curve_Len_Req;  // 1: Spline_Curve sums the length and draws nothing
+extern std::string Draw_Target;     // "プリンター": curves are evaluated, not drawn
+extern float Param_T;               // curve parameter that ended the last span
+extern float Spl_X, Spl_Y, Spl_PrevX, Spl_PrevY;  // last evaluated curve point
+extern std::int16_t Kept_Npts;      // points kept by Curve_Length
 extern float OffSeg_X1[Poly_Capacity + 1], OffSeg_Y1[Poly_Capacity + 1];
 extern float OffSeg_X2[Poly_Capacity + 1], OffSeg_Y2[Poly_Capacity + 1];
 extern float OffSeg_X3[Poly_Capacity + 1], OffSeg_Y3[Poly_Capacity + 1];

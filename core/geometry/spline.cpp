@@ -1,0 +1,162 @@
+#include "core/geometry/spline.h"
+
+#include <cmath>
+
+#include "core/geometry/kernel_math.h"
+#include "core/model/registers.h"
+#include "render/canvas.h"
+
+namespace {
+
+constexpr int Max_Spans = 32;
+constexpr int Table_Size = Max_Spans + 2;   // entries 0..33
+constexpr int Points_Per_Span = 10;
+// A span continues while its parameter stays within this much past the span's end.
+constexpr float Span_Slack = 0.1f;
+// Points kept by the thinning lie more than this from their predecessor (model units).
+constexpr float Thin_Step = 10.0f;
+
+// Second derivatives M(0..n) of the natural spline through v(0..n) over the parameters p.
+void Solve_Moments(const float* v, const float* h, int n, float* moment) {
+    float lambda[Table_Size] = {}, mu[Table_Size] = {}, d[Table_Size] = {};
+    float b[Table_Size] = {}, l[Table_Size] = {}, y[Table_Size] = {};
+    for (int i = 1; i <= n - 1; ++i) {
+        lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
+        mu[i] = 1.0f - lambda[i];
+        d[i] = 6.0f * ((v[i + 1] - v[i]) / h[i + 1] - (v[i] - v[i - 1]) / h[i]) / (h[i + 1] + h[i]);
+    }
+    b[1] = 2.0f;
+    for (int i = 2; i <= n; ++i) {
+        l[i] = mu[i] / b[i - 1];
+        b[i] = 2.0f - l[i] * lambda[i - 1];
+    }
+    y[1] = d[1];
+    for (int i = 2; i <= n; ++i) y[i] = d[i] - l[i] * y[i - 1];
+    for (int i = 0; i < Table_Size; ++i) moment[i] = 0.0f;
+    for (int i = n - 1; i >= 1; --i) moment[i] = (y[i] - lambda[i] * moment[i + 1]) / b[i];
+}
+
+// Value at t of the spline span i (parameters p(i - 1)..p(i), length h) of one coordinate.
+double Span_Value(const float* v, const float* m, const float* p, int i, float h, float t) {
+    const double a = static_cast<double>(t) - p[i - 1];
+    const double z = static_cast<double>(p[i]) - t;
+    const double hd = h;
+    return m[i] * (a * a * a / (6.0 * hd) - a * hd / 6.0) +
+           m[i - 1] * (z * z * z / (6.0 * hd) - z * hd / 6.0) + v[i - 1] * z / hd + v[i] * a / hd;
+}
+
+// Number of points of a span of length h: ten, more for spans shorter than 0.9 units, whose
+// parameter steps of h / 9 fit more often into the span and its slack.
+long Span_Points(float h) {
+    const double extra = static_cast<double>(Span_Slack) / (static_cast<double>(h) / 9.0);
+    if (extra < 1.0) return Points_Per_Span;
+    // More than the buffer holds ends in the capacity failure anyway.
+    if (extra > Poly_Capacity) return Poly_Capacity + 1;
+    return Points_Per_Span + static_cast<long>(std::floor(extra));
+}
+
+// The failure path: the control polygon becomes the work polyline and is drawn.
+void Draw_Control_Polygon(int n) {
+    int count = n + 1;
+    if (count < 0) count = 0;
+    if (count > Poly_Capacity) count = Poly_Capacity;
+    Work_Count = static_cast<std::int16_t>(count);
+    for (int k = 1; k <= count; ++k) {
+        Work_X[k] = Ctrl_X[k - 1];
+        Work_Y[k] = Ctrl_Y[k - 1];
+    }
+    Draw_Work_Poly();
+}
+
+}  // namespace
+
+void Spline_Curve() {
+    const int n = Ctrl_Count;
+    if (n > Max_Spans) return;
+    Curve_Count = 0;
+    if (n < 0) {
+        Draw_Control_Polygon(n);
+        return;
+    }
+    float p[Table_Size] = {}, h[Table_Size] = {};
+    for (int i = 1; i <= n; ++i) {
+        p[i] = p[i - 1] + kernel::Dist(Ctrl_X[i], Ctrl_Y[i], Ctrl_X[i - 1], Ctrl_Y[i - 1]);
+        h[i] = p[i] - p[i - 1];
+        // Coinciding control points make a span of length 0, which has no parameter step.
+        if (!(h[i] > 0.0f) || !std::isfinite(p[i])) {
+            Draw_Control_Polygon(n);
+            return;
+        }
+    }
+    float mx[Table_Size], my[Table_Size];
+    Solve_Moments(Ctrl_X, h, n, mx);
+    Solve_Moments(Ctrl_Y, h, n, my);
+
+    for (int i = 1; i <= n; ++i) {
+        const float step = h[i] / 9.0f;
+        const long count = Span_Points(h[i]);
+        // The samples are counted, not found by accumulating the parameter, so that every
+        // ordinary span gives exactly ten points whatever the size of its coordinates.
+        for (long k = 0; k < count; ++k) {
+            Param_T = p[i - 1] + static_cast<float>(k) * step;
+            const float x = static_cast<float>(Span_Value(Ctrl_X, mx, p, i, h[i], Param_T));
+            const float y = static_cast<float>(Span_Value(Ctrl_Y, my, p, i, h[i], Param_T));
+            if (Curve_Count >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) {
+                Draw_Control_Polygon(n);
+                return;
+            }
+            Spl_X = Spl_PrevX = x;
+            Spl_Y = Spl_PrevY = y;
+            ++Curve_Count;
+            Curve_X[Curve_Count] = x;
+            Curve_Y[Curve_Count] = y;
+        }
+        Param_T = p[i - 1] + static_cast<float>(count) * step;
+    }
+
+    Curve_X[1] = Ctrl_X[0];
+    Curve_Y[1] = Ctrl_Y[0];
+    Curve_X[Curve_Count] = Ctrl_X[n];
+    Curve_Y[Curve_Count] = Ctrl_Y[n];
+
+    if (Curve_Len_Req == 1) {
+        double total = 0.0;
+        for (int i = 1; i <= Curve_Count - 1; ++i)
+            total += kernel::Dist(Curve_X[i], Curve_Y[i], Curve_X[i + 1], Curve_Y[i + 1]);
+        Len_Result = total;
+        return;
+    }
+    if (Draw_Target == "プリンター") return;
+    Work_Count = Curve_Count;
+    for (int i = 1; i <= Curve_Count; ++i) {
+        Work_X[i] = Curve_X[i];
+        Work_Y[i] = Curve_Y[i];
+    }
+    Draw_Work_Poly();
+}
+
+void Curve_Length() {
+    int c = Curve_Count;
+    if (c > Poly_Capacity) c = Poly_Capacity;
+    Kept_Npts = 1;
+    for (int i = 1; i <= c - 1; ++i) {
+        Dist_Arg = kernel::Dist(Curve_X[i], Curve_Y[i], Curve_X[i + 1], Curve_Y[i + 1]);
+        if (Dist_Arg > Thin_Step) {
+            ++Kept_Npts;
+            OffSeg_X1[Kept_Npts] = Curve_X[i + 1];
+            OffSeg_Y1[Kept_Npts] = Curve_Y[i + 1];
+        }
+    }
+    if (Kept_Npts < 2) Kept_Npts = 2;
+    OffSeg_X1[1] = Curve_X[1];
+    OffSeg_Y1[1] = Curve_Y[1];
+    // The exact end of the curve is its last control point.
+    const int last = Ctrl_Count < 0 ? 0 : (Ctrl_Count > Ctrl_Capacity ? Ctrl_Capacity : Ctrl_Count);
+    OffSeg_X1[Kept_Npts] = Ctrl_X[last];
+    OffSeg_Y1[Kept_Npts] = Ctrl_Y[last];
+    Curve_Count = Kept_Npts;
+    for (int i = 1; i <= Kept_Npts; ++i) {
+        Curve_X[i] = OffSeg_X1[i];
+        Curve_Y[i] = OffSeg_Y1[i];
+    }
+}

@@ -1,0 +1,16 @@
+// Smooth curves through the points of a curve line: a natural cubic spline in X and in Y,
+// both parameterised by the cumulative chord length, evaluated at ten points per span.
+#pragma once
+
+// Evaluates the curve through control points 0..Ctrl_Count (at most 32 spans; more: nothing
+// happens) into the curve buffer, then sums its length (Curve_Len_Req = 1) or draws it on the
+// canvas (unless Draw_Target is "プリンター"). Coinciding consecutive control points, an
+// overflow or more than 330 curve points draw the control polygon instead.
+// Reads Ctrl_Count, Ctrl_X/Y, Curve_Len_Req, Draw_Target; writes Curve_Count, Curve_X/Y,
+// Param_T, Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (when it draws).
+void Spline_Curve();
+// Thins the curve just evaluated: keeps its first point, every point more than 10 units from
+// its predecessor, and ends on the last control point (at least two points).
+// Reads Curve_Count, Curve_X/Y, Ctrl_Count, Ctrl_X/Y; writes Kept_Npts, Dist_Arg,
+// OffSeg_X1/Y1 (scratch), Curve_Count, Curve_X/Y.
+void Curve_Length();
