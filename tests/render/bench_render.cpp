@@ -74,4 +74,20 @@ void BM_Redraw_All_3000_Curves(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw_All_3000_Curves)->Unit(benchmark::kMillisecond);
 
+// The same redraw with no canvas attached: the share of the curve evaluation and the renderer's
+// own work, without the pixels.
+void BM_Redraw_All_3000_Curves_Without_Canvas(benchmark::State& state) {
+    basic::Reset_Shared_State();
+    Fill_Drawing();
+    View_Scale = 0.0037f;
+    View_OffX = 40000;
+    View_OffY = 40000;
+    for (auto _ : state) {
+        Redraw_All();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Line_Capacity);
+}
+BENCHMARK(BM_Redraw_All_3000_Curves_Without_Canvas)->Unit(benchmark::kMillisecond);
+
 }  // namespace
