@@ -1,0 +1,135 @@
+// A temporary program folder with a font file written record by record, the symbol lattice, a
+// design-size canvas whose drawing is logged, and helpers that put text elements into layer 1.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/drafting_link.h"
+#include "app/menus.h"
+#include "app/options.h"
+#include "app/settings_holder.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/platform.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/font.h"
+#include "render/font_file.h"
+#include "render/view.h"
+
+class Canvas_Window : public platform::Form {
+public:
+    Canvas_Window() { pic9.Move(0, 0, 1935, 1575); }
+    platform::PictureBox pic9{this};
+};
+
+class Font_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basic::Reset_Shared_State();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("drimosa_font_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "temp");
+        basic::Set_App_Dir(dir_);
+        Lattice_Build();
+        Unit_Factor = 1;
+        Unit_Name = "Cm";
+        Unit_Label = "Cm  ";
+        window_ = std::make_unique<Canvas_Window>();
+        Canvas_Target = &window_->pic9;
+        Canvas_Scale_Reset();
+        View_Scale = 0.001f;
+        View_OffX = 0;
+        View_OffY = 0;
+        window_->pic9.Log_Drawing(true);
+        Cur_Layer = 1;
+    }
+    void TearDown() override {
+        Canvas_Target = nullptr;
+        window_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path Font_Path() const { return dir_ / "temp" / "mf-08"; }
+
+    // Writes the stroke text of one character code into the font file (made as long as needed).
+    void Write_Record(std::int16_t code, const std::string& strokes) const {
+        if (!std::filesystem::exists(Font_Path())) std::ofstream(Font_Path(), std::ios::binary).flush();
+        std::fstream f(Font_Path(), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(font_file::Offset_Of(code));
+        const auto n = static_cast<std::uint16_t>(strokes.size());
+        const char head[2] = {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
+        f.write(head, 2);
+        f.write(strokes.data(), static_cast<std::streamsize>(strokes.size()));
+        const std::string rest(static_cast<std::size_t>(font_file::Record_Size) - 2 - strokes.size(), '\0');
+        f.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+    }
+
+    // The code of the first character of a UTF-8 text.
+    static std::int16_t Code(const std::string& character) { return Text_To_Codes(character, 1).at(0); }
+
+    struct Pt {
+        float x, y;
+    };
+    // Appends a text element to layer 1 and makes it the element the text routines draw.
+    static int Add_Text(const std::vector<Pt>& pts, int kind, const std::string& text, int colour = 15,
+                        int pen = 1) {
+        const int line = ++Line_Count[1];
+        Line_Npts[1][line] = static_cast<std::int16_t>(pts.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            Line_X[1][line][i + 1] = pts[i].x;
+            Line_Y[1][line][i + 1] = pts[i].y;
+        }
+        auto& a = Line_Attr[1][line];
+        a[0] = static_cast<std::int16_t>(colour);
+        a[1] = 0;
+        a[2] = static_cast<std::int16_t>(kind);
+        a[3] = 0;
+        a[4] = 2;
+        a[5] = static_cast<std::int16_t>(pen);
+        a[6] = 0;
+        Line_Name[1][line] = text;
+        Cur_Layer = 1;
+        Ref_Line = static_cast<std::int16_t>(line);
+        return line;
+    }
+    // A stamp box (X1, Y1)-(X2, Y2) as the stamp tool stores it: P1 (X1, Y1), P2 (X2, Y1),
+    // P3 (X2, Y2), P4 (X1, Y2), P5 = P1; the text hangs from P4, cells |Y2 - Y1| high.
+    static int Add_Stamp(float x1, float y1, float x2, float y2, const std::string& text, int pen = 1) {
+        return Add_Text({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}, 98, text, 15, pen);
+    }
+
+    // Segments drawn on the canvas, in model units.
+    struct Seg {
+        float x1, y1, x2, y2;
+        long colour;
+        int width;
+    };
+    std::vector<Seg> Segments() const {
+        std::vector<Seg> out;
+        for (const auto& r : window_->pic9.Drawing_Log()) {
+            if (r.kind != platform::Draw_Record::Line || r.coords.size() < 4) continue;
+            out.push_back({r.coords[0] / View_Scale - View_OffX, r.coords[1] / View_Scale - View_OffY,
+                           r.coords[2] / View_Scale - View_OffX, r.coords[3] / View_Scale - View_OffY, r.color,
+                           r.draw_width});
+        }
+        return out;
+    }
+    void Clear_Log() { window_->pic9.Clear_Drawing_Log(); }
+
+    static std::string Shown(const std::string& box) { return Headless_Drafting().Text(box); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Canvas_Window> window_;
+};
