@@ -13,6 +13,7 @@
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_ui.h"
+#include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
@@ -50,10 +51,6 @@ struct Undo_Slot {
 };
 
 std::array<Undo_Slot, Undo_Slots + 1> Ring;
-
-void Call(const std::function<void()>& procedure) {
-    if (procedure) procedure();
-}
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
@@ -153,7 +150,7 @@ void Step_To(int pos) {
         // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
         const std::int16_t kept = Cur_Layer;
         Cur_Layer = static_cast<std::int16_t>(layer);
-        Call(Undo_Services().Item_Curves_Rebuild);
+        Item_Curves_Rebuild();
         Cur_Layer = kept;
     }
     Redraw_All();
@@ -172,11 +169,6 @@ void Reset_Undo() {
 const basic::Shared_State_Reset undo_reset{&Reset_Undo};
 
 }  // namespace
-
-Undo_Neighbours& Undo_Services() {
-    static Undo_Neighbours services;
-    return services;
-}
 
 void Undo_Push() {
     View_History_Record();

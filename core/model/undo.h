@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 constexpr int Undo_Slots = 121;   // snapshot slots 1..121, 121 the newest; slot 0 never filled
@@ -43,9 +42,3 @@ const std::string& Undo_Slot_File(int slot);
 std::int16_t Undo_Slot_Line_Count(int slot);
 std::int16_t Undo_Slot_Item_Count(int slot);
 
-// The outline-item curve rebuild of the geometry kernel, which the steps call; it does nothing
-// until it is wired to the real procedure.
-struct Undo_Neighbours {
-    std::function<void()> Item_Curves_Rebuild;  // outline-item curves of Cur_Layer
-};
-Undo_Neighbours& Undo_Services();

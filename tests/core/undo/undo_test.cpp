@@ -24,14 +24,6 @@ protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();
         Cur_Layer = 1;
-        Undo_Services().Item_Curves_Rebuild = [this] {
-            ++rebuilds;
-            rebuild_layer = Cur_Layer;
-        };
-    }
-    void TearDown() override {
-        Undo_Services() = Undo_Neighbours{};
-        Program_Folder_Test::TearDown();
     }
 
     // A drawing state told apart by its file name and its line count.
@@ -55,8 +47,6 @@ protected:
         return basic::Trim(record);
     }
 
-    int rebuilds = 0;
-    int rebuild_layer = -1;
 };
 
 TEST_F(Undo_Test, RingFillsFromTheTopAndDropsTheOldest) {
@@ -177,6 +167,10 @@ TEST_F(Undo_Test, StepsAreRefusedWithoutAFilledSlot) {
 TEST_F(Undo_Test, SnapshotOfLayerTwoRestoresIntoLayerTwo) {
     Draw_State("two", 2, 2);
     Item_Count[2] = 6;
+    for (int i = 1; i <= 6; ++i) {
+        Item_Npts[2][i] = 2;
+        Item_X[2][i][2] = 1000.0f * i;
+    }
     Cur_Layer = 2;
     Undo_Push();
     Undo_Push();
@@ -186,8 +180,9 @@ TEST_F(Undo_Test, SnapshotOfLayerTwoRestoresIntoLayerTwo) {
     EXPECT_EQ(Undo_Slot_Layer(120), 2);
     EXPECT_EQ(Line_Count[2], 2);
     EXPECT_EQ(Item_Count[2], 6);
-    EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(rebuild_layer, 2);
+    // The outline-item curves of the restored layer are rebuilt; the current layer stays.
+    EXPECT_EQ(Item_Curve_Npts[2][6], 2);
+    EXPECT_EQ(Item_Curve_Npts[1][1], 0);
     EXPECT_EQ(Cur_Layer, 1);
 }
 
