@@ -184,9 +184,10 @@ TEST_F(Line_Render, ButtonAndEyeletSymbols) {
 }
 
 TEST_F(Line_Render, CurveFlagOnTwoPointsIsStraightAfterTheRedraw) {
-    const int line = Add_Line(1, {{100000, 100000}, {300000, 100000}}, 15, 0, 0, 1);
+    const int line = Add_Line(1, {{100000, 100000}, {300000, 100000}}, 10, 0, 0, 1);
     Redraw_All();
     EXPECT_EQ(Line_Attr[1][line][3], 0);
+    EXPECT_EQ(Segments(10).size(), 1u) << "one straight segment, not an evaluated curve";
 }
 
 TEST_F(Line_Render, RedrawRepairsTextElements) {
