@@ -274,11 +274,11 @@ TEST_F(Captions, AngleBetweenTwoLinesFlashesWithoutBlocking) {
     // The legs are on the canvas until the timer takes them off again.
     ASSERT_TRUE(pending);
     EXPECT_GT(delay, 0);
-    EXPECT_EQ(window_->pic9.Unerased_Xor().size(), 2u);
-    const int draw_mode = window_->pic9.DrawMode();
+    EXPECT_EQ(window->pic9.Unerased_Xor().size(), 2u);
+    const int draw_mode = window->pic9.DrawMode();
     pending();
-    EXPECT_TRUE(window_->pic9.Unerased_Xor().empty());
-    EXPECT_EQ(window_->pic9.DrawMode(), draw_mode);
+    EXPECT_TRUE(window->pic9.Unerased_Xor().empty());
+    EXPECT_EQ(window->pic9.DrawMode(), draw_mode);
 
     // Nothing under the mouse: nothing happens.
     Line_Count[1] = 0;

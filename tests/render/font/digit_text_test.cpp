@@ -27,9 +27,8 @@ TEST_F(Digit_Text, NumberWithDegreeMark) {
         EXPECT_FLOAT_EQ(Glyph_Y[0][k][1], 200000 + first_y[k - 1]) << k;
         segments += points[k - 1] - 1;
     }
-    const auto segs = Segments();
-    EXPECT_EQ(static_cast<int>(segs.size()), segments);
-    for (const auto& s : segs) EXPECT_EQ(s.colour, Palette_Colour(14));
+    EXPECT_EQ(static_cast<int>(Segments().size()), segments);
+    EXPECT_EQ(static_cast<int>(Segments(14).size()), segments);
 }
 
 TEST_F(Digit_Text, CharactersWithoutAGlyphDrawTheShortStroke) {

@@ -1,41 +1,26 @@
-// A temporary program folder with a font file written record by record, the symbol lattice, a
-// design-size canvas whose drawing is logged, and helpers that put text elements into layer 1.
+// The render fixture's canvas and drawing tables, plus a temporary program folder with a font
+// file written record by record, the symbol lattice, the display unit Cm, and helpers that put
+// text elements into layer 1.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/drafting_link.h"
 #include "app/menus.h"
-#include "app/options.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "core/basic/shared_state.h"
-#include "core/model/registers.h"
-#include "core/model/tables.h"
-#include "platform/platform.h"
-#include "render/canvas.h"
-#include "render/draw_state.h"
 #include "render/font.h"
 #include "render/font_file.h"
-#include "render/view.h"
+#include "render/render_fixture.h"
 
-class Canvas_Window : public platform::Form {
-public:
-    Canvas_Window() { pic9.Move(0, 0, 1935, 1575); }
-    platform::PictureBox pic9{this};
-};
-
-class Font_Test : public ::testing::Test {
+class Font_Test : public Render_Test {
 protected:
     void SetUp() override {
-        basic::Reset_Shared_State();
+        Render_Test::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
                ("drimosa_font_" + std::string(info->test_suite_name()) + "_" + info->name());
@@ -46,18 +31,10 @@ protected:
         Unit_Factor = 1;
         Unit_Name = "Cm";
         Unit_Label = "Cm  ";
-        window_ = std::make_unique<Canvas_Window>();
-        Canvas_Target = &window_->pic9;
-        Canvas_Scale_Reset();
-        View_Scale = 0.001f;
-        View_OffX = 0;
-        View_OffY = 0;
-        window_->pic9.Log_Drawing(true);
         Cur_Layer = 1;
     }
     void TearDown() override {
-        Canvas_Target = nullptr;
-        window_.reset();
+        Render_Test::TearDown();
         std::filesystem::remove_all(dir_);
     }
 
@@ -79,26 +56,11 @@ protected:
     // The code of the first character of a UTF-8 text.
     static std::int16_t Code(const std::string& character) { return Text_To_Codes(character, 1).at(0); }
 
-    struct Pt {
-        float x, y;
-    };
-    // Appends a text element to layer 1 and makes it the element the text routines draw.
-    static int Add_Text(const std::vector<Pt>& pts, int kind, const std::string& text, int colour = 15,
-                        int pen = 1) {
-        const int line = ++Line_Count[1];
-        Line_Npts[1][line] = static_cast<std::int16_t>(pts.size());
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            Line_X[1][line][i + 1] = pts[i].x;
-            Line_Y[1][line][i + 1] = pts[i].y;
-        }
-        auto& a = Line_Attr[1][line];
-        a[0] = static_cast<std::int16_t>(colour);
-        a[1] = 0;
-        a[2] = static_cast<std::int16_t>(kind);
-        a[3] = 0;
-        a[4] = 2;
-        a[5] = static_cast<std::int16_t>(pen);
-        a[6] = 0;
+    // Appends a text element (or a plain line, kind 0) to layer 1 and makes it the element the
+    // text routines draw.
+    static int Add_Text(std::vector<Pt> pts, int kind, const std::string& text, int colour = 15, int pen = 1) {
+        const int line = Add_Line(1, std::move(pts), colour, kind);
+        Line_Attr[1][line][5] = static_cast<std::int16_t>(pen);
         Line_Name[1][line] = text;
         Cur_Layer = 1;
         Ref_Line = static_cast<std::int16_t>(line);
@@ -110,26 +72,7 @@ protected:
         return Add_Text({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}, 98, text, 15, pen);
     }
 
-    // Segments drawn on the canvas, in model units.
-    struct Seg {
-        float x1, y1, x2, y2;
-        long colour;
-        int width;
-    };
-    std::vector<Seg> Segments() const {
-        std::vector<Seg> out;
-        for (const auto& r : window_->pic9.Drawing_Log()) {
-            if (r.kind != platform::Draw_Record::Line || r.coords.size() < 4) continue;
-            out.push_back({r.coords[0] / View_Scale - View_OffX, r.coords[1] / View_Scale - View_OffY,
-                           r.coords[2] / View_Scale - View_OffX, r.coords[3] / View_Scale - View_OffY, r.color,
-                           r.draw_width});
-        }
-        return out;
-    }
-    void Clear_Log() { window_->pic9.Clear_Drawing_Log(); }
-
     static std::string Shown(const std::string& box) { return Headless_Drafting().Text(box); }
 
     std::filesystem::path dir_;
-    std::unique_ptr<Canvas_Window> window_;
 };

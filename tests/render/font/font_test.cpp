@@ -212,7 +212,7 @@ TEST_F(Stroke_Text_Render, DrawsEachStrokeScaledFromTheTopLeftCorner) {
     EXPECT_NEAR(segs[0].y1, 210000, 1);
     EXPECT_NEAR(segs[0].y2, 210000 + 6400 * f, 1);
     EXPECT_NEAR(segs[1].x2, 100000 + 3200 * f, 1);
-    EXPECT_EQ(segs[0].colour, Palette_Colour(11));
+    EXPECT_EQ(Segments(11).size(), 2u);
     // A pen width of 0 is stored as 1; the pen goes back to 1 afterwards.
     EXPECT_EQ(Line_Attr[1][1][5], 1);
     EXPECT_EQ(Pen_Width, 1);
@@ -221,11 +221,11 @@ TEST_F(Stroke_Text_Render, DrawsEachStrokeScaledFromTheTopLeftCorner) {
 TEST_F(Stroke_Text_Render, PenWidthOfTheElement) {
     Add_Stamp(100000, 200000, 300000, 210000, "X", 3);
     VText_Render();
-    const auto segs = Segments();
-    ASSERT_FALSE(segs.empty());
-    EXPECT_EQ(segs[0].width, 3);
+    ASSERT_FALSE(Segments().empty());
+    for (const auto& r : Log())
+        if (r.kind == platform::Draw_Record::Line) EXPECT_EQ(r.draw_width, 3);
     EXPECT_EQ(Pen_Width, 1);
-    EXPECT_EQ(window_->pic9.DrawWidth(), 1);
+    EXPECT_EQ(window->pic9.DrawWidth(), 1);
 }
 
 TEST_F(Stroke_Text_Render, RotatesAboutTheOriginByTheBaseline) {

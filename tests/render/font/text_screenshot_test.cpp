@@ -2,6 +2,7 @@
 // file the build wrote, checked on the pixels. With DRIMOSA_SCREENSHOT set to a file name the
 // picture is also written there as PNG.
 #include <cstdlib>
+#include <filesystem>
 
 #include "font_fixture.h"
 #include "png_file.h"
@@ -18,32 +19,19 @@ protected:
         const auto built = std::filesystem::path(app) / "temp" / "mf-08";
         ASSERT_TRUE(std::filesystem::exists(built)) << built << " was not built";
         std::filesystem::create_symlink(built, Font_Path());
-        window_->pic9.Log_Drawing(false);
+        window->pic9.Log_Drawing(false);
         // The canvas enlarged after its scale was set, as the start-up layout does.
-        window_->pic9.Move(0, 0, 1935 * 8, 1575 * 8);
-        window_->pic9.BackColor(Palette_Colour(0));
-        View_Scale = window_->pic9.ScaleHeight() / 500000.0f;
+        window->pic9.Move(0, 0, 1935 * 8, 1575 * 8);
+        window->pic9.BackColor(Palette_Colour(0));
+        View_Scale = window->pic9.ScaleHeight() / 500000.0f;
         View_OffX = 40000;
         View_OffY = 40000;
-        Layer_Count = 1;
-        // The paper frame, items 1..4 of layer 1: a sheet of 36 x 46 cm.
-        const float w = 360000, h = 460000;
-        const float xs[4][2] = {{0, 0}, {0, w}, {w, w}, {w, 0}};
-        const float ys[4][2] = {{0, h}, {h, h}, {h, 0}, {0, 0}};
-        Item_Count[1] = 4;
-        for (int i = 0; i < 4; ++i) {
-            Item_Npts[1][i + 1] = 2;
-            for (int p = 0; p < 2; ++p) {
-                Item_X[1][i + 1][p + 1] = xs[i][p] - 30000;
-                Item_Y[1][i + 1][p + 1] = ys[i][p] - 30000;
-            }
-        }
     }
 
     // Lit pixels in the model box (x1, y1)-(x2, y2).
     int Ink(const platform::Picture& image, float x1, float y1, float x2, float y2) const {
-        const auto px = [&](float x) { return static_cast<int>(window_->pic9.X_To_Pixels(Canvas_X(x))); };
-        const auto py = [&](float y) { return static_cast<int>(window_->pic9.Y_To_Pixels(Canvas_Y(y))); };
+        const auto px = [&](float x) { return static_cast<int>(window->pic9.X_To_Pixels(Canvas_X(x))); };
+        const auto py = [&](float y) { return static_cast<int>(window->pic9.Y_To_Pixels(Canvas_Y(y))); };
         int lit = 0;
         for (int y = py(y1); y < py(y2); ++y)
             for (int x = px(x1); x < px(x2); ++x) lit += image.Pixel(x, y) != Palette_Colour(0) ? 1 : 0;
@@ -53,12 +41,12 @@ protected:
 
 TEST_F(Text_Screenshot, JapaneseStampOnAPiece) {
     // A front bodice piece 30 x 40 cm with its stamp in cells 2 cm high, and an angle value.
-    Add_Text({{0, 0}, {300000, 0}, {300000, 400000}, {0, 400000}, {0, 0}}, 0, "", 15);
-    const float top = 150000, cell = 20000;
-    Add_Stamp(40000, top, 260000, top + cell, "前身頃 M 2枚");
+    Add_Line(1, {{0, 0}, {300000, 0}, {300000, 400000}, {0, 400000}, {0, 0}});
+    const float left = 40000, top = 150000, cell = 20000;
+    Add_Stamp(left, top, 260000, top + cell, "前身頃 M 2枚");
     Add_Text({{60000, 300000}, {160000, 300000}, {160000, 290000}, {60000, 300000}}, 99, " 45.5．", 12);
     Redraw_All();
-    const platform::Picture image = window_->pic9.Image();
+    const platform::Picture image = window->pic9.Image();
     if (const char* path = std::getenv("DRIMOSA_SCREENSHOT")) ASSERT_TRUE(png_file::Save(image, path));
 
     // Every character cell of the stamp has ink of its own glyph, the blanks none.
@@ -71,7 +59,7 @@ TEST_F(Text_Screenshot, JapaneseStampOnAPiece) {
     };
     const Cell cells[] = {{"前", 6400, true}, {"身", 6400, true}, {"頃", 6400, true}, {" ", 3200, false},
                           {"M", 3200, true},  {" ", 3200, false}, {"2", 3200, true},  {"枚", 6400, true}};
-    float x = 40000;
+    float x = left;
     for (const Cell& c : cells) {
         const int ink = Ink(image, x + 300, origin_y + 300, x + c.advance * f - 300, origin_y + 6400 * f - 300);
         if (c.inked)
