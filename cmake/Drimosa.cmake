@@ -58,13 +58,21 @@ function(drimosa_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp")
+  # The test programs know both folders (tests/support/test_main.cpp puts them in the
+  # environment as DRIMOSA_SOURCE_DIR and DRIMOSA_APP_DIR).
+  target_compile_definitions(${name} PRIVATE
+    DRIMOSA_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}"
+    DRIMOSA_APP_DIR_DEFAULT="${DRIMOSA_APP_DIR}")
+  set(properties TIMEOUT 300)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DRIMOSA_SOURCE_DIR=${PROJECT_SOURCE_DIR};DRIMOSA_APP_DIR=${DRIMOSA_APP_DIR}"
-      LABELS "${ARG_LABELS}"
-      TIMEOUT 300)
+      ${properties})
 endfunction()
 
 function(drimosa_benchmark name)
