@@ -61,7 +61,12 @@ private:
         if (i + 1 >= L_.size()) throw Scan_Stop{};
         return L_[i + 1];
     }
-    float Number(std::size_t i) const { return basic::Sng(basic::Val(Value(i))); }
+    // A coordinate; one beyond single precision ends the scan like a missing one.
+    float Number(std::size_t i) const {
+        const float value = basic::Sng(basic::Val(Value(i)));
+        if (!std::isfinite(value)) throw Scan_Stop{};
+        return value;
+    }
     bool Is(std::size_t i, std::string_view text) const { return i < L_.size() && L_[i] == text; }
     Entity* New_Entity();
     void Block_Group();
@@ -362,17 +367,27 @@ double Length(const Entity& e) {
     return total;
 }
 
-// Entities longer than 1 DXF unit become lines of layer 1, converted to model units.
+// Entities longer than 1 DXF unit become lines of layer 1, converted to model units. An entity
+// whose points do not convert to finite model coordinates (values of a damaged file) is
+// dropped like a degenerate one.
 void Copy_Into_Layer1(const std::vector<Entity>& entities) {
     int count = 0;
+    float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
     for (const Entity& e : entities) {
         if (count >= Line_Capacity) break;
-        if (Length(e) <= 1) continue;
+        if (!(Length(e) > 1)) continue;
+        bool finite = true;
+        for (int k = 1; k <= e.npts; ++k) {
+            xs[k] = basic::Sng((double(e.x[k]) + 100) * 1000);
+            ys[k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
+            finite = finite && std::isfinite(xs[k]) && std::isfinite(ys[k]);
+        }
+        if (!finite) continue;
         ++count;
         Line_Npts[1][count] = static_cast<std::int16_t>(e.npts);
         for (int k = 1; k <= e.npts; ++k) {
-            Line_X[1][count][k] = basic::Sng((double(e.x[k]) + 100) * 1000);
-            Line_Y[1][count][k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
+            Line_X[1][count][k] = xs[k];
+            Line_Y[1][count][k] = ys[k];
         }
         for (auto& slot : Line_Attr[1][count]) slot = 0;
         Line_Attr[1][count][0] = 15;

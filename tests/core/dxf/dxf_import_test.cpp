@@ -243,6 +243,7 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
         {"text height beyond 16 bits", {"  0", "TEXT", " 40", "99999", "  1", "X"}},
         {"direction not a number", {"  0", "MTEXT", " 40", "2", "  1", "\\fMS Gothic|b0|i0|c128;AB", " 11", "east", " 21", "1"}},
         {"spline cut inside a point", {"  0", "SPLINE", " 10", "1", " 20", "1", " 30", "0", " 10", "4", " 20"}},
+        {"coordinates beyond single precision", {"  0", "LINE", " 10", "1e39", " 20", "0", " 11", "5", " 21", "0"}},
         {"polyline cut inside a vertex", {"  0", "POLYLINE", "  0", "VERTEX", " 10", "3", " 20", "3", "  0", "VERTEX", " 10"}},
     };
     for (const Case& c : cases) {
@@ -317,6 +318,10 @@ TEST_F(DXF_Import_Test, CorruptedCopiesNeverBreakTheTables) {
         for (int i = 1; i <= Line_Count[1]; ++i) {
             ASSERT_GE(Line_Npts[1][i], 2) << copy;
             ASSERT_LE(Line_Npts[1][i], Point_Capacity) << copy;
+            for (int k = 1; k <= Line_Npts[1][i]; ++k) {
+                ASSERT_TRUE(std::isfinite(Line_X[1][i][k])) << copy;
+                ASSERT_TRUE(std::isfinite(Line_Y[1][i][k])) << copy;
+            }
         }
     }
 }
