@@ -93,6 +93,18 @@ TEST_F(Crossing_Test, CornerOfACurve) {
     EXPECT_EQ(Pt_Y2, 1000);
 }
 
+TEST_F(Crossing_Test, CornerWhileTipAlignmentRuns) {
+    // Under "先端合わせ" the crossing finder does not split; the corner is its crossing.
+    Add_Line(1, {{5000, -3000}, {5000, 3000}});
+    Cmd_Name = "先端合わせ";
+    Pt_X1 = 0; Pt_Y1 = 0; Pt_X2 = 4900; Pt_Y2 = 0;
+    Mouse(5100, 10);
+    Tip_Corner();
+    EXPECT_EQ(Hit_Found, -1);
+    EXPECT_EQ(Geo_RX, 5000);
+    EXPECT_EQ(Geo_RY, 0);
+}
+
 TEST_F(Crossing_Test, NoCornerWithoutALine) {
     Pt_X1 = 0; Pt_Y1 = 0; Pt_X2 = 4900; Pt_Y2 = 0;
     Geo_RX = 7;

@@ -197,6 +197,15 @@ TEST_F(Offset_Test, ItemCurvesOfACurvedItemAreThinned) {
     EXPECT_EQ(Off_Count[1], 19);
 }
 
+TEST_F(Offset_Test, ItemCurvesStopQuietlyAtACurveOfMoreThan33Points) {
+    Add_Item(1, {{0, 0}, {100000, 50000}, {200000, 0}, {300000, 50000}, {400000, 0}}, 1);
+    Cur_Layer = 1;
+    Item_Curves_Rebuild();
+    EXPECT_GT(Item_Curve_Npts[1][1], 33);
+    EXPECT_NE(Item_Curve_Y[1][1][33], 0);
+    EXPECT_EQ(Item_Curve_Y[1][1][34], 0);
+}
+
 TEST_F(Offset_Test, ItemCurvesStopQuietlyPastTheTenthItem) {
     for (int i = 0; i < 11; ++i) Add_Item(1, {{1000.0f * i, 0}, {1000.0f * i + 500, 0}});
     Cur_Layer = 1;
