@@ -1,17 +1,26 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/control_impl.h"
+#include "platform/form_impl.h"
 #include "platform/cursor_shape.h"
 #include "platform/form.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"
 
 namespace platform {
+
+namespace {
+// The control being dragged and the control it was last over.
+Control* g_drag_source = nullptr;
+Control* g_drag_over = nullptr;
+}  // namespace
 
 // ---- Container ----
 
@@ -47,6 +56,7 @@ Control::Control(Container* container, QWidget* widget) : impl_(std::make_unique
     impl_->widget = widget;
     widget->setParent(container->Child_Host());
     widget->setMouseTracking(true);
+    widget->setProperty("drimosa_control", QVariant::fromValue(static_cast<void*>(this)));
     Watch_Widget(*this, widget);
     container->Add_Child(this);
     // A control that code never places keeps a small default size in its container's units.
@@ -60,6 +70,8 @@ Control::Control(Container* container, QWidget* widget) : impl_(std::make_unique
 }
 
 Control::~Control() {
+    if (g_drag_source == this) g_drag_source = nullptr;
+    if (g_drag_over == this) g_drag_over = nullptr;
     impl_->container->Remove_Child(this);
     if (impl_->widget) {
         QWidget* w = impl_->widget;
@@ -69,6 +81,15 @@ Control::~Control() {
 }
 
 QWidget* Control::Widget() const { return impl_->widget; }
+
+Control* Control::Of_Widget(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        QVariant v = widget->property("drimosa_control");
+        if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+        if (widget->isWindow()) break;
+    }
+    return nullptr;
+}
 
 void Control::Relayout() {
     QWidget* w = impl_->widget;
@@ -162,8 +183,7 @@ Container& Control::Container_Of() { return *impl_->container; }
 
 void Control::SetFocus() {
     if (!impl_->widget) return;
-    QWidget* window = impl_->widget->window();
-    if (window && window->isVisible()) window->activateWindow();
+    qt::Activate_Window(impl_->widget->window());
     impl_->widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -186,6 +206,83 @@ float Control::Pixel_To_Event_X(double px) const {
 }
 float Control::Pixel_To_Event_Y(double py) const {
     return static_cast<float>(py * Screen::TwipsPerPixelY());
+}
+
+// ---- dragging controls ----
+
+namespace {
+
+// What lies under a screen point in the source's window: a control, or the window itself.
+struct Drop_Target {
+    Control* control = nullptr;
+    Form* form = nullptr;
+    float x = 0, y = 0;
+};
+
+Drop_Target Target_At(QWidget* window, QPoint global) {
+    Drop_Target t;
+    QWidget* w = window->childAt(window->mapFromGlobal(global));
+    if (Control* c = Control::Of_Widget(w)) {
+        QPoint local = c->Widget()->mapFromGlobal(global);
+        t.control = c;
+        t.x = c->Pixel_To_Event_X(local.x());
+        t.y = c->Pixel_To_Event_Y(local.y());
+        return t;
+    }
+    for (; w; w = w->parentWidget()) {
+        if (auto* client = dynamic_cast<Form_Client*>(w)) {
+            QPoint local = client->mapFromGlobal(global);
+            t.form = client->form();
+            t.x = static_cast<float>(t.form->Pixels_To_X(local.x()));
+            t.y = static_cast<float>(t.form->Pixels_To_Y(local.y()));
+            return t;
+        }
+    }
+    return t;
+}
+
+void Drag_Move(Control& source, QPoint global) {
+    Drop_Target t = Target_At(source.Widget()->window(), global);
+    if (t.control != g_drag_over && g_drag_over) {
+        QPoint local = g_drag_over->Widget()->mapFromGlobal(global);
+        g_drag_over->DragOver(source, g_drag_over->Pixel_To_Event_X(local.x()),
+                              g_drag_over->Pixel_To_Event_Y(local.y()), 1);
+    }
+    if (t.control) t.control->DragOver(source, t.x, t.y, t.control == g_drag_over ? 2 : 0);
+    g_drag_over = t.control;
+}
+
+void Drop(Control& source, QPoint global) {
+    Drop_Target t = Target_At(source.Widget()->window(), global);
+    g_drag_source = nullptr;
+    g_drag_over = nullptr;
+    if (t.control)
+        t.control->DragDrop(source, t.x, t.y);
+    else if (t.form)
+        t.form->Raise_DragDrop(source, t.x, t.y);
+}
+
+}  // namespace
+
+int Control::DragMode() const { return impl_->drag_mode; }
+void Control::DragMode(int value) { impl_->drag_mode = value; }
+
+void Control::Drag(int action) {
+    if (action == 1) {
+        g_drag_source = this;
+        g_drag_over = nullptr;
+    } else if (action == 2 && g_drag_source == this && impl_->widget) {
+        Drop(*this, QCursor::pos());
+    } else if (g_drag_source == this) {
+        g_drag_source = nullptr;
+        g_drag_over = nullptr;
+    }
+}
+
+int Control::OLEDropMode() const { return impl_->ole_drop_mode; }
+void Control::OLEDropMode(int value) {
+    impl_->ole_drop_mode = value;
+    if (impl_->widget) impl_->widget->setAcceptDrops(value != 0);
 }
 
 // ---- input events ----
@@ -220,6 +317,51 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (watched != d.widget) return false;
             break;
+        default:
+            break;
+    }
+    // A control being dragged follows the pointer; its own mouse events are not raised.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (d.drag_mode == 1 && e->button() == Qt::LeftButton) {
+                g_drag_source = &c;
+                g_drag_over = nullptr;
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            if (g_drag_source == &c) {
+                Drag_Move(c, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (g_drag_source == &c) {
+                Drop(c, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return true;
+            }
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (d.ole_drop_mode == 0 || !e->mimeData()->hasUrls()) return false;
+            e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (d.ole_drop_mode == 0 || !e->mimeData()->hasUrls()) return false;
+            std::vector<std::string> files;
+            for (const QUrl& url : e->mimeData()->urls())
+                if (url.isLocalFile()) files.push_back(qt::S(url.toLocalFile()));
+            e->acceptProposedAction();
+            QPointF p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
+            c.OLEDragDrop(files, qt::Buttons_Code(e->buttons()), qt::Shift_Code(e->modifiers()),
+                          c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+            return true;
+        }
         default:
             break;
     }

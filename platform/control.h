@@ -122,6 +122,16 @@ public:
     Form& Parent();
     Container& Container_Of();
 
+    // 0 manual, 1 automatic: pressing the control drags it; dropping it raises DragDrop of
+    // the control or window under the pointer with this control as Source.
+    int DragMode() const;
+    void DragMode(int value);
+    // 0 cancel, 1 begin (follows the pointer until the button is released), 2 drop here.
+    void Drag(int action = 1);
+    // 0 none, 1 manual: files dropped from the desktop raise OLEDragDrop.
+    int OLEDropMode() const;
+    void OLEDropMode(int value);
+
     void SetFocus();
     bool Has_Focus() const;
     void Refresh();
@@ -142,9 +152,13 @@ public:
     Event<int, int, float, float> MouseUp;
     Event<Control&, float, float> DragDrop;          // Source, X, Y
     Event<Control&, float, float, int> DragOver;     // Source, X, Y, State
+    // Files (full paths) dropped from the desktop, Button, Shift, X, Y.
+    Event<const std::vector<std::string>&, int, int, float, float> OLEDragDrop;
 
     // The layer's own.
     QWidget* Widget() const;
+    // The control whose widget this is (or holds it), null for none.
+    static Control* Of_Widget(QWidget* widget);
     void Set_Index(int index);
     // Converts a pixel position inside the control into the units its mouse events use.
     virtual float Pixel_To_Event_X(double px) const;

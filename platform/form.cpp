@@ -395,7 +395,7 @@ void Form::Show(int modal) {
     }
     form_->visible = true;
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
-    w->activateWindow();
+    qt::Activate_Window(w);
     qt::Note_Activated(this);
     if (modal != vbModal) return;
     if (Dialog_Script::Enabled()) {
@@ -444,7 +444,7 @@ bool Form::Is_Loaded() const { return form_->loaded && !form_->unloaded; }
 
 void Form::SetFocus() {
     if (!form_->window) return;
-    form_->window->activateWindow();
+    qt::Activate_Window(form_->window);
     form_->window->setFocus();
     if (form_->visible) qt::Note_Activated(this);
 }

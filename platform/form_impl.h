@@ -15,6 +15,7 @@ namespace platform {
 class Form_Client : public QWidget {
 public:
     Form_Client(Form* form, QWidget* parent);
+    Form* form() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

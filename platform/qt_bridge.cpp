@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -210,6 +211,13 @@ QString Key_Text(int code, int shift) {
         case vbKeyBackslash: return upper ? QStringLiteral("_") : QStringLiteral("\\");
         default: return {};
     }
+}
+
+void Activate_Window(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    window->activateWindow();
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen") && QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
 }
 
 int Clamp_Pixels(double pixels) {

@@ -63,6 +63,10 @@ QString Key_Text(int key_code, int shift);
 // Ensures the application object exists.
 void Ensure_App();
 
+// Makes a shown window the active one. Without a window system (tests) activation is done at
+// once, so focus and Activate follow as they would on a desktop.
+void Activate_Window(QWidget* window);
+
 // Clamps a pixel coordinate into what a widget can hold.
 int Clamp_Pixels(double pixels);
 

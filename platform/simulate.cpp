@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QDropEvent>
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -118,8 +121,22 @@ void Wheel(Control& control, int delta) {
     }
 }
 
+void Drop_Files(Control& control, const std::vector<std::string>& files, int x, int y) {
+    QWidget* w = control.Widget();
+    if (!w) return;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const auto& f : files) urls << QUrl::fromLocalFile(QString::fromStdString(f));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(x, y), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(x, y), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+}
+
 void Activate(Form& form) {
-    form.Window_Widget()->activateWindow();
+    qt::Activate_Window(form.Window_Widget());
     qt::Note_Activated(&form);
 }
 

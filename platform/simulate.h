@@ -3,7 +3,9 @@
 // Positions are pixels inside the control (or the window's client area).
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +27,8 @@ void Key(Control& control, int key_code, int shift = 0);
 void Type(Control& control, std::string_view text);
 // Wheel notches (+ away from the user) at the control, in 1/120 units.
 void Wheel(Control& control, int delta);
+// Files dropped from the desktop onto the control at (x, y).
+void Drop_Files(Control& control, const std::vector<std::string>& files, int x, int y);
 // The window becomes the active one among the program's windows.
 void Activate(Form& form);
 // The user closes the window (close button): QueryUnload with vbFormControlMenu.

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <QCursor>
+#include <QWidget>
 
 #include "demo_window.h"
 #include "platform/simulate.h"
@@ -150,6 +152,104 @@ TEST_F(Controls_Test, FileListFiltersByPattern) {
     folders.Path(dir.string());
     EXPECT_EQ(folders.ListCount(), 1);
     EXPECT_EQ(folders.List(-1), dir.string());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+// A window that records drops, with a draggable button and a drop box.
+class Drop_Window : public Form {
+public:
+    Drop_Window() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 400 * 15.0f, 300 * 15.0f);
+        Btn.Move(10, 10, 50, 20);
+        Btn.DragMode(1);
+        Box.Move(200, 100, 100, 100);
+        Box.Scale(0, 0, 10, 10);
+        Box.BorderStyle(0);
+        Box.DragDrop = [this](Control& Source, float X, float Y) { Log("Box " + Source.Name(), X, Y); };
+        Box.OLEDragDrop = [this](const std::vector<std::string>& Files, int, int, float X, float Y) {
+            Log("files " + Files.front(), X, Y);
+        };
+        Btn.Name("Btn");
+    }
+    CommandButton Btn{this};
+    PictureBox Box{this};
+    std::vector<std::string> drops;
+
+protected:
+    void Form_DragDrop(Control& Source, float X, float Y) override {
+        // The dropped control moves to the drop point.
+        Source.Move(X, Y);
+        Log("form " + Source.Name(), X, Y);
+    }
+
+private:
+    void Log(const std::string& what, float X, float Y) {
+        char xy[48];
+        std::snprintf(xy, sizeof xy, " %.1f %.1f", X, Y);
+        drops.push_back(what + xy);
+    }
+};
+
+TEST_F(Controls_Test, DraggedControlsDropOnTheWindowOrOnAControl) {
+    Drop_Window w;
+    w.Show();
+    int clicks = 0;
+    w.Btn.Click = [&] { ++clicks; };
+    Simulate::Mouse_Down(w.Btn, 5, 5);
+    Simulate::Mouse_Move(w.Btn, 100, 5, vbLeftButton);
+    Simulate::Mouse_Up(w.Btn, 240, 95);    // window point (250, 105) lies in Box
+    Simulate::Mouse_Down(w.Btn, 5, 5);
+    Simulate::Mouse_Up(w.Btn, 45, 205);    // window point (55, 215)
+    EXPECT_EQ(w.drops, (std::vector<std::string>{"Box Btn 5.0 0.5", "form Btn 55.0 215.0"}));
+    EXPECT_EQ(w.Btn.Left(), 55);
+    EXPECT_EQ(clicks, 0);
+
+    w.Box.OLEDropMode(1);
+    Simulate::Drop_Files(w.Box, {"/tmp/画像.jpg", "/tmp/b.jpg"}, 50, 20);
+    EXPECT_EQ(w.drops.back(), "files /tmp/画像.jpg 5.0 2.0");
+}
+
+TEST_F(Controls_Test, SendKeysTypesIntoTheFocusedControl) {
+    f->Show();
+    f->Text1.SetFocus();
+    ASSERT_TRUE(f->Text1.Has_Focus());
+    SendKeys("12.{BS}{BS}34");
+    EXPECT_EQ(f->Text1.Text(), "134");
+}
+
+TEST_F(Controls_Test, CursorFilesFallBackToTheArrow) {
+    auto dir = std::filesystem::temp_directory_path() / ("drimosa_cursor_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // A 2 x 2 cursor with its hot spot at (1, 1): an icon directory of type 2 and a 32-bit DIB.
+    std::string cur("\0\0\2\0\1\0", 6);
+    std::string entry("\2\2\0\0\1\0\1\0", 8);
+    std::string dib(40, '\0');
+    dib[0] = 40;
+    dib[4] = 2;
+    dib[8] = 4;   // twice the height: colour rows then mask rows
+    dib[12] = 1;
+    dib[14] = 32;
+    dib += std::string(16, '\x7f') + std::string(8, '\0');
+    std::uint32_t size = static_cast<std::uint32_t>(dib.size()), offset = 22;
+    entry += std::string(reinterpret_cast<const char*>(&size), 4) + std::string(reinterpret_cast<const char*>(&offset), 4);
+    std::ofstream(dir / "moov.cur", std::ios::binary) << cur + entry + dib;
+    std::ofstream(dir / "broken.cur", std::ios::binary) << "not a cursor";
+
+    f->pic9.MouseIcon((dir / "moov.cur").string());
+    f->pic9.MousePointer(vbCustom);
+    EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f->pic9.Widget()->cursor().hotSpot(), QPoint(1, 1));
+    f->pic9.MouseIcon((dir / "broken.cur").string());
+    EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::ArrowCursor);
+    f->pic9.MousePointer(vbCrosshair);
+    EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::CrossCursor);
     std::filesystem::remove_all(dir);
 }
 
