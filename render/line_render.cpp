@@ -18,7 +18,7 @@ std::int16_t Fabric_Class_Colour(float group) {
     const std::string tail = text.size() >= 2 ? text.substr(text.size() - 2) : text;
     const double value = basic::Val(tail);
     if (value > 32767 || value < -32768) return -1;
-    return static_cast<std::int16_t>(value);
+    return basic::CInt(value);
 }
 
 namespace {

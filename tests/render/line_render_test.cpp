@@ -30,7 +30,8 @@ TEST(Fabric_Class, ColourFromTheLastTwoCharactersOfTheGroupText) {
         float group;
         int colour;
     };
-    for (const Row& row : {Row{1000015, 15}, Row{12345, 45}, Row{123456712, 8}, Row{5, 5}, Row{0, 0}})
+    for (const Row& row : {Row{1000015, 15}, Row{12345, 45}, Row{123456712, 8}, Row{5, 5}, Row{0, 0},
+                           Row{12.7f, 1}})
         EXPECT_EQ(Fabric_Class_Colour(row.group), row.colour) << row.group;
 }
 
