@@ -1,0 +1,77 @@
+// The storage boxes that keep figures from one run to the next: the parts box (User\k.txt, up
+// to 75 figures of 500 lines) and the collar box (Eri.txt in the program folder, up to 30
+// collars of 50 lines). Both share one text layout, one value a line, CRLF, system code page:
+//
+//     per entry:  "----------"            separator
+//                 line count              Integer
+//                 colour                  Integer 0..15
+//                 name                    30 characters, trailing blanks included
+//                 per line:  point count, X and Y of each point, attributes 0..6, group, text
+//     last line:  "EOF"
+//
+// Numbers are written as " 5 " / "-1.5 " (sign place, value, one blank); the reader takes the
+// leading number of a line, blanks ignored, an empty or non-numeric line reading as 0.
+// Coordinates are model units relative to the centre of the figure's bounding box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int Store_Name_Chars = 30;
+constexpr int Store_Point_Capacity = 33;   // points 1..33 of a stored line
+constexpr int Store_Attr_Slots = 7;
+
+// ---- the parts box: entries 1..75 (0 scratch, 76 spare), lines 1..500 ----
+constexpr int Store_Entry_Capacity = 75;
+constexpr int Store_Line_Capacity = 500;
+extern std::int16_t Store_Count;
+extern std::int16_t Store_Colour[Store_Entry_Capacity + 2];
+extern std::string Store_Name[Store_Entry_Capacity + 2];
+extern std::int16_t Store_Lines[Store_Entry_Capacity + 2];
+extern std::int16_t Store_Npts[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
+extern float Store_X[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Point_Capacity + 1];
+extern float Store_Y[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Point_Capacity + 1];
+extern float Store_Attr[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Attr_Slots];
+extern float Store_Group[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
+extern std::string Store_Text[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
+
+// ---- the collar box: entries 1..30 (0 scratch, 31 spare), lines 1..50 ----
+constexpr int Collar_Entry_Capacity = 30;
+constexpr int Collar_Line_Capacity = 50;
+extern std::int16_t Collar_Count;
+extern std::int16_t Collar_Colour[Collar_Entry_Capacity + 2];
+extern std::string Collar_Name[Collar_Entry_Capacity + 2];
+extern std::int16_t Collar_Lines[Collar_Entry_Capacity + 2];
+extern std::int16_t Collar_Npts[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
+extern float Collar_X[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Point_Capacity + 1];
+extern float Collar_Y[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Point_Capacity + 1];
+extern float Collar_Attr[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Attr_Slots];
+extern float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
+extern std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
+
+// Reads User\k.txt into the parts box. A missing file leaves the box empty; a read error, a
+// bad number or an entry, line or point past the capacity ends the reading quietly, keeping
+// what was read (the entry being read included, its counts cut to what it holds).
+// Reads the file; writes Store_Count and the Store_* tables.
+void Store_File_Read();
+// Writes the whole parts box to User\k.txt, replacing it; a failed write leaves the old file.
+// Reads Store_Count and the Store_* tables; writes the file.
+void Store_File_Write();
+// Reads Eri.txt into the collar box, the same way with the collar capacities.
+// Reads the file; writes Collar_Count and the Collar_* tables.
+void Collar_File_Read();
+// Writes the whole collar box to Eri.txt.
+// Reads Collar_Count and the Collar_* tables; writes the file.
+void Collar_File_Write();
+
+// Clears the parts-box grid Form2.PicK (25 x 3 cells) and draws each entry's thumbnail at its
+// cell, scaled to 80 % of the cell by the figure's larger extent; stops at an entry without
+// extent. Reads Store_Count and the Store_* tables; writes Ctrl_Count, Ctrl_X/Y, the curve
+// buffer and Draw_Target (left "").
+void Store_Draw();
+
+// The file bytes of a box and a box from file bytes, for both boxes.
+std::string Store_File_Bytes();
+void Store_File_Parse(const std::string& bytes);
+std::string Collar_File_Bytes();
+void Collar_File_Parse(const std::string& bytes);

@@ -1,0 +1,226 @@
+// The storage-box files: the exact text layout, what the reader takes, where it stops, and
+// the parts-box thumbnails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "drafting/Form2.h"
+#include "library/store_file.h"
+#include "platform/platform.h"
+#include "render/canvas.h"
+
+namespace {
+
+class Store_File_Test : public testing::Test {
+protected:
+    void SetUp() override {
+        basic::Reset_Shared_State();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("drimosa_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "User");
+        basic::Set_App_Dir(dir_);
+    }
+    void TearDown() override {
+        platform::Forms::Unload_All();
+        std::filesystem::remove_all(dir_);
+    }
+    void Write(const std::string& relative, const std::string& bytes) {
+        std::ofstream(dir_ / relative, std::ios::binary) << bytes;
+    }
+    std::filesystem::path dir_;
+};
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* line : lines) out += std::string(line) + "\r\n";
+    return out;
+}
+
+// A parts-box entry of one line with two points.
+void Fill_Entry(int e) {
+    Store_Count = static_cast<std::int16_t>(e);
+    Store_Lines[e] = 1;
+    Store_Colour[e] = 7;
+    Store_Name[e] = "前身頃";
+    Store_Npts[e][1] = 2;
+    Store_X[e][1][1] = -1000.5f;
+    Store_Y[e][1][1] = 0.5f;
+    Store_X[e][1][2] = 1234567.0f;
+    Store_Y[e][1][2] = 2.0f;
+    for (int slot = 0; slot < 7; ++slot) Store_Attr[e][1][slot] = static_cast<float>(slot);
+    Store_Group[e][1] = 1234515.0f;
+    Store_Text[e][1] = "袖  ";
+}
+
+TEST_F(Store_File_Test, Writes_The_Layout_Line_For_Line) {
+    Fill_Entry(1);
+    std::string name_line = basic::To_CP932("前身頃") + std::string(27, ' ');
+    std::string want = "----------\r\n 1 \r\n 7 \r\n" + name_line + "\r\n" +
+                       Lines({" 2 ", "-1000.5 ", " .5 ", " 1234567 ", " 2 ", " 0 ", " 1 ", " 2 ", " 3 ",
+                              " 4 ", " 5 ", " 6 ", " 1234515 "}) +
+                       basic::To_CP932("袖  ") + "\r\nEOF\r\n";
+    EXPECT_EQ(Store_File_Bytes(), want);
+}
+
+TEST_F(Store_File_Test, Empty_Box_Is_Only_The_End_Mark) { EXPECT_EQ(Store_File_Bytes(), "EOF\r\n"); }
+
+TEST_F(Store_File_Test, Written_Box_Reads_Back_The_Same) {
+    Fill_Entry(1);
+    Fill_Entry(2);
+    Store_Colour[2] = 15;
+    Store_Name[2] = "a name that is longer than thirty characters";
+    Store_File_Write();
+    const std::string written = Store_File_Bytes();
+    basic::Reset_Shared_State();
+    basic::Set_App_Dir(dir_);
+    Store_File_Read();
+    ASSERT_EQ(Store_Count, 2);
+    EXPECT_EQ(Store_Name[1], "前身頃" + std::string(27, ' '));
+    EXPECT_EQ(Store_Name[2], "a name that is longer than thi");
+    EXPECT_EQ(Store_Colour[2], 15);
+    EXPECT_EQ(Store_Text[1][1], "袖  ");
+    EXPECT_FLOAT_EQ(Store_X[1][1][1], -1000.5f);
+    EXPECT_FLOAT_EQ(Store_X[1][1][2], 1234567.0f);
+    EXPECT_FLOAT_EQ(Store_Attr[1][1][6], 6.0f);
+    EXPECT_FLOAT_EQ(Store_Group[1][1], 1234515.0f);
+    EXPECT_EQ(Store_File_Bytes(), written);
+}
+
+TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_Reads_Empty_Lines_As_Zero) {
+    Store_File_Parse(Lines({"----------", "1", " 3 .6", "name", "2", "1 0", "", "x", "5",
+                            "0", "0", "0", "1", "0", "0", "0", "7.25", "text", "EOF"}));
+    ASSERT_EQ(Store_Count, 1);
+    EXPECT_EQ(Store_Colour[1], 4);  // " 3 .6" reads 3.6, an Integer rounds to 4
+    EXPECT_EQ(Store_Npts[1][1], 2);
+    EXPECT_FLOAT_EQ(Store_X[1][1][1], 10.0f);
+    EXPECT_FLOAT_EQ(Store_Y[1][1][1], 0.0f);
+    EXPECT_FLOAT_EQ(Store_X[1][1][2], 0.0f);
+    EXPECT_FLOAT_EQ(Store_Y[1][1][2], 5.0f);
+    EXPECT_FLOAT_EQ(Store_Attr[1][1][3], 1.0f);
+    EXPECT_FLOAT_EQ(Store_Group[1][1], 7.25f);
+    EXPECT_EQ(Store_Text[1][1], "text");
+}
+
+TEST_F(Store_File_Test, Missing_File_Gives_An_Empty_Box) {
+    Store_File_Read();
+    Collar_File_Read();
+    EXPECT_EQ(Store_Count, 0);
+    EXPECT_EQ(Collar_Count, 0);
+}
+
+// Damaged or oversized files: reading stops, keeping what was read, and the counts never
+// claim more than the tables hold.
+TEST_F(Store_File_Test, Reading_Stops_Quietly_With_Counts_Matching_What_Is_Held) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int count, lines, points;
+    };
+    std::string many_entries;
+    for (int e = 0; e < 80; ++e) many_entries += Lines({"----------", "0", "1", "n"});
+    std::string many_points = Lines({"----------", "1", "1", "n", "40"});
+    for (int p = 0; p < 80; ++p) many_points += "1\r\n";
+    std::string many_lines = Lines({"----------", "600", "1", "n"});
+    for (int l = 0; l < 600; ++l) many_lines += Lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "t"});
+    const Case cases[] = {
+        {"truncated in the second point", Lines({"----------", "1", "2", "n", "3", "1", "2", "3"}), 1, 1, 1},
+        {"more than 75 entries", many_entries, 75, 0, 0},
+        {"more than 33 points", many_points, 1, 1, 33},
+        {"more than 500 lines", many_lines, 1, 500, 0},
+        {"a number past the Integer range", Lines({"----------", "99999"}), 1, 0, 0},
+        {"no end mark", Lines({"----------", "0", "3", "n"}), 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Store_File_Parse(c.bytes);
+        EXPECT_EQ(Store_Count, c.count);
+        EXPECT_EQ(Store_Lines[1], c.lines);
+        EXPECT_EQ(Store_Npts[1][1], c.points);
+    }
+}
+
+TEST_F(Store_File_Test, Collar_Box_Has_Its_Own_File_And_Bounds) {
+    std::string bytes;
+    for (int e = 0; e < 31; ++e) bytes += Lines({"----------", "0", "7", "衿"});
+    bytes += "EOF\r\n";
+    Write("Eri.txt", basic::To_CP932(bytes));
+    Collar_File_Read();
+    EXPECT_EQ(Collar_Count, 30);
+    EXPECT_EQ(Collar_Name[30], "衿" + std::string(29, ' '));
+    EXPECT_EQ(Store_Count, 0);
+
+    std::string lines = Lines({"----------", "51", "1", "n"});
+    for (int l = 0; l < 51; ++l) lines += Lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "t"});
+    Collar_File_Parse(lines);
+    EXPECT_EQ(Collar_Count, 1);
+    EXPECT_EQ(Collar_Lines[1], 50);
+    Collar_File_Write();
+    std::ifstream in(dir_ / "Eri.txt", std::ios::binary);
+    std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written, Collar_File_Bytes());
+}
+
+// Thumbnails: each entry fills 80 % of its cell by its larger extent, centred in the cell.
+TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
+    platform::PictureBox& grid = Form2().PicK;
+    grid.Scale(0, 0, 25, 3);
+    for (int e = 1; e <= 26; ++e) {
+        Store_Count = static_cast<std::int16_t>(e);
+        Store_Lines[e] = 1;
+        Store_Colour[e] = 14;
+        Store_Npts[e][1] = 2;
+        Store_X[e][1][1] = -2000;
+        Store_X[e][1][2] = 2000;
+        Store_Y[e][1][1] = -500;
+        Store_Y[e][1][2] = 500;
+    }
+    Store_Lines[2] = 2;  // a second line flagged as a curve with only two points: not drawn
+    Store_Npts[2][2] = 2;
+    Store_X[2][2][2] = 100;
+    Store_Attr[2][2][3] = 1;
+    grid.Log_Drawing(true);
+    Store_Draw();
+    int yellow_lines = 0;
+    platform::Draw_Record first, last;
+    for (const platform::Draw_Record& r : grid.Drawing_Log())
+        if (r.kind == platform::Draw_Record::Line && r.color == Palette_Colour(14)) {
+            if (yellow_lines == 0) first = r;
+            last = r;
+            ++yellow_lines;
+        }
+    EXPECT_EQ(yellow_lines, 26);
+    ASSERT_EQ(first.coords.size(), 4u);
+    // Entry 1 is 4,000 wide: scale 0.8 / 4,000, centre (0.5, 0.5).
+    EXPECT_FLOAT_EQ(first.coords[0], 0.1f);
+    EXPECT_FLOAT_EQ(first.coords[2], 0.9f);
+    EXPECT_FLOAT_EQ(first.coords[1], 0.4f);
+    // Entry 26 opens the second row.
+    EXPECT_FLOAT_EQ(last.coords[0], 0.1f);
+    EXPECT_FLOAT_EQ(last.coords[1], 1.4f);
+}
+
+TEST_F(Store_File_Test, A_Figure_Without_Extent_Ends_The_Thumbnails) {
+    Form2().PicK.Scale(0, 0, 25, 3);
+    for (int e = 1; e <= 3; ++e) {
+        Store_Count = static_cast<std::int16_t>(e);
+        Store_Lines[e] = 1;
+        Store_Colour[e] = 14;
+        Store_Npts[e][1] = 2;
+        Store_X[e][1][2] = e == 2 ? 0.0f : 100.0f;
+    }
+    Form2().PicK.Log_Drawing(true);
+    Store_Draw();
+    int yellow_lines = 0;
+    for (const platform::Draw_Record& r : Form2().PicK.Drawing_Log())
+        if (r.kind == platform::Draw_Record::Line && r.color == Palette_Colour(14)) ++yellow_lines;
+    EXPECT_EQ(yellow_lines, 1);
+}
+
+}  // namespace
