@@ -1,0 +1,170 @@
+// Start-up (Main) and shut-down (Quit_Program).
+#include "app/startup.h"
+
+#include <filesystem>
+
+#include "app/calibration.h"
+#include "app/layout.h"
+#include "app/layout_screen.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "app/options.h"
+#include "app/startup_window.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "core/files/backup_file.h"
+#include "core/files/drawing_file.h"
+#include "core/files/file_paths.h"
+#include "core/files/file_ui.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "library/store_file.h"
+#include "platform/platform.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/neighbour_values.h"
+#include "render/sheet.h"
+#include "render/view.h"
+
+std::string Dated_Drive;
+std::int16_t Stamp_Align;
+std::string Doc_Kind;
+std::int16_t Menu_Kind;
+std::string Command_Line;
+
+namespace {
+
+Quit_Window quit_windows[Quit_Window_Count];
+std::function<void()> program_end;
+bool quitting = false;
+
+void Reset_Startup() {
+    Dated_Drive.clear();
+    Stamp_Align = 0;
+    Doc_Kind.clear();
+    Menu_Kind = 0;
+    Command_Line.clear();
+    const char* names[Quit_Window_Count] = {"Form1", "FormDXF_Out", "F二枚袖", "F印刷", "F生地", "F裏"};
+    for (int i = 0; i < Quit_Window_Count; ++i) quit_windows[i] = {names[i], {}};
+    program_end = [] { platform::Quit(0); };
+    quitting = false;
+}
+const basic::Shared_State_Reset startup_reset{&Reset_Startup};
+
+// The name the directory gives back for User\Option, compared with its case.
+std::string Option_File_Name() {
+    std::error_code error;
+    const std::filesystem::path path = basic::Resolve_Path("User\\Option");
+    if (!std::filesystem::is_regular_file(path, error)) return "";
+    return path.filename().string();
+}
+
+}  // namespace
+
+Quit_Window (&Quit_Windows())[Quit_Window_Count] { return quit_windows; }
+
+std::function<void()>& Program_End() { return program_end; }
+
+std::string Command_Line_Path(std::string_view argument) {
+    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
+        argument = argument.substr(1, argument.size() - 2);
+    return std::string(argument);
+}
+
+void Main(std::string_view command_line) {
+    // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
+    Prog_Version = "78";
+    Stamp_Align = -1;
+    Twip_Ratio = platform::Screen::TwipsPerPixelX() / 15;
+    Dated_Drive = "C:";
+    Command_Line = std::string(command_line);
+    // The drawing-file routines take the command line in its quoted form.
+    File_UI_Hooks().Command_Line = [] {
+        return Command_Line.empty() ? std::string() : "\"" + Command_Line_Path(Command_Line) + "\"";
+    };
+    File_UI_Hooks().Doc_Kind = [] { return Doc_Kind; };
+
+    // 3. Folder check: warn once, go on whatever the answer.
+    Str_Slots[0] = Option_File_Name();
+    if (Str_Slots[0] != "Option")
+        platform::MsgBox(Outside_Folder_Message, platform::vbInformation + platform::vbCancelTryContinue, "");
+
+    // 4. Palette picture (the first use of the drafting window when it exists).
+    Path_Query = (basic::App_Dir() / "temp\\Menu_Zarn.JPG").string();
+    Path_Exists();
+    if (Path_Found == -1) {
+        Drafting_Window_Create();
+        Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path("temp\\Menu_Zarn.JPG").string()));
+    }
+
+    // 5, 6. Screen size; the window as large as the screen (15 twips a pixel), maximised.
+    Screen_W = static_cast<std::int16_t>(platform::Screen::Width_Pixels());
+    Screen_H = static_cast<std::int16_t>(platform::Screen::Height_Pixels());
+    Drafting_Window_Create();
+    Form2().Width(static_cast<float>(std::int32_t{Screen_W} * 15));
+    Form2().Height(static_cast<float>(std::int32_t{Screen_H} * 15));
+    Form2().WindowState(platform::vbMaximized);
+    Screen_Res.clear();
+
+    // 7 .. 10. Calibration, symbol lattice, canvas scale, messages and menu rows.
+    Calibration_Load();
+    Lattice_Build();
+    Canvas_Scale_Reset();
+    Msg_Table_Build();
+    Menu_Rows_Build();
+
+    // 11.
+    Layer_Count = 1;
+    File_Tail = -1;
+    Doc_Kind = "図面";
+    if (Form2().Height() > 0) Win_Aspect = Form2().Width() / Form2().Height();
+    Arrow_Angle = 15;
+    Snap_On = 1;
+    Base_Colour = 0;
+
+    // 12 .. 14. Settings table, the file dialog's name, the working values.
+    Option_Load();
+    file_ui::CommonDialog1().FileName(Cur_File);
+    Settings_Apply();
+
+    // 15 .. 17. Show the window, fix the canvas scale again, lay the window out.
+    Form2().Show(platform::vbModeless);
+    Canvas_Scale_Reset();
+    if (Screen_H > Small_Screen_Max_H)
+        Layout_Large();
+    else
+        Layout_Small();
+
+    // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
+    Backup_Load();
+    Store_File_Read();
+    Collar_File_Read();
+    Store_Draw();
+    Disp_Palette();
+
+    // 21, 22. The drawing named on the command line; the initial view.
+    if (!Command_Line_Path(Command_Line).empty()) Startup_Open();
+    Extents_Fit_Check();
+    View_History_Reset();
+
+    // 23, 24.
+    for (auto& slot : Str_Slots) slot.clear();
+    Menu_Kind = 1;
+    Form2_Menu_main();
+}
+
+void Quit_Program() {
+    if (quitting) return;
+    quitting = true;
+    Lines_Cleanup();
+    // The backup and the settings share one User folder, spelled as the settings name it.
+    if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
+    Backup_Save();
+    Option_Save();
+    for (Quit_Window& window : quit_windows)
+        if (window.unload) window.unload();
+    platform::Forms::Unload<class Form2>();
+    if (program_end) program_end();
+}

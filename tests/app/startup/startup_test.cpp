@@ -1,0 +1,229 @@
+// Start-up and shut-down: the folder check, the screen and the window, the order in which the
+// settings, the previous run's drawing and the command line's drawing arrive, and what closing
+// the program writes.
+#include <gtest/gtest.h>
+
+#include "app/calibration.h"
+#include "app/layout.h"
+#include "app/layout_screen.h"
+#include "app/menus.h"
+#include "app/options.h"
+#include "app/settings_holder.h"
+#include "app/startup/startup_fixture.h"
+#include "app/startup_window.h"
+#include "app/tool_state.h"
+#include "core/files/backup_file.h"
+#include "core/model/registers.h"
+#include "drafting/Form2.h"
+#include "library/store_file.h"
+#include "render/neighbour_values.h"
+#include "render/view.h"
+
+namespace {
+
+int Count_Lines(const std::string& bytes) {
+    int count = 0;
+    for (std::size_t pos = bytes.find("\r\n"); pos != std::string::npos; pos = bytes.find("\r\n", pos + 2))
+        ++count;
+    return count;
+}
+
+std::string Entry(const std::string& bytes, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) pos = bytes.find("\r\n", pos) + 2;
+    return bytes.substr(pos, bytes.find("\r\n", pos) - pos);
+}
+
+TEST_F(Startup_Test, Without_Settings_File_Warns_Once_Then_Starts_With_Defaults) {
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    Main("");
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].prompt, Outside_Folder_Message);
+    EXPECT_EQ(shown[0].style, platform::vbInformation + platform::vbCancelTryContinue);
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_TRUE(Form2().Visible());
+    EXPECT_EQ(Unit_Name, "Cm");
+    EXPECT_EQ(Decimal_Scale, 100.0f);
+    EXPECT_EQ(Paper_Name, "A0");
+    EXPECT_EQ(Settings_Holder().Cmb用紙方向, "横");
+    EXPECT_EQ(Arrow_Len, 5000.0f);
+    EXPECT_EQ(Menu_State, "Menu出てます");
+    EXPECT_EQ(Menu_Kind, 1);
+}
+
+TEST_F(Startup_Test, Start_Up_Values_And_The_Settings_Read_Before_They_Are_Applied) {
+    Write_Option({{12, "mm"}, {13, "1"}, {15, "7.5"}});
+    Main("");
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+    EXPECT_EQ(Unit_Name, "mm");
+    EXPECT_EQ(Decimal_Scale, 10.0f);
+    EXPECT_EQ(Arrow_Len, 7500.0f);
+    EXPECT_EQ(Prog_Version, "78");
+    EXPECT_EQ(Stamp_Align, -1);
+    EXPECT_EQ(Dated_Drive, "C:");
+    EXPECT_EQ(Doc_Kind, "図面");
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(File_Tail, -1);
+    EXPECT_EQ(Arrow_Angle, 15.0f);
+    EXPECT_EQ(Snap_On, 1);
+    EXPECT_EQ(Item_Count[1], 4);
+    EXPECT_EQ(Lattice_Y[1], 6400.0f);
+    EXPECT_FALSE(Menu_Edit[2].empty());
+    for (const auto& slot : Str_Slots) EXPECT_EQ(slot, "");
+}
+
+// The window is the screen's size in twips (computed past 16 bits) and the layout follows
+// the screen's height.
+TEST_F(Startup_Test, Window_And_Layout_Follow_The_Screen) {
+    struct Case {
+        int w, h;
+        std::int16_t panel;
+    };
+    for (const Case& c : {Case{1280, 800, 235}, Case{1280, 801, 300}, Case{2400, 2200, 300}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        TearDown();
+        SetUp();
+        platform::Screen::Set_Size_For_Test(c.w, c.h);
+        Write_Option({});
+        Main("");
+        EXPECT_EQ(Screen_W, c.w);
+        EXPECT_EQ(Screen_H, c.h);
+        EXPECT_EQ(Form2().Width(), c.w * 15.0f);
+        EXPECT_EQ(Panel_Width, c.panel);
+        EXPECT_EQ(Pick_Base, 5125.0f);
+    }
+}
+
+TEST_F(Startup_Test, Screen_With_A_Calibration_Row_Gets_Its_Resolution_Text) {
+    platform::Screen::Set_Size_For_Test(1024, 768);
+    Screen_W = 1024;
+    Screen_H = 768;
+    for (float& value : Screen_Cal) value = 1.5f;
+    ASSERT_TRUE(Calibration_Save());
+    Write_Option({});
+    Main("");
+    EXPECT_EQ(Screen_Res, " 1024x768");
+    EXPECT_EQ(Form2().T_Kai.Text(), " 1 1024x768");
+    EXPECT_EQ(Screen_Cal[3], 1.5f);
+}
+
+// The previous run's drawing comes back first; a drawing named on the command line replaces
+// it, whether its path is quoted or not; the view is fitted to what was opened.
+TEST_F(Startup_Test, Command_Line_Drawing_Opens_After_The_Backup) {
+    const std::string drawing = Write_Drawing("two lines.tca", {{0, 0, 500000, 0}, {0, 0, 0, 300000}});
+    Set_Lines({{0, 0, 900000, 900000}});
+    Backup_Save();
+    Line_Count[1] = 0;
+    Write_Option({{34, "1"}});
+
+    for (const std::string& argument : {drawing, "\"" + drawing + "\""}) {
+        SCOPED_TRACE(argument);
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        platform::Forms::Unload_All();
+        Main(argument);
+        EXPECT_EQ(Cur_File, drawing);
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_X[1][1][2], 500000.0f);
+        EXPECT_GT(View_Scale, 0.0f);
+        EXPECT_EQ(View_Hist_Scale[25], View_Scale);
+        EXPECT_EQ(View_Hist_Scale[1], View_Scale);
+    }
+
+    basic::Reset_Shared_State();
+    basic::Set_App_Dir(dir_);
+    platform::Forms::Unload_All();
+    Main("");
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_X[1][1][2], 900000.0f);
+}
+
+TEST_F(Startup_Test, Command_Line_Path_Strips_Quotes_Only_When_Both_Are_There) {
+    EXPECT_EQ(Command_Line_Path("\"/a b/c.tca\""), "/a b/c.tca");
+    EXPECT_EQ(Command_Line_Path("/a b/c.tca"), "/a b/c.tca");
+    EXPECT_EQ(Command_Line_Path("\"/a.tca"), "\"/a.tca");
+    EXPECT_EQ(Command_Line_Path("\""), "\"");
+    EXPECT_EQ(Command_Line_Path(""), "");
+}
+
+TEST_F(Startup_Test, Storage_Boxes_Are_Read_At_Start_Up) {
+    Write("User/k.txt", "----------\r\n0\r\n7\r\nname\r\nEOF\r\n");
+    Write("Eri.txt", "----------\r\n0\r\n7\r\nc\r\n----------\r\n0\r\n7\r\nd\r\nEOF\r\n");
+    Write_Option({});
+    Main("");
+    EXPECT_EQ(Store_Count, 1);
+    EXPECT_EQ(Collar_Count, 2);
+}
+
+// Closing the program cleans the lines, writes the backup and the settings, unloads the
+// windows with the drafting window last, and ends the program once.
+TEST_F(Startup_Test, Quit_Writes_Backup_And_Settings_And_Unloads_In_Order) {
+    Write_Option({{12, "mm"}});
+    Main("");
+    Cur_File = "/drawings/shirt.tca";
+    Set_Lines({{0, 0, 100, 0}, {0, 0, 400000, 0}});   // the first is shorter than 200 units
+    std::vector<std::string> unloaded;
+    for (Quit_Window& window : Quit_Windows())
+        window.unload = [&unloaded, &window] {
+            EXPECT_TRUE(platform::Forms::Loaded<class Form2>());
+            unloaded.push_back(window.name);
+        };
+    Quit_Program();
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Form1", "FormDXF_Out", "F二枚袖", "F印刷", "F生地", "F裏"}));
+    EXPECT_FALSE(platform::Forms::Loaded<class Form2>());
+    EXPECT_EQ(ends_, 1);
+
+    const std::string option = Read("User/Option");
+    EXPECT_EQ(Count_Lines(option), 1001);
+    EXPECT_EQ(Entry(option, 1), "/drawings/shirt.tca");
+    EXPECT_EQ(Entry(option, 12), "mm");
+
+    basic::Reset_Shared_State();
+    basic::Set_App_Dir(dir_);
+    Backup_Load();
+    EXPECT_EQ(Cur_File, "/drawings/shirt.tca");
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_X[1][1][2], 400000.0f);
+}
+
+TEST_F(Startup_Test, Closing_The_Drafting_Window_Quits_Once) {
+    Write_Option({});
+    Main("");
+    platform::Simulate::Close(Form2());
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(platform::Forms::Loaded<class Form2>());
+    EXPECT_TRUE(std::filesystem::exists(Path("User/BackUp")));
+    Quit_Program();
+    EXPECT_EQ(ends_, 1);
+}
+
+// Backup and settings land in one folder, spelled "User", even when the program folder had
+// none.
+TEST_F(Startup_Test, Backup_And_Settings_Share_The_User_Folder) {
+    std::filesystem::remove_all(Path("User"));
+    platform::Dialog_Script::Answer_Message(platform::vbCancel);
+    Main("");
+    Quit_Program();
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("User/BackUp")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("User/Option")));
+    EXPECT_FALSE(std::filesystem::exists(Path("user")));
+}
+
+TEST_F(Startup_Test, Settings_Kept_From_One_Run_To_The_Next) {
+    Write_Option({});
+    Main("");
+    Settings_Holder().Cmb単位 = "mm";
+    Settings_Holder_Store();
+    Quit_Program();
+
+    basic::Reset_Shared_State();
+    basic::Set_App_Dir(dir_);
+    platform::Forms::Unload_All();
+    Program_End() = [] {};
+    Main("");
+    EXPECT_EQ(Unit_Name, "mm");
+    EXPECT_EQ(Settings_Holder().Cmb単位, "mm");
+}
+
+}  // namespace
