@@ -140,7 +140,8 @@ void Angle_To_DMS() {
 void Measure_Tool() {
     Len_Result = 0;
     const bool measuring = Cmd_Name == "Tallimo";
-    if (measuring && Arg_Line2 != Ref_Line && Arg_Line2 >= 1 && Arg_Line2 <= Line_Count[Cur_Layer]) {
+    if (measuring && Arg_Line2 != Ref_Line && Cur_Layer >= 0 && Cur_Layer < Layer_Capacity &&
+        Arg_Line2 >= 1 && Arg_Line2 <= Line_Count[Cur_Layer]) {
         const std::int16_t line = Cur_Line;
         Cur_Line = Arg_Line2;
         Draw_Line();

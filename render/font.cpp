@@ -1,6 +1,7 @@
 // The glyph buffer, the font file reader and the expansion of stroke-font glyphs.
 #include "render/font.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>

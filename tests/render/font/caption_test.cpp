@@ -181,8 +181,12 @@ TEST_F(Captions, MeasuringToolLengthAndInclination) {
     }
     Cur_Seg = 2;
     Cmd_Name = "Tallimo";
+    // The line measured before goes back to its own colour.
+    Arg_Line2 = static_cast<std::int16_t>(Add_Line(1, {{0, 50000}, {90000, 50000}}, 10));
     Ref_Line = 7;
+    Clear_Log();
     Measure_Tool();
+    EXPECT_FALSE(Segments(10).empty());
     EXPECT_DOUBLE_EQ(Len_Result, 70000);
     EXPECT_EQ(Shown("Text2"), " 90度 / 90度");
     // The degree-minute-second box shows the direction itself, not its reduction to 0..180.
