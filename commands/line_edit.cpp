@@ -7,6 +7,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/line_render.h"
 
 std::int16_t New_Line;
 
@@ -52,7 +53,8 @@ void Sel_Delete() {
         return;
     }
     const int layer = Cur_Layer;
-    if (canvas.Before_Delete) canvas.Before_Delete();
+    if (canvas.Selection_BBox) canvas.Selection_BBox();
+    Erase_Sel();
     for (int i = 1; i < Sel_Count; ++i)
         for (int j = i + 1; j <= Sel_Count; ++j)
             if (Sel_List[i] < Sel_List[j]) std::swap(Sel_List[i], Sel_List[j]);
@@ -64,7 +66,7 @@ void Sel_Delete() {
         if (slot >= 1 && slot <= last) Copy_Line(layer, last, slot);
         Line_Count[layer] = static_cast<std::int16_t>(last - 1);
     }
-    if (canvas.After_Delete) canvas.After_Delete();
+    if (canvas.Redraw_Region_Lines) canvas.Redraw_Region_Lines();
     Sel_Count = 0;
 }
 

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <functional>
 
-// Canvas work around a deletion. The region redraw of the drafting commands fills these in;
-// until then a deletion changes the tables only.
+// The region repair around a deletion, which the drafting commands' routines of the same names
+// fill in: the clip rectangle of the selection (taken while the lines still exist) and the
+// redraw of the lines that meet it. Unset, a deletion erases the selected lines only.
 struct Sel_Delete_Canvas {
-    // Computes the clip rectangle of the selection and erases the selected lines.
-    std::function<void()> Before_Delete;
-    // Redraws the lines that meet the cleared area.
-    std::function<void()> After_Delete;
+    std::function<void()> Selection_BBox;
+    std::function<void()> Redraw_Region_Lines;
 };
 Sel_Delete_Canvas& Sel_Delete_Repaint();
 
@@ -21,7 +20,8 @@ void Line_Attr_Reset();
 
 // Deletes the lines Sel_List(1..Sel_Count) from layer Cur_Layer, each hole filled by the then
 // last line. Reads Cur_Layer, Sel_Count, Sel_List; writes the line table, Sel_List (sorted
-// descending), Sel_Count (0), New_Line (the last line moved).
+// descending), Sel_Count (0), New_Line (the last line moved), Cur_Line; erases the selected
+// lines from the canvas.
 void Sel_Delete();
 
 // Drops the points of line Cur_Line of layer Cur_Layer that lie 10 units or less from their

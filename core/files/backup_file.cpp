@@ -11,6 +11,7 @@
 #include "core/files/file_paths.h"
 #include "core/files/file_ui.h"
 #include "core/model/tables.h"
+#include "render/sheet.h"
 
 std::string Backup_Name;
 
@@ -82,7 +83,7 @@ void Backup_Load() {
     }
     // A missing file restores the empty state: no name, empty header, no layer read.
     Cur_File = data->File;
-    file_ui::Window_Title();
+    Window_Title();
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
     Layer_Count = data->Stored_Layer_Count;
     for (int layer = 1; layer <= data->Stored_Layer_Count; ++layer)

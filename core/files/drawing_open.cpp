@@ -12,7 +12,10 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/canvas.h"
+#include "render/sheet.h"
 #include "platform/dialogs.h"
+#include "platform/picture_box.h"
 #include "render/view.h"
 
 namespace {
@@ -34,7 +37,8 @@ std::string Name_Without_Folder(const std::string& path) {
 
 // The refusal of a file written by a newer version of the program.
 void Refuse_Newer() {
-    if (auto& clear = File_UI_Hooks().Canvas_Clear) clear();
+    if (Canvas_Target != nullptr) Canvas_Target->Cls();
+    View_Reset_Cursor();
     platform::MsgBox("指定されたデータはバージョンアップによる形式変更が施されているため、本ソフトでは開くことができません。",
                      platform::vbCancelTryContinue + platform::vbInformation,
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
@@ -121,7 +125,7 @@ void File_Open_Dialog() {
         return;
     }
     Modified = 0;
-    file_ui::Window_Title();
+    Window_Title();
 }
 
 Read_Status Import_Other_Drawing() {
@@ -166,5 +170,5 @@ void Startup_Open() {
     const std::string line = command_line ? command_line() : std::string();
     if (line.size() < 2) return;
     Open_Drawing_Named(line.substr(1, line.size() - 2));
-    file_ui::Window_Title();
+    Window_Title();
 }

@@ -7,6 +7,7 @@
 #include "core/files/file_ui.h"
 #include "core/files/history_file.h"
 #include "core/model/tables.h"
+#include "render/sheet.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -48,5 +49,5 @@ void File_Save() {
     Layer_Count = 1;
     Modified = 0;
     Cur_File = path;
-    file_ui::Window_Title();
+    Window_Title();
 }

@@ -4,6 +4,7 @@
 #include "app/drafting_link.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
+#include "render/sheet.h"
 
 File_UI& File_UI_Hooks() {
     static File_UI hooks;
@@ -35,9 +36,7 @@ void Show_Spec_Fields() {
     for (int i = 1; i <= 31; ++i) Drafting().Set_Text("txt" + std::to_string(i), File_Header[50 + i]);
 }
 
-void Window_Title() {
-    if (auto& hook = File_UI_Hooks().Window_Title) hook();
-}
+void Window_Title() { ::Window_Title(); }
 
 std::string Doc_Kind() {
     auto& hook = File_UI_Hooks().Doc_Kind;

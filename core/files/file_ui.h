@@ -24,10 +24,6 @@ struct File_UI {
     std::function<void(const std::string&)> Load_Background;
     // Ticks Form2.Chec直交 and Form2.Chec点捕 (running their click handlers).
     std::function<void()> Tick_Ortho_And_Snap;
-    // The window title from Cur_File (also sets Form2.Lbl_ファイル名).
-    std::function<void()> Window_Title;
-    // Clears Form2.pic9 and resets the view cursor.
-    std::function<void()> Canvas_Clear;
 
     // The document kind ("図面" for drawings, otherwise specification sheets); "図面" when unset.
     std::function<std::string()> Doc_Kind;
@@ -49,7 +45,7 @@ void Set_File_Label(const std::string& caption);
 void Show_Prod_No(const std::string& text);           // Form2.Txt_No
 void Show_Lib_Number(const std::string& text);        // Form2.Lbl_書庫No表示
 void Show_Spec_Fields();  // File_Header entries 51..81 into Form2.txt1..txt31
-void Window_Title();
 std::string Doc_Kind();
+void Window_Title();  // the window title of the renderer, for callers of this namespace
 std::tm Now();
 }  // namespace file_ui

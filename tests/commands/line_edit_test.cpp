@@ -107,8 +107,8 @@ TEST_F(Line_Edit_Test, SelDeleteFillsHolesFromTheEnd) {
 
 TEST_F(Line_Edit_Test, SelDeleteRepaintsAroundTheDeletionOnly) {
     std::vector<std::string> calls;
-    Sel_Delete_Repaint().Before_Delete = [&] { calls.push_back("before " + std::to_string(Line_Count[1])); };
-    Sel_Delete_Repaint().After_Delete = [&] { calls.push_back("after " + std::to_string(Line_Count[1])); };
+    Sel_Delete_Repaint().Selection_BBox = [&] { calls.push_back("bbox " + std::to_string(Line_Count[1])); };
+    Sel_Delete_Repaint().Redraw_Region_Lines = [&] { calls.push_back("redraw " + std::to_string(Line_Count[1])); };
     Lines(1, 3);
     Cur_Layer = 1;
     Sel_Count = 0;
@@ -117,7 +117,7 @@ TEST_F(Line_Edit_Test, SelDeleteRepaintsAroundTheDeletionOnly) {
     Sel_Count = 1;
     Sel_List[1] = 2;
     Sel_Delete();
-    EXPECT_EQ(calls, (std::vector<std::string>{"before 3", "after 2"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"bbox 3", "redraw 2"}));
 }
 
 TEST_F(Line_Edit_Test, ResampleDropsCoincidentPoints) {

@@ -245,12 +245,10 @@ TEST_F(Drawing_Open_Test, StartupOpenTakesTheQuotedCommandLine) {
     spec.lines = {{{{0, 0}, {500, 0}}}};
     const std::string path = Put("start.tca", spec);
     File_UI_Hooks().Command_Line = [&] { return "\"" + path + "\""; };
-    int titles = 0;
-    File_UI_Hooks().Window_Title = [&] { ++titles; };
     Startup_Open();
     EXPECT_EQ(Cur_File, path);
     EXPECT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(Msg_Text, "start");  // the window title shows the bare name
 }
 
 }  // namespace

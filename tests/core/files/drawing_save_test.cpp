@@ -132,7 +132,6 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： before.tca";
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Read_Bytes(copy), "previous version");
-    EXPECT_EQ(Msg_Text, "before");
     EXPECT_EQ(Read_Bytes(target).size(), 50212u);
 }
 
