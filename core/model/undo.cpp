@@ -1,9 +1,11 @@
-// The undo ring. Each slot keeps only the used entries of one layer (counts bound every copy),
-// so a snapshot costs what the drawing holds, not the tables' capacity.
+// The undo ring. A snapshot keeps only the used entries of one layer (counts bound every copy),
+// so it costs what the drawing holds, not the tables' capacity. Snapshots never change once
+// taken; the slots share them, so moving or duplicating slots costs nothing.
 #include "core/model/undo.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,8 +43,7 @@ struct Undo_Line {
 
 // One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
 // of all items (then of all lines) follow each other in xs/ys in table order.
-struct Undo_Slot {
-    bool filled = false;
+struct Undo_Snapshot {
     std::string file;
     std::int16_t layer = 0;
     std::vector<Undo_Item> items;
@@ -50,21 +51,18 @@ struct Undo_Slot {
     std::vector<float> item_xs, item_ys, line_xs, line_ys;
 };
 
-std::array<Undo_Slot, Undo_Slots + 1> Ring;
+// Slots 0..121; an empty pointer is an empty slot.
+std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Ring;
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-void Store(Undo_Slot& slot, int layer) {
-    slot.filled = true;
+std::shared_ptr<const Undo_Snapshot> Take(int layer) {
+    auto taken = std::make_shared<Undo_Snapshot>();
+    Undo_Snapshot& slot = *taken;
     slot.file = Cur_File;
     slot.layer = static_cast<std::int16_t>(layer);
-    slot.items.clear();
-    slot.lines.clear();
-    slot.item_xs.clear();
-    slot.item_ys.clear();
-    slot.line_xs.clear();
-    slot.line_ys.clear();
     const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
+    slot.items.reserve(items);
     for (int i = 1; i <= items; ++i) {
         Undo_Item item{};
         item.npts = static_cast<std::int16_t>(Clamp(Item_Npts[layer][i], 0, Point_Capacity));
@@ -74,6 +72,7 @@ void Store(Undo_Slot& slot, int layer) {
         slot.items.push_back(item);
     }
     const int lines = Clamp(Line_Count[layer], 0, Line_Capacity);
+    slot.lines.reserve(lines);
     for (int i = 1; i <= lines; ++i) {
         Undo_Line line{};
         line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
@@ -84,11 +83,12 @@ void Store(Undo_Slot& slot, int layer) {
         slot.line_ys.insert(slot.line_ys.end(), &Line_Y[layer][i][1], &Line_Y[layer][i][1] + line.npts);
         slot.lines.push_back(std::move(line));
     }
+    return taken;
 }
 
 // Copies the snapshot's counts, items and lines into the tables of its layer and makes its
 // file name current.
-void Restore(const Undo_Slot& slot) {
+void Restore(const Undo_Snapshot& slot) {
     Cur_File = slot.file;
     const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
     Item_Count[layer] = static_cast<std::int16_t>(slot.items.size());
@@ -98,8 +98,8 @@ void Restore(const Undo_Slot& slot) {
         const Undo_Item& item = slot.items[k];
         Item_Npts[layer][i] = item.npts;
         std::copy_n(item.attr, 4, Item_Attr[layer][i]);
-        std::copy_n(&slot.item_xs[at], item.npts, &Item_X[layer][i][1]);
-        std::copy_n(&slot.item_ys[at], item.npts, &Item_Y[layer][i][1]);
+        std::copy_n(slot.item_xs.data() + at, item.npts, &Item_X[layer][i][1]);
+        std::copy_n(slot.item_ys.data() + at, item.npts, &Item_Y[layer][i][1]);
         at += item.npts;
     }
     Line_Count[layer] = static_cast<std::int16_t>(slot.lines.size());
@@ -111,8 +111,8 @@ void Restore(const Undo_Slot& slot) {
         std::copy_n(line.attr, 7, Line_Attr[layer][i]);
         Line_Group[layer][i] = line.group;
         Line_Name[layer][i] = line.name;
-        std::copy_n(&slot.line_xs[at], line.npts, &Line_X[layer][i][1]);
-        std::copy_n(&slot.line_ys[at], line.npts, &Line_Y[layer][i][1]);
+        std::copy_n(slot.line_xs.data() + at, line.npts, &Line_X[layer][i][1]);
+        std::copy_n(slot.line_ys.data() + at, line.npts, &Line_Y[layer][i][1]);
         at += line.npts;
     }
 }
@@ -125,23 +125,17 @@ void Shift_Ring() {
         return;
     }
     // Slot s moves up to s + d for s = Undo_Pos down to 1: the redo part above the position
-    // is overwritten, slots 1..d keep their old contents. A slot that is itself overwritten
-    // later can give its contents away; the others are copied.
+    // is overwritten, slots 1..d keep their old contents.
     const int p = std::max<int>(Undo_Pos, 0);
     const int d = Undo_Slots - p;
-    for (int s = p; s >= 1; --s) {
-        if (s > d)
-            Ring[s + d] = std::move(Ring[s]);
-        else
-            Ring[s + d] = Ring[s];
-    }
+    for (int s = p; s >= 1; --s) Ring[s + d] = Ring[s];
 }
 
 // Restores slot Undo_Pos with everything a step does around it: window title, outline-item
 // curves, full redraw, backup.
 void Step_To(int pos) {
     Undo_Pos = static_cast<std::int16_t>(pos);
-    const Undo_Slot& slot = Ring[pos];
+    const Undo_Snapshot& slot = *Ring[pos];
     Restore(slot);
     file_ui::CommonDialog1().FileName(Cur_File);
     file_ui::Window_Title();
@@ -161,7 +155,7 @@ int Back_Target() { return Undo_Pos - (Undo_Back_Count == 0 ? 1 : 2); }
 int Forward_Target() { return Undo_Pos + (Undo_Fwd_Count == 0 ? 1 : 2); }
 
 void Reset_Undo() {
-    for (auto& slot : Ring) slot = Undo_Slot{};
+    for (auto& slot : Ring) slot.reset();
     Undo_Pos = 0;
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
@@ -175,7 +169,7 @@ void Undo_Push() {
     Shift_Ring();
     Undo_Pos = Undo_Slots;
     const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
-    Store(Ring[Undo_Slots], layer);
+    Ring[Undo_Slots] = Take(layer);
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
     Backup_Save();
@@ -183,12 +177,12 @@ void Undo_Push() {
 
 bool Undo_Can_Back() {
     const int target = Back_Target();
-    return Undo_Pos >= 4 && target >= 1 && Ring[target].filled;
+    return Undo_Pos >= 4 && target >= 1 && Ring[target] != nullptr;
 }
 
 bool Undo_Can_Forward() {
     const int target = Forward_Target();
-    return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Ring[target].filled;
+    return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Ring[target] != nullptr;
 }
 
 void Undo_Back() {
@@ -228,15 +222,15 @@ void Undo_Forward() {
         Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
 }
 
-bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Ring[slot].filled; }
-std::int16_t Undo_Slot_Layer(int slot) { return Undo_Slot_Filled(slot) ? Ring[slot].layer : 0; }
+bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Ring[slot] != nullptr; }
+std::int16_t Undo_Slot_Layer(int slot) { return Undo_Slot_Filled(slot) ? Ring[slot]->layer : 0; }
 const std::string& Undo_Slot_File(int slot) {
     static const std::string none;
-    return Undo_Slot_Filled(slot) ? Ring[slot].file : none;
+    return Undo_Slot_Filled(slot) ? Ring[slot]->file : none;
 }
 std::int16_t Undo_Slot_Line_Count(int slot) {
-    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot].lines.size()) : 0;
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot]->lines.size()) : 0;
 }
 std::int16_t Undo_Slot_Item_Count(int slot) {
-    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot].items.size()) : 0;
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot]->items.size()) : 0;
 }

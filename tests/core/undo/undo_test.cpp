@@ -133,6 +133,28 @@ TEST_F(Undo_Test, SnapshotAfterAStepBackDropsTheRedoPart) {
     EXPECT_EQ(Cur_File, "a");
 }
 
+TEST_F(Undo_Test, SnapshotFarBackMovesTheOlderSlotsUpAndKeepsTheLowest) {
+    for (int k = 1; k <= 121; ++k) {
+        Draw_State("f" + std::to_string(k), 1);
+        Undo_Push();
+    }
+    Undo_Back();
+    Undo_Back();
+    ASSERT_EQ(Undo_Pos, 118);
+    Draw_State("new", 2);
+    Undo_Push();
+    EXPECT_EQ(Undo_Slot_File(121), "new");
+    EXPECT_EQ(Undo_Slot_File(120), "f117");
+    EXPECT_EQ(Undo_Slot_File(4), "f1");
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(Undo_Slot_File(slot), "f" + std::to_string(slot));
+    // The duplicated slots restore independently of each other.
+    Undo_Pos = 5;
+    Undo_Back_Count = 0;
+    Undo_Back();
+    EXPECT_EQ(Cur_File, "f1");
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
 TEST_F(Undo_Test, StepsAreRefusedWithoutAFilledSlot) {
     // Start-up: nothing to go back or forward to; the drawing and its name stay.
     Draw_State("kept", 3);
