@@ -14,7 +14,9 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "platform/platform.h"
+#include "render/attach.h"
 #include "render/canvas.h"
+#include "render/line_render.h"
 #include "render/view.h"
 
 namespace {
@@ -24,8 +26,18 @@ constexpr float Wheel_Factor_Toward = 0.6f;
 
 }  // namespace
 
+Startup_Form2::~Startup_Form2() {
+    if (Canvas_Target == &pic9) Render_Detach();
+}
+
 void Startup_Form2::Form_Load() {
     Form2::Form_Load();
+    Render_Attach(*this);
+    if (!pic9.Paint.Connected())
+        pic9.Paint = [] {
+            Draw_Target = "";
+            Redraw_All();
+        };
     Wheel_Steps().Mouseホイール加算 = [] { Wheel_Zoom_Step(Wheel_Factor_Toward); };
     Wheel_Steps().Mouseホイール減算 = [] { Wheel_Zoom_Step(Wheel_Factor_Away); };
     Wheel_Hook_Install(*this);

@@ -1,5 +1,6 @@
 // What start-up and shut-down need of the drafting window that the window does not offer yet:
-// its close request calling Quit_Program, its load installing the wheel hook, its activation
+// its close request calling Quit_Program, its load attaching the render routines, repainting
+// the canvas and installing the wheel hook, its activation
 // showing the main menu, the public procedure Menu_main (main menu only) and the two wheel
 // steps. These stand in until the drafting window's own set-up, menus and zoom controls land;
 // the window class below is the drafting window with these handlers added.
@@ -8,8 +9,12 @@
 #include "drafting/Form2.h"
 
 class Startup_Form2 : public Form2 {
+public:
+    ~Startup_Form2() override;
+
 protected:
-    // The window's own load, then the wheel hook wired to the two wheel steps below.
+    // The window's own load; the render routines pointed at the window, the canvas repainted
+    // by the full redraw, and the wheel hook wired to the two wheel steps below.
     void Form_Load() override;
     // Menu_Kind = 1 and the main menu.
     void Form_Activate() override;

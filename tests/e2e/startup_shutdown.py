@@ -1,0 +1,169 @@
+"""End to end: the real DrimosaApp under an X server, started from a copy of the ready program
+folder, closed by a normal close request (WM_DELETE_WINDOW), and judged by the files it wrote.
+
+Usage (inside an X server, e.g. xvfb-run): startup_shutdown.py <program folder>
+With DRIMOSA_E2E_SCREENSHOT=<file.png> the screenshot of the first run is kept there.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+TITLE_MARK = "パターンCAD"   # in the drafting window's title
+RECORD = 100        # bytes of a header record
+HEADER_LAST = 500   # records 0..500 of a version-5 drawing
+LINES = [(0.0, 0.0, 500000.0, 0.0), (0.0, 0.0, 0.0, 300000.0)]
+
+
+def record(text):
+    data = text.encode("cp932")[:RECORD]
+    return data + b" " * (RECORD - len(data))
+
+
+def drawing_bytes(path):
+    """A version-5 drawing: the paper frame as items 1..4 and the two lines."""
+    out = bytearray()
+    out += record(path) + record("5")
+    for _ in range(2, HEADER_LAST + 1):
+        out += record("")
+    out += struct.pack("<hh", 1, 4)
+    frame = [(0, 0), (0, 821000), (1169000, 821000), (1169000, 0), (0, 0)]
+    for i in range(4):
+        out += struct.pack("<hhhhh", 0, 0, 0, 0, 2)
+        out += struct.pack("<ffff", *frame[i], *frame[i + 1])
+    out += struct.pack("<h", len(LINES))
+    for x1, y1, x2, y2 in LINES:
+        out += struct.pack("<hhhhhhh", 15, 0, 0, 0, 0, 0, 0)
+        out += struct.pack("<h", 2) + struct.pack("<ffff", x1, y1, x2, y2)
+        out += struct.pack("<f", 1234515.0) + record("")[:50]
+    out += struct.pack("<h", -1)
+    return bytes(out)
+
+
+def line_records(data, offset):
+    """The line count and the line records of the body that starts at `offset`."""
+    layers, items = struct.unpack_from("<hh", data, offset)
+    assert layers == 1, layers
+    pos = offset + 4
+    for _ in range(items):
+        npts = struct.unpack_from("<h", data, pos + 8)[0]
+        pos += 10 + 8 * npts
+    count = struct.unpack_from("<h", data, pos)[0]
+    start = pos + 2
+    pos = start
+    for _ in range(count):
+        npts = struct.unpack_from("<h", data, pos + 14)[0]
+        pos += 16 + 8 * npts + 4 + 50
+    return count, data[start:pos]
+
+
+def top_windows(d):
+    """Mapped top-level windows (no window manager: children of the root) with their titles."""
+    found = []
+    for w in d.screen().root.query_tree().children:
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                continue
+            name = w.get_full_property(d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING"))
+            title = name.value.decode("utf-8") if name else (w.get_wm_name() or "")
+            found.append((w, title))
+        except Exception:
+            continue
+    return found
+
+
+def wait_for(d, predicate, what, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        d.sync()
+        for w, title in top_windows(d):
+            if predicate(title):
+                return w
+        time.sleep(0.2)
+    raise AssertionError("no window: " + what)
+
+
+def close_request(d, window):
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+
+
+def start(app, args):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)   # the real window system, not the tests' offscreen one
+    return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=app, env=env)
+
+
+def finish(d, proc, main):
+    close_request(d, main)
+    assert proc.wait(timeout=20) == 0, "DrimosaApp did not end cleanly"
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def check_backup(app, drawing):
+    backup = read(os.path.join(app, "User", "BackUp"))
+    count, lines = line_records(backup, RECORD * (HEADER_LAST + 2))
+    want_count, want = line_records(read(drawing), RECORD * (HEADER_LAST + 1))
+    assert (count, lines) == (want_count, want), "the backup does not hold the drawing's lines"
+    option = read(os.path.join(app, "User", "Option")).split(b"\r\n")
+    assert option[-1] == b"" and len(option) == 1002, len(option)
+    assert option[1].decode("cp932") == drawing, option[1]
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    is_main = lambda title: TITLE_MARK in title
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = os.path.join(tmp, "DrimosaApp")
+        shutil.copytree(source, app, symlinks=True)
+        for name in ("BackUp", "BackUp2", "BackUp3"):
+            path = os.path.join(app, "User", name)
+            if os.path.exists(path):
+                os.remove(path)
+        drawing = os.path.join(tmp, "two lines.tca")
+        with open(drawing, "wb") as f:
+            f.write(drawing_bytes(drawing))
+
+        # The drawing named on the command line.
+        proc = start(app, [drawing])
+        main_window = wait_for(d, is_main, "drafting window")
+        time.sleep(1.5)
+        shot = os.environ.get("DRIMOSA_E2E_SCREENSHOT") or os.path.join(tmp, "startup.png")
+        subprocess.run(["import", "-window", "root", shot], check=True)
+        finish(d, proc, main_window)
+        check_backup(app, drawing)
+
+        # No argument: the drawing comes back from the backup and is saved again at the close.
+        os.remove(os.path.join(app, "User", "Option"))
+        proc = start(app, [])
+        # Without User/Option: one warning first; a close request answers it like Cancel.
+        warning = wait_for(d, lambda title: not is_main(title), "warning")
+        others = [t for _, t in top_windows(d) if not is_main(t)]
+        assert len(others) == 1, others
+        close_request(d, warning)
+        main_window = wait_for(d, is_main, "drafting window after the warning")
+        time.sleep(1.0)
+        others = [t for _, t in top_windows(d) if not is_main(t)]
+        assert not others, others
+        finish(d, proc, main_window)
+        check_backup(app, drawing)
+    print("end to end: start-up, close, backup, settings and restore passed")
+
+
+if __name__ == "__main__":
+    main()
