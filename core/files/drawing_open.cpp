@@ -12,10 +12,10 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "render/canvas.h"
-#include "render/sheet.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
+#include "render/canvas.h"
+#include "render/sheet.h"
 #include "render/view.h"
 
 namespace {
@@ -58,8 +58,9 @@ void Commit_Open(const Drawing_File_Data& data) {
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
 
-    // A file without layers leaves the tables as they are; the drawing stays visible.
+    // A file without layers holds an empty drawing; the settings apply then restores the frame.
     Layer_Count = std::max<std::int16_t>(data.Stored_Layer_Count, 1);
+    if (data.Stored_Layer_Count == 0) Commit_Body_Layer(Body_Layer{}, 1, data.Format);
     for (int layer = 1; layer <= data.Stored_Layer_Count; ++layer)
         Commit_Body_Layer(data.Layers[layer - 1], layer, data.Format);
     File_Tail = data.Tail;

@@ -98,6 +98,16 @@ TEST_F(Drawing_Open_Test, HeaderEntriesByVersion) {
     }
 }
 
+TEST_F(Drawing_Open_Test, FileWithoutLayersOpensAsAnEmptyDrawing) {
+    Current_Drawing();
+    Tca_Spec spec;
+    spec.layer_count = 0;
+    ASSERT_EQ(Open_Drawing_Named(Put("none.tca", spec)), Read_Status::Done);
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(Line_Count[1], 0);
+    EXPECT_EQ(Item_Count[1], 4);  // the paper frame of the settings
+}
+
 TEST_F(Drawing_Open_Test, LineCountAboveCapacityReadsThreeThousandLines) {
     Tca_Spec spec;
     for (int i = 0; i < 3001; ++i)
