@@ -98,7 +98,6 @@ void Tip_Align() {
     Path_Count[3] = 0;
     const Path_Pair pp = Start_Crossing_Search();
     const int a = pp.a, b = pp.b;
-    if (b < 1) return;
     const float fx = pp.fx, fy = pp.fy, lx = pp.lx, ly = pp.ly;
 
     Crossing found[Max_Candidates];
