@@ -20,21 +20,20 @@ void Reset_Backup() { Backup_Name.clear(); }
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
 // A backup as read, held apart from the tables until the whole file was read.
-struct Backup_Data {
+struct Backup_File {
     std::string File;
     std::string Records[Header_Capacity + 1];
-    std::int16_t Stored_Layer_Count = 0;
-    Body_Layer Layers[2];
+    Drawing_Body Body;
 };
 
-bool Parse_Backup(const std::string& bytes, Backup_Data& data) {
+bool Parse_Backup(const std::string& bytes, Backup_File& data) {
     basic::Binary_Reader in(bytes);
     data.File = in.Text(Header_Width);
     for (auto& record : data.Records) record = in.Text(Header_Width);
-    data.Stored_Layer_Count = in.I16();
-    if (in.Failed() || data.Stored_Layer_Count < 0 || data.Stored_Layer_Count > 2) return false;
-    for (int layer = 0; layer < data.Stored_Layer_Count; ++layer)
-        if (!Read_Body_Layer(in, Body_Format{}, data.Layers[layer])) return false;
+    data.Body.Layer_Count = in.I16();
+    if (in.Failed() || data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return false;
+    for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
+        if (!Read_Body_Layer(in, Body_Format{}, data.Body.Layers[layer])) return false;
     return true;
 }
 
@@ -73,7 +72,7 @@ void Backup_Save() {
 void Backup_Load() {
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
-    auto data = std::make_unique<Backup_Data>();
+    auto data = std::make_unique<Backup_File>();
     std::string bytes;
     if (basic::File_Exists(path) && basic::Read_File(path, bytes)) {
         if (!Parse_Backup(bytes, *data)) {
@@ -85,9 +84,9 @@ void Backup_Load() {
     Cur_File = data->File;
     Window_Title();
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
-    Layer_Count = data->Stored_Layer_Count;
-    for (int layer = 1; layer <= data->Stored_Layer_Count; ++layer)
-        Commit_Body_Layer(data->Layers[layer - 1], layer, Body_Format{});
+    Layer_Count = data->Body.Layer_Count;
+    for (int layer = 1; layer <= data->Body.Layer_Count; ++layer)
+        Commit_Body_Layer(data->Body.Layers[layer - 1], layer, Body_Format{});
 
     Lib_Folder = File_Header[1];
     Prod_No = File_Header[2];

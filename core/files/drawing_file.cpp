@@ -18,7 +18,7 @@ std::string Drawing_File_Bytes(const std::string& record0, int version) {
     return out.Bytes();
 }
 
-Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File_Data& data, bool first_layer_only) {
+Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, bool first_layer_only) {
     basic::Binary_Reader in(bytes);
     for (int r = 0; r <= 50; ++r) data.Records[r] = in.Text(Header_Width);
     if (in.Failed()) return Read_Status::Damaged;
@@ -28,19 +28,19 @@ Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File_Data& data
     for (int r = 51; r <= data.Last_Record; ++r) data.Records[r] = in.Text(Header_Width);
     data.Format = Body_Format_Of(data.Version);
 
-    data.Stored_Layer_Count = in.I16();
+    data.Body.Layer_Count = in.I16();
     if (in.Failed()) return Read_Status::Damaged;
     if (first_layer_only) {
-        return Read_Body_Layer(in, data.Format, data.Layers[0]) ? Read_Status::Done : Read_Status::Damaged;
+        return Read_Body_Layer(in, data.Format, data.Body.Layers[0]) ? Read_Status::Done : Read_Status::Damaged;
     }
-    if (data.Stored_Layer_Count < 0 || data.Stored_Layer_Count > 2) return Read_Status::Damaged;
-    for (int layer = 0; layer < data.Stored_Layer_Count; ++layer)
-        if (!Read_Body_Layer(in, data.Format, data.Layers[layer])) return Read_Status::Damaged;
+    if (data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Read_Status::Damaged;
+    for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
+        if (!Read_Body_Layer(in, data.Format, data.Body.Layers[layer])) return Read_Status::Damaged;
     data.Tail = in.I16();
     return in.Failed() ? Read_Status::Damaged : Read_Status::Done;
 }
 
-Read_Status Read_Drawing_File(const std::string& path, Drawing_File_Data& data, bool first_layer_only) {
+Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only) {
     std::string bytes;
     if (path.empty() || !basic::File_Exists(path) || !basic::Read_File(path, bytes)) return Read_Status::Missing;
     return Parse_Drawing_File(bytes, data, first_layer_only);

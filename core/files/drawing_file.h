@@ -24,21 +24,20 @@ enum class Read_Status {
 };
 
 // A drawing file as read, held apart from the tables until it is committed.
-struct Drawing_File_Data {
+struct Drawing_File {
     std::string Records[Header_Capacity + 1];  // records 0..Last_Record, trimmed
     int Last_Record = 50;
     float Version = 0.0f;
     Body_Format Format;
-    std::int16_t Stored_Layer_Count = 0;
-    Body_Layer Layers[2];                      // layers 1 and 2 as far as stored
+    Drawing_Body Body;
     std::int16_t Tail = -1;
 };
 
 // Parses a whole drawing file. With `first_layer_only` the layer count is read past and one
 // layer is read (the import); the trailer is then not read and newer versions are not refused.
-Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File_Data& data, bool first_layer_only = false);
+Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, bool first_layer_only = false);
 // Reads and parses the file at a path (program-style or absolute).
-Read_Status Read_Drawing_File(const std::string& path, Drawing_File_Data& data, bool first_layer_only = false);
+Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only = false);
 
 // ---- opening and saving ----
 

@@ -46,6 +46,12 @@ struct Body_Layer {
     std::vector<Body_Line> Lines;   // lines 1..Lines.size() (at most Line_Capacity)
 };
 
+// A body as read: the stored layer count (0..2) and those layers.
+struct Drawing_Body {
+    std::int16_t Layer_Count = 0;
+    Body_Layer Layers[2];
+};
+
 // ---- writing ----
 
 void Write_Record(basic::Binary_Writer& out, const std::string& text);  // 100 bytes

@@ -45,7 +45,7 @@ void Refuse_Newer() {
 }
 
 // Puts a complete, valid read into the header entries, the document values and the tables.
-void Commit_Open(const Drawing_File_Data& data) {
+void Commit_Open(const Drawing_File& data) {
     for (int r = 0; r <= data.Last_Record; ++r) File_Header[r] = data.Records[r];
     if (File_Header[0].empty()) File_Header[0] = (basic::App_Dir() / "新しい名前.tca").string();
     for (int r = 3; r <= 49; ++r) File_Header[r].clear();
@@ -59,10 +59,10 @@ void Commit_Open(const Drawing_File_Data& data) {
     file_ui::Show_Spec_Fields();
 
     // A file without layers holds an empty drawing; the settings apply then restores the frame.
-    Layer_Count = std::max<std::int16_t>(data.Stored_Layer_Count, 1);
-    if (data.Stored_Layer_Count == 0) Commit_Body_Layer(Body_Layer{}, 1, data.Format);
-    for (int layer = 1; layer <= data.Stored_Layer_Count; ++layer)
-        Commit_Body_Layer(data.Layers[layer - 1], layer, data.Format);
+    Layer_Count = std::max<std::int16_t>(data.Body.Layer_Count, 1);
+    if (data.Body.Layer_Count == 0) Commit_Body_Layer(Body_Layer{}, 1, data.Format);
+    for (int layer = 1; layer <= data.Body.Layer_Count; ++layer)
+        Commit_Body_Layer(data.Body.Layers[layer - 1], layer, data.Format);
     File_Tail = data.Tail;
 }
 
@@ -77,7 +77,7 @@ void Fix_Opened_Lines() {
 }  // namespace
 
 Read_Status Drawing_Open() {
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(Cur_File, *data);
     if (status == Read_Status::Newer) Refuse_Newer();
     if (status != Read_Status::Done) return status;
@@ -138,11 +138,11 @@ Read_Status Import_Other_Drawing() {
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();
     }
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(path, *data, true);
     if (status != Read_Status::Done) return status;
 
-    Commit_Body_Layer(data->Layers[0], 2, data->Format);
+    Commit_Body_Layer(data->Body.Layers[0], 2, data->Format);
     float largest = -1.0f;
     bool any_point = false;
     for (int line = 1; line <= Line_Count[1]; ++line)

@@ -23,10 +23,10 @@ TEST_F(Drawing_File_Test, EmptyDrawingHasThePinnedSizesAndRecords) {
     EXPECT_EQ(v5.substr(v5.size() - 2), std::string("\xFF\xFF", 2));
 
     // The frame items: 4 of them, two points each, read back as written.
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     ASSERT_EQ(Parse_Drawing_File(v5, *data), Read_Status::Done);
-    ASSERT_EQ(data->Stored_Layer_Count, 1);
-    const auto& items = data->Layers[0].Items;
+    ASSERT_EQ(data->Body.Layer_Count, 1);
+    const auto& items = data->Body.Layers[0].Items;
     ASSERT_EQ(items.size(), 4u);
     const float corners[5][2] = {{0, 0}, {0, 821000}, {1169000, 821000}, {1169000, 0}, {0, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -36,7 +36,7 @@ TEST_F(Drawing_File_Test, EmptyDrawingHasThePinnedSizesAndRecords) {
         EXPECT_EQ(items[i].X[2], corners[i + 1][0]);
         EXPECT_EQ(items[i].Y[2], corners[i + 1][1]);
     }
-    EXPECT_TRUE(data->Layers[0].Lines.empty());
+    EXPECT_TRUE(data->Body.Layers[0].Lines.empty());
     EXPECT_EQ(data->Tail, -1);
 }
 
@@ -55,7 +55,7 @@ TEST_F(Drawing_File_Test, IndependentWriterFileOpensIntactAndWritesBackByteForBy
     Write_Bytes(dir / "small_v5.tca", original);
 
     // The records as stored; the open then relabels entries 0 and 1 with its history copy.
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     ASSERT_EQ(Read_Drawing_File((dir / "small_v5.tca").string(), *data), Read_Status::Done);
     EXPECT_EQ(data->Records[0], "C:\\patterns\\small.tca");
     EXPECT_EQ(data->Records[1], "5");
@@ -114,14 +114,14 @@ TEST_F(Drawing_File_Test, VersionsAreReadByTheirLayout) {
         spec.group_values = c.group_values;
         spec.lines = {{{{0, 0}, {500, 0}}, 0, 4242.0f, "線", 7}};
         spec.trailer = 77;
-        auto data = std::make_unique<Drawing_File_Data>();
+        auto data = std::make_unique<Drawing_File>();
         ASSERT_EQ(Parse_Drawing_File(Build_Tca(spec), *data), Read_Status::Done);
         EXPECT_EQ(data->Last_Record, c.expect_last);
         EXPECT_EQ(data->Format.Item_Attrs, c.item_attrs);
-        ASSERT_EQ(data->Layers[0].Lines.size(), 1u);
-        EXPECT_EQ(data->Layers[0].Lines[0].Group, c.group_values ? 4242.0f : 7.0f);
-        EXPECT_EQ(data->Layers[0].Lines[0].Name, "線");
-        EXPECT_EQ(data->Layers[0].Items[3].Attr[c.item_attrs - 1], c.item_attrs);
+        ASSERT_EQ(data->Body.Layers[0].Lines.size(), 1u);
+        EXPECT_EQ(data->Body.Layers[0].Lines[0].Group, c.group_values ? 4242.0f : 7.0f);
+        EXPECT_EQ(data->Body.Layers[0].Lines[0].Name, "線");
+        EXPECT_EQ(data->Body.Layers[0].Items[3].Attr[c.item_attrs - 1], c.item_attrs);
         EXPECT_EQ(data->Tail, 77);
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
         SCOPED_TRACE(c.name);
         std::string bytes = Build_Tca(c.spec);
         bytes.resize(bytes.size() - c.cut);
-        auto data = std::make_unique<Drawing_File_Data>();
+        auto data = std::make_unique<Drawing_File>();
         EXPECT_EQ(Parse_Drawing_File(bytes, *data), Read_Status::Damaged);
     }
 }
@@ -174,7 +174,7 @@ TEST_F(Drawing_File_Test, CorruptedFilesNeverBreakTheReader) {
     spec.lines = {{{{0, 0}, {500, 0}, {900, 90}}, 0, 3.0f, "前"}, {{{1, 1}, {2, 2}}, 8, 0.0f, ""}};
     const std::string valid = Build_Tca(spec);
     std::mt19937 random(12345);
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     for (int round = 0; round < 2000; ++round) {
         std::string bytes = valid;
         const int flips = 1 + static_cast<int>(random() % 8);
@@ -185,8 +185,8 @@ TEST_F(Drawing_File_Test, CorruptedFilesNeverBreakTheReader) {
         }
         if (random() % 5 == 0) bytes.resize(random() % bytes.size());
         if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) continue;
-        ASSERT_LE(data->Stored_Layer_Count, 2);
-        for (const auto& layer : data->Layers) {
+        ASSERT_LE(data->Body.Layer_Count, 2);
+        for (const auto& layer : data->Body.Layers) {
             ASSERT_LE(layer.Items.size(), static_cast<std::size_t>(Item_Capacity));
             ASSERT_LE(layer.Lines.size(), static_cast<std::size_t>(Line_Capacity));
             for (const auto& line : layer.Lines) ASSERT_LE(line.Npts, Point_Capacity);

@@ -97,7 +97,7 @@ TEST_F(History_File_Test, DatedCopyIsAVersionFiveFileNamedByTimeAndLabel) {
     const auto copy = dir / "User" / "日時で保管" / "24年03月05  14時07分：○○.tca";
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Layer_Count, 1);
-    auto data = std::make_unique<Drawing_File_Data>();
+    auto data = std::make_unique<Drawing_File>();
     ASSERT_EQ(Read_Drawing_File(copy.string(), *data), Read_Status::Done);
     EXPECT_EQ(data->Records[0], "/d/shirt.tca");
     EXPECT_EQ(data->Records[1], "5");
