@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds into build/ and starts the program from its folder.
-# An optional argument is the path of a drawing to open.
+# An optional argument is the path of a drawing to open (relative to where you are).
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 cd build/DrimosaApp
 if (($#)); then
-  exec ./DrimosaApp "$(realpath -- "$OLDPWD/$1" 2>/dev/null || echo "$1")"
+  case $1 in
+    /*) drawing=$1 ;;
+    *) drawing=$caller_dir/$1 ;;
+  esac
+  exec ./DrimosaApp "$drawing"
 fi
 exec ./DrimosaApp
