@@ -34,6 +34,19 @@ std::string Entry(const std::string& bytes, int n) {
     return bytes.substr(pos, bytes.find("\r\n", pos) - pos);
 }
 
+TEST_F(Startup_Test, Any_Answer_To_The_Warning_Goes_On_With_The_Start) {
+    for (int answer : {platform::vbCancel, platform::vbTryAgain}) {
+        SCOPED_TRACE(answer);
+        TearDown();
+        SetUp();
+        platform::Dialog_Script::Answer_Message(answer);
+        Main("");
+        EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_TRUE(Form2().Visible());
+        EXPECT_EQ(Menu_State, "Menu出てます");
+    }
+}
+
 TEST_F(Startup_Test, Without_Settings_File_Warns_Once_Then_Starts_With_Defaults) {
     platform::Dialog_Script::Answer_Message(platform::vbContinue);
     Main("");
