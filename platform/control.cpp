@@ -76,6 +76,10 @@ Control::~Control() {
     if (impl_->widget) {
         QWidget* w = impl_->widget;
         impl_->widget = nullptr;
+        // Hiding or deleting the focused widget would hand the focus on to a sibling and raise
+        // its GotFocus while the window is being torn down: drop the focus instead.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus))) focus->clearFocus();
         delete w;
     }
 }
@@ -307,7 +311,7 @@ bool Propagated_Key(QObject* watched) {
 bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     Control& c = *control_;
     Control::Impl& d = *c.impl_;
-    if (!d.widget) return false;
+    if (!d.widget || c.Parent().Events_Suppressed()) return false;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

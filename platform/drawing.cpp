@@ -519,6 +519,11 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         ry = unit * aspect;
     else if (aspect > 1)
         rx = unit / aspect;
+    // A circle far larger than any screen cannot be drawn usefully (nor quickly): skip it.
+    constexpr double kLargest = 4.0e6;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !(rx <= kLargest) || !(ry <= kLargest) ||
+        std::fabs(cx) > kLargest || std::fabs(cy) > kLargest)
+        return;
     QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
     QPainterPath path;
     bool closed = whole;

@@ -146,6 +146,7 @@ void Form_Window::Layout_Client() {
 
 void Form_Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (form_->Events_Suppressed()) return;
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) qt::Note_Activated(form_);
     if (event->type() == QEvent::WindowStateChange) form_->Window_State_Changed();
 }
@@ -161,6 +162,7 @@ void Form_Window::closeEvent(QCloseEvent* event) {
 
 void Form_Window::resizeEvent(QResizeEvent*) {
     Layout_Client();
+    if (form_->Events_Suppressed()) return;
     if (!placing) form_->Window_Geometry_Changed();
     form_->Raise_Resize();
 }
@@ -179,7 +181,7 @@ bool Own_Key(QWidget* window) {
 }  // namespace
 
 void Form_Window::keyPressEvent(QKeyEvent* e) {
-    if (!Own_Key(this)) return;
+    if (form_->Events_Suppressed() || !Own_Key(this)) return;
     int code = qt::Key_Code(*e);
     int shift = qt::Shift_Code(e->modifiers());
     if (code != 0) form_->Raise_Key_Down(code, shift);
@@ -192,7 +194,7 @@ void Form_Window::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form_Window::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || !Own_Key(this)) return;
+    if (e->isAutoRepeat() || form_->Events_Suppressed() || !Own_Key(this)) return;
     int code = qt::Key_Code(*e);
     if (code != 0) form_->Raise_Key_Up(code, qt::Shift_Code(e->modifiers()));
 }
@@ -214,6 +216,7 @@ Form::Form() : form_(std::make_unique<Form_Impl>()) {
 }
 
 Form::~Form() {
+    form_->quiet = true;
     qt::Note_Unloaded(this);
     if (form_->modal_loop) form_->modal_loop->quit();
     delete form_->window.data();
@@ -433,6 +436,7 @@ bool Form::Unload() {
 void Form::Finish_Unload() {
     if (form_->unloaded) return;
     form_->unloaded = true;
+    form_->quiet = true;
     form_->visible = false;
     if (form_->window) form_->window->hide();
     if (form_->modal_loop) form_->modal_loop->quit();
@@ -441,6 +445,7 @@ void Form::Finish_Unload() {
 }
 
 bool Form::Is_Loaded() const { return form_->loaded && !form_->unloaded; }
+bool Form::Events_Suppressed() const { return form_->quiet; }
 
 void Form::SetFocus() {
     if (!form_->window) return;

@@ -142,6 +142,8 @@ public:
     void Raise_DragDrop(Control& source, float x, float y);
     void Attach_Menu(Menu* menu);
     bool Is_Loaded() const;
+    // True while and after the window closes for good: no event reaches its handlers then.
+    bool Events_Suppressed() const;
     Surface_Impl& Surface_State();
     void Client_Resized(int width, int height);
     void Window_Geometry_Changed();

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <functional>
 #include <algorithm>
 #include <filesystem>
 
@@ -115,7 +116,24 @@ void Fill(QComboBox* box, const std::vector<std::string>& items, int current) {
 
 }  // namespace
 
-ComboBox::ComboBox(Container* container) : List_Control(container, new QComboBox) {
+namespace {
+
+// A combo box that tells when its list drops down.
+class Combo_Widget : public QComboBox {
+public:
+    std::function<void()> dropping;
+
+protected:
+    void showPopup() override {
+        if (dropping) dropping();
+        QComboBox::showPopup();
+    }
+};
+
+}  // namespace
+
+ComboBox::ComboBox(Container* container) : List_Control(container, new Combo_Widget) {
+    static_cast<Combo_Widget*>(Widget())->dropping = [this] { DropDown(); };
     QComboBox* box = Combo(this);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -130,7 +148,9 @@ ComboBox::ComboBox(Container* container) : List_Control(container, new QComboBox
     QObject::connect(box, &QComboBox::currentTextChanged, box, [this, box](const QString&) {
         if (syncing_ || !box->isEditable()) return;
         if (box->lineEdit() && box->lineEdit()->isModified()) {
+            // Typing leaves no list entry chosen.
             box->lineEdit()->setModified(false);
+            list_index_ = -1;
             Change();
         }
     });

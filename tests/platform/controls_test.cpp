@@ -254,3 +254,28 @@ TEST_F(Controls_Test, CursorFilesFallBackToTheArrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
+    std::vector<std::string> seen;
+    f->Cmb単位.GotFocus = [&] { seen.push_back("Cmb got"); };
+    f->Cmb単位.LostFocus = [&] { seen.push_back("Cmb lost"); };
+    f->Text1.GotFocus = [&] { seen.push_back("Text1 got"); };
+    f->Show();   // the first control takes the focus, as on the desktop
+    EXPECT_EQ(seen, (std::vector<std::string>{"Text1 got"}));
+    seen.clear();
+    f->Cmb単位.SetFocus();
+    f->Text1.SetFocus();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Cmb got", "Cmb lost", "Text1 got"}));
+    int changes = 0;
+    f->Cmb単位.Change = [&] { ++changes; };
+    f->Cmb単位.ListIndex(0);
+    f->Cmb単位.SetFocus();
+    Simulate::Type(f->Cmb単位, "5");
+    EXPECT_EQ(f->Cmb単位.Text(), "mm5");
+    EXPECT_EQ(f->Cmb単位.ListIndex(), -1);
+    EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
