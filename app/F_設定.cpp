@@ -3,6 +3,7 @@
 #include "app/F_設定.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "app/F_設定_table.h"
@@ -198,9 +199,11 @@ void F_設定::Form_Activate() {
 void F_設定::Draw_Strip() {
     Pic_実寸調整.Picture(platform::Picture());
     Pic_実寸調整.Cls();
+    // Cells 1, 2, 7 and 8 step the scale; cells 3 to 6 form one field.
+    for (auto [from, to] : {std::pair{0, 1}, {1, 2}, {2, 6}, {6, 7}, {7, 8}})
+        Pic_実寸調整.Line(static_cast<float>(from), 0, static_cast<float>(to), 1, Palette_Colour(8),
+                          platform::Box);
     for (int cell = 0; cell < 8; ++cell) {
-        Pic_実寸調整.Line(static_cast<float>(cell), 0, static_cast<float>(cell + 1), 1,
-                          Palette_Colour(8), platform::Box);
         Pic_実寸調整.CurrentX(cell + 0.1f);
         Pic_実寸調整.CurrentY(0.25f);
         Pic_実寸調整.Print(table::Strip_Labels[cell]);

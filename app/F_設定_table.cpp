@@ -34,6 +34,6 @@ const std::vector<std::string_view> Chain_Items = {"0.3", "0.4", "0.5", "0.6", "
                                                    "6",   "7",   "8",   "9",   "10"};
 const std::vector<std::string_view> Radius_Items = {"半径", "直径"};
 const std::vector<std::string_view> Front_Items = {"右側が前", "左側が前"};
-const std::vector<std::string_view> Strip_Labels = {"<", "<<", "", "実寸", "調整", "", ">>", ">"};
+const std::vector<std::string_view> Strip_Labels = {"<", "<<", "実寸調整", "", "", "", ">>", ">"};
 
 }  // namespace settings_dialog

@@ -27,7 +27,7 @@ constexpr float List_Step = 0.5f;
 
 constexpr std::string_view Caption = "設  定";
 constexpr std::string_view Resolution_Tip = "　　この項目は、本ソフトの開発者が調整時に使用します　　";
-// Captions of the calibration strip's cells 1..8.
+// Captions of the calibration strip's cells 1..8 (the middle caption runs over cells 3..6).
 extern const std::vector<std::string_view> Strip_Labels;
 
 }  // namespace settings_dialog
