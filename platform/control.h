@@ -78,7 +78,7 @@ public:
     void Width(float value);
     float Height() const;
     void Height(float value);
-    // Move left [, top [, width [, height]]]; a negative-infinite argument is "omitted".
+    // Move left [, top [, width [, height]]]: the arguments left out keep their values.
     void Move(float left);
     void Move(float left, float top);
     void Move(float left, float top, float width);

@@ -110,18 +110,28 @@ public:
         }
     }
 
-    // Pixels covered by what the painter draws into a mask get the pen's operation once.
+    // Pixels covered by what the painter draws get the pen's operation once. The copy pen
+    // paints straight onto the image; the other operations go through a coverage mask, so
+    // that no pixel is changed twice.
     template <class Paint>
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
+        if (mode_ == vbCopyPen) {
+            QPainter p(&image_);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setClipRect(bounds);
+            paint(p, QColor(color));
+            Grow(bounds);
+            return;
+        }
         QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         mask.fill(0);
         {
             QPainter p(&mask);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.translate(-bounds.topLeft());
-            paint(p);
+            paint(p, QColor(Qt::white));
         }
         for (int y = 0; y < mask.height(); ++y) {
             const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
@@ -427,8 +437,8 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
             if (w == 1) {
                 r.Thin_Line(p1, p2, pen, s.draw_style);
             } else {
-                r.Masked(box.adjusted(-w, -w, w, w), pen, [&](QPainter& p) {
-                    p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                r.Masked(box.adjusted(-w, -w, w, w), pen, [&](QPainter& p, const QColor& ink) {
+                    p.setPen(QPen(ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                     if (p1 == p2)
                         p.drawPoint(p1);
                     else
@@ -447,7 +457,7 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
                 if (hatch == Qt::SolidPattern)
                     r.Fill_Rect(inner, fill);
                 else
-                    r.Masked(inner, fill, [&](QPainter& p) { p.fillRect(inner, QBrush(Qt::white, hatch)); });
+                    r.Masked(inner, fill, [&](QPainter& p, const QColor& ink) { p.fillRect(inner, QBrush(ink, hatch)); });
             }
             if (invisible) break;
             if (w == 1 && (s.draw_style == vbSolid || s.draw_style == vbInsideSolid)) {
@@ -462,14 +472,14 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
                 }
             } else {
                 int grow = s.draw_style == vbInsideSolid ? 0 : w;
-                r.Masked(box.adjusted(-grow, -grow, grow + 1, grow + 1), pen, [&](QPainter& p) {
+                r.Masked(box.adjusted(-grow, -grow, grow + 1, grow + 1), pen, [&](QPainter& p, const QColor& ink) {
                     Qt::PenStyle style = Qt::SolidLine;
                     if (w == 1) {
                         static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                               Qt::DashDotLine, Qt::DashDotDotLine};
                         style = styles[std::clamp(s.draw_style, 0, 4)];
                     }
-                    QPen qpen(Qt::white, w, style, Qt::SquareCap, Qt::MiterJoin);
+                    QPen qpen(ink, w, style, Qt::SquareCap, Qt::MiterJoin);
                     p.setPen(qpen);
                     p.setBrush(Qt::NoBrush);
                     QRectF rect(box);
@@ -548,21 +558,21 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     Rasterizer r(s.image, s.draw_mode);
     if (closed && s.fill_style != vbFSTransparent) {
         Qt::BrushStyle hatch = Hatch(s.fill_style);
-        r.Masked(bounds, qt::To_Rgb(s.fill_color), [&](QPainter& p) {
+        r.Masked(bounds, qt::To_Rgb(s.fill_color), [&](QPainter& p, const QColor& ink) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QBrush(Qt::white, hatch));
+            p.setBrush(QBrush(ink, hatch));
             p.drawPath(path);
         });
     }
     if (s.draw_style != vbInvisible) {
-        r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p) {
+        r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
             Qt::PenStyle style = Qt::SolidLine;
             if (w == 1) {
                 static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                       Qt::DashDotLine, Qt::DashDotDotLine};
                 if (s.draw_style <= 4) style = styles[s.draw_style];
             }
-            QPen pen(Qt::white, w, style, Qt::RoundCap, Qt::RoundJoin);
+            QPen pen(ink, w, style, Qt::RoundCap, Qt::RoundJoin);
             if (w == 1) pen.setCosmetic(true);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
@@ -586,9 +596,9 @@ void Drawing_Surface::PSet(float x, float y, long color) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
     } else {
         QRect bounds(p.x() - w, p.y() - w, 2 * w + 1, 2 * w + 1);
-        r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& painter) {
+        r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& painter, const QColor& ink) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
+            painter.setBrush(ink);
             painter.drawEllipse(QPointF(p), w / 2.0, w / 2.0);
         });
     }
@@ -636,9 +646,9 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             Rasterizer r(s.image, s.draw_mode);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
-            r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p) {
+            r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {
                 p.setFont(sharp);
-                p.setPen(Qt::white);
+                p.setPen(ink);
                 p.drawText(x0, y0 + fm.ascent(), q);
             });
             if (!r.Dirty().isNull()) s.Changed(r.Dirty());

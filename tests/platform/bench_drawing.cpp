@@ -1,0 +1,80 @@
+// Speed of the picture-box drawing model: a canvas redraw of many short lines, XOR rubber
+// bands, circles and text on an 1200 x 900 drawing area.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/platform.h"
+
+namespace {
+
+using namespace platform;
+
+class Bench_Window : public Form {
+public:
+    Bench_Window() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 1250 * 15.0f, 950 * 15.0f);
+        pic.BorderStyle(0);
+        pic.Move(0, 0, 1200, 900);
+        pic.Scale(0, 900000, 1200000, 0);
+    }
+    PictureBox pic{this};
+};
+
+void BM_Lines(benchmark::State& state) {
+    Bench_Window w;
+    w.pic.DrawMode(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (int i = 0; i < 3000; ++i) {
+            float x = static_cast<float>((i * 7919) % 1200000), y = static_cast<float>((i * 104729) % 900000);
+            w.pic.Line(x, y, x + 30000, y + 20000, QBColor(i % 16));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+}
+BENCHMARK(BM_Lines)->Arg(vbCopyPen)->Arg(vbXorPen);
+
+void BM_Wide_Lines(benchmark::State& state) {
+    Bench_Window w;
+    w.pic.DrawWidth(3);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            float x = static_cast<float>((i * 7919) % 1200000), y = static_cast<float>((i * 104729) % 900000);
+            w.pic.Line(x, y, x + 30000, y + 20000, vbBlue);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Wide_Lines);
+
+void BM_Circles(benchmark::State& state) {
+    Bench_Window w;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) w.pic.Circle(600000, 450000, 2000.0f * i, vbRed, 0.3f, 2.5f);
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_Circles);
+
+void BM_Print(benchmark::State& state) {
+    Bench_Window w;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            w.pic.CurrentX(10000);
+            w.pic.CurrentY(800000 - 5000.0f * i);
+            w.pic.Print("前身頃 寸法 12.5");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_Print);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
