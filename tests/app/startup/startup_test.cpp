@@ -105,6 +105,9 @@ TEST_F(Startup_Test, Window_And_Layout_Follow_The_Screen) {
         EXPECT_EQ(Form2().Width(), c.w * 15.0f);
         EXPECT_EQ(Panel_Width, c.panel);
         EXPECT_EQ(Pick_Base, 5125.0f);
+        // The enlarged canvas keeps the unit of its design size: about a sixth of a pixel.
+        EXPECT_NEAR(Form2().pic9.ScaleWidth(), 792.0 * c.w * 15 / 1935, 0.01 * c.w);
+        EXPECT_EQ(Form2().pic9.ScaleLeft(), 0.0f);
     }
 }
 
