@@ -7,8 +7,8 @@
 #include "core/files/file_ui.h"
 #include "core/files/history_file.h"
 #include "core/model/tables.h"
-#include "render/sheet.h"
 #include "platform/dialogs.h"
+#include "render/sheet.h"
 
 namespace {
 std::string Save_Filter() {
