@@ -150,7 +150,10 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     int escape = Escape_Answer(buttons);
     for (auto& [button, code] : made)
         if (code == escape) box.setEscapeButton(button);
-    box.exec();
+    {
+        qt::Nested_Loop nested;
+        box.exec();
+    }
     int answer = escape;
     for (auto& [button, code] : made)
         if (box.clickedButton() == button) answer = code;
@@ -197,7 +200,12 @@ bool CommonDialog::Show(bool save) {
             dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
         if (!file_name_.empty()) dialog.selectFile(QString::fromStdString(proposed.filename().string()));
         if (!default_ext_.empty()) dialog.setDefaultSuffix(qt::Q(default_ext_));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        int result;
+        {
+            qt::Nested_Loop nested;
+            result = dialog.exec();
+        }
+        if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             chosen = qt::S(dialog.selectedFiles().front());
             chosen_filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
             if (chosen_filter <= 0) chosen_filter = filter_index_;

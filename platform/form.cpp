@@ -43,7 +43,12 @@ std::vector<std::unique_ptr<Form>>& Graveyard() {
 }
 
 void Bury_Later() {
-    QTimer::singleShot(0, qApp, [] { Graveyard().clear(); });
+    QTimer::singleShot(0, qApp, [] {
+        if (qt::Nested_Loop::Depth() > 0)
+            Bury_Later();
+        else
+            Graveyard().clear();
+    });
 }
 
 void Reset_Forms() {
@@ -405,6 +410,7 @@ void Form::Show(int modal) {
         Dialog_Script::Run_Modal(*this);
         return;
     }
+    qt::Nested_Loop nested;
     QEventLoop loop;
     form_->modal_loop = &loop;
     loop.exec();

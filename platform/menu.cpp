@@ -94,6 +94,7 @@ void PopupMenu(Menu& menu, int dx, int dy) {
         throw Unscripted_Dialog("popup menu has no enabled item \"" + choice + "\"");
     }
     Cursor_Point p = GetCursorPos();
+    qt::Nested_Loop nested;
     menu.Submenu()->exec(QPoint(p.x + dx, p.y + dy));
 }
 

@@ -67,6 +67,21 @@ void Ensure_App();
 // once, so focus and Activate follow as they would on a desktop.
 void Activate_Window(QWidget* window);
 
+// Held while a nested event loop runs (a modal window, a message box, a file dialog, a popup
+// menu): windows unloaded meanwhile are destroyed only after every such loop has returned,
+// since the code that opened the loop may still be running in them.
+class Nested_Loop {
+public:
+    Nested_Loop() { ++depth_; }
+    ~Nested_Loop() { --depth_; }
+    Nested_Loop(const Nested_Loop&) = delete;
+    Nested_Loop& operator=(const Nested_Loop&) = delete;
+    static int Depth() { return depth_; }
+
+private:
+    static inline int depth_ = 0;
+};
+
 // Clamps a pixel coordinate into what a widget can hold.
 int Clamp_Pixels(double pixels);
 

@@ -151,3 +151,22 @@ TEST_F(Form_Test, MenusRaiseClickFromTheMenuBarAndAsPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form_Test, AHandlerMayUnloadItsOwnWindowAndGoOn) {
+    F_Demo& f = Demo();
+    f.Show();
+    f.Com登録.Click = [&f] {
+        f.Unload();
+        f.Text1.Text("after");   // the window lives on until the handler has returned
+    };
+    Simulate::Click(f.Com登録, 5, 5);
+    EXPECT_FALSE(Forms::Loaded<F_Demo>());
+    EXPECT_TRUE(Forms::Active() == nullptr);
+    DoEvents();
+    F_Demo& fresh = Demo();
+    EXPECT_EQ(fresh.Text1.Text(), "");
+}
+
+}  // namespace
