@@ -12,6 +12,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -19,8 +20,6 @@
 #include "render/text_stamp_detail.h"
 #include "render/text_stamp_neighbours.h"
 #include "render/ui_targets.h"
-
-#include "platform/picture_box.h"
 
 namespace {
 
