@@ -141,10 +141,8 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     }
     std::vector<std::pair<QPushButton*, int>> made;
     auto list = Buttons_Of(buttons);
-    for (auto& [code, text] : list) {
-        QMessageBox::ButtonRole role = code == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        made.emplace_back(box.addButton(QString::fromUtf8(text), role), code);
-    }
+    // One role for every button keeps them in the original's order (Qt sorts by role).
+    for (auto& [code, text] : list) made.emplace_back(box.addButton(QString::fromUtf8(text), QMessageBox::AcceptRole), code);
     int default_index = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
     if (default_index < static_cast<int>(made.size())) box.setDefaultButton(made[default_index].first);
     int escape = Escape_Answer(buttons);

@@ -86,6 +86,13 @@ void Key(Control& control, int key_code, int shift) {
     Send_Key(Key_Target(w), key_code, shift, qt::Key_Text(key_code, shift));
 }
 
+void Key(Form& form, int key_code, int shift) {
+    QWidget* window = form.Window_Widget();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus && window->isAncestorOf(focus) ? focus : window;
+    Send_Key(target, key_code, shift, qt::Key_Text(key_code, shift));
+}
+
 void Type(Control& control, std::string_view text) {
     QWidget* w = control.Widget();
     if (!w) return;

@@ -23,6 +23,9 @@ void Click(Control& control, int x = 1, int y = 1, int button = 1, int shift = 0
 void Double_Click(Control& control, int x = 1, int y = 1);
 // A virtual-key code (vbKeyReturn, vbKeyA, 186 ...) pressed and released, with its text.
 void Key(Control& control, int key_code, int shift = 0);
+// A key pressed while the window is active: it goes to the window's focused control, or to
+// the window itself when no control has the focus.
+void Key(Form& form, int key_code, int shift = 0);
 // Types UTF-8 text into the control, character by character.
 void Type(Control& control, std::string_view text);
 // Wheel notches (+ away from the user) at the control, in 1/120 units.

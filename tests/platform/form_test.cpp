@@ -170,3 +170,20 @@ TEST_F(Form_Test, AHandlerMayUnloadItsOwnWindowAndGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form_Test, KeysWithoutAFocusedControlGoToTheWindow) {
+    struct Keys : Form {
+        PictureBox pic{this};
+        std::vector<int> seen;
+        void Form_KeyDown(int& KeyCode, int Shift) override { seen.push_back(KeyCode * 10 + Shift); }
+        void Form_KeyPress(int& KeyAscii) override { seen.push_back(-KeyAscii); }
+    } w;
+    w.Show();
+    Simulate::Key(w, vbKeyF1 + 1, vbCtrlMask);
+    Simulate::Key(w, vbKeyA);
+    EXPECT_EQ(w.seen, (std::vector<int>{1132, 650, -'a'}));
+}
+
+}  // namespace
