@@ -20,62 +20,6 @@
 
 namespace platform {
 
-// ---- the active window among ours ----
-
-namespace {
-
-Form* g_active = nullptr;
-
-struct Registry_Entry {
-    std::type_index type;
-    std::unique_ptr<Form> form;
-};
-
-std::vector<Registry_Entry>& Registry() {
-    static std::vector<Registry_Entry> registry;
-    return registry;
-}
-
-// Unloaded windows wait here until no handler of theirs can still be running.
-std::vector<std::unique_ptr<Form>>& Graveyard() {
-    static std::vector<std::unique_ptr<Form>> graveyard;
-    return graveyard;
-}
-
-void Bury_Later() {
-    QTimer::singleShot(0, qApp, [] {
-        if (qt::Nested_Loop::Depth() > 0)
-            Bury_Later();
-        else
-            Graveyard().clear();
-    });
-}
-
-void Reset_Forms() {
-    if (!QApplication::instance()) return;
-    Forms::Unload_All();
-}
-
-const basic::Shared_State_Reset reset_forms{&Reset_Forms};
-
-}  // namespace
-
-namespace qt {
-
-void Note_Activated(Form* form) {
-    if (g_active == form) return;
-    Form* previous = g_active;
-    g_active = form;
-    if (previous) previous->Raise_Deactivate();
-    if (g_active == form) form->Raise_Activate();
-}
-
-void Note_Unloaded(Form* form) {
-    if (g_active == form) g_active = nullptr;
-}
-
-}  // namespace qt
-
 // ---- Qt widgets of a window ----
 
 Form_Client::Form_Client(Form* form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -464,7 +408,7 @@ void Form::Refresh() {
     if (form_->window) form_->window->repaint();
 }
 
-bool Form::Is_Active() const { return g_active == this; }
+bool Form::Is_Active() const { return Forms::Active() == this; }
 
 void Form::Raise_Load() {
     if (form_->loaded) return;
@@ -491,48 +435,5 @@ void Form::Raise_DblClick() { Form_DblClick(); }
 void Form::Raise_DragDrop(Control& source, float x, float y) { Form_DragDrop(source, x, y); }
 
 void Form::Attach_Menu(Menu* menu) { form_->window->Menu_Bar()->addAction(menu->Action()); }
-
-// ---- Forms ----
-
-Form* Forms::Find(std::type_index type) {
-    for (auto& e : Registry())
-        if (e.type == type) return e.form.get();
-    return nullptr;
-}
-
-void Forms::Adopt(std::type_index type, std::unique_ptr<Form> form) {
-    Form* f = form.get();
-    Registry().push_back({type, std::move(form)});
-    f->Raise_Load();
-}
-
-void Forms::Forget(Form* form) {
-    auto& reg = Registry();
-    auto it = std::find_if(reg.begin(), reg.end(), [&](const Registry_Entry& e) { return e.form.get() == form; });
-    if (it == reg.end()) return;
-    Graveyard().push_back(std::move(it->form));
-    reg.erase(it);
-    Bury_Later();
-}
-
-std::vector<Form*> Forms::All() {
-    std::vector<Form*> all;
-    for (auto& e : Registry()) all.push_back(e.form.get());
-    return all;
-}
-
-void Forms::Unload_All() {
-    auto& reg = Registry();
-    while (!reg.empty()) {
-        std::unique_ptr<Form> f = std::move(reg.back().form);
-        reg.pop_back();
-        f->Finish_Unload();
-        f.reset();
-    }
-    Graveyard().clear();
-    g_active = nullptr;
-}
-
-Form* Forms::Active() { return g_active; }
 
 }  // namespace platform

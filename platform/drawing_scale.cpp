@@ -1,0 +1,149 @@
+// The scale of a drawing surface: user coordinates, twips or pixels, and the conversions
+// between them and the pixels of the drawing area.
+#include "platform/screen.h"
+#include "platform/surface_impl.h"
+
+namespace platform {
+
+double Drawing_Surface::Surface_Impl::Scale_W() const {
+    switch (scale_mode) {
+        case vbUser: return scale_width;
+        case vbPixels: return Width_Px();
+        default: return Width_Px() * Screen::TwipsPerPixelX();
+    }
+}
+
+double Drawing_Surface::Surface_Impl::Scale_H() const {
+    switch (scale_mode) {
+        case vbUser: return scale_height;
+        case vbPixels: return Height_Px();
+        default: return Height_Px() * Screen::TwipsPerPixelY();
+    }
+}
+
+// ---- scale ----
+
+void Drawing_Surface::Scale(float x1, float y1, float x2, float y2) {
+    Surface_Impl& s = *surface_;
+    s.scale_mode = vbUser;
+    s.scale_left = x1;
+    s.scale_top = y1;
+    s.scale_width = x2 - x1;
+    s.scale_height = y2 - y1;
+    Scale_Changed();
+}
+
+void Drawing_Surface::Scale() {
+    surface_->scale_mode = vbTwips;
+    Scale_Changed();
+}
+
+int Drawing_Surface::ScaleMode() const { return surface_->scale_mode; }
+void Drawing_Surface::ScaleMode(int value) {
+    Surface_Impl& s = *surface_;
+    if (value == vbUser) {
+        s.scale_left = static_cast<float>(s.Left());
+        s.scale_top = static_cast<float>(s.Top());
+        s.scale_width = static_cast<float>(s.Scale_W());
+        s.scale_height = static_cast<float>(s.Scale_H());
+    }
+    s.scale_mode = value == vbPixels || value == vbUser ? value : vbTwips;
+    Scale_Changed();
+}
+
+float Drawing_Surface::ScaleLeft() const { return static_cast<float>(surface_->Left()); }
+float Drawing_Surface::ScaleTop() const { return static_cast<float>(surface_->Top()); }
+float Drawing_Surface::ScaleWidth() const { return static_cast<float>(surface_->Scale_W()); }
+float Drawing_Surface::ScaleHeight() const { return static_cast<float>(surface_->Scale_H()); }
+
+void Drawing_Surface::ScaleLeft(float value) {
+    if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
+    surface_->scale_left = value;
+    Scale_Changed();
+}
+void Drawing_Surface::ScaleTop(float value) {
+    if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
+    surface_->scale_top = value;
+    Scale_Changed();
+}
+void Drawing_Surface::ScaleWidth(float value) {
+    if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
+    surface_->scale_width = value;
+    Scale_Changed();
+}
+void Drawing_Surface::ScaleHeight(float value) {
+    if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
+    surface_->scale_height = value;
+    Scale_Changed();
+}
+
+double Drawing_Surface::X_To_Pixels(double x) const {
+    const Surface_Impl& s = *surface_;
+    if (s.scale_mode == vbPixels) return x;
+    if (s.scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
+    if (s.scale_width == 0) return 0;
+    return (x - s.scale_left) * s.Width_Px() / s.scale_width;
+}
+
+double Drawing_Surface::Y_To_Pixels(double y) const {
+    const Surface_Impl& s = *surface_;
+    if (s.scale_mode == vbPixels) return y;
+    if (s.scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
+    if (s.scale_height == 0) return 0;
+    return (y - s.scale_top) * s.Height_Px() / s.scale_height;
+}
+
+double Drawing_Surface::Pixels_To_X(double px) const {
+    const Surface_Impl& s = *surface_;
+    if (s.scale_mode == vbPixels) return px;
+    if (s.scale_mode == vbTwips) return px * Screen::TwipsPerPixelX();
+    if (s.Width_Px() == 0) return s.scale_left;
+    return s.scale_left + px * s.scale_width / s.Width_Px();
+}
+
+double Drawing_Surface::Pixels_To_Y(double py) const {
+    const Surface_Impl& s = *surface_;
+    if (s.scale_mode == vbPixels) return py;
+    if (s.scale_mode == vbTwips) return py * Screen::TwipsPerPixelY();
+    if (s.Height_Px() == 0) return s.scale_top;
+    return s.scale_top + py * s.scale_height / s.Height_Px();
+}
+
+namespace {
+
+// Pixels per unit of a scale mode along one axis (user: the surface's own scale).
+double Pixels_Per_Unit(int mode, double user_pixels_per_unit, float twips_per_pixel) {
+    switch (mode) {
+        case vbUser: return user_pixels_per_unit;
+        case vbPixels: return 1.0;
+        case 2: return 20.0 / twips_per_pixel;            // points
+        case 4: return 1440.0 / 12.0 / twips_per_pixel;   // characters (120 twips)
+        case 5: return 1440.0 / twips_per_pixel;          // inches
+        case 6: return 1440.0 / 25.4 / twips_per_pixel;   // millimetres
+        case 7: return 1440.0 / 2.54 / twips_per_pixel;   // centimetres
+        case 8: return 1440.0 / 2540.0 / twips_per_pixel; // HiMetric
+        default: return 1.0 / twips_per_pixel;            // twips
+    }
+}
+
+}  // namespace
+
+float Drawing_Surface::ScaleX(float width, int from_mode, int to_mode) const {
+    const Surface_Impl& s = *surface_;
+    double user = s.Scale_W() != 0 ? s.Width_Px() / s.Scale_W() : 0;
+    float tpp = Screen::TwipsPerPixelX();
+    double px = width * Pixels_Per_Unit(from_mode, user, tpp);
+    double to = Pixels_Per_Unit(to_mode, user, tpp);
+    return to != 0 ? static_cast<float>(px / to) : 0.0f;
+}
+
+float Drawing_Surface::ScaleY(float height, int from_mode, int to_mode) const {
+    const Surface_Impl& s = *surface_;
+    double user = s.Scale_H() != 0 ? s.Height_Px() / s.Scale_H() : 0;
+    float tpp = Screen::TwipsPerPixelY();
+    double px = height * Pixels_Per_Unit(from_mode, user, tpp);
+    double to = Pixels_Per_Unit(to_mode, user, tpp);
+    return to != 0 ? static_cast<float>(px / to) : 0.0f;
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// The program-wide instances of the windows and the active window among them.
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/basic/shared_state.h"
+#include "platform/form.h"
+#include "platform/qt_internal.h"
+
+namespace platform {
+
+// ---- the active window among ours ----
+
+namespace {
+
+Form* g_active = nullptr;
+
+struct Registry_Entry {
+    std::type_index type;
+    std::unique_ptr<Form> form;
+};
+
+std::vector<Registry_Entry>& Registry() {
+    static std::vector<Registry_Entry> registry;
+    return registry;
+}
+
+// Unloaded windows wait here until no handler of theirs can still be running.
+std::vector<std::unique_ptr<Form>>& Graveyard() {
+    static std::vector<std::unique_ptr<Form>> graveyard;
+    return graveyard;
+}
+
+void Bury_Later() {
+    QTimer::singleShot(0, qApp, [] {
+        if (qt::Nested_Loop::Depth() > 0)
+            Bury_Later();
+        else
+            Graveyard().clear();
+    });
+}
+
+void Reset_Forms() {
+    if (!QApplication::instance()) return;
+    Forms::Unload_All();
+}
+
+const basic::Shared_State_Reset reset_forms{&Reset_Forms};
+
+}  // namespace
+
+namespace qt {
+
+void Note_Activated(Form* form) {
+    if (g_active == form) return;
+    Form* previous = g_active;
+    g_active = form;
+    if (previous) previous->Raise_Deactivate();
+    if (g_active == form) form->Raise_Activate();
+}
+
+void Note_Unloaded(Form* form) {
+    if (g_active == form) g_active = nullptr;
+}
+
+}  // namespace qt
+
+// ---- Forms ----
+
+Form* Forms::Find(std::type_index type) {
+    for (auto& e : Registry())
+        if (e.type == type) return e.form.get();
+    return nullptr;
+}
+
+void Forms::Adopt(std::type_index type, std::unique_ptr<Form> form) {
+    Form* f = form.get();
+    Registry().push_back({type, std::move(form)});
+    f->Raise_Load();
+}
+
+void Forms::Forget(Form* form) {
+    auto& reg = Registry();
+    auto it = std::find_if(reg.begin(), reg.end(), [&](const Registry_Entry& e) { return e.form.get() == form; });
+    if (it == reg.end()) return;
+    Graveyard().push_back(std::move(it->form));
+    reg.erase(it);
+    Bury_Later();
+}
+
+std::vector<Form*> Forms::All() {
+    std::vector<Form*> all;
+    for (auto& e : Registry()) all.push_back(e.form.get());
+    return all;
+}
+
+void Forms::Unload_All() {
+    auto& reg = Registry();
+    while (!reg.empty()) {
+        std::unique_ptr<Form> f = std::move(reg.back().form);
+        reg.pop_back();
+        f->Finish_Unload();
+        f.reset();
+    }
+    Graveyard().clear();
+    g_active = nullptr;
+}
+
+Form* Forms::Active() { return g_active; }
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// Private to the platform layer: pixels of the picture-box primitives with the pen's raster
+// operation (DrawMode).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/drawing.h"
+
+namespace platform::raster {
+
+// The pen's raster operation on one pixel (24-bit colour; the alpha byte stays opaque).
+std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
+
+// A pixel coordinate from a drawing-area position (round half up, clamped far outside).
+int Round_Px(double v);
+
+// Draws one primitive onto the backing image: each covered pixel is changed exactly once,
+// so XOR drawing repeated erases itself.
+class Rasterizer {
+public:
+    Rasterizer(QImage& image, int mode) : image_(image), mode_(mode) {}
+
+    void Plot(int x, int y, QRgb color) {
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        line[x] = Rop(line[x], color, mode_);
+        Grow(x, y, x, y);
+    }
+
+    // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
+    void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style);
+
+    // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
+    // copy pen paints straight onto the image; the other operations go through a coverage
+    // mask, so that no pixel is changed twice.
+    template <class Paint>
+    void Masked(QRect bounds, QRgb color, Paint paint) {
+        bounds = bounds.intersected(image_.rect());
+        if (bounds.isEmpty()) return;
+        if (mode_ == vbCopyPen) {
+            QPainter p(&image_);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setClipRect(bounds);
+            paint(p, QColor(color));
+            Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+            return;
+        }
+        QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-bounds.topLeft());
+            paint(p, QColor(Qt::white));
+        }
+        Apply_Mask(mask, bounds.topLeft(), color);
+    }
+
+    void Fill_Rect(QRect r, QRgb color);
+
+    // The pixels changed so far (null when none).
+    QRect Dirty() const {
+        return min_x_ > max_x_ ? QRect() : QRect(QPoint(min_x_, min_y_), QPoint(max_x_, max_y_));
+    }
+
+private:
+    void Grow(int x0, int y0, int x1, int y1) {
+        min_x_ = std::min(min_x_, x0);
+        min_y_ = std::min(min_y_, y0);
+        max_x_ = std::max(max_x_, x1);
+        max_y_ = std::max(max_y_, y1);
+    }
+    void Apply_Mask(const QImage& mask, QPoint origin, QRgb color);
+    // A very long line: only its part inside the image (plus a margin) is stepped.
+    void Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style);
+
+    QImage& image_;
+    int mode_;
+    int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
+};
+
+}  // namespace platform::raster
