@@ -4,12 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "core/basic/shared_state.h"
 #include "platform/cursor_shape.h"
 #include "platform/dialogs.h"
 #include "platform/form_impl.h"
