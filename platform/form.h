@@ -200,7 +200,8 @@ public:
     }
     // The loaded windows, in loading order.
     static std::vector<Form*> All();
-    // Unloads every window without asking (QueryUnload is not raised) and destroys them.
+    // Unloads every window without asking (QueryUnload is not raised); they are destroyed
+    // once the handler that called this has returned to the event loop.
     static void Unload_All();
     // The window that is active among the program's own windows, or null.
     static Form* Active();

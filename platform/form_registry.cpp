@@ -40,9 +40,11 @@ void Bury_Later() {
     });
 }
 
+// Tests start from no window at all: every window is destroyed at once.
 void Reset_Forms() {
     if (!QApplication::instance()) return;
     Forms::Unload_All();
+    Graveyard().clear();
 }
 
 const basic::Shared_State_Reset reset_forms{&Reset_Forms};
@@ -95,14 +97,14 @@ std::vector<Form*> Forms::All() {
 }
 
 void Forms::Unload_All() {
+    // The caller may be a handler of one of these windows: they are destroyed later, like a
+    // window unloaded on its own.
     auto& reg = Registry();
     while (!reg.empty()) {
-        std::unique_ptr<Form> f = std::move(reg.back().form);
-        reg.pop_back();
+        Form* f = reg.back().form.get();
         f->Finish_Unload();
-        f.reset();
+        if (!reg.empty() && reg.back().form.get() == f) Forget(f);
     }
-    Graveyard().clear();
     g_active = nullptr;
 }
 

@@ -187,3 +187,32 @@ TEST_F(Form_Test, KeysWithoutAFocusedControlGoToTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main window whose close request ends the program by unloading every window.
+class Quitting : public Form {
+public:
+    TextBox info{this};
+    std::string seen;
+
+protected:
+    void Form_QueryUnload(int&, int) override {
+        Forms::Unload_All();
+        seen = info.Text();   // still safe: windows go only after the handler returned
+    }
+};
+
+TEST_F(Form_Test, ClosingTheMainWindowMayUnloadEveryWindow) {
+    Quitting& main = Forms::Get<Quitting>();
+    F_Demo& other = Demo();
+    main.Show();
+    other.Show();
+    main.info.Text("終了");
+    Simulate::Close(main);
+    EXPECT_EQ(main.seen, "終了");
+    EXPECT_TRUE(Forms::All().empty());
+    DoEvents();
+}
+
+}  // namespace
