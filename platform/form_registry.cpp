@@ -20,15 +20,17 @@ struct Registry_Entry {
     std::unique_ptr<Form> form;
 };
 
+// Kept for the whole run and never destroyed: windows left at exit must not be torn down
+// after Qt's own program-wide objects are gone.
 std::vector<Registry_Entry>& Registry() {
-    static std::vector<Registry_Entry> registry;
-    return registry;
+    static auto* registry = new std::vector<Registry_Entry>;
+    return *registry;
 }
 
 // Unloaded windows wait here until no handler of theirs can still be running.
 std::vector<std::unique_ptr<Form>>& Graveyard() {
-    static std::vector<std::unique_ptr<Form>> graveyard;
-    return graveyard;
+    static auto* graveyard = new std::vector<std::unique_ptr<Form>>;
+    return *graveyard;
 }
 
 void Bury_Later() {
