@@ -289,6 +289,16 @@ void Control::OLEDropMode(int value) {
     if (impl_->widget) impl_->widget->setAcceptDrops(value != 0);
 }
 
+double Control::Event_X_To_Pixel(float x) const { return x / Screen::TwipsPerPixelX(); }
+double Control::Event_Y_To_Pixel(float y) const { return y / Screen::TwipsPerPixelY(); }
+
+Cursor_Point Control::Screen_Position(float x, float y) const {
+    if (!impl_->widget) return {};
+    QPoint local(qt::Clamp_Pixels(Event_X_To_Pixel(x)), qt::Clamp_Pixels(Event_Y_To_Pixel(y)));
+    QPoint global = impl_->widget->mapToGlobal(local);
+    return {global.x(), global.y()};
+}
+
 // ---- input events ----
 
 void Watch_Widget(Control& control, QWidget* widget) {

@@ -15,6 +15,7 @@
 
 #include "platform/event.h"
 #include "platform/picture.h"
+#include "platform/screen.h"
 
 class QWidget;
 
@@ -132,6 +133,10 @@ public:
     int OLEDropMode() const;
     void OLEDropMode(int value);
 
+    // Screen pixel of a point given in the units of the control's mouse events (its scale),
+    // for moving the mouse cursor onto it with SetCursorPos.
+    Cursor_Point Screen_Position(float x, float y) const;
+
     void SetFocus();
     bool Has_Focus() const;
     void Refresh();
@@ -163,6 +168,8 @@ public:
     // Converts a pixel position inside the control into the units its mouse events use.
     virtual float Pixel_To_Event_X(double px) const;
     virtual float Pixel_To_Event_Y(double py) const;
+    virtual double Event_X_To_Pixel(float x) const;
+    virtual double Event_Y_To_Pixel(float y) const;
     void Relayout();
 
     struct Impl;

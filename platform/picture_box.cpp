@@ -133,6 +133,9 @@ float PictureBox::Pixel_To_Event_Y(double py) const {
     return static_cast<float>(Pixels_To_Y(py - Widget_Of(this)->border));
 }
 
+double PictureBox::Event_X_To_Pixel(float x) const { return Widget_Of(this)->border + X_To_Pixels(x); }
+double PictureBox::Event_Y_To_Pixel(float y) const { return Widget_Of(this)->border + Y_To_Pixels(y); }
+
 void PictureBox::Surface_Font(std::string& name, float& size, bool& bold, bool& italic, bool& underline) const {
     name = FontName();
     size = FontSize();

@@ -36,6 +36,8 @@ public:
     double Child_Height_To_Pixels(double h) const override;
     float Pixel_To_Event_X(double px) const override;
     float Pixel_To_Event_Y(double py) const override;
+    double Event_X_To_Pixel(float x) const override;
+    double Event_Y_To_Pixel(float y) const override;
 
     // The layer's own: the drawing area follows the box's size.
     void Area_Resized();

@@ -135,6 +135,14 @@ TEST_F(Form_Test, ScreenSizeForTestsAndMaximisedWindows) {
     SetCursorPos(300, 200);
     EXPECT_EQ(GetCursorPos().x, 300);
     EXPECT_EQ(GetCursorPos().y, 200);
+    // A canvas point on the screen: the box's position, its border and its scale.
+    f.WindowState(vbNormal);
+    f.Move(0, 0, 9600, 7200);
+    f.pic9.Scale(0, 3000, 4000, 0);
+    Cursor_Point p = f.pic9.Screen_Position(1000, 1500);
+    Cursor_Point origin = f.pic9.Screen_Position(0, 3000);
+    EXPECT_EQ(p.x - origin.x, 100);
+    EXPECT_EQ(p.y - origin.y, 150);
 }
 
 TEST_F(Form_Test, MenusRaiseClickFromTheMenuBarAndAsPopup) {
