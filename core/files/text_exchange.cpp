@@ -1,6 +1,7 @@
 // Writer and reader of the text exchange file.
 #include "core/files/text_exchange.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -127,7 +128,7 @@ std::string Net_Text_Of_Layer1() {
     const int count = std::min<int>(std::max<int>(Line_Count[1], 0), Line_Capacity);
     for (int i = 1; i <= count; ++i) {
         const int npts = std::min<int>(std::max<int>(Line_Npts[1][i], 0), Point_Capacity);
-        print(basic::Str(static_cast<int>(Line_Npts[1][i])));
+        print(basic::Str(npts));
         for (int j = 1; j <= npts; ++j) {
             print(basic::Str(Line_X[1][i][j]));
             print(basic::Str(Line_Y[1][i][j]));
