@@ -302,6 +302,9 @@ Cursor_Point Control::Screen_Position(float x, float y) const {
 // ---- input events ----
 
 void Watch_Widget(Control& control, QWidget* widget) {
+    // Once per widget: a second filter would raise every event twice.
+    if (!widget || widget->property("drimosa_watched").toBool()) return;
+    widget->setProperty("drimosa_watched", true);
     auto* filter = new Control_Filter(&control, widget);
     widget->installEventFilter(filter);
 }

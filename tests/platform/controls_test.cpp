@@ -270,12 +270,16 @@ TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Cmb got", "Cmb lost", "Text1 got"}));
     int changes = 0;
     f->Cmb単位.Change = [&] { ++changes; };
+    int presses = 0;
+    f->Cmb単位.KeyPress = [&](int&) { ++presses; };
+    f->Cmb単位.Style(vbComboDropdown);   // already a drop-down combo: nothing changes
     f->Cmb単位.ListIndex(0);
     f->Cmb単位.SetFocus();
     Simulate::Type(f->Cmb単位, "5");
     EXPECT_EQ(f->Cmb単位.Text(), "mm5");
     EXPECT_EQ(f->Cmb単位.ListIndex(), -1);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
