@@ -399,6 +399,20 @@ void Copy_Into_Layer1(const std::vector<Entity>& entities) {
     Line_Count[1] = static_cast<std::int16_t>(count);
 }
 
+// DXF lines come in pairs, a group code and its value. Writers differ in how they write the
+// code: right-aligned in three places (" 10", "  0") or bare ("10", "0"). The scanner compares
+// code lines with the three-place form, so every code line that holds a bare number is
+// brought into that form first; a file already written that way is left as it is.
+void Align_Group_Codes(std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        const std::string code = basic::Trim(lines[i]);
+        if (code.empty() || code.size() > 3) continue;
+        bool digits = true;
+        for (char c : code) digits = digits && c >= '0' && c <= '9';
+        if (digits) lines[i] = std::string(3 - code.size(), ' ') + code;
+    }
+}
+
 }  // namespace
 
 void DXF_Import() {
@@ -429,7 +443,9 @@ DXF_Status DXF_Import_File(const std::string& path) {
     Cur_Layer = 1;
     Undo_Push();
     Empty_Drawing();
-    Scanner scanner(Text_File_Lines(basic::From_CP932(bytes)));
+    std::vector<std::string> lines = Text_File_Lines(basic::From_CP932(bytes));
+    Align_Group_Codes(lines);
+    Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();
     Copy_Into_Layer1(scanner.Entities());
     Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));

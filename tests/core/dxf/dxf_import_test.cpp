@@ -176,11 +176,19 @@ TEST_F(DXF_Import_Test, EntitiesBeforeAnyBlockKeepTheCurrentGroup) {
     EXPECT_EQ(Line_Group[1][1], 4242);
 }
 
-TEST_F(DXF_Import_Test, GroupCodesWithoutTheirBlanksYieldNoGeometry) {
+// Writers that put group codes without their leading blanks make the same drawing as those
+// that align them; a value line that looks like a code is not mistaken for one.
+TEST_F(DXF_Import_Test, GroupCodesReadWithOrWithoutTheirBlanks) {
     Line_Count[1] = 3;
     ASSERT_EQ(Import_Text({"0", "LINE", "10", "0", "20", "0", "11", "5", "21", "0"}), DXF_Status::Done);
-    EXPECT_EQ(Line_Count[1], 0);
-    EXPECT_EQ(Headless_Drafting().texts["Text1"], "0");
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Headless_Drafting().texts["Text1"], "1");
+    EXPECT_EQ(Line_X[1][1][2], 105000.0f);
+
+    ASSERT_EQ(Import_Text({"0", "LINE", "10", "10", "20", "20", "11", "21", "21", "0"}), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_X[1][1][1], 110000.0f);
+    EXPECT_EQ(Line_X[1][1][2], 121000.0f);
 }
 
 TEST_F(DXF_Import_Test, CrLfAndLfLineEndsReadAlike) {
