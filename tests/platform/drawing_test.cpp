@@ -186,6 +186,17 @@ TEST_F(Drawing_Test, ArcWithNegativeAnglesDrawsItsRadii) {
     EXPECT_TRUE(near(70, 50));
     EXPECT_TRUE(near(50, 30));
     EXPECT_FALSE(near(60, 50));  // no radius for positive angles
+
+    pic.Cls();
+    pic.Ellipse(50, 50, 20, vbRed, 0.5f);   // the radius is the wider half-axis
+    EXPECT_TRUE(near(70, 50));
+    EXPECT_TRUE(near(50, 40));
+    EXPECT_FALSE(near(50, 30));
+    pic.Cls();
+    pic.Ellipse(50, 50, 20, vbRed, 2.0f);   // taller than wide
+    EXPECT_TRUE(near(50, 30));
+    EXPECT_TRUE(near(60, 50));
+    EXPECT_FALSE(near(70, 50));
 }
 
 TEST_F(Drawing_Test, PrintLandsAtTheCurrentPointAndAdvances) {
