@@ -5,10 +5,10 @@
 
 #include "app/drafting_link.h"
 #include "app/settings_holder.h"
-#include "app/shell_neighbours.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -199,7 +199,7 @@ void Settings_Apply() {
     Box_Y2 = Frame_Height;
     Paper_Frame_Build();
     Cur_Layer = 1;
-    Call_Neighbour(Shell_Services().Item_Curves_Rebuild);
+    Item_Curves_Rebuild();
 
     const std::string& unit = dialog.Cmb単位;
     if (unit == "m") {

@@ -9,7 +9,6 @@
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
-#include "app/startup_window.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -24,10 +23,11 @@
 #include "platform/platform.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
-#include "render/neighbour_values.h"
 #include "render/sheet.h"
 #include "render/view.h"
 
+std::string Prog_Version;
+float Win_Aspect;
 std::string Dated_Drive;
 std::int16_t Stamp_Align;
 std::string Doc_Kind;
@@ -44,6 +44,8 @@ constexpr float Canvas_Design_Width = 1935;
 constexpr float Canvas_Design_Height = 1575;
 
 void Reset_Startup() {
+    Prog_Version = "78";
+    Win_Aspect = 0;
     Dated_Drive.clear();
     Stamp_Align = 0;
     Doc_Kind.clear();
@@ -91,11 +93,6 @@ void Main(std::string_view command_line) {
     Twip_Ratio = platform::Screen::TwipsPerPixelX() / 15;
     Dated_Drive = "C:";
     Command_Line = std::string(command_line);
-    // The drawing-file routines take the command line in its quoted form.
-    File_UI_Hooks().Command_Line = [] {
-        return Command_Line.empty() ? std::string() : "\"" + Command_Line_Path(Command_Line) + "\"";
-    };
-    File_UI_Hooks().Doc_Kind = [] { return Doc_Kind; };
 
     // 3. Folder check: warn once, go on whatever the answer.
     Str_Slots[0] = Option_File_Name();
@@ -106,14 +103,12 @@ void Main(std::string_view command_line) {
     Path_Query = (basic::App_Dir() / "temp\\Menu_Zarn.JPG").string();
     Path_Exists();
     if (Path_Found == -1) {
-        Drafting_Window_Create();
         Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path("temp\\Menu_Zarn.JPG").string()));
     }
 
     // 5, 6. Screen size; the window as large as the screen (15 twips a pixel), maximised.
     Screen_W = static_cast<std::int16_t>(platform::Screen::Width_Pixels());
     Screen_H = static_cast<std::int16_t>(platform::Screen::Height_Pixels());
-    Drafting_Window_Create();
     Form2().Width(static_cast<float>(std::int32_t{Screen_W} * 15));
     Form2().Height(static_cast<float>(std::int32_t{Screen_H} * 15));
     Form2().WindowState(platform::vbMaximized);
@@ -157,14 +152,14 @@ void Main(std::string_view command_line) {
     Disp_Palette();
 
     // 21, 22. The drawing named on the command line; the initial view.
-    if (!Command_Line_Path(Command_Line).empty()) Startup_Open();
+    if (!Command_Line.empty()) Startup_Open();
     Extents_Fit_Check();
     View_History_Reset();
 
     // 23, 24.
     for (auto& slot : Str_Slots) slot.clear();
     Menu_Kind = 1;
-    Form2_Menu_main();
+    Form2().Menu_main();
 }
 
 void Quit_Program() {

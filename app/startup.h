@@ -9,6 +9,8 @@
 #include <string_view>
 
 // Values that start-up sets for the whole run.
+extern std::string Prog_Version;    // "78": the version shown in the window title
+extern float Win_Aspect;            // width / height of the maximised drafting window
 extern std::string Dated_Drive;     // "C:": drive of the dated-save browser
 extern std::int16_t Stamp_Align;    // -1: a stamped text follows the picked line
 extern std::string Doc_Kind;        // "図面" (drawings) or "仕様書" (specification sheets)

@@ -2,11 +2,11 @@
 
 #include "app/drafting_link.h"
 #include "app/menus.h"
-#include "app/shell_neighbours.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
+#include "render/sheet.h"
 
 Tool_Mode_Id Tool_Mode;
 Cmd_Text Cmd_Name;
@@ -163,7 +163,7 @@ void Cmd_Reset() {
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
 
-    Call_Neighbour(Shell_Services().Draw_Ref_Frame);
+    Draw_Ref_Frame();
     Draw_Colour = 9;
     Draw_Work_Poly();
 }

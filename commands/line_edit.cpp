@@ -10,11 +10,15 @@
 #include "render/line_render.h"
 
 std::int16_t New_Line;
+std::int16_t Arg_Line2;
 
 namespace {
 Sel_Delete_Canvas canvas;
 
-void Reset_Line_Edit() { New_Line = 0; }
+void Reset_Line_Edit() {
+    New_Line = 0;
+    Arg_Line2 = 0;
+}
 const basic::Shared_State_Reset line_edit_reset{&Reset_Line_Edit};
 
 // Copies line `from` of a layer completely into slot `to` of the same layer.

@@ -31,3 +31,7 @@ void Line_Resample();
 
 // The line whose slot was last emptied by Sel_Delete (the line count before each move).
 extern std::int16_t New_Line;
+
+// Second argument line of the line commands (the line added by a join, the target of an
+// extend or cut); the measuring caption keeps the line measured last here.
+extern std::int16_t Arg_Line2;

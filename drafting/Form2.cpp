@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/wheel.h"
 #include "drafting/Form2_link.h"
+#include "render/attach.h"
+#include "render/canvas.h"
 
 namespace {
 
@@ -36,11 +39,13 @@ Form2::Form2() : link_(std::make_unique<Form2_Link>(*this)) {
     ScaleMode(platform::vbPixels);
     Name_Controls();
     Design();
+    Wire_Handlers();
     Set_Drafting_Link(link_.get());
 }
 
 Form2::~Form2() {
     if (&Drafting() == link_.get()) Set_Drafting_Link(nullptr);
+    if (Canvas_Target == &pic9) Render_Detach();
 }
 
 platform::Control* Form2::Control_Named(std::string_view name) const {
@@ -82,6 +87,9 @@ void Form2::Design() {
     Shape1.BackStyle(0);
     Chec直交.Caption("直  交");
     Chec点捕.Caption("点捕獲");
+    // Both aids are on from start-up (orthogonal step 15, point capture on).
+    Chec直交.Value(1);
+    Chec点捕.Value(1);
     Che_Grid1.Caption("線グリッド");
     Che_Grid1.Move(120, 1750, 1150, 255);
 
@@ -130,6 +138,12 @@ void Form2::Design() {
 }
 
 void Form2::Form_Load() {
+    // The wheel hook turns wheel messages into the two wheel steps of this window; the render
+    // routines draw on this window's canvas and palettes from now on.
+    Wheel_Steps().Mouseホイール加算 = [this] { Mouseホイール加算(); };
+    Wheel_Steps().Mouseホイール減算 = [this] { Mouseホイール減算(); };
+    Wheel_Hook_Install(*this);
+    Render_Attach(*this);
     Btn_初期化_2.Visible(false);
 
     // Panels parked to the right until the screen layout places the ones to be seen.

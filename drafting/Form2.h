@@ -265,12 +265,48 @@ public:
     platform::CommonDialog CommonDialog2;            // import
     platform::Menu Subシステム{this};                // system menu
 
+    // ---- public procedures ----
+    // Brings the main menu (Menu_Kind 1) or the batch menu (any other kind) back into view and
+    // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
+    // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
+    void Menu_main();
+    // One wheel zoom step each (away from the user: factor 0.22; toward: 0.6) around the
+    // middle of the visible canvas. Reads the view, Screen_Cal, Screen_W, Screen_H,
+    // Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.
+    void Mouseホイール減算();
+    void Mouseホイール加算();
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     void Name_Controls();
     void Design();
+    void Wire_Handlers();
+    void Wheel_Step(float factor);
+
+    void pic9_Paint();
+    void Text1_KeyUp(int& KeyCode, int Shift);
+    void Text2_KeyUp(int& KeyCode, int Shift);
+    void Text2_KeyPress(int& KeyAscii);
+    void Text度分秒_KeyUp(int& KeyCode, int Shift);
+    void Che_Grid1_Click();
+    void Chec直交_Click();
+    void Chec点捕_Click();
+    void Pic2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic3_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic4_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic5_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic19_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic7_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic7_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_B_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Pic_B_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Pic_B_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Pic_DXF_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_DXF_MouseUp(int Button, int Shift, float X, float Y);
 
     std::map<std::string, platform::Control*, std::less<>> named_;
     platform::TextBox* txt_[32] = {};

@@ -12,8 +12,9 @@
 #include "core/files/file_ui.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
-#include "render/text_stamp_neighbours.h"
 
 std::string Phrase_List[Phrase_Capacity + 1];
 std::int16_t Phrase_Count;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/settings_holder.h"
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/files/file_paths.h"
@@ -13,7 +14,6 @@
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
-#include "render/neighbour_values.h"
 #include "render/ui_targets.h"
 
 float Preview_X0, Preview_Y0;

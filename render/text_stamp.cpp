@@ -12,13 +12,14 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/phrases.h"
 #include "render/text_stamp_detail.h"
-#include "render/text_stamp_neighbours.h"
 #include "render/ui_targets.h"
 
 namespace {
@@ -88,7 +89,7 @@ void VText_Stamp() {
 
     Pt_X1 = Mouse_X;
     Pt_Y1 = Mouse_Y;
-    Tool_Mode = Mode_Text_Staged;
+    Tool_Mode = Mode_Vector_Text;
     Geo_X0 = static_cast<float>(Cursor_X) + Cursor_Step_Right;
     Geo_Y0 = static_cast<float>(Cursor_Y);
     Cursor_To_Canvas();

@@ -13,12 +13,12 @@
 #include "core/basic/shared_state.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
+#include "drafting/menus/menu_registers.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
-#include "render/neighbour_values.h"
 #include "render/ui_targets.h"
 
 float View_Scale;

@@ -2,15 +2,15 @@
 // between them.
 #include <cmath>
 
-#include "app/messages.h"
-#include "app/tool_state.h"
 #include "app/calibration.h"
 #include "app/drafting_link.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
-#include "render/neighbour_values.h"
 #include "render/view.h"
 
 namespace {

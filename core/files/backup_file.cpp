@@ -11,6 +11,8 @@
 #include "core/files/file_paths.h"
 #include "core/files/file_ui.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "platform/picture.h"
 #include "render/sheet.h"
 
 std::string Backup_Name;
@@ -97,7 +99,8 @@ void Backup_Load() {
         Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
         Path_Exists();
         if (Path_Found != 0) {
-            if (auto& load = File_UI_Hooks().Load_Lib_Thumbnail) load(basic::Resolve_Path(Path_Query).string());
+            if (auto* form = file_ui::Drafting_Window())
+                form->Pic_書庫画.Picture(platform::LoadPicture(basic::Resolve_Path(Path_Query).string()));
             file_ui::Show_Lib_Number(File_Header[50]);
         }
     }

@@ -68,7 +68,8 @@ Read_Status Open_Drawing_Named(const std::string& path);
 // Tool_Mode (32), Geo_X0/Geo_Y0 (0 and the shift). Nothing changes when the file cannot be read.
 Read_Status Import_Other_Drawing();
 
-// Opens the drawing named on the command line (one quoted path) and updates the window title.
+// Opens the drawing that the program's argument Command_Line names (a path, in double quotes
+// or not) and updates the window title; an empty argument opens nothing.
 void Startup_Open();
 
 // Group value given on open to layer-1 lines that have none.

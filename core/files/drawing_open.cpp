@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -12,15 +13,16 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
+#include "platform/picture.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/sheet.h"
 #include "render/view.h"
 
 namespace {
-constexpr int Mode_Import_Place = 32;
-
 bool Ends_With(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -111,7 +113,7 @@ void File_Open_Dialog() {
 
     for (const char* picture : {".jpeg", ".jpg", ".JPG", ".JPEG", ".bmp", ".BMP"}) {
         if (Ends_With(name, picture)) {
-            if (auto& load = File_UI_Hooks().Load_Background) load(name);
+            if (auto* form = file_ui::Drafting_Window()) form->pic9.Picture(platform::LoadPicture(name));
             return;
         }
     }
@@ -159,7 +161,11 @@ Read_Status Import_Other_Drawing() {
     Geo_X0 = 0.0f;
     Geo_Y0 = shift;
 
-    if (auto& tick = File_UI_Hooks().Tick_Ortho_And_Snap) tick();
+    // Ticking the boxes runs their click handlers: orthogonal step 15, point capture on.
+    if (auto* form = file_ui::Drafting_Window()) {
+        form->Chec直交.Value(1);
+        form->Chec点捕.Value(1);
+    }
     Layer_Count = 2;
     Zoom_All();
     Tool_Mode = Mode_Import_Place;
@@ -167,9 +173,8 @@ Read_Status Import_Other_Drawing() {
 }
 
 void Startup_Open() {
-    auto& command_line = File_UI_Hooks().Command_Line;
-    const std::string line = command_line ? command_line() : std::string();
-    if (line.size() < 2) return;
-    Open_Drawing_Named(line.substr(1, line.size() - 2));
+    const std::string path = Command_Line_Path(Command_Line);
+    if (path.empty()) return;
+    Open_Drawing_Named(path);
     Window_Title();
 }

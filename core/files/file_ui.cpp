@@ -1,8 +1,10 @@
-// The drafting-window hooks of the drawing-file procedures and their guarded calls.
+// The drafting window's dialogs, boxes and labels as the drawing-file procedures use them.
 #include "core/files/file_ui.h"
 
 #include "app/drafting_link.h"
+#include "app/startup.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
 #include "platform/dialogs.h"
 #include "render/sheet.h"
 
@@ -12,16 +14,20 @@ File_UI& File_UI_Hooks() {
 }
 
 namespace file_ui {
+class Form2* Drafting_Window() {
+    return platform::Forms::Loaded<class Form2>() ? &Form2() : nullptr;
+}
+
 platform::CommonDialog& CommonDialog1() {
     static platform::CommonDialog held;
-    auto* dialog = File_UI_Hooks().CommonDialog1;
-    return dialog ? *dialog : held;
+    class Form2* form = Drafting_Window();
+    return form != nullptr ? form->CommonDialog1 : held;
 }
 
 platform::CommonDialog& CommonDialog2() {
     static platform::CommonDialog held;
-    auto* dialog = File_UI_Hooks().CommonDialog2;
-    return dialog ? *dialog : held;
+    class Form2* form = Drafting_Window();
+    return form != nullptr ? form->CommonDialog2 : held;
 }
 
 std::string File_Label() { return Drafting().Text("Lbl_ファイル名"); }
@@ -38,10 +44,7 @@ void Show_Spec_Fields() {
 
 void Window_Title() { ::Window_Title(); }
 
-std::string Doc_Kind() {
-    auto& hook = File_UI_Hooks().Doc_Kind;
-    return hook ? hook() : std::string("図面");
-}
+std::string Doc_Kind() { return ::Doc_Kind.empty() ? std::string("図面") : ::Doc_Kind; }
 
 std::tm Now() {
     if (auto& hook = File_UI_Hooks().Now) return hook();

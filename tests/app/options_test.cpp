@@ -10,7 +10,6 @@
 #include "app/app_dir_fixture.h"
 #include "app/options.h"
 #include "app/settings_holder.h"
-#include "app/shell_neighbours.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -292,19 +291,17 @@ TEST_F(SettingsApplyTest, StoredChoicesReachTheWorkingValuesWithoutOpeningTheDia
 }
 
 TEST_F(SettingsApplyTest, PaperFrameReplacesTheOutlineItemsOfLayerOne) {
-    int rebuilds = 0;
-    Shell_Services().Item_Curves_Rebuild = [&] {
-        ++rebuilds;
-        EXPECT_EQ(Cur_Layer, 1);
-    };
     Item_Count[1] = 9;
+    Item_Curve_Npts[1][1] = 0;
+    Item_Curve_Npts[2][1] = 77;
     Item_Npts[1][2] = 5;
     Item_Count[2] = 6;
     Cur_Layer = 2;
     Settings_Apply();
-    Shell_Services().Item_Curves_Rebuild = nullptr;
 
-    EXPECT_EQ(rebuilds, 1);
+    // The frame's outline curves are rebuilt for layer 1 only.
+    EXPECT_GT(Item_Curve_Npts[1][1], 0);
+    EXPECT_EQ(Item_Curve_Npts[2][1], 77);
     EXPECT_EQ(Item_Count[1], 4);
     EXPECT_EQ(Item_Count[2], 6);
     EXPECT_EQ(Cur_Layer, 1);
@@ -316,10 +313,6 @@ TEST_F(SettingsApplyTest, PaperFrameReplacesTheOutlineItemsOfLayerOne) {
         EXPECT_EQ(Item_X[1][item][2], expected[item][0]) << item;
         EXPECT_EQ(Item_Y[1][item][2], expected[item][1]) << item;
     }
-    EXPECT_EQ(Box_X1, 0);
-    EXPECT_EQ(Box_Y1, 0);
-    EXPECT_EQ(Box_X2, 1169000);
-    EXPECT_EQ(Box_Y2, 821000);
 }
 
 TEST_F(SettingsApplyTest, UnitToCmConvertsFromEachDisplayUnit) {

@@ -4,7 +4,6 @@
 
 #include "app/drafting_link.h"
 #include "app/menus.h"
-#include "app/shell_neighbours.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
@@ -18,7 +17,6 @@ protected:
         basic::Reset_Shared_State();
         Menu_Rows_Build();
     }
-    void TearDown() override { Shell_Services().Draw_Ref_Frame = nullptr; }
 
     Recorded_Drafting_Link& Window() { return Headless_Drafting(); }
 
@@ -52,8 +50,10 @@ protected:
 };
 
 TEST_F(ToolStateTest, ResetEndsTheCommandButKeepsItsName) {
-    int frames = 0;
-    Shell_Services().Draw_Ref_Frame = [&] { ++frames; };
+    Item_X[1][1][1] = 1000;
+    Item_Y[1][1][1] = 2000;
+    Item_X[1][2][2] = 5000;
+    Item_Y[1][2][2] = 9000;
     Busy_Command();
     Cmd_Reset();
 
@@ -78,7 +78,12 @@ TEST_F(ToolStateTest, ResetEndsTheCommandButKeepsItsName) {
     EXPECT_EQ(Key_Sign, "+");
     EXPECT_EQ(Input_Field, 1);
     EXPECT_EQ(Draw_Colour, 9);   // the paper frame is drawn last, in colour 9
-    EXPECT_EQ(frames, 1);
+    // ... as the closed frame from the corner of item 1 to the far corner of item 2.
+    EXPECT_EQ(Work_Count, 5);
+    EXPECT_EQ(Work_X[3], 5000);
+    EXPECT_EQ(Work_Y[3], 9000);
+    EXPECT_EQ(Work_X[5], 1000);
+    EXPECT_EQ(Work_Y[5], 2000);
 }
 
 TEST_F(ToolStateTest, ResetClearsTheBoxesAndRestoresTheWindow) {

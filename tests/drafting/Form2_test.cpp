@@ -10,6 +10,7 @@
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ TEST_F(Form2_Test, Link_Writes_Reach_The_Controls) {
 TEST_F(Form2_Test, Unloading_Detaches_The_Link) {
     Form2();
     platform::Forms::Unload_All();
+    platform::DoEvents();  // the unloaded window is destroyed once the events have run
     Drafting().Set_Text("info", "x");
     EXPECT_EQ(Headless_Drafting().Text("info"), "x");
 }

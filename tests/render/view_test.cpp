@@ -7,8 +7,9 @@
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/messages.h"
+#include "app/startup.h"
 #include "app/tool_state.h"
-#include "render/neighbour_values.h"
+#include "drafting/menus/menu_registers.h"
 #include "render/view.h"
 #include "render_fixture.h"
 

@@ -1,16 +1,16 @@
 // Numeric entry in the drafting window's boxes: keys typed into the lower box, the ranges of
-// both boxes and the degrees-minutes-seconds entry. The boxes' handlers are wired as the
-// drafting window wires them, and the keys go through the platform layer as a person's do.
+// both boxes and the degrees-minutes-seconds entry. The keys go through the platform layer to
+// the drafting window's own handlers of the boxes, as a person's do.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/numeric_entry.h"
-#include "app/numeric_entry_neighbours.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 #include "render/caption.h"
@@ -26,11 +26,8 @@ protected:
     void SetUp() override {
         basic::Reset_Shared_State();
         f = &Form2();
-        f->Text1.KeyUp = [this](int&, int) { Input_KeyDot(f->Text1); };
-        f->Text2.KeyUp = [this](int&, int) { Input_KeyDot(f->Text2); };
-        f->Text2.KeyPress = [this](int& key) { Input_NumFilter(f->Text2, key); };
-        f->Text度分秒.KeyUp = [](int&, int) { DMS_To_Deg(); };
         f->Show();
+        f->info.Text("");  // the activation's status line
     }
     void TearDown() override { platform::Forms::Unload_All(); }
 

@@ -10,13 +10,11 @@
 #include "app/options.h"
 #include "app/settings_holder.h"
 #include "app/startup/startup_fixture.h"
-#include "app/startup_window.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "library/store_file.h"
-#include "render/neighbour_values.h"
 #include "render/view.h"
 
 namespace {

@@ -18,7 +18,9 @@ struct Recorded {
 
 class Wheel_Test : public Startup_Test {
 protected:
+    // The window's load wires its own steps; the recording ones replace them.
     void Hook(Recorded& r) {
+        Form2();
         Wheel_Steps().Mouseホイール加算 = [&r] { r.steps.push_back("加算"); };
         Wheel_Steps().Mouseホイール減算 = [&r] { r.steps.push_back("減算"); };
         Wheel_Hook_Install(Form2(), [&r](std::uint32_t message, std::intptr_t, std::intptr_t) {

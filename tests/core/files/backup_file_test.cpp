@@ -71,9 +71,8 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
     EXPECT_EQ(File_Header[50], "12");
 
     basic::Reset_Shared_State();
-    std::vector<std::string> thumbnails;
-    File_UI_Hooks().Load_Lib_Thumbnail = [&](const std::string& f) { thumbnails.push_back(f); };
-    Write_Bytes(dir / "書庫1" / "t12.jpg", "jpg");
+    std::filesystem::create_directories(dir / "書庫1");
+    Write_Picture(dir / "書庫1" / "t12.jpg");
     Backup_Load();
 
     EXPECT_EQ(Cur_File, "/drawings/shirt.tca");
@@ -81,8 +80,8 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
     EXPECT_EQ(Prod_No, "S-7");
     EXPECT_EQ(Lib_Slot, 12);
     EXPECT_EQ(File_Header[300], "keep");
-    EXPECT_EQ(Headless_Drafting().Text("txt1"), "袖");
-    EXPECT_EQ(Headless_Drafting().Text("Txt_No"), "S-7");
+    EXPECT_EQ(Window().txt1.Text(), "袖");
+    EXPECT_EQ(Window().Txt_No.Text(), "S-7");
     EXPECT_EQ(Layer_Count, 1);
     ASSERT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_Npts[1][1], 3);
@@ -93,18 +92,16 @@ TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
     EXPECT_EQ(Line_Name[1][1], "ボタン");
     EXPECT_EQ(Item_Count[1], 4);
     EXPECT_EQ(Item_Attr[1][2][3], 1);
-    ASSERT_EQ(thumbnails.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(thumbnails[0]).filename(), "t12.jpg");
-    EXPECT_EQ(Headless_Drafting().Text("Lbl_書庫No表示"), "12");
+    EXPECT_EQ(Window().Pic_書庫画.Picture().Width_Pixels(), Window().Pic_Rogo.Image().Width_Pixels());
+    EXPECT_EQ(Window().Lbl_書庫No表示.Caption(), "12");
 }
 
 TEST_F(Backup_File_Test, EntryFiftyZeroLeavesTheThumbnailAlone) {
     Lib_Slot = 0;
+    Window();
     Backup_Save();
-    int thumbnails = 0;
-    File_UI_Hooks().Load_Lib_Thumbnail = [&](const std::string&) { ++thumbnails; };
     Backup_Load();
-    EXPECT_EQ(thumbnails, 0);
+    EXPECT_TRUE(Window().Pic_書庫画.Picture().Empty());
     EXPECT_EQ(Path_Query, "");
 }
 

@@ -1,8 +1,10 @@
 // Opening drawings into the tables: what each version leaves in the header, the fixes made on
 // open, refusals and damaged files that leave the current drawing alone, the open dialog, the
 // import into layer 2 and the command-line open.
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/files/drawing_file.h"
+#include "drafting/canvas/modes.h"
 #include "files_fixture.h"
 
 namespace files_test {
@@ -160,18 +162,26 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     Tca_Spec spec;
     spec.lines = {{{{0, 0}, {500, 0}}}};
     const std::string drawing = Put("d.tca", spec);
-    std::vector<std::string> backgrounds;
-    File_UI_Hooks().Load_Background = [&](const std::string& file) { backgrounds.push_back(file); };
+    const std::string picture = (dir / "b.bmp").string();
+    Write_Picture(picture);
+    platform::PictureBox& canvas = Window().pic9;
 
-    // Pictures become the background, other names load nothing; neither replaces Cur_File.
-    for (const char* name : {"/p/a.JPEG", "/p/b.bmp", "/p/c.TCA", "/p/d.txt"}) {
+    // Pictures become the canvas background, other names load nothing; neither replaces
+    // Cur_File.
+    struct Case {
+        std::string name;
+        bool background;  // the canvas shows a picture afterwards
+    };
+    const Case cases[] = {{picture, true}, {"/p/c.TCA", true}, {"/p/d.txt", true}, {"/p/a.JPEG", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Current_Drawing();
-        platform::Dialog_Script::Answer_File(name);
+        platform::Dialog_Script::Answer_File(c.name);
         File_Open_Dialog();
         Expect_Current_Drawing();
+        EXPECT_EQ(canvas.Picture().Empty(), !c.background);
         Line_Count[1] = 0;
     }
-    EXPECT_EQ(backgrounds, (std::vector<std::string>{"/p/a.JPEG", "/p/b.bmp"}));
 
     Current_Drawing();
     platform::Dialog_Script::Cancel_File();
@@ -250,15 +260,47 @@ TEST_F(Drawing_Open_Test, ImportThroughTheDialogAndMissingImport) {
     EXPECT_EQ(Line_Count[2], 1);
 }
 
-TEST_F(Drawing_Open_Test, StartupOpenTakesTheQuotedCommandLine) {
+// The program's argument names the drawing with or without surrounding quotes; a quote at
+// one end only is part of the name.
+TEST_F(Drawing_Open_Test, StartupOpenTakesThePathAsGiven) {
     Tca_Spec spec;
     spec.lines = {{{{0, 0}, {500, 0}}}};
     const std::string path = Put("start.tca", spec);
-    File_UI_Hooks().Command_Line = [&] { return "\"" + path + "\""; };
-    Startup_Open();
-    EXPECT_EQ(Cur_File, path);
-    EXPECT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(Msg_Text, "start");  // the window title shows the bare name
+    for (const std::string& argument : {std::string("\"\""), "\"" + path}) {
+        SCOPED_TRACE(argument);
+        Current_Drawing();
+        Command_Line = argument;
+        Startup_Open();
+        Expect_Current_Drawing();
+        Line_Count[1] = 0;
+    }
+
+    const std::string quoted = "\"" + path + "\"";
+    for (const std::string& argument : {quoted, path}) {
+        SCOPED_TRACE(argument);
+        New_Drawing_Reset();
+        Command_Line = argument;
+        Startup_Open();
+        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Msg_Text, "start");  // the window title shows the bare name
+    }
+}
+
+// The import ticks the window's orthogonal and point-capture boxes, whose clicks switch point
+// capture back on.
+TEST_F(Drawing_Open_Test, ImportTicksOrthogonalAndPointCapture) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}}};
+    Cur_File = Put("other.tca", spec);
+    Window().Chec点捕.Value(0);
+    Window().Chec直交.Value(0);
+    ASSERT_EQ(Snap_On, 0);
+    EXPECT_EQ(Import_Other_Drawing(), Read_Status::Done);
+    EXPECT_EQ(Window().Chec点捕.Value(), 1);
+    EXPECT_EQ(Window().Chec直交.Value(), 1);
+    EXPECT_EQ(Snap_On, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Import_Place);
 }
 
 }  // namespace

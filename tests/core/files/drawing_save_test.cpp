@@ -1,6 +1,7 @@
 // Saving through the save dialog: versions, what a cancelled or failed save leaves, the
 // overwrite history and the atomic replacement of the target.
 #include "app/settings_holder.h"
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/files/drawing_file.h"
 #include "core/files/file_paths.h"
@@ -50,7 +51,7 @@ TEST_F(Drawing_Save_Test, SavesVersionFiveOrTwoByCommandName) {
 }
 
 TEST_F(Drawing_Save_Test, SpecificationSheetsListTheirFilterFirst) {
-    File_UI_Hooks().Doc_Kind = [] { return std::string("仕様書"); };
+    Doc_Kind = "仕様書";
     platform::Dialog_Script::Answer_File((dir / "s.jcc").string());
     File_Save();
     EXPECT_EQ(platform::Dialog_Script::Shown().back().filter, "仕様書(*.jcc)|*.jcc|Drimosa(*.tca)|*.tca");

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/tool_state.h"
+#include "commands/line_edit.h"
 #include "core/geometry/angles.h"
 #include "font_fixture.h"
 #include "render/caption.h"
-#include "render/caption_neighbours.h"
 #include "render/number_format.h"
 
 namespace {

@@ -13,9 +13,10 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
 #include "platform/platform.h"
 #include "render/phrases.h"
-#include "render/text_stamp_neighbours.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
 #include "platform/screen.h"
 #include "render/text_stamp.h"
-#include "render/text_stamp_neighbours.h"
 #include "stamp_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(Text_Stamps, BoxedTextIsAClosedKind98LineBetweenTwoSnapshots) {
     Fill_Layer(1, 3);
     Cur_Layer = 1;
     Cmd_Name = "ベクトル文字";
-    Tool_Mode = Mode_Text_Staged;
+    Tool_Mode = Mode_Vector_Text;
     Click_Step = 1;
     Box_X3 = Box_Y4 = 77;
     Box_Into_Aux1(Box_X_1, Box_Y_1, Box_X_2, Box_Y_2);
@@ -169,7 +170,7 @@ TEST_F(Text_Stamps, VectorTextIsStagedInTheNextFreeSlot) {
     EXPECT_EQ(Piece_Attr[1][3], 0);
     EXPECT_EQ(Rubber_On, -1);
     EXPECT_EQ(Cmd_Name, "ベクトル文字");
-    EXPECT_EQ(Tool_Mode, Mode_Text_Staged);
+    EXPECT_EQ(Tool_Mode, Mode_Vector_Text);
     EXPECT_EQ(Pt_X1, 123);
     EXPECT_EQ(Pt_Y1, 456);
     EXPECT_EQ(platform::GetCursorPos().x, 380);

@@ -1,6 +1,0 @@
-#include "app/shell_neighbours.h"
-
-Shell_Neighbours& Shell_Services() {
-    static Shell_Neighbours services;
-    return services;
-}

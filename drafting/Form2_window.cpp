@@ -1,0 +1,131 @@
+// The drafting window's activation and close, its main-menu display and its wheel steps.
+#include <string>
+
+#include "app/calibration.h"
+#include "app/layout.h"
+#include "app/layout_screen.h"
+#include "app/menus.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/files/file_paths.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr float Wheel_Factor_Away = 0.22f;
+constexpr float Wheel_Factor_Toward = 0.6f;
+// Screens lower than this show the plotter buttons 900 twips higher.
+constexpr int Plot_Buttons_Screen_H = 800;
+constexpr int Batch_Menu_Rows = 37;
+
+// Prints rows 1..count of a drawn menu, one unit of the picture's scale per row.
+void Print_Rows(platform::PictureBox& menu, const std::string* rows, int count) {
+    for (int row = 1; row <= count; ++row) {
+        menu.CurrentX(0.03f);
+        menu.CurrentY(static_cast<float>(row - 1) + 0.15f);
+        menu.Print(rows[row]);
+    }
+}
+
+// Settings entry 31 ("メニューへGO"): a menu brought up takes the mouse pointer.
+bool Pointer_To_Menu() { return basic::Val(Options[31]) == 1; }
+
+}  // namespace
+
+void Form2::Form_Activate() {
+    const float s = Screen_H < Plot_Buttons_Screen_H ? 900.0f : 0.0f;
+    Com_PLOT用LOAD.Move(80, 8000 - s, 920, 800);
+    Com_PLOT用パーツ移動.Move(80, 8800 - s, 920, 800);
+    Com_RS232C.Move(80, 9600 - s, 920, 800);
+
+    Menu_Kind = 1;
+    Menu_main();
+
+    // The logo of the print output, when the user has one.
+    Path_Query = (basic::App_Dir() / "User\\rogo.jpg").string();
+    Path_Exists();
+    if (Path_Found != 0) Img_Rogo.Picture(platform::LoadPicture(basic::Resolve_Path("User\\rogo.jpg").string()));
+    Pic_Rogo.Width(Img_Rogo.Width());
+    Pic_Rogo.Height(Img_Rogo.Height());
+    Pic_Rogo.Picture(Img_Rogo.Picture());
+    Img_Rogo.Visible(false);
+    Pic_Rogo.Visible(false);
+}
+
+void Form2::Form_QueryUnload(int& Cancel, int) {
+    Cancel = 0;
+    Quit_Program();
+}
+
+void Form2::Menu_main() {
+    Draw_Colour = 0;
+    Menu_State = "Menu出てます";
+    Menu_Panels_Hide();
+    for (platform::PictureBox* palette : {&Pic2, &Pic3, &Pic4, &Pic5}) palette->Refresh();
+
+    const int pointer_x = static_cast<int>(basic::Int(Width() / 15 - Panel_Width * 0.8));
+    if (Menu_Kind == 1) {
+        // The layout keeps the menu's top; its rows are printed afresh.
+        PicMenu1.Left(0);
+        PicMenu1.Cls();
+        Print_Rows(PicMenu1, Menu_Edit, Menu_Items[0]);
+        if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 216);
+    } else {
+        Pic一括Menu.Left(0);
+        Pic一括Menu.Cls();
+        Print_Rows(Pic一括Menu, Menu_Text, Batch_Menu_Rows);
+        if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 170);
+    }
+
+    const int used = Line_Count[1];
+    info.Text("  画面解像度 =" + basic::Str(static_cast<int>(Screen_W)) + "x" +
+              basic::Trim(basic::Str(static_cast<int>(Screen_H))) + "        ( 使用線数 =" + basic::Str(used) +
+              " / 残 =" + basic::Str(Line_Capacity - used) + "本 )");
+}
+
+void Form2::Mouseホイール減算() { Wheel_Step(Wheel_Factor_Away); }
+
+void Form2::Mouseホイール加算() { Wheel_Step(Wheel_Factor_Toward); }
+
+// The zoom window is 1,024 x 768 (2,160 x 1,440 on a "2160x1440" screen) canvas pixels scaled
+// by View_Scale x factor around the model point at the middle of the part of the canvas on
+// the screen; Zoom_Tool refuses a window too narrow, and the cursor then still moves.
+void Form2::Wheel_Step(float factor) {
+    const float s = View_Scale * factor;
+    if (!(s > 0)) return;
+    info.Text("  Big =" + basic::CStr(Screen_Cal[0]) + "     Zoom_x =" + basic::CStr(Screen_Cal[1]) +
+              "  /  Zoom_y =" + basic::CStr(Screen_Cal[2]) + "    ホイールx = " + basic::CStr(Screen_Cal[3]) +
+              " :  ホイールy =" + basic::CStr(Screen_Cal[4]));
+    const bool wide = basic::Trim(Screen_Res) == "2160x1440";
+    const float h = (wide ? 2160.0f : 1024.0f) / s;
+    const float v = (wide ? 1440.0f : 768.0f) / s;
+    const float units_per_pixel = Screen_W > 0 ? pic9.ScaleWidth() / Screen_W : 1.0f;
+    const float middle_x = (Screen_W - Panel_Width) / 2.0f * units_per_pixel;
+    const float middle_y = Screen_H / 2.0f * units_per_pixel;
+    const float wheel_x = middle_x / View_Scale - View_OffX;
+    const float wheel_y = middle_y / View_Scale - View_OffY;
+    Geo_X1 = wheel_x - h;
+    Geo_Y1 = wheel_y - v;
+    Geo_X2 = wheel_x + h;
+    Geo_Y2 = wheel_y + v;
+    Zoom_Tool();
+    Geo_X0 = (Screen_W - Frm基地.Width()) * Screen_Cal[3];
+    Geo_Y0 = Screen_H * Screen_Cal[4];
+    Cursor_To_Canvas();
+}
+
+void Form2::pic9_Paint() {
+    Draw_Target = "";
+    Redraw_All();
+}
