@@ -1,0 +1,312 @@
+// The drafting window's own handlers driven as a user drives them: activation and the main
+// menu, the drawing-aid check boxes, the attribute palettes, the previous-view strip, the
+// capture-colour and navigator cells of the toolbar and the DXF palette.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/layout_screen.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "app/app_dir_fixture.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/menus/menu_registers.h"
+#include "platform/platform.h"
+#include "platform/simulate.h"
+#include "platform/system.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/view.h"
+
+namespace {
+
+class Form2_Handlers : public App_Dir_Test {
+protected:
+    void SetUp() override {
+        App_Dir_Test::SetUp();
+        platform::Dialog_Script::Clear();
+        Msg_Table_Build();
+        Menu_Rows_Build();
+        f = &Form2();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
+        platform::DoEvents();
+        App_Dir_Test::TearDown();
+    }
+
+    // Shows the window, which activates it.
+    void Open() { f->Show(); }
+    // A picture of `columns` x `rows` cells of 20 pixels each, one unit of its scale a cell,
+    // placed at `left` (twips) in its frame clear of the others.
+    static void Cells(platform::PictureBox& pic, int columns, int rows, float left = 0) {
+        pic.BorderStyle(0);
+        pic.Move(left, 0, static_cast<float>(columns * 20 * 15), static_cast<float>(rows * 20 * 15));
+        pic.Scale(0, 0, static_cast<float>(columns), static_cast<float>(rows));
+    }
+    // A left press and release at (x, y) in the picture's cells.
+    static void Press(platform::PictureBox& pic, float x, float y, int button = 1) {
+        const int px = static_cast<int>(x * 20), py = static_cast<int>(y * 20);
+        platform::Simulate::Mouse_Down(pic, px, py, button);
+        platform::Simulate::Mouse_Up(pic, px, py, button);
+    }
+    // Three lines of layer 1, all selected.
+    static void Three_Selected_Lines() {
+        Cur_Layer = 1;
+        Line_Count[1] = 3;
+        for (int l = 1; l <= 3; ++l) {
+            Line_Npts[1][l] = 2;
+            Line_X[1][l][2] = 1000.0f * static_cast<float>(l);
+            Line_Attr[1][l][0] = 15;
+            Line_Attr[1][l][5] = 1;
+            Sel_List[l] = static_cast<std::int16_t>(l);
+        }
+        Sel_Count = 3;
+    }
+
+    class Form2* f = nullptr;
+};
+
+TEST_F(Form2_Handlers, ActivationShowsTheMainMenuAndPlacesThePlotButtons) {
+    Screen_W = 1280;
+    Screen_H = 1024;
+    Line_Count[1] = 25;
+    Menu_Kind = 2;
+    f->PicMenu1.Left(-100000000);
+    f->PicMenu1.Log_Drawing(true);
+    Open();
+
+    EXPECT_EQ(Menu_Kind, 1);
+    EXPECT_EQ(Menu_State, "Menu出てます");
+    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    ASSERT_FALSE(f->PicMenu1.Drawing_Log().empty());
+    EXPECT_EQ(f->PicMenu1.Drawing_Log().back().text, Menu_Edit[Menu_Items[0]]);
+    EXPECT_EQ(f->info.Text(), "  画面解像度 = 1280x1024        ( 使用線数 = 25 / 残 = 2975本 )");
+    EXPECT_EQ(f->Com_PLOT用LOAD.Top(), 8000);
+    EXPECT_EQ(f->Com_RS232C.Top(), 9600);
+    EXPECT_FALSE(f->Pic_Rogo.Visible());
+}
+
+TEST_F(Form2_Handlers, LowScreensLiftThePlotButtons) {
+    Screen_H = 799;
+    Open();
+    EXPECT_EQ(f->Com_PLOT用LOAD.Top(), 7100);
+    EXPECT_EQ(f->Com_PLOT用パーツ移動.Top(), 7900);
+    EXPECT_EQ(f->Com_RS232C.Top(), 8700);
+}
+
+TEST_F(Form2_Handlers, BatchMenuKindPrintsTheBatchRows) {
+    Open();
+    Menu_Kind = 2;
+    f->Pic一括Menu.Log_Drawing(true);
+    f->Menu_main();
+    EXPECT_EQ(f->Pic一括Menu.Left(), 0);
+    ASSERT_FALSE(f->Pic一括Menu.Drawing_Log().empty());
+    EXPECT_EQ(f->Pic一括Menu.Drawing_Log().back().text, Menu_Text[37]);
+    EXPECT_LT(f->PicMenu1.Left(), 0);  // the main menu stays hidden
+}
+
+TEST_F(Form2_Handlers, LogoOfThePrintOutputIsLoadedAndKeptHidden) {
+    f->Pic_Rogo.Move(0, 0, 600, 300);
+    f->Pic_Rogo.Line(0, 0, 600, 300, platform::RGB(0, 0, 255), platform::Box_Filled);
+    ASSERT_TRUE(platform::SavePicture(f->Pic_Rogo.Image(), Path("User/rogo.jpg").string()));
+    Open();
+    EXPECT_FALSE(f->Img_Rogo.Picture().Empty());
+    EXPECT_FALSE(f->Pic_Rogo.Picture().Empty());
+    EXPECT_FALSE(f->Img_Rogo.Visible());
+    EXPECT_FALSE(f->Pic_Rogo.Visible());
+}
+
+// Point capture and the line grid exclude each other; the orthogonal constraint is separate.
+TEST_F(Form2_Handlers, DrawingAidCheckBoxes) {
+    Open();
+    ASSERT_EQ(f->Chec点捕.Value(), 1);
+    ASSERT_EQ(f->Chec直交.Value(), 1);
+    Snap_On = 1;
+
+    platform::Simulate::Click(f->Chec点捕);
+    EXPECT_EQ(Snap_On, 0);
+    EXPECT_EQ(f->info.Text(), Msg_Table[124]);
+    platform::Simulate::Click(f->Chec点捕);
+    EXPECT_EQ(Snap_On, 1);
+    EXPECT_EQ(f->info.Text(), Msg_Table[123]);
+
+    platform::Simulate::Click(f->Che_Grid1);
+    EXPECT_EQ(f->Che_Grid1.Value(), 1);
+    EXPECT_EQ(f->Chec点捕.Value(), 0);
+    EXPECT_EQ(Snap_On, 0);
+    EXPECT_EQ(f->info.Text(), Msg_Table[125]);
+    platform::Simulate::Click(f->Chec点捕);
+    EXPECT_EQ(f->Che_Grid1.Value(), 0);
+    EXPECT_EQ(Snap_On, 1);
+    EXPECT_EQ(f->info.Text(), Msg_Table[123]);
+
+    platform::Simulate::Click(f->Chec直交);
+    EXPECT_EQ(Ortho_Step, 1000);
+    EXPECT_EQ(f->info.Text(), Msg_Table[122]);
+    platform::Simulate::Click(f->Chec直交);
+    EXPECT_EQ(Ortho_Step, 15);
+    EXPECT_EQ(f->info.Text(), Msg_Table[121]);
+    EXPECT_EQ(Snap_On, 1);
+}
+
+TEST_F(Form2_Handlers, ColourPaletteCells) {
+    Open();
+    Cells(f->Pic2, 8, 2);
+    struct Case {
+        const char* name;
+        float x, y;
+        int colour;
+    };
+    const Case cases[] = {
+        {"first of the upper row", 0.5f, 0.5f, 9}, {"sixth of the upper row", 5.5f, 0.5f, 14},
+        {"white, left cell", 6.5f, 0.5f, 15},      {"white, right cell", 7.5f, 0.5f, 15},
+        {"lower row", 2.5f, 1.5f, 3},              {"below the rows", 2.5f, 2.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(f->Pic2, c.x, c.y);
+        EXPECT_EQ(Line_Colour, c.colour);
+        EXPECT_EQ(Draw_Colour, c.colour);
+        EXPECT_EQ(Palette_Busy[0], "色パレットを使用中");
+    }
+
+    // During the point move the colour limits the move to lines of that colour.
+    Cmd_Name = "点移動 1";
+    Press(f->Pic2, 1.5f, 0.5f);
+    EXPECT_EQ(Pick_Colour, 10);
+    EXPECT_EQ(Tool_Mode, Mode_Point_Move);
+    EXPECT_EQ(f->Text1.BackColor(), Palette_Colour(10));
+    EXPECT_EQ(f->Text1.ForeColor(), Palette_Colour(0));
+}
+
+TEST_F(Form2_Handlers, LinePalettesChooseByRowBand) {
+    Open();
+    Cells(f->Pic3, 1, 4, 0);
+    Cells(f->Pic4, 1, 3, 600);
+    Cells(f->Pic5, 1, 4, 1200);
+    Press(f->Pic3, 0.5f, 2.5f);
+    EXPECT_EQ(Cur_Style, 3);
+    EXPECT_EQ(Palette_Busy[1], "線種パレットを使用中");
+    EXPECT_EQ(f->info.Text(), "        < 線の種類を変更 >    対象とする線をクリックして下さい。     <1点鎖線> へ変更します。");
+    Press(f->Pic3, 0.5f, 1.0f);  // on a band edge: the style stays
+    EXPECT_EQ(Cur_Style, 3);
+    Press(f->Pic4, 0.5f, 1.5f);
+    EXPECT_EQ(Point_Disp, 1);
+    Press(f->Pic5, 0.5f, 3.5f);
+    EXPECT_EQ(Pen_Code, 4);
+    EXPECT_EQ(Palette_Busy[3], "太さパレットを使用中");
+}
+
+// One press changes the selected lines between two undo snapshots: one step back restores them.
+TEST_F(Form2_Handlers, PalettePressChangesTheSelection) {
+    Open();
+    Cells(f->Pic5, 1, 4);
+    Three_Selected_Lines();
+    Undo_Push();
+    Press(f->Pic5, 0.5f, 2.5f);
+    for (int l = 1; l <= 3; ++l) EXPECT_EQ(Line_Attr[1][l][5], 3) << l;
+    EXPECT_EQ(Cmd_Name, "一括_赤色表示しない");
+    Undo_Back();
+    for (int l = 1; l <= 3; ++l) EXPECT_EQ(Line_Attr[1][l][5], 1) << l;
+}
+
+// A press shows stored view Index + 1; a drag pans from it from the third move on.
+TEST_F(Form2_Handlers, PreviousViewStrip) {
+    Open();
+    platform::PictureBox& thumb = f->Pic_B(3);
+    thumb.ScaleMode(platform::vbPixels);
+    View_Hist_Scale[4] = 0.5f;
+    View_Hist_OffX[4] = 1000;
+    View_Hist_OffY[4] = 2000;
+
+    platform::Simulate::Mouse_Down(thumb, 10, 10);
+    EXPECT_EQ(View_Scale, 0.5f);
+    EXPECT_EQ(View_OffX, 1000);
+    EXPECT_EQ(Pan_Drag, 1);
+    platform::Simulate::Mouse_Move(thumb, 12, 10, 1);
+    platform::Simulate::Mouse_Move(thumb, 14, 10, 1);
+    EXPECT_EQ(View_OffX, 1000);  // two moves do not pan yet
+    platform::Simulate::Mouse_Move(thumb, 20, 15, 1);
+    EXPECT_EQ(View_OffX, (10.0f - 20.0f) / 0.5f * 100 + 1000);
+    EXPECT_EQ(View_OffY, (10.0f - 15.0f) / 0.5f * 100 + 2000);
+    platform::Simulate::Mouse_Up(thumb, 20, 15);
+    EXPECT_EQ(Pan_Drag, 0);
+    EXPECT_EQ(View_Scale, 0.5f);
+}
+
+TEST_F(Form2_Handlers, CaptureColourCellCyclesTheCanvasColours) {
+    Open();
+    Cells(f->Pic7, 4, 8, 3000);
+    const long black = f->pic9.BackColor();
+    const int expected_work[] = {1, 2, 0};
+    const int expected_fabric[] = {1, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Press(f->Pic7, 2.5f, 3.2f);  // cell 15
+        EXPECT_EQ(Work_Colour, expected_work[i]);
+        EXPECT_EQ(Fabric_Mode, expected_fabric[i]);
+        EXPECT_EQ(f->pic9.BackColor(), i < 2 ? Palette_Colour(15) : black);
+    }
+}
+
+TEST_F(Form2_Handlers, NavigatorCellOpensTheOverview) {
+    Open();
+    Cells(f->Pic7, 4, 8, 3000);
+    f->Frm基地.Left(900);
+    Press(f->Pic7, 3.5f, 3.5f);  // cell 16
+    EXPECT_EQ(f->FrM_Scoop.Left(), 850);
+    EXPECT_TRUE(f->OpZm3.Value());
+    EXPECT_EQ(Work_Val, 200000);
+}
+
+TEST_F(Form2_Handlers, DxfPaletteRows) {
+    Open();
+    Cells(f->Pic_DXF, 1, 12);
+    struct Case {
+        const char* name;
+        float y;
+        Tool_Mode_Id mode;
+        int message;
+    };
+    const Case cases[] = {
+        {"thin points", 3.5f, Mode_Thin_Points, 296},
+        {"keep chosen points", 4.5f, Mode_Clean_Mid_Points, 297},
+        {"delete a middle point", 5.5f, Mode_Point_Delete, 57},
+        {"join", 9.5f, Mode_Join, 50},
+        {"smooth", 10.5f, Mode_Smooth1, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tool_Mode = 0;
+        Press(f->Pic_DXF, 0.5f, c.y);
+        EXPECT_EQ(Tool_Mode, c.mode);
+        EXPECT_EQ(f->info.Text(), Msg_Table[c.message]);
+    }
+    Press(f->Pic_DXF, 0.5f, 7.5f);
+    EXPECT_EQ(Tool_Mode, Mode_Add_Point);
+    EXPECT_EQ(Cmd_Name, "端点");
+
+    // Row 1 reads a DXF file chosen in the window's file dialog.
+    platform::Dialog_Script::Cancel_File();
+    Press(f->Pic_DXF, 0.5f, 0.5f);
+    ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().filter, "DXF (*.dxf)|*.dxf");
+
+    // Another button hides the palette and brings the main menu back.
+    f->Pic_DXF.Left(1500);
+    Menu_State = "Menu出てません";
+    Press(f->Pic_DXF, 0.5f, 5.5f, 2);
+    EXPECT_LT(f->Pic_DXF.Left(), 0);
+    EXPECT_EQ(Menu_State, "Menu出てます");
+}
+
+}  // namespace
