@@ -28,6 +28,7 @@ constexpr float Wheel_Factor_Toward = 0.6f;
 // Screens lower than this show the plotter buttons 900 twips higher.
 constexpr int Plot_Buttons_Screen_H = 800;
 constexpr int Batch_Menu_Rows = 37;
+constexpr std::string_view User_Paper = "ユーザー定義";
 
 // Prints rows 1..count of a drawn menu, one unit of the picture's scale per row.
 void Print_Rows(platform::PictureBox& menu, const std::string* rows, int count) {
@@ -61,6 +62,16 @@ void Form2::Form_Activate() {
     Pic_Rogo.Picture(Img_Rogo.Picture());
     Img_Rogo.Visible(false);
     Pic_Rogo.Visible(false);
+
+    // The print panel as the settings hold it; changes not stored there are dropped.
+    Cmb印刷倍率.Text(Options[37]);
+    Options[38].clear();
+    Cmb印刷用紙.Text(Options[39]);
+    Text横寸法1.Text(Options[40]);
+    Text縦寸法1.Text(Options[41]);
+    platform::CheckBox* const print_boxes[] = {&Che_カラー印刷, &Che_縫代色, &Che_トンボ, &Che_点線枠, &Che_縦順};
+    for (int i = 0; i < 5; ++i) print_boxes[i]->Value(basic::CInt(basic::Val(Options[42 + i])));
+    if (Options[39] == User_Paper) Frmユーザー定義.Visible(true);
 }
 
 void Form2::Form_QueryUnload(int& Cancel, int) {

@@ -8,6 +8,7 @@
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/app_dir_fixture.h"
@@ -112,6 +113,30 @@ TEST_F(Form2_Handlers, BatchMenuKindPrintsTheBatchRows) {
     ASSERT_FALSE(f->Pic一括Menu.Drawing_Log().empty());
     EXPECT_EQ(f->Pic一括Menu.Drawing_Log().back().text, Menu_Text[37]);
     EXPECT_LT(f->PicMenu1.Left(), 0);  // the main menu stays hidden
+}
+
+// Every activation puts the print panel back to the stored settings.
+TEST_F(Form2_Handlers, ActivationRestoresThePrintPanel) {
+    Options[37] = "1/2";
+    Options[38] = "kept?";
+    Options[39] = "ユーザー定義";
+    Options[40] = "900";
+    Options[41] = "600";
+    Options[42] = "1";
+    Options[45] = "1";
+    Options[46] = "x";
+    f->Frmユーザー定義.Visible(false);
+    Open();
+    EXPECT_EQ(f->Cmb印刷倍率.Text(), "1/2");
+    EXPECT_EQ(Options[38], "");
+    EXPECT_EQ(f->Cmb印刷用紙.Text(), "ユーザー定義");
+    EXPECT_EQ(f->Text横寸法1.Text(), "900");
+    EXPECT_EQ(f->Text縦寸法1.Text(), "600");
+    EXPECT_EQ(f->Che_カラー印刷.Value(), 1);
+    EXPECT_EQ(f->Che_縫代色.Value(), 0);
+    EXPECT_EQ(f->Che_点線枠.Value(), 1);
+    EXPECT_EQ(f->Che_縦順.Value(), 0);
+    EXPECT_TRUE(f->Frmユーザー定義.Visible());
 }
 
 TEST_F(Form2_Handlers, LogoOfThePrintOutputIsLoadedAndKeptHidden) {
