@@ -280,6 +280,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // A control dragged onto the window lands with its top-left corner at the drop point.
+    void Form_DragDrop(platform::Control& Source, float X, float Y) override;
 
 private:
     void Name_Controls();
@@ -288,6 +290,8 @@ private:
     void Wheel_Step(float factor);
 
     void pic9_Paint();
+    void Frm基地_DblClick();
+    void Frm基地_DragOver(platform::Control& Source, float X, float Y, int State);
     void Text1_KeyUp(int& KeyCode, int Shift);
     void Text2_KeyUp(int& KeyCode, int Shift);
     void Text2_KeyPress(int& KeyAscii);

@@ -66,6 +66,8 @@ void Mark_Box(platform::PictureBox& pic, float x1, float y1, float x2, float y2,
 
 void Form2::Wire_Handlers() {
     pic9.Paint = [this] { pic9_Paint(); };
+    Frm基地.DblClick.Connect(this, &Form2::Frm基地_DblClick);
+    Frm基地.DragOver.Connect(this, &Form2::Frm基地_DragOver);
     Text1.KeyUp.Connect(this, &Form2::Text1_KeyUp);
     Text2.KeyUp.Connect(this, &Form2::Text2_KeyUp);
     Text2.KeyPress.Connect(this, &Form2::Text2_KeyPress);

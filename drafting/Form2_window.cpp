@@ -79,6 +79,17 @@ void Form2::Form_QueryUnload(int& Cancel, int) {
     Quit_Program();
 }
 
+void Form2::Form_DragDrop(platform::Control& Source, float X, float Y) {
+    Source.Left(X);
+    Source.Top(Y);
+    Redraw_All();
+}
+
+// The base frame's double-click and drag-over end the move count of a drag.
+void Form2::Frm基地_DblClick() { Drag_Count = 0; }
+
+void Form2::Frm基地_DragOver(platform::Control&, float, float, int) { Drag_Count = 0; }
+
 void Form2::Menu_main() {
     Draw_Colour = 0;
     Menu_State = "Menu出てます";

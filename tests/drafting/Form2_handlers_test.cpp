@@ -104,6 +104,20 @@ TEST_F(Form2_Handlers, LowScreensLiftThePlotButtons) {
     EXPECT_EQ(f->Com_RS232C.Top(), 8700);
 }
 
+TEST_F(Form2_Handlers, DroppedControlLandsAtTheDropPoint) {
+    Open();
+    f->Frm_衿1.Move(10, 20, 300, 200);
+    f->Raise_DragDrop(f->Frm_衿1, 150, 90);
+    EXPECT_EQ(f->Frm_衿1.Left(), 150);
+    EXPECT_EQ(f->Frm_衿1.Top(), 90);
+    EXPECT_EQ(f->Frm_衿1.Width(), 300);
+    EXPECT_EQ(f->Frm_衿1.Height(), 200);
+
+    Drag_Count = 7;
+    platform::Simulate::Double_Click(f->Frm基地);
+    EXPECT_EQ(Drag_Count, 0);
+}
+
 TEST_F(Form2_Handlers, BatchMenuKindPrintsTheBatchRows) {
     Open();
     Menu_Kind = 2;
