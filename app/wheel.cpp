@@ -2,30 +2,23 @@
 #include "app/wheel.h"
 
 #include "core/basic/shared_state.h"
+#include "drafting/Form2.h"
 #include "platform/system.h"
 
 namespace {
 
-Wheel_Step_Procedures steps;
 Window_Procedure previous_procedure;
 // -1 while a message is being handled: a wheel message that arrives during a step (sent by
 // the step's own redraw) is only passed on.
 std::int16_t busy = 0;
 
 void Reset_Wheel() {
-    steps = {};
     previous_procedure = {};
     busy = 0;
 }
 const basic::Shared_State_Reset wheel_reset{&Reset_Wheel};
 
-void Run(const std::function<void()>& step) {
-    if (step) step();
-}
-
 }  // namespace
-
-Wheel_Step_Procedures& Wheel_Steps() { return steps; }
 
 std::intptr_t Wheel_WParam(int delta) {
     const auto high = static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(delta)));
@@ -40,9 +33,9 @@ std::intptr_t Wheel_WndProc(std::uint32_t message, std::intptr_t wParam, std::in
         } clear_busy;
         if (message == WM_MOUSEWHEEL) {
             if (static_cast<std::int32_t>(wParam) < 0)
-                Run(steps.Mouseホイール加算);
+                Form2().Mouseホイール加算();
             else
-                Run(steps.Mouseホイール減算);
+                Form2().Mouseホイール減算();
         }
     }
     return previous_procedure ? previous_procedure(message, wParam, lParam) : 0;

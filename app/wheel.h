@@ -18,22 +18,15 @@ constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
 // A window procedure: message, wParam, lParam; returns the message's result.
 using Window_Procedure = std::function<std::intptr_t(std::uint32_t, std::intptr_t, std::intptr_t)>;
 
-// The drafting window's two wheel steps (Form2.Mouseホイール加算 and Form2.Mouseホイール減算);
-// the window wires them, a step not wired does nothing.
-struct Wheel_Step_Procedures {
-    std::function<void()> Mouseホイール加算;   // wheel turned toward the user
-    std::function<void()> Mouseホイール減算;   // wheel turned away (or distance 0)
-};
-Wheel_Step_Procedures& Wheel_Steps();
-
 // Subclasses the window: its messages go through Wheel_WndProc, which passes them on to
 // `previous` (the platform's own handling when empty). Installed once, by the window's load;
 // never removed.
 void Wheel_Hook_Install(platform::Form& window, Window_Procedure previous = {});
 
 // The hook's window procedure. On WM_MOUSEWHEEL, unless a step is still running: wParam as a
-// signed 32-bit number below 0 runs Mouseホイール加算, otherwise Mouseホイール減算 (one message, one
-// step, whatever the distance). Then the previous procedure gets the same arguments.
+// signed 32-bit number below 0 runs the drafting window's Form2.Mouseホイール加算 (toward the
+// user), otherwise Form2.Mouseホイール減算 (one message, one step, whatever the distance).
+// Then the previous procedure gets the same arguments.
 // Reads the busy flag and the previous procedure; writes the busy flag.
 std::intptr_t Wheel_WndProc(std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam);
 

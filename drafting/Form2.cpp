@@ -140,8 +140,6 @@ void Form2::Design() {
 void Form2::Form_Load() {
     // The wheel hook turns wheel messages into the two wheel steps of this window; the render
     // routines draw on this window's canvas and palettes from now on.
-    Wheel_Steps().Mouseホイール加算 = [this] { Mouseホイール加算(); };
-    Wheel_Steps().Mouseホイール減算 = [this] { Mouseホイール減算(); };
     Wheel_Hook_Install(*this);
     Render_Attach(*this);
     Btn_初期化_2.Visible(false);
