@@ -112,19 +112,33 @@ void Control::Left(float value) { impl_->left = value; Relayout(); }
 float Control::Top() const { return impl_->top; }
 void Control::Top(float value) { impl_->top = value; Relayout(); }
 float Control::Width() const { return impl_->width; }
-void Control::Width(float value) { impl_->width = value; Relayout(); }
+void Control::Width(float value) {
+    impl_->width = value;
+    impl_->width_given = true;
+    Relayout();
+}
 float Control::Height() const { return impl_->height; }
-void Control::Height(float value) { impl_->height = value; Relayout(); }
+void Control::Height(float value) {
+    impl_->height = value;
+    impl_->height_given = true;
+    Relayout();
+}
 
-void Control::Move(float left) { Move(left, impl_->top, impl_->width, impl_->height); }
-void Control::Move(float left, float top) { Move(left, top, impl_->width, impl_->height); }
-void Control::Move(float left, float top, float width) { Move(left, top, width, impl_->height); }
-void Control::Move(float left, float top, float width, float height) {
+void Control::Move(float left) { Move(left, impl_->top); }
+void Control::Move(float left, float top) {
     impl_->left = left;
     impl_->top = top;
-    impl_->width = width;
-    impl_->height = height;
     Relayout();
+}
+void Control::Move(float left, float top, float width) {
+    impl_->width = width;
+    impl_->width_given = true;
+    Move(left, top);
+}
+void Control::Move(float left, float top, float width, float height) {
+    impl_->height = height;
+    impl_->height_given = true;
+    Move(left, top, width);
 }
 
 bool Control::Visible() const { return impl_->visible; }

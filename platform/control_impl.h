@@ -27,6 +27,8 @@ struct Control::Impl {
     QPointer<QWidget> widget;
     Control_Filter* filter = nullptr;
     float left = 0, top = 0, width = 0, height = 0;
+    // Whether code has given the width (height); until then the control has a stand-in size.
+    bool width_given = false, height_given = false;
     bool visible = true;
     bool enabled = true;
     std::string tool_tip, tag, name;

@@ -34,12 +34,27 @@ Qt::BrushStyle Hatch(int fill_style) {
 Drawing_Surface::Drawing_Surface() : surface_(std::make_unique<Surface_Impl>()) {}
 Drawing_Surface::~Drawing_Surface() = default;
 
-void Drawing_Surface::Surface_Resized(int width, int height) {
+void Drawing_Surface::Surface_Resized(int width, int height, bool keep_unit) {
     Surface_Impl& s = *surface_;
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (s.Width_Px() == width && s.Height_Px() == height) return;
-    // Keep the user scale's extents (the scale stretches with the area).
+    if (s.Width_Px() != width || s.Height_Px() != height) {
+        if (!keep_unit && s.scale_mode == vbUser) {
+            // The user scale's extents stay and span the new area.
+            s.scale_width = static_cast<float>(s.Scale_W());
+            s.scale_height = static_cast<float>(s.Scale_H());
+            s.unit_px_w = 0;
+            s.unit_px_h = 0;
+        }
+        Resize_Image(width, height);
+    }
+    // A scale set while the area had no size of its own takes its unit from the first size.
+    if (s.unit_px_w == 0 && width > 0 && Area_Width_Given()) s.unit_px_w = width;
+    if (s.unit_px_h == 0 && height > 0 && Area_Height_Given()) s.unit_px_h = height;
+}
+
+void Drawing_Surface::Resize_Image(int width, int height) {
+    Surface_Impl& s = *surface_;
     if (width == 0 || height == 0) {
         s.image = QImage();
         return;

@@ -192,8 +192,13 @@ protected:
     Surface_Impl& surface() const { return *surface_; }
     // The scale changed: the owner places its children again.
     virtual void Scale_Changed() {}
-    // The drawing area changed size (pixels).
-    void Surface_Resized(int width, int height);
+    // The drawing area changed size (pixels). A user scale keeps its unit (ScaleWidth and
+    // ScaleHeight change in proportion), or with keep_unit false keeps its extents.
+    void Surface_Resized(int width, int height, bool keep_unit = true);
+    // False while the drawing area's width (height) is a stand-in that code has not set yet:
+    // a user scale set then spans the area and takes its unit from the first size given.
+    virtual bool Area_Width_Given() const { return true; }
+    virtual bool Area_Height_Given() const { return true; }
     // The font the surface draws text with.
     virtual void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
                               bool& underline) const = 0;
@@ -201,6 +206,10 @@ protected:
 private:
     void Record(Draw_Record::Kind kind, std::vector<float> coords, long color, std::string text = {});
     void Cls_Without_Log();
+    void Resize_Image(int width, int height);
+    // The unit of a user scale just set: from the area's present size, or pending while the
+    // area has no size of its own.
+    void Fix_Unit(bool x, bool y);
     void Draw_Arc(float x, float y, float radius, long color, float start, float end, float aspect,
                   bool whole);
     QFont Text_Font() const;

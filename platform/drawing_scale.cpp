@@ -7,7 +7,7 @@ namespace platform {
 
 double Drawing_Surface::Surface_Impl::Scale_W() const {
     switch (scale_mode) {
-        case vbUser: return scale_width;
+        case vbUser: return Basis_W() > 0 ? scale_width * static_cast<double>(Width_Px()) / Basis_W() : scale_width;
         case vbPixels: return Width_Px();
         default: return Width_Px() * Screen::TwipsPerPixelX();
     }
@@ -15,13 +15,20 @@ double Drawing_Surface::Surface_Impl::Scale_W() const {
 
 double Drawing_Surface::Surface_Impl::Scale_H() const {
     switch (scale_mode) {
-        case vbUser: return scale_height;
+        case vbUser:
+            return Basis_H() > 0 ? scale_height * static_cast<double>(Height_Px()) / Basis_H() : scale_height;
         case vbPixels: return Height_Px();
         default: return Height_Px() * Screen::TwipsPerPixelY();
     }
 }
 
 // ---- scale ----
+
+void Drawing_Surface::Fix_Unit(bool x, bool y) {
+    Surface_Impl& s = *surface_;
+    if (x) s.unit_px_w = Area_Width_Given() ? s.Width_Px() : 0;
+    if (y) s.unit_px_h = Area_Height_Given() ? s.Height_Px() : 0;
+}
 
 void Drawing_Surface::Scale(float x1, float y1, float x2, float y2) {
     Surface_Impl& s = *surface_;
@@ -30,6 +37,7 @@ void Drawing_Surface::Scale(float x1, float y1, float x2, float y2) {
     s.scale_top = y1;
     s.scale_width = x2 - x1;
     s.scale_height = y2 - y1;
+    Fix_Unit(true, true);
     Scale_Changed();
 }
 
@@ -46,6 +54,7 @@ void Drawing_Surface::ScaleMode(int value) {
         s.scale_top = static_cast<float>(s.Top());
         s.scale_width = static_cast<float>(s.Scale_W());
         s.scale_height = static_cast<float>(s.Scale_H());
+        Fix_Unit(true, true);
     }
     s.scale_mode = value == vbPixels || value == vbUser ? value : vbTwips;
     Scale_Changed();
@@ -69,11 +78,13 @@ void Drawing_Surface::ScaleTop(float value) {
 void Drawing_Surface::ScaleWidth(float value) {
     if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
     surface_->scale_width = value;
+    Fix_Unit(true, false);
     Scale_Changed();
 }
 void Drawing_Surface::ScaleHeight(float value) {
     if (surface_->scale_mode != vbUser) ScaleMode(vbUser);
     surface_->scale_height = value;
+    Fix_Unit(false, true);
     Scale_Changed();
 }
 
@@ -82,7 +93,7 @@ double Drawing_Surface::X_To_Pixels(double x) const {
     if (s.scale_mode == vbPixels) return x;
     if (s.scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
     if (s.scale_width == 0) return 0;
-    return (x - s.scale_left) * s.Width_Px() / s.scale_width;
+    return (x - s.scale_left) * s.Basis_W() / s.scale_width;
 }
 
 double Drawing_Surface::Y_To_Pixels(double y) const {
@@ -90,23 +101,23 @@ double Drawing_Surface::Y_To_Pixels(double y) const {
     if (s.scale_mode == vbPixels) return y;
     if (s.scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
     if (s.scale_height == 0) return 0;
-    return (y - s.scale_top) * s.Height_Px() / s.scale_height;
+    return (y - s.scale_top) * s.Basis_H() / s.scale_height;
 }
 
 double Drawing_Surface::Pixels_To_X(double px) const {
     const Surface_Impl& s = *surface_;
     if (s.scale_mode == vbPixels) return px;
     if (s.scale_mode == vbTwips) return px * Screen::TwipsPerPixelX();
-    if (s.Width_Px() == 0) return s.scale_left;
-    return s.scale_left + px * s.scale_width / s.Width_Px();
+    if (s.Basis_W() == 0) return s.scale_left;
+    return s.scale_left + px * s.scale_width / s.Basis_W();
 }
 
 double Drawing_Surface::Pixels_To_Y(double py) const {
     const Surface_Impl& s = *surface_;
     if (s.scale_mode == vbPixels) return py;
     if (s.scale_mode == vbTwips) return py * Screen::TwipsPerPixelY();
-    if (s.Height_Px() == 0) return s.scale_top;
-    return s.scale_top + py * s.scale_height / s.Height_Px();
+    if (s.Basis_H() == 0) return s.scale_top;
+    return s.scale_top + py * s.scale_height / s.Basis_H();
 }
 
 namespace {
@@ -129,8 +140,7 @@ double Pixels_Per_Unit(int mode, double user_pixels_per_unit, float twips_per_pi
 }  // namespace
 
 float Drawing_Surface::ScaleX(float width, int from_mode, int to_mode) const {
-    const Surface_Impl& s = *surface_;
-    double user = s.Scale_W() != 0 ? s.Width_Px() / s.Scale_W() : 0;
+    double user = X_To_Pixels(1.0) - X_To_Pixels(0.0);
     float tpp = Screen::TwipsPerPixelX();
     double px = width * Pixels_Per_Unit(from_mode, user, tpp);
     double to = Pixels_Per_Unit(to_mode, user, tpp);
@@ -138,8 +148,7 @@ float Drawing_Surface::ScaleX(float width, int from_mode, int to_mode) const {
 }
 
 float Drawing_Surface::ScaleY(float height, int from_mode, int to_mode) const {
-    const Surface_Impl& s = *surface_;
-    double user = s.Scale_H() != 0 ? s.Height_Px() / s.Scale_H() : 0;
+    double user = Y_To_Pixels(1.0) - Y_To_Pixels(0.0);
     float tpp = Screen::TwipsPerPixelY();
     double px = height * Pixels_Per_Unit(from_mode, user, tpp);
     double to = Pixels_Per_Unit(to_mode, user, tpp);

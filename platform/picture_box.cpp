@@ -71,17 +71,21 @@ PictureBox::~PictureBox() {
     if (auto* w = Widget_Of(this)) w->box = nullptr;
 }
 
-void PictureBox::Area_Resized() {
+void PictureBox::Area_Resized(bool keep_unit) {
     auto* w = Widget_Of(this);
     if (!w || !w->box) return;
     int width = std::max(0, w->width() - 2 * w->border), height = std::max(0, w->height() - 2 * w->border);
-    if (width == Backing().width() && height == Backing().height() && !Backing().isNull()) return;
-    Surface_Resized(width, height);
+    bool same = width == Backing().width() && height == Backing().height() && !Backing().isNull();
+    Surface_Resized(width, height, keep_unit);
+    if (same) return;
     if (ScaleMode() == vbUser) Relayout_Children();
     Resize();
 }
 
 void PictureBox::Scale_Changed() { Relayout_Children(); }
+
+bool PictureBox::Area_Width_Given() const { return impl().width_given; }
+bool PictureBox::Area_Height_Given() const { return impl().height_given; }
 
 long PictureBox::BackColor() const { return Surface_BackColor(); }
 void PictureBox::BackColor(long value) { Surface_BackColor(value); }
@@ -92,7 +96,8 @@ int PictureBox::BorderStyle() const { return Widget_Of(this)->border > 0 ? 1 : 0
 void PictureBox::BorderStyle(int value) {
     auto* w = Widget_Of(this);
     w->border = value != 0 ? 2 : 0;
-    Area_Resized();
+    // The box keeps its size: the scale set on it still spans the inside, border or not.
+    Area_Resized(false);
     w->update();
 }
 

@@ -39,14 +39,17 @@ public:
     double Event_X_To_Pixel(float x) const override;
     double Event_Y_To_Pixel(float y) const override;
 
-    // The layer's own: the drawing area follows the box's size.
-    void Area_Resized();
+    // The layer's own: the drawing area follows the box's size. A resized box keeps the unit
+    // of its user scale; with keep_unit false the scale's extents stay instead.
+    void Area_Resized(bool keep_unit = true);
 
 protected:
     void Surface_Font(std::string& name, float& size, bool& bold, bool& italic,
                       bool& underline) const override;
     void Scale_Changed() override;
     void Geometry_Changed() override { Area_Resized(); }
+    bool Area_Width_Given() const override;
+    bool Area_Height_Given() const override;
 
 private:
     void Fit_Picture();

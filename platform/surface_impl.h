@@ -14,6 +14,10 @@ struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
+    // The pixel extents of the drawing area that scale_width and scale_height were defined
+    // on, so the unit stays when the area is resized; 0 while the unit is pending (the area
+    // has no size of its own yet) and the scale spans whatever area there is.
+    int unit_px_w = 0, unit_px_h = 0;
     int draw_mode = vbCopyPen;
     int draw_width = 1;
     int draw_style = vbSolid;
@@ -37,6 +41,8 @@ struct Drawing_Surface::Surface_Impl {
     // Effective scale extents for the present mode.
     double Scale_W() const;
     double Scale_H() const;
+    int Basis_W() const { return unit_px_w > 0 ? unit_px_w : Width_Px(); }
+    int Basis_H() const { return unit_px_h > 0 ? unit_px_h : Height_Px(); }
     double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
     double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
     void Changed(const QRect& area) {
