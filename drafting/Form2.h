@@ -311,6 +311,7 @@ private:
     void Pic_B_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Pic_DXF_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_DXF_MouseUp(int Button, int Shift, float X, float Y);
+    void 解像度_Save_Click();
 
     std::map<std::string, platform::Control*, std::less<>> named_;
     platform::TextBox* txt_[32] = {};

@@ -3,7 +3,9 @@
 // and navigator cells of the toolbar and the DXF palette.
 #include <string>
 
+#include "app/calibration.h"
 #include "app/layout.h"
+#include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/numeric_entry.h"
@@ -19,6 +21,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -87,6 +90,7 @@ void Form2::Wire_Handlers() {
     Pic_B.On(&platform::PictureBox::MouseUp, this, &Form2::Pic_B_MouseUp);
     Pic_DXF.MouseDown.Connect(this, &Form2::Pic_DXF_MouseDown);
     Pic_DXF.MouseUp.Connect(this, &Form2::Pic_DXF_MouseUp);
+    解像度_Save.Click.Connect(this, &Form2::解像度_Save_Click);
 }
 
 // ---- entry boxes ----
@@ -332,3 +336,13 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float, float Y) {
 }
 
 void Form2::Pic_DXF_MouseUp(int, int, float, float) { Pic_DXF.Cls(); }
+
+// ---- display calibration panel: the screen's calibration stored into temp\Zazeru ----
+
+void Form2::解像度_Save_Click() {
+    const std::string prompt = "解像度 =" + basic::Str(static_cast<int>(Screen_W)) + "x" +
+                               basic::Trim(basic::Str(static_cast<int>(Screen_H)));
+    if (platform::MsgBox(prompt, platform::vbYesNo + platform::vbInformation, "     < 保存しますか？ >") != platform::vbYes)
+        return;
+    Calibration_Save();
+}

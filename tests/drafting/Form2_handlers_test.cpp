@@ -3,8 +3,10 @@
 // capture-colour and navigator cells of the toolbar and the DXF palette.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/calibration.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
@@ -116,6 +118,26 @@ TEST_F(Form2_Handlers, DroppedControlLandsAtTheDropPoint) {
     Drag_Count = 7;
     platform::Simulate::Double_Click(f->Frm基地);
     EXPECT_EQ(Drag_Count, 0);
+}
+
+// The calibration panel's save asks first and writes the table only on Yes.
+TEST_F(Form2_Handlers, CalibrationSaveAsksFirst) {
+    Open();
+    Screen_W = 1280;
+    Screen_H = 1024;
+    const std::filesystem::path file = Path("temp/Zazeru");
+    std::filesystem::remove(file);
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    platform::Simulate::Click(f->解像度_Save);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
+    platform::Simulate::Click(f->解像度_Save);
+    const auto& asked = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(asked.prompt, "解像度 = 1280x1024");
+    EXPECT_EQ(asked.title, "     < 保存しますか？ >");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Calibration_Row_Of_Screen(), 1);
 }
 
 TEST_F(Form2_Handlers, BatchMenuKindPrintsTheBatchRows) {
