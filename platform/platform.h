@@ -15,3 +15,4 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/timer.h"

@@ -14,6 +14,7 @@
 #include "platform/qt_internal.h"
 #include "platform/simulate.h"
 #include "platform/system.h"
+#include "platform/timer.h"
 
 namespace platform {
 
@@ -148,6 +149,8 @@ void Activate(Form& form) {
 }
 
 void Close(Form& form) { form.Window_Widget()->close(); }
+
+bool Tick(Timer_Control& timer) { return timer.Fire(); }
 
 }  // namespace Simulate
 

@@ -11,6 +11,7 @@ namespace platform {
 
 class Control;
 class Form;
+class Timer_Control;
 
 namespace Simulate {
 
@@ -36,6 +37,10 @@ void Drop_Files(Control& control, const std::vector<std::string>& files, int x, 
 void Activate(Form& form);
 // The user closes the window (close button): QueryUnload with vbFormControlMenu.
 void Close(Form& form);
+// The timer's interval runs out now: its Timer event is raised at once, as the event loop
+// would raise it. False when the timer is not running (disabled, Interval 0) or its handler
+// is running already.
+bool Tick(Timer_Control& timer);
 
 }  // namespace Simulate
 
