@@ -37,6 +37,11 @@ constexpr std::string_view Guidance_Colour =
 constexpr int Thumb_Drag_Moves = 3;   // a strip drag pans from the third move on
 constexpr int Pic7_Capture_Cell = 15;
 constexpr int Pic7_Navigator_Cell = 16;
+constexpr int Pic7_Undo_Cell = 17;
+constexpr int Pic7_Redo_Cell = 18;
+// Undo steps stop at these ring positions.
+constexpr int Undo_First_Step_Back = 4;
+constexpr int Undo_Last_Step_Forward = 120;
 
 // The row band 0 < Y < 1 is row 0, 1 < Y < 2 row 1 ...; a press on a band edge or outside
 // rows 0..rows-1 gives -1.
@@ -59,6 +64,14 @@ void Batch_Change(int slot, std::int16_t value) {
     else
         Redraw_All();
     Undo_Push();
+}
+
+// The selection and the running command's lines lose their highlight.
+void Unhighlight_Selection() {
+    if (Sel_Count <= 0) return;
+    Draw_Colour = Base_Colour;
+    Disp_Work_Lines();
+    Disp_Sel();
 }
 
 void Mark_Box(platform::PictureBox& pic, float x1, float y1, float x2, float y2, int colour) {
@@ -282,6 +295,15 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Geo_X2 = X + 200000;
         Geo_Y2 = Y + 150000;
         Zoom_Tool();
+    } else if (cell == Pic7_Undo_Cell || cell == Pic7_Redo_Cell) {
+        Unhighlight_Selection();
+        Sel_Count = 0;
+        if (cell == Pic7_Undo_Cell && Undo_Pos >= Undo_First_Step_Back)
+            Undo_Back();
+        else if (cell == Pic7_Redo_Cell && Undo_Pos <= Undo_Last_Step_Forward)
+            Undo_Forward();
+        else
+            info.Text(cell == Pic7_Undo_Cell ? "        < 戻る >" + Msg_Table[101] : "        < 進む >" + Msg_Table[102]);
     }
 }
 

@@ -329,6 +329,30 @@ TEST_F(Form2_Handlers, NavigatorCellOpensTheOverview) {
     EXPECT_EQ(Work_Val, 200000);
 }
 
+// The undo and redo cells step only within the ring and say so at its ends.
+TEST_F(Form2_Handlers, UndoAndRedoCellsStopAtTheEndsOfTheRing) {
+    Open();
+    Cells(f->Pic7, 4, 8, 3000);
+    Three_Selected_Lines();
+    for (int i = 0; i < 4; ++i) Undo_Push();
+    const int newest = Undo_Pos;
+
+    Press(f->Pic7, 1.5f, 4.5f);  // cell 18: nothing to step forward to
+    EXPECT_EQ(Undo_Pos, newest);
+    EXPECT_EQ(f->info.Text(), "        < 進む >" + Msg_Table[102]);
+    EXPECT_EQ(Sel_Count, 0);
+
+    Press(f->Pic7, 0.5f, 4.5f);  // cell 17
+    EXPECT_LT(Undo_Pos, newest);
+    Press(f->Pic7, 1.5f, 4.5f);
+    EXPECT_EQ(Undo_Pos, newest);
+
+    Undo_Pos = 3;
+    Press(f->Pic7, 0.5f, 4.5f);
+    EXPECT_EQ(Undo_Pos, 3);
+    EXPECT_EQ(f->info.Text(), "        < 戻る >" + Msg_Table[101]);
+}
+
 TEST_F(Form2_Handlers, DxfPaletteRows) {
     Open();
     Cells(f->Pic_DXF, 1, 12);
