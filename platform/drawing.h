@@ -99,7 +99,10 @@ public:
     virtual ~Drawing_Surface();
 
     // ---- scale ----
-    // Scale (x1, y1)-(x2, y2): user coordinates; x2 < x1 or y2 < y1 inverts an axis.
+    // Scale (x1, y1)-(x2, y2): user coordinates; x2 < x1 or y2 < y1 inverts an axis. The
+    // unit keeps its size when the box or window is resized afterwards: ScaleLeft and
+    // ScaleTop stay, ScaleWidth and ScaleHeight follow the new size. Setting the scale (or
+    // ScaleWidth, ScaleHeight) again defines the unit anew.
     void Scale(float x1, float y1, float x2, float y2);
     // Scale with no arguments: back to twips.
     void Scale();
