@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
@@ -78,6 +79,11 @@ bool Timer_Control::Fire() {
     } running(t);
     Timer();
     return true;
+}
+
+void Run_After(int milliseconds, std::function<void()> action) {
+    qt::Ensure_App();
+    QTimer::singleShot(std::max(milliseconds, 0), QCoreApplication::instance(), std::move(action));
 }
 
 }  // namespace platform

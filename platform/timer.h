@@ -11,6 +11,7 @@
 // for good. Tests fire a timer at once with platform::Simulate::Tick(Timer1).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/event.h"
@@ -49,5 +50,9 @@ private:
     void Restart();
     std::unique_ptr<Impl> impl_;
 };
+
+// The layer's own: runs `action` once, `milliseconds` later, from the event loop, without
+// holding the window up. Every call is independent, so several may be pending at once.
+void Run_After(int milliseconds, std::function<void()> action);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/simulate.h"
@@ -141,6 +142,24 @@ TEST_F(Timer_Test, EventLoopFiresRepeatingAndSingleShotTimers) {
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(window.ticks, ticks);
     EXPECT_EQ(window.flashes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Actions put off with Run_After each run once, in the order they come due, however many are
+// pending.
+TEST_F(Timer_Test, RunAfterRunsEachPendingActionOnce) {
+    std::vector<int> ran;
+    platform::Run_After(5, [&] { ran.push_back(2); });
+    platform::Run_After(1, [&] { ran.push_back(1); });
+    QDeadlineTimer give_up(10000);
+    while (ran.size() < 2 && !give_up.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QDeadlineTimer settle(30);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
