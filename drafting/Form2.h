@@ -304,6 +304,8 @@ private:
     void Pic4_MouseDown(int Button, int Shift, float X, float Y);
     void Pic5_MouseDown(int Button, int Shift, float X, float Y);
     void Pic19_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic6_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic6_MouseUp(int Button, int Shift, float X, float Y);
     // Cells 15 (canvas colours for a screen capture), 16 (overview navigator), 17 and 18
     // (undo and redo steps).
     void Pic7_MouseDown(int Button, int Shift, float X, float Y);

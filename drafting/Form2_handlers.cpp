@@ -96,6 +96,8 @@ void Form2::Wire_Handlers() {
     Pic4.MouseDown.Connect(this, &Form2::Pic4_MouseDown);
     Pic5.MouseDown.Connect(this, &Form2::Pic5_MouseDown);
     Pic19.MouseDown.Connect(this, &Form2::Pic19_MouseDown);
+    Pic6.MouseDown.Connect(this, &Form2::Pic6_MouseDown);
+    Pic6.MouseUp.Connect(this, &Form2::Pic6_MouseUp);
     Pic7.MouseDown.Connect(this, &Form2::Pic7_MouseDown);
     Pic7.MouseUp.Connect(this, &Form2::Pic7_MouseUp);
     Pic_B.On(&platform::PictureBox::MouseDown, this, &Form2::Pic_B_MouseDown);
@@ -229,6 +231,19 @@ void Form2::Pic19_MouseDown(int, int, float, float Y) {
     Disp_Palette();
     Palette_Busy[3] = "太さパレットを使用中";
 }
+
+// The text colour palette: white takes the three cells after colour 13 and there is no
+// yellow; a press outside the 16 cells keeps the colour chosen before.
+void Form2::Pic6_MouseDown(int, int, float X, float Y) {
+    Pic6.BorderStyle(1);
+    const int column = static_cast<int>(basic::Int(X));
+    const int row = static_cast<int>(basic::Int(Y));
+    if (row == 0 && column >= 0 && column <= 4) Line_Colour = static_cast<std::int16_t>(9 + column);
+    if (row == 0 && column >= 5 && column <= 7) Line_Colour = 15;
+    if (row == 1 && column >= 0 && column <= 7) Line_Colour = static_cast<std::int16_t>(1 + column);
+}
+
+void Form2::Pic6_MouseUp(int, int, float, float) { Pic6.BorderStyle(0); }
 
 // ---- previous-view strip: a press shows stored view Index + 1 at the release; a drag pans
 // from it ----

@@ -249,6 +249,27 @@ TEST_F(Form2_Handlers, ColourPaletteCells) {
     EXPECT_EQ(f->Text1.ForeColor(), Palette_Colour(0));
 }
 
+TEST_F(Form2_Handlers, TextColourPaletteCells) {
+    Open();
+    Cells(f->Pic6, 8, 2, 0);
+    struct Case {
+        const char* name;
+        float x, y;
+        int colour;
+    };
+    const Case cases[] = {
+        {"first of the upper row", 0.5f, 0.5f, 9}, {"fifth of the upper row", 4.5f, 0.5f, 13},
+        {"white where the other palette has yellow", 5.5f, 0.5f, 15},
+        {"lower row", 7.5f, 1.5f, 8},              {"outside keeps the colour", 3.5f, 2.5f, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(f->Pic6, c.x, c.y);
+        EXPECT_EQ(Line_Colour, c.colour);
+        EXPECT_EQ(f->Pic6.BorderStyle(), 0);
+    }
+}
+
 TEST_F(Form2_Handlers, LinePalettesChooseByRowBand) {
     Open();
     Cells(f->Pic3, 1, 4, 0);
