@@ -6,8 +6,11 @@
 // scale mode), controls inside a frame in twips, controls inside a picture box in that
 // picture's own scale units.
 //
-// The program-wide instance is Form2(), created (and loaded) on first use. Inside Form2's own
-// member functions the name Form2 means the class, so they use the members directly.
+// The program-wide instance is Form2(), created (and loaded) on first use. Its load installs
+// the wheel hook and points the render routines at its canvas and palettes; each activation
+// brings the main menu back; its close request ends the program through Quit_Program. Inside
+// Form2's own member functions the name Form2 means the class, so they use the members
+// directly.
 #pragma once
 
 #include <map>
