@@ -39,9 +39,6 @@ namespace {
 Quit_Window quit_windows[Quit_Window_Count];
 std::function<void()> program_end;
 bool quitting = false;
-// The canvas's size in twips when its unit is fixed.
-constexpr float Canvas_Design_Width = 1935;
-constexpr float Canvas_Design_Height = 1575;
 
 void Reset_Startup() {
     Prog_Version = "78";
@@ -66,13 +63,6 @@ std::string Option_File_Name() {
     return path.filename().string();
 }
 
-// The layout has enlarged the canvas; its unit stays the one fixed at the design size
-// (792 units across 1935 twips, 640 down 1575), so the enlarged canvas spans more units.
-void Canvas_Unit_Keep() {
-    platform::PictureBox& canvas = Form2().pic9;
-    canvas.Scale(Canvas_X1, Canvas_Y1, Canvas_X1 + canvas.Width() * (Canvas_X2 - Canvas_X1) / Canvas_Design_Width,
-                 Canvas_Y1 + canvas.Height() * (Canvas_Y2 - Canvas_Y1) / Canvas_Design_Height);
-}
 
 }  // namespace
 
@@ -135,14 +125,14 @@ void Main(std::string_view command_line) {
     file_ui::CommonDialog1().FileName(Cur_File);
     Settings_Apply();
 
-    // 15 .. 17. Show the window, fix the canvas scale again, lay the window out.
+    // 15 .. 17. Show the window, fix the canvas scale again, lay the window out (the canvas
+    // keeps the unit fixed at its design size when the layout enlarges it).
     Form2().Show(platform::vbModeless);
     Canvas_Scale_Reset();
     if (Screen_H > Small_Screen_Max_H)
         Layout_Large();
     else
         Layout_Small();
-    Canvas_Unit_Keep();
 
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
     Backup_Load();

@@ -2,13 +2,16 @@
 #include "drafting/Form2.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "app/wheel.h"
 #include "drafting/Form2_link.h"
 #include "render/attach.h"
+#include "platform/timer.h"
 #include "render/canvas.h"
+#include "render/caption.h"
 
 namespace {
 
@@ -142,6 +145,10 @@ void Form2::Form_Load() {
     // routines draw on this window's canvas and palettes from now on.
     Wheel_Hook_Install(*this);
     Render_Attach(*this);
+    // The angle caption's flash is taken off again by the event loop, never by waiting.
+    Set_Flash_Timer([](int milliseconds, std::function<void()> done) {
+        platform::Run_After(milliseconds, std::move(done));
+    });
     Btn_初期化_2.Visible(false);
 
     // Panels parked to the right until the screen layout places the ones to be seen.

@@ -273,6 +273,11 @@ public:
     // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
     // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
     void Menu_main();
+    // The right-click finisher: ends the running command, except that the polyline, join and
+    // continuous extend/cut/split tools stay armed for the next element; the command's rubber
+    // band goes with a redraw and the palettes show their marks again.
+    // Writes Tool_Mode (0), Cmd_Name (empty), Click_Step, the rubber-band flags, Band_Pts.
+    void Botton_2();
     // One wheel zoom step each (away from the user: factor 0.22; toward: 0.6) around the
     // middle of the visible canvas. Reads the view, Screen_Cal, Screen_W, Screen_H,
     // Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.

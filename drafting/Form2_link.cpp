@@ -59,8 +59,6 @@ void Form2_Link::Print(std::string_view control, float x, float y, std::string_v
     box->Print(text);
 }
 
-void Form2_Link::Botton_2() {
-    if (botton_2) botton_2();
-}
+void Form2_Link::Botton_2() { form_.Botton_2(); }
 
 void Form2_Link::Menu_Panel_Top() { ::Menu_Panel_Top(); }

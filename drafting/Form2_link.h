@@ -2,7 +2,6 @@
 // entry boxes, the drawn menus and the panels, reached by control name.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +26,6 @@ public:
     void Print(std::string_view control, float x, float y, std::string_view text) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;
-
-    // The right-click finisher, wired by the canvas handlers of the window.
-    std::function<void()> botton_2;
 
 private:
     platform::Control& Named(std::string_view control) const;

@@ -14,11 +14,13 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
+#include "render/sheet.h"
 #include "render/view.h"
 
 namespace {
@@ -114,6 +116,25 @@ void Form2::Menu_main() {
     info.Text("  画面解像度 =" + basic::Str(static_cast<int>(Screen_W)) + "x" +
               basic::Trim(basic::Str(static_cast<int>(Screen_H))) + "        ( 使用線数 =" + basic::Str(used) +
               " / 残 =" + basic::Str(Line_Capacity - used) + "本 )");
+}
+
+void Form2::Botton_2() {
+    const bool stays_armed =
+        Tool_Mode == Mode_Polyline || Tool_Mode == Mode_Join || Tool_Mode == Mode_Cut_Extend_Chain;
+    Rubber_On = 0;
+    Rubber_Rect = 0;
+    Rubber_Circle = 0;
+    Placing = 0;
+    Stamp_Track = 0;
+    Band_Pts[0] = 9999;
+    Click_Step = 0;
+    if (!stays_armed) {
+        Tool_Mode = 0;
+        Cmd_Name.clear();
+    }
+    Draw_Target = "";
+    Redraw_All();
+    Disp_Palette();
 }
 
 void Form2::Mouseホイール減算() { Wheel_Step(Wheel_Factor_Away); }

@@ -47,17 +47,6 @@ platform::ListBox* Phrase_Box() {
     return platform::Forms::Loaded<class Form2>() ? &Form2().L3 : nullptr;
 }
 
-// Form2.CommonDialog1 set up for the phrase text file; the chosen path, empty when the
-// dialog was cancelled.
-std::string Ask_Phrase_File(bool save) {
-    platform::CommonDialog& dialog = file_ui::CommonDialog1();
-    dialog.Filter(Phrase_Filter);
-    dialog.MaxFileSize(256);
-    dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (!(save ? dialog.ShowSave() : dialog.ShowOpen())) return {};
-    return dialog.FileName();
-}
-
 }  // namespace
 
 bool TextData_Read() {
@@ -96,7 +85,7 @@ void TextData_List() {
 }
 
 void TextData_Export() {
-    const std::string path = Ask_Phrase_File(true);
+    const std::string path = file_ui::Ask_File_Name(Phrase_Filter, true);
     if (path.empty()) return;
     if (basic::Write_File_Atomic(path, basic::To_CP932(Phrase_Text_Of(Phrases_In_Use())))) return;
     Work_Int = static_cast<std::int16_t>(
@@ -104,7 +93,7 @@ void TextData_Export() {
 }
 
 bool TextData_Import() {
-    const std::string path = Ask_Phrase_File(false);
+    const std::string path = file_ui::Ask_File_Name(Phrase_Filter, false);
     if (path.empty()) return false;
     std::string bytes;
     if (!basic::Read_File(path, bytes)) return false;

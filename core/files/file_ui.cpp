@@ -30,6 +30,15 @@ platform::CommonDialog& CommonDialog2() {
     return form != nullptr ? form->CommonDialog2 : held;
 }
 
+std::string Ask_File_Name(const std::string& filter, bool save) {
+    platform::CommonDialog& dialog = CommonDialog1();
+    dialog.Filter(filter);
+    dialog.MaxFileSize(256);
+    dialog.Flags(platform::cdlOFNHideReadOnly);
+    if (!(save ? dialog.ShowSave() : dialog.ShowOpen())) return {};
+    return dialog.FileName();
+}
+
 std::string File_Label() { return Drafting().Text("Lbl_ファイル名"); }
 
 void Set_File_Label(const std::string& caption) { Drafting().Set_Text("Lbl_ファイル名", caption); }
@@ -42,7 +51,6 @@ void Show_Spec_Fields() {
     for (int i = 1; i <= 31; ++i) Drafting().Set_Text("txt" + std::to_string(i), File_Header[50 + i]);
 }
 
-void Window_Title() { ::Window_Title(); }
 
 std::string Doc_Kind() { return ::Doc_Kind.empty() ? std::string("図面") : ::Doc_Kind; }
 

@@ -27,6 +27,9 @@ namespace file_ui {
 class Form2* Drafting_Window();
 platform::CommonDialog& CommonDialog1();              // Form2.CommonDialog1 (open and save)
 platform::CommonDialog& CommonDialog2();              // Form2.CommonDialog2 (import)
+// Form2.CommonDialog1 shown with `filter` (names up to 256 characters, no read-only box) to
+// save (`save`) or open a file; the chosen path, empty when the dialog was cancelled.
+std::string Ask_File_Name(const std::string& filter, bool save);
 std::string File_Label();                             // Form2.Lbl_ファイル名
 void Set_File_Label(const std::string& caption);
 void Show_Prod_No(const std::string& text);           // Form2.Txt_No
@@ -35,6 +38,5 @@ void Show_Spec_Fields();  // File_Header entries 51..81 into Form2.txt1..txt31
 // The document kind Doc_Kind: "図面" (drawings, also before start-up has set it) or another
 // kind (specification sheets).
 std::string Doc_Kind();
-void Window_Title();  // the window title of the renderer, for callers of this namespace
 std::tm Now();
 }  // namespace file_ui

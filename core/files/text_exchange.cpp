@@ -84,16 +84,6 @@ Net_Text_Status Read_Records(Net_Reader& in) {
     }
 }
 
-// Asks for the file with the drafting window's dialog; empty when cancelled.
-std::string Ask_Net_File(bool save) {
-    auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter(Net_Filter);
-    dialog.MaxFileSize(256);
-    dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (!(save ? dialog.ShowSave() : dialog.ShowOpen())) return {};
-    return dialog.FileName();
-}
-
 }  // namespace
 
 std::vector<std::string> Text_File_Lines(const std::string& text) {
@@ -148,7 +138,7 @@ Net_Text_Status Net_Save_Text_File(const std::string& path) {
 }
 
 void Net_Save_Text() {
-    const std::string path = Ask_Net_File(true);
+    const std::string path = file_ui::Ask_File_Name(Net_Filter, true);
     if (!path.empty()) Net_Save_Text_File(path);
 }
 
@@ -175,6 +165,6 @@ Net_Text_Status Net_Open_Text_File(const std::string& path) {
 }
 
 void Net_Open_Text() {
-    const std::string path = Ask_Net_File(false);
+    const std::string path = file_ui::Ask_File_Name(Net_Filter, false);
     if (!path.empty()) Net_Open_Text_File(path);
 }

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
+#include "render/sheet.h"
 #include "render/view.h"
 
 std::int16_t Undo_Pos;
@@ -138,7 +139,7 @@ void Step_To(int pos) {
     const Undo_Snapshot& slot = *Ring[pos];
     Restore(slot);
     file_ui::CommonDialog1().FileName(Cur_File);
-    file_ui::Window_Title();
+    Window_Title();
     const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
     if (Item_Count[layer] > 0) {
         // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
