@@ -45,23 +45,23 @@ struct Undo_Line {
 // One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
 // of all items (then of all lines) follow each other in xs/ys in table order.
 struct Undo_Snapshot {
-    std::string file;
-    std::int16_t layer = 0;
+    std::string Undo_File;
+    std::int16_t Undo_Layer = 0;
     std::vector<Undo_Item> items;
     std::vector<Undo_Line> lines;
     std::vector<float> item_xs, item_ys, line_xs, line_ys;
 };
 
 // Slots 0..121; an empty pointer is an empty slot.
-std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Ring;
+std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Undo_Ring;
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
 std::shared_ptr<const Undo_Snapshot> Take(int layer) {
     auto taken = std::make_shared<Undo_Snapshot>();
     Undo_Snapshot& slot = *taken;
-    slot.file = Cur_File;
-    slot.layer = static_cast<std::int16_t>(layer);
+    slot.Undo_File = Cur_File;
+    slot.Undo_Layer = static_cast<std::int16_t>(layer);
     const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
     slot.items.reserve(items);
     for (int i = 1; i <= items; ++i) {
@@ -90,8 +90,8 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer) {
 // Copies the snapshot's counts, items and lines into the tables of its layer and makes its
 // file name current.
 void Restore(const Undo_Snapshot& slot) {
-    Cur_File = slot.file;
-    const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
+    Cur_File = slot.Undo_File;
+    const int layer = Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
     Item_Count[layer] = static_cast<std::int16_t>(slot.items.size());
     std::size_t at = 0;
     for (std::size_t k = 0; k < slot.items.size(); ++k) {
@@ -122,25 +122,25 @@ void Restore(const Undo_Snapshot& slot) {
 void Shift_Ring() {
     if (Undo_Pos >= Undo_Slots) {
         // Drop the oldest: slots 2..121 move down to 1..120.
-        std::rotate(Ring.begin() + 1, Ring.begin() + 2, Ring.end());
+        std::rotate(Undo_Ring.begin() + 1, Undo_Ring.begin() + 2, Undo_Ring.end());
         return;
     }
     // Slot s moves up to s + d for s = Undo_Pos down to 1: the redo part above the position
     // is overwritten, slots 1..d keep their old contents.
     const int p = std::max<int>(Undo_Pos, 0);
     const int d = Undo_Slots - p;
-    for (int s = p; s >= 1; --s) Ring[s + d] = Ring[s];
+    for (int s = p; s >= 1; --s) Undo_Ring[s + d] = Undo_Ring[s];
 }
 
 // Restores slot Undo_Pos with everything a step does around it: window title, outline-item
 // curves, full redraw, backup.
 void Step_To(int pos) {
     Undo_Pos = static_cast<std::int16_t>(pos);
-    const Undo_Snapshot& slot = *Ring[pos];
+    const Undo_Snapshot& slot = *Undo_Ring[pos];
     Restore(slot);
     file_ui::CommonDialog1().FileName(Cur_File);
     Window_Title();
-    const int layer = Clamp(slot.layer, 0, Layer_Capacity - 1);
+    const int layer = Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
     if (Item_Count[layer] > 0) {
         // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
         const std::int16_t kept = Cur_Layer;
@@ -156,7 +156,7 @@ int Back_Target() { return Undo_Pos - (Undo_Back_Count == 0 ? 1 : 2); }
 int Forward_Target() { return Undo_Pos + (Undo_Fwd_Count == 0 ? 1 : 2); }
 
 void Reset_Undo() {
-    for (auto& slot : Ring) slot.reset();
+    for (auto& slot : Undo_Ring) slot.reset();
     Undo_Pos = 0;
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
@@ -170,7 +170,7 @@ void Undo_Push() {
     Shift_Ring();
     Undo_Pos = Undo_Slots;
     const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
-    Ring[Undo_Slots] = Take(layer);
+    Undo_Ring[Undo_Slots] = Take(layer);
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
     Backup_Save();
@@ -178,12 +178,12 @@ void Undo_Push() {
 
 bool Undo_Can_Back() {
     const int target = Back_Target();
-    return Undo_Pos >= 4 && target >= 1 && Ring[target] != nullptr;
+    return Undo_Pos >= 4 && target >= 1 && Undo_Ring[target] != nullptr;
 }
 
 bool Undo_Can_Forward() {
     const int target = Forward_Target();
-    return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Ring[target] != nullptr;
+    return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Undo_Ring[target] != nullptr;
 }
 
 void Undo_Back() {
@@ -223,15 +223,15 @@ void Undo_Forward() {
         Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
 }
 
-bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Ring[slot] != nullptr; }
-std::int16_t Undo_Slot_Layer(int slot) { return Undo_Slot_Filled(slot) ? Ring[slot]->layer : 0; }
+bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Undo_Ring[slot] != nullptr; }
+std::int16_t Undo_Slot_Layer(int slot) { return Undo_Slot_Filled(slot) ? Undo_Ring[slot]->Undo_Layer : 0; }
 const std::string& Undo_Slot_File(int slot) {
     static const std::string none;
-    return Undo_Slot_Filled(slot) ? Ring[slot]->file : none;
+    return Undo_Slot_Filled(slot) ? Undo_Ring[slot]->Undo_File : none;
 }
 std::int16_t Undo_Slot_Line_Count(int slot) {
-    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot]->lines.size()) : 0;
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->lines.size()) : 0;
 }
 std::int16_t Undo_Slot_Item_Count(int slot) {
-    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Ring[slot]->items.size()) : 0;
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->items.size()) : 0;
 }
