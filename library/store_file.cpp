@@ -280,14 +280,7 @@ void Store_Draw() {
             const float* ys = Store_Y[k][l];
             int last = n;
             if (curve) {
-                for (int p = 1; p <= n; ++p) {
-                    Ctrl_X[p - 1] = xs[p];
-                    Ctrl_Y[p - 1] = ys[p];
-                }
-                Ctrl_Count = static_cast<std::int16_t>(n - 1);
-                Draw_Target = "プリンター";
-                Spline_Curve();
-                Draw_Target = "";
+                Spline_Of_Points(xs, ys, n);
                 xs = Curve_X;
                 ys = Curve_Y;
                 last = Curve_Count;

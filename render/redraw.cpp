@@ -264,14 +264,7 @@ bool Touches_Box(int layer, int line) {
     const float* ys = Line_Y[layer][line];
     int count = n;
     if (attr[3] != 0 && n >= 2) {
-        for (int p = 1; p <= n; ++p) {
-            Ctrl_X[p - 1] = xs[p];
-            Ctrl_Y[p - 1] = ys[p];
-        }
-        Ctrl_Count = static_cast<std::int16_t>(n - 1);
-        Draw_Target = "プリンター";
-        Spline_Curve();
-        Draw_Target = "";
+        Spline_Of_Points(xs, ys, n);
         xs = Curve_X;
         ys = Curve_Y;
         count = Curve_Count > Poly_Capacity ? Poly_Capacity : Curve_Count;

@@ -145,15 +145,7 @@ void Offset_Curve_Help() {
         const float* xs = &Aux_X[k][0];
         const float* ys = &Aux_Y[k][0];
         if (curve) {
-            const int ctrl = count > Ctrl_Capacity + 1 ? Ctrl_Capacity + 1 : count;
-            for (int i = 0; i < ctrl; ++i) {
-                Ctrl_X[i] = Aux_X[k][i + 1];
-                Ctrl_Y[i] = Aux_Y[k][i + 1];
-            }
-            Ctrl_Count = static_cast<std::int16_t>(ctrl - 1);
-            Draw_Target = "プリンター";
-            Spline_Curve();
-            Draw_Target.clear();
+            Spline_Of_Points(Aux_X[k], Aux_Y[k], count);
             count = Curve_Count;
             xs = Curve_X;
             ys = Curve_Y;

@@ -35,18 +35,6 @@ Element Hit_Element(bool outline_item) {
 }
 Element Hit_Element() { return Hit_Element(Hit_Kind == Item_Kind); }
 
-// Evaluates a line's curve into the curve buffer without drawing it.
-void Evaluate_Silently(const Element& e) {
-    for (int k = 1; k <= e.n; ++k) {
-        Ctrl_X[k - 1] = e.x[k];
-        Ctrl_Y[k - 1] = e.y[k];
-    }
-    Ctrl_Count = static_cast<std::int16_t>(e.n - 1);
-    Draw_Target = "プリンター";
-    Spline_Curve();
-    Draw_Target.clear();
-}
-
 enum class Near_Point { None, Geo_Result, Circle_Centre };
 
 // How one picker searches.
@@ -68,7 +56,7 @@ bool Examine(const Search& s, const Element& e, bool curve, float& best) {
     const float* ys = e.y;
     int count = e.n;
     if (curve) {
-        Evaluate_Silently(e);
+        Spline_Of_Points(e.x, e.y, e.n);
         xs = Curve_X;
         ys = Curve_Y;
         count = Clamp(Curve_Count, Poly_Capacity);

@@ -160,3 +160,15 @@ void Curve_Length() {
         Curve_Y[i] = OffSeg_Y1[i];
     }
 }
+
+void Spline_Of_Points(const float* xs, const float* ys, int n) {
+    if (n > Ctrl_Capacity + 1) n = Ctrl_Capacity + 1;
+    for (int k = 1; k <= n; ++k) {
+        Ctrl_X[k - 1] = xs[k];
+        Ctrl_Y[k - 1] = ys[k];
+    }
+    Ctrl_Count = static_cast<std::int16_t>(n - 1);
+    Draw_Target = "プリンター";
+    Spline_Curve();
+    Draw_Target.clear();
+}

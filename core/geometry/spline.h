@@ -9,6 +9,12 @@
 // Reads Ctrl_Count, Ctrl_X/Y, Curve_Len_Req, Draw_Target; writes Curve_Count, Curve_X/Y,
 // Param_T, Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (when it draws).
 void Spline_Curve();
+
+// Evaluates the curve through points 1..n of a point list (a line's, an item's or an
+// auxiliary polyline's) into the curve buffer without drawing it; at most 121 points are taken.
+// Reads xs/ys 1..n; writes Ctrl_Count, Ctrl_X/Y and what Spline_Curve writes; leaves
+// Draw_Target empty.
+void Spline_Of_Points(const float* xs, const float* ys, int n);
 // Thins the curve just evaluated: keeps its first point, every point more than 10 units from
 // its predecessor, and ends on the last control point (at least two points).
 // Reads Curve_Count, Curve_X/Y, Ctrl_Count, Ctrl_X/Y; writes Kept_Npts, Dist_Arg,
