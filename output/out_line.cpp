@@ -51,7 +51,7 @@ void Out_Piece(float x1, float y1, float x2, float y2) {
         Seg_Pts[2] = x2;
         Seg_Pts[3] = y2;
         Clip_Segment();
-    } else if (Cmd_Name == "PLOT") {
+    } else if (Cmd_Name == "PLOT" || Cmd_Name == "分割PLOT") {
         Plot_Count = 2;
         Plot_X[1] = x1;
         Plot_Y[1] = y1;

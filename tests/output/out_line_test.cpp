@@ -166,15 +166,20 @@ TEST_F(Out_Line_Test, PrintedPiecesAreClippedToThePage) {
 }
 
 TEST_F(Out_Line_Test, PlotterPiecesGoThroughTheSender) {
-    int sent = 0;
-    Plot_Polyline_Sender = [&] {
-        ++sent;
-        EXPECT_EQ(Plot_Count, 2);
-    };
-    Cmd_Name = "PLOT";
-    Line({{0, 0}, {4000, 0}}, 2);
-    Out_Line();
-    EXPECT_EQ(sent, 2);
+    for (const char* command : {"PLOT", "分割PLOT"}) {
+        SCOPED_TRACE(command);
+        int sent = 0;
+        Plot_Polyline_Sender = [&] {
+            ++sent;
+            EXPECT_EQ(Plot_Count, 2);
+        };
+        Work_Count = 0;
+        Cmd_Name = command;
+        Line({{0, 0}, {4000, 0}}, 2);
+        Out_Line();
+        EXPECT_EQ(sent, 2);
+        EXPECT_EQ(Work_Count, 0) << "plotted pieces are not drawn on the canvas";
+    }
     Plot_Polyline_Sender = nullptr;
 }
 
