@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     Main(command_line);
     const int code = platform::Run_Event_Loop();
-    // The program ends here, as after the original's End: no window outlives it.
+    // The program ends here at once: no window outlives the event loop.
     std::fflush(nullptr);
     std::_Exit(code);
 }
