@@ -198,7 +198,8 @@ void Scanner::Step(std::size_t& i) {
     // The next DXF entity or object begins: what the previous one left unread (a text
     // without a rotation, a multi-line text without a direction) takes nothing from it.
     if (l == "  0") kind_ = Kind::None;
-    if (l == "BLOCK") Block_Group();
+    // With the buffer full no block makes a new group: the group value stays the last one given.
+    if (l == "BLOCK" && !Full()) Block_Group();
     if (l == "LINE") {
         kind_ = Kind::Line;
         line_ = New_Entity();

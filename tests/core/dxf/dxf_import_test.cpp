@@ -273,6 +273,13 @@ TEST_F(DXF_Import_Test, AtMost3000EntitiesAreHeld) {
     dxf_test::Write_Bytes(dir / "many.dxf", text);
     EXPECT_EQ(DXF_Import_File((dir / "many.dxf").string()), DXF_Status::Done);
     EXPECT_EQ(Line_Count[1], 3000);
+
+    // Once the buffer is full a block no longer draws a new group value.
+    text += "  0\nBLOCK\n";
+    dxf_test::Write_Bytes(dir / "many.dxf", text);
+    Group_Value = 4242;
+    EXPECT_EQ(DXF_Import_File((dir / "many.dxf").string()), DXF_Status::Done);
+    EXPECT_EQ(Group_Value, 4242.0f);
 }
 
 TEST_F(DXF_Import_Test, DialogChoosesTheFileAndCancelChangesNothing) {
