@@ -9,6 +9,9 @@
 namespace {
 // Distance of the parallel from the polyline (model units).
 constexpr double Shift = 100.0;
+// Directions strictly between pi/2 and this limit (a rounded 3 pi/2) are turned round, so that
+// a segment a hair off the vertical is moved the same way as the vertical one.
+constexpr double Turn_Limit = 4.712389;
 }  // namespace
 
 void Curve_Buf_Offset() {
@@ -40,7 +43,7 @@ void Curve_Buf_Offset() {
             if (dy < 0.0f) a = kernel::Two_Pi - a;
         }
         double c = -Shift;
-        if (a > kernel::Half_Pi && a < kernel::Three_Half_Pi) {
+        if (a > kernel::Half_Pi && a < Turn_Limit) {
             a += kernel::Pi;
             c = Shift;
         }
