@@ -89,11 +89,17 @@ void Pt_Quadrant() {
     const float b = a * m;
     // Extreme coordinates overflow; the procedure then ends quietly with (0, 0).
     if (!std::isfinite(a) || !std::isfinite(b)) return;
+    // A coordinate that overflows is not written, and the procedure ends there.
+    auto put = [](float x, float y) {
+        if (!std::isfinite(x)) return;
+        Geo_RX = x;
+        if (std::isfinite(y)) Geo_RY = y;
+    };
     switch (Work_Flag) {
-        case 1: Geo_RX = Geo_X1 + a; Geo_RY = Geo_Y1 - b; break;
-        case 2: Geo_RX = Geo_X1 - a; Geo_RY = Geo_Y1 + b; break;
-        case 3: Geo_RX = Geo_X2 + a; Geo_RY = Geo_Y2 - b; break;
-        case 4: Geo_RX = Geo_X2 - a; Geo_RY = Geo_Y2 + b; break;
+        case 1: put(Geo_X1 + a, Geo_Y1 - b); break;
+        case 2: put(Geo_X1 - a, Geo_Y1 + b); break;
+        case 3: put(Geo_X2 + a, Geo_Y2 - b); break;
+        case 4: put(Geo_X2 - a, Geo_Y2 + b); break;
         default: break;
     }
 }

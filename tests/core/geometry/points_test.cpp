@@ -156,4 +156,19 @@ TEST_F(Points_Test, PerpendicularWithOverflowingInputEndsQuietly) {
     EXPECT_EQ(Geo_RY, 0);
 }
 
+TEST_F(Points_Test, PerpendicularPointBeyondTheRangeIsNotWritten) {
+    // A vertical segment at X = 3e38: the side point at X + 3e38 overflows, so the result
+    // stays at (0, 0); on the other side it is written.
+    Geo_X1 = 3e38f; Geo_Y1 = 5; Geo_X2 = 3e38f; Geo_Y2 = 1005;
+    Dist_Arg = 3e38f;
+    Work_Flag = 1;
+    Pt_Quadrant();
+    EXPECT_EQ(Geo_RX, 0);
+    EXPECT_EQ(Geo_RY, 0);
+    Work_Flag = 2;
+    Pt_Quadrant();
+    EXPECT_EQ(Geo_RX, 0);
+    EXPECT_EQ(Geo_RY, 5);
+}
+
 }  // namespace
