@@ -183,8 +183,10 @@ void Tip_Align_2() {
 
 void Tip_Align_Run2() {
     const bool curve = Off_Count[1] > 0;
+    bool curve_met = false;
     if (curve) {
         Tip_Align();
+        curve_met = Hit_Found == -1;
         Box_X1 = Found_X;
         Box_Y1 = Found_Y;
     }
@@ -198,8 +200,10 @@ void Tip_Align_Run2() {
     }
     Tip_Align();
     // The parts of a curve end on the drawn curve, not on its point polygon; when the polygon
-    // does not reach the boundary nothing is split.
-    if (curve && Hit_Found == -1 && Path_Count[3] > 0) {
+    // does not reach the boundary nothing is split. When the drawn curve misses the boundary
+    // while its polygon meets it, the parts end at the polygon's crossing rather than at the
+    // empty result (0, 0) of the first search.
+    if (curve && curve_met && Hit_Found == -1 && Path_Count[3] > 0) {
         Path_X[2][Path_Count[2]] = Box_X1;
         Path_Y[2][Path_Count[2]] = Box_Y1;
         Path_X[3][1] = Box_X1;

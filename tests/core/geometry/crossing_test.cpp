@@ -78,6 +78,34 @@ TEST_F(Crossing_Test, CrossingTestStopsAtTheFirstPair) {
     EXPECT_EQ(Cross_X, 100);
 }
 
+TEST_F(Crossing_Test, CurveTargetSplitsOnItsDrawnCurve) {
+    struct Case {
+        const char* name;
+        Pts curve;
+        float end_x, end_y;
+    } const cases[] = {
+        {"the drawn curve meets the boundary", {{0, 0}, {500, 30}, {1000, 0}}, 500, 30},
+        {"only the point polygon meets it", {{0, 100}, {400, 100}}, 500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Off_Count[0] = static_cast<std::int16_t>(Fill(Off_X[0], Off_Y[0], {{0, 0}, {1000, 0}}));
+        Off_Count[1] = static_cast<std::int16_t>(Fill(Off_X[1], Off_Y[1], c.curve));
+        Path(1, {{500, -1000}, {500, 1000}});
+        Path(2, c.curve);
+        Cmd_Name = "延長";
+        Mouse(300, 0);
+        Tip_Align_Run2();
+        EXPECT_EQ(Hit_Found, -1);
+        ASSERT_EQ(Path_Count[2], 2);
+        ASSERT_EQ(Path_Count[3], 2);
+        EXPECT_EQ(Path_X[2][2], c.end_x);
+        EXPECT_EQ(Path_Y[2][2], c.end_y);
+        EXPECT_EQ(Path_X[3][1], c.end_x);
+        EXPECT_EQ(Path_Y[3][1], c.end_y);
+    }
+}
+
 TEST_F(Crossing_Test, CornerOfACurve) {
     Add_Line(1, {{5000, -3000}, {5600, 0}, {5000, 3000}}, 0, 1);
     Pt_X1 = 0; Pt_Y1 = 1000; Pt_X2 = 4900; Pt_Y2 = 1000;
