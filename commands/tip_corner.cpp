@@ -106,7 +106,9 @@ void Tip_Align() {
         for (int j = 1; j <= b - 1; ++j) {
             float cx, cy;
             if (!Segments_Cross(i, j, fx, fy, lx, ly, cx, cy)) continue;
-            // Neighbouring segment pairs meeting at a shared point give the crossing once.
+            // Neighbouring segment pairs meeting at a shared point give the crossing once. The
+            // first crossing is compared with nothing, so one with x + y near 0 (at the origin)
+            // is found as well.
             if (count > 0) {
                 const Crossing& last = found[count - 1];
                 if (!(std::fabs((last.x + last.y) - (cx + cy)) > Grid)) continue;
