@@ -142,6 +142,7 @@ void Calib_Ruler() {
     Geo_Y0 = -10000;
     Draw_Work_Segment(0, Geo_Y0, 250000, Geo_Y0);
     for (int k = 1; k <= 26; ++k) {
+        Idx_Line = static_cast<std::int16_t>(k);
         const float x = static_cast<float>((k - 1) * 10000);
         const bool long_tick = (k - 1) % 5 == 0 && k <= 21;
         Base_X = x;

@@ -40,6 +40,7 @@ float Offset_W;
 std::int16_t Offset_Mode, Offset_Vertex;
 float Arrow_Angle;
 std::int16_t Work_Idx, Work_Int, Work_Flag;
+std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 float Work_Val;
 float Val_A, Val_B, Val_E, Tmp_E, Tmp_F;
 float Len_C;
@@ -166,6 +167,9 @@ void Reset_Registers() {
     Offset_Vertex = {};
     Arrow_Angle = {};
     Work_Idx = {};
+    Idx_Layer = {};
+    Idx_Line = {};
+    Idx_Point = {};
     Work_Int = {};
     Work_Flag = {};
     Work_Val = {};

@@ -58,6 +58,8 @@ extern float Offset_W;
 extern std::int16_t Offset_Mode, Offset_Vertex;
 extern float Arrow_Angle;        // degrees
 extern std::int16_t Work_Idx, Work_Int, Work_Flag;
+// Loop and argument registers that routines share for a layer, a line and a point index.
+extern std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 extern float Work_Val;
 extern float Val_A, Val_B, Val_E, Tmp_E, Tmp_F;
 extern float Len_C;              // distance of the third capture candidate from the mouse
