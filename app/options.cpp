@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/drafting_link.h"
 #include "app/settings_holder.h"
@@ -101,16 +102,10 @@ bool Entry_Set(int entry) { return basic::Val(Options[entry]) != 0; }
 }  // namespace
 
 bool Option_File_Parse(std::string_view bytes) {
-    std::size_t pos = 0;
+    const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
     for (int n = 0; n <= Option_File_Last; ++n) {
-        if (pos >= bytes.size()) return false;
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string line = basic::From_CP932(bytes.substr(pos, end - pos));
-        Options[n] = basic::Trim(Left_Chars(line, Option_Line_Chars));
-        pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
+        if (n >= static_cast<int>(lines.size())) return false;
+        Options[n] = basic::Trim(Left_Chars(lines[n], Option_Line_Chars));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -117,17 +118,11 @@ std::string Name_Field(const std::string& text) {
 // The file's lines, one after the other; reading past the end is a read error.
 class Line_Source {
 public:
-    explicit Line_Source(const std::string& bytes) : bytes_(bytes) {}
-    bool At_End() const { return pos_ >= bytes_.size(); }
+    explicit Line_Source(const std::string& bytes) : lines_(basic::Text_Lines(basic::From_CP932(bytes))) {}
+    bool At_End() const { return next_ >= lines_.size(); }
     std::string Next() {
         if (At_End()) throw End_Of_File{};
-        std::size_t end = bytes_.find_first_of("\r\n", pos_);
-        if (end == std::string::npos) end = bytes_.size();
-        std::string line = basic::From_CP932(std::string_view(bytes_).substr(pos_, end - pos_));
-        pos_ = end;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-        return line;
+        return lines_[next_++];
     }
     std::int16_t Integer() { return basic::CInt(basic::Val(Next())); }
     float Single() {
@@ -138,8 +133,8 @@ public:
     struct End_Of_File {};
 
 private:
-    const std::string& bytes_;
-    std::size_t pos_ = 0;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
 };
 
 // Reads the lines of entry e. The counts are set to what was stored so far at every step, so

@@ -49,7 +49,7 @@ std::string Phrase_Text_Of(const std::vector<std::string>& phrases) {
 bool Phrase_Text_Parse(std::string_view text, std::vector<std::string>& phrases) {
     phrases.clear();
     std::vector<std::string> read;
-    for (const std::string& line : Text_File_Lines(std::string(text))) {
+    for (const std::string& line : basic::Text_Lines(text)) {
         if (line == "EOF") {
             phrases = std::move(read);
             return true;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace basic {
 
@@ -95,6 +96,10 @@ std::string Trim(std::string_view text);   // strips blanks (U+0020) at both end
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 std::string Space(int count);
+
+// The lines of a text file as the original's line input reads them: CR LF, LF or CR ends a
+// line, and a final line end adds no empty line.
+std::vector<std::string> Text_Lines(std::string_view text);
 
 // ---- CP932 --------------------------------------------------------------------------------
 // In memory texts are UTF-8; the system code page (CP932) exists only in files and where a

@@ -170,4 +170,17 @@ std::string Cut_To_Bytes(std::string_view utf8, std::size_t max_bytes) {
     return std::string(utf8.substr(0, pos));
 }
 
+std::vector<std::string> Text_Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\r' && text[k] != '\n') continue;
+        lines.emplace_back(text.substr(start, k - start));
+        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+        start = k + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
 }  // namespace basic

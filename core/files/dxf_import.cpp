@@ -444,7 +444,7 @@ DXF_Status DXF_Import_File(const std::string& path) {
     Cur_Layer = 1;
     Undo_Push();
     Empty_Drawing();
-    std::vector<std::string> lines = Text_File_Lines(basic::From_CP932(bytes));
+    std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();

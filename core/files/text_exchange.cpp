@@ -29,7 +29,7 @@ struct Bad_Record {};
 
 class Net_Reader {
 public:
-    explicit Net_Reader(const std::string& text) : lines_(Text_File_Lines(text)) {}
+    explicit Net_Reader(const std::string& text) : lines_(basic::Text_Lines(text)) {}
     bool At_End() const { return next_ >= lines_.size(); }
     const std::string& Line() {
         if (At_End()) throw Bad_Record{};
@@ -86,18 +86,6 @@ Net_Text_Status Read_Records(Net_Reader& in) {
 
 }  // namespace
 
-std::vector<std::string> Text_File_Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] != '\r' && text[k] != '\n') continue;
-        lines.push_back(text.substr(start, k - start));
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-        start = k + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
 
 std::string Line_Name_Fit(std::string_view text) {
     std::string out;

@@ -35,8 +35,5 @@ Net_Text_Status Net_Save_Text_File(const std::string& path);
 void Net_Open_Text();
 Net_Text_Status Net_Open_Text_File(const std::string& path);
 
-// The lines of a text file, split at CR LF, LF or CR (a final line end adds no empty line).
-std::vector<std::string> Text_File_Lines(const std::string& text);
-
 // A line name as the line table holds it: cut to 50 characters or padded with blanks to 50.
 std::string Line_Name_Fit(std::string_view text);

@@ -97,3 +97,21 @@ TEST(CP932, CutToBytes) {
 }
 
 }  // namespace
+
+TEST(Text_Lines, EveryLineEndReadsAlike) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"last line without an end", "a\r\nb", {"a", "b"}},
+        {"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"empty text", "", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(basic::Text_Lines(c.text), c.lines) << c.name;
+}
