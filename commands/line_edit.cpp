@@ -1,23 +1,27 @@
 // Line-table editing primitives.
 #include "commands/line_edit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/clip.h"
+#include "render/draw_state.h"
 #include "render/line_render.h"
 
 std::int16_t New_Line;
 std::int16_t Arg_Line2;
+std::int16_t Region_Count;
+std::int16_t Region_List[Line_Capacity + 1];
 
 namespace {
-Sel_Delete_Canvas canvas;
-
 void Reset_Line_Edit() {
     New_Line = 0;
     Arg_Line2 = 0;
+    Region_Count = 0;
 }
 const basic::Shared_State_Reset line_edit_reset{&Reset_Line_Edit};
 
@@ -41,8 +45,6 @@ double Distance(float x1, float y1, float x2, float y2) {
 }
 }  // namespace
 
-Sel_Delete_Canvas& Sel_Delete_Repaint() { return canvas; }
-
 void Line_Attr_Reset() {
     const int line = Cur_Line;
     for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
@@ -57,7 +59,7 @@ void Sel_Delete() {
         return;
     }
     const int layer = Cur_Layer;
-    if (canvas.Selection_BBox) canvas.Selection_BBox();
+    Selection_BBox();
     Erase_Sel();
     for (int i = 1; i < Sel_Count; ++i)
         for (int j = i + 1; j <= Sel_Count; ++j)
@@ -70,8 +72,57 @@ void Sel_Delete() {
         if (slot >= 1 && slot <= last) Copy_Line(layer, last, slot);
         Line_Count[layer] = static_cast<std::int16_t>(last - 1);
     }
-    if (canvas.Redraw_Region_Lines) canvas.Redraw_Region_Lines();
+    Redraw_Region_Lines();
     Sel_Count = 0;
+}
+
+void Selection_BBox() {
+    constexpr float Margin = 5000;
+    Clip_X1 = Clip_Y1 = 100000000;
+    Clip_X2 = Clip_Y2 = -100000000;
+    const int layer = Cur_Layer;
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        if (line < 1 || line > Line_Capacity) continue;
+        const int n = std::min<int>(Line_Npts[layer][line], Point_Capacity);
+        for (int p = 1; p <= n; ++p) {
+            Geo_X0 = Line_X[layer][line][p];
+            Geo_Y0 = Line_Y[layer][line][p];
+            if (Geo_X0 < Clip_X1) Clip_X1 = Geo_X0 - Margin;
+            if (Geo_Y0 < Clip_Y1) Clip_Y1 = Geo_Y0 - Margin;
+            if (Geo_X0 > Clip_X2) Clip_X2 = Geo_X0 + Margin;
+            if (Geo_Y0 > Clip_Y2) Clip_Y2 = Geo_Y0 + Margin;
+        }
+    }
+}
+
+// Every line that meets the rectangle is listed, selected or not: the callers draw their
+// changed lines themselves afterwards.
+void Lines_In_Region() {
+    Region_Count = 0;
+    const int layer = Cur_Layer;
+    for (int line = 1; line <= Line_Count[layer]; ++line) {
+        Work_Flag = 0;
+        const int n = std::min<int>(Line_Npts[layer][line], Point_Capacity);
+        for (int p = 2; p <= n && Work_Flag != 1; ++p) {
+            Box_X1 = Line_X[layer][line][p - 1];
+            Box_Y1 = Line_Y[layer][line][p - 1];
+            Box_X2 = Line_X[layer][line][p];
+            Box_Y2 = Line_Y[layer][line][p];
+            Clip_Outcode();
+        }
+        if (Work_Flag == 1) Region_List[++Region_Count] = static_cast<std::int16_t>(line);
+    }
+}
+
+void Redraw_Region_Lines() {
+    if (Parts_View != 0) return;
+    Lines_In_Region();
+    for (int k = 1; k <= Region_Count; ++k) {
+        Cur_Line = Region_List[k];
+        Draw_Line();
+    }
+    Region_Count = 0;
 }
 
 void Line_Resample() {

@@ -3,16 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-// The region repair around a deletion, which the drafting commands' routines of the same names
-// fill in: the clip rectangle of the selection (taken while the lines still exist) and the
-// redraw of the lines that meet it. Unset, a deletion erases the selected lines only.
-struct Sel_Delete_Canvas {
-    std::function<void()> Selection_BBox;
-    std::function<void()> Redraw_Region_Lines;
-};
-Sel_Delete_Canvas& Sel_Delete_Repaint();
+#include "core/model/tables.h"
+
+// The lines found by Lines_In_Region (entries 1..Region_Count); 0 outside Redraw_Region_Lines.
+extern std::int16_t Region_Count;
+extern std::int16_t Region_List[Line_Capacity + 1];
 
 // Gives line Cur_Line of layer 1 (whatever Cur_Layer holds) the attributes of a fresh line:
 // colour 15, slots 1..6 = 0, group 0, a text of 50 blanks. Reads Cur_Line; points untouched.
@@ -20,9 +16,24 @@ void Line_Attr_Reset();
 
 // Deletes the lines Sel_List(1..Sel_Count) from layer Cur_Layer, each hole filled by the then
 // last line. Reads Cur_Layer, Sel_Count, Sel_List; writes the line table, Sel_List (sorted
-// descending), Sel_Count (0), New_Line (the last line moved), Cur_Line; erases the selected
-// lines from the canvas.
+// descending), Sel_Count (0), New_Line (the last line moved), Cur_Line, the clip rectangle;
+// erases the selected lines from the canvas and redraws the lines around them.
 void Sel_Delete();
+
+// The clip rectangle of the selection: every point of the selected lines of Cur_Layer inside
+// it with a margin of up to 5,000 units; inverted (meeting nothing) for an empty selection.
+// Reads Cur_Layer, Sel_Count, Sel_List; writes Clip_X1..Clip_Y2, Geo_X0/Geo_Y0 (last point).
+void Selection_BBox();
+
+// The lines of Cur_Layer with a segment at least partly inside the clip rectangle.
+// Reads Cur_Layer, the line table, Clip_X1..Clip_Y2; writes Region_Count, Region_List,
+// Work_Flag, Box_X1..Box_Y2.
+void Lines_In_Region();
+
+// Redraws the lines that meet the clip rectangle (nothing while the parts view is on), each
+// in its own colour, so a command repairs only the canvas around the lines it changed.
+// Reads Parts_View and what Lines_In_Region reads; writes Region_Count (0), Cur_Line.
+void Redraw_Region_Lines();
 
 // Drops the points of line Cur_Line of layer Cur_Layer that lie 10 units or less from their
 // predecessor (end points stay); a line of length 10 or less has its first point moved 200 units

@@ -9,16 +9,13 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/clip.h"
 
 namespace {
 
 class Line_Edit_Test : public ::testing::Test {
 protected:
-    void SetUp() override {
-        basic::Reset_Shared_State();
-        Sel_Delete_Repaint() = Sel_Delete_Canvas{};
-    }
-    void TearDown() override { Sel_Delete_Repaint() = Sel_Delete_Canvas{}; }
+    void SetUp() override { basic::Reset_Shared_State(); }
 
     static void Set_Points(int layer, int line, std::initializer_list<std::pair<float, float>> points) {
         int n = 0;
@@ -105,19 +102,73 @@ TEST_F(Line_Edit_Test, SelDeleteFillsHolesFromTheEnd) {
     EXPECT_EQ(New_Line, 3);
 }
 
+// The repair rectangle is taken from the selected lines while they still exist; an empty
+// selection takes none.
 TEST_F(Line_Edit_Test, SelDeleteRepaintsAroundTheDeletionOnly) {
-    std::vector<std::string> calls;
-    Sel_Delete_Repaint().Selection_BBox = [&] { calls.push_back("bbox " + std::to_string(Line_Count[1])); };
-    Sel_Delete_Repaint().Redraw_Region_Lines = [&] { calls.push_back("redraw " + std::to_string(Line_Count[1])); };
     Lines(1, 3);
     Cur_Layer = 1;
+    Clip_X1 = 123;
     Sel_Count = 0;
     Sel_Delete();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Clip_X1, 123.0f);
     Sel_Count = 1;
     Sel_List[1] = 2;
     Sel_Delete();
-    EXPECT_EQ(calls, (std::vector<std::string>{"bbox 3", "redraw 2"}));
+    EXPECT_EQ(Clip_X1, 2.0f - 5000);
+    EXPECT_EQ(Clip_Y1, -5000.0f);
+    EXPECT_EQ(Clip_X2, 2.0f + 5000);
+    EXPECT_EQ(Clip_Y2, 5000.0f);  // the second point lies within the first one's margin
+    EXPECT_EQ(Region_Count, 0);
+}
+
+TEST_F(Line_Edit_Test, SelectionBBoxKeepsEveryPointInsideWithItsMargin) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, float>> points;
+        float x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"single point", {{1000, 2000}}, -4000, -3000, 6000, 7000},
+        {"a later point within the margin moves no edge", {{100, 0}, {-4000, 0}}, -4900, -5000, 5100, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 1;
+        Line_Npts[1][1] = static_cast<std::int16_t>(c.points.size());
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            Line_X[1][1][k + 1] = c.points[k].first;
+            Line_Y[1][1][k + 1] = c.points[k].second;
+        }
+        Cur_Layer = 1;
+        Sel_Count = 1;
+        Sel_List[1] = 1;
+        Selection_BBox();
+        EXPECT_EQ(Clip_X1, c.x1);
+        EXPECT_EQ(Clip_Y1, c.y1);
+        EXPECT_EQ(Clip_X2, c.x2);
+        EXPECT_EQ(Clip_Y2, c.y2);
+    }
+    Sel_Count = 0;
+    Selection_BBox();
+    EXPECT_GT(Clip_X1, Clip_X2);
+}
+
+// Lines with a segment in the rectangle are found; a line outside or with one point is not.
+TEST_F(Line_Edit_Test, LinesInRegionFindsTheLinesMeetingTheRectangle) {
+    Line_Count[1] = 4;
+    Set_Points(1, 1, {{0, 0}, {1000, 0}});
+    Set_Points(1, 2, {{-500, 500}, {500, -500}});
+    Set_Points(1, 3, {{5000, 5000}, {6000, 5000}});
+    Set_Points(1, 4, {{10, 10}});
+    Cur_Layer = 1;
+    Clip_X1 = -100;
+    Clip_Y1 = -100;
+    Clip_X2 = 100;
+    Clip_Y2 = 100;
+    Lines_In_Region();
+    ASSERT_EQ(Region_Count, 2);
+    EXPECT_EQ(Region_List[1], 1);
+    EXPECT_EQ(Region_List[2], 2);
 }
 
 TEST_F(Line_Edit_Test, ResampleDropsCoincidentPoints) {
