@@ -20,7 +20,6 @@ std::string Screen_Res;
 float Twip_Ratio;
 std::int16_t Panel_Width;
 float Pick_Base;
-float Tmp_A;
 
 namespace {
 
@@ -31,7 +30,6 @@ void Reset_Layout_State() {
     Twip_Ratio = 0;
     Panel_Width = 0;
     Pick_Base = 0;
-    Tmp_A = 0;
 }
 const basic::Shared_State_Reset reset{&Reset_Layout_State};
 

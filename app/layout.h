@@ -11,8 +11,6 @@
 extern std::int16_t Panel_Width;
 // Capture constant of point capture and line picking: always 5125.
 extern float Pick_Base;
-// Scratch value: X of the view anchor (Screen_Res_List); Y goes to Tmp_E.
-extern float Tmp_A;
 
 // Places, sizes, shows and hides the drafting window's controls for a screen up to 800 pixels
 // high (small) or higher (large), fills the print lists, sets Panel_Width and Pick_Base and

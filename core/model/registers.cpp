@@ -42,7 +42,7 @@ float Arrow_Angle;
 std::int16_t Work_Idx, Work_Int, Work_Flag;
 std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 float Work_Val;
-float Val_A, Val_B, Val_E, Tmp_E, Tmp_F;
+float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
 float Len_C;
 float Dot_Prod;
 float Seg_X1, Seg_Y1, Seg_X2, Seg_Y2;
@@ -182,6 +182,7 @@ void Reset_Registers() {
     Sel_Xmin = Sel_Ymin = Sel_Xmax = Sel_Ymax = {};
     Sel_Count2 = {};
     for (auto& s : Str_Slots) s.clear();
+    Tmp_A = {};
     Tmp_E = {};
     Tmp_F = {};
     Sel_Count = {};

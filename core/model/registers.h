@@ -61,7 +61,7 @@ extern std::int16_t Work_Idx, Work_Int, Work_Flag;
 // Loop and argument registers that routines share for a layer, a line and a point index.
 extern std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 extern float Work_Val;
-extern float Val_A, Val_B, Val_E, Tmp_E, Tmp_F;
+extern float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
 extern float Len_C;              // distance of the third capture candidate from the mouse
 extern float Dot_Prod;           // projection numerator of the nearest-point searches
 // Start and end of the segment being offset, and the bounds it leaves behind.
