@@ -109,13 +109,15 @@ void Input_KeyDot(platform::TextBox& box) {
 
 void Input_Range_Check() {
     Drafting_Link& window = Drafting();
-    const double upper = Value_Of(window.Text("Text1"));
+    // Both values are tested in single precision: 1000.00001 is 1000 and passes.
+    const float upper = basic::Sng(Value_Of(window.Text("Text1")));
     if (upper != 0 && (upper < -360 || upper > 1000)) {
         Refuse(Upper_Range_Text, "Text1");
         Focus_Canvas();
     }
 
-    const double lower = Value_Of(window.Text("Text2"));
+    const double lower_read = Value_Of(window.Text("Text2"));
+    const float lower = basic::Sng(lower_read);
     if (lower == 0) return;
     if (Lower_Box_Holds_Angle()) {
         if (lower < -360 || lower > 360) {
@@ -124,7 +126,7 @@ void Input_Range_Check() {
             Focus_Canvas2();
             return;
         }
-        Angle_Deg = lower;
+        Angle_Deg = lower_read;
         Angle_To_DMS();
     } else if (lower < -360 || lower > 1000) {
         Refuse(Lower_Range_Text, "Text2");

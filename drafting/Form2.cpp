@@ -138,6 +138,8 @@ void Form2::Design() {
     Option2.Caption("中");
     Option3.Caption("大");
     Option4.Caption("特");
+
+    Design_Entry_Boxes();
 }
 
 void Form2::Form_Load() {

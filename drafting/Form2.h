@@ -13,10 +13,12 @@
 // directly.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/platform.h"
 
@@ -284,6 +286,27 @@ public:
     void Mouseホイール減算();
     void Mouseホイール加算();
 
+    // ---- entry boxes, on-screen calculator, keypads and input-strip keys ----
+    // The calculator's state, one set per window; nothing saves it. The display is the
+    // caption of 電卓ラベル: while a number is entered it always carries a point ("789.").
+    // An operand is the display text when taken and a number after a computation.
+    using Calc_Value = std::variant<std::string, double>;
+    // Kind of the last input: "NUMS" (a number is being entered), "NEG" (a minus came before
+    // the number), "OPS" (an operator key), "Ops" (the percent key), "NONE" (after a clear);
+    // "" at start.
+    std::string Calc_Entry_State;
+    std::int16_t Calc_Point_Typed = 0;    // -1 once the point (or percent) was entered
+    std::int16_t Calc_Operand_Count = 0;  // operands since the last clear (percent raises it)
+    Calc_Value Calc_Op1 = 0.0;            // first operand and running result
+    Calc_Value Calc_Op2 = 0.0;
+    std::string Calc_Pending_Op;          // operator waiting for its second operand
+    std::string Calc_Readout_Copy;        // the display when the operator key was pressed
+    std::string Calc_Key_Op;              // operator key handed to 電卓8888
+    // Completes the pending operation with the key Calc_Key_Op ("+", "-", "X", "/", "="),
+    // strictly left to right. Reads and writes the state above and 電卓ラベル; a division by
+    // zero shows a message box and keeps the first operand. An unreadable display stops it.
+    void 電卓8888();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -300,10 +323,6 @@ private:
     void pic9_Paint();
     void Frm基地_DblClick();
     void Frm基地_DragOver(platform::Control& Source, float X, float Y, int State);
-    void Text1_KeyUp(int& KeyCode, int Shift);
-    void Text2_KeyUp(int& KeyCode, int Shift);
-    void Text2_KeyPress(int& KeyAscii);
-    void Text度分秒_KeyUp(int& KeyCode, int Shift);
     void Che_Grid1_Click();
     void Chec直交_Click();
     void Chec点捕_Click();
@@ -324,6 +343,47 @@ private:
     void Pic_DXF_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_DXF_MouseUp(int Button, int Shift, float X, float Y);
     void 解像度_Save_Click();
+
+    // Entry boxes (Form2_entry.cpp): the Enter cycle upper -> lower -> degrees-minutes-
+    // seconds -> send box, with Input_Field following the keypads' target box.
+    void Design_Entry_Boxes();
+    void Wire_Entry_Boxes();
+    void Text1_MouseDown(int Button, int Shift, float X, float Y);
+    void Text1_KeyPress(int& KeyAscii);
+    void Text1_KeyUp(int& KeyCode, int Shift);
+    void Text2_MouseDown(int Button, int Shift, float X, float Y);
+    void Text2_KeyPress(int& KeyAscii);
+    void Text2_KeyUp(int& KeyCode, int Shift);
+    void Text度分秒_MouseDown(int Button, int Shift, float X, float Y);
+    void Text度分秒_KeyPress(int& KeyAscii);
+    void Text度分秒_KeyUp(int& KeyCode, int Shift);
+    void Text送る_MouseDown(int Button, int Shift, float X, float Y);
+    void Text_角度_MouseDown(int Button, int Shift, float X, float Y);
+    void Text_線長_MouseDown(int Button, int Shift, float X, float Y);
+    void Text4_KeyPress(int& KeyAscii);
+    // Calculator (Form2_calculator.cpp): digit pads Pic_電卓Key1 / Key11, operator pads
+    // Pic_電卓Key2 / Key22, a press on the display clears.
+    void Wire_Calculator();
+    void Calc_Digit_Press(platform::PictureBox& pad, float X, float Y);
+    void Calc_Operator_Press(platform::PictureBox& pad, float X, float Y);
+    void Calc_Clear();
+    void Pic_電卓Key1_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_電卓Key11_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_電卓Key2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_電卓Key22_MouseDown(int Button, int Shift, float X, float Y);
+    void 電卓ラベル_MouseDown(int Button, int Shift, float X, float Y);
+    // Keypads (Form2_keypads.cpp): fraction keypad Pic12 / Pic12_2, numeric keypad Pic13 /
+    // Pic13_2, input-strip keys Pic18 / Pic18_2; each release clears the press mark.
+    void Wire_Keypads();
+    void Fraction_Key_Press(platform::PictureBox& pad, float X, float Y);
+    void Numeric_Key_Press(platform::PictureBox& pad, float X, float Y);
+    void Strip_Key_Press(platform::PictureBox& pad, float X, float Y);
+    void Pic12_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic12_2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic13_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic13_2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic18_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic18_2_MouseDown(int Button, int Shift, float X, float Y);
 
     std::map<std::string, platform::Control*, std::less<>> named_;
     platform::TextBox* txt_[32] = {};

@@ -1,6 +1,6 @@
-// The drafting window's handlers that the shared module relies on: the entry boxes' keys, the
-// drawing-aid check boxes, the attribute palettes, the previous-view strip, the capture-colour
-// and navigator cells of the toolbar and the DXF palette.
+// The drafting window's handlers that the shared module relies on: the drawing-aid check
+// boxes, the attribute palettes, the previous-view strip, the capture-colour and navigator
+// cells of the toolbar and the DXF palette.
 #include <string>
 
 #include "app/calibration.h"
@@ -8,7 +8,6 @@
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
-#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -21,6 +20,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "drafting/pad_press.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
@@ -84,10 +84,9 @@ void Form2::Wire_Handlers() {
     pic9.Paint = [this] { pic9_Paint(); };
     Frm基地.DblClick.Connect(this, &Form2::Frm基地_DblClick);
     Frm基地.DragOver.Connect(this, &Form2::Frm基地_DragOver);
-    Text1.KeyUp.Connect(this, &Form2::Text1_KeyUp);
-    Text2.KeyUp.Connect(this, &Form2::Text2_KeyUp);
-    Text2.KeyPress.Connect(this, &Form2::Text2_KeyPress);
-    Text度分秒.KeyUp.Connect(this, &Form2::Text度分秒_KeyUp);
+    Wire_Entry_Boxes();
+    Wire_Calculator();
+    Wire_Keypads();
     Che_Grid1.Click.Connect(this, &Form2::Che_Grid1_Click);
     Chec直交.Click.Connect(this, &Form2::Chec直交_Click);
     Chec点捕.Click.Connect(this, &Form2::Chec点捕_Click);
@@ -107,16 +106,6 @@ void Form2::Wire_Handlers() {
     Pic_DXF.MouseUp.Connect(this, &Form2::Pic_DXF_MouseUp);
     解像度_Save.Click.Connect(this, &Form2::解像度_Save_Click);
 }
-
-// ---- entry boxes ----
-
-void Form2::Text1_KeyUp(int&, int) { Input_KeyDot(Text1); }
-
-void Form2::Text2_KeyUp(int&, int) { Input_KeyDot(Text2); }
-
-void Form2::Text2_KeyPress(int& KeyAscii) { Input_NumFilter(Text2, KeyAscii); }
-
-void Form2::Text度分秒_KeyUp(int&, int) { DMS_To_Deg(); }
 
 // ---- drawing aids ----
 
@@ -279,9 +268,7 @@ void Form2::Pic_B_MouseUp(int, int, int, float, float) {
 
 void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     Menu_Panels_Hide();
-    Pic7.DrawWidth(2);
-    Pic7.Line(basic::Int(X) + 0.03f, basic::Int(Y) + 0.03f, basic::Int(X) + 0.95f, basic::Int(Y) + 0.95f,
-              Palette_Colour(12), platform::Box);
+    Pad_Press_Mark(Pic7, Pad_Cell_At(X, Y), 12);
     info.Text("");
     int row = static_cast<int>(basic::Int(Y));
     if (row > 7) row = 0;

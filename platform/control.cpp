@@ -207,6 +207,27 @@ void Control::SetFocus() {
 
 bool Control::Has_Focus() const { return impl_->widget && impl_->widget->hasFocus(); }
 
+int Control::TabIndex() const { return impl_->tab_index; }
+
+// The ordered controls of the window are chained again, lowest TabIndex first, so that a
+// control given its place after its successor still ends up in front of it.
+void Control::TabIndex(int value) {
+    impl_->tab_index = value;
+    QWidget* self = impl_->widget;
+    if (!self) return;
+    std::vector<Control*> ordered;
+    for (QWidget* w : self->window()->findChildren<QWidget*>()) {
+        QVariant v = w->property("drimosa_control");
+        if (!v.isValid()) continue;
+        auto* c = static_cast<Control*>(v.value<void*>());
+        if (c->impl_->tab_index >= 0 && c->impl_->widget == w) ordered.push_back(c);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](Control* a, Control* b) { return a->impl_->tab_index < b->impl_->tab_index; });
+    for (std::size_t k = 1; k < ordered.size(); ++k)
+        QWidget::setTabOrder(ordered[k - 1]->impl_->widget, ordered[k]->impl_->widget);
+}
+
 void Control::Refresh() {
     if (impl_->widget) impl_->widget->repaint();
 }
@@ -327,6 +348,14 @@ namespace {
 
 // A key event that a focused inner widget did not take travels on to its ancestors; only the
 // control that holds the focus raises its key events.
+// Tab and Shift+Tab move the focus through the tab order; like the original toolkit, they
+// raise no key events in the control they leave.
+bool Tab_Key(QEvent* event) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+}
+
 bool Propagated_Key(QObject* watched) {
     QWidget* focus = QApplication::focusWidget();
     auto* w = static_cast<QWidget*>(watched);
@@ -342,7 +371,7 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (Propagated_Key(watched)) return false;
+            if (Propagated_Key(watched) || Tab_Key(event)) return false;
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:

@@ -139,6 +139,11 @@ public:
 
     void SetFocus();
     bool Has_Focus() const;
+    // Place in the window's tab order: Tab moves the focus from a control to the one with the
+    // next higher TabIndex. Controls whose TabIndex was never set keep their creation order
+    // around the ordered ones. -1 until set.
+    int TabIndex() const;
+    void TabIndex(int value);
     void Refresh();
     // 0 = bring to front, 1 = send to back.
     void ZOrder(int position = 0);

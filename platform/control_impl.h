@@ -40,6 +40,7 @@ struct Control::Impl {
     int mouse_pointer = 0;
     std::string mouse_icon;
     int index = -1;
+    int tab_index = -1;
     int drag_mode = 0;
     int ole_drop_mode = 0;
     // Picture boxes, images, labels and frames raise Click from a left press and release;

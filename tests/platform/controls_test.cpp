@@ -224,6 +224,25 @@ TEST_F(Controls_Test, SendKeysTypesIntoTheFocusedControl) {
     EXPECT_EQ(f->Text1.Text(), "134");
 }
 
+// Tab follows TabIndex, not the order in which the controls were made (Text1, Chec直交,
+// Com登録), whatever order the indexes are given in. It raises no key events in the control
+// it leaves: Text1's KeyPress handler, which cancels every key but digits, never sees it.
+TEST_F(Controls_Test, TabFollowsTheTabIndex) {
+    f->Text1.TabIndex(1);
+    f->Chec直交.TabIndex(2);
+    f->Com登録.TabIndex(0);
+    EXPECT_EQ(f->Com登録.TabIndex(), 0);
+    EXPECT_EQ(f->Cmb単位.TabIndex(), -1);
+    f->Show();
+    f->Com登録.SetFocus();
+    SendKeys("{TAB}");
+    EXPECT_TRUE(f->Text1.Has_Focus());
+    SendKeys("{TAB}");
+    EXPECT_TRUE(f->Chec直交.Has_Focus());
+    SendKeys("+{TAB}");
+    EXPECT_TRUE(f->Text1.Has_Focus());
+}
+
 TEST_F(Controls_Test, CursorFilesFallBackToTheArrow) {
     auto dir = std::filesystem::temp_directory_path() / ("drimosa_cursor_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

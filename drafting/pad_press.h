@@ -1,0 +1,19 @@
+// The press mark of the drafting window's key pads: picture boxes showing a picture of their
+// keys, with a scale of one unit per key, so that a press at (X, Y) falls on the key in
+// column Int(X), row Int(Y).
+#pragma once
+
+namespace platform {
+class PictureBox;
+}
+
+struct Pad_Cell {
+    int column;
+    int row;
+};
+
+// The key under a press at (X, Y) in the pad's scale (column 0 left, row 0 top).
+Pad_Cell Pad_Cell_At(float X, float Y);
+// Outlines the pressed key in palette colour `colour` with a pen of width 2, from
+// (c + 0.03, r + 0.03) to (c + 0.95, r + 0.95); the release clears it with Cls.
+void Pad_Press_Mark(platform::PictureBox& pad, Pad_Cell cell, int colour);
