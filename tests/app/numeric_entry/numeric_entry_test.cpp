@@ -117,7 +117,12 @@ TEST_F(Numeric_Entry, RangesOfTheTwoBoxes) {
         {"rotate 361", Mode_Rotate, "", "361", true, false, Angle_Message},
         {"point move 361", Mode_Point_Move, "", "361", true, false, Angle_Message},
         {"polyline 361 is a length", 5, "", "361", true, true, ""},
+        {"parallel count 361", Mode_Parallel, "", "361", true, true, ""},
         {"too large to read", 0, "1E400", "-1E400", false, false, Lower_Message},
+        {"single precision 1000", 0, "1000.00001", "", true, true, ""},
+        {"leading number of a percentage", 0, "25%", "", true, true, ""},
+        {"large percentage", 0, "1500%", "", false, true, Upper_Message},
+        {"converted angle", Mode_Line, "", " 361度へ変換", true, false, Angle_Message},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,12 +138,26 @@ TEST_F(Numeric_Entry, RangesOfTheTwoBoxes) {
     }
 }
 
+// A key in either box tests both boxes.
+TEST_F(Numeric_Entry, TypingInTheLowerBoxTestsTheUpperBox) {
+    f->Text1.Text("2000");
+    Typed_Into_Lower("5");
+    EXPECT_EQ(f->Text1.Text(), "");
+    EXPECT_EQ(f->info.Text(), Upper_Message);
+    EXPECT_EQ(f->Text2.Text(), "5");
+}
+
 TEST_F(Numeric_Entry, AngleInTheLowerBoxIsShownInDegreesMinutesSeconds) {
     Tool_Mode = Mode_Line;
     f->Text2.Text("20.5");
     Input_Range_Check();
     EXPECT_DOUBLE_EQ(Angle_Deg, 20.5);
     EXPECT_FALSE(f->Text度分秒.Text().empty());
+    // A converted angle reads as its leading number.
+    f->Text2.Text("12度へ変換");
+    Input_Range_Check();
+    EXPECT_DOUBLE_EQ(Angle_Deg, 12);
+    EXPECT_EQ(f->Text度分秒.Text(), " 12度 00分 00秒");
 
     // Typing on to 400 refuses the angle and leaves the degrees-minutes-seconds box empty.
     f->Text2.Text("40");
