@@ -76,6 +76,7 @@ void Form2::Wire_Calculator() {
     for (platform::PictureBox* pad : {&Pic_電卓Key1, &Pic_電卓Key11, &Pic_電卓Key2, &Pic_電卓Key22})
         pad->MouseUp = [pad](int, int, float, float) { pad->Cls(); };
     電卓ラベル.MouseDown.Connect(this, &Form2::電卓ラベル_MouseDown);
+    // Before the first key the display shows what a clear shows.
     電卓ラベル.Caption("0.");
 }
 
