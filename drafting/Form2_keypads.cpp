@@ -27,10 +27,11 @@ constexpr int Strip_Columns = 4;
 constexpr int Keypad_Mark_Colour = 0;   // black
 constexpr int Strip_Mark_Colour = 12;   // light red
 
-// The text each fraction key adds, by cell number 1 .. 15; cell 14 is the blank key.
+// The text each fraction key adds, by cell number 1 .. 15 (entry 0 unused); cell 14 is the
+// blank key.
 constexpr const char* Fraction_Keys[] = {"",    ".1", ".6", ".15", ".2", ".7", ".25", ".3",
                                          ".8",  ".35", ".4", ".9", ".55", ".5", "", ".75"};
-// The characters of the numeric keypad's cells 1 .. 11.
+// The characters of the numeric keypad's cells 1 .. 11 (entry 0 unused).
 constexpr const char* Numeric_Keys[] = {"", "7", "8", "9", "4", "5", "6", "1", "2", "3", "0", "."};
 constexpr int Numeric_Clear = 12;
 constexpr int Numeric_Percent = 13;
