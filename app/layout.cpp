@@ -19,7 +19,6 @@ std::int16_t Screen_H;
 std::string Screen_Res;
 float Twip_Ratio;
 std::int16_t Panel_Width;
-float Pick_Base;
 
 namespace {
 
@@ -29,7 +28,6 @@ void Reset_Layout_State() {
     Screen_Res.clear();
     Twip_Ratio = 0;
     Panel_Width = 0;
-    Pick_Base = 0;
 }
 const basic::Shared_State_Reset reset{&Reset_Layout_State};
 

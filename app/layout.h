@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "app/layout_screen.h"
+#include "core/model/registers.h"
 
 // Width in pixels of the right-hand panel column Frm基地: 235 small, 300 large.
 extern std::int16_t Panel_Width;
-// Capture constant of point capture and line picking: always 5125.
-extern float Pick_Base;
+// Pick_Base, the capture constant, is a shared register (core/model/registers.h).
 
 // Places, sizes, shows and hides the drafting window's controls for a screen up to 800 pixels
 // high (small) or higher (large), fills the print lists, sets Panel_Width and Pick_Base and

@@ -9,10 +9,8 @@
 #include "render/sheet.h"
 
 Tool_Mode_Id Tool_Mode;
-Cmd_Text Cmd_Name;
 std::string Tool_Name;
 std::string Menu_State;
-std::string Msg_Text;
 std::int16_t Click_Step;
 std::string Mode_Name;
 
@@ -49,10 +47,8 @@ constexpr double Off_Screen = -100000000.0;
 // The registers as the program starts: no command, nothing tracked.
 void Reset_Tool_State() {
     Tool_Mode = 0;
-    Cmd_Name.clear();
     Tool_Name.clear();
     Menu_State.clear();
-    Msg_Text.clear();
     Click_Step = 0;
     Mode_Name.clear();
     Store_Mode = 0;

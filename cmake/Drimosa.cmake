@@ -1,15 +1,20 @@
 # Build helpers shared by every folder.
+# Rule: core/ (basic, model, geometry, files) is the ground floor: core libraries link only core libraries.
 #
 #   drimosa_library(<name> SOURCES <files...> [DEPS <targets...>])
 #       A static library of the shared module or a window layer. Qt's include paths reach
 #       no library but platform/, which links Qt privately, so a stray Qt include elsewhere
 #       does not compile.
+#   drimosa_core(<name>)
+#       A library of the ground floor (core/model, core/geometry, core/files), made of the
+#       folder's *.cpp files. It links the runtime and the other core libraries only (they may
+#       call each other; static libraries may be cyclic), so a routine above core/ that a core
+#       file reaches for does not link, and core tests run with nothing above them.
 #   drimosa_module(<name>)
 #       A library of the shared module or of the windows over it, made of the folder's *.cpp
 #       files. The shared module and the windows call each other both ways (the shared module
 #       reads the drafting window's boxes, the windows call the shared module), so every
-#       module library links every other one and the platform layer; static libraries may be
-#       cyclic.
+#       module library links every other one, the core libraries and the platform layer.
 #   drimosa_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
 #       A GoogleTest executable registered with CTest (tests run headless, offscreen).
 #   drimosa_benchmark(<name> SOURCES <files...> [DEPS <targets...>])
@@ -25,6 +30,12 @@ function(drimosa_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+function(drimosa_core name)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  drimosa_library(${name} SOURCES ${sources} DEPS drimosa_basic)
+  set_property(GLOBAL APPEND PROPERTY DRIMOSA_CORE ${name})
+endfunction()
+
 function(drimosa_module name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
@@ -34,9 +45,18 @@ function(drimosa_module name)
   set_property(GLOBAL APPEND PROPERTY DRIMOSA_MODULES ${name})
 endfunction()
 
-# Links the module libraries with each other and with the platform layer (called once, after
-# every folder was added).
+# Links the core libraries with each other, and the module libraries with each other, with the
+# core libraries and with the platform layer (called once, after every folder was added).
 function(drimosa_link_modules)
+  get_property(core GLOBAL PROPERTY DRIMOSA_CORE)
+  foreach(c IN LISTS core)
+    foreach(other IN LISTS core)
+      if(NOT other STREQUAL c)
+        target_link_libraries(${c} PUBLIC ${other})
+      endif()
+    endforeach()
+    set_property(TARGET ${c} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+  endforeach()
   get_property(modules GLOBAL PROPERTY DRIMOSA_MODULES)
   foreach(m IN LISTS modules)
     foreach(other IN LISTS modules)
@@ -44,6 +64,7 @@ function(drimosa_link_modules)
         target_link_libraries(${m} PUBLIC ${other})
       endif()
     endforeach()
+    target_link_libraries(${m} PUBLIC ${core})
     if(TARGET drimosa_platform)
       target_link_libraries(${m} PUBLIC drimosa_platform)
     endif()

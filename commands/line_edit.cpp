@@ -25,17 +25,16 @@ void Reset_Line_Edit() {
 }
 const basic::Shared_State_Reset line_edit_reset{&Reset_Line_Edit};
 
-// Copies line `from` of a layer completely into slot `to` of the same layer.
-void Copy_Line(int layer, int from, int to) {
-    const int n = Line_Npts[layer][from];
-    Line_Npts[layer][to] = static_cast<std::int16_t>(n);
-    for (int p = 1; p <= n; ++p) {
-        Line_X[layer][to][p] = Line_X[layer][from][p];
-        Line_Y[layer][to][p] = Line_Y[layer][from][p];
+// Sum of the distances between consecutive points 1..Line_Npts of a layer-1 line, in double
+// precision; 0 for lines of fewer than two points.
+double Line_Length(int line) {
+    double length = 0.0;
+    for (int p = 2; p <= Line_Npts[1][line]; ++p) {
+        const double dx = static_cast<double>(Line_X[1][line][p]) - Line_X[1][line][p - 1];
+        const double dy = static_cast<double>(Line_Y[1][line][p]) - Line_Y[1][line][p - 1];
+        length += std::sqrt(dx * dx + dy * dy);
     }
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][to][slot] = Line_Attr[layer][from][slot];
-    Line_Group[layer][to] = Line_Group[layer][from];
-    Line_Name[layer][to] = Line_Name[layer][from];
+    return length;
 }
 
 double Distance(float x1, float y1, float x2, float y2) {
@@ -44,14 +43,6 @@ double Distance(float x1, float y1, float x2, float y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 }  // namespace
-
-void Line_Attr_Reset() {
-    const int line = Cur_Line;
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
-    Line_Attr[1][line][0] = 15;
-    Line_Group[1][line] = 0.0f;
-    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
-}
 
 void Sel_Delete() {
     if (Sel_Count <= 0) {
@@ -69,7 +60,7 @@ void Sel_Delete() {
         const int last = Line_Count[layer];
         New_Line = static_cast<std::int16_t>(last);
         if (last <= 0) break;
-        if (slot >= 1 && slot <= last) Copy_Line(layer, last, slot);
+        if (slot >= 1 && slot <= last) Copy_Line(layer, last, layer, slot);
         Line_Count[layer] = static_cast<std::int16_t>(last - 1);
     }
     Redraw_Region_Lines();
@@ -161,4 +152,25 @@ void Line_Resample() {
         x[1] += 200.0f;
         Line_Attr[layer][line][3] = 0;
     }
+}
+
+void Lines_Cleanup() {
+    Cur_Layer = 1;
+    Sel_Count = 0;
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        const double length = Line_Length(i);
+        if (length < 200.0 || length > 10000000.0) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
+    }
+    if (Sel_Count > 0) Sel_Delete();
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        Cur_Line = static_cast<std::int16_t>(i);
+        Line_Resample();
+    }
+    Sel_Count = 0;
+    for (int j = 1; j <= Line_Count[1]; ++j) {
+        if (Line_Attr[1][j][2] == 8 && Line_Length(j) > 60000.0)
+            Sel_List[++Sel_Count] = static_cast<std::int16_t>(j);
+    }
+    if (Sel_Count > 0) Sel_Delete();
+    Sel_Count = 0;
 }

@@ -1,5 +1,6 @@
-// Line-table editing primitives that keep a layer's line table consistent: the attributes of a
-// fresh line, deleting the selected lines and dropping points that lie on top of each other.
+// Line-table editing primitives that keep a layer's line table consistent and repair the canvas
+// around what they change: deleting the selected lines, dropping points that lie on top of
+// each other and the clean-up of degenerate lines before a save.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,6 @@
 // The lines found by Lines_In_Region (entries 1..Region_Count); 0 outside Redraw_Region_Lines.
 extern std::int16_t Region_Count;
 extern std::int16_t Region_List[Line_Capacity + 1];
-
-// Gives line Cur_Line of layer 1 (whatever Cur_Layer holds) the attributes of a fresh line:
-// colour 15, slots 1..6 = 0, group 0, a text of 50 blanks. Reads Cur_Line; points untouched.
-void Line_Attr_Reset();
 
 // Deletes the lines Sel_List(1..Sel_Count) from layer Cur_Layer, each hole filled by the then
 // last line. Reads Cur_Layer, Sel_Count, Sel_List; writes the line table, Sel_List (sorted
@@ -39,6 +36,11 @@ void Redraw_Region_Lines();
 // predecessor (end points stay); a line of length 10 or less has its first point moved 200 units
 // in +X instead. Reads Cur_Layer, Cur_Line; writes the line's points, point count, curve flag.
 void Line_Resample();
+
+// Removes degenerate lines of layer 1 (shorter than 200 or longer than 10,000,000 units, kind-8
+// marks longer than 60,000 units) through Sel_Delete and thins every line. Reads and writes the
+// layer-1 line table; leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
+void Lines_Cleanup();
 
 // The line whose slot was last emptied by Sel_Delete (the line count before each move).
 extern std::int16_t New_Line;

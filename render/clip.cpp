@@ -9,14 +9,12 @@
 
 float Clip_X1, Clip_Y1, Clip_X2, Clip_Y2;
 float Seg_Pts[4];
-std::int16_t Range_From, Range_To, Clip_Out;
 
 namespace {
 
 void Clip_Reset() {
     Clip_X1 = Clip_Y1 = Clip_X2 = Clip_Y2 = 0;
     for (float& v : Seg_Pts) v = 0;
-    Range_From = Range_To = Clip_Out = 0;
 }
 const basic::Shared_State_Reset reset_clip{&Clip_Reset};
 

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "core/model/registers.h"
+
 // The redraw rectangle tested by Clip_Outcode (model units), set around a selection.
 extern float Clip_X1, Clip_Y1, Clip_X2, Clip_Y2;
 // The segment (X1, Y1, X2, Y2) handed to Clip_Segment and, clipped, to the printer.
 extern float Seg_Pts[4];
-// Scratch of the segment tests: the end codes of the last pass and the last code computed.
-extern std::int16_t Range_From, Range_To, Clip_Out;
+// Range_From, Range_To, Clip_Out: scratch of the segment tests (core/model/registers.h).
 
 // Tests the segment Box_X1,Box_Y1 - Box_X2,Box_Y2 against Clip_X1..Clip_Y2 (edges inside).
 // Writes Work_Flag = 1 when it touches (callers clear it first), Box_* to the clipped ends,

@@ -5,7 +5,7 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
-#include "core/geometry/spline.h"
+#include "render/spline_curve.h"
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/clip.h"

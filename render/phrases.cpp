@@ -9,7 +9,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "core/files/file_ui.h"
+#include "app/file_ui.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"

@@ -4,7 +4,7 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
-#include "core/geometry/spline.h"
+#include "render/spline_curve.h"
 #include "output/out_line.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"

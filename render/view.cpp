@@ -11,7 +11,7 @@
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
-#include "core/geometry/spline.h"
+#include "render/spline_curve.h"
 #include "core/model/registers.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/controls.h"
@@ -21,9 +21,6 @@
 #include "render/line_render.h"
 #include "render/ui_targets.h"
 
-float View_Scale;
-float View_OffX;
-float View_OffY;
 float View_Hist_Scale[View_Hist_Last + 1];
 float View_Hist_OffX[View_Hist_Last + 1];
 float View_Hist_OffY[View_Hist_Last + 1];
@@ -31,9 +28,6 @@ std::int16_t View_Hist_Pos;
 
 namespace {
 void View_Reset_State() {
-    View_Scale = 0;
-    View_OffX = 0;
-    View_OffY = 0;
     std::fill(std::begin(View_Hist_Scale), std::end(View_Hist_Scale), 0.0f);
     std::fill(std::begin(View_Hist_OffX), std::end(View_Hist_OffX), 0.0f);
     std::fill(std::begin(View_Hist_OffY), std::end(View_Hist_OffY), 0.0f);

@@ -8,10 +8,9 @@
 
 #include <cstdint>
 
-// ---- View_State (all zero at start-up) ----
-extern float View_Scale;   // canvas units per model unit
-extern float View_OffX;    // model units added to X before scaling
-extern float View_OffY;    // model units added to Y before scaling
+#include "core/model/registers.h"
+
+// View_State: View_Scale, View_OffX, View_OffY (core/model/registers.h).
 
 // ---- View_History: entries 0..25, 25 the newest; 1..25 reachable, shown as 25 thumbnails ----
 constexpr int View_Hist_Last = 25;

@@ -8,12 +8,7 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/drawing_layout.h"
-#include "core/files/file_paths.h"
-#include "core/files/file_ui.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
-#include "platform/picture.h"
-#include "render/sheet.h"
 
 std::string Backup_Name;
 
@@ -71,20 +66,18 @@ void Backup_Save() {
     basic::Write_File_Atomic(path, out.Bytes());
 }
 
-void Backup_Load() {
+Backup_Status Backup_Restore() {
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
     auto data = std::make_unique<Backup_File>();
     std::string bytes;
-    if (basic::File_Exists(path) && basic::Read_File(path, bytes)) {
-        if (!Parse_Backup(bytes, *data)) {
-            if (Layer_Count == 0) Layer_Count = 1;
-            return;
-        }
+    const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
+    if (found && !Parse_Backup(bytes, *data)) {
+        if (Layer_Count == 0) Layer_Count = 1;
+        return Backup_Status::Damaged;
     }
     // A missing file restores the empty state: no name, empty header, no layer read.
     Cur_File = data->File;
-    Window_Title();
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
     Layer_Count = data->Body.Layer_Count;
     for (int layer = 1; layer <= data->Body.Layer_Count; ++layer)
@@ -92,17 +85,7 @@ void Backup_Load() {
 
     Lib_Folder = File_Header[1];
     Prod_No = File_Header[2];
-    file_ui::Show_Prod_No(Prod_No);
     Lib_Slot = Slot_Of(File_Header[50]);
-    file_ui::Show_Spec_Fields();
-    if (File_Header[50] != "0") {
-        Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
-        Path_Exists();
-        if (Path_Found != 0) {
-            if (auto* form = file_ui::Drafting_Window())
-                form->Pic_書庫画.Picture(platform::LoadPicture(basic::Resolve_Path(Path_Query).string()));
-            file_ui::Show_Lib_Number(File_Header[50]);
-        }
-    }
     if (Layer_Count == 0) Layer_Count = 1;
+    return found ? Backup_Status::Restored : Backup_Status::Missing;
 }

@@ -17,8 +17,15 @@ std::string Backup_Path(const std::string& selector);
 // File_Header, layer 1; writes the file, File_Header 1, 2 and 50, Modified (-1), Backup_Name ("").
 void Backup_Save();
 
-// Reads a backup file back. Reads Backup_Name and the file; writes Cur_File, File_Header,
-// Layer_Count, the layers read, Lib_Folder, Prod_No, Lib_Slot, Backup_Name (""), Path_Query and
-// the drafting window's title, boxes and library thumbnail. A missing file restores the empty
-// state (no file name, empty header); a damaged file changes nothing but Backup_Name.
-void Backup_Load();
+enum class Backup_Status {
+    Restored,  // the whole file was read back
+    Missing,   // no such file: the empty state was restored
+    Damaged,   // truncated, or a count out of range: nothing changed but Backup_Name
+};
+
+// Reads a backup file back into the tables (Backup_Load in app/file_menu.h also shows it in
+// the drafting window). Reads Backup_Name and the file; writes Cur_File, File_Header,
+// Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot, Backup_Name ("").
+// A missing file restores the empty state (no file name, empty header, no layer read); a
+// damaged file changes nothing but Backup_Name (and a Layer_Count of 0 becomes 1).
+Backup_Status Backup_Restore();

@@ -39,38 +39,25 @@ Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, boo
 // Reads and parses the file at a path (program-style or absolute).
 Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only = false);
 
-// ---- opening and saving ----
+// ---- putting a read into the tables (the dialogs and the view: app/file_menu.h) ----
 
-// Asks for a file name and writes layer 1 as a drawing file: version "5" when Cmd_Name is
-// "保存_New", else version "2". Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
-// File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
-// Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
-// Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
-void File_Save();
+// Puts a complete, valid read into the header entries, the document values and the tables:
+// records 0..Last_Record (record 0 defaults to the program folder's "新しい名前.tca"; 3..49
+// emptied, 1..50 for version 2 and older), Prod_No = record 2, record 50 = Lib_Slot, the
+// layers read (an empty first layer for a file without layers), File_Tail.
+// Reads App_Dir, Lib_Slot; writes File_Header, Prod_No, Layer_Count, the tables of the layers
+// read, File_Tail.
+void Commit_Open(const Drawing_File& data);
 
-// Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
-// canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a
-// drawing was opened.
-void File_Open_Dialog();
+// Group codes for layer-1 lines without one (Default_Group_Value); kinds 7, 8 and 9 mean
+// nothing on a three-point line and become 0. Reads and writes the layer-1 line table.
+void Fix_Opened_Lines();
 
-// Reads the drawing file named by Cur_File into the tables. Reads Cur_File, App_Dir, Lib_Slot;
-// writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,
-// History_Reason ("読込"), Autosave_Count (0) and the drafting window's boxes. Nothing changes
-// unless the whole file was read and is valid; a newer version is refused with a message.
-Read_Status Drawing_Open();
-
-// Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was
-// opened; otherwise Cur_File and the drawing stay as they were.
-Read_Status Open_Drawing_Named(const std::string& path);
-
-// Reads another drawing file into layer 2, shifted below the current drawing's lines, and
-// arms the import placement. Reads Cmd_Name, Cur_File; writes layer 2, Layer_Count (2),
-// Tool_Mode (32), Geo_X0/Geo_Y0 (0 and the shift). Nothing changes when the file cannot be read.
-Read_Status Import_Other_Drawing();
-
-// Opens the drawing that the program's argument Command_Line names (a path, in double quotes
-// or not) and updates the window title; an empty argument opens nothing.
-void Startup_Open();
+// Reads the first layer of the drawing file at `path` into layer 2, shifted below the
+// current drawing's lines (10,000 units under its lowest point; 1,000,000 for an empty one).
+// Reads layer 1's lines; writes layer 2, Layer_Count (2), Geo_X0/Geo_Y0 (0 and the shift).
+// Nothing changes when the file cannot be read.
+Read_Status Import_Into_Layer2(const std::string& path);
 
 // Group value given on open to layer-1 lines that have none.
 constexpr float Default_Group_Value = 123456712.0f;

@@ -9,19 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/drafting_link.h"
-#include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "core/files/file_ui.h"
 #include "core/files/text_exchange.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
-#include "garment/group_id.h"
-#include "platform/dialogs.h"
-#include "render/canvas.h"
-#include "render/view.h"
+#include "core/model/group_id.h"
 
 namespace {
 
@@ -416,43 +409,12 @@ void Align_Group_Codes(std::vector<std::string>& lines) {
 
 }  // namespace
 
-void DXF_Import() {
-    auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter("DXF (*.dxf)|*.dxf");
-    dialog.MaxFileSize(256);
-    dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (!dialog.ShowOpen()) return;
-    const std::string path = dialog.FileName();
-    if (path.empty()) return;
-    switch (DXF_Import_File(path)) {
-    case DXF_Status::Done:
-        break;
-    case DXF_Status::Cut_Short:
-        platform::MsgBox(path + "\n\nこのファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。",
-                         platform::vbExclamation, "DXF読込");
-        break;
-    case DXF_Status::Not_Read:
-        platform::MsgBox(path + "\n\nこのファイルを読み込むことができませんでした。", platform::vbExclamation, "DXF読込");
-        break;
-    }
-}
-
-DXF_Status DXF_Import_File(const std::string& path) {
-    std::string bytes;
-    if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
-    Cursor_Wait();
-    Cur_Layer = 1;
-    Undo_Push();
+DXF_Status DXF_Into_Layer1(const std::string& bytes) {
     Empty_Drawing();
     std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();
     Copy_Into_Layer1(scanner.Entities());
-    Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
-    Cursor_Default();
-    Zoom_All();
-    Cur_Layer = 1;
-    Undo_Push();
     return whole ? DXF_Status::Done : DXF_Status::Cut_Short;
 }

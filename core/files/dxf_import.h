@@ -17,14 +17,8 @@ enum class DXF_Status {
     Not_Read,    // the file could not be read: nothing changed
 };
 
-// Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
-// dialog changes nothing.
-// Reads the dialog; writes what DXF_Import_File writes.
-void DXF_Import();
-
-// Imports the DXF file at `path` (a program path, see basic::Resolve_Path).
-// Takes an undo snapshot before and after and so marks the drawing as changed; empties the
-// line tables of all layers and leaves four outline items on each; writes layer 1's lines,
-// Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
-// of lines) and the view (fit to all lines).
-DXF_Status DXF_Import_File(const std::string& path);
+// Scans a DXF file's bytes (system code page) into the tables (DXF_Import and
+// DXF_Import_File in app/file_menu.h add the dialog, the undo snapshots and the view): empties
+// the line tables of all layers and leaves four outline items on each; writes layer 1's lines,
+// Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short.
+DXF_Status DXF_Into_Layer1(const std::string& bytes);

@@ -3,15 +3,13 @@
 
 #include <algorithm>
 
-#include "app/settings_holder.h"
-#include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
 #include "core/files/drawing_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/files/file_paths.h"
-#include "core/files/file_ui.h"
+#include "core/files/file_clock.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -69,12 +67,7 @@ void History_Save() {
     basic::Write_File_Atomic(History_Path(History_Last), out.Bytes());
 }
 
-bool Dated_Save() {
-    std::string label = file_ui::File_Label();
-    if (label.empty()) {
-        label = "○○";
-        file_ui::Set_File_Label(label);
-    }
+bool Dated_Copy(const std::string& label) {
     const std::string name = Now_Text(Copy_Date_Pattern) + "：" + label + ".tca";
     basic::Folder_Create("User\\日時で保管");
     if (!basic::Write_File_Atomic("User\\日時で保管\\" + name, Drawing_File_Bytes(Cur_File, 5))) return false;
@@ -82,8 +75,7 @@ bool Dated_Save() {
     return true;
 }
 
-void Overwrite_History() {
-    if (Settings_Holder().cehc_03 != 1) return;
+void Overwrite_Copy() {
     Path_Exists();
     if (Path_Found == 0) return;
     File_Name_Parts();

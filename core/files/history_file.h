@@ -16,16 +16,17 @@ constexpr const char* Copy_Date_Pattern = "yy年mm月dd  hh時mm分";
 // always written.
 void History_Save();
 
-// Writes a version-5 copy named by date, time and the file-name label into
-// "User\日時で保管\" (an empty label becomes "○○"). Reads the label, Cur_File, Prod_No,
+// Writes a version-5 copy named by date, time and `label` into "User\日時で保管\" (Dated_Save
+// in app/file_menu.h takes the label from the drafting window). Reads Cur_File, Prod_No,
 // File_Header 51..500, layer 1, File_Tail; writes Layer_Count (1). Returns false when the copy
 // could not be written; the drawing is unchanged then.
-bool Dated_Save();
+bool Dated_Copy(const std::string& label);
 
-// When the overwrite-history setting is on and Path_Query names an existing file, copies that
-// file to "User\上書き履歴\" + date and time + " ： " + the bare name of Cur_File + ".tca".
-// Reads the setting, Path_Query, Cur_File; writes Msg_Text, Path_Found.
-void Overwrite_History();
+// When Path_Query names an existing file, copies that file to "User\上書き履歴\" + date and
+// time + " ： " + the bare name of Cur_File + ".tca" (Overwrite_History in app/file_menu.h
+// does so when the overwrite-history setting is on). Reads Path_Query, Cur_File; writes
+// Msg_Text, Path_Found.
+void Overwrite_Copy();
 
 // Writes the hand-over file "Quisel-data.tca" in the program folder: File_Header 0..500 and
 // layer 1. Writes Layer_Count (1).

@@ -5,23 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "core/files/file_ui.h"
-#include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
-#include "platform/dialogs.h"
-#include "render/line_render.h"
-#include "render/view.h"
 
 namespace {
-
-constexpr const char* Net_Filter = "TXT (*.TXT)|*.txt";
-constexpr const char* Net_Error_Title =
-    "     < System_テキスト出力でエラーが発生しました。当現象が繰り返される場合は製造元へお問い合わせ下さい。  >";
 
 // A malformed record: a point count above 33 or below 0, more records than the layer holds,
 // an integer field outside 16 bits, or a file that ends inside a record.
@@ -48,11 +37,6 @@ private:
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
 };
-
-void Zoom_All_And_Redraw() {
-    Zoom_All();
-    Redraw_All();
-}
 
 // Reads the records into layer 1. Line_Count(1) counts only complete records.
 Net_Text_Status Read_Records(Net_Reader& in) {
@@ -119,40 +103,12 @@ std::string Net_Text_Of_Layer1() {
     return text;
 }
 
-Net_Text_Status Net_Save_Text_File(const std::string& path) {
-    if (basic::Write_File_Atomic(path, basic::To_CP932(Net_Text_Of_Layer1()))) return Net_Text_Status::Done;
-    platform::MsgBox(Msg_Text, platform::vbCancelTryContinue + platform::vbInformation, Net_Error_Title);
-    return Net_Text_Status::Not_Read;
+Net_Text_Status Net_Write_Text_File(const std::string& path) {
+    return basic::Write_File_Atomic(path, basic::To_CP932(Net_Text_Of_Layer1())) ? Net_Text_Status::Done
+                                                                                 : Net_Text_Status::Not_Read;
 }
 
-void Net_Save_Text() {
-    const std::string path = file_ui::Ask_File_Name(Net_Filter, true);
-    if (!path.empty()) Net_Save_Text_File(path);
-}
-
-Net_Text_Status Net_Open_Text_File(const std::string& path) {
-    std::string bytes;
-    if (!basic::Read_File(path, bytes)) {
-        Zoom_All_And_Redraw();
-        return Net_Text_Status::Not_Read;
-    }
-    Cur_Layer = 1;
-    Undo_Push();
+Net_Text_Status Net_Read_Layer1(const std::string& bytes) {
     Net_Reader in(basic::From_CP932(bytes));
-    const Net_Text_Status status = Read_Records(in);
-    if (status == Net_Text_Status::No_EOF) {
-        History_Reason = "読込";
-        History_Save();
-        Autosave_Count = 0;
-    } else {
-        Zoom_All_And_Redraw();
-    }
-    Cur_Layer = 1;
-    Undo_Push();
-    return status;
-}
-
-void Net_Open_Text() {
-    const std::string path = file_ui::Ask_File_Name(Net_Filter, false);
-    if (!path.empty()) Net_Open_Text_File(path);
+    return Read_Records(in);
 }

@@ -20,20 +20,15 @@ enum class Net_Text_Status {
 // Reads Line_Count(1) and the line table of layer 1.
 std::string Net_Text_Of_Layer1();
 
-// Asks for a file name with the drafting window's save dialog and writes the file; a failed
-// write shows the error box of the text export.
-// Reads the dialog and layer 1's lines; writes the chosen file.
-void Net_Save_Text();
-Net_Text_Status Net_Save_Text_File(const std::string& path);
+// Writes the file of layer 1's lines at `path` (Done, or Not_Read when it could not be
+// written). Reads layer 1's lines. The dialogs and the error box: app/file_menu.h.
+Net_Text_Status Net_Write_Text_File(const std::string& path);
 
-// Asks for a file with the open dialog and reads it into layer 1.
-// Takes an undo snapshot before and after (so the drawing is marked as changed); the records
-// read replace lines 1..k of layer 1 and Line_Count(1) = k. After "EOF" the view is fitted and
-// redrawn; at the end of a file without it a history copy ("読込") is written instead; after a
-// malformed record the view is fitted and redrawn. Writes the lines of layer 1, Line_Count(1),
-// History_Reason, Autosave_Count, Cur_Layer (1), the view.
-void Net_Open_Text();
-Net_Text_Status Net_Open_Text_File(const std::string& path);
+// Reads the records of a file's bytes (system code page) into layer 1: they replace lines
+// 1..k and Line_Count(1) = k, counting complete records only. Done at "EOF", No_EOF at the end
+// of a file without it, Cut_Short at a malformed record.
+// Writes the lines of layer 1 and Line_Count(1).
+Net_Text_Status Net_Read_Layer1(const std::string& bytes);
 
 // A line name as the line table holds it: cut to 50 characters or padded with blanks to 50.
 std::string Line_Name_Fit(std::string_view text);

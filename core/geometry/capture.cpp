@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "commands/tip_corner.h"
+#include "core/geometry/crossing.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/pick_radius.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "render/clip.h"
 
 namespace {
 

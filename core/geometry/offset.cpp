@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "commands/curve_buf_offset.h"
+#include "core/geometry/curve_buf_offset.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/spline.h"
@@ -204,7 +204,7 @@ void Item_Curves_Rebuild() {
             }
             Ctrl_Count = static_cast<std::int16_t>(npts - 1);
             Curve_Len_Req = 1;
-            Spline_Curve();
+            Spline_Evaluate();
             Curve_Len_Req = 0;
             Curve_Length();
             Off_Count[i] = Curve_Count;

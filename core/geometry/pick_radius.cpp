@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/layout.h"
-#include "render/view.h"
+#include "core/model/registers.h"
 
 float Pick_Radius(float divisor) {
     if (!(View_Scale > 0.0f)) return 0.0f;

@@ -216,7 +216,7 @@ float Hit_Line_Traces(bool outline_item) {
     }
     Ctrl_Count = static_cast<std::int16_t>(n - 1);
     Curve_Len_Req = 1;
-    Spline_Curve();
+    Spline_Evaluate();
     Curve_Len_Req = 0;
     Curve_Length();
     Off_Count[1] = Curve_Count;

@@ -4,7 +4,6 @@
 
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
-#include "render/canvas.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ long Span_Points(float h) {
     return Points_Per_Span + static_cast<long>(std::floor(extra));
 }
 
-// The failure path: the control polygon becomes the work polyline and is drawn.
-void Draw_Control_Polygon(int n) {
+// The failure path: the control polygon becomes the work polyline.
+Spline_Outcome Control_Polygon(int n) {
     int count = n + 1;
     if (count < 0) count = 0;
     if (count > Poly_Capacity) count = Poly_Capacity;
@@ -65,28 +64,22 @@ void Draw_Control_Polygon(int n) {
         Work_X[k] = Ctrl_X[k - 1];
         Work_Y[k] = Ctrl_Y[k - 1];
     }
-    Draw_Work_Poly();
+    return Spline_Outcome::Polygon;
 }
 
 }  // namespace
 
-void Spline_Curve() {
+Spline_Outcome Spline_Evaluate() {
     const int n = Ctrl_Count;
-    if (n > Max_Spans) return;
+    if (n > Max_Spans) return Spline_Outcome::Nothing;
     Curve_Count = 0;
-    if (n < 0) {
-        Draw_Control_Polygon(n);
-        return;
-    }
+    if (n < 0) return Control_Polygon(n);
     float p[Table_Size] = {}, h[Table_Size] = {};
     for (int i = 1; i <= n; ++i) {
         p[i] = p[i - 1] + kernel::Dist(Ctrl_X[i], Ctrl_Y[i], Ctrl_X[i - 1], Ctrl_Y[i - 1]);
         h[i] = p[i] - p[i - 1];
         // Coinciding control points make a span of length 0, which has no parameter step.
-        if (!(h[i] > 0.0f) || !std::isfinite(p[i])) {
-            Draw_Control_Polygon(n);
-            return;
-        }
+        if (!(h[i] > 0.0f) || !std::isfinite(p[i])) return Control_Polygon(n);
     }
     float mx[Table_Size], my[Table_Size];
     Solve_Moments(Ctrl_X, h, n, mx);
@@ -101,10 +94,7 @@ void Spline_Curve() {
             Param_T = p[i - 1] + static_cast<float>(k) * step;
             const float x = static_cast<float>(Span_Value(Ctrl_X, mx, p, i, h[i], Param_T));
             const float y = static_cast<float>(Span_Value(Ctrl_Y, my, p, i, h[i], Param_T));
-            if (Curve_Count >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) {
-                Draw_Control_Polygon(n);
-                return;
-            }
+            if (Curve_Count >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) return Control_Polygon(n);
             Spl_X = Spl_PrevX = x;
             Spl_Y = Spl_PrevY = y;
             ++Curve_Count;
@@ -124,15 +114,9 @@ void Spline_Curve() {
         for (int i = 1; i <= Curve_Count - 1; ++i)
             total += kernel::Dist(Curve_X[i], Curve_Y[i], Curve_X[i + 1], Curve_Y[i + 1]);
         Len_Result = total;
-        return;
+        return Spline_Outcome::Length;
     }
-    if (Draw_Target == "プリンター") return;
-    Work_Count = Curve_Count;
-    for (int i = 1; i <= Curve_Count; ++i) {
-        Work_X[i] = Curve_X[i];
-        Work_Y[i] = Curve_Y[i];
-    }
-    Draw_Work_Poly();
+    return Spline_Outcome::Curve;
 }
 
 void Curve_Length() {
@@ -169,6 +153,6 @@ void Spline_Of_Points(const float* xs, const float* ys, int n) {
     }
     Ctrl_Count = static_cast<std::int16_t>(n - 1);
     Draw_Target = "プリンター";
-    Spline_Curve();
+    Spline_Evaluate();
     Draw_Target.clear();
 }

@@ -2,17 +2,25 @@
 // both parameterised by the cumulative chord length, evaluated at ten points per span.
 #pragma once
 
+// What Spline_Evaluate leaves for a caller that draws (Spline_Curve draws it on the canvas).
+enum class Spline_Outcome {
+    Nothing,  // more than 32 spans: no buffer changed
+    Polygon,  // the curve could not be evaluated: the control polygon is the work polyline
+    Length,   // Curve_Len_Req = 1: the curve is in the curve buffer, its length in Len_Result
+    Curve,    // the curve is in the curve buffer
+};
+
 // Evaluates the curve through control points 0..Ctrl_Count (at most 32 spans; more: nothing
-// happens) into the curve buffer, then sums its length (Curve_Len_Req = 1) or draws it on the
-// canvas (unless Draw_Target is "プリンター"). Coinciding consecutive control points, an
-// overflow or more than 330 curve points draw the control polygon instead.
-// Reads Ctrl_Count, Ctrl_X/Y, Curve_Len_Req, Draw_Target; writes Curve_Count, Curve_X/Y,
-// Param_T, Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (when it draws).
-void Spline_Curve();
+// happens) into the curve buffer, then sums its length (Curve_Len_Req = 1). Coinciding
+// consecutive control points, an overflow or more than 330 curve points make the control
+// polygon the work polyline instead. Draws nothing.
+// Reads Ctrl_Count, Ctrl_X/Y, Curve_Len_Req; writes Curve_Count, Curve_X/Y, Param_T,
+// Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (control polygon only).
+Spline_Outcome Spline_Evaluate();
 
 // Evaluates the curve through points 1..n of a point list (a line's, an item's or an
 // auxiliary polyline's) into the curve buffer without drawing it; at most 121 points are taken.
-// Reads xs/ys 1..n; writes Ctrl_Count, Ctrl_X/Y and what Spline_Curve writes; leaves
+// Reads xs/ys 1..n; writes Ctrl_Count, Ctrl_X/Y and what Spline_Evaluate writes; leaves
 // Draw_Target empty.
 void Spline_Of_Points(const float* xs, const float* ys, int n);
 // Thins the curve just evaluated: keeps its first point, every point more than 10 units from

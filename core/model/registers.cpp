@@ -90,8 +90,23 @@ std::int16_t Piece_Attr[Line_Capacity + 1][7];
 float Piece_Group[Line_Capacity + 1];
 std::string Piece_Name[Line_Capacity + 1];
 
+float View_Scale;
+float View_OffX;
+float View_OffY;
+float Pick_Base;
+Cmd_Text Cmd_Name;
+std::string Msg_Text;
+std::int16_t Range_From, Range_To, Clip_Out;
+
 namespace {
 void Reset_Registers() {
+    View_Scale = 0;
+    View_OffX = 0;
+    View_OffY = 0;
+    Pick_Base = 0;
+    Cmd_Name.clear();
+    Msg_Text.clear();
+    Range_From = Range_To = Clip_Out = 0;
     Geo_X0 = {};
     Geo_Y0 = {};
     Geo_X1 = {};

@@ -132,5 +132,20 @@ extern std::int16_t Piece_Attr[Line_Capacity + 1][7];
 extern float Piece_Group[Line_Capacity + 1];
 extern std::string Piece_Name[Line_Capacity + 1];
 
+// ---- Registers written above the ground floor and read by its routines ----
+// View_State (all zero at start-up), written by the view's zooms: canvas x = (X + View_OffX) x
+// View_Scale, canvas y = (Y + View_OffY) x View_Scale.
+extern float View_Scale;   // canvas units per model unit
+extern float View_OffX;    // model units added to X before scaling
+extern float View_OffY;    // model units added to Y before scaling
+// Capture constant of point capture and line picking: always 5125 (set by the start-up layouts).
+extern float Pick_Base;
+using Cmd_Text = std::string;
+extern Cmd_Text Cmd_Name;        // running command, compared for equality; "" = none
+extern std::string Msg_Text;     // the message Info_Msg shows; also the bare file name
+// Scratch of the segment tests against a rectangle: the end codes of the last pass and the
+// last code computed (the point capture leaves its nearest kind in Clip_Out).
+extern std::int16_t Range_From, Range_To, Clip_Out;
+
 // Model units per centimetre.
 constexpr float Units_Per_Cm = 10000.0f;

@@ -1,10 +1,8 @@
 // Storage of the drawing tables; everything starts empty.
 #include "core/model/tables.h"
 
-#include <cmath>
 #include <cstring>
 
-#include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 
@@ -86,17 +84,6 @@ void Frame_Items(int layer) {
     }
 }
 
-// Sum of the distances between consecutive points 1..Line_Npts of a layer-1 line, in double
-// precision; 0 for lines of fewer than two points.
-double Line_Length(int line) {
-    double length = 0.0;
-    for (int p = 2; p <= Line_Npts[1][line]; ++p) {
-        const double dx = static_cast<double>(Line_X[1][line][p]) - Line_X[1][line][p - 1];
-        const double dy = static_cast<double>(Line_Y[1][line][p]) - Line_Y[1][line][p - 1];
-        length += std::sqrt(dx * dx + dy * dy);
-    }
-    return length;
-}
 }  // namespace
 
 void New_Drawing_Reset() {
@@ -124,23 +111,23 @@ void New_Drawing_Reset() {
     Box_Y2 = Frame_Height;
 }
 
-void Lines_Cleanup() {
-    Cur_Layer = 1;
-    Sel_Count = 0;
-    for (int i = 1; i <= Line_Count[1]; ++i) {
-        const double length = Line_Length(i);
-        if (length < 200.0 || length > 10000000.0) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
+void Copy_Line(int from_layer, int from_slot, int to_layer, int to_slot) {
+    const std::int16_t n = Line_Npts[from_layer][from_slot];
+    Line_Npts[to_layer][to_slot] = n;
+    // A count out of range is copied as it is; only the points that exist are.
+    for (int p = 1; p <= n && p <= Point_Capacity; ++p) {
+        Line_X[to_layer][to_slot][p] = Line_X[from_layer][from_slot][p];
+        Line_Y[to_layer][to_slot][p] = Line_Y[from_layer][from_slot][p];
     }
-    if (Sel_Count > 0) Sel_Delete();
-    for (int i = 1; i <= Line_Count[1]; ++i) {
-        Cur_Line = static_cast<std::int16_t>(i);
-        Line_Resample();
-    }
-    Sel_Count = 0;
-    for (int j = 1; j <= Line_Count[1]; ++j) {
-        if (Line_Attr[1][j][2] == 8 && Line_Length(j) > 60000.0)
-            Sel_List[++Sel_Count] = static_cast<std::int16_t>(j);
-    }
-    if (Sel_Count > 0) Sel_Delete();
-    Sel_Count = 0;
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[to_layer][to_slot][slot] = Line_Attr[from_layer][from_slot][slot];
+    Line_Group[to_layer][to_slot] = Line_Group[from_layer][from_slot];
+    Line_Name[to_layer][to_slot] = Line_Name[from_layer][from_slot];
+}
+
+void Line_Attr_Reset() {
+    const int line = Cur_Line;
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
+    Line_Attr[1][line][0] = 15;
+    Line_Group[1][line] = 0.0f;
+    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
 }

@@ -62,7 +62,11 @@ extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at st
 // (the frame rectangle), Cur_Layer and Cur_Line (loop registers, left at their last values).
 void New_Drawing_Reset();
 
-// Removes degenerate lines of layer 1 (shorter than 200 or longer than 10,000,000 units, kind-8
-// marks longer than 60,000 units) and thins every line. Reads and writes the layer-1 line table;
-// leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
-void Lines_Cleanup();
+// Gives line Cur_Line of layer 1 (whatever Cur_Layer holds) the attributes of a fresh line:
+// colour 15, slots 1..6 = 0, group 0, a text of 50 blanks. Reads Cur_Line; points untouched.
+void Line_Attr_Reset();
+
+// Copies line `from_slot` of layer `from_layer` completely into slot `to_slot` of layer
+// `to_layer`: point count, points 1..count, the 7 attributes, group value and text. Counts and
+// the other slots are left alone. Writes the target line only.
+void Copy_Line(int from_layer, int from_slot, int to_layer, int to_slot);

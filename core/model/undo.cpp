@@ -9,20 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/drafting_link.h"
-#include "app/messages.h"
-#include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
-#include "core/files/backup_file.h"
-#include "core/files/file_ui.h"
-#include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "platform/dialogs.h"
-#include "render/cmd_state.h"
-#include "render/line_render.h"
-#include "render/sheet.h"
-#include "render/view.h"
 
 std::int16_t Undo_Pos;
 std::int16_t Undo_Back_Count;
@@ -132,24 +121,12 @@ void Shift_Ring() {
     for (int s = p; s >= 1; --s) Undo_Ring[s + d] = Undo_Ring[s];
 }
 
-// Restores slot Undo_Pos with everything a step does around it: window title, outline-item
-// curves, full redraw, backup.
-void Step_To(int pos) {
+// Makes slot `pos` current and restores it; returns the layer restored.
+int Restore_Slot(int pos) {
     Undo_Pos = static_cast<std::int16_t>(pos);
     const Undo_Snapshot& slot = *Undo_Ring[pos];
     Restore(slot);
-    file_ui::CommonDialog1().FileName(Cur_File);
-    Window_Title();
-    const int layer = Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
-    if (Item_Count[layer] > 0) {
-        // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
-        const std::int16_t kept = Cur_Layer;
-        Cur_Layer = static_cast<std::int16_t>(layer);
-        Item_Curves_Rebuild();
-        Cur_Layer = kept;
-    }
-    Redraw_All();
-    Backup_Save();
+    return Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
 }
 
 int Back_Target() { return Undo_Pos - (Undo_Back_Count == 0 ? 1 : 2); }
@@ -165,15 +142,13 @@ const basic::Shared_State_Reset undo_reset{&Reset_Undo};
 
 }  // namespace
 
-void Undo_Push() {
-    View_History_Record();
+void Undo_Snapshot_Take() {
     Shift_Ring();
     Undo_Pos = Undo_Slots;
     const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
     Undo_Ring[Undo_Slots] = Take(layer);
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
-    Backup_Save();
 }
 
 bool Undo_Can_Back() {
@@ -186,41 +161,20 @@ bool Undo_Can_Forward() {
     return Undo_Pos >= 0 && Undo_Pos <= Undo_Slots - 1 && target <= Undo_Slots && Undo_Ring[target] != nullptr;
 }
 
-void Undo_Back() {
-    if (!Undo_Can_Back()) {
-        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
-        return;
-    }
-    {
-        // The running command rests while the drawing is restored and redrawn.
-        Cmd_State_Guard parked;
-        Undo_Fwd_Count = 0;
-        const int target = Back_Target();
-        ++Undo_Back_Count;
-        Step_To(target);
-    }
-    // Written after the command is back, which would otherwise put its own guidance back over
-    // the count of steps left.
-    if (Undo_Pos < 1)
-        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
-    else
-        Drafting().Set_Text("info", "        < 戻る >      あと" + basic::Str(Undo_Pos / 2.0 - 1) + Msg_Table[104]);
+int Undo_Restore_Back() {
+    if (!Undo_Can_Back()) return -1;
+    Undo_Fwd_Count = 0;
+    const int target = Back_Target();
+    ++Undo_Back_Count;
+    return Restore_Slot(target);
 }
 
-void Undo_Forward() {
-    if (!Undo_Can_Forward()) {
-        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
-        return;
-    }
+int Undo_Restore_Forward() {
+    if (!Undo_Can_Forward()) return -1;
     const int target = Forward_Target();
     ++Undo_Fwd_Count;
     Undo_Back_Count = 0;
-    Step_To(target);
-    const double left = 60 - (Undo_Pos - 1) / 2.0;
-    if (left <= 0)
-        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
-    else
-        Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
+    return Restore_Slot(target);
 }
 
 bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Undo_Ring[slot] != nullptr; }

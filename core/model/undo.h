@@ -1,6 +1,7 @@
-// The undo history: a ring of 121 snapshots of one layer's item and line tables, taken by
-// every command before (and mostly also after) it changes the drawing, and the steps back
-// and forward through it. Every snapshot and every step also rewrites the main backup file.
+// The undo history: a ring of 121 snapshots of one layer's item and line tables, and the
+// table work of the steps back and forward through it. The procedures that take a snapshot or
+// step with everything around it (view history, backup file, redraw, guidance) are Undo_Push,
+// Undo_Back and Undo_Forward (app/undo_steps.h).
 #pragma once
 
 #include <cstdint>
@@ -14,20 +15,19 @@ extern std::int16_t Undo_Pos;
 extern std::int16_t Undo_Back_Count;   // steps back since the last snapshot or step forward
 extern std::int16_t Undo_Fwd_Count;    // steps forward since the last snapshot or step back
 
-// Takes a snapshot of layer Cur_Layer into slot 121.
-// Reads Cur_Layer, Cur_File, the tables of that layer and the view; writes the ring, Undo_Pos
-// (121), both counters (0), the view history and, through Backup_Save, the main backup.
-void Undo_Push();
+// Takes a snapshot of layer Cur_Layer (layer 1 when Cur_Layer is out of range) into slot 121,
+// moving the older ones down. Reads Cur_Layer, Cur_File, the tables of that layer; writes the
+// ring, Undo_Pos (121), both counters (0).
+void Undo_Snapshot_Take();
 
-// One step back ("< 戻る >"): the first step after a change goes back one slot, each further
-// step two. Refused with message 101 when there is no filled slot to go back to.
-// Reads the ring; writes Undo_Pos, the counters, Cur_File, the tables of the snapshot's
-// layer, the window title, the canvas, the guidance box and the main backup.
-void Undo_Back();
+// The tables of one step back: the first step after a change goes back one slot, each further
+// step two. Returns the layer restored, or -1 (nothing changed) when there is no filled slot
+// to go back to. Reads the ring; writes Undo_Pos, the counters, Cur_File and the tables of the
+// snapshot's layer.
+int Undo_Restore_Back();
 
-// One step forward ("< 進む >"), the mirror of Undo_Back (message 102 when refused).
-// Reads and writes the same values as Undo_Back; does not park the running command.
-void Undo_Forward();
+// The mirror of Undo_Restore_Back one step forward.
+int Undo_Restore_Forward();
 
 // Whether a step back / forward would reach a filled slot (what the toolbar buttons and the
 // shortcut menu test before calling the steps).

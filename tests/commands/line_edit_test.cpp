@@ -1,4 +1,4 @@
-// Attributes of a fresh line, deleting the selection and dropping coincident points.
+// Deleting the selection, dropping coincident points and the clean-up before a save.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -42,25 +42,6 @@ protected:
         return order;
     }
 };
-
-TEST_F(Line_Edit_Test, AttrResetAlwaysWritesLayerOne) {
-    Cur_Layer = 2;
-    Cur_Line = 4;
-    for (int layer : {1, 2}) {
-        for (auto& slot : Line_Attr[layer][4]) slot = 7;
-        Line_Group[layer][4] = 9.0f;
-        Line_Name[layer][4] = "x";
-        Set_Points(layer, 4, {{1, 2}});
-    }
-    Line_Attr_Reset();
-    const std::int16_t expected[7] = {15, 0, 0, 0, 0, 0, 0};
-    for (int s = 0; s < 7; ++s) EXPECT_EQ(Line_Attr[1][4][s], expected[s]);
-    EXPECT_EQ(Line_Group[1][4], 0.0f);
-    EXPECT_EQ(Line_Name[1][4], std::string(50, ' '));
-    EXPECT_EQ(Line_Npts[1][4], 1);
-    EXPECT_EQ(Line_Attr[2][4][0], 7);  // the current layer is not touched
-    EXPECT_EQ(Line_Name[2][4], "x");
-}
 
 TEST_F(Line_Edit_Test, SelDeleteFillsHolesFromTheEnd) {
     struct Case {
@@ -208,6 +189,66 @@ TEST_F(Line_Edit_Test, ResampleDropsCoincidentPoints) {
         }
         EXPECT_EQ(Line_Attr[2][1][3], c.curve_after);
     }
+}
+
+// The clean-up before a save, on layer 1's lines told apart by their group values.
+class Tables_Test : public Line_Edit_Test {
+protected:
+    static int Add(std::initializer_list<std::pair<float, float>> points, std::int16_t kind = 0) {
+        const int line = ++Line_Count[1];
+        Set_Points(1, line, points);
+        Line_Attr[1][line][2] = kind;
+        Line_Group[1][line] = static_cast<float>(line);  // tells the lines apart
+        return line;
+    }
+};
+
+TEST_F(Tables_Test, CleanupKeepsLinesFrom200To10MillionUnits) {
+    struct Case {
+        const char* name;
+        float length;
+        std::int16_t kind;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"exactly_200", 200.0f, 0, true},        {"just_below_200", 199.9f, 0, false},
+        {"exactly_10M", 10000000.0f, 0, true},   {"just_above_10M", 10000001.0f, 0, false},
+        {"kind8_60000", 60000.0f, 8, true},      {"kind8_60001", 60001.0f, 8, false},
+        {"kind8_short", 150.0f, 8, false},       {"kind9_long", 90000.0f, 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Add({{0, 0}, {c.length, 0}}, c.kind);
+        Lines_Cleanup();
+        EXPECT_EQ(Line_Count[1], c.stays ? 1 : 0);
+        EXPECT_EQ(Cur_Layer, 1);
+        EXPECT_EQ(Sel_Count, 0);
+    }
+    // Lengths run over all segments: two segments of 100 make 200.
+    basic::Reset_Shared_State();
+    Add({{0, 0}, {100, 0}, {100, 100}});
+    Add({{5, 5}});  // one point: always removed
+    Lines_Cleanup();
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Npts[1][1], 3);
+}
+
+TEST_F(Tables_Test, CleanupFillsHolesWithTheLastLinesAndThinsTheRest) {
+    Add({{0, 0}, {1000, 0}});                 // 1 stays
+    Add({{0, 0}, {10, 0}});                   // 2 goes
+    Add({{0, 0}, {1000, 0}, {1005, 0}});      // 3 stays, thinned to 2 points
+    Add({{0, 0}, {50, 0}});                   // 4 goes
+    Add({{0, 0}, {2000, 0}});                 // 5 stays
+    Lines_Cleanup();
+    ASSERT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Line_Group[1][1], 1.0f);
+    EXPECT_EQ(Line_Group[1][2], 5.0f);  // line 5 moved into the hole of line 2
+    EXPECT_EQ(Line_Group[1][3], 3.0f);
+    EXPECT_EQ(Line_Npts[1][3], 2);
+    EXPECT_EQ(Line_X[1][3][2], 1005.0f);
+    EXPECT_EQ(Cur_Line, 3);
+    EXPECT_EQ(Sel_Count, 0);
 }
 
 }  // namespace

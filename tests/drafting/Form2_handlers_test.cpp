@@ -16,7 +16,7 @@
 #include "app/app_dir_fixture.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
+#include "app/undo_steps.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/calibration.h"
+#include "app/file_menu.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"

@@ -49,45 +49,6 @@ TEST_F(Drawing_File_Test, VersionTwoLeavesOutSpecificationFieldsAndItemSlotThree
     EXPECT_EQ(v2.substr(5104 + 6, 2), std::string("\x02\x00", 2));
 }
 
-TEST_F(Drawing_File_Test, IndependentWriterFileOpensIntactAndWritesBackByteForByte) {
-    const std::string original = Read_Bytes(Fixture("small_v5.tca"));
-    ASSERT_EQ(original.size(), 50400u);
-    Write_Bytes(dir / "small_v5.tca", original);
-
-    // The records as stored; the open then relabels entries 0 and 1 with its history copy.
-    auto data = std::make_unique<Drawing_File>();
-    ASSERT_EQ(Read_Drawing_File((dir / "small_v5.tca").string(), *data), Read_Status::Done);
-    EXPECT_EQ(data->Records[0], "C:\\patterns\\small.tca");
-    EXPECT_EQ(data->Records[1], "5");
-
-    ASSERT_EQ(Open_Drawing_Named((dir / "small_v5.tca").string()), Read_Status::Done);
-    EXPECT_EQ(Prod_No, "AB-123");
-    EXPECT_EQ(File_Header[51], "前身頃");
-    EXPECT_EQ(File_Header[81], "綿100％");
-    EXPECT_EQ(File_Header[99], "TS");
-    EXPECT_EQ(File_Header[500], "最後");
-    EXPECT_EQ(File_Tail, -1);
-    EXPECT_EQ(Headless_Drafting().Text("Txt_No"), "AB-123");
-    EXPECT_EQ(Headless_Drafting().Text("txt1"), "前身頃");
-    EXPECT_EQ(Headless_Drafting().Text("txt31"), "綿100％");
-    EXPECT_EQ(Headless_Drafting().Text("Lbl_書庫No表示"), "0");
-    ASSERT_EQ(Line_Count[1], 2);
-    EXPECT_EQ(Line_Npts[1][1], 4);
-    EXPECT_EQ(Line_X[1][1][1], 1000.5f);
-    EXPECT_EQ(Line_Y[1][1][1], 2000.25f);
-    EXPECT_EQ(Line_Y[1][1][3], -4000.0f);
-    EXPECT_EQ(Line_Attr[1][1][3], 1);
-    EXPECT_EQ(Line_Group[1][1], 123456715.0f);
-    const std::int16_t attrs2[7] = {12, 2, 99, 0, 2, 3, 2};
-    for (int s = 0; s < 7; ++s) EXPECT_EQ(Line_Attr[1][2][s], attrs2[s]) << "slot " << s;
-    EXPECT_EQ(Line_X[1][2][1], -1500.0f);
-    EXPECT_EQ(Line_Y[1][2][2], 7000.75f);
-    EXPECT_EQ(Line_Group[1][2], 987654301.0f);
-    EXPECT_EQ(Line_Name[1][2], "前身頃ＡＢ　ｶﾅ");
-
-    EXPECT_EQ(Drawing_File_Bytes("C:\\patterns\\small.tca", 5), original);
-}
-
 // How each version text is read: header records, item attributes, group values.
 TEST_F(Drawing_File_Test, VersionsAreReadByTheirLayout) {
     struct Case {

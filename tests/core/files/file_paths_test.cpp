@@ -1,5 +1,5 @@
 // Bare file names and the existence tests of files and folders.
-#include "app/tool_state.h"
+#include "core/model/registers.h"
 #include "core/files/file_paths.h"
 #include "files_fixture.h"
 

@@ -15,17 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/drafting_link.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "core/files/file_ui.h"
+#include "core/files/file_clock.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/picture.h"
 
 namespace files_test {
 
@@ -164,24 +159,11 @@ protected:
         basic::Set_App_Dir(dir);
         File_UI_Hooks() = File_UI{};
         File_UI_Hooks().Now = &Fixed_Clock;
-        Set_Drafting_Link(nullptr);
-        platform::Dialog_Script::Clear();
         New_Drawing_Reset();
     }
     void TearDown() override {
-        EXPECT_TRUE(platform::Dialog_Script::Empty());
-        platform::Dialog_Script::Clear();
         File_UI_Hooks() = File_UI{};
-        platform::Forms::Unload_All();
         std::filesystem::remove_all(dir);
-    }
-    // The drafting window, loaded: the file routines then use its controls.
-    static class Form2& Window() { return Form2(); }
-    // A small picture file (JPEG or BMP by its name) drawn on the window's canvas.
-    static void Write_Picture(const std::filesystem::path& file) {
-        platform::PictureBox& pic = Window().Pic_Rogo;
-        pic.Line(0, 0, 100, 100, platform::RGB(255, 0, 0), platform::Box_Filled);
-        ASSERT_TRUE(platform::SavePicture(pic.Image(), file.string()));
     }
     std::filesystem::path dir;
 };

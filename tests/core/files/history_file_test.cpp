@@ -1,4 +1,4 @@
-// History rotation, centring of the copy, dated copies and the hand-over file.
+// History rotation, centring of the copy and the hand-over file.
 #include <memory>
 
 #include "core/files/drawing_file.h"
@@ -84,31 +84,6 @@ TEST_F(History_File_Test, CopyIsCentredOnTheLinesAndLabelled) {
     EXPECT_EQ(layer.Lines[0].Y[2], 50000.0f);
     EXPECT_EQ(layer.Lines[1].Name, "印");
     EXPECT_TRUE(in.At_End());
-}
-
-TEST_F(History_File_Test, DatedCopyIsAVersionFiveFileNamedByTimeAndLabel) {
-    Cur_File = "/d/shirt.tca";
-    Prod_No = "D-2";
-    File_Header[51] = "仕様";
-    File_Header[7] = "not stored";
-    Layer_Count = 2;
-    ASSERT_TRUE(Dated_Save());
-    EXPECT_EQ(file_ui::File_Label(), "○○");
-    const auto copy = dir / "User" / "日時で保管" / "24年03月05  14時07分：○○.tca";
-    ASSERT_TRUE(std::filesystem::exists(copy));
-    EXPECT_EQ(Layer_Count, 1);
-    auto data = std::make_unique<Drawing_File>();
-    ASSERT_EQ(Read_Drawing_File(copy.string(), *data), Read_Status::Done);
-    EXPECT_EQ(data->Records[0], "/d/shirt.tca");
-    EXPECT_EQ(data->Records[1], "5");
-    EXPECT_EQ(data->Records[2], "D-2");
-    EXPECT_EQ(data->Records[7], "");
-    EXPECT_EQ(data->Records[51], "仕様");
-    EXPECT_EQ(Cur_File, "/d/shirt.tca");
-
-    file_ui::Set_File_Label("shirt");
-    ASSERT_TRUE(Dated_Save());
-    EXPECT_TRUE(std::filesystem::exists(dir / "User" / "日時で保管" / "24年03月05  14時07分：shirt.tca"));
 }
 
 TEST_F(History_File_Test, HandOverFileHoldsTheHeaderAsItStands) {

@@ -24,7 +24,7 @@ void BM_Spline_Curve_33(benchmark::State& state) {
     Draw_Target = "プリンター";
     for (auto _ : state) {
         Ctrl_Count = 32;
-        Spline_Curve();
+        Spline_Evaluate();
         benchmark::DoNotOptimize(Curve_Count);
     }
 }

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "app/layout.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "render/view.h"
 
 namespace {
 

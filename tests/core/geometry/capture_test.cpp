@@ -2,7 +2,6 @@
 
 #include "core/geometry/capture.h"
 #include "geometry_fixture.h"
-#include "render/clip.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/tool_state.h"
-#include "commands/tip_corner.h"
+#include "core/model/registers.h"
+#include "core/geometry/crossing.h"
 #include "geometry_fixture.h"
 
 namespace {

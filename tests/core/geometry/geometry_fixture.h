@@ -7,11 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/layout.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "render/view.h"
 
 using Pts = std::initializer_list<std::pair<float, float>>;
 

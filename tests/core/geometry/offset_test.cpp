@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "commands/curve_buf_offset.h"
+#include "core/geometry/curve_buf_offset.h"
 #include "core/geometry/offset.h"
 #include "geometry_fixture.h"
 

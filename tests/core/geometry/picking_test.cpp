@@ -110,7 +110,7 @@ TEST_F(Picking_Test, CurveSegmentNumbers) {
     Draw_Target = "プリンター";
     Ctrl_Count = 2;
     Ctrl_X[0] = 0; Ctrl_Y[0] = 0; Ctrl_X[1] = 1000; Ctrl_Y[1] = 1000; Ctrl_X[2] = 2000; Ctrl_Y[2] = 0;
-    Spline_Curve();
+    Spline_Evaluate();
     const float x9 = (Curve_X[9] + Curve_X[10]) / 2, y9 = (Curve_Y[9] + Curve_Y[10]) / 2;
     Mouse(x9, y9 + 1);
     Pick_Line();

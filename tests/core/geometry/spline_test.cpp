@@ -9,7 +9,7 @@ class Spline_Test : public Geometry_Test {
 protected:
     static void Measure() {
         Curve_Len_Req = 1;
-        Spline_Curve();
+        Spline_Evaluate();
         Curve_Len_Req = 0;
     }
 };
@@ -72,7 +72,7 @@ TEST_F(Spline_Test, MoreThan32SpansChangeNothing) {
         Ctrl_Y[i] = 0;
     }
     Ctrl_Count = 33;
-    Spline_Curve();
+    Spline_Evaluate();
     EXPECT_EQ(Curve_Count, 5);
     EXPECT_EQ(Curve_X[1], 42);
 }
@@ -89,7 +89,7 @@ TEST_F(Spline_Test, CoincidingPointsDrawTheControlPolygon) {
 
 TEST_F(Spline_Test, DegenerateControlCounts) {
     Ctrl_Count = -1;
-    Spline_Curve();
+    Spline_Evaluate();
     EXPECT_EQ(Curve_Count, 0);
     EXPECT_EQ(Work_Count, 0);
 
@@ -105,21 +105,6 @@ TEST_F(Spline_Test, ShortSpansGiveMorePoints) {
     Measure();
     EXPECT_EQ(Curve_Count, 12);
     EXPECT_EQ(Curve_X[12], 0.45f);
-}
-
-TEST_F(Spline_Test, PrinterTargetEvaluatesWithoutDrawing) {
-    Set_Ctrl({{0, 0}, {1000, 500}, {2000, 0}});
-    Work_Count = 3;
-    Draw_Target = "プリンター";
-    Spline_Curve();
-    EXPECT_EQ(Curve_Count, 20);
-    EXPECT_EQ(Work_Count, 3);
-
-    Draw_Target.clear();
-    Spline_Curve();
-    ASSERT_EQ(Work_Count, 20);
-    EXPECT_EQ(Work_X[20], 2000);
-    EXPECT_EQ(Work_Y[7], Curve_Y[7]);
 }
 
 TEST_F(Spline_Test, ThinningDropsTheDoubledKnot) {

@@ -1,4 +1,4 @@
-// The empty drawing and the clean-up of degenerate lines before a save.
+// The empty drawing, the attributes of a fresh line and the whole-line copy.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -64,52 +64,54 @@ TEST_F(Tables_Test, NewDrawingLeavesFourFrameItemsAndNoLinesOnEveryLayer) {
     EXPECT_EQ(Box_Y2, 821000.0f);
 }
 
-TEST_F(Tables_Test, CleanupKeepsLinesFrom200To10MillionUnits) {
-    struct Case {
-        const char* name;
-        float length;
-        std::int16_t kind;
-        bool stays;
-    };
-    const Case cases[] = {
-        {"exactly_200", 200.0f, 0, true},        {"just_below_200", 199.9f, 0, false},
-        {"exactly_10M", 10000000.0f, 0, true},   {"just_above_10M", 10000001.0f, 0, false},
-        {"kind8_60000", 60000.0f, 8, true},      {"kind8_60001", 60001.0f, 8, false},
-        {"kind8_short", 150.0f, 8, false},       {"kind9_long", 90000.0f, 9, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        basic::Reset_Shared_State();
-        Add({{0, 0}, {c.length, 0}}, c.kind);
-        Lines_Cleanup();
-        EXPECT_EQ(Line_Count[1], c.stays ? 1 : 0);
-        EXPECT_EQ(Cur_Layer, 1);
-        EXPECT_EQ(Sel_Count, 0);
+TEST_F(Tables_Test, AttrResetAlwaysWritesLayerOne) {
+    Cur_Layer = 2;
+    Cur_Line = 4;
+    for (int layer : {1, 2}) {
+        for (auto& slot : Line_Attr[layer][4]) slot = 7;
+        Line_Group[layer][4] = 9.0f;
+        Line_Name[layer][4] = "x";
+        Line_X[layer][4][1] = 1;
+        Line_Y[layer][4][1] = 2;
+        Line_Npts[layer][4] = 1;
     }
-    // Lengths run over all segments: two segments of 100 make 200.
-    basic::Reset_Shared_State();
-    Add({{0, 0}, {100, 0}, {100, 100}});
-    Add({{5, 5}});  // one point: always removed
-    Lines_Cleanup();
-    EXPECT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(Line_Npts[1][1], 3);
+    Line_Attr_Reset();
+    const std::int16_t expected[7] = {15, 0, 0, 0, 0, 0, 0};
+    for (int s = 0; s < 7; ++s) EXPECT_EQ(Line_Attr[1][4][s], expected[s]);
+    EXPECT_EQ(Line_Group[1][4], 0.0f);
+    EXPECT_EQ(Line_Name[1][4], std::string(50, ' '));
+    EXPECT_EQ(Line_Npts[1][4], 1);
+    EXPECT_EQ(Line_Attr[2][4][0], 7);  // the current layer is not touched
+    EXPECT_EQ(Line_Name[2][4], "x");
 }
 
-TEST_F(Tables_Test, CleanupFillsHolesWithTheLastLinesAndThinsTheRest) {
-    Add({{0, 0}, {1000, 0}});                 // 1 stays
-    Add({{0, 0}, {10, 0}});                   // 2 goes
-    Add({{0, 0}, {1000, 0}, {1005, 0}});      // 3 stays, thinned to 2 points
-    Add({{0, 0}, {50, 0}});                   // 4 goes
-    Add({{0, 0}, {2000, 0}});                 // 5 stays
-    Lines_Cleanup();
-    ASSERT_EQ(Line_Count[1], 3);
-    EXPECT_EQ(Line_Group[1][1], 1.0f);
-    EXPECT_EQ(Line_Group[1][2], 5.0f);  // line 5 moved into the hole of line 2
-    EXPECT_EQ(Line_Group[1][3], 3.0f);
-    EXPECT_EQ(Line_Npts[1][3], 2);
-    EXPECT_EQ(Line_X[1][3][2], 1005.0f);
-    EXPECT_EQ(Cur_Line, 3);
-    EXPECT_EQ(Sel_Count, 0);
+TEST_F(Tables_Test, CopyLineCarriesTheWholeLineAcrossLayers) {
+    const int from = Add({{1, 2}, {3, 4}, {5, 6}}, 7);
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][from][slot] = static_cast<std::int16_t>(slot + 10);
+    Line_Name[1][from] = "front";
+    // The target slot held a longer line: points past the copied count stay as they were.
+    Line_Npts[2][9] = 5;
+    Line_X[2][9][4] = 44;
+    Line_Count[2] = 3;
+    Copy_Line(1, from, 2, 9);
+    ASSERT_EQ(Line_Npts[2][9], 3);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(Line_X[2][9][p], Line_X[1][from][p]) << p;
+        EXPECT_EQ(Line_Y[2][9][p], Line_Y[1][from][p]) << p;
+    }
+    for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(Line_Attr[2][9][slot], slot + 10) << slot;
+    EXPECT_EQ(Line_Group[2][9], Line_Group[1][from]);
+    EXPECT_EQ(Line_Name[2][9], "front");
+    EXPECT_EQ(Line_X[2][9][4], 44.0f);
+    EXPECT_EQ(Line_Count[2], 3);   // counts are the caller's
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Name[1][from], "front");
+
+    // A stored count past the table's points copies the points that exist only.
+    Line_Npts[1][from] = 200;
+    Copy_Line(1, from, 1, 2);
+    EXPECT_EQ(Line_Npts[1][2], 200);
+    EXPECT_EQ(Line_X[1][2][3], 5.0f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Group-code digits: a permutation of 1..9 drawn slot by slot, as the pattern program always
 // made them, from a generator reseeded from the clock on every call.
-#include "commands/unique_id.h"
+#include "core/model/unique_id.h"
 
 #include <chrono>
 #include <random>

@@ -1,19 +1,21 @@
 // Saving through the save dialog: versions, what a cancelled or failed save leaves, the
 // overwrite history and the atomic replacement of the target.
+#include <memory>
+
 #include "app/settings_holder.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "core/files/drawing_file.h"
+#include "app/file_menu.h"
 #include "core/files/file_paths.h"
-#include "files_fixture.h"
+#include "window_files_fixture.h"
 
 namespace files_test {
 namespace {
 
-class Drawing_Save_Test : public Files_Test {
+class Drawing_Save_Test : public Window_Files_Test {
 protected:
     void SetUp() override {
-        Files_Test::SetUp();
+        Window_Files_Test::SetUp();
         Cmd_Name = "保存_New";
         Cur_File = "/old/name.tca";
         Modified = -1;
@@ -134,6 +136,33 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Read_Bytes(copy), "previous version");
     EXPECT_EQ(Read_Bytes(target).size(), 50212u);
+}
+
+using History_File_Test = Window_Files_Test;
+
+TEST_F(History_File_Test, DatedCopyIsAVersionFiveFileNamedByTimeAndLabel) {
+    Cur_File = "/d/shirt.tca";
+    Prod_No = "D-2";
+    File_Header[51] = "仕様";
+    File_Header[7] = "not stored";
+    Layer_Count = 2;
+    ASSERT_TRUE(Dated_Save());
+    EXPECT_EQ(file_ui::File_Label(), "○○");
+    const auto copy = dir / "User" / "日時で保管" / "24年03月05  14時07分：○○.tca";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(Layer_Count, 1);
+    auto data = std::make_unique<Drawing_File>();
+    ASSERT_EQ(Read_Drawing_File(copy.string(), *data), Read_Status::Done);
+    EXPECT_EQ(data->Records[0], "/d/shirt.tca");
+    EXPECT_EQ(data->Records[1], "5");
+    EXPECT_EQ(data->Records[2], "D-2");
+    EXPECT_EQ(data->Records[7], "");
+    EXPECT_EQ(data->Records[51], "仕様");
+    EXPECT_EQ(Cur_File, "/d/shirt.tca");
+
+    file_ui::Set_File_Label("shirt");
+    ASSERT_TRUE(Dated_Save());
+    EXPECT_TRUE(std::filesystem::exists(dir / "User" / "日時で保管" / "24年03月05  14時07分：shirt.tca"));
 }
 
 }  // namespace

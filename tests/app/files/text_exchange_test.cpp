@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/basic/basic.h"
-#include "core/files/text_exchange.h"
+#include "app/file_menu.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
+#include "app/undo_steps.h"
 #include "dxf_fixture.h"
 #include "platform/dialogs.h"
 

@@ -1,9 +1,8 @@
-#include "commands/tip_corner.h"
+#include "core/geometry/crossing.h"
 
 #include <cmath>
 #include <utility>
 
-#include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"

@@ -9,10 +9,10 @@
 
 #include "app/drafting_link.h"
 #include "core/basic/basic.h"
-#include "core/files/dxf_import.h"
+#include "app/file_menu.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
+#include "app/undo_steps.h"
 #include "dxf_fixture.h"
 #include "platform/dialogs.h"
 

@@ -8,8 +8,8 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "core/files/drawing_file.h"
-#include "core/files/file_ui.h"
+#include "app/file_menu.h"
+#include "app/file_ui.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -45,37 +45,6 @@ void Refuse_Newer() {
                      platform::vbCancelTryContinue + platform::vbInformation,
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
 }
-
-// Puts a complete, valid read into the header entries, the document values and the tables.
-void Commit_Open(const Drawing_File& data) {
-    for (int r = 0; r <= data.Last_Record; ++r) File_Header[r] = data.Records[r];
-    if (File_Header[0].empty()) File_Header[0] = (basic::App_Dir() / "新しい名前.tca").string();
-    for (int r = 3; r <= 49; ++r) File_Header[r].clear();
-    if (data.Version <= 2.0f)
-        for (int r = 1; r <= 50; ++r) File_Header[r].clear();
-
-    Prod_No = File_Header[2];
-    file_ui::Show_Prod_No(Prod_No);
-    File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
-    file_ui::Show_Lib_Number(File_Header[50]);
-    file_ui::Show_Spec_Fields();
-
-    // A file without layers holds an empty drawing; the settings apply then restores the frame.
-    Layer_Count = std::max<std::int16_t>(data.Body.Layer_Count, 1);
-    if (data.Body.Layer_Count == 0) Commit_Body_Layer(Body_Layer{}, 1, data.Format);
-    for (int layer = 1; layer <= data.Body.Layer_Count; ++layer)
-        Commit_Body_Layer(data.Body.Layers[layer - 1], layer, data.Format);
-    File_Tail = data.Tail;
-}
-
-// Group codes for lines without one; kinds 7, 8 and 9 mean nothing on a three-point line.
-void Fix_Opened_Lines() {
-    for (int line = 1; line <= Line_Count[1]; ++line) {
-        if (Line_Group[1][line] == 0.0f) Line_Group[1][line] = Default_Group_Value;
-        const int kind = Line_Attr[1][line][2];
-        if ((kind == 7 || kind == 8 || kind == 9) && Line_Npts[1][line] == 3) Line_Attr[1][line][2] = 0;
-    }
-}
 }  // namespace
 
 Read_Status Drawing_Open() {
@@ -85,6 +54,9 @@ Read_Status Drawing_Open() {
     if (status != Read_Status::Done) return status;
 
     Commit_Open(*data);
+    file_ui::Show_Prod_No(Prod_No);
+    file_ui::Show_Lib_Number(File_Header[50]);
+    file_ui::Show_Spec_Fields();
     file_ui::CommonDialog1().FileName(Name_Without_Folder(Cur_File));
     Settings_Apply();
     Fix_Opened_Lines();
@@ -140,33 +112,14 @@ Read_Status Import_Other_Drawing() {
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();
     }
-    auto data = std::make_unique<Drawing_File>();
-    const Read_Status status = Read_Drawing_File(path, *data, true);
+    const Read_Status status = Import_Into_Layer2(path);
     if (status != Read_Status::Done) return status;
-
-    Commit_Body_Layer(data->Body.Layers[0], 2, data->Format);
-    float largest = -1.0f;
-    bool any_point = false;
-    for (int line = 1; line <= Line_Count[1]; ++line)
-        for (int p = 1; p <= Line_Npts[1][line]; ++p) {
-            if (!any_point || Line_Y[1][line][p] > largest) largest = Line_Y[1][line][p];
-            any_point = true;
-        }
-    if (!any_point || largest < 0.0f) largest = 1000000.0f;
-    const float shift = largest + 10000.0f;
-    for (int item = 1; item <= Item_Count[2]; ++item)
-        for (int p = 1; p <= Item_Npts[2][item]; ++p) Item_Y[2][item][p] += shift;
-    for (int line = 1; line <= Line_Count[2]; ++line)
-        for (int p = 1; p <= Line_Npts[2][line]; ++p) Line_Y[2][line][p] += shift;
-    Geo_X0 = 0.0f;
-    Geo_Y0 = shift;
 
     // Ticking the boxes runs their click handlers: orthogonal step 15, point capture on.
     if (auto* form = file_ui::Drafting_Window()) {
         form->Chec直交.Value(1);
         form->Chec点捕.Value(1);
     }
-    Layer_Count = 2;
     Zoom_All();
     Tool_Mode = Mode_Import_Place;
     return status;

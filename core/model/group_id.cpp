@@ -1,6 +1,6 @@
-#include "garment/group_id.h"
+#include "core/model/group_id.h"
 
-#include "commands/unique_id.h"
+#include "core/model/unique_id.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 

@@ -1,4 +1,4 @@
-#include "commands/curve_buf_offset.h"
+#include "core/geometry/curve_buf_offset.h"
 
 #include <cmath>
 

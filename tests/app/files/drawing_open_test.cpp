@@ -1,16 +1,18 @@
 // Opening drawings into the tables: what each version leaves in the header, the fixes made on
 // open, refusals and damaged files that leave the current drawing alone, the open dialog, the
 // import into layer 2 and the command-line open.
+#include <memory>
+
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "core/files/drawing_file.h"
+#include "app/file_menu.h"
 #include "drafting/canvas/modes.h"
-#include "files_fixture.h"
+#include "window_files_fixture.h"
 
 namespace files_test {
 namespace {
 
-class Drawing_Open_Test : public Files_Test {
+class Drawing_Open_Test : public Window_Files_Test {
 protected:
     std::string Put(const std::string& name, const Tca_Spec& spec) {
         Write_Bytes(dir / name, Build_Tca(spec));
@@ -40,6 +42,49 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(dir / "User" / "履歴" / "200.tca"));
     }
 };
+
+std::filesystem::path Fixture(const char* name) { return std::filesystem::path(FILES_FIXTURE_DIR) / name; }
+
+using Drawing_File_Test = Window_Files_Test;
+
+TEST_F(Drawing_File_Test, IndependentWriterFileOpensIntactAndWritesBackByteForByte) {
+    const std::string original = Read_Bytes(Fixture("small_v5.tca"));
+    ASSERT_EQ(original.size(), 50400u);
+    Write_Bytes(dir / "small_v5.tca", original);
+
+    // The records as stored; the open then relabels entries 0 and 1 with its history copy.
+    auto data = std::make_unique<Drawing_File>();
+    ASSERT_EQ(Read_Drawing_File((dir / "small_v5.tca").string(), *data), Read_Status::Done);
+    EXPECT_EQ(data->Records[0], "C:\\patterns\\small.tca");
+    EXPECT_EQ(data->Records[1], "5");
+
+    ASSERT_EQ(Open_Drawing_Named((dir / "small_v5.tca").string()), Read_Status::Done);
+    EXPECT_EQ(Prod_No, "AB-123");
+    EXPECT_EQ(File_Header[51], "前身頃");
+    EXPECT_EQ(File_Header[81], "綿100％");
+    EXPECT_EQ(File_Header[99], "TS");
+    EXPECT_EQ(File_Header[500], "最後");
+    EXPECT_EQ(File_Tail, -1);
+    EXPECT_EQ(Headless_Drafting().Text("Txt_No"), "AB-123");
+    EXPECT_EQ(Headless_Drafting().Text("txt1"), "前身頃");
+    EXPECT_EQ(Headless_Drafting().Text("txt31"), "綿100％");
+    EXPECT_EQ(Headless_Drafting().Text("Lbl_書庫No表示"), "0");
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 4);
+    EXPECT_EQ(Line_X[1][1][1], 1000.5f);
+    EXPECT_EQ(Line_Y[1][1][1], 2000.25f);
+    EXPECT_EQ(Line_Y[1][1][3], -4000.0f);
+    EXPECT_EQ(Line_Attr[1][1][3], 1);
+    EXPECT_EQ(Line_Group[1][1], 123456715.0f);
+    const std::int16_t attrs2[7] = {12, 2, 99, 0, 2, 3, 2};
+    for (int s = 0; s < 7; ++s) EXPECT_EQ(Line_Attr[1][2][s], attrs2[s]) << "slot " << s;
+    EXPECT_EQ(Line_X[1][2][1], -1500.0f);
+    EXPECT_EQ(Line_Y[1][2][2], 7000.75f);
+    EXPECT_EQ(Line_Group[1][2], 987654301.0f);
+    EXPECT_EQ(Line_Name[1][2], "前身頃ＡＢ　ｶﾅ");
+
+    EXPECT_EQ(Drawing_File_Bytes("C:\\patterns\\small.tca", 5), original);
+}
 
 TEST_F(Drawing_Open_Test, OpenFixesGroupsAndThreePointMarks) {
     Tca_Spec spec;

@@ -1,26 +1,18 @@
 // The drafting window's controls as the drawing-file procedures use them: its two file
-// dialogs, its pictures and check boxes, the texts of its boxes and labels, and the clock of
-// the dated names. Like the drafting-window link, the procedures also run before the window
+// dialogs, its pictures and check boxes and the texts of its boxes and labels (the clock of
+// the dated names is core/files/file_clock.h). Like the drafting-window link, the procedures also run before the window
 // is loaded (headless): the dialogs are then two held ones (scripted in tests like any
 // dialog) and the pictures and check boxes are left alone.
 #pragma once
 
-#include <ctime>
-#include <functional>
 #include <string>
+
+#include "core/files/file_clock.h"
 
 class Form2;
 namespace platform {
 class CommonDialog;
 }
-
-// The local clock of the dated file names; the system clock when unset (tests fix it).
-struct File_UI {
-    std::function<std::tm()> Now;
-};
-
-// The one program-wide set.
-File_UI& File_UI_Hooks();
 
 namespace file_ui {
 // The drafting window when it is loaded, else null; never loads it.
@@ -38,5 +30,4 @@ void Show_Spec_Fields();  // File_Header entries 51..81 into Form2.txt1..txt31
 // The document kind Doc_Kind: "図面" (drawings, also before start-up has set it) or another
 // kind (specification sheets).
 std::string Doc_Kind();
-std::tm Now();
 }  // namespace file_ui

@@ -1,10 +1,12 @@
-// Saving the drawing through the save dialog.
+// Saving the drawing through the save dialog, and the copies the save and the tools make.
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "core/files/drawing_file.h"
+#include "app/file_menu.h"
+#include "app/settings_holder.h"
+#include "commands/line_edit.h"
 #include "core/files/file_paths.h"
-#include "core/files/file_ui.h"
+#include "app/file_ui.h"
 #include "core/files/history_file.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
@@ -50,4 +52,18 @@ void File_Save() {
     Modified = 0;
     Cur_File = path;
     Window_Title();
+}
+
+bool Dated_Save() {
+    std::string label = file_ui::File_Label();
+    if (label.empty()) {
+        label = "○○";
+        file_ui::Set_File_Label(label);
+    }
+    return Dated_Copy(label);
+}
+
+void Overwrite_History() {
+    if (Settings_Holder().cehc_03 != 1) return;
+    Overwrite_Copy();
 }

@@ -11,7 +11,7 @@
 
 #include "app/drafting_link.h"
 #include "app/messages.h"
-#include "core/files/files_fixture.h"
+#include "app/files/window_files_fixture.h"
 
 namespace dxf_test {
 
@@ -39,10 +39,10 @@ inline const std::filesystem::path& Generated_Dxf() {
 
 // The drawing-file fixture (temporary program folder, scripted dialogs, an empty drawing)
 // with the guidance messages and a headless drafting window.
-class Program_Folder_Test : public files_test::Files_Test {
+class Program_Folder_Test : public files_test::Window_Files_Test {
 protected:
     void SetUp() override {
-        Files_Test::SetUp();
+        Window_Files_Test::SetUp();
         Set_Drafting_Link(nullptr);
         Msg_Table_Build();
     }

@@ -1,5 +1,5 @@
 // The drafting window's dialogs, boxes and labels as the drawing-file procedures use them.
-#include "core/files/file_ui.h"
+#include "app/file_ui.h"
 
 #include "app/drafting_link.h"
 #include "app/startup.h"
@@ -7,11 +7,6 @@
 #include "drafting/Form2.h"
 #include "platform/dialogs.h"
 #include "render/sheet.h"
-
-File_UI& File_UI_Hooks() {
-    static File_UI hooks;
-    return hooks;
-}
 
 namespace file_ui {
 class Form2* Drafting_Window() {
@@ -51,14 +46,5 @@ void Show_Spec_Fields() {
     for (int i = 1; i <= 31; ++i) Drafting().Set_Text("txt" + std::to_string(i), File_Header[50 + i]);
 }
 
-
 std::string Doc_Kind() { return ::Doc_Kind.empty() ? std::string("図面") : ::Doc_Kind; }
-
-std::tm Now() {
-    if (auto& hook = File_UI_Hooks().Now) return hook();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 }  // namespace file_ui

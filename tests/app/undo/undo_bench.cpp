@@ -11,7 +11,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
+#include "app/undo_steps.h"
 
 namespace {
 

@@ -1,0 +1,48 @@
+// The DXF import from the DXF palette: its dialog and messages, the wait cursor, the undo
+// snapshots, the line count box and the fit of the view around the scan.
+#include "app/drafting_link.h"
+#include "app/file_menu.h"
+#include "app/file_ui.h"
+#include "app/undo_steps.h"
+#include "core/basic/paths.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/canvas.h"
+#include "render/view.h"
+
+void DXF_Import() {
+    auto& dialog = file_ui::CommonDialog1();
+    dialog.Filter("DXF (*.dxf)|*.dxf");
+    dialog.MaxFileSize(256);
+    dialog.Flags(platform::cdlOFNHideReadOnly);
+    if (!dialog.ShowOpen()) return;
+    const std::string path = dialog.FileName();
+    if (path.empty()) return;
+    switch (DXF_Import_File(path)) {
+    case DXF_Status::Done:
+        break;
+    case DXF_Status::Cut_Short:
+        platform::MsgBox(path + "\n\nこのファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。",
+                         platform::vbExclamation, "DXF読込");
+        break;
+    case DXF_Status::Not_Read:
+        platform::MsgBox(path + "\n\nこのファイルを読み込むことができませんでした。", platform::vbExclamation, "DXF読込");
+        break;
+    }
+}
+
+DXF_Status DXF_Import_File(const std::string& path) {
+    std::string bytes;
+    if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
+    Cursor_Wait();
+    Cur_Layer = 1;
+    Undo_Push();
+    const DXF_Status status = DXF_Into_Layer1(bytes);
+    Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
+    Cursor_Default();
+    Zoom_All();
+    Cur_Layer = 1;
+    Undo_Push();
+    return status;
+}

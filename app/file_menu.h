@@ -1,0 +1,91 @@
+// The file menu and the start-up steps that read and write drawings: the open and save
+// dialogs, the reads that then fit and redraw the view, the messages that report a failure.
+// The byte formats and the table work under them are core/files.
+#pragma once
+
+#include <string>
+
+#include "core/files/drawing_file.h"
+#include "core/files/dxf_import.h"
+#include "core/files/text_exchange.h"
+
+// ---- drawings ----
+
+// Asks for a file name and writes layer 1 as a drawing file: version "5" when Cmd_Name is
+// "保存_New", else version "2". Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
+// File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
+// Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
+// Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
+void File_Save();
+
+// Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
+// canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a
+// drawing was opened.
+void File_Open_Dialog();
+
+// Reads the drawing file named by Cur_File into the tables. Reads Cur_File, App_Dir, Lib_Slot;
+// writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,
+// History_Reason ("読込"), Autosave_Count (0) and the drafting window's boxes. Nothing changes
+// unless the whole file was read and is valid; a newer version is refused with a message.
+Read_Status Drawing_Open();
+
+// Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was
+// opened; otherwise Cur_File and the drawing stay as they were.
+Read_Status Open_Drawing_Named(const std::string& path);
+
+// Reads another drawing file into layer 2, shifted below the current drawing's lines, and
+// arms the import placement. Reads Cmd_Name, Cur_File; writes layer 2, Layer_Count (2),
+// Tool_Mode (32), Geo_X0/Geo_Y0 (0 and the shift). Nothing changes when the file cannot be read.
+Read_Status Import_Other_Drawing();
+
+// Opens the drawing that the program's argument Command_Line names (a path, in double quotes
+// or not) and updates the window title; an empty argument opens nothing.
+void Startup_Open();
+
+// ---- copies and backups ----
+
+// Writes a version-5 copy named by date, time and the file-name label into
+// "User\日時で保管\" (an empty label becomes "○○"). Reads the label and what Dated_Copy reads;
+// writes Layer_Count (1). Returns false when the copy could not be written.
+bool Dated_Save();
+
+// When the overwrite-history setting is on, Overwrite_Copy. Reads the setting and what
+// Overwrite_Copy reads; writes Msg_Text, Path_Found.
+void Overwrite_History();
+
+// Reads a backup file back (Backup_Restore) and shows it: the window title, the boxes and,
+// when its library slot has one, the library thumbnail. Reads Backup_Name and the file; writes
+// what Backup_Restore writes, Path_Query and the drafting window's title, boxes and thumbnail.
+// A damaged file changes nothing but Backup_Name.
+void Backup_Load();
+
+// ---- the text exchange file ----
+
+// Asks for a file name with the drafting window's save dialog and writes the file; a failed
+// write shows the error box of the text export.
+// Reads the dialog and layer 1's lines; writes the chosen file.
+void Net_Save_Text();
+Net_Text_Status Net_Save_Text_File(const std::string& path);
+
+// Asks for a file with the open dialog and reads it into layer 1.
+// Takes an undo snapshot before and after (so the drawing is marked as changed); the records
+// read replace lines 1..k of layer 1 and Line_Count(1) = k. After "EOF" the view is fitted and
+// redrawn; at the end of a file without it a history copy ("読込") is written instead; after a
+// malformed record the view is fitted and redrawn. Writes the lines of layer 1, Line_Count(1),
+// History_Reason, Autosave_Count, Cur_Layer (1), the view.
+void Net_Open_Text();
+Net_Text_Status Net_Open_Text_File(const std::string& path);
+
+// ---- DXF ----
+
+// Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
+// dialog changes nothing.
+// Reads the dialog; writes what DXF_Import_File writes.
+void DXF_Import();
+
+// Imports the DXF file at `path` (a program path, see basic::Resolve_Path).
+// Takes an undo snapshot before and after and so marks the drawing as changed; empties the
+// line tables of all layers and leaves four outline items on each; writes layer 1's lines,
+// Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
+// of lines) and the view (fit to all lines).
+DXF_Status DXF_Import_File(const std::string& path);

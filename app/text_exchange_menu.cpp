@@ -1,0 +1,63 @@
+// The text exchange file from the file menu: its dialogs, the error box of the export, and the
+// undo snapshots, history copy and redraw around the read.
+#include "app/file_menu.h"
+#include "app/file_ui.h"
+#include "app/undo_steps.h"
+#include "core/basic/paths.h"
+#include "core/files/history_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr const char* Net_Filter = "TXT (*.TXT)|*.txt";
+constexpr const char* Net_Error_Title =
+    "     < System_テキスト出力でエラーが発生しました。当現象が繰り返される場合は製造元へお問い合わせ下さい。  >";
+
+void Zoom_All_And_Redraw() {
+    Zoom_All();
+    Redraw_All();
+}
+
+}  // namespace
+
+Net_Text_Status Net_Save_Text_File(const std::string& path) {
+    const Net_Text_Status status = Net_Write_Text_File(path);
+    if (status != Net_Text_Status::Done)
+        platform::MsgBox(Msg_Text, platform::vbCancelTryContinue + platform::vbInformation, Net_Error_Title);
+    return status;
+}
+
+void Net_Save_Text() {
+    const std::string path = file_ui::Ask_File_Name(Net_Filter, true);
+    if (!path.empty()) Net_Save_Text_File(path);
+}
+
+Net_Text_Status Net_Open_Text_File(const std::string& path) {
+    std::string bytes;
+    if (!basic::Read_File(path, bytes)) {
+        Zoom_All_And_Redraw();
+        return Net_Text_Status::Not_Read;
+    }
+    Cur_Layer = 1;
+    Undo_Push();
+    const Net_Text_Status status = Net_Read_Layer1(bytes);
+    if (status == Net_Text_Status::No_EOF) {
+        History_Reason = "読込";
+        History_Save();
+        Autosave_Count = 0;
+    } else {
+        Zoom_All_And_Redraw();
+    }
+    Cur_Layer = 1;
+    Undo_Push();
+    return status;
+}
+
+void Net_Open_Text() {
+    const std::string path = file_ui::Ask_File_Name(Net_Filter, false);
+    if (!path.empty()) Net_Open_Text_File(path);
+}

@@ -1,0 +1,72 @@
+#include "app/undo_steps.h"
+
+#include <cstdint>
+
+#include "app/drafting_link.h"
+#include "app/file_ui.h"
+#include "app/messages.h"
+#include "core/basic/basic.h"
+#include "core/files/backup_file.h"
+#include "core/geometry/offset.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/cmd_state.h"
+#include "render/line_render.h"
+#include "render/sheet.h"
+#include "render/view.h"
+
+namespace {
+// What a step does around the restored tables of `layer`: window title, outline-item curves,
+// full redraw, backup.
+void After_Step(int layer) {
+    file_ui::CommonDialog1().FileName(Cur_File);
+    Window_Title();
+    if (Item_Count[layer] > 0) {
+        // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
+        const std::int16_t kept = Cur_Layer;
+        Cur_Layer = static_cast<std::int16_t>(layer);
+        Item_Curves_Rebuild();
+        Cur_Layer = kept;
+    }
+    Redraw_All();
+    Backup_Save();
+}
+}  // namespace
+
+void Undo_Push() {
+    View_History_Record();
+    Undo_Snapshot_Take();
+    Backup_Save();
+}
+
+void Undo_Back() {
+    if (!Undo_Can_Back()) {
+        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
+        return;
+    }
+    {
+        // The running command rests while the drawing is restored and redrawn.
+        Cmd_State_Guard parked;
+        After_Step(Undo_Restore_Back());
+    }
+    // Written after the command is back, which would otherwise put its own guidance back over
+    // the count of steps left.
+    if (Undo_Pos < 1)
+        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
+    else
+        Drafting().Set_Text("info", "        < 戻る >      あと" + basic::Str(Undo_Pos / 2.0 - 1) + Msg_Table[104]);
+}
+
+void Undo_Forward() {
+    if (!Undo_Can_Forward()) {
+        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
+        return;
+    }
+    After_Step(Undo_Restore_Forward());
+    const double left = 60 - (Undo_Pos - 1) / 2.0;
+    if (left <= 0)
+        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
+    else
+        Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
+}

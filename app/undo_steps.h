@@ -1,0 +1,21 @@
+// The undo commands as the drafting window runs them: the snapshot with the view history and
+// the main backup around it, and the steps back and forward with the redraw and the guidance
+// that tell the user where they are. The ring itself is core/model/undo.h.
+#pragma once
+
+#include "core/model/undo.h"
+
+// Takes a snapshot of layer Cur_Layer into slot 121 (Undo_Snapshot_Take).
+// Reads Cur_Layer, Cur_File, the tables of that layer and the view; writes the ring, Undo_Pos
+// (121), both counters (0), the view history and, through Backup_Save, the main backup.
+void Undo_Push();
+
+// One step back ("< 戻る >"): the first step after a change goes back one slot, each further
+// step two. Refused with message 101 when there is no filled slot to go back to.
+// Reads the ring; writes Undo_Pos, the counters, Cur_File, the tables of the snapshot's
+// layer, the window title, the canvas, the guidance box and the main backup.
+void Undo_Back();
+
+// One step forward ("< 進む >"), the mirror of Undo_Back (message 102 when refused).
+// Reads and writes the same values as Undo_Back; does not park the running command.
+void Undo_Forward();

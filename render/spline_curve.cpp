@@ -1,0 +1,24 @@
+#include "render/spline_curve.h"
+
+#include "core/model/registers.h"
+#include "render/canvas.h"
+
+void Spline_Curve() {
+    switch (Spline_Evaluate()) {
+    case Spline_Outcome::Nothing:
+    case Spline_Outcome::Length:
+        return;
+    case Spline_Outcome::Polygon:
+        Draw_Work_Poly();
+        return;
+    case Spline_Outcome::Curve:
+        if (Draw_Target == "プリンター") return;
+        Work_Count = Curve_Count;
+        for (int i = 1; i <= Curve_Count; ++i) {
+            Work_X[i] = Curve_X[i];
+            Work_Y[i] = Curve_Y[i];
+        }
+        Draw_Work_Poly();
+        return;
+    }
+}
