@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/file_menu.h"
+#include "app/file_ui.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
-#include "app/file_menu.h"
-#include "app/file_ui.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"

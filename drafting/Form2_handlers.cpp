@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/calibration.h"
+#include "app/file_menu.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
@@ -11,11 +12,10 @@
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
-#include "app/file_menu.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"

@@ -5,12 +5,12 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
-#include "render/spline_curve.h"
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/clip.h"
 #include "render/draw_state.h"
 #include "render/line_render_detail.h"
+#include "render/spline_curve.h"
 #include "render/text_elements.h"
 
 std::int16_t Fabric_Class_Colour(float group) {

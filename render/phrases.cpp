@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/drafting_link.h"
+#include "app/file_ui.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "app/file_ui.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"

@@ -4,7 +4,6 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
-#include "render/spline_curve.h"
 #include "output/out_line.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
@@ -13,6 +12,7 @@
 #include "render/line_render.h"
 #include "render/line_render_detail.h"
 #include "render/sheet.h"
+#include "render/spline_curve.h"
 #include "render/text_elements.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "platform/picture_box.h"

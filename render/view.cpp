@@ -11,7 +11,6 @@
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
-#include "render/spline_curve.h"
 #include "core/model/registers.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/controls.h"
@@ -19,6 +18,7 @@
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
+#include "render/spline_curve.h"
 #include "render/ui_targets.h"
 
 float View_Hist_Scale[View_Hist_Last + 1];

@@ -12,9 +12,9 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/text_exchange.h"
+#include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/group_id.h"
 
 namespace {
 

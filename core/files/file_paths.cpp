@@ -1,9 +1,9 @@
 // Path services: bare file name, file and folder existence, folder creation.
 #include "core/files/file_paths.h"
 
-#include "core/model/registers.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/model/registers.h"
 #include "core/model/tables.h"
 
 std::string Path_Query;

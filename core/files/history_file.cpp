@@ -8,8 +8,8 @@
 #include "core/basic/paths.h"
 #include "core/files/drawing_file.h"
 #include "core/files/drawing_layout.h"
-#include "core/files/file_paths.h"
 #include "core/files/file_clock.h"
+#include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 

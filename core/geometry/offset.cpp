@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/geometry/curve_buf_offset.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/curve_buf_offset.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"

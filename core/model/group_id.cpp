@@ -1,8 +1,8 @@
 #include "core/model/group_id.h"
 
-#include "core/model/unique_id.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
+#include "core/model/unique_id.h"
 
 void New_Id_Prefixed() {
     New_Unique_Id();

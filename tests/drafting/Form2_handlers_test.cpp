@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app_dir_fixture.h"
 #include "app/calibration.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
@@ -13,10 +14,9 @@
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "app/app_dir_fixture.h"
+#include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"

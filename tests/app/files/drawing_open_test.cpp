@@ -3,9 +3,9 @@
 // import into layer 2 and the command-line open.
 #include <memory>
 
+#include "app/file_menu.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "app/file_menu.h"
 #include "drafting/canvas/modes.h"
 #include "window_files_fixture.h"
 

@@ -2,10 +2,10 @@
 // overwrite history and the atomic replacement of the target.
 #include <memory>
 
+#include "app/file_menu.h"
 #include "app/settings_holder.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "app/file_menu.h"
 #include "core/files/file_paths.h"
 #include "window_files_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "app/drafting_link.h"
-#include "app/messages.h"
 #include "app/files/window_files_fixture.h"
+#include "app/messages.h"
 
 namespace dxf_test {
 

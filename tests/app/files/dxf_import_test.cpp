@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/drafting_link.h"
-#include "core/basic/basic.h"
 #include "app/file_menu.h"
+#include "app/undo_steps.h"
+#include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "dxf_fixture.h"
 #include "platform/dialogs.h"
 

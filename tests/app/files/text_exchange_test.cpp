@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/basic/basic.h"
 #include "app/file_menu.h"
+#include "app/undo_steps.h"
+#include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "dxf_fixture.h"
 #include "platform/dialogs.h"
 

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include "app/drafting_link.h"
+#include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 
 namespace {
 

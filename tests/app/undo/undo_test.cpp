@@ -5,15 +5,15 @@
 #include <string>
 
 #include "app/drafting_link.h"
+#include "app/files/dxf_fixture.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
-#include "app/files/dxf_fixture.h"
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "render/cmd_state.h"
 #include "render/view.h"
 

@@ -1,6 +1,6 @@
 // Bare file names and the existence tests of files and folders.
-#include "core/model/registers.h"
 #include "core/files/file_paths.h"
+#include "core/model/registers.h"
 #include "files_fixture.h"
 
 namespace files_test {

@@ -1,5 +1,5 @@
-#include "core/model/registers.h"
 #include "core/geometry/crossing.h"
+#include "core/model/registers.h"
 #include "geometry_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "core/model/unique_id.h"
 #include "core/basic/shared_state.h"
-#include "core/model/registers.h"
 #include "core/model/group_id.h"
+#include "core/model/registers.h"
+#include "core/model/unique_id.h"
 
 namespace {
 

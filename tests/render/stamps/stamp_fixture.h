@@ -7,9 +7,9 @@
 
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "app/undo_steps.h"
 #include "render/font/font_fixture.h"
 
 class Stamp_Test : public Font_Test {
