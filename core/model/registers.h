@@ -114,7 +114,7 @@ extern float Dir_X[Dir_Poly_Count][Poly_Capacity + 1];
 extern float Dir_Y[Dir_Poly_Count][Poly_Capacity + 1];
 
 // ---- Registers of the curve procedures ----
-extern std::int16_t Curve_Len_Req;  // 1: Spline_Curve sums the length and draws nothing
+extern std::int16_t Curve_Len_Req;  // 1: the spline sums the length and Spline_Curve draws nothing
 extern std::string Draw_Target;     // "プリンター": curves are evaluated, not drawn
 extern float Param_T;               // curve parameter that ended the last span
 extern float Spl_X, Spl_Y, Spl_PrevX, Spl_PrevY;  // last evaluated curve point

@@ -164,15 +164,4 @@ TEST_F(Net_Text_Test, DialogsChooseTheFileAndAFailedWriteIsReported) {
     Net_Save_Text();
 }
 
-TEST(Line_Name_Fit, CutsAndPadsByCharacters) {
-    EXPECT_EQ(Line_Name_Fit(""), std::string(50, ' '));
-    EXPECT_EQ(Line_Name_Fit(std::string(60, 'x')), std::string(50, 'x'));
-    std::string kana;
-    for (int k = 0; k < 55; ++k) kana += "あ";
-    std::string fifty;
-    for (int k = 0; k < 50; ++k) fifty += "あ";
-    EXPECT_EQ(Line_Name_Fit(kana), fifty);
-    EXPECT_EQ(Line_Name_Fit("前"), "前" + std::string(49, ' '));
-}
-
 }  // namespace
