@@ -233,9 +233,11 @@ float Hit_Line_Traces(bool outline_item) {
     return best;
 }
 
-void Pick_Line() {
+void Pick_Line() { Pick_Line_Among(Kind_Below_7); }
+
+void Pick_Line_Among(bool (*eligible)(int layer, int line)) {
     Search s;
-    s.eligible = Kind_Below_7;
+    s.eligible = eligible;
     s.radius = Pick_Radius_Near();
     s.near = Near_Point::Geo_Result;
     s.segment_into_point = true;

@@ -18,6 +18,9 @@ float Pick_Radius_Wide();
 // Lines of kind below 7 within Pick_Radius_Near; no preparation. Writes Cur_Layer, Cur_Line,
 // Cur_Point (hit segment), Len_B (its distance), Geo_RX/RY (nearest point), Cand_Count = 0.
 void Pick_Line();
+// The search of Pick_Line over the lines `eligible` admits (every line when null), with the
+// registers of Pick_Line.
+void Pick_Line_Among(bool (*eligible)(int layer, int line));
 // Lines of kind below 7, along their stored points, within Pick_Radius_Wide; prepares the hit.
 void Pick_Any_Line();
 // Every line, no radius; short preparation (nearest stored point, trace 0). Writes Min_Dist,
