@@ -8,9 +8,12 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "app/tool_state.h"
 #include "render/clip.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
+#include "render/text_elements.h"
 
 std::int16_t New_Line;
 std::int16_t Arg_Line2;
@@ -18,6 +21,10 @@ std::int16_t Region_Count;
 std::int16_t Region_List[Line_Capacity + 1];
 
 namespace {
+
+constexpr int Kind_Vector_Text = 98;
+constexpr int Kind_Text_Element = 99;
+
 void Reset_Line_Edit() {
     New_Line = 0;
     Arg_Line2 = 0;
@@ -37,12 +44,34 @@ double Line_Length(int line) {
     return length;
 }
 
+// Calls visit(x, y) for every point of the lines Sel_List(1..Sel_Count) of `layer`, in list
+// and point order. Entry 0 is a line too: the circle of the cut-and-extend finisher is drawn
+// as line 0 of the current layer.
+template <class Visit>
+void Each_Selected_Point(int layer, Visit visit) {
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        if (line < 0 || line > Line_Capacity) continue;
+        const int n = std::min<int>(Line_Npts[layer][line], Point_Capacity);
+        for (int p = 1; p <= n; ++p) visit(Line_X[layer][line][p], Line_Y[layer][line][p]);
+    }
+}
+
 double Distance(float x1, float y1, float x2, float y2) {
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y2) - y1;
     return std::sqrt(dx * dx + dy * dy);
 }
 }  // namespace
+
+void Line_Colour_Apply() {
+    if (Line_Colour == 0) Line_Colour = 15;
+    std::int16_t* attr = Line_Attr[Cur_Layer][Cur_Line];
+    const std::int16_t values[7] = {Line_Colour, Cur_Style, 0, 0, Point_Disp, Pen_Code, 0};
+    std::copy(values, values + 7, attr);
+    Line_Group[Cur_Layer][Cur_Line] = Group_Value;
+    Line_Name[Cur_Layer][Cur_Line] = std::string(Line_Name_Width, ' ');
+}
 
 void Sel_Delete() {
     if (Sel_Count <= 0) {
@@ -71,20 +100,14 @@ void Selection_BBox() {
     constexpr float Margin = 5000;
     Clip_X1 = Clip_Y1 = 100000000;
     Clip_X2 = Clip_Y2 = -100000000;
-    const int layer = Cur_Layer;
-    for (int i = 1; i <= Sel_Count; ++i) {
-        const int line = Sel_List[i];
-        if (line < 1 || line > Line_Capacity) continue;
-        const int n = std::min<int>(Line_Npts[layer][line], Point_Capacity);
-        for (int p = 1; p <= n; ++p) {
-            Geo_X0 = Line_X[layer][line][p];
-            Geo_Y0 = Line_Y[layer][line][p];
-            if (Geo_X0 < Clip_X1) Clip_X1 = Geo_X0 - Margin;
-            if (Geo_Y0 < Clip_Y1) Clip_Y1 = Geo_Y0 - Margin;
-            if (Geo_X0 > Clip_X2) Clip_X2 = Geo_X0 + Margin;
-            if (Geo_Y0 > Clip_Y2) Clip_Y2 = Geo_Y0 + Margin;
-        }
-    }
+    Each_Selected_Point(Cur_Layer, [](float x, float y) {
+        Geo_X0 = x;
+        Geo_Y0 = y;
+        if (Geo_X0 < Clip_X1) Clip_X1 = Geo_X0 - Margin;
+        if (Geo_Y0 < Clip_Y1) Clip_Y1 = Geo_Y0 - Margin;
+        if (Geo_X0 > Clip_X2) Clip_X2 = Geo_X0 + Margin;
+        if (Geo_Y0 > Clip_Y2) Clip_Y2 = Geo_Y0 + Margin;
+    });
 }
 
 // Every line that meets the rectangle is listed, selected or not: the callers draw their
@@ -173,4 +196,71 @@ void Lines_Cleanup() {
     }
     if (Sel_Count > 0) Sel_Delete();
     Sel_Count = 0;
+}
+
+void Line_To_Front() {
+    const int layer = Cur_Layer;
+    const int last = Line_Count[layer];
+    if (Cur_Line < 1 || Cur_Line > last) return;
+    Copy_Line(layer, Cur_Line, Scratch_Line.layer, Scratch_Line.slot);
+    for (int k = Cur_Line; k < last; ++k) Copy_Line(layer, k + 1, layer, k);
+    Copy_Line(Scratch_Line.layer, Scratch_Line.slot, layer, last);
+    Cur_Line = static_cast<std::int16_t>(last);
+    Draw_Line();
+}
+
+void Line_To_Back() {
+    if (Cur_Line < 1 || Cur_Line > Line_Count[1]) return;
+    Copy_Line(1, Cur_Line, Scratch_Line.layer, Scratch_Line.slot);
+    for (int k = Cur_Line - 1; k >= 1; --k) Copy_Line(1, k, 1, k + 1);
+    Copy_Line(Scratch_Line.layer, Scratch_Line.slot, 1, 1);
+}
+
+void Line_Delete_Single() {
+    Sel_Count = 1;
+    Sel_List[1] = Cur_Line;
+    // A text is drawn along its line: drawing it in the background colour takes it off the
+    // canvas, which erasing the line alone would not.
+    const int kind = Line_Attr[Cur_Layer][Cur_Line][2];
+    if (kind == Kind_Vector_Text || kind == Kind_Text_Element) {
+        Draw_Colour = 0;
+        Ref_Line = Cur_Line;
+        if (kind == Kind_Vector_Text) {
+            VText_Render();
+        } else {
+            Draw_Text_Elem();
+        }
+    }
+    Sel_Delete();
+    Undo_Push();
+}
+
+void Apply_Attrs_To_Selection() {
+    Undo_Push();
+    Erase_Sel();
+    const int layer = Cur_Layer;
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        if (line < 1 || line > Line_Capacity) continue;
+        std::int16_t* attr = Line_Attr[layer][line];
+        attr[0] = Line_Colour;
+        attr[1] = Cur_Style;
+        attr[4] = Point_Disp;
+        attr[5] = Pen_Code;
+    }
+    Disp_Sel();
+    Undo_Push();
+}
+
+void Selection_BBox2() {
+    Box_X1 = Box_Y1 = 100000000;
+    Box_X2 = Box_Y2 = -100000000;
+    Each_Selected_Point(1, [](float x, float y) {
+        Box_X1 = std::min(Box_X1, x);
+        Box_Y1 = std::min(Box_Y1, y);
+        Box_X2 = std::max(Box_X2, x);
+        Box_Y2 = std::max(Box_Y2, y);
+    });
+    Pt_X0 = (Box_X2 + Box_X1) / 2;
+    Pt_Y0 = (Box_Y2 + Box_Y1) / 2;
 }

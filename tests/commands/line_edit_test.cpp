@@ -1,15 +1,22 @@
-// Deleting the selection, dropping coincident points and the clean-up before a save.
+// Attributes of a new line and of the pen, deleting the selection or a clicked line, the
+// drawing order, the extents of a selection, dropping coincident points and the clean-up
+// before a save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 #include "render/clip.h"
+#include "render/font/font_fixture.h"
+#include "render/text_elements.h"
 
 namespace {
 
@@ -100,6 +107,62 @@ TEST_F(Line_Edit_Test, SelDeleteRepaintsAroundTheDeletionOnly) {
     EXPECT_EQ(Clip_X2, 2.0f + 5000);
     EXPECT_EQ(Clip_Y2, 5000.0f);  // the second point lies within the first one's margin
     EXPECT_EQ(Region_Count, 0);
+}
+
+// The cut-and-extend finisher selects its circle, line 0 of the current layer.
+TEST_F(Line_Edit_Test, SelectionBBoxTakesLineZero) {
+    Set_Points(2, 0, {{1000, 2000}});
+    Cur_Layer = 2;
+    Sel_Count = 1;
+    Sel_List[1] = 0;
+    Selection_BBox();
+    EXPECT_EQ(Clip_X1, -4000.0f);
+    EXPECT_EQ(Clip_Y2, 7000.0f);
+}
+
+TEST_F(Line_Edit_Test, SelectionBBox2ReadsLayerOneWithoutMargin) {
+    Set_Points(1, 1, {{100, 200}, {300, -50}});
+    Set_Points(1, 2, {{9000, 9000}});
+    Set_Points(1, 3, {{-20, 40}});
+    Set_Points(2, 1, {{-7000, -7000}});
+    Cur_Layer = 2;
+    Sel_Count = 2;
+    Sel_List[1] = 1;
+    Sel_List[2] = 3;
+    Selection_BBox2();
+    EXPECT_EQ(Box_X1, -20.0f);
+    EXPECT_EQ(Box_Y1, -50.0f);
+    EXPECT_EQ(Box_X2, 300.0f);
+    EXPECT_EQ(Box_Y2, 200.0f);
+    EXPECT_EQ(Pt_X0, 140.0f);
+    EXPECT_EQ(Pt_Y0, 75.0f);
+}
+
+TEST_F(Line_Edit_Test, LineColourApplyGivesThePenSettings) {
+    struct Case {
+        const char* name;
+        std::int16_t colour, colour_after;
+    };
+    const Case cases[] = {{"colour 7", 7, 7}, {"colour 0 becomes 15 for good", 0, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines(2, 4);
+        for (auto& slot : Line_Attr[2][4]) slot = 9;
+        Cur_Layer = 2;
+        Cur_Line = 4;
+        Line_Colour = c.colour;
+        Cur_Style = 2;
+        Point_Disp = 1;
+        Pen_Code = 3;
+        Group_Value = 4242;
+        Line_Colour_Apply();
+        const std::int16_t expected[7] = {c.colour_after, 2, 0, 0, 1, 3, 0};
+        for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(Line_Attr[2][4][slot], expected[slot]) << slot;
+        EXPECT_EQ(Line_Group[2][4], 4242.0f);
+        EXPECT_EQ(Line_Name[2][4], std::string(50, ' '));
+        EXPECT_EQ(Line_X[2][4][1], 4.0f);
+        EXPECT_EQ(Line_Colour, c.colour_after);
+    }
 }
 
 TEST_F(Line_Edit_Test, SelectionBBoxKeepsEveryPointInsideWithItsMargin) {
@@ -249,6 +312,179 @@ TEST_F(Tables_Test, CleanupFillsHolesWithTheLastLinesAndThinsTheRest) {
     EXPECT_EQ(Line_X[1][3][2], 1005.0f);
     EXPECT_EQ(Cur_Line, 3);
     EXPECT_EQ(Sel_Count, 0);
+
+// The canvas with its drawing log, a program folder for the undo backups and the stroke font.
+class Line_Edit_Canvas : public Font_Test {
+protected:
+    void SetUp() override {
+        Font_Test::SetUp();
+        std::filesystem::create_directories(dir_ / "User");
+    }
+    // Layer `layer` with lines 1..5, line g tagged in every field: g + 1 points, colour g, pen
+    // width g % 3, slot 6 = 10 g + 6, group g, text "Lg".
+    static void Tagged_Lines(int layer) {
+        Line_Count[layer] = 5;
+        for (int g = 1; g <= 5; ++g) {
+            Line_Npts[layer][g] = static_cast<std::int16_t>(g + 1);
+            for (int p = 1; p <= g + 1; ++p) {
+                Line_X[layer][g][p] = static_cast<float>(g * 1000 + p);
+                Line_Y[layer][g][p] = static_cast<float>(p * 1000);
+            }
+            const std::int16_t attr[7] = {static_cast<std::int16_t>(g), 0, 0, 0, 2,
+                                          static_cast<std::int16_t>(g % 3), static_cast<std::int16_t>(10 * g + 6)};
+            std::copy(attr, attr + 7, Line_Attr[layer][g]);
+            Line_Group[layer][g] = static_cast<float>(g);
+            Line_Name[layer][g] = "L" + std::to_string(g);
+        }
+    }
+    // The tags of the lines of a layer in slot order; each line must be whole.
+    static std::vector<int> Tags(int layer) {
+        std::vector<int> tags;
+        for (int i = 1; i <= Line_Count[layer]; ++i) tags.push_back(Whole_Tag(layer, i));
+        return tags;
+    }
+    // The tag of a line slot, or -1 when its fields belong to different lines.
+    static int Whole_Tag(int layer, int slot) {
+        const int g = static_cast<int>(Line_Group[layer][slot]);
+        bool whole = Line_Npts[layer][slot] == g + 1 && Line_Name[layer][slot] == "L" + std::to_string(g) &&
+                     Line_Attr[layer][slot][0] == g && Line_Attr[layer][slot][5] == g % 3 &&
+                     Line_Attr[layer][slot][6] == 10 * g + 6;
+        for (int p = 1; p <= g + 1; ++p) whole = whole && Line_X[layer][slot][p] == static_cast<float>(g * 1000 + p);
+        return whole ? g : -1;
+    }
+};
+
+TEST_F(Line_Edit_Canvas, FrontAndBackMoveWholeLines) {
+    struct Case {
+        const char* name;
+        void (*move)();
+        std::int16_t cur_layer, line;
+        std::vector<int> layer1, layer2;
+        std::int16_t line_after;
+        bool draws;
+    };
+    const std::vector<int> same = {1, 2, 3, 4, 5};
+    const Case cases[] = {
+        {"front, 3 of 5", Line_To_Front, 1, 3, {1, 2, 4, 5, 3}, same, 5, true},
+        {"front on the current layer", Line_To_Front, 2, 3, same, {1, 2, 4, 5, 3}, 5, true},
+        {"front of the front line", Line_To_Front, 1, 5, same, same, 5, true},
+        {"back, 3 of 5", Line_To_Back, 1, 3, {3, 1, 2, 4, 5}, same, 3, false},
+        {"back always on layer 1", Line_To_Back, 2, 4, {4, 1, 2, 3, 5}, same, 4, false},
+        {"back of the back line", Line_To_Back, 1, 1, same, same, 1, false},
+        {"no line", Line_To_Front, 1, 0, same, same, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tagged_Lines(1);
+        Tagged_Lines(2);
+        Clear_Log();
+        Cur_Layer = c.cur_layer;
+        Cur_Line = c.line;
+        c.move();
+        EXPECT_EQ(Tags(1), c.layer1);
+        EXPECT_EQ(Tags(2), c.layer2);
+        EXPECT_EQ(Cur_Line, c.line_after);
+        if (c.line > 0) EXPECT_EQ(Whole_Tag(Scratch_Line.layer, Scratch_Line.slot), c.line);
+        EXPECT_EQ(!Log().empty(), c.draws);
+        // The front line is drawn in its own colour.
+        if (c.draws) EXPECT_EQ(Segments(c.line).size(), static_cast<std::size_t>(c.line));
+    }
+}
+
+// A clicked text is first drawn in the background colour, exactly as the text routines draw
+// it, and only then does its line leave the table; one undo snapshot follows.
+TEST_F(Line_Edit_Canvas, DeletingAClickedLineTakesItsTextOffFirst) {
+    Write_Record(Code("L"), "65,1,2081:S");
+    struct Case {
+        const char* name;
+        int kind;
+        const char* text;
+        void (*render)();
+    };
+    const Case cases[] = {
+        {"vector text", 98, "L", VText_Render},
+        {"text element", 99, "12", Draw_Text_Elem},
+        {"plain line", 0, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Layer_Count = 1;
+        View_Scale = 0.0006f;
+        View_OffX = View_OffY = 20000;
+        Add_Line(1, {{0, 0}, {5000, 0}});
+        const int line = Add_Text({{100000, 200000}, {300000, 200000}, {300000, 210000}, {100000, 210000}},
+                                  c.kind, c.text);
+        Add_Line(1, {{0, 9000}, {5000, 9000}});
+        std::vector<platform::Draw_Record> text_alone;
+        Clear_Log();
+        if (c.render) {
+            Draw_Colour = 0;
+            c.render();
+            text_alone = Log();
+            ASSERT_FALSE(text_alone.empty());
+        }
+        Clear_Log();
+        Draw_Colour = 9;
+        Ref_Line = 0;
+        Cur_Layer = 1;
+        Cur_Line = static_cast<std::int16_t>(line);
+        Line_Delete_Single();
+        ASSERT_GE(Log().size(), text_alone.size());
+        EXPECT_TRUE(std::equal(text_alone.begin(), text_alone.end(), Log().begin()));
+        EXPECT_GT(Log().size(), text_alone.size());  // then the line itself is erased
+        EXPECT_EQ(Draw_Colour, c.render ? 0 : 9);
+        EXPECT_EQ(Ref_Line, c.render ? line : 0);
+        EXPECT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_Y[1][line][1], 9000.0f);  // the last line filled the hole
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(Undo_Pos, 121);
+        EXPECT_EQ(Undo_Slot_Line_Count(121), 2);
+        EXPECT_FALSE(Undo_Slot_Filled(120));
+    }
+}
+
+TEST_F(Line_Edit_Canvas, PenSettingsGoToSlots0145OfTheSelection) {
+    struct Case {
+        const char* name;
+        std::int16_t colour;
+    };
+    for (const Case& c : {Case{"colour 6", 6}, Case{"colour 0 is written as it is", 0}}) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        View_Scale = 0.0006f;
+        Tagged_Lines(2);
+        Line_Attr[2][3][3] = 1;
+        Cur_Layer = 2;
+        Sel_Count = 2;
+        Sel_List[1] = 3;
+        Sel_List[2] = 1;
+        Line_Colour = c.colour;
+        Cur_Style = 1;
+        Point_Disp = 1;
+        Pen_Code = 4;
+        Clear_Log();
+        Apply_Attrs_To_Selection();
+        for (int line : {1, 3}) {
+            SCOPED_TRACE(line);
+            const auto& a = Line_Attr[2][line];
+            const std::int16_t expected[7] = {c.colour, 1, 0, static_cast<std::int16_t>(line == 3),
+                                              1, 4, static_cast<std::int16_t>(10 * line + 6)};
+            for (int k = 0; k < 7; ++k) EXPECT_EQ(a[k], expected[k]) << k;
+            EXPECT_EQ(Line_Group[2][line], static_cast<float>(line));
+            EXPECT_EQ(Line_Name[2][line], "L" + std::to_string(line));
+        }
+        EXPECT_EQ(Line_Attr[2][2][0], 2);  // not selected
+        EXPECT_EQ(Line_Attr[2][2][4], 2);
+        EXPECT_EQ(Sel_Count, 2);
+        EXPECT_TRUE(Undo_Slot_Filled(120));
+        EXPECT_TRUE(Undo_Slot_Filled(121));
+        EXPECT_EQ(Undo_Slot_Layer(121), 2);
+        // Erased in the background colour first, then drawn in the new colour.
+        ASSERT_FALSE(Log().empty());
+        EXPECT_EQ(Log().front().color, Palette_Colour(0));
+        if (c.colour != 0) EXPECT_FALSE(Segments(c.colour).empty());
+    }
 }
 
 }  // namespace
