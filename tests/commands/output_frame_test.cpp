@@ -6,6 +6,7 @@
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
+#include "drafting/canvas/modes.h"
 #include "output/cutter_window_link.h"
 #include "output/out_line.h"
 #include "render/render_fixture.h"
@@ -24,7 +25,7 @@ protected:
     static void Gather(int frame) {
         Cur_Layer = 1;
         Cur_Line = static_cast<std::int16_t>(frame);
-        Tool_Mode = 182;
+        Tool_Mode = Mode_Plot_Centronics;
         Click_Step = 1;
         Rubber_Rect = 1;
         Sel_Count = 7;
