@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
 #include "render/clip.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

@@ -312,6 +312,7 @@ TEST_F(Tables_Test, CleanupFillsHolesWithTheLastLinesAndThinsTheRest) {
     EXPECT_EQ(Line_X[1][3][2], 1005.0f);
     EXPECT_EQ(Cur_Line, 3);
     EXPECT_EQ(Sel_Count, 0);
+}
 
 // The canvas with its drawing log, a program folder for the undo backups and the stroke font.
 class Line_Edit_Canvas : public Font_Test {
