@@ -275,10 +275,12 @@ public:
     // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
     // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
     void Menu_main();
-    // The right-click finisher: ends the running command, except that the polyline, join and
-    // continuous extend/cut/split tools stay armed for the next element; the command's rubber
-    // band goes with a redraw and the palettes show their marks again.
-    // Writes Tool_Mode (0), Cmd_Name (empty), Click_Step, the rubber-band flags, Band_Pts.
+    // The right-click finisher (drafting/canvas/finisher.cpp): removes what the running
+    // command left on the canvas, empties the selection and returns to the idle state with
+    // the main menu; the polyline or curve (mode 5), the join (35) and the continuous
+    // extend/cut/split (3046) stay armed at their first click; after Shift-click picks the
+    // batch menu comes for them. Reads and writes the registers its rows name (Cmd_Name,
+    // Tool_Mode, Click_Step, the rubber-band flags, Sel_Count, the re-arm flags ...).
     void Botton_2();
     // One wheel zoom step each (away from the user: factor 0.22; toward: 0.6) around the
     // middle of the visible canvas. Reads the view, Screen_Cal, Screen_W, Screen_H,
@@ -321,6 +323,9 @@ private:
     void Wheel_Step(float factor);
 
     void pic9_Paint();
+    // ---- drafting canvas (drafting/canvas/) ----
+    void pic9_MouseDown(int Button, int Shift, float X, float Y);
+    void Canvas_Press(int Button, int Shift, float X, float Y);
     void Frm基地_DblClick();
     void Frm基地_DragOver(platform::Control& Source, float X, float Y, int State);
     void Che_Grid1_Click();

@@ -118,25 +118,6 @@ void Form2::Menu_main() {
               " / 残 =" + basic::Str(Line_Capacity - used) + "本 )");
 }
 
-void Form2::Botton_2() {
-    const bool stays_armed =
-        Tool_Mode == Mode_Polyline || Tool_Mode == Mode_Join || Tool_Mode == Mode_Cut_Extend_Chain;
-    Rubber_On = 0;
-    Rubber_Rect = 0;
-    Rubber_Circle = 0;
-    Placing = 0;
-    Stamp_Track = 0;
-    Band_Pts[0] = 9999;
-    Click_Step = 0;
-    if (!stays_armed) {
-        Tool_Mode = 0;
-        Cmd_Name.clear();
-    }
-    Draw_Target = "";
-    Redraw_All();
-    Disp_Palette();
-}
-
 void Form2::Mouseホイール減算() { Wheel_Step(Wheel_Factor_Away); }
 
 void Form2::Mouseホイール加算() { Wheel_Step(Wheel_Factor_Toward); }

@@ -9,5 +9,14 @@ extern std::int32_t Cursor_X, Cursor_Y;
 // -1 while a text waits to be stamped: the canvas lets the text of Form2.Text3 follow the
 // mouse in the text-stamp mode.
 extern std::int16_t Text_Pending;
-// Point of the second click of a two-click tool, model units.
+// Point of the first and of the second click of a tool, model units.
+extern float Grip_X, Grip_Y;
 extern float Grip_X2, Grip_Y2;
+// -1 while the middle button is held on the canvas (a pan in any mode); the release clears it.
+extern std::int16_t Middle_Drag;
+// Re-arm flags, set to -1 by the clicks of the polyline or curve tool (mode 5), the join
+// (mode 35) and the continuous extend/cut/split (mode 3046): the right-click finisher then
+// leaves that tool armed at its first click instead of ending it.
+extern std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
+// -1 while a placed piece keeps its height (its copy follows the mouse only across).
+extern std::int16_t Place_Fixed_Y;

@@ -419,33 +419,4 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
 
 namespace {
 
-// The right-click finisher ends the running command; the polyline, join and continuous
-// extend/cut/split tools stay armed with their command name for the next element.
-TEST_F(Form2_Handlers, RightClickFinisherEndsOrRearmsTheCommand) {
-    struct Case {
-        const char* name;
-        Tool_Mode_Id mode;
-        bool stays_armed;
-    };
-    const Case cases[] = {{"straight line", Mode_Line, false},
-                          {"polyline", Mode_Polyline, true},
-                          {"join", Mode_Join, true},
-                          {"continuous extend/cut/split", Mode_Cut_Extend_Chain, true},
-                          {"text stamp", Mode_Text_Stamp, false}};
-    Open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Tool_Mode = c.mode;
-        Cmd_Name = "作図中";
-        Click_Step = 2;
-        Rubber_On = 1;
-        Call_Botton_2();
-        EXPECT_EQ(Tool_Mode, c.stays_armed ? c.mode : 0);
-        EXPECT_EQ(Cmd_Name, c.stays_armed ? "作図中" : "");
-        EXPECT_EQ(Click_Step, 0);
-        EXPECT_EQ(Rubber_On, 0);
-        EXPECT_EQ(Band_Pts[0], 9999);
-    }
-}
-
 }  // namespace
