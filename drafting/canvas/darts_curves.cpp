@@ -1,6 +1,6 @@
-// Branches of the canvas for the tools of this family: darts, arcs and standard curves.
-// A branch without its tool's body yet does nothing: the press only leaves the registers of
-// the frame.
+// Branches of the canvas for the tools of this family: darts, arcs and standard curves. A
+// branch without its tool's body yet does nothing: the press only leaves the registers of the
+// frame.
 #include "drafting/canvas/branches.h"
 
 bool Press_SA_Line_Move(class Form2&, int, float, float) { return false; }

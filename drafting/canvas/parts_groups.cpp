@@ -1,6 +1,6 @@
-// Branches of the canvas for the tools of this family: moves and transforms, groups and parts, parts processing.
-// A branch without its tool's body yet does nothing: the press only leaves the registers of
-// the frame.
+// Branches of the canvas for the tools of this family: moves and transforms, groups and parts,
+// parts processing. A branch without its tool's body yet does nothing: the press only leaves
+// the registers of the frame.
 #include "drafting/canvas/branches.h"
 
 bool Press_Move_Copy(class Form2&, int, float, float) { return false; }

@@ -1,6 +1,6 @@
-// Branches of the canvas for the tools of this family: point editing, length change and point moves.
-// A branch without its tool's body yet does nothing: the press only leaves the registers of
-// the frame.
+// Branches of the canvas for the tools of this family: point editing, length change and point
+// moves. A branch without its tool's body yet does nothing: the press only leaves the registers
+// of the frame.
 #include "drafting/canvas/branches.h"
 
 bool Press_Add_Point(class Form2&, int, float, float) { return false; }

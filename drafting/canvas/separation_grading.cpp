@@ -1,6 +1,6 @@
-// Branches of the canvas for the tools of this family: separation, grading, armhole curve, text edit and fabric class.
-// A branch without its tool's body yet does nothing: the press only leaves the registers of
-// the frame.
+// Branches of the canvas for the tools of this family: separation, grading, armhole curve, text
+// edit and fabric class. A branch without its tool's body yet does nothing: the press only
+// leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
 bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }

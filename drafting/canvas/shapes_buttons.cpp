@@ -1,6 +1,6 @@
-// Branches of the canvas for the tools of this family: circles, buttons, grain line, button holes and hem folds.
-// A branch without its tool's body yet does nothing: the press only leaves the registers of
-// the frame.
+// Branches of the canvas for the tools of this family: circles, buttons, grain line, button
+// holes and hem folds. A branch without its tool's body yet does nothing: the press only leaves
+// the registers of the frame.
 #include "drafting/canvas/branches.h"
 
 bool Press_Grain_Line(class Form2&, int, float, float) { return false; }
