@@ -67,6 +67,7 @@ TEST_F(Idle_Click, WhichLineEndsStartAMeasurement) {
         {"ends 49 canvas units apart", 0, {{0, 100000}, {12250, 100000}}, false},
         {"ends 51 canvas units apart", 0, {{0, 100000}, {12750, 100000}}, true},
         {"kind 7", 7, {{0, 100000}, {100000, 100000}}, false},
+        {"kind 8", 8, {{0, 100000}, {100000, 100000}}, false},
         {"kind 9", 9, {{0, 100000}, {100000, 100000}}, false},
         {"kind 98", 98, {{0, 100000}, {100000, 100000}}, false},
         {"kind 97", 97, {{0, 100000}, {100000, 100000}}, true},
