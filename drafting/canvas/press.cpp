@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "app/tool_state.h"
+#include "commands/line_pick.h"
+#include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
@@ -66,6 +68,16 @@ void Form2::Canvas_Press(int Button, int Shift, float X, float Y) {
             Pan_Grab(X, Y);
             return;
         case Button_Left:
+            // Shift-click selection: a line under the press is toggled in the selection and
+            // the canvas halts (mode 9999, no branch); on nothing the press goes on as a plain
+            // one.
+            if ((Shift & Shift_Key) != 0 && (Tool_Mode == Mode_Idle || Tool_Mode == Mode_Halt)) {
+                Pick_Line3();
+                if (Cur_Line >= 1) {
+                    Pick_Process();
+                    Tool_Mode = Mode_Halt;
+                }
+            }
             Canvas_Dispatch(*this, Shift, X, Y);
             return;
         default:

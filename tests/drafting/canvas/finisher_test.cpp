@@ -246,4 +246,35 @@ TEST_F(Finisher, PanelsAndDisplayModesOfTheCommandAreTakenBack) {
     EXPECT_EQ(Tool_Mode, Mode_Idle);
 }
 
+// The crossing tool's scratch line 0 is erased, the lines around it are drawn again and the
+// crossing keeps its mark.
+TEST_F(Finisher, CrossingScratchLineGoesAndTheCanvasAroundItIsRepaired) {
+    Put_Line(1, {{100000, 100000}, {200000, 100000}});
+    Line_Npts[1][0] = 2;
+    Line_X[1][0][1] = 120000;
+    Line_Y[1][0][1] = 90000;
+    Line_X[1][0][2] = 180000;
+    Line_Y[1][0][2] = 110000;
+    Line_Attr[1][0][0] = 12;
+    Cur_Layer = 1;
+    Tool_Mode = Mode_Circle;
+    Cmd_Name = "円交点";
+    Geo_RX = 150000;
+    Geo_RY = 100000;
+    gestures->Clear_Log();
+    Right_Click();
+    int erased = 0, redrawn = 0, marked = 0;
+    for (const auto& r : form->pic9.Drawing_Log()) {
+        if (r.kind != platform::Draw_Record::Line) continue;
+        erased += r.color == Palette_Colour(Base_Colour) ? 1 : 0;
+        redrawn += r.color == Palette_Colour(15) ? 1 : 0;
+        marked += r.color == Palette_Colour(14) ? 1 : 0;
+    }
+    EXPECT_GE(erased, 1);
+    EXPECT_GE(redrawn, 1);
+    EXPECT_GE(marked, 2);
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_EQ(Tool_Mode, Mode_Idle);
+}
+
 }  // namespace
