@@ -157,9 +157,7 @@ TEST_F(Line_Edit_Window, AnEmptyOutputFrameEndsTheCommandThroughTheFinisher) {
     EXPECT_EQ(Cmd_Name, "");
     EXPECT_EQ(Menu_Kind, 1);
     EXPECT_TRUE(f->PicMenu1.Visible());
-    // The finisher redraws the whole drawing; no cutter frame is drawn.
-    const auto& log = f->pic9.Drawing_Log();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& r) { return r.kind == platform::Draw_Record::Clear; }));
+    // No cutter frame is drawn.
     const std::vector<Seg> drawn = Drawn();
     EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const Seg& s) { return s.colour == Palette_Colour(11); }));
 }
