@@ -13,6 +13,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/canvas.h"
+#include "render/caption.h"
 #include "render/draw_state.h"
 #include "render/view.h"
 
@@ -198,8 +199,13 @@ TEST_F(Idle_Click, ButtonSymbolShowsItsRadius) {
     form->Text2.Text("old");
     gestures->Press(320000, 300000);
     EXPECT_EQ(form->Text2.Text(), "");
-    EXPECT_FALSE(form->Text1.Text().empty());
+    const std::string shown = form->Text1.Text();
     EXPECT_EQ(form->Calc_Entry_State, "");
+    // The radius caption of a circle of radius 20,000 shows the same.
+    Len_Result = 20000;
+    Radius_Caption();
+    EXPECT_EQ(shown, form->Text1.Text());
+    EXPECT_FALSE(shown.empty());
 }
 
 TEST_F(Idle_Click, PressWithAMenuOpenStartsTheSelectionRectangle) {

@@ -178,8 +178,8 @@ TEST_F(Canvas_Press, ZoomBoxModeArmsTheRectangleAtThePressPoint) {
     EXPECT_EQ(View_OffY, view[2]);
 }
 
-// Real Qt mouse events on a canvas of two pixels a unit: the toolkit's button codes reach
-// the right branches and the event coordinates come in the canvas's own scale.
+// Real Qt mouse events on a canvas of two pixels a unit: the toolkit's button codes and the
+// Shift bit reach the right branches and the event coordinates come in the canvas's own scale.
 TEST_F(Canvas_Press, RealEventsCarryButtonCodesAndTheCanvasScale) {
     form->pic9.Scale(0, 0, 396, 320);
     View_Scale = 1;
@@ -199,6 +199,13 @@ TEST_F(Canvas_Press, RealEventsCarryButtonCodesAndTheCanvasScale) {
     platform::Simulate::Mouse_Down(form->pic9, 40, 60, G::Right);
     EXPECT_EQ(Tool_Mode, Mode_Idle);
     EXPECT_EQ(Cmd_Name, "");
+
+    // Shift held: the line under the press is picked.
+    Put_Line(1, {{10, 50}, {300, 50}});
+    Cur_Layer = 1;
+    platform::Simulate::Mouse_Down(form->pic9, 200, 100, G::Left, G::Shift);
+    EXPECT_EQ(Sel_Count, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Halt);
 }
 
 }  // namespace
