@@ -297,6 +297,8 @@ public:
     // the number), "OPS" (an operator key), "Ops" (the percent key), "NONE" (after a clear);
     // "" at start.
     std::string Calc_Entry_State;
+    // -1 after a colour pick (mode 46): the canvas release shows the batch menu.
+    std::int16_t Menu_After_Release = 0;
     std::int16_t Calc_Point_Typed = 0;    // -1 once the point (or percent) was entered
     std::int16_t Calc_Operand_Count = 0;  // operands since the last clear (percent raises it)
     Calc_Value Calc_Op1 = 0.0;            // first operand and running result
@@ -325,6 +327,8 @@ private:
     void pic9_Paint();
     // ---- drafting canvas (drafting/canvas/) ----
     void pic9_MouseDown(int Button, int Shift, float X, float Y);
+    void pic9_MouseMove(int Button, int Shift, float X, float Y);
+    void pic9_MouseUp(int Button, int Shift, float X, float Y);
     void Canvas_Press(int Button, int Shift, float X, float Y);
     void Frm基地_DblClick();
     void Frm基地_DragOver(platform::Control& Source, float X, float Y, int State);

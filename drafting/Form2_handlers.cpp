@@ -83,6 +83,8 @@ void Mark_Box(platform::PictureBox& pic, float x1, float y1, float x2, float y2,
 void Form2::Wire_Handlers() {
     pic9.Paint = [this] { pic9_Paint(); };
     pic9.MouseDown.Connect(this, &Form2::pic9_MouseDown);
+    pic9.MouseMove.Connect(this, &Form2::pic9_MouseMove);
+    pic9.MouseUp.Connect(this, &Form2::pic9_MouseUp);
     Frm基地.DblClick.Connect(this, &Form2::Frm基地_DblClick);
     Frm基地.DragOver.Connect(this, &Form2::Frm基地_DragOver);
     Wire_Entry_Boxes();

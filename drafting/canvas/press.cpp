@@ -2,7 +2,6 @@
 // converts the press point to model units and hands the press to the right-click finisher,
 // the pan grab or, for the left button, the Shift-click selection and the branch of the tool
 // mode in force.
-#include <cmath>
 #include <stdexcept>
 
 #include "app/tool_state.h"
@@ -11,6 +10,7 @@
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "drafting/canvas/canvas_point.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/dispatch.h"
 #include "drafting/canvas/modes.h"
@@ -24,14 +24,6 @@ constexpr int Button_Left = 1;
 constexpr int Button_Right = 2;
 constexpr int Button_Middle = 4;
 constexpr int Shift_Key = 1;
-
-// Canvas coordinate to model units in single precision. A view without a scale (or one that
-// overflows) is a runtime error that ends the press.
-float Canvas_To_Model(float canvas, float offset) {
-    const float model = canvas / View_Scale - offset;
-    if (!std::isfinite(model)) throw std::domain_error("canvas point outside the view");
-    return model;
-}
 
 }  // namespace
 

@@ -64,11 +64,12 @@ TEST_F(Shift_Click, OnNothingOrInAnotherModeIsAPlainPress) {
         Sel_Count = 0;
         Mode_Name = "untouched";
         Rect_Drag = 0;
-        gestures->Click(150000, c.y, G::Left, G::Shift);
+        gestures->Press(150000, c.y, G::Left, G::Shift);
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(Mode_Name, c.mode_name);
         EXPECT_EQ(Tool_Mode, c.mode_after);
-        EXPECT_EQ(Rect_Drag, c.mode == Mode_Zoom_Box ? 1 : 0);
+        EXPECT_EQ(Rect_Drag, c.mode == Mode_Zoom_Box ? 1 : 0);   // the release clears it
+        gestures->Release(150000, c.y, G::Left, G::Shift);
     }
 }
 

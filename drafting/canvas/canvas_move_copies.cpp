@@ -1,0 +1,146 @@
+// Preview blocks of the canvas move that displace drawing: the moving copy of the selection,
+// the point move with the lines that follow it, the pan of the view and the length label.
+#include <cmath>
+
+#include "core/geometry/kernel_math.h"
+#include "core/geometry/spline.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/canvas/canvas_move.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/preview_draw.h"
+#include "drafting/canvas/preview_registers.h"
+#include "drafting/menus/menu_registers.h"
+#include "render/caption.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr int Shift_Key = 1;
+// Moving copies and point moves are first drawn at the fourth move after the press.
+constexpr int Copy_First_Move = 4;
+constexpr int Curve_Flag_Slot = 3;
+constexpr int Label_Points = 6;
+
+// Points of aux polyline i taken from the stored copy (at most a line's capacity).
+int Copy_Points(int i) { return Aux_Count[i] < Point_Capacity ? Aux_Count[i] : Point_Capacity; }
+
+// The mouse's offset from the grip point into Geo_X0/Y0; with Shift the smaller component
+// becomes 0 (on a tie the vertical move is kept).
+void Grip_Offset(int Shift, float X, float Y) {
+    Geo_X0 = X - Grip_X;
+    Geo_Y0 = Y - Grip_Y;
+    if ((Shift & Shift_Key) == 0) return;
+    if (std::fabs(Geo_X0) > std::fabs(Geo_Y0))
+        Geo_Y0 = 0;
+    else
+        Geo_X0 = 0;
+}
+
+// The aux polylines 1..Sel_Count in the preview colour.
+void Draw_Copies() {
+    Draw_Colour = Preview_Shape_Colour;
+    Disp_Work_Lines();
+}
+
+// Weight (0 .. 1) of the offset that point j of selected line i takes when its first point
+// is moved: by the distance from the first point when every point lies within the span L of
+// the first and last points, otherwise by the index. A line of one point moves whole.
+float End_Move_Weight(int i, int j, int n) {
+    const float x1 = Piece_X[i][1], y1 = Piece_Y[i][1];
+    const float span = kernel::Dist(x1, y1, Piece_X[i][n], Piece_Y[i][n]);
+    bool within = span >= 1;
+    for (int k = 1; within && k <= n; ++k) within = kernel::Dist(x1, y1, Piece_X[i][k], Piece_Y[i][k]) <= span;
+    if (within) return 1 - kernel::Dist(x1, y1, Piece_X[i][j], Piece_Y[i][j]) / span;
+    if (n <= 1) return 1;
+    return static_cast<float>(n - j) / static_cast<float>(n - 1);
+}
+
+// Length of aux polyline 1, along its curve when the moved line is a curve (and the curve
+// could be evaluated), into Len_Result (model units).
+void Moved_Line_Length() {
+    const int n = Copy_Points(1);
+    if (Piece_Attr[1][Curve_Flag_Slot] != 0 && n >= 2) {
+        for (int k = 1; k <= n; ++k) {
+            Ctrl_X[k - 1] = Aux_X[1][k];
+            Ctrl_Y[k - 1] = Aux_Y[1][k];
+        }
+        Ctrl_Count = static_cast<std::int16_t>(n - 1);
+        Curve_Len_Req = 1;
+        const Spline_Outcome outcome = Spline_Evaluate();
+        Curve_Len_Req = 0;
+        if (outcome == Spline_Outcome::Length) return;
+    }
+    double length = 0;
+    for (int k = 2; k <= n; ++k) length += kernel::Dist(Aux_X[1][k - 1], Aux_Y[1][k - 1], Aux_X[1][k], Aux_Y[1][k]);
+    Len_Result = length;
+}
+
+}  // namespace
+
+void Move_Copy(int Shift, float X, float Y) {
+    Canvas_Xor_Pen();
+    if (Drawn_Before(Copy_First_Move)) Draw_Copies();
+    Grip_Offset(Shift, X, Y);
+    for (int i = 1; i <= Sel_Count; ++i) {
+        for (int j = 1; j <= Copy_Points(i); ++j) {
+            Aux_X[i][j] = Piece_X[i][j] + Geo_X0;
+            Aux_Y[i][j] = Place_Fixed_Y == -1 ? Piece_Y[i][j] + Place_Offset_Y : Piece_Y[i][j] + Geo_Y0;
+        }
+    }
+    if (Drawn_Now(Copy_First_Move)) Draw_Copies();
+}
+
+void Move_Point(int Shift, float X, float Y) {
+    Canvas_Xor_Pen();
+    if (Drawn_Before(Copy_First_Move)) Draw_Copies();
+    Grip_Offset(Shift, X, Y);
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int n = Copy_Points(i);
+        for (int j = 1; j <= n; ++j) {
+            const float w = PtMove_Mid == 1 ? 0 : End_Move_Weight(i, j, n);
+            Aux_X[i][j] = Piece_X[i][j] + w * Geo_X0;
+            Aux_Y[i][j] = Piece_Y[i][j] + w * Geo_Y0;
+        }
+    }
+    if (PtMove_Mid == 1 && Cur_Point >= 1 && Cur_Point <= Copy_Points(1)) {
+        Aux_X[1][Cur_Point] += Geo_X0;
+        Aux_Y[1][Cur_Point] += Geo_Y0;
+    }
+    Box_X1 = X;
+    Box_Y1 = Y;
+    if (Drawn_Now(Copy_First_Move)) Draw_Copies();
+    if (Sel_Count == 1) {
+        Moved_Line_Length();
+        Length_Text_Set();
+    }
+}
+
+void Move_Pan(float X, float Y) {
+    View_OffX = View_OffX - (Pan_X - X);
+    View_OffY = View_OffY - (Pan_Y - Y);
+    Move_Frame_Feedback();
+}
+
+void Move_Length_Label(float X, float Y) {
+    Canvas_Xor_Pen();
+    auto draw_label = [] {
+        for (int k = 1; k <= Label_Points; ++k) {
+            Work_X[k] = Aux_X[1][k];
+            Work_Y[k] = Aux_Y[1][k];
+        }
+        Work_Count = Label_Points;
+        Draw_Colour = Preview_Shape_Colour;
+        Draw_Work_Poly();
+    };
+    if (Drawn_Before(1)) draw_label();
+    const float dx = X - Box_X1, dy = Y - Box_Y1;
+    for (int k = 1; k <= Label_Points; ++k) {
+        Aux_X[1][k] += dx;
+        Aux_Y[1][k] += dy;
+    }
+    Box_X1 = X;
+    Box_Y1 = Y;
+    draw_label();
+}

@@ -1,0 +1,33 @@
+// The release handler of the drafting canvas: it ends what a press started and the moves
+// dragged. X and Y arrive in canvas units and are converted at step 6; the Shift argument
+// carries the event's bits (1 Shift, 2 Ctrl).
+#pragma once
+
+class Form2;
+
+// The whole release, in order, under an error trap: a runtime error anywhere returns the
+// view to its initial fit (Zoom_All_Plain) and ends the release; what was done stays.
+void Canvas_Release(class Form2& form, int Button, int Shift, float X, float Y);
+
+// Step 5, the two-point measurement of the idle click ends on the point captured at the
+// release (X, Y model units), or turns into the selection rectangle when none was captured.
+// Reads Pt_X1/Y1, Pt_X2/Y2, Drag_Count; writes Mouse_X/Y, Pt_X1..Pt_Y2, Off_Count/Off_X/Off_Y
+// (trace 0), Ref_Line, Rubber_On, Tool_Mode, Menu_State, Mode_Name, Cmd_Name, Box_X1..Box_Y2,
+// Geo_X1..Geo_Y2, Form2.Text1/Text2 and what the capture and the captions write.
+void Release_Measurement(class Form2& form, int Shift, float X, float Y);
+// Step 8, a click of the idle tool: on empty canvas everything is redrawn; on a line, the
+// palettes in use give it their colour, style, point display or width between two undo
+// snapshots. Reads Cur_Layer, Cur_Line, Palette_Busy, Line_Colour, Cur_Style, Point_Disp,
+// Pen_Code; writes Line_Attr slots 0, 1, 4, 5, 6 of the line and the undo ring.
+void Release_Palette_Click();
+// The range selection of the rectangle (X1, Y1)-(X2, Y2), model units, after the rectangle
+// left the canvas: the lines touching it are added to or taken from the selection, which is
+// then highlighted with the batch menu. Writes Geo_X1..Geo_Y2 (ordered), Sel_List, Sel_Count,
+// Sel_Count2, Draw_Colour, Menu_Kind, Form2.info and the entry boxes.
+void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float Y2);
+// Step 15, the selection-rectangle gesture of a drawn menu: a click clears the box; a drag
+// selects (left and down), zooms to the box (right and down), fits the drawing (right and
+// up) or returns to the initial view (left and up). Reads Grip_X/Y, Box_X1/Y1, the rectangle
+// drawn (Geo_X1..Geo_Y2), Cmd_Name, Mode_Name, Sel_Count, Line_Count(1); writes Drag_Sgn_X/Y
+// and what the chosen action writes.
+void Release_Gesture(class Form2& form, float X, float Y);

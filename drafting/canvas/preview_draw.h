@@ -1,0 +1,36 @@
+// Small drawing steps shared by the canvas previews: a rectangle or a segment in one palette
+// colour through the work polyline, and the XOR rule of "from move n on".
+#pragma once
+
+#include <cstdint>
+
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+
+// Preview colours of the 16-colour palette.
+constexpr std::int16_t Preview_Shape_Colour = 7;   // grey: shapes and copies
+constexpr std::int16_t Preview_Band_Colour = 8;    // dark grey: rubber-band lines
+
+// True when the shape first drawn at move `first` is on the canvas from the previous move,
+// so this move must erase it before drawing anew.
+inline bool Drawn_Before(int first) { return Drag_Count > first; }
+// True when the shape is drawn at this move.
+inline bool Drawn_Now(int first) { return Drag_Count >= first; }
+
+// The rectangle (x1, y1)-(x2, y2) in `colour`, left in Geo_X1..Geo_Y2.
+inline void Preview_Rect(float x1, float y1, float x2, float y2, std::int16_t colour) {
+    Geo_X1 = x1;
+    Geo_Y1 = y1;
+    Geo_X2 = x2;
+    Geo_Y2 = y2;
+    Draw_Colour = colour;
+    Draw_Work_Rect();
+}
+
+// The segment (x1, y1)-(x2, y2) in `colour` as a two-point work polyline.
+inline void Preview_Segment(float x1, float y1, float x2, float y2, std::int16_t colour) {
+    Draw_Colour = colour;
+    Draw_Work_Segment(x1, y1, x2, y2);
+}
