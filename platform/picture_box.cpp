@@ -20,6 +20,29 @@ public:
     Drawing_Surface::Surface_Impl* surface = nullptr;
     int border = 2;
 
+    // Asks for a repaint of the drawn area (pixels of the image). The areas drawn until the
+    // event loop comes round are united into one request: a request per primitive would make
+    // the widget's dirty region, and with it every further drawing call, grow with the number
+    // of primitives (an XOR preview of thousands of segments per mouse move).
+    void Drawn(const QRect& area) {
+        const bool first = !repaint_pending_;
+        pending_area_ |= area.translated(border, border);
+        repaint_pending_ = true;
+        if (!first) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                update(pending_area_);
+                pending_area_ = QRect();
+                repaint_pending_ = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QRect pending_area_;
+    bool repaint_pending_ = false;
+
 protected:
     void paintEvent(QPaintEvent*) override {
         if (!box) return;
@@ -63,7 +86,7 @@ PictureBox::PictureBox(Container* container) : Control(container, new Picture_Wi
     w->setFocusPolicy(Qt::ClickFocus);
     surface().back_color = vbButtonFace;
     surface().fore_color = vbButtonText;
-    surface().changed = [w](const QRect& area) { w->update(area.translated(w->border, w->border)); };
+    surface().changed = [w](const QRect& area) { w->Drawn(area); };
     Area_Resized();
 }
 
