@@ -141,7 +141,16 @@ void Release_Steps(class Form2& form, int Shift, float X, float Y) {
     }
 
     if (Tool_Mode == Mode_Zoom_Box) {
-        if (box_dragged) Erase_Dragged_Box();
+        if (box_dragged && Drag_Count >= 1) {
+            Erase_Dragged_Box();
+        } else {
+            // No box was drawn: the press point is the whole box (and too small to zoom to),
+            // not whatever rectangle the registers held before.
+            Geo_X1 = Box_X1;
+            Geo_Y1 = Box_Y1;
+            Geo_X2 = Box_X2;
+            Geo_Y2 = Box_Y2;
+        }
         Order_Geo_Box();
         Box_X1 = Geo_X1;
         Box_Y1 = Geo_Y1;

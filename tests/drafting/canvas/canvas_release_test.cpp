@@ -232,6 +232,13 @@ TEST_F(Canvas_Release_Test, ZoomBoxGivesTheSameViewDraggedEitherWay) {
         EXPECT_EQ(Pack_Drag, 0);
     }
     EXPECT_NE(views[0].scale, Wide_Scale);
+    // A click without a move zooms to nothing, whatever rectangle the registers held.
+    gestures->Set_Up(Wide_Scale, 0, 0);
+    Tool_Mode = Mode_Zoom_Box;
+    Geo_X1 = Geo_Y1 = 0;
+    Geo_X2 = Geo_Y2 = 300000;
+    gestures->Click(100000, 100000);
+    Expect_View({Wide_Scale, 0, 0});
     EXPECT_FLOAT_EQ(views[0].scale, views[1].scale);
     EXPECT_FLOAT_EQ(views[0].off_x, views[1].off_x);
     EXPECT_FLOAT_EQ(views[0].off_y, views[1].off_y);
@@ -243,9 +250,12 @@ TEST_F(Canvas_Release_Test, PaletteClickSetsTheArmedAttributeInOneUndoStep) {
         int palette;   // -1: none in use
         int slot;
         std::int16_t value;
+        int kind = 0;
     };
     const Case cases[] = {
-        {"colour", 0, 0, 3}, {"line type", 1, 1, 2}, {"point display", 2, 4, 1}, {"width", 3, 5, 4}, {"none", -1, 0, 15},
+        {"colour", 0, 0, 3},        {"line type", 1, 1, 2}, {"point display", 2, 4, 1},
+        {"width", 3, 5, 4},         {"none", -1, 0, 15},    {"colour of a text", 0, 0, 3, 98},
+        {"colour of a number", 0, 0, 3, 99},
     };
     Line_Colour = 3;
     Cur_Style = 2;
@@ -255,7 +265,8 @@ TEST_F(Canvas_Release_Test, PaletteClickSetsTheArmedAttributeInOneUndoStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Line_Count[1] = 0;
-        Put_Line(1, {{100000, 100000}, {300000, 100000}});
+        Put_Line(1, {{100000, 100000}, {300000, 100000}, {300000, 95000}, {100000, 95000}, {100000, 100000}}, c.kind);
+        Line_Name[1][1] = "12.5";
         Line_Attr[1][1][6] = 2;
         for (auto& busy : Palette_Busy) busy.clear();
         if (c.palette >= 0) Palette_Busy[c.palette] = "使用中";
