@@ -123,8 +123,11 @@ void Option_Load() {
     if (Real_Scale == 0) Real_Scale = Real_Scale_Default;
     Str_Slots[0] = Option_File_Present() ? "Option" : "";
     if (Str_Slots[0] == "Option") {
+        // A file short of lines still fills the tables from the entries it holds: the close
+        // writes the tables back, and a load that stopped here would empty them for good.
         std::string bytes;
-        if (!basic::Read_File(Option_Path, bytes) || !Option_File_Parse(bytes)) return;
+        if (!basic::Read_File(Option_Path, bytes)) return;
+        Option_File_Parse(bytes);
         Cur_File = Options[1];
         Options[2] = "5";
         for (int page = 0; page < Sewing_Text_Pages; ++page)
@@ -209,8 +212,13 @@ void Settings_Apply() {
     } else if (unit == "inc") {
         Unit_Factor = 2.54f;
         Unit_Name = "inc";
+    } else {
+        // Any other text ("cm" typed into the box, a damaged file) would leave the factor
+        // at 0 on a first start and every length caption infinite: centimetres stand in.
+        Unit_Factor = 1;
+        Unit_Name = "Cm";
     }
-    Unit_Label = Fixed_Chars(unit, 4);
+    Unit_Label = Fixed_Chars(Unit_Name, 4);
 
     Arrow_Len = basic::Sng(basic::Val(dialog.Cmb矢長) * 1000);
 

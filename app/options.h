@@ -21,9 +21,9 @@ extern std::string Label_Table[3][21];
 
 // ---- working values made by Settings_Apply ----
 extern std::string Paper_Name;
-extern float Unit_Factor;        // centimetres per display unit: 100, 1, 0.1, 2.54
+extern float Unit_Factor;        // centimetres per display unit: 100, 1, 0.1, 2.54 (1 for an unknown unit)
 extern std::string Unit_Name;    // "m", "Cm", "mm", "inc"
-extern std::string Unit_Label;   // the unit text cut or blank-padded to 4 characters
+extern std::string Unit_Label;   // Unit_Name blank-padded to 4 characters
 extern float Arrow_Len;          // arrowhead length, model units
 extern float Decimal_Scale;      // 10 to the power of the decimal places
 extern float Dash_Step1;         // dotted-line step, model units
@@ -37,6 +37,7 @@ extern double Input_Raw;
 extern double Input_Model;
 
 // Reads User\Option into Options, Cur_File, Sewing_Texts and Label_Table, then Option_Apply.
+// A file of fewer than 1001 lines is taken as far as it goes (the missing entries stay empty).
 // Reads the file; writes Options, Cur_File, the two tables, Real_Scale, Form2.Text5.
 void Option_Load();
 // Writes Options 0..1000 to User\Option (after Cur_File, "5", the two tables); false when

@@ -144,20 +144,29 @@ TEST_F(OptionsTest, FileNamedWithOtherCaseIsNotTheSettingsFile) {
     EXPECT_EQ(Str_Slots[0], "");
 }
 
-TEST_F(OptionsTest, ShortFileKeepsWhatWasReadAndStopsThere) {
-    std::string bytes;
-    for (int n = 0; n < 1000; ++n) bytes += "e" + std::to_string(n) + "\r\n";
-    Write("User/Option", bytes);
-    Window().Set_Text("Text5", "");
-    Options[34] = "";
-    Real_Scale = 0;
-    Option_Load();
-    EXPECT_EQ(Options[999], "e999");
-    EXPECT_EQ(Options[2], "e2");     // not replaced by "5": the load ended early
-    EXPECT_EQ(Cur_File, "");
-    EXPECT_EQ(Window().Text("Text5"), "");
-    EXPECT_EQ(Window().left.count("Frm画面戻る"), 0u);
-    EXPECT_FLOAT_EQ(Real_Scale, Real_Scale_Default);
+// A file an editor or a cut left short of its 1001 lines: the tables are filled from the
+// entries it holds, so the close writes every one of them back.
+TEST_F(OptionsTest, ShortFileFillsTheTablesAndTheCloseKeepsEveryEntry) {
+    for (int lines : {1000, 500}) {
+        SCOPED_TRACE(lines);
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        std::string bytes;
+        for (int n = 0; n < lines; ++n) bytes += "e" + std::to_string(n) + "\r\n";
+        Write("User/Option", bytes);
+        Window().Set_Text("Text5", "");
+        Option_Load();
+        EXPECT_EQ(Cur_File, "e1");
+        EXPECT_EQ(Sewing_Texts[0][0][1], "e184");
+        EXPECT_EQ(Label_Table[2][20], "e483");
+        EXPECT_EQ(Window().Text("Text5"), "5");
+
+        ASSERT_TRUE(Option_Save());
+        const auto saved = Crlf_Lines(Read("User/Option"));
+        ASSERT_EQ(saved.size(), 1001u);
+        for (int n = 10; n < lines; ++n) EXPECT_EQ(saved[n], "e" + std::to_string(n)) << n;
+        for (int n = lines; n <= 1000; ++n) EXPECT_EQ(saved[n], "") << n;
+    }
 }
 
 TEST_F(OptionsTest, LoadKeepsATypedCharacterSizeAndAKnownRealScale) {
@@ -231,10 +240,11 @@ TEST_F(SettingsApplyTest, UnitTextsAreMatchedExactly) {
     const Case cases[] = {
         {"m", 100, "m", "m   "},     {"Cm", 1, "Cm", "Cm  "},
         {"mm", 0.1f, "mm", "mm  "},   {"inc", 2.54f, "inc", "inc "},
-        {"cm", 2.54f, "inc", "cm  "}, {"inches", 2.54f, "inc", "inch"},
-        {"", 2.54f, "inc", "    "},
+        {"cm", 1, "Cm", "Cm  "},      {"inches", 1, "Cm", "Cm  "},
+        {"", 1, "Cm", "Cm  "},
     };
     for (const auto& c : cases) {
+        basic::Reset_Shared_State();   // a first start: no unit chosen before
         Dialog().Cmb単位 = c.text;
         Settings_Apply();
         EXPECT_EQ(Unit_Factor, c.factor) << c.text;
