@@ -1,7 +1,11 @@
 #include "app/calibration.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/drafting_link.h"
 #include "app/layout_screen.h"
+#include "app/layout_table.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
@@ -90,6 +94,17 @@ bool Row_Is_Screen(int row) {
     return Cell_Equals(Res_Table[row][1], Screen_W) && Cell_Equals(Res_Table[row][2], Screen_H);
 }
 
+// A zoom multiplies and divides by every one of the five values: a row with a value that is
+// not a positive finite number would give a view with nothing on the canvas.
+bool Row_Values_Usable(int row) {
+    for (int k = 0; k < 5; ++k) {
+        const Res_Cell& cell = Res_Table[row][3 + k];
+        const float value = static_cast<float>(cell.value);
+        if (!cell.Numeric() || !std::isfinite(value) || !(value > 0)) return false;
+    }
+    return true;
+}
+
 // Values by aspect-ratio class (width / height x 10, integer part) 12 .. 17.
 struct Ratio_Values {
     int ratio;
@@ -135,13 +150,66 @@ int Calibration_Row_Of_Screen() {
     return found;
 }
 
-void Calibration_Defaults() {
-    if (Screen_H <= 0) return;
-    const int ratio = static_cast<int>(basic::Int(static_cast<double>(Screen_W) / Screen_H * 10));
+namespace {
+
+// The class of a screen's aspect ratio (width / height x 10, integer part); ratios below the
+// first class take its values.
+const Ratio_Values& Ratio_Class(int width, int height) {
+    const int ratio = static_cast<int>(basic::Int(static_cast<double>(width) / height * 10));
     const Ratio_Values* chosen = &Ratio_Defaults[0];
     for (const auto& entry : Ratio_Defaults)
         if (ratio >= entry.ratio) chosen = &entry;
-    for (int k = 0; k < 5; ++k) Screen_Cal[k] = chosen->cal[k];
+    return *chosen;
+}
+
+}  // namespace
+
+void Calibration_Defaults() {
+    if (Screen_H <= 0) return;
+    const Ratio_Values& chosen = Ratio_Class(Screen_W, Screen_H);
+    for (int k = 0; k < 5; ++k) Screen_Cal[k] = chosen.cal[k];
+}
+
+// A fit makes a box Frame_Right x cal[0] canvas units wide whose left edge lies
+// box width / cal[1] left of canvas x 5,000 and whose top lies box height / cal[2] above
+// canvas y 2,000 (Zoom_Tool). The box is 0.75 of its width high for the fit with margins and
+// 1 / Win_Aspect of it for the fit to the lines: the taller of the two is placed, the other
+// lies inside it as both share the point (5,000, 2,000). The box fills all but a margin of
+// the free canvas and is centred in it; the wheel factors stay those of the aspect class.
+void Calibration_For_Screen(int width, int height, float (&cal)[5]) {
+    constexpr float Anchor_X = 5000;
+    constexpr float Anchor_Y = 2000;
+    constexpr float Fill = 0.96f;
+    constexpr float Frame_Width_Units = 1169000;
+    const Canvas_Rect free = Calibration_Free_Canvas(width, height);
+    const float free_w = free.right - free.left;
+    const float free_h = free.bottom - free.top;
+    const float aspect = static_cast<float>(width) / height;
+    const float height_factor = std::max(0.75f, 1 / aspect);
+    const float box_w = Fill * std::min(free_w, free_h / height_factor);
+    const float box_h = box_w * height_factor;
+    const float left = free.left + (free_w - box_w) / 2;
+    const float top = free.top + (free_h - box_h) / 2;
+    const Ratio_Values& ratio = Ratio_Class(width, height);
+    cal[0] = box_w / Frame_Width_Units;
+    cal[1] = box_w / (Anchor_X - left);
+    cal[2] = box_h / (Anchor_Y - top);
+    cal[3] = ratio.cal[3];
+    cal[4] = ratio.cal[4];
+}
+
+Canvas_Rect Calibration_Free_Canvas(int width, int height) {
+    // The canvas keeps the unit of its design size: 792 units across 1,935 twips (129 px).
+    constexpr float Units_Per_Pixel = 792.0f / 129.0f;
+    // The view strip (83 px, over the guidance line) may show at the top; a title bar and a
+    // task bar may take the bottom of a maximised window.
+    constexpr float Strip_Pixels = 83;
+    constexpr float Window_Chrome_Pixels = 64;
+    const layout::Screen_Layout& l = height <= Small_Screen_Max_H ? layout::Small_Layout
+                                                                  : layout::Large_Layout;
+    const float panel_left = static_cast<float>(width - l.panel_width - l.panel_margin);
+    return {0, Strip_Pixels * Units_Per_Pixel, panel_left * Units_Per_Pixel,
+            (height - Window_Chrome_Pixels) * Units_Per_Pixel};
 }
 
 void Calibration_Load() {
@@ -153,7 +221,7 @@ void Calibration_Load() {
 
     bool matched = false;
     for (int row = 1; row <= Res_Last_Row; ++row) {
-        if (!Row_Is_Screen(row)) continue;
+        if (!Row_Is_Screen(row) || !Row_Values_Usable(row)) continue;
         matched = true;
         Screen_Res = basic::Str(static_cast<int>(Screen_W)) + "x" +
                      basic::Trim(basic::Str(static_cast<int>(Screen_H)));
@@ -180,4 +248,19 @@ bool Calibration_Save() {
     for (int k = 0; k < 5; ++k) Res_Table[row][3 + k] = Res_Cell{Var_Single, Screen_Cal[k], {}};
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
     return basic::Write_File_Atomic(Calibration_Path, Calibration_Bytes());
+}
+
+bool Calibration_Common_Rows_Save() {
+    const std::int16_t screen_w = Screen_W;
+    const std::int16_t screen_h = Screen_H;
+    bool written = true;
+    for (const Screen_Size& screen : Common_Screens) {
+        Screen_W = static_cast<std::int16_t>(screen.width);
+        Screen_H = static_cast<std::int16_t>(screen.height);
+        Calibration_For_Screen(screen.width, screen.height, Screen_Cal);
+        written = Calibration_Save() && written;
+    }
+    Screen_W = screen_w;
+    Screen_H = screen_h;
+    return written;
 }

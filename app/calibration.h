@@ -33,7 +33,8 @@ extern float Screen_Cal[5];
 extern std::int16_t Res_Known;
 
 // Start-up: reads temp\Zazeru into Res_Table (a missing file and temp folder are created
-// empty) and chooses Screen_Cal: the last row 1..100 for the screen, else by aspect ratio.
+// empty) and chooses Screen_Cal: the last row 1..100 for the screen whose five values are
+// positive finite numbers, else by aspect ratio.
 // Reads Screen_W, Screen_H, the file; writes Res_Table, Screen_Cal, Screen_Res, Form2.T_Kai.
 void Calibration_Load();
 // Stores the screen's size and Screen_Cal into its row (or the first free row 1..100, else
@@ -46,6 +47,30 @@ int Calibration_Row_Of_Screen();
 // Screen_Cal from the screen's aspect ratio (width / height x 10, integer part): ratios
 // below the table's first class take its values. Reads Screen_W, Screen_H.
 void Calibration_Defaults();
+
+// The screen sizes the program folder ships a calibration row for.
+struct Screen_Size {
+    int width, height;
+};
+inline constexpr Screen_Size Common_Screens[] = {
+    {800, 600},   {1024, 600},  {1024, 768},  {1280, 800},  {1280, 1024},
+    {1366, 768},  {1440, 900},  {1600, 900},  {1680, 1050}, {1920, 1080},
+    {1920, 1200}, {2560, 1440}, {3840, 2160},
+};
+
+// A rectangle of the drafting canvas, in its units.
+struct Canvas_Rect {
+    float left, top, right, bottom;
+};
+// The part of the canvas that a screen of this size shows free: left of the panel column,
+// below the view strip, above the window's own bars. Reads nothing.
+Canvas_Rect Calibration_Free_Canvas(int width, int height);
+// Values for a screen of this size, computed from its layout so that both fits of the whole
+// drawing lie inside its free canvas. Reads nothing.
+void Calibration_For_Screen(int width, int height, float (&cal)[5]);
+// Stores a computed row for each of the common screens and writes the table; false when it
+// could not be written. Reads Res_Table; writes Res_Table, Screen_Cal and the file.
+bool Calibration_Common_Rows_Save();
 
 // The table as file bytes, and the table from file bytes (missing cells are empty).
 std::string Calibration_Bytes();

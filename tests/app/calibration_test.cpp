@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,31 @@ TEST_F(CalibrationTest, LastMatchingRowWins) {
     EXPECT_EQ(Window().Text("T_Kai"), " 9 1366x768");
 }
 
+// A row whose values cannot scale a view (0, negative, not finite) is no match: an earlier
+// good row of the screen, or the defaults, stand in.
+TEST_F(CalibrationTest, RowWithUnusableValuesIsNoMatch) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float bad_values[][5] = {
+        {0, 1, 1, 1, 1}, {1, -2, 1, 1, 1}, {1, 1, nan, 1, 1}, {1, 1, 1, inf, 1}, {1, 1, 1, 1, 0},
+    };
+    for (const auto& bad : bad_values) {
+        Row late{9, 1366, 768, {}};
+        std::copy(std::begin(bad), std::end(bad), late.cal);
+        Write("temp/Zazeru", Hand_File({late}));
+        Screen(1366, 768);
+        Calibration_Load();
+        Expect_Cal({0.0048f, 0.92f, 2.0f, 0.522f, 0.586f});
+        EXPECT_EQ(Screen_Res, "");
+
+        Write("temp/Zazeru", Hand_File({{2, 1366, 768, {1, 1, 1, 1, 1}}, late}));
+        Screen(1366, 768);
+        Calibration_Load();
+        Expect_Cal({1, 1, 1, 1, 1});
+        EXPECT_EQ(Window().Text("T_Kai"), " 2 1366x768");
+    }
+}
+
 TEST_F(CalibrationTest, RowZeroIsNeverMatched) {
     Write("temp/Zazeru", Hand_File({{0, 1024, 768, {9, 9, 9, 9, 9}}}));
     Screen(1024, 768);
@@ -219,8 +247,8 @@ TEST_F(CalibrationTest, TruncatedFileGivesEmptyCellsBeyondItsEnd) {
     Calibration_Load();
     EXPECT_EQ(Res_Table[1][3].value, 1);
     EXPECT_TRUE(Res_Table[1][4].Empty());
-    EXPECT_FLOAT_EQ(Screen_Cal[0], 1);
-    EXPECT_FLOAT_EQ(Screen_Cal[1], 0);
+    // The row cut after its first value is no match: the screen's defaults are used.
+    Expect_Cal({0.003f, 0.99f, 3.15f, 0.509f, 0.57f});
 }
 
 }  // namespace
