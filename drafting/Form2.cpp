@@ -96,8 +96,10 @@ void Form2::Design() {
     Che_Grid1.Caption("線グリッド");
     Che_Grid1.Move(120, 1750, 1150, 255);
 
+    // The view-history thumbnails draw in pixels: a view's canvas units / 76.
     Pic_B.For_Each([](int k, platform::PictureBox& box) {
         box.Move(static_cast<float>((24 - k) * 1200), 320, 1200, 900);
+        box.ScaleMode(platform::vbPixels);
     });
 
     Text_Txt変更.Move(100, 250, 3150, 300);

@@ -30,7 +30,8 @@ class FitView : public Layout_Fixture {
 protected:
     void SetUp() override {
         Layout_Fixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "drimosa_fit_view";
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() / ("drimosa_fit_view_" + std::string(info->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "temp");
         basic::Set_App_Dir(dir_);
@@ -113,6 +114,42 @@ TEST_F(FitView, BothFitsLieInsideTheFreeCanvasAtEveryShippedScreen) {
         }
         platform::Forms::Unload_All();
     }
+}
+
+// The thumbnails of the view strip draw in pixels: a fitted drawing (lines along the paper
+// frame) spans most of a thumbnail's 80 x 60 pixels, not a blot in its corner.
+TEST_F(FitView, ThumbnailShowsTheFittedDrawingAcrossMostOfItsPixels) {
+    class Form2& form = Start(1920, 1080);
+    const float corner_x[5] = {0, 0, 1169000, 1169000, 0};
+    const float corner_y[5] = {0, 821000, 821000, 0, 0};
+    Line_Count[1] = 4;
+    for (int line = 1; line <= 4; ++line) {
+        Line_Npts[1][line] = 2;
+        Line_Attr[1][line][0] = 10;
+        for (int p = 1; p <= 2; ++p) {
+            Line_X[1][line][p] = corner_x[line - 1 + p - 1];
+            Line_Y[1][line][p] = corner_y[line - 1 + p - 1];
+        }
+    }
+    form.Show();
+    Zoom_All_Plain();
+    View_History_Reset();
+    platform::DoEvents();
+
+    // Colour 10 draws in the thumbnails as colour 2.
+    const platform::Picture image = form.Pic_B(24).Image();
+    const long line_colour = Palette_Colour(2);
+    int min_x = 1000, max_x = -1, min_y = 1000, max_y = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (image.Pixel(x, y) == line_colour) {
+                min_x = std::min(min_x, x);
+                max_x = std::max(max_x, x);
+                min_y = std::min(min_y, y);
+                max_y = std::max(max_y, y);
+            }
+    EXPECT_GT(max_x - min_x, 50) << "drawn across x " << min_x << ".." << max_x;
+    EXPECT_GT(max_y - min_y, 30) << "drawn across y " << min_y << ".." << max_y;
 }
 
 TEST(ShippedCalibration, ProgramFolderHoldsTheComputedRows) {
