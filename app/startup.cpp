@@ -77,6 +77,18 @@ std::string Command_Line_Path(std::string_view argument) {
     return std::string(argument);
 }
 
+std::string Command_Line_Of(const std::vector<std::string>& arguments,
+                            const std::filesystem::path& working_dir) {
+    std::string joined;
+    for (const std::string& word : arguments) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    const std::string path = Command_Line_Path(joined);
+    if (path.empty() || std::filesystem::path(path).is_absolute()) return path;
+    return (working_dir / path).string();
+}
+
 void Main(std::string_view command_line) {
     // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
     Prog_Version = "78";

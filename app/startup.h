@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Values that start-up sets for the whole run.
 extern std::string Prog_Version;    // "78": the version shown in the window title
@@ -33,6 +35,12 @@ void Main(std::string_view command_line);
 // made while it runs (the unloads' own close requests) return at once.
 // Reads and writes the drawing tables; writes user\BackUp and User\Option.
 void Quit_Program();
+
+// The command line of the program's arguments: the words the shell split apart joined again
+// by blanks; a relative path is taken from `working_dir`, the folder the program was started
+// in (the program's own folder is not where the user's drawings are named from).
+std::string Command_Line_Of(const std::vector<std::string>& arguments,
+                            const std::filesystem::path& working_dir);
 
 // The path a command-line argument names: surrounding double quotes are removed only when
 // the argument has them at both ends.

@@ -37,13 +37,16 @@ void Ensure_App() {
 
 }  // namespace qt
 
+bool Display_Available() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return (platform != nullptr && *platform != '\0') || std::getenv("DISPLAY") != nullptr ||
+           std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 void Init_Application(int argc, char** argv) {
     if (QApplication::instance()) return;
     // Without a display the layer still works (offscreen), instead of aborting.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((platform == nullptr || *platform == '\0') && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!Display_Available()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int stored_argc;
     static char** stored_argv;
     if (argc > 0 && argv != nullptr) {

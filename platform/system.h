@@ -14,6 +14,9 @@ namespace platform {
 class Form;
 class Control;
 
+// Whether there is a window system to show windows on: a display (X11 or Wayland) or a
+// platform chosen by QT_QPA_PLATFORM. Without one, Init_Application falls back to offscreen.
+bool Display_Available();
 // Creates the application object (once); windows call it themselves. Tests need no call.
 void Init_Application(int argc = 0, char** argv = nullptr);
 // Runs the event loop until the last window is closed or Quit is called; returns its code.

@@ -2,22 +2,28 @@
 // the drafting window; the program then lives on the window's events until Quit_Program.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/startup.h"
 #include "core/basic/paths.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
+    // The program is nothing but its windows: without a display it would run unseen.
+    if (!platform::Display_Available()) {
+        std::fprintf(stderr,
+                     "DrimosaApp: no display to open its window on (neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set). Start it on a desktop.\n");
+        return 1;
+    }
+    std::error_code error;
+    const std::filesystem::path working_dir = std::filesystem::current_path(error);
     platform::Init_Application(argc, argv);
     basic::Set_App_Dir_From_Executable();
-    // The argument is the drawing's path; words the shell split apart are joined again.
-    std::string command_line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) command_line += ' ';
-        command_line += argv[i];
-    }
-    Main(command_line);
+    Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
     const int code = platform::Run_Event_Loop();
     // The program ends here at once: no window outlives the event loop.
     std::fflush(nullptr);

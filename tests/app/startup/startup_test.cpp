@@ -162,6 +162,25 @@ TEST_F(Startup_Test, Command_Line_Path_Strips_Quotes_Only_When_Both_Are_There) {
     EXPECT_EQ(Command_Line_Path(""), "");
 }
 
+TEST_F(Startup_Test, Command_Line_Takes_A_Relative_Path_From_The_Working_Folder) {
+    const std::filesystem::path cwd = "/home/user/型紙";
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"relative", {"袖.tca"}, (cwd / "袖.tca").string()},
+        {"relative in a folder", {"sub/a b.tca"}, (cwd / "sub/a b.tca").string()},
+        {"split by the shell", {"two", "lines.tca"}, (cwd / "two lines.tca").string()},
+        {"quoted", {"\"a.tca\""}, (cwd / "a.tca").string()},
+        {"absolute", {"/data/a.tca"}, "/data/a.tca"},
+        {"none", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Command_Line_Of(c.arguments, cwd), c.expected) << c.name;
+}
+
 TEST_F(Startup_Test, Storage_Boxes_Are_Read_At_Start_Up) {
     Write("User/k.txt", "----------\r\n0\r\n7\r\nname\r\nEOF\r\n");
     Write("Eri.txt", "----------\r\n0\r\n7\r\nc\r\n----------\r\n0\r\n7\r\nd\r\nEOF\r\n");

@@ -1,0 +1,28 @@
+"""End to end: the real DrimosaApp started without any display ends at once with status 1 and
+says why on standard error, instead of running unseen.
+
+Usage: no_display.py <program folder>
+"""
+
+import os
+import subprocess
+import sys
+
+
+def main():
+    app = sys.argv[1]
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    try:
+        done = subprocess.run([os.path.join(app, "DrimosaApp")], cwd=app, env=env,
+                              capture_output=True, timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("DrimosaApp kept running without a display")
+    assert done.returncode == 1, done.returncode
+    message = done.stderr.decode("utf-8", "replace")
+    assert "display" in message, message
+    print("end to end: no display, status 1 and the message passed")
+
+
+if __name__ == "__main__":
+    main()
