@@ -35,6 +35,11 @@ void Zoom_All();
 // Fits the outline items of the layers in use with a 20,000 margin, height 0.75 x width.
 // Reads the outline items; writes Geo_X1..Geo_Y2, the view.
 void Zoom_All_Plain();
+// When nothing of the drawing (the lines of the layers in use by their extents, or the
+// outline items while there are no lines) lies in the canvas rectangle left..right x top..bottom, moves the view, scale kept,
+// so that the drawing's middle is at the rectangle's middle; true when it moved.
+// Reads the lines, the outline items, the view; writes View_OffX, View_OffY.
+bool View_Recentre_If_Lost(float left, float top, float right, float bottom);
 // Start-up fit: Zoom_All_Plain when layer 1's lines lie inside the paper frame, else Zoom_All.
 // Reads the lines of layer 1 and the paper frame; writes what the chosen fit writes.
 void Extents_Fit_Check();

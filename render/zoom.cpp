@@ -145,6 +145,20 @@ void Zoom_All_Plain() {
     if (Tool_Mode == 0) Guidance(Msg_Table[23]);
 }
 
+bool View_Recentre_If_Lost(float left, float top, float right, float bottom) {
+    // The lines are the drawing; the paper frame stands in while there are none.
+    Extents box;
+    For_Drawn_Layers([&](int layer) { box.Add_Lines(layer); });
+    if (box.max_x < box.min_x) For_Drawn_Layers([&](int layer) { box.Add_Items(layer); });
+    if (box.max_x < box.min_x || !(View_Scale > 0)) return false;
+    const float x1 = (box.min_x + View_OffX) * View_Scale, x2 = (box.max_x + View_OffX) * View_Scale;
+    const float y1 = (box.min_y + View_OffY) * View_Scale, y2 = (box.max_y + View_OffY) * View_Scale;
+    if (x2 >= left && x1 <= right && y2 >= top && y1 <= bottom) return false;
+    View_OffX = (left + right) / 2 / View_Scale - (box.min_x + box.max_x) / 2;
+    View_OffY = (top + bottom) / 2 / View_Scale - (box.min_y + box.max_y) / 2;
+    return true;
+}
+
 void Extents_Fit_Check() {
     Extents box;
     box.Add_Lines(1);

@@ -116,6 +116,42 @@ TEST_F(FitView, BothFitsLieInsideTheFreeCanvasAtEveryShippedScreen) {
     }
 }
 
+// One wheel notch either way on a fitted drawing keeps some of it on the free canvas, with
+// the shipped rows and with the aspect-ratio defaults alike; further notches never lose it.
+TEST_F(FitView, WheelNotchesKeepTheDrawingInView) {
+    for (bool defaults : {false, true}) {
+        for (bool toward : {false, true}) {
+            SCOPED_TRACE(std::string(defaults ? "defaults " : "shipped row ") + (toward ? "toward" : "away"));
+            basic::Reset_Shared_State();
+            basic::Set_App_Dir(dir_);
+            class Form2& form = Start(1920, 1080);
+            if (defaults) Calibration_Defaults();
+            const Box free = Free_Canvas(form);
+            Line_Count[1] = 1;
+            Line_Npts[1][1] = 2;
+            Line_X[1][1][1] = 100000;
+            Line_Y[1][1][1] = 100000;
+            Line_X[1][1][2] = 1000000;
+            Line_Y[1][1][2] = 700000;
+            Extents_Fit_Check();
+            for (int notch = 1; notch <= 4; ++notch) {
+                SCOPED_TRACE(notch);
+                if (toward)
+                    form.Mouseホイール加算();
+                else
+                    form.Mouseホイール減算();
+                const Box line = On_Canvas(100000, 100000, 1000000, 700000);
+                EXPECT_TRUE(line.right > free.left && line.left < free.right && line.bottom > free.top &&
+                            line.top < free.bottom)
+                    << "line on the canvas at x " << line.left << ".." << line.right << ", y " << line.top
+                    << ".." << line.bottom << "; free x " << free.left << ".." << free.right << ", y "
+                    << free.top << ".." << free.bottom;
+            }
+            platform::Forms::Unload_All();
+        }
+    }
+}
+
 // The thumbnails of the view strip draw in pixels: a fitted drawing (lines along the paper
 // frame) spans most of a thumbnail's 80 x 60 pixels, not a blot in its corner.
 TEST_F(FitView, ThumbnailShowsTheFittedDrawingAcrossMostOfItsPixels) {
