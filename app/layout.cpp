@@ -109,15 +109,27 @@ void Fill_Print_Lists(class Form2& form) {
     form.Frmユーザー定義.Visible(form.Cmb印刷用紙.Text() == layout::User_Paper);
 }
 
+// Each row is one unit of the box's scale. A row's text is printed 0.15 of a row below the
+// row's top, and a font taller than 0.85 of a row reaches past the last row: the box reaches
+// as far below its last row as that text needs, the rows keeping the layout's height. The
+// column grows to hold the boxes.
 void Place_Menus(class Form2& form, const layout::Screen_Layout& l) {
+    constexpr float Text_Offset = 0.15f;   // rows
+    float column_bottom = form.Frm基地.Height();
     for (const layout::Menu_Place& m : l.menus) {
         auto& box = Control_As<platform::PictureBox>(form, m.control);
-        float rows = Menu_Items[m.menu];
+        const float rows = Menu_Items[m.menu];
         box.Move(Off_Screen, m.Top, m.Width, rows * l.menu_row_twips);
         box.Scale(0, 0, 1, rows);
         box.AutoRedraw(true);
         if (l.menu_font > 0) box.FontSize(l.menu_font);
+        const float units = std::max(rows, rows - 1 + Text_Offset + box.TextHeight("交"));
+        const float height = std::ceil(units * l.menu_row_twips / Twips_Per_Pixel) * Twips_Per_Pixel;
+        box.Height(height);
+        box.Scale(0, 0, 1, height / l.menu_row_twips);
+        column_bottom = std::max(column_bottom, std::ceil((m.Top + box.Height()) / Twips_Per_Pixel));
     }
+    form.Frm基地.Height(column_bottom);
 }
 
 // The column is 800 pixels high, or as high as its tallest drawn menu needs: the 39-row main

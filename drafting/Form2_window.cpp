@@ -100,8 +100,9 @@ void Form2::Menu_main() {
 
     const int pointer_x = static_cast<int>(basic::Int(Width() / 15 - Panel_Width * 0.8));
     if (Menu_Kind == 1) {
-        // The layout keeps the menu's top; its rows are printed afresh.
+        // The menu comes back to the top left of the panel column; its rows are printed afresh.
         PicMenu1.Left(0);
+        PicMenu1.Top(0);
         PicMenu1.Cls();
         Print_Rows(PicMenu1, Menu_Edit, Menu_Items[0]);
         if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 216);

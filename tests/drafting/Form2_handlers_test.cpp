@@ -83,13 +83,14 @@ TEST_F(Form2_Handlers, ActivationShowsTheMainMenuAndPlacesThePlotButtons) {
     Screen_H = 1024;
     Line_Count[1] = 25;
     Menu_Kind = 2;
-    f->PicMenu1.Left(-100000000);
+    f->PicMenu1.Move(-100000000, 300);   // where the layouts park it
     f->PicMenu1.Log_Drawing(true);
     Open();
 
     EXPECT_EQ(Menu_Kind, 1);
     EXPECT_EQ(Menu_State, "Menu出てます");
     EXPECT_EQ(f->PicMenu1.Left(), 0);
+    EXPECT_EQ(f->PicMenu1.Top(), 0);
     ASSERT_FALSE(f->PicMenu1.Drawing_Log().empty());
     EXPECT_EQ(f->PicMenu1.Drawing_Log().back().text, Menu_Edit[Menu_Items[0]]);
     EXPECT_EQ(f->info.Text(), "  画面解像度 = 1280x1024        ( 使用線数 = 25 / 残 = 2975本 )");

@@ -38,14 +38,16 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
 
     EXPECT_EQ(Panel_Width, small ? 235 : 300);
     EXPECT_FLOAT_EQ(Pick_Base, 5125);
-    Expect_Rect(form.Frm基地, {static_cast<float>(s.width - (small ? 263 : 328)),
-                               small ? 20.0f : 30.0f, small ? 235.0f : 300.0f,
-                               small ? 800.0f : 816.0f});
+    // The column is at least 800 pixels high, and as high as its drawn menus need.
+    EXPECT_FLOAT_EQ(form.Frm基地.Left(), static_cast<float>(s.width - (small ? 263 : 328)));
+    EXPECT_FLOAT_EQ(form.Frm基地.Top(), small ? 20.0f : 30.0f);
+    EXPECT_FLOAT_EQ(form.Frm基地.Width(), small ? 235.0f : 300.0f);
+    EXPECT_GE(form.Frm基地.Height(), small ? 800.0f : 816.0f);
     // The text panel spans the column: 3525 or 4500 twips.
     EXPECT_FLOAT_EQ(form.Frm_text.Width(), small ? 3525 : 4500);
     EXPECT_FLOAT_EQ(form.Frm_text.Left(), Off);
 
-    // Drawn menus: rows x 255 or 306 twips, grid (1, rows), parked off-screen.
+    // Drawn menus: rows of 255 or 306 twips, one scale unit a row, parked off-screen.
     const float row = small ? 255.0f : 306.0f;
     platform::PictureBox* menus[] = {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3,
                                      &form.PicMenu4, &form.PicMenu5, &form.PicMenu6,
@@ -53,12 +55,13 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(menus[i]->Name());
         EXPECT_FLOAT_EQ(menus[i]->Left(), Off);
-        EXPECT_FLOAT_EQ(menus[i]->Height(), Menu_Items[i] * row);
+        // At least the rows; below them as much as the last row's text needs.
+        EXPECT_GE(menus[i]->Height(), Menu_Items[i] * row);
         EXPECT_FLOAT_EQ(menus[i]->ScaleWidth(), 1);
-        EXPECT_FLOAT_EQ(menus[i]->ScaleHeight(), Menu_Items[i]);
+        EXPECT_GE(menus[i]->ScaleHeight(), Menu_Items[i]);
+        EXPECT_LT(menus[i]->ScaleHeight(), Menu_Items[i] + 1);
         EXPECT_TRUE(menus[i]->AutoRedraw());
     }
-    EXPECT_FLOAT_EQ(form.PicMenu1.Height(), small ? 9945 : 11934);
     // Every drawn menu fits in the panel column that holds it.
     for (platform::PictureBox* m : menus)
         EXPECT_LE((m->Top() + m->Height()) / 15, form.Frm基地.Height()) << m->Name();
@@ -240,6 +243,24 @@ TEST_F(Layout_Fixture, Small_Strip_With_Zoom_Scope) {
     Expect_Rect(form.Pic_B(20), {4 * 1200, 320, 1200, 900});
     // Pic_B(0) .. Pic_B(4) are not part of the strip.
     EXPECT_FLOAT_EQ(form.Pic_B(4).Left(), 20 * 1200);
+}
+
+// Every drawn menu holds its last row's text: printed 0.15 of a row below the row's top, in
+// the menu's font, it ends inside the box; the rows keep the layout's height.
+TEST_P(Layout_At_Screen, Drawn_Menus_Hold_Their_Last_Row) {
+    const Screen_Case s = GetParam();
+    class Form2& form = Lay_Out(s.width, s.height);
+    const float row = s.height <= 800 ? 255.0f : 306.0f;
+    platform::PictureBox* menus[] = {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3,
+                                     &form.PicMenu4, &form.PicMenu5, &form.PicMenu6,
+                                     &form.Pic一括Menu, &form.Pic一括Sub1};
+    for (int i = 0; i < 8; ++i) {
+        platform::PictureBox& m = *menus[i];
+        SCOPED_TRACE(m.Name());
+        EXPECT_LE(Menu_Items[i] - 1 + 0.15f + m.TextHeight(" 交　点"), m.ScaleHeight());
+        EXPECT_FLOAT_EQ(m.Height() / m.ScaleHeight(), row);
+        EXPECT_LE((m.Top() + m.Height()) / 15, form.Frm基地.Height());
+    }
 }
 
 // The visible, on-screen controls of each frame of the panel column do not overlap one
