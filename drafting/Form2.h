@@ -39,9 +39,10 @@ public:
     platform::PictureBox pic9{&Frm1};                // drafting canvas
     platform::Image Img_書庫画{&pic9};
     platform::Image Img下絵{&pic9};                  // background picture of the canvas
-    platform::TextBox info{this};                    // one-line guidance box
+    // The guidance line lies in front of the view strip that shares its top left corner.
     platform::Frame Frm画面戻る{this};               // view strip
     platform::Control_Array<platform::PictureBox> Pic_B{&Frm画面戻る, 0, 24};
+    platform::TextBox info{this};                    // one-line guidance box
     platform::Frame FrM_Scoop{this};                 // overview navigator
     platform::PictureBox Pic0{&FrM_Scoop};
     platform::OptionButton OpZm1{&FrM_Scoop};

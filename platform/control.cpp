@@ -240,6 +240,17 @@ void Control::ZOrder(int position) {
         impl_->widget->lower();
 }
 
+int Control::Stack_Position() const {
+    QWidget* widget = impl_->widget;
+    if (!widget || !widget->parentWidget()) return -1;
+    int position = 0;
+    for (QObject* sibling : widget->parentWidget()->children()) {
+        if (sibling == widget) return position;
+        if (sibling->isWidgetType()) ++position;
+    }
+    return -1;
+}
+
 float Control::Pixel_To_Event_X(double px) const {
     return static_cast<float>(px * Screen::TwipsPerPixelX());
 }

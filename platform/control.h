@@ -147,6 +147,9 @@ public:
     void Refresh();
     // 0 = bring to front, 1 = send to back.
     void ZOrder(int position = 0);
+    // Place among the controls of the same container, counted from the back (0); -1 when the
+    // control has no window of its own.
+    int Stack_Position() const;
 
     // Events. Mouse X/Y are in the control's own scale where it has one (picture box),
     // otherwise in twips. Button: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.

@@ -8,6 +8,8 @@
 
 #include "app/layout_table.h"
 #include "app/layout/layout_fixture.h"
+#include "app/options.h"
+#include "render/view.h"
 
 namespace {
 
@@ -261,6 +263,18 @@ TEST_P(Layout_At_Screen, Drawn_Menus_Hold_Their_Last_Row) {
         EXPECT_FLOAT_EQ(m.Height() / m.ScaleHeight(), row);
         EXPECT_LE((m.Top() + m.Height()) / 15, form.Frm基地.Height());
     }
+}
+
+// With the zoom scope on, the view strip shares the top left corner with the guidance line,
+// which stays in front of it.
+TEST_P(Layout_At_Screen, Guidance_Line_Lies_In_Front_Of_The_View_Strip) {
+    const Screen_Case s = GetParam();
+    Options[34] = "1";
+    class Form2& form = Lay_Out(s.width, s.height);
+    View_History_Reset();
+    ASSERT_EQ(form.Frm画面戻る.Left(), 0);
+    ASSERT_LT(form.Frm画面戻る.Top(), form.info.Top() + form.info.Height());
+    EXPECT_GT(form.info.Stack_Position(), form.Frm画面戻る.Stack_Position());
 }
 
 // The visible, on-screen controls of each frame of the panel column do not overlap one
