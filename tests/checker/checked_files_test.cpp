@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLibraryInfo>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -35,23 +37,47 @@ std::vector<std::string> Needed_Libraries(const std::string& program) {
 
 }  // namespace
 
-TEST(Halvex_Checked_Files, Include_Every_Library_The_Built_Main_Program_Links) {
+// A sanitizer build links the sanitizers' runtimes, which a shipped program never needs.
+bool Sanitizer_Runtime(const std::string& library) {
+    return std::regex_match(library, std::regex(R"(lib(a|ub|t|l)san\.so.*)"));
+}
+
+// The list holds exactly what the program needs to start on X: every library that the built
+// program, the xcb platform plugin and the plugin's Qt library name, the Qt libraries those
+// Qt libraries name in turn, and no library that none of them names (a print-support library
+// the program does not link, say).
+TEST(Halvex_Checked_Files, Hold_What_The_Program_And_The_Xcb_Plugin_Need_To_Start) {
     const std::string program = DRIMOSA_APP_PROGRAM;
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
-    const std::vector<std::string> needed = Needed_Libraries(program);
-    // Every dynamically linked program names at least the C library.
-    ASSERT_FALSE(needed.empty()) << "no NEEDED entries read from " << program;
+    const std::string libraries = QLibraryInfo::path(QLibraryInfo::LibrariesPath).toStdString() + "/";
+    const std::string plugin =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms/libqxcb.so";
+    ASSERT_TRUE(std::filesystem::exists(plugin)) << plugin;
+
+    std::set<std::string> needed;
+    for (const std::string& file : {program, plugin, libraries + "libQt6XcbQpa.so.6"}) {
+        const std::vector<std::string> names = Needed_Libraries(file);
+        ASSERT_FALSE(names.empty()) << "no NEEDED entries read from " << file;
+        needed.insert(names.begin(), names.end());
+    }
+    std::set<std::string> qt_needed;
+    for (const std::string& library : needed)
+        if (library.rfind("libQt6", 0) == 0)
+            for (const std::string& name : Needed_Libraries(libraries + library))
+                if (name.rfind("libQt6", 0) == 0) qt_needed.insert(name);
+    needed.insert(qt_needed.begin(), qt_needed.end());
 
     std::set<std::string> checked;
-    for (const halvex::Checked_File& file : halvex::Checked_Files)
-        checked.insert(file.name);
-    for (const std::string& library : needed) {
-        // A sanitizer build links the sanitizers' runtimes, which a shipped program never needs.
-        if (std::regex_match(library, std::regex(R"(lib(a|ub|t|l)san\.so.*)")))
-            continue;
-        EXPECT_TRUE(checked.count(library)) << program << " needs " << library
-                                             << ", which the runtime tabs do not check";
-    }
+    for (const halvex::Checked_File& file : halvex::Checked_Files) checked.insert(file.name);
+    for (const std::string& library : needed)
+        if (!Sanitizer_Runtime(library))
+            EXPECT_TRUE(checked.count(library)) << library << " is needed but not checked";
+
+    // Beside the libraries: the two plugins the program loads and the CP932 converter.
+    const std::set<std::string> other_files = {"qt6/plugins/platforms/libqxcb.so",
+                                               "qt6/plugins/imageformats/libqjpeg.so", "gconv/CP932.so"};
+    for (const std::string& name : checked)
+        EXPECT_TRUE(needed.count(name) || other_files.count(name)) << name << " is checked but not needed";
 }
 
 TEST(Halvex_Checked_Files, Fill_Three_Tabs_With_Locked_Boxes_That_Fit) {
