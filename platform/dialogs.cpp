@@ -130,7 +130,7 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     }
     qt::Ensure_App();
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(qt::Q(title));
+    box.setWindowTitle(qt::Window_Title(title));
     box.setText(qt::Q(prompt));
     switch (buttons & 0x70) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -242,7 +242,7 @@ void Form::Move(float left, float top, float width, float height) {
 std::string Form::Caption() const { return form_->caption; }
 void Form::Caption(std::string_view value) {
     form_->caption = value;
-    form_->window->setWindowTitle(qt::Q(value));
+    form_->window->setWindowTitle(qt::Window_Title(value));
 }
 
 bool Form::Visible() const { return form_->visible; }

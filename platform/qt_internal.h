@@ -27,6 +27,12 @@ namespace qt {
 inline QString Q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
 }
+
+// A window title as the window system is to show it. Qt puts the application's name in place
+// of an empty title; a single blank shows the empty title the window was given.
+inline QString Window_Title(std::string_view utf8) {
+    return utf8.empty() ? QStringLiteral(" ") : Q(utf8);
+}
 inline std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 // 0x00BBGGRR (system colours resolved) to Qt and back.
