@@ -24,6 +24,7 @@ namespace {
 
 constexpr int Kind_Vector_Text = 98;
 constexpr int Kind_Text_Element = 99;
+constexpr int Kind_Fabric_Frame = 11;
 
 void Reset_Line_Edit() {
     New_Line = 0;
@@ -180,9 +181,12 @@ void Line_Resample() {
 void Lines_Cleanup() {
     Cur_Layer = 1;
     Sel_Count = 0;
+    // The fabric frame of a marker runs round the whole fabric: 11 m for 4 m x 1.5 m is
+    // normal use, so the upper limit is not for it.
     for (int i = 1; i <= Line_Count[1]; ++i) {
         const double length = Line_Length(i);
-        if (length < 200.0 || length > 10000000.0) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
+        const bool too_long = length > 10000000.0 && Line_Attr[1][i][2] != Kind_Fabric_Frame;
+        if (length < 200.0 || too_long) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
     }
     if (Sel_Count > 0) Sel_Delete();
     for (int i = 1; i <= Line_Count[1]; ++i) {

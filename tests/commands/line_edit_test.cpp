@@ -278,6 +278,8 @@ TEST_F(Tables_Test, CleanupKeepsLinesFrom200To10MillionUnits) {
         {"exactly_10M", 10000000.0f, 0, true},   {"just_above_10M", 10000001.0f, 0, false},
         {"kind8_60000", 60000.0f, 8, true},      {"kind8_60001", 60001.0f, 8, false},
         {"kind8_short", 150.0f, 8, false},       {"kind9_long", 90000.0f, 9, true},
+        // A fabric frame round a 4 m x 1.5 m marker is 11 m long, and longer ones are normal.
+        {"kind11_frame_20M", 20000000.0f, 11, true}, {"kind11_short", 150.0f, 11, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
