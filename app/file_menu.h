@@ -56,7 +56,8 @@ void Overwrite_History();
 // Reads a backup file back (Backup_Restore) and shows it: the window title, the boxes and,
 // when its library slot has one, the library thumbnail. Reads Backup_Name and the file; writes
 // what Backup_Restore writes, Path_Query and the drafting window's title, boxes and thumbnail.
-// A damaged file changes nothing but Backup_Name.
+// A file damaged before its drawing changes nothing but Backup_Name (and Backup_Damaged); one
+// damaged inside it shows what Backup_Restore restored of it.
 void Backup_Load();
 
 // ---- the text exchange file ----

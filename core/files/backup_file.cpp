@@ -11,27 +11,40 @@
 #include "core/model/tables.h"
 
 std::string Backup_Name;
+std::string Backup_Damaged;
 
 namespace {
-void Reset_Backup() { Backup_Name.clear(); }
+void Reset_Backup() {
+    Backup_Name.clear();
+    Backup_Damaged.clear();
+}
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
-// A backup as read, held apart from the tables until the whole file was read.
+// A backup as read, held apart from the tables until it is known how much of it is whole.
 struct Backup_File {
     std::string File;
     std::string Records[Header_Capacity + 1];
     Drawing_Body Body;
 };
 
-bool Parse_Backup(const std::string& bytes, Backup_File& data) {
+enum class Parse_Result {
+    Whole,        // every byte as the layout gives it
+    Header_Only,  // damaged before a layer began: nothing worth restoring
+    Body_Cut,     // damaged inside a layer: the layers hold what was read whole
+};
+
+Parse_Result Parse_Backup(const std::string& bytes, Backup_File& data) {
     basic::Binary_Reader in(bytes);
     data.File = in.Text(Header_Width);
     for (auto& record : data.Records) record = in.Text(Header_Width);
     data.Body.Layer_Count = in.I16();
-    if (in.Failed() || data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return false;
+    if (in.Failed() || data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Parse_Result::Header_Only;
     for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
-        if (!Read_Body_Layer(in, Body_Format{}, data.Body.Layers[layer])) return false;
-    return true;
+        if (!Read_Body_Layer(in, Body_Format{}, data.Body.Layers[layer])) {
+            data.Body.Layer_Count = static_cast<std::int16_t>(layer + 1);
+            return Parse_Result::Body_Cut;
+        }
+    return Parse_Result::Whole;
 }
 
 // Integer value of header entry 50: the number rounded, 0 for an empty or unusable text.
@@ -54,6 +67,12 @@ void Backup_Save() {
     Modified = -1;
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
+    // A backup that failed to read is kept aside before anything replaces it: what the reader
+    // could not restore may still be rescued from it.
+    if (!Backup_Damaged.empty() && Backup_Damaged == path) {
+        basic::File_Copy(path, path + ".damaged");
+        Backup_Damaged.clear();
+    }
     basic::Binary_Writer out;
     out.Bytes().reserve(64 * 1024);
     Write_Record(out, Cur_File);
@@ -72,7 +91,9 @@ Backup_Status Backup_Restore() {
     auto data = std::make_unique<Backup_File>();
     std::string bytes;
     const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
-    if (found && !Parse_Backup(bytes, *data)) {
+    const Parse_Result read = found ? Parse_Backup(bytes, *data) : Parse_Result::Whole;
+    if (read != Parse_Result::Whole) Backup_Damaged = path;
+    if (read == Parse_Result::Header_Only) {
         if (Layer_Count == 0) Layer_Count = 1;
         return Backup_Status::Damaged;
     }
@@ -87,5 +108,6 @@ Backup_Status Backup_Restore() {
     Prod_No = File_Header[2];
     Lib_Slot = Slot_Of(File_Header[50]);
     if (Layer_Count == 0) Layer_Count = 1;
+    if (read == Parse_Result::Body_Cut) return Backup_Status::Partial;
     return found ? Backup_Status::Restored : Backup_Status::Missing;
 }

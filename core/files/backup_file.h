@@ -10,22 +10,31 @@
 // "BackUp4" (the same file as "BackUp3"); anything else is the main backup. Every call clears it.
 extern std::string Backup_Name;
 
+// The program-style path of the backup file that last failed to read, until a Backup_Save to
+// it has first copied it to the same path + ".damaged" (the newest damaged copy only).
+extern std::string Backup_Damaged;
+
 // The program-style path of the backup file a selector chooses.
 std::string Backup_Path(const std::string& selector);
 
-// Writes the backup file. Reads Backup_Name, Cur_File, Lib_Folder, Prod_No, Lib_Slot,
-// File_Header, layer 1; writes the file, File_Header 1, 2 and 50, Modified (-1), Backup_Name ("").
+// Writes the backup file. Reads Backup_Name, Backup_Damaged, Cur_File, Lib_Folder, Prod_No,
+// Lib_Slot, File_Header, layer 1; writes the file (and the ".damaged" copy of a backup that
+// failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
 void Backup_Save();
 
 enum class Backup_Status {
     Restored,  // the whole file was read back
     Missing,   // no such file: the empty state was restored
-    Damaged,   // truncated, or a count out of range: nothing changed but Backup_Name
+    Partial,   // damaged inside the drawing: the items and lines before the damage were restored
+    Damaged,   // damaged before the drawing began: nothing changed but Backup_Name
 };
 
 // Reads a backup file back into the tables (Backup_Load in app/file_menu.h also shows it in
-// the drafting window). Reads Backup_Name and the file; writes Cur_File, File_Header,
-// Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot, Backup_Name ("").
-// A missing file restores the empty state (no file name, empty header, no layer read); a
-// damaged file changes nothing but Backup_Name (and a Layer_Count of 0 becomes 1).
+// the drafting window). Reads Backup_Name and the file; writes Backup_Damaged, Cur_File,
+// File_Header, Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot,
+// Backup_Name ("").
+// A missing file restores the empty state (no file name, empty header, no layer read). A file
+// damaged inside its layers restores the name, the header and every item and line read whole
+// before the damage; one damaged before them changes nothing but Backup_Name (and a
+// Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the file's path.
 Backup_Status Backup_Restore();

@@ -63,10 +63,13 @@ bool Read_Points(basic::Binary_Reader& in, std::int16_t& npts, float* x, float* 
 bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
     const int items = in.I16();
     if (in.Failed() || items < 0 || items > Item_Capacity) return false;
-    layer.Items.assign(static_cast<std::size_t>(items), Body_Item{});
-    for (auto& item : layer.Items) {
+    layer.Items.clear();
+    layer.Items.reserve(static_cast<std::size_t>(items));
+    for (int i = 1; i <= items; ++i) {
+        Body_Item item;
         for (int slot = 0; slot < format.Item_Attrs; ++slot) item.Attr[slot] = in.I16();
         if (!Read_Points(in, item.Npts, item.X, item.Y)) return false;
+        layer.Items.push_back(item);
     }
     const int lines = in.I16();
     if (in.Failed() || lines < 0) return false;

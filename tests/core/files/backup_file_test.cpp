@@ -77,13 +77,74 @@ TEST_F(Backup_File_Test, StoredCountsAndDamage) {
     Backup_Restore();
     EXPECT_EQ(Layer_Count, 1);
     EXPECT_EQ(Line_Count[1], 3000);
+}
 
-    // A damaged backup changes nothing.
-    Cur_File = "/mine.tca";
-    Write_Bytes(File("BackUp"), Backup_Bytes(1, 2, true));
+// A backup cut inside its lines gives back every line read whole before the cut; one cut
+// inside its header gives back nothing.
+TEST_F(Backup_File_Test, DamagedBackupRestoresTheWholeLinesBeforeTheDamage) {
+    const std::string whole = Backup_Bytes(1, 2000, false);
+    struct Case {
+        const char* name;
+        std::size_t length;
+        Backup_Status status;
+        int lines;
+    };
+    const std::size_t body = 100 + 501 * 100 + 2 + 2 + 2;   // name, header, counts, no items
+    const std::size_t line = 16 + 2 * 8 + 4 + 50;
+    const Case cases[] = {
+        {"cut inside line 1,201", body + 1200 * line + 30, Backup_Status::Partial, 1200},
+        {"cut after line 7", body + 7 * line, Backup_Status::Partial, 7},
+        {"cut before the line count", body - 2, Backup_Status::Partial, 0},
+        {"cut inside the header", 30000, Backup_Status::Damaged, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir);
+        Cur_File = "/mine.tca";
+        Line_Count[1] = 3;
+        Write_Bytes(File("BackUp"), whole.substr(0, c.length));
+        EXPECT_EQ(Backup_Restore(), c.status);
+        EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+        EXPECT_EQ(Line_Count[1], c.lines);
+        EXPECT_EQ(Layer_Count, 1);
+        if (c.status == Backup_Status::Partial) {
+            EXPECT_EQ(Cur_File, "/x/by_hand.tca");
+            EXPECT_EQ(Prod_No, "HAND");
+            if (c.lines > 0) EXPECT_EQ(Line_Name[1][c.lines], std::to_string(c.lines - 1));
+        } else {
+            EXPECT_EQ(Cur_File, "/mine.tca");
+        }
+    }
+}
+
+// The first save over a backup that failed to read keeps the damaged file beside it; later
+// saves and saves to other backups leave that copy alone; a newer damaged read replaces it.
+TEST_F(Backup_File_Test, DamagedBackupIsKeptAsideBeforeItIsReplaced) {
+    const std::string damaged = Backup_Bytes(1, 50, false).substr(0, 52000);
+    Write_Bytes(File("BackUp"), damaged);
     Backup_Restore();
-    EXPECT_EQ(Cur_File, "/mine.tca");
-    EXPECT_EQ(Line_Count[1], 3000);
+    Backup_Name = "BackUp2";
+    Backup_Save();
+    EXPECT_FALSE(std::filesystem::exists(File("BackUp.damaged")));
+
+    Backup_Save();
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), damaged);
+    EXPECT_NE(Read_Bytes(File("BackUp")), damaged);
+    EXPECT_EQ(Backup_Damaged, "");
+    Backup_Save();
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), damaged);
+
+    const std::string newer = Backup_Bytes(1, 50, false).substr(0, 51000);
+    Write_Bytes(File("BackUp"), newer);
+    Backup_Restore();
+    Backup_Save();
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), newer);
+
+    // A whole backup read back leaves nothing to keep aside.
+    Backup_Restore();
+    Backup_Save();
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), newer);
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {
