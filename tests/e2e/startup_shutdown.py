@@ -98,10 +98,10 @@ def close_request(d, window):
     d.flush()
 
 
-def start(app, args):
+def start(app, args, cwd=None):
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)   # the real window system, not the tests' offscreen one
-    return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=app, env=env)
+    return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=cwd or app, env=env)
 
 
 def finish(d, proc, main):

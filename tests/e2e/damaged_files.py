@@ -1,0 +1,131 @@
+"""End to end: the real DrimosaApp under an X server with files a user may really have: a
+User/Option one line short (an editor dropped its last empty line), a User/BackUp cut short
+(3,000 lines, cut at 600,000 bytes), no User/Option at all, and a drawing named by a path
+relative to the folder the program is started in.
+
+Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder>
+"""
+
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup_shutdown as e2e  # noqa: E402
+
+BACKUP_LINES = 3000
+LINE_POINTS = 20
+CUT_AT = 600000
+SEWING = {184: "前身頃　縫い代１cm", 300: "袖ぐり", 423: "最後の縫い代"}
+LABELS = {424: "前身頃", 483: "袖"}
+
+
+def line_bytes(i):
+    """Line i: a zigzag of 20 points 1,000 units apart, which the clean-up at close keeps."""
+    out = struct.pack("<hhhhhhh", 15, 0, 0, 0, 0, 0, 0) + struct.pack("<h", LINE_POINTS)
+    for p in range(LINE_POINTS):
+        out += struct.pack("<ff", 1000.0 * p, 5000.0 * (i % 100) + 700.0 * (p % 2))
+    return out + struct.pack("<f", float(i)) + e2e.record("line %d" % i)[:50]
+
+
+def backup_bytes():
+    """A main backup: file name, header, one layer with the paper frame and 3,000 lines."""
+    out = bytearray(e2e.record("/home/user/marker.tca"))
+    for r in range(e2e.HEADER_LAST + 1):
+        out += e2e.record("P-77" if r == 2 else "")
+    out += struct.pack("<hh", 1, 4)
+    frame = [(0, 0), (0, 821000), (1169000, 821000), (1169000, 0), (0, 0)]
+    for i in range(4):
+        out += struct.pack("<hhhhh", 0, 0, 0, 0, 2) + struct.pack("<ffff", *frame[i], *frame[i + 1])
+    out += struct.pack("<h", BACKUP_LINES)
+    starts = []
+    for i in range(BACKUP_LINES):
+        starts.append(len(out))
+        out += line_bytes(i)
+    return bytes(out), starts
+
+
+def option_one_line_short():
+    lines = [""] * 1000                     # entries 0..999: the last line is missing
+    lines[10], lines[12] = "A0", "Cm"
+    for entry, text in list(SEWING.items()) + list(LABELS.items()):
+        lines[entry] = text
+    return "".join(line + "\r\n" for line in lines).encode("cp932")
+
+
+def settings_and_backup_survive(d, app):
+    """The short settings file and the cut backup: nothing of either is lost at the close."""
+    user = os.path.join(app, "User")
+    with open(os.path.join(user, "Option"), "wb") as f:
+        f.write(option_one_line_short())
+    whole, starts = backup_bytes()
+    cut = whole[:CUT_AT]
+    with open(os.path.join(user, "BackUp"), "wb") as f:
+        f.write(cut)
+    intact = sum(1 for s in starts if s + len(line_bytes(0)) <= CUT_AT)
+    assert 1500 < intact < BACKUP_LINES, intact
+
+    proc = e2e.start(app, [])
+    main_window = e2e.wait_for(d, lambda title: e2e.TITLE_MARK in title, "drafting window")
+    time.sleep(1.5)
+    e2e.finish(d, proc, main_window)
+
+    option = e2e.read(os.path.join(user, "Option")).split(b"\r\n")
+    assert option[-1] == b"" and len(option) == 1002, len(option)
+    for entry, text in list(SEWING.items()) + list(LABELS.items()):
+        assert option[entry].decode("cp932") == text, (entry, option[entry])
+
+    assert e2e.read(os.path.join(user, "BackUp.damaged")) == cut, "the damaged backup was not kept"
+    backup = e2e.read(os.path.join(user, "BackUp"))
+    assert backup[:100] == e2e.record("/home/user/marker.tca")
+    count, lines = e2e.line_records(backup, e2e.RECORD * (e2e.HEADER_LAST + 2))
+    assert count == intact, (count, intact)
+    assert lines == b"".join(line_bytes(i) for i in range(intact)), "the intact lines changed"
+
+
+def relative_path_and_empty_title(d, app, tmp):
+    """No User/Option: the warning has an empty title. A drawing named relative to the working
+    folder opens."""
+    os.remove(os.path.join(app, "User", "Option"))
+    for name in ("BackUp", "BackUp.damaged"):
+        path = os.path.join(app, "User", name)
+        if os.path.exists(path):
+            os.remove(path)
+    work = os.path.join(tmp, "work")
+    os.makedirs(work)
+    drawing = os.path.join(work, "two lines.tca")
+    with open(drawing, "wb") as f:
+        f.write(e2e.drawing_bytes(drawing))
+
+    proc = e2e.start(app, ["two lines.tca"], cwd=work)
+    is_main = lambda title: e2e.TITLE_MARK in title
+    warning = e2e.wait_for(d, lambda title: not is_main(title), "warning")
+    titles = [t for _, t in e2e.top_windows(d) if not is_main(t)]
+    assert titles == [titles[0]] and titles[0].strip() == "", titles
+    e2e.close_request(d, warning)
+    main_window = e2e.wait_for(d, is_main, "drafting window after the warning")
+    time.sleep(1.0)
+    e2e.finish(d, proc, main_window)
+    e2e.check_backup(app, drawing)
+
+
+def main():
+    source = sys.argv[1]
+    d = e2e.display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_damaged_") as tmp:
+        app = os.path.join(tmp, "DrimosaApp")
+        shutil.copytree(source, app, symlinks=True)
+        for name in ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"):
+            path = os.path.join(app, "User", name)
+            if os.path.exists(path):
+                os.remove(path)
+        settings_and_backup_survive(d, app)
+        relative_path_and_empty_title(d, app, tmp)
+    print("end to end: short settings, cut backup, relative path and empty title passed")
+
+
+if __name__ == "__main__":
+    main()
