@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/tool_state.h"
 #include "commands/line_append.h"
@@ -82,14 +83,17 @@ void Arc3_Tool() {
         Draw_Work_Segment(x1, y1, x2, y2);
         Draw_Work_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
     }
-    const double d12 = basic::Fix(Direction(x1 - x2, y1 - y2) * 100);
-    const double d23 = basic::Fix(Direction(x2 - x3, y2 - y3) * 100);
-    if (std::fabs(d12 - d23) <= 15) {
+    auto refuse = [] {
         Msg_Text = std::string(Arc_Collinear_Text) + "    （ 中断 = 右クリック ）";
         Info_Msg();
-        return;
-    }
+    };
+    const double d12 = basic::Fix(Direction(x1 - x2, y1 - y2) * 100);
+    const double d23 = basic::Fix(Direction(x2 - x3, y2 - y3) * 100);
+    if (std::fabs(d12 - d23) <= 15) return refuse();
     Arc_Centre(x1, y1, x2, y2, x3, y3);
+    // Three points on one line with the middle one outside pass the direction test but have
+    // no centre; they are refused the same way rather than stored as a line of endless points.
+    if (!std::isfinite(Pt_X0) || !std::isfinite(Pt_Y0)) return refuse();
     Val_A = Clockwise_Angle(x1, y1);
     Val_B = Clockwise_Angle(x3, y3);
     Tmp_C = Clockwise_Angle(x2, y2);
@@ -144,8 +148,9 @@ void Ellipse3_Tool() {
     Scale_V = Val_B / Val_A;
     for (int i = 0; i <= 28; ++i) {
         const double t = i / 28.0 * kernel::Two_Pi;
-        const double along = basic::Int(a * std::cos(t));
-        const double across = basic::Int(a * std::sin(t));
+        // The products are single precision before Int floors them, as the stored ellipses were.
+        const double along = basic::Int(static_cast<float>(a * std::cos(t)));
+        const double across = basic::Int(static_cast<float>(a * std::sin(t)));
         double x, y;
         if (Val_A > Val_B) {
             x = u + along;
