@@ -135,9 +135,12 @@ int Fit_Curve(int n) {
     Tmp_F = 0;
     for (;;) {
         Place_End(n);
-        Val_A = static_cast<float>(Len_Result);
+        // The previous length is compared unrounded: a pass that leaves the curve as it was
+        // must not count as making it longer.
+        const double previous = Len_Result;
+        Val_A = static_cast<float>(previous);
         Len_Result = Curve_Length_Of(n);
-        if (Len_Result > Val_A && n > 2) {
+        if (Len_Result > previous && n > 2) {
             // Shortening the last span made the curve longer: drop that point and go on from
             // the span before, stretched to twice its length.
             --n;
