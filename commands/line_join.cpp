@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
 #include "render/line_render.h"
 
 float Join_Dist[5];

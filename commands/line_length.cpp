@@ -7,11 +7,11 @@
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/geometry/points.h"
-#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
+#include "render/spline_curve.h"
 
 namespace {
 

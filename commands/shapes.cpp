@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
@@ -15,7 +16,6 @@
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/undo.h"
 #include "render/canvas.h"
 #include "render/caption.h"
 #include "render/draw_state.h"

@@ -6,9 +6,9 @@
 
 #include "commands/line_length.h"
 #include "core/basic/shared_state.h"
-#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/spline_curve.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "core/geometry/geometry_fixture.h"
-#include "core/model/undo.h"
+#include "app/undo_steps.h"
 
 class Commands_Test : public Geometry_Test {
 protected:

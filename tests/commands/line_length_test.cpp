@@ -10,9 +10,9 @@
 #include "commands/commands_fixture.h"
 #include "commands/line_length.h"
 #include "core/geometry/picking.h"
-#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "render/spline_curve.h"
 
 namespace {
 
