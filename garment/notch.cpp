@@ -12,16 +12,6 @@
 
 namespace {
 
-// Side points P1..P4 of segment `vertex` of trace 0 into entry `entry` of the side-point table.
-void Side_Points(int vertex, int entry) {
-    Offset_Vertex = static_cast<std::int16_t>(vertex);
-    Offset_Seg();
-    OffSeg_X1[entry] = Pt_X1; OffSeg_Y1[entry] = Pt_Y1;
-    OffSeg_X2[entry] = Pt_X2; OffSeg_Y2[entry] = Pt_Y2;
-    OffSeg_X3[entry] = Pt_X3; OffSeg_Y3[entry] = Pt_Y3;
-    OffSeg_X4[entry] = Pt_X4; OffSeg_Y4[entry] = Pt_Y4;
-}
-
 void Notch_Segment(float x1, float y1, float x2, float y2) {
     Aux_Count[0] = 2;
     Aux_X[0][1] = x1; Aux_Y[0][1] = y1;
@@ -43,8 +33,8 @@ void Notch_Make() {
     if (Offset_W == 0.0f) Offset_W = 1.0f;
     const int k = Cur_Point;
     if (k < 2 || k > Off_Count[0] - 1) return;
-    Side_Points(k - 1, 1);
-    Side_Points(k, 2);
+    Offset_Seg_Into(k - 1, 1);
+    Offset_Seg_Into(k, 2);
     const float vx = Off_X[0][k], vy = Off_Y[0][k];
     const float ax = (OffSeg_X1[2] + OffSeg_X4[1]) / 2, ay = (OffSeg_Y1[2] + OffSeg_Y4[1]) / 2;
     const float bx = (OffSeg_X2[2] + OffSeg_X3[1]) / 2, by = (OffSeg_Y2[2] + OffSeg_Y3[1]) / 2;

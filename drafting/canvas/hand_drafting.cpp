@@ -229,14 +229,8 @@ bool Rect_Two_Corners(class Form2& form) {
         return true;
     }
     Rubber_Rect = 0;
-    Geo_X1 = Box_X1;
-    Geo_Y1 = Box_Y1;
-    Geo_X2 = Box_X2;
-    Geo_Y2 = Box_Y2;
     Draw_Colour = Rubber_Rect_Colour;
-    Canvas_Xor_Pen();
-    Draw_Work_Rect();
-    Canvas_Copy_Pen();
+    Xor_Box();
     Box_X2 = Box_X1;
     Box_Y2 = Box_Y1;
     Snap_Point2();
