@@ -80,6 +80,49 @@ protected:
     }
 };
 
+TEST_F(Line_Tools_Window, StraightLineByTwoClicks) {
+    Tool_Mode = Mode_Line;
+    Move_And_Press(100000, 100000, 300000, 300000);
+    EXPECT_EQ(Rubber_On, -1);
+    Move_And_Press(300000, 300000, 500000, 400000);
+    ASSERT_EQ(Line_Count[1], 1);
+    Expect_Points(1, {{300000, 300000}, {500000, 400000}});
+    EXPECT_EQ(Line_Attr[1][1][0], 15);
+    EXPECT_EQ(Snapshots(), 2);
+    EXPECT_TRUE(gestures->Xor_Leftovers().empty());
+    EXPECT_EQ(Tool_Mode, Mode_Line);
+}
+
+TEST_F(Line_Tools_Window, PolylineOfThreeClicksFinishedByTheRightButton) {
+    Tool_Mode = Mode_Polyline;
+    Cmd_Name = "折れ線";
+    Move_And_Press(100000, 100000, 200000, 200000);
+    Move_And_Press(200000, 200000, 400000, 200000);
+    Move_And_Press(400000, 200000, 400000, 450000);
+    Move_And_Press(400000, 450000, 600000, 500000, G::Right);
+    ASSERT_EQ(Line_Count[1], 1);
+    Expect_Points(1, {{200000, 200000}, {400000, 200000}, {400000, 450000}});
+    EXPECT_EQ(Line_Attr[1][1][3], 0);
+    EXPECT_EQ(Tool_Mode, Mode_Polyline);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Snapshots(), 2);
+    EXPECT_TRUE(gestures->Xor_Leftovers().empty());
+}
+
+TEST_F(Line_Tools_Window, RectangleByTwoCorners) {
+    Tool_Mode = Mode_Rectangle;
+    Move_And_Press(100000, 100000, 300000, 300000);
+    EXPECT_EQ(Rubber_Rect, -1);
+    Move_And_Press(300000, 300000, 500000, 450000);
+    ASSERT_EQ(Line_Count[1], 4);
+    Expect_Points(1, {{500000, 450000}, {500000, 300000}});
+    Expect_Points(3, {{300000, 300000}, {300000, 450000}});
+    EXPECT_EQ(Snapshots(), 2);
+    EXPECT_TRUE(gestures->Xor_Leftovers().empty());
+    EXPECT_EQ(Tool_Mode, Mode_Rectangle);
+    EXPECT_EQ(Click_Step, 0);
+}
+
 TEST_F(Line_Tools_Window, TypedLengthAndAngleThenAnUndoStep) {
     Tool_Mode = Mode_Line;
     Cmd_Name = "直 線";
