@@ -31,13 +31,6 @@ constexpr double Degrees_Per_Radian = 57.295776;
 constexpr float Default_Perp_Length = 100000;  // 10 cm
 constexpr int Construction_Colour = 8;
 
-// The number typed in the upper box, in model units.
-double Typed_Length() {
-    Input_Raw = basic::Val(Drafting().Text("Text1")) * Units_Per_Cm;
-    Unit_To_Cm();
-    return Input_Model;
-}
-
 // The picked line can take a perpendicular or a barb: a line was hit, it has a nearest point,
 // it is not a mark, symbol or text, and its layer has room for one more line.
 bool Picked_Line_Usable() {
@@ -58,7 +51,7 @@ bool Append_Segment(int layer, float x1, float y1, float x2, float y2) {
 
 void Line_By_Len_Angle() {
     Focus_Canvas();
-    const double length = Typed_Length();
+    const double length = Typed_Model_Length(Drafting().Text("Text1"));
     const std::string angle_text = Drafting().Text("Text2");
     if (!angle_text.empty()) {
         Angle_Arg = basic::Val(angle_text);
@@ -88,7 +81,7 @@ void Line_By_Len_Angle() {
 void Perp_Length_Tool() {
     Pick_Line4();
     if (!Picked_Line_Usable()) return;
-    Offset_W = static_cast<float>(Typed_Length());
+    Offset_W = static_cast<float>(Typed_Model_Length(Drafting().Text("Text1")));
     if (Offset_W <= 0) Offset_W = Default_Perp_Length;
     const int layer = Cur_Layer;
     const float foot_x = Geo_RX, foot_y = Geo_RY;

@@ -22,6 +22,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
 #include "output/out_line.h"
@@ -53,13 +54,6 @@ constexpr std::int16_t Rubber_Rect_Colour = 7;
 constexpr int Modifier_Keys = 1 | 2 | 4;
 
 double Upper_Box(const class Form2& form) { return basic::Val(form.Text1.Text()); }
-
-// A typed length of an entry box in model units.
-float Typed_Model_Length(const std::string& text) {
-    Input_Raw = basic::Val(text) * Units_Per_Cm;
-    Unit_To_Cm();
-    return static_cast<float>(Input_Model);
-}
 
 // The refusal of a creating click whose layer has no room: nothing changes.
 bool Layer_Full() {
@@ -255,13 +249,6 @@ bool Place_Typed_Rect() {
     if (!Layer_Has_Room(Cur_Layer, 4)) return Layer_Full();
     Rect_Tool();
     return true;
-}
-
-// Len_A, Len_B := the typed width and height (a square without a height), model units.
-void Typed_Rect_Size(const class Form2& form) {
-    Len_A = Typed_Model_Length(form.Text1.Text());
-    Len_B = Typed_Model_Length(form.Text2.Text());
-    if (Len_B == 0) Len_B = Len_A;
 }
 
 bool Rect_Typed_Size(class Form2& form) {
