@@ -17,42 +17,18 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "output/out_line.h"
 
 namespace {
 
 using G = Canvas_Gestures;
-using Pairs = std::vector<std::pair<float, float>>;
 
 // The capture radius at the test view (250 units a pixel): 5125 / 0.004 / 80 = 16,015.6 units.
 // Presses here keep farther than that from stored points unless they mean to capture one.
-class Hand_Drafting : public Canvas_Test {
+class Hand_Drafting : public Hand_Drafting_Test {
 protected:
-    void SetUp() override {
-        Canvas_Test::SetUp();
-        Unit_Factor = 1;  // display unit cm
-        Snap_On = 1;
-    }
-    static int Snapshots() {
-        int n = 0;
-        for (int slot = 1; slot <= Undo_Slots; ++slot) n += Undo_Slot_Filled(slot) ? 1 : 0;
-        return n;
-    }
-    static Pairs Points(int layer, int line) {
-        Pairs points;
-        for (int k = 1; k <= Line_Npts[layer][line]; ++k) points.emplace_back(Line_X[layer][line][k], Line_Y[layer][line][k]);
-        return points;
-    }
-    // Line (layer 1, line) has these points within half a unit (presses land on whole pixels).
-    static void Expect_Points(int line, const Pairs& expected) {
-        const Pairs actual = Points(1, line);
-        ASSERT_EQ(actual.size(), expected.size()) << "line " << line;
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_NEAR(actual[k].first, expected[k].first, 0.5) << "line " << line << " point " << k + 1;
-            EXPECT_NEAR(actual[k].second, expected[k].second, 0.5) << "line " << line << " point " << k + 1;
-        }
-    }
     void Press(float x, float y, int shift = 0) { gestures->Press(x, y, G::Left, shift); }
     // The press after the rubber band was moved to (x, y).
     void Band_To_And_Press(float x, float y, int shift = 0) {

@@ -16,6 +16,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "output/out_line.h"
 #include "platform/simulate.h"
@@ -23,31 +24,15 @@
 namespace {
 
 using G = Canvas_Gestures;
-using Pairs = std::vector<std::pair<float, float>>;
 
-class Line_Tools_Window : public Canvas_Test {
+class Line_Tools_Window : public Hand_Drafting_Test {
 protected:
     void SetUp() override {
-        Canvas_Test::SetUp();
-        Unit_Factor = 1;
-        Snap_On = 1;
-        Line_Colour = 0;
+        Hand_Drafting_Test::SetUp();
         // The toolbar as laid out: 4 cells across, 8 down, 20 pixels each.
         form->Pic7.BorderStyle(0);
         form->Pic7.Move(3000, 0, 4 * 20 * 15, 8 * 20 * 15);
         form->Pic7.Scale(0, 0, 4, 8);
-    }
-    static int Snapshots() {
-        int n = 0;
-        for (int slot = 1; slot <= Undo_Slots; ++slot) n += Undo_Slot_Filled(slot) ? 1 : 0;
-        return n;
-    }
-    static void Expect_Points(int line, const Pairs& expected, float tolerance = 0.5f) {
-        ASSERT_EQ(Line_Npts[1][line], static_cast<int>(expected.size())) << "line " << line;
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_NEAR(Line_X[1][line][k + 1], expected[k].first, tolerance) << "point " << k + 1;
-            EXPECT_NEAR(Line_Y[1][line][k + 1], expected[k].second, tolerance) << "point " << k + 1;
-        }
     }
     // The mouse travels to (x, y) in a few moves with no button held, then presses there.
     void Move_And_Press(float from_x, float from_y, float x, float y, int button = G::Left) {
