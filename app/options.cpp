@@ -232,6 +232,12 @@ void Settings_Apply() {
     Dash_Step2 = basic::Sng(span * basic::Val(dialog.Cmb鎖線) / 1200);
 }
 
+float Typed_Model_Length(std::string_view text) {
+    Input_Raw = basic::Val(text) * Units_Per_Cm;
+    Unit_To_Cm();
+    return static_cast<float>(Input_Model);
+}
+
 void Unit_To_Cm() {
     if (Unit_Factor == 100.0f)
         Input_Model = Input_Raw * 100;

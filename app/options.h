@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int Option_Last = 1010;        // entries 0..1010
 constexpr int Option_File_Last = 1000;   // entries 0..1000 are kept in the file, one a line
@@ -54,6 +55,9 @@ void Settings_Apply();
 // Input_Model = Input_Raw in model units, converted from the display unit.
 // Reads Input_Raw, Unit_Factor; writes Input_Model.
 void Unit_To_Cm();
+// The number at the start of a typed text (an entry box) in model units, through Unit_To_Cm.
+// Reads Unit_Factor; writes Input_Raw, Input_Model.
+float Typed_Model_Length(std::string_view text);
 
 // The file's bytes for the current table (CP932, CRLF lines), and the table from such bytes;
 // the reader returns false when the bytes hold fewer than 1001 lines (the entries read so

@@ -42,13 +42,7 @@ void Offset_Both_Sides(int n) {
     Offset_Mode = 2;
     Arrow_Angle = 90.0f;
     for (Work_Idx = 1; Work_Idx <= n - 1; ++Work_Idx) {
-        const int j = Work_Idx;
-        Offset_Vertex = static_cast<std::int16_t>(j);
-        Offset_Seg();
-        OffSeg_X1[j] = Pt_X1; OffSeg_Y1[j] = Pt_Y1;
-        OffSeg_X2[j] = Pt_X2; OffSeg_Y2[j] = Pt_Y2;
-        OffSeg_X3[j] = Pt_X3; OffSeg_Y3[j] = Pt_Y3;
-        OffSeg_X4[j] = Pt_X4; OffSeg_Y4[j] = Pt_Y4;
+        Offset_Seg_Into(Work_Idx, Work_Idx);
     }
     // Right-hand side P1 -> P4, left-hand side P2 -> P3.
     Join_Side(OffSeg_X1, OffSeg_Y1, OffSeg_X4, OffSeg_Y4, 1, n);
@@ -105,6 +99,15 @@ void Offset_Seg() {
     Pt_X4 = ex - minus_x; Pt_Y4 = ey - minus_y;
     Sel_Xmin = sx; Sel_Ymin = sy;
     Sel_Xmax = ex; Sel_Ymax = ey;
+}
+
+void Offset_Seg_Into(int vertex, int entry) {
+    Offset_Vertex = static_cast<std::int16_t>(vertex);
+    Offset_Seg();
+    OffSeg_X1[entry] = Pt_X1; OffSeg_Y1[entry] = Pt_Y1;
+    OffSeg_X2[entry] = Pt_X2; OffSeg_Y2[entry] = Pt_Y2;
+    OffSeg_X3[entry] = Pt_X3; OffSeg_Y3[entry] = Pt_Y3;
+    OffSeg_X4[entry] = Pt_X4; OffSeg_Y4[entry] = Pt_Y4;
 }
 
 void Offset_Polyline() {

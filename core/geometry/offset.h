@@ -9,6 +9,9 @@
 // Reads Offset_Vertex, trace 0, Offset_W, Arrow_Angle, Offset_Mode; writes Work_Idx,
 // Seg_X1..Seg_Y2, Seg_Angle, Seg_Angle_Plus, Work_Flag, Pt_X1..Pt_Y4, Sel_Xmin..Sel_Ymax.
 void Offset_Seg();
+// Offset_Seg for segment `vertex`, its side points P1..P4 kept in entry `entry` of the side-point
+// table OffSeg_X1/Y1..OffSeg_X4/Y4. Writes Offset_Vertex and what Offset_Seg writes.
+void Offset_Seg_Into(int vertex, int entry);
 // Both offsets of trace polyline 0 at Offset_W; auxiliary polyline 1 is the side nearer the
 // mouse. Reads trace 0, Offset_W, Cur_Layer, Cur_Line, Mouse_X/Y; writes auxiliary polylines
 // 0..2, OffSeg_*, Offset_Mode, Arrow_Angle (15), Kept_Npts, Sel_Count2, Cur_Line, Cur_Point, Len_A.

@@ -124,10 +124,15 @@ void Copy_Line(int from_layer, int from_slot, int to_layer, int to_slot) {
     Line_Name[to_layer][to_slot] = Line_Name[from_layer][from_slot];
 }
 
-void Line_Attr_Reset() {
-    const int line = Cur_Line;
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
-    Line_Attr[1][line][0] = 15;
-    Line_Group[1][line] = 0.0f;
-    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+namespace {
+void Fresh_Line_Attrs(int layer, int line) {
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][line][slot] = 0;
+    Line_Attr[layer][line][0] = 15;
+    Line_Group[layer][line] = 0.0f;
+    Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
 }
+}  // namespace
+
+void Line_Attr_Reset() { Fresh_Line_Attrs(1, Cur_Line); }
+
+void Line_Attr_Reset_Current() { Fresh_Line_Attrs(Cur_Layer, Cur_Line); }

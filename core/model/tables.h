@@ -65,6 +65,10 @@ void New_Drawing_Reset();
 // Gives line Cur_Line of layer 1 (whatever Cur_Layer holds) the attributes of a fresh line:
 // colour 15, slots 1..6 = 0, group 0, a text of 50 blanks. Reads Cur_Line; points untouched.
 void Line_Attr_Reset();
+// The same attributes for line Cur_Line of its own layer Cur_Layer: the shape commands that
+// append to the current layer (which may be 2) give their new line these defaults.
+// Reads Cur_Layer, Cur_Line; points untouched.
+void Line_Attr_Reset_Current();
 
 // Copies line `from_slot` of layer `from_layer` completely into slot `to_slot` of layer
 // `to_layer`: point count, points 1..count, the 7 attributes, group value and text. Counts and

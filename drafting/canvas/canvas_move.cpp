@@ -96,13 +96,6 @@ std::string Angle_Text(double arg) {
            basic::Str(basic::Int((180 - a) * 100) / 100) + "度 ）";
 }
 
-// A typed length of an entry box in model units.
-float Typed_Length(const std::string& text) {
-    Input_Raw = basic::Val(text) * Units_Per_Cm;
-    Unit_To_Cm();
-    return static_cast<float>(Input_Model);
-}
-
 }  // namespace
 
 void Move_Frame(float& X, float& Y) {
@@ -168,11 +161,15 @@ void Move_Rubber_Rect(float X, float Y) {
     Rect_Size_Caption();
 }
 
+void Typed_Rect_Size(const class Form2& form) {
+    Len_A = Typed_Model_Length(form.Text1.Text());
+    Len_B = Typed_Model_Length(form.Text2.Text());
+    if (Len_B == 0) Len_B = Len_A;
+}
+
 void Move_Typed_Rect(class Form2& form, float X, float Y) {
     if (Click_Step == 0) {
-        Len_A = Typed_Length(form.Text1.Text());
-        Len_B = Typed_Length(form.Text2.Text());
-        if (Len_B == 0) Len_B = Len_A;
+        Typed_Rect_Size(form);
         Box_X1 = X - Len_A / 2;
         Box_Y1 = Y - Len_B / 2;
         Box_X2 = X + Len_A / 2;
@@ -235,7 +232,7 @@ void Move_Typed_Circle(class Form2& form, float X, float Y) {
 
     Scale_V = 1.0f;
     if (Cmd_Name == "円" && Shape_Kind == "円" && basic::Val(form.Text2.Text()) > 0) {
-        Val_B = Typed_Length(form.Text2.Text());
+        Val_B = Typed_Model_Length(form.Text2.Text());
         if (Val_B > Val_A) Radius = Val_B / 2;
         Scale_V = Val_B / Val_A;
     }

@@ -33,6 +33,9 @@ void Move_Rubber_Rect(float X, float Y);
 // Click_Step, Grip_X/Y, Pick_Base, View_Scale; writes Len_A, Len_B, Box_X1..Box_Y4,
 // Input_Raw, Input_Model, Geo_X1..Geo_Y2.
 void Move_Typed_Rect(class Form2& form, float X, float Y);
+// Len_A, Len_B := the width and height typed in Form2.Text1 and Text2 in model units (a square
+// without a height). Writes also Input_Raw, Input_Model.
+void Typed_Rect_Size(const class Form2& form);
 // Block 5, circle (Rubber_Circle = -1) around Pt_X0/Y0 through the mouse. Writes Radius,
 // Prev_Radius, Min_Dist, Marker_X/Y and what Rect_Size_Caption writes.
 void Move_Rubber_Circle(float X, float Y);

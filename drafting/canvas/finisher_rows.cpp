@@ -33,16 +33,6 @@ void Xor_Work_Lines() {
     Canvas_Copy_Pen();
 }
 
-void Xor_Box() {
-    Geo_X1 = Box_X1;
-    Geo_Y1 = Box_Y1;
-    Geo_X2 = Box_X2;
-    Geo_Y2 = Box_Y2;
-    Canvas_Xor_Pen();
-    Draw_Work_Rect();
-    Canvas_Copy_Pen();
-}
-
 void Redraw_Line(std::int16_t line) {
     Cur_Line = line;
     Draw_Line();
@@ -149,6 +139,16 @@ constexpr std::array Rows = {
 }  // namespace
 
 std::span<const Finish_Row> Finish_Rows() { return Rows; }
+
+void Xor_Box() {
+    Geo_X1 = Box_X1;
+    Geo_Y1 = Box_Y1;
+    Geo_X2 = Box_X2;
+    Geo_Y2 = Box_Y2;
+    Canvas_Xor_Pen();
+    Draw_Work_Rect();
+    Canvas_Copy_Pen();
+}
 
 void Xor_Rubber_Band() {
     const std::int16_t colour = Draw_Colour;

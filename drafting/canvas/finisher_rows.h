@@ -25,3 +25,6 @@ void Finish_Rows_Run(Finish_Phase phase, class Form2& form);
 // The rubber band (Pt_X1, Pt_Y1)-(Pt_X2, Pt_Y2) of the line tools drawn once more in colour 8
 // in XOR, which removes it; back to the copy pen. Draw_Colour is kept.
 void Xor_Rubber_Band();
+// The rectangle Box_X1..Box_Y2 drawn once more in Draw_Colour in XOR, which removes a rubber
+// rectangle; back to the copy pen. Writes Geo_X1..Geo_Y2.
+void Xor_Box();
