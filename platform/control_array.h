@@ -3,11 +3,13 @@
 //     Img.On(&platform::Image::MouseDown, this, &Form2::Img_MouseDown);
 //     void Img_MouseDown(int Index, int Button, int Shift, float X, float Y);
 //     Img(2).BorderStyle(1);   Img.Load(7);   Img.Unload(7);
+//     platform::Control_Array<platform::Menu> m1{&Menu1, M1_Indices};   // sparse: 10, 20, 450 ...
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -26,6 +28,12 @@ public:
     Control_Array(Parent* parent, int first, int last)
         : make_([parent]() { return std::make_unique<T>(parent); }) {
         for (int i = first; i <= last; ++i) Load(i);
+    }
+    // Only the listed elements exist from the start (a menu array numbered 10, 20, 450 ...).
+    template <class Parent>
+    Control_Array(Parent* parent, std::span<const int> indices)
+        : make_([parent]() { return std::make_unique<T>(parent); }) {
+        for (int i : indices) Load(i);
     }
     template <class Parent>
     explicit Control_Array(Parent* parent) : make_([parent]() { return std::make_unique<T>(parent); }) {}

@@ -1,7 +1,14 @@
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -10,6 +17,47 @@
 #include "platform/screen.h"
 
 namespace platform {
+
+namespace {
+
+// The entries that carry a shortcut key, in every window.
+std::vector<Menu*>& Shortcut_Menus() {
+    static std::vector<Menu*> menus;
+    return menus;
+}
+
+// Qt first offers a shortcut key to the focused widget (a text box claims Ctrl+Z, Ctrl+V and
+// the like for its own editing); this filter answers that offer for the keys of the focused
+// widget's window's menu entries, so the entry is chosen instead.
+class Menu_Keys_First : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())));
+        for (Menu* menu : Shortcut_Menus()) {
+            QAction* action = menu->Action();
+            if (action && action->isEnabled() && action->isVisible() && action->shortcut() == pressed &&
+                menu->Owner_Form().Window_Widget() == w->window()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void Install_Menu_Keys_First() {
+    static bool installed = false;
+    if (installed) return;
+    qApp->installEventFilter(new Menu_Keys_First(qApp));
+    installed = true;
+}
+
+}  // namespace
 
 struct Menu::Impl {
     Form* form = nullptr;
@@ -38,6 +86,8 @@ Menu::Menu(Menu* parent) : impl_(std::make_unique<Impl>()) {
 }
 
 Menu::~Menu() {
+    auto& keyed = Shortcut_Menus();
+    keyed.erase(std::remove(keyed.begin(), keyed.end(), this), keyed.end());
     if (impl_->parent) {
         auto& siblings = impl_->parent->impl_->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -77,6 +127,17 @@ void Menu::Enabled(bool value) { impl_->action->setEnabled(value); }
 bool Menu::Visible() const { return impl_->action->isVisible(); }
 void Menu::Visible(bool value) { impl_->action->setVisible(value); }
 int Menu::Index() const { return impl_->index; }
+
+std::string Menu::Shortcut() const {
+    return qt::S(impl_->action->shortcut().toString(QKeySequence::PortableText));
+}
+void Menu::Shortcut(std::string_view keys) {
+    impl_->action->setShortcut(QKeySequence(qt::Q(keys), QKeySequence::PortableText));
+    impl_->action->setShortcutContext(Qt::WindowShortcut);
+    auto& keyed = Shortcut_Menus();
+    if (std::find(keyed.begin(), keyed.end(), this) == keyed.end()) keyed.push_back(this);
+    Install_Menu_Keys_First();
+}
 void Menu::Set_Index(int index) { impl_->index = index; }
 
 const std::vector<Menu*>& Menu::Items() const { return impl_->children; }

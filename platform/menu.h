@@ -2,6 +2,7 @@
 //     platform::Menu Subシステム{this};                 // a top-level menu of the window
 //     platform::Menu Sub設定{&Subシステム};              // an item of it
 //     Sub設定.Click.Connect(this, &Form2::Sub設定_Click);
+//     Sub設定.Shortcut("Ctrl+S");                        // F1 .. F12, Ctrl+letter
 #pragma once
 
 #include <memory>
@@ -36,6 +37,12 @@ public:
     bool Visible() const;
     void Visible(bool value);
     int Index() const;
+    // The entry's shortcut key ("F1", "Ctrl+Z"; "" none). While the window is active the key
+    // chooses the entry (raises Click) wherever the focus is: it wins over a focused text
+    // box's own editing keys, as the original toolkit's menus do. A hidden or disabled entry
+    // leaves the key to the focused control.
+    std::string Shortcut() const;
+    void Shortcut(std::string_view keys);
 
     Event<> Click;
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "platform/qt_internal.h"
 #include "platform/simulate.h"
 #include "platform/system.h"
@@ -29,6 +31,18 @@ void Send_Mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton but
     QApplication::sendEvent(w, &e);
 }
 
+// A real press gives the focus before it is delivered, to the first widget from the pressed
+// one up to its window that takes the focus on a click.
+void Give_Click_Focus(QWidget* w) {
+    for (QWidget* f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            f->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (f->isWindow()) return;
+    }
+}
+
 // The widget that receives keys for a control: the focused part of it, else the control.
 QWidget* Key_Target(QWidget* w) {
     QWidget* focus = QApplication::focusWidget();
@@ -43,10 +57,16 @@ void Send_Key(QWidget* target, int key_code, int shift, const QString& text) {
     int key = key_code != 0 ? qt::Qt_Key(key_code, &keypad) : 0;
     Qt::KeyboardModifiers mods = qt::To_Qt_Modifiers(shift);
     if (keypad) mods |= Qt::KeypadModifier;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    // A modifier key's own events carry the state before them, as the window system sends
+    // them (Qt adds the key's bit to the press and takes it from the release).
+    Qt::KeyboardModifiers own = key == Qt::Key_Control ? Qt::ControlModifier
+                                : key == Qt::Key_Shift ? Qt::ShiftModifier
+                                : key == Qt::Key_Alt   ? Qt::AltModifier
+                                                       : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, mods & ~own, text);
     QApplication::sendEvent(target, &press);
     if (!alive) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods | own, text);
     QApplication::sendEvent(target, &release);
 }
 
@@ -55,6 +75,7 @@ void Send_Key(QWidget* target, int key_code, int shift, const QString& text) {
 namespace Simulate {
 
 void Mouse_Down(Control& control, int x, int y, int button, int shift) {
+    if (QWidget* w = control.Widget()) Give_Click_Focus(w);
     Send_Mouse(control.Widget(), QEvent::MouseButtonPress, x, y, qt::To_Qt_Button(button),
                qt::To_Qt_Buttons(button), shift);
 }
@@ -92,6 +113,11 @@ void Key(Form& form, int key_code, int shift) {
     QWidget* focus = QApplication::focusWidget();
     QWidget* target = focus && window->isAncestorOf(focus) ? focus : window;
     Send_Key(target, key_code, shift, qt::Key_Text(key_code, shift));
+}
+
+void Choose(Menu& menu) {
+    QAction* action = menu.Action();
+    if (action && action->isEnabled()) action->trigger();
 }
 
 void Type(Control& control, std::string_view text) {

@@ -11,11 +11,13 @@ namespace platform {
 
 class Control;
 class Form;
+class Menu;
 class Timer_Control;
 
 namespace Simulate {
 
-// button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+// button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt. A press first gives the
+// keyboard focus to the control (or the nearest container) that takes it on a click.
 void Mouse_Down(Control& control, int x, int y, int button = 1, int shift = 0);
 void Mouse_Move(Control& control, int x, int y, int buttons = 0, int shift = 0);
 void Mouse_Up(Control& control, int x, int y, int button = 1, int shift = 0);
@@ -27,6 +29,9 @@ void Key(Control& control, int key_code, int shift = 0);
 // A key pressed while the window is active: it goes to the window's focused control, or to
 // the window itself when no control has the focus.
 void Key(Form& form, int key_code, int shift = 0);
+// The user chooses the menu entry (or opens it, for an entry with items): its Click is raised
+// when it is enabled.
+void Choose(Menu& menu);
 // Types UTF-8 text into the control, character by character.
 void Type(Control& control, std::string_view text);
 // Wheel notches (+ away from the user) at the control, in 1/120 units.

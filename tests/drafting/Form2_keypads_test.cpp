@@ -110,10 +110,11 @@ TEST_P(Keypads, NumericEnterAlternatesTheTarget) {
     EXPECT_EQ(Input_Field, 2);
     EXPECT_TRUE(f->Text2.Has_Focus());
 
+    // With a canvas-key command running the focus stays where the press put it: on the pad.
     Key_Command = 1;
     Press_Cell(Numeric_Pad(), Keys_Per_Row, Enter);
     EXPECT_EQ(Input_Field, 1);
-    EXPECT_TRUE(f->Text2.Has_Focus());
+    EXPECT_TRUE(Numeric_Pad().Has_Focus());
 }
 
 TEST_P(Keypads, StripSendPassesTheMeasuredValueOn) {
