@@ -142,6 +142,7 @@ void Form2::Design() {
     Option4.Caption("特");
 
     Design_Entry_Boxes();
+    Design_Menus();
 }
 
 void Form2::Form_Load() {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <variant>
 
+#include "drafting/menus/menu_bar_table.h"
 #include "platform/platform.h"
 
 class Form2_Link;
@@ -269,7 +270,37 @@ public:
     // ---- dialogs and menus ----
     platform::CommonDialog CommonDialog1;            // open and save
     platform::CommonDialog CommonDialog2;            // import
-    platform::Menu Subシステム{this};                // system menu
+
+    // ---- menu bar (drafting/menus/) ----
+    // Tool entries repeat the main menu's rows; the view menu carries the function and Ctrl
+    // keys. Captions and keys: drafting/menus/menu_bar_table.h.
+    platform::Menu aaaaa{this};
+    platform::Menu Menu1{this};
+    platform::Control_Array<platform::Menu> m1{&Menu1, M1_Indices};
+    platform::Control_Array<platform::Menu> pm2{&m1(M1_Points), Pm2_Indices};
+    platform::Control_Array<platform::Menu> Subシステム{&m1(M1_System)};   // system menu
+    platform::Menu Menu_ショートカット処理{this};
+    platform::Control_Array<platform::Menu> ショートカット{&Menu_ショートカット処理, View_Menu_Indices};
+
+private:
+    // Choosing tools: the drawn main menu, the menu bar, the canvas keys. Each handler reads
+    // and writes the registers of the tool it arms (drafting/menus/).
+    void Design_Menus();
+    void Wire_Menus();
+    void PicMenu1_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu1_MouseMove(int Button, int Shift, float X, float Y);
+    void m1_Click(int Index);
+    void pm2_Click(int Index);
+    void ショートカット_Click(int Index);
+    void pic9_KeyDown(int& KeyCode, int Shift);
+    // Row 12 of the main menu: fabric colouring off, a redraw and the main menu back.
+    void Screen_Clean();
+    // The canvas keys that transform the moving copy of the selected lines.
+    void Scale_Moving_Copy(float fx, float fy);
+    void Mirror_Moving_Copy(int KeyCode);
+    void Turn_Moving_Copy(float A);
+
+public:
 
     // ---- public procedures ----
     // Brings the main menu (Menu_Kind 1) or the batch menu (any other kind) back into view and

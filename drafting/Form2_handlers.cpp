@@ -88,6 +88,7 @@ void Form2::Wire_Handlers() {
     Frm基地.DblClick.Connect(this, &Form2::Frm基地_DblClick);
     Frm基地.DragOver.Connect(this, &Form2::Frm基地_DragOver);
     Wire_Entry_Boxes();
+    Wire_Menus();
     Wire_Calculator();
     Wire_Keypads();
     Che_Grid1.Click.Connect(this, &Form2::Che_Grid1_Click);

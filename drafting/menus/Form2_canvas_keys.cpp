@@ -1,0 +1,107 @@
+// Keys on the drafting canvas pic9: Delete removes the selection, the letters of the main
+// menu's captions choose tools, and while lines are moved the transform keys act on the moving
+// copy (Form2_moving_copy.cpp).
+#include <string_view>
+
+#include "app/layout.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "commands/line_edit.h"
+#include "core/model/registers.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/menus/main_menu_rows.h"
+#include "drafting/menus/menu_registers.h"
+#include "platform/keys.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+// How a tool letter arms its row.
+enum class Letter_Kind {
+    Reset,       // Cmd_Reset and a redraw first, Key_Command := -1 at the end
+    Switch,      // the tool only changes; Key_Command unchanged
+    Clear_Boxes, // as Switch, the upper and lower entry boxes emptied first
+};
+
+struct Tool_Letter {
+    int key;
+    int row;
+    Letter_Kind kind;
+};
+
+constexpr int Key_Plus = platform::vbKeySemicolon;   // 187: the ";" / "+" key
+constexpr int Key_Minus = platform::vbKeyMinus;      // 189
+constexpr int Key_Rotate = platform::vbKeyA + ('K' - 'A');
+
+constexpr int Letter(char c) { return platform::vbKeyA + (c - 'A'); }
+
+constexpr Tool_Letter Tool_Letters[] = {
+    {Letter('B'), 37, Letter_Kind::Reset},  {Letter('C'), 24, Letter_Kind::Reset},
+    {Letter('I'), 23, Letter_Kind::Reset},  {Letter('J'), 11, Letter_Kind::Reset},
+    {Letter('L'), 13, Letter_Kind::Reset},  {Key_Plus, 14, Letter_Kind::Reset},
+    {platform::vbKeyColon, 15, Letter_Kind::Reset},
+    {Letter('N'), 17, Letter_Kind::Reset},  {Letter('V'), 21, Letter_Kind::Reset},
+    {Letter('O'), 25, Letter_Kind::Reset},  {Letter('R'), 30, Letter_Kind::Reset},
+    {Letter('S'), 26, Letter_Kind::Reset},  {Letter('T'), 28, Letter_Kind::Reset},
+    {Letter('E'), 7, Letter_Kind::Reset},   {Letter('Y'), 8, Letter_Kind::Reset},
+    {Letter('U'), 9, Letter_Kind::Reset},   {Letter('P'), 32, Letter_Kind::Reset},
+    {Letter('D'), 34, Letter_Kind::Clear_Boxes}, {Letter('F'), 35, Letter_Kind::Clear_Boxes},
+    {Letter('G'), 36, Letter_Kind::Switch}, {Letter('H'), 37, Letter_Kind::Switch},
+    {Letter('M'), 38, Letter_Kind::Reset},
+};
+
+const Tool_Letter* Tool_Letter_Of(int key) {
+    for (const Tool_Letter& t : Tool_Letters)
+        if (t.key == key) return &t;
+    return nullptr;
+}
+
+
+}  // namespace
+
+void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
+    // Delete or Backspace removes the selected lines, with a snapshot on either side.
+    if ((KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete) && Sel_Count > 0) {
+        Undo_Push();
+        Sel_Delete();
+        Undo_Push();
+        Cmd_Reset();
+        Menu_Kind = 1;
+        Menu_main();
+    }
+
+    // Tool letters, while the text panel (where letters are typing) is out of view.
+    if (Frm_text.Left() < 0) {
+        if (KeyCode == Key_Rotate) {
+            if (Sel_Count == 0) {
+                Cmd_Reset();
+                Redraw_All();
+                info.Text(Msg_Table[60]);
+                Tool_Mode = Mode_Rotate;
+            } else {
+                info.Text(Msg_Table[66]);
+                Tool_Mode = Mode_Group_Rotate;
+            }
+            Copy_Mode = 0;
+            Input_Field = 2;
+            Focus_Canvas2();
+            Key_Command = -1;
+        } else if (const Tool_Letter* t = Tool_Letter_Of(KeyCode);
+                   t && !(KeyCode == Key_Plus && Sel_Count > 0)) {
+            if (t->kind == Letter_Kind::Reset) {
+                Cmd_Reset();
+                Redraw_All();
+            }
+            if (t->kind == Letter_Kind::Clear_Boxes) {
+                Text1.Text("");
+                Text2.Text("");
+            }
+            Main_Menu_Arm(*Main_Menu_Row_Of(t->row));
+            if (t->kind == Letter_Kind::Reset) Key_Command = -1;
+        }
+    }
+}
