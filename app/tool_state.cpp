@@ -33,6 +33,7 @@ std::int16_t Work_Int2;
 std::int16_t Input_Field;
 std::int16_t Drag_Sgn_X, Drag_Sgn_Y;
 std::int16_t Tip_Nearest;
+float Move_Angle;
 std::int16_t Box_Drag, Box_Drag2;
 float Band_Pts[4] = {Band_None, 0, 0, 0};
 
@@ -70,6 +71,7 @@ void Reset_Tool_State() {
     Input_Field = 0;
     Drag_Sgn_X = Drag_Sgn_Y = 0;
     Tip_Nearest = 0;
+    Move_Angle = 0;
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
     Band_Pts[1] = Band_Pts[2] = Band_Pts[3] = 0;

@@ -28,6 +28,9 @@ extern std::int16_t Measure_Subtract; // 1: measured lengths are subtracted from
 // Current choices of the colour, line-style, point-marker and pen-width palettes [0].
 extern std::int16_t Line_Colour, Cur_Style, Point_Disp, Pen_Code;
 extern std::int16_t Copy_Mode;        // [0]
+// Rotation (radians) the canvas keys added to the lines being moved; the placing of the moved
+// lines applies it and clears it. Cmd_Reset leaves it alone.
+extern float Move_Angle;
 constexpr int Palette_Busy_Count = 4;
 // One text per palette; any non-empty entry means that palette is in use by a command [""].
 extern std::string Palette_Busy[Palette_Busy_Count];

@@ -61,6 +61,13 @@ const Tool_Letter* Tool_Letter_Of(int key) {
 }
 
 
+// The commands whose moving copy the mirror and rotation keys act on.
+bool Moving_Lines() {
+    for (std::string_view name : {"移動", "色移動", "Grup移動", "Copy1"})
+        if (Cmd_Name == name) return true;
+    return false;
+}
+
 }  // namespace
 
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
@@ -104,4 +111,21 @@ void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
             if (t->kind == Letter_Kind::Reset) Key_Command = -1;
         }
     }
+
+    // Scaling of the moving lines: Q and W across, plus and minus (with a selection) both ways.
+    constexpr float Grow = 1.005f, Shrink = 0.995f;
+    if (KeyCode == Letter('W')) Scale_Moving_Copy(Grow, 1);
+    if (KeyCode == Letter('Q')) Scale_Moving_Copy(Shrink, 1);
+    if (KeyCode == Key_Plus && Sel_Count > 0) Scale_Moving_Copy(Grow, Grow);
+    if (KeyCode == Key_Minus && Sel_Count > 0) Scale_Moving_Copy(Shrink, Shrink);
+
+    // Mirror and rotation while lines are moved or copied.
+    if (!Moving_Lines()) return;
+    if (KeyCode >= platform::vbKeyLeft && KeyCode <= platform::vbKeyDown) Mirror_Moving_Copy(KeyCode);
+    constexpr float One_Degree = 3.1415927f / 180;
+    float A = 0;
+    if (KeyCode == Letter('Z')) A = -One_Degree;
+    if (KeyCode == Letter('X')) A = One_Degree;
+    if (Shift & platform::vbCtrlMask) A = -45 * One_Degree;
+    if (A != 0) Turn_Moving_Copy(A);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/files/history_file.h"
+#include "core/basic/basic.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
@@ -122,17 +122,19 @@ TEST_F(Main_Menu, RowsWithoutAToolOnlyEndTheCommand) {
     }
 }
 
+// Every press counts, a header row or one below the last row as well.
 TEST_F(Main_Menu, EveryFiftiethPressLeavesAnAutomaticHistoryCopy) {
     const auto copy = Path("User/履歴/200.tca");
-    Autosave_Count = 48;
     Press_Row(1);
+    Press_Menu(39.5f);
+    for (int press = 3; press <= 49; ++press) Press_Row(12);
     EXPECT_EQ(Autosave_Count, 49);
     EXPECT_FALSE(std::filesystem::exists(copy));
-    Press_Menu(39.5f);   // below the last row: counts all the same
+    Press_Row(12);
     EXPECT_EQ(Autosave_Count, 0);
-    EXPECT_TRUE(std::filesystem::exists(copy));
-    EXPECT_EQ(History_Reason, "自動");
+    ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_TRUE(File_Header[0].starts_with("自動"));
+    EXPECT_NE(Read("User/履歴/200.tca").find(basic::To_CP932("自動")), std::string::npos);
 }
 
 TEST_F(Main_Menu, ScreenCleanBringsTheMenuBackWithTheStatusLine) {
