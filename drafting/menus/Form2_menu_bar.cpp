@@ -16,6 +16,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "platform/screen.h"
 #include "render/cmd_state.h"
@@ -24,6 +25,10 @@
 #include "render/view.h"
 
 namespace {
+
+constexpr float Zoom_Out_Factor = 0.2f;
+// Half the zoom window, canvas pixels.
+constexpr float Zoom_Half_W = 1024, Zoom_Half_H = 768;
 
 const Menu_Bar_Entry* Entry_Of(std::span<const Menu_Bar_Entry> entries, int index) {
     for (const Menu_Bar_Entry& e : entries)
@@ -134,6 +139,17 @@ void Form2::ショートカット_Click(int Index) {
         case 6380:
             Cmd_Name = "保存_New";
             File_Save();
+            break;
+        case 6400:
+        case 6420:
+            // The window around the model point last under the mouse; Zoom_Tool keeps the
+            // parked command.
+            if (Index == 6400) View_Scale *= Zoom_Out_Factor;
+            Geo_X1 = Wheel_X - Zoom_Half_W / View_Scale;
+            Geo_Y1 = Wheel_Y - Zoom_Half_H / View_Scale;
+            Geo_X2 = Wheel_X + Zoom_Half_W / View_Scale;
+            Geo_Y2 = Wheel_Y + Zoom_Half_H / View_Scale;
+            Zoom_Tool();
             break;
         case 6460:
             Selection_Drop();

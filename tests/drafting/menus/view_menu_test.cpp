@@ -8,6 +8,7 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "menu_fixture.h"
 #include "platform/color.h"
 #include "render/cmd_state.h"
@@ -82,6 +83,29 @@ TEST_F(View_Menu, InitialAndWholeViewBringTheMenuOnlyWithoutATool) {
     Drag_Count = 3;
     Key(platform::vbKeyA, Ctrl);
     EXPECT_EQ(Drag_Count, 0);
+}
+
+// Ctrl+D zooms out (the scale x 0.2 first), Ctrl+F in, around the model point last under the
+// mouse; the running command goes on.
+TEST_F(View_Menu, ZoomKeysFrameTheMousePoint) {
+    struct Case {
+        int key;
+        float scale;   // View_Scale the window is computed with
+    };
+    const Case cases[] = {{platform::vbKeyA + ('D' - 'A'), 0.004f * 0.2f}, {platform::vbKeyA + ('F' - 'A'), 0.004f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        Press_Row(13);
+        View_Scale = 0.004f;
+        Wheel_X = 500000;
+        Wheel_Y = 300000;
+        Key(c.key, Ctrl);
+        EXPECT_FLOAT_EQ(Geo_X1, 500000 - 1024 / c.scale);
+        EXPECT_FLOAT_EQ(Geo_Y1, 300000 - 768 / c.scale);
+        EXPECT_FLOAT_EQ(Geo_X2, 500000 + 1024 / c.scale);
+        EXPECT_FLOAT_EQ(Geo_Y2, 300000 + 768 / c.scale);
+        EXPECT_EQ(Tool_Mode, Mode_Line);
+    }
 }
 
 TEST_F(View_Menu, UndoAndRedoRefuseAtTheEndsOfTheRing) {
