@@ -1,0 +1,92 @@
+// The user's road through the menus and the canvas together: a tool chosen on the main menu
+// reaches the canvas, a selection deleted with the Delete key, a zoom box chosen with F7.
+#include <gtest/gtest.h>
+
+#include "app/calibration.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas_gestures.h"
+#include "platform/keys.h"
+#include "platform/simulate.h"
+#include "render/cmd_state.h"
+
+namespace {
+
+using G = Canvas_Gestures;
+
+class Menu_Road : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        // The main menu as the small-screen layout places it: 39 rows of 17 pixels.
+        form->PicMenu1.Move(0, 300, 1575, 39 * 255);
+        form->PicMenu1.Scale(0, 0, 1, 39);
+        Cur_Layer = 1;
+    }
+    void Press_Row(int row) {
+        const int y = static_cast<int>(form->PicMenu1.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
+        platform::Simulate::Mouse_Down(form->PicMenu1, 5, y);
+        platform::Simulate::Mouse_Up(form->PicMenu1, 5, y);
+    }
+    static int Filled_Undo_Slots() {
+        int n = 0;
+        for (int slot = 1; slot <= Undo_Slots; ++slot) n += Undo_Slot_Filled(slot) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(Menu_Road, LineRowArmsTheLineToolForTheCanvas) {
+    Press_Row(13);
+    EXPECT_EQ(Tool_Mode, Mode_Line);
+    EXPECT_EQ(form->info.Text(), "    < 直 線 > " + Msg_Table[5]);
+    gestures->Click(100000, 100000);
+    gestures->Click(200000, 100000);
+    EXPECT_EQ(Tool_Mode, Mode_Line);
+}
+
+TEST_F(Menu_Road, DeleteKeyRemovesThePickedLines) {
+    Put_Line(1, {{100000, 500000}, {300000, 500000}});
+    Put_Line(2, {{100000, 550000}, {300000, 550000}});
+    Put_Line(3, {{100000, 600000}, {300000, 600000}});
+    gestures->Click(200000, 500000, G::Left, G::Shift);
+    gestures->Click(200000, 600000, G::Left, G::Shift);
+    gestures->Click(400000, 400000, G::Right);
+    ASSERT_EQ(Sel_Count, 2);
+    ASSERT_TRUE(form->pic9.Has_Focus()) << "the presses gave the canvas the keyboard focus";
+    const int snapshots = Filled_Undo_Slots();
+    platform::Simulate::Key(*form, platform::vbKeyDelete);
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Y[1][1][1], 550000);
+    EXPECT_EQ(Filled_Undo_Slots(), snapshots + 2);
+    EXPECT_EQ(Menu_Kind, 1);
+    EXPECT_EQ(form->PicMenu1.Left(), 0);
+    EXPECT_EQ(Sel_Count, 0);
+}
+
+// F7 parks the running command for the zoom box; the box's release zooms and resumes it.
+TEST_F(Menu_Road, ZoomBoxFromF7ResumesTheTool) {
+    // The calibration of a 4:3 screen, for the zoom.
+    const float cal[5] = {0.0048f, 0.92f, 2.0f, 0.522f, 0.586f};
+    for (int i = 0; i < 5; ++i) Screen_Cal[i] = cal[i];
+    Win_Aspect = 1.32f;
+    Item_X[1][2][2] = 1000000;   // right edge of the paper frame
+    gestures->Set_Up(0.001f, 0, 0);
+    Put_Line(1, {{100000, 100000}, {300000, 200000}});
+    Press_Row(13);
+    form->pic9.SetFocus();
+    const float scale = View_Scale;
+    platform::Simulate::Key(*form, platform::vbKeyF1 + 6);
+    EXPECT_EQ(Tool_Mode, Mode_Zoom_Box);
+    gestures->Drag(100000, 100000, 232000, 199000);
+    EXPECT_NE(View_Scale, scale);
+    EXPECT_EQ(Tool_Mode, Mode_Line);
+    EXPECT_EQ(Cmd_State_Name(), Cmd_State_Free);
+}
+
+}  // namespace
