@@ -8,14 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/app_dir_fixture.h"
-#include "app/layout.h"
-#include "app/layout_screen.h"
-#include "app/menus.h"
-#include "app/messages.h"
-#include "drafting/Form2.h"
-#include "platform/platform.h"
-#include "platform/simulate.h"
+#include "shown_form2.h"
 
 struct Layout_Case {
     const char* name;
@@ -34,34 +27,13 @@ inline std::string Layout_Name(const testing::TestParamInfo<Layout_Case>& info) 
     return info.param.name;
 }
 
-class Input_Strip_Test : public App_Dir_Test, public testing::WithParamInterface<Layout_Case> {
+class Input_Strip_Test : public Shown_Form2_Test, public testing::WithParamInterface<Layout_Case> {
 protected:
     void SetUp() override {
         App_Dir_Test::SetUp();
-        platform::Dialog_Script::Clear();
         const Layout_Case& screen = GetParam();
-        platform::Screen::Set_Size_For_Test(screen.width, screen.height);
-        Screen_W = static_cast<std::int16_t>(screen.width);
-        Screen_H = static_cast<std::int16_t>(screen.height);
-        Msg_Table_Build();
-        Menu_Rows_Build();
-        f = &Form2();
-        f->Width(static_cast<float>(screen.width) * 15.0f);
-        f->Height(static_cast<float>(screen.height) * 15.0f);
-        if (screen.large)
-            Layout_Large();
-        else
-            Layout_Small();
-        f->Show();
+        Show_Form2(screen.width, screen.height, screen.large);
         f->info.Text("");
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::Dialog_Script::Empty());
-        platform::Dialog_Script::Clear();
-        platform::Forms::Unload_All();
-        platform::DoEvents();
-        platform::Screen::Clear_Test_Size();
-        App_Dir_Test::TearDown();
     }
 
     bool Large() const { return GetParam().large; }
@@ -86,8 +58,6 @@ protected:
     static void Press_Cell(platform::PictureBox& pad, int columns, int n) {
         Press(pad, (n - 1) % columns, (n - 1) / columns);
     }
-
-    class Form2* f = nullptr;
 
 private:
     static int Pixel_X(platform::PictureBox& pad, int c) {

@@ -7,47 +7,22 @@
 
 #include <string>
 
-#include "app/app_dir_fixture.h"
-#include "app/layout.h"
-#include "app/layout_screen.h"
-#include "app/menus.h"
-#include "app/messages.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
-#include "drafting/Form2.h"
+#include "drafting/shown_form2.h"
 #include "platform/keys.h"
-#include "platform/platform.h"
-#include "platform/simulate.h"
 
-class Menu_Test : public App_Dir_Test {
+class Menu_Test : public Shown_Form2_Test {
 protected:
     static constexpr int Screen_Width = 1024, Screen_Height = 768;
 
     void SetUp() override {
         App_Dir_Test::SetUp();
-        platform::Dialog_Script::Clear();
-        platform::Screen::Set_Size_For_Test(Screen_Width, Screen_Height);
-        Screen_W = Screen_Width;
-        Screen_H = Screen_Height;
-        Msg_Table_Build();
-        Menu_Rows_Build();
-        f = &Form2();
-        f->Width(Screen_Width * 15.0f);
-        f->Height(Screen_Height * 15.0f);
-        Layout_Small();
-        f->Show();
+        Show_Form2(Screen_Width, Screen_Height, false);
         Menu_Kind = 1;
         f->Menu_main();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::Dialog_Script::Empty());
-        platform::Dialog_Script::Clear();
-        platform::Forms::Unload_All();
-        platform::DoEvents();
-        platform::Screen::Clear_Test_Size();
-        App_Dir_Test::TearDown();
     }
 
     // A press (any button) at height y of the main menu, in rows.
@@ -64,6 +39,4 @@ protected:
     static constexpr int Letter(char c) { return platform::vbKeyA + (c - 'A'); }
 
     bool Main_Menu_Out() const { return f->PicMenu1.Left() == 0; }
-
-    class Form2* f = nullptr;
 };
