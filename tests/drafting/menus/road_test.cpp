@@ -41,13 +41,17 @@ protected:
     }
 };
 
-TEST_F(Menu_Road, LineRowArmsTheLineToolForTheCanvas) {
+TEST_F(Menu_Road, LineRowThenTwoClicksDrawALine) {
     Press_Row(13);
     EXPECT_EQ(Tool_Mode, Mode_Line);
     EXPECT_EQ(form->info.Text(), "    < 直 線 > " + Msg_Table[5]);
     gestures->Click(100000, 100000);
+    gestures->Move(150000, 100000, 0);
+    gestures->Move(200000, 100000, 0);
     gestures->Click(200000, 100000);
-    EXPECT_EQ(Tool_Mode, Mode_Line);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Npts[1][1], 2);
+    EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], 100000);
 }
 
 TEST_F(Menu_Road, DeleteKeyRemovesThePickedLines) {
