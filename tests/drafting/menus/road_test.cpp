@@ -11,7 +11,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
-#include "drafting/canvas_gestures.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
 #include "platform/keys.h"
 #include "platform/simulate.h"
 #include "render/cmd_state.h"
@@ -20,10 +20,10 @@ namespace {
 
 using G = Canvas_Gestures;
 
-class Menu_Road : public Canvas_Test {
+class Menu_Road : public Hand_Drafting_Test {
 protected:
     void SetUp() override {
-        Canvas_Test::SetUp();
+        Hand_Drafting_Test::SetUp();
         // The main menu as the small-screen layout places it: 39 rows of 17 pixels.
         form->PicMenu1.Move(0, 300, 1575, 39 * 255);
         form->PicMenu1.Scale(0, 0, 1, 39);
@@ -33,11 +33,6 @@ protected:
         const int y = static_cast<int>(form->PicMenu1.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
         platform::Simulate::Mouse_Down(form->PicMenu1, 5, y);
         platform::Simulate::Mouse_Up(form->PicMenu1, 5, y);
-    }
-    static int Filled_Undo_Slots() {
-        int n = 0;
-        for (int slot = 1; slot <= Undo_Slots; ++slot) n += Undo_Slot_Filled(slot) ? 1 : 0;
-        return n;
     }
 };
 
@@ -63,11 +58,11 @@ TEST_F(Menu_Road, DeleteKeyRemovesThePickedLines) {
     gestures->Click(400000, 400000, G::Right);
     ASSERT_EQ(Sel_Count, 2);
     ASSERT_TRUE(form->pic9.Has_Focus()) << "the presses gave the canvas the keyboard focus";
-    const int snapshots = Filled_Undo_Slots();
+    const int snapshots = Snapshots();
     platform::Simulate::Key(*form, platform::vbKeyDelete);
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_Y[1][1][1], 550000);
-    EXPECT_EQ(Filled_Undo_Slots(), snapshots + 2);
+    EXPECT_EQ(Snapshots(), snapshots + 2);
     EXPECT_EQ(Menu_Kind, 1);
     EXPECT_EQ(form->PicMenu1.Left(), 0);
     EXPECT_EQ(Sel_Count, 0);

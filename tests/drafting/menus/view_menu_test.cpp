@@ -155,6 +155,8 @@ TEST_F(View_Menu, PreviousViewRefusesOnAnEmptyDrawing) {
     EXPECT_EQ(Cmd_Name, "");
     Key(platform::vbKeyA + ('B' - 'A'), Ctrl);
     EXPECT_EQ(f->info.Text(), "        < 先画面 >" + Msg_Table[10]);
+    Key(F(3));
+    EXPECT_EQ(f->info.BackColor(), platform::RGB(64, 64, 64)) << "every entry takes the warning colour off";
 }
 
 TEST_F(View_Menu, SaveWritesTheCurrentFormat) {
