@@ -15,6 +15,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "output/print_frame.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
@@ -39,6 +40,17 @@ void Print_Rows(platform::PictureBox& menu, const std::string* rows, int count) 
         menu.CurrentY(static_cast<float>(row - 1) + 0.15f);
         menu.Print(rows[row]);
     }
+}
+
+// A check box's value from a settings entry by its leading number; a text that is no value of
+// a check box (0..2 after rounding), however large, unticks it.
+int Check_Value(const std::string& entry) {
+    double value = 0;
+    try {
+        value = basic::Val(entry);
+    } catch (const basic::Overflow&) {
+    }
+    return value >= -0.5 && value <= 2.5 ? basic::CInt(value) : 0;
 }
 
 // Settings entry 31 ("メニューへGO"): a menu brought up takes the mouse pointer.
@@ -72,7 +84,9 @@ void Form2::Form_Activate() {
     Text横寸法1.Text(Options[40]);
     Text縦寸法1.Text(Options[41]);
     platform::CheckBox* const print_boxes[] = {&Che_カラー印刷, &Che_縫代色, &Che_トンボ, &Che_点線枠, &Che_縦順};
-    for (int i = 0; i < 5; ++i) print_boxes[i]->Value(basic::CInt(basic::Val(Options[42 + i])));
+    for (int i = 0; i < 5; ++i) print_boxes[i]->Value(Check_Value(Options[42 + i]));
+    Mark_Offset_Restore();
+    Plinter_用紙決定();
     if (Options[39] == User_Paper) Frmユーザー定義.Visible(true);
 }
 
