@@ -143,9 +143,7 @@ void Form2::Mouseホイール加算() { Wheel_Step(Wheel_Factor_Toward); }
 void Form2::Wheel_Step(float factor) {
     const float s = View_Scale * factor;
     if (!(s > 0)) return;
-    info.Text("  Big =" + basic::CStr(Screen_Cal[0]) + "     Zoom_x =" + basic::CStr(Screen_Cal[1]) +
-              "  /  Zoom_y =" + basic::CStr(Screen_Cal[2]) + "    ホイールx = " + basic::CStr(Screen_Cal[3]) +
-              " :  ホイールy =" + basic::CStr(Screen_Cal[4]));
+    info.Text(Calibration_Figures_Text());
     const bool wide = basic::Trim(Screen_Res) == "2160x1440";
     const float h = (wide ? 2160.0f : 1024.0f) / s;
     const float v = (wide ? 1440.0f : 768.0f) / s;
