@@ -21,8 +21,11 @@ protected:
         platform::Dialog_Script::Clear();
         Msg_Table_Build();
         Menu_Rows_Build();
+        Before_Load();
         f = &Form2();
     }
+    // What the system offers before the window loads (printers ...).
+    virtual void Before_Load() {}
     void TearDown() override {
         EXPECT_TRUE(platform::Dialog_Script::Empty());
         platform::Dialog_Script::Clear();
