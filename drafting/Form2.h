@@ -284,8 +284,8 @@ public:
     // Tool_Mode, Click_Step, the rubber-band flags, Sel_Count, the re-arm flags ...).
     void Botton_2();
     // One wheel zoom step each (away from the user: factor 0.22; toward: 0.6) around the
-    // middle of the visible canvas. Reads the view, Screen_Cal, Screen_W, Screen_H,
-    // Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.
+    // model point last under the mouse. Reads the view, Wheel_X, Wheel_Y, Screen_Cal,
+    // Screen_W, Screen_H, Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.
     void Mouseホイール減算();
     void Mouseホイール加算();
 

@@ -15,6 +15,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "output/print_frame.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
@@ -138,8 +139,8 @@ void Form2::Mouseホイール減算() { Wheel_Step(Wheel_Factor_Away); }
 void Form2::Mouseホイール加算() { Wheel_Step(Wheel_Factor_Toward); }
 
 // The zoom window is 1,024 x 768 (2,160 x 1,440 on a "2160x1440" screen) canvas pixels scaled
-// by View_Scale x factor around the model point at the middle of the part of the canvas on
-// the screen; Zoom_Tool refuses a window too narrow, and the cursor then still moves.
+// by View_Scale x factor around the model point last under the mouse on the canvas; Zoom_Tool
+// refuses a window too narrow, and the cursor then still moves.
 void Form2::Wheel_Step(float factor) {
     const float s = View_Scale * factor;
     if (!(s > 0)) return;
@@ -147,15 +148,10 @@ void Form2::Wheel_Step(float factor) {
     const bool wide = basic::Trim(Screen_Res) == "2160x1440";
     const float h = (wide ? 2160.0f : 1024.0f) / s;
     const float v = (wide ? 1440.0f : 768.0f) / s;
-    const float units_per_pixel = Screen_W > 0 ? pic9.ScaleWidth() / Screen_W : 1.0f;
-    const float middle_x = (Screen_W - Panel_Width) / 2.0f * units_per_pixel;
-    const float middle_y = Screen_H / 2.0f * units_per_pixel;
-    const float wheel_x = middle_x / View_Scale - View_OffX;
-    const float wheel_y = middle_y / View_Scale - View_OffY;
-    Geo_X1 = wheel_x - h;
-    Geo_Y1 = wheel_y - v;
-    Geo_X2 = wheel_x + h;
-    Geo_Y2 = wheel_y + v;
+    Geo_X1 = Wheel_X - h;
+    Geo_Y1 = Wheel_Y - v;
+    Geo_X2 = Wheel_X + h;
+    Geo_Y2 = Wheel_Y + v;
     Zoom_Tool();
     // Calibration values that land the wheel point far from where it was could carry the
     // whole drawing off the canvas, and the next notch would start from nothing: the drawing

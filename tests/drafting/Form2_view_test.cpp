@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
+#include "drafting/canvas_gestures.h"
 #include "drafting/form2_window_fixture.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/simulate.h"
@@ -67,6 +68,18 @@ TEST_F(Form2_View, WheelStepWindowAndScale) {
         if (Screen_Res == " 1280x1024") scales[c.toward ? 1 : 0] = View_Scale;
     }
     EXPECT_NEAR(scales[1] / scales[0], 30.0 / 11.0, 1e-5);
+}
+
+// A wheel notch zooms around the model point the mouse last passed over on the canvas.
+TEST_F(Form2_View, WheelZoomsAroundThePointUnderTheMouse) {
+    Canvas_Gestures gestures(*f);
+    gestures.Set_Up(1 / 250.0f, 0, 0);
+    gestures.Move(300000, 200000, 0);
+    platform::Simulate::Wheel(f->pic9, 120);
+    EXPECT_FLOAT_EQ((Geo_X1 + Geo_X2) / 2, 300000);
+    EXPECT_FLOAT_EQ((Geo_Y1 + Geo_Y2) / 2, 200000);
+    EXPECT_NEAR(Geo_X2 - Geo_X1, 2 * 1024 / (0.004 * 0.22), 1);
+    EXPECT_FLOAT_EQ(View_Scale, 1169000 / (Geo_X2 - Geo_X1) * 0.0055f);
 }
 
 // A window 4,500 units wide or narrower leaves the view; the figures and the cursor still go.
