@@ -16,10 +16,7 @@ class Form2_Calibration : public Form2_Window_Test {
 protected:
     void SetUp() override {
         Form2_Window_Test::SetUp();
-        Paper_And_Calibration();
-        Screen_W = 1280;
-        Screen_H = 1024;
-        f->Show();
+        Show_With_Paper(1280, 1024);
         f->Frm_解像度.Visible(true);
         // Five cells across and ten down, 20 pixels each.
         platform::PictureBox& grid = f->Pic_解像度;

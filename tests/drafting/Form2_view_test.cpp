@@ -20,10 +20,7 @@ class Form2_View : public Form2_Window_Test {
 protected:
     void SetUp() override {
         Form2_Window_Test::SetUp();
-        Paper_And_Calibration();
-        Screen_W = 1280;
-        Screen_H = 1024;
-        f->Show();
+        Show_With_Paper(1280, 1024);
     }
     // A short line of layer 1, so that the fits have something to fit.
     static void One_Line() {

@@ -7,6 +7,7 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/calibration.h"
+#include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "core/model/tables.h"
@@ -44,6 +45,14 @@ protected:
         Item_X[1][2][2] = 1169000;
         const float cal[5] = {0.0055f, 1.32f, 3.6f, 0.505f, 0.52f};
         for (int k = 0; k < 5; ++k) Screen_Cal[k] = cal[k];
+    }
+
+    // The window shown on a screen of width x height with the paper frame and calibration.
+    void Show_With_Paper(int width, int height) {
+        Paper_And_Calibration();
+        Screen_W = static_cast<std::int16_t>(width);
+        Screen_H = static_cast<std::int16_t>(height);
+        f->Show();
     }
 
     class Form2* f = nullptr;
