@@ -79,15 +79,16 @@ TEST_F(Form2_View, WheelZoomsAroundThePointUnderTheMouse) {
     EXPECT_FLOAT_EQ(View_Scale, 1169000 / (Geo_X2 - Geo_X1) * 0.0055f);
 }
 
-// A window 4,500 units wide or narrower leaves the view; the figures and the cursor still go.
+// A window 4,500 units wide or narrower leaves the view (the paper frame stays on the
+// canvas); the figures and the cursor still go.
 TEST_F(Form2_View, WheelStepTooNarrowKeepsTheView) {
     Screen_Res = " 1280x1024";
-    View(1, 1000, 2000);
+    View(1, -1000, -2000);
     f->info.Text("");
     f->Mouseホイール加算();
     EXPECT_EQ(View_Scale, 1);
-    EXPECT_EQ(View_OffX, 1000);
-    EXPECT_EQ(View_OffY, 2000);
+    EXPECT_EQ(View_OffX, -1000);
+    EXPECT_EQ(View_OffY, -2000);
     EXPECT_EQ(f->info.Text(), Calibration_Figures_Text());
     EXPECT_FLOAT_EQ(Geo_X0, (1280 - f->Frm基地.Width()) * 0.505f);
     EXPECT_FLOAT_EQ(Geo_Y0, 1024 * 0.52f);
