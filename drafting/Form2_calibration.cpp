@@ -28,14 +28,14 @@ constexpr int Outline_Width = 2;
 struct Grid_Cell {
     int cell;
     int value;      // index into Screen_Cal
-    float change;
+    double change;   // a double, as the literal of the change is
     std::string_view label;
 };
 constexpr Grid_Cell Grid_Cells[] = {
-    {1, 0, -0.0003f, "≪"},  {2, 0, -0.00005f, "<"}, {3, 2, -0.2f, "⇑"},  {4, 0, 0.00005f, ">"},
-    {5, 0, 0.0003f, "≫"},   {8, 2, -0.05f, "↑"},    {11, 1, -0.05f, "⇐"}, {12, 1, -0.01f, "←"},
-    {14, 1, 0.01f, "→"},    {15, 1, 0.05f, "⇒"},    {18, 2, 0.05f, "↓"},  {23, 2, 0.2f, "⇓"},
-    {28, 4, -0.002f, "↑"},  {32, 3, -0.002f, "←"},  {34, 3, 0.002f, "→"}, {38, 4, 0.002f, "↓"},
+    {1, 0, -0.0003, "≪"},  {2, 0, -0.00005, "<"}, {3, 2, -0.2, "⇑"},  {4, 0, 0.00005, ">"},
+    {5, 0, 0.0003, "≫"},   {8, 2, -0.05, "↑"},    {11, 1, -0.05, "⇐"}, {12, 1, -0.01, "←"},
+    {14, 1, 0.01, "→"},    {15, 1, 0.05, "⇒"},    {18, 2, 0.05, "↓"},  {23, 2, 0.2, "⇓"},
+    {28, 4, -0.002, "↑"},  {32, 3, -0.002, "←"},  {34, 3, 0.002, "→"}, {38, 4, 0.002, "↓"},
 };
 
 constexpr std::string_view Delete_Prompt = "この登録データを削除しますか？";
@@ -76,7 +76,7 @@ void Form2::Pic_解像度_MouseDown(int, int, float X, float Y) {
     Pic_解像度.Line(column + 0.03f, row + 0.03f, column + 0.95f, row + 0.95f, platform::vbBlack, platform::Box);
 
     for (const Grid_Cell& g : Grid_Cells)
-        if (g.cell == cell) Screen_Cal[g.value] = static_cast<float>(Screen_Cal[g.value] + static_cast<double>(g.change));
+        if (g.cell == cell) Screen_Cal[g.value] = static_cast<float>(Screen_Cal[g.value] + g.change);
     if (cell < Refit_Below_Cell) Zoom_All_Plain();
     info.Text("  画面解像度 =" + Screen_Size_Text() + Calibration_Figures_Text());
 }

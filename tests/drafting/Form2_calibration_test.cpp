@@ -41,13 +41,13 @@ TEST_F(Form2_Calibration, ArrowGridCells) {
     struct Case {
         int cell;
         int value;      // -1: nothing changes
-        float change;
+        double change;
     };
     const Case cases[] = {
-        {1, 0, -0.0003f},  {2, 0, -0.00005f}, {3, 2, -0.2f},    {4, 0, 0.00005f},
-        {5, 0, 0.0003f},   {8, 2, -0.05f},    {11, 1, -0.05f},  {12, 1, -0.01f},
-        {14, 1, 0.01f},    {15, 1, 0.05f},    {18, 2, 0.05f},   {23, 2, 0.2f},
-        {28, 4, -0.002f},  {32, 3, -0.002f},  {34, 3, 0.002f},  {38, 4, 0.002f},
+        {1, 0, -0.0003},  {2, 0, -0.00005}, {3, 2, -0.2},    {4, 0, 0.00005},
+        {5, 0, 0.0003},   {8, 2, -0.05},    {11, 1, -0.05},  {12, 1, -0.01},
+        {14, 1, 0.01},    {15, 1, 0.05},    {18, 2, 0.05},   {23, 2, 0.2},
+        {28, 4, -0.002},  {32, 3, -0.002},  {34, 3, 0.002},  {38, 4, 0.002},
         {6, -1, 0},        {7, -1, 0},        {9, -1, 0},       {10, -1, 0},
         {13, -1, 0},       {29, -1, 0},       {31, -1, 0},      {40, -1, 0},
     };
@@ -56,7 +56,7 @@ TEST_F(Form2_Calibration, ArrowGridCells) {
         Paper_And_Calibration();
         float expected[5];
         for (int k = 0; k < 5; ++k) expected[k] = Screen_Cal[k];
-        if (c.value >= 0) expected[c.value] = static_cast<float>(expected[c.value] + static_cast<double>(c.change));
+        if (c.value >= 0) expected[c.value] = static_cast<float>(expected[c.value] + c.change);
         View_Scale = 1;
         View_OffX = View_OffY = 0;
         f->Pic_解像度.Log_Drawing(true);
@@ -83,7 +83,7 @@ TEST_F(Form2_Calibration, RowsBeyondNineCountAsRowZero) {
     const float big = Screen_Cal[0];
     platform::Simulate::Mouse_Down(f->Pic_解像度, 90, 185);   // column 4, row 11
     platform::Simulate::Mouse_Up(f->Pic_解像度, 90, 185);
-    EXPECT_FLOAT_EQ(Screen_Cal[0], big + 0.0003f);
+    EXPECT_EQ(Screen_Cal[0], static_cast<float>(big + 0.0003));
 }
 
 // ↑ stops at row 0 and ↓ at row 100; a registered row shows its size and ratio.
