@@ -87,12 +87,6 @@ platform::Control& Control_Of(class F_設定& dialog, std::string_view name) {
     throw std::out_of_range("F_設定 has no control " + std::string(name));
 }
 
-// The text "1：" and the screen's width / height cut to three decimals, without blanks.
-std::string Screen_Ratio_Text() {
-    double ratio = Screen_H > 0 ? static_cast<double>(Screen_W) / Screen_H : 0.0;
-    return "1：" + basic::CStr(basic::Fix(ratio * 1000) / 1000);
-}
-
 }  // namespace
 
 F_設定::F_設定() {
@@ -228,7 +222,7 @@ void F_設定::Com登録_Click() {
     if (cehc_解像度.Value() == platform::vbChecked) {
         Click_Step = 0;
         Drafting().Set_Visible("Frm_解像度", true);
-        Drafting().Set_Text("Text_画面比", Screen_Ratio_Text());
+        Drafting().Set_Text("Text_画面比", Aspect_Ratio_Text(Screen_W, Screen_H));
         if (Calibration_Row_Of_Screen() > 0) {
             Drafting().Set_Text("Label_K", "登録済みの解像度です");
             Res_Known = -1;

@@ -236,16 +236,16 @@ void Calibration_Load() {
 }
 
 bool Calibration_Save() {
-    int row = Calibration_Row_Of_Screen();
-    if (row == 0) {
-        for (int free = 1; free <= Res_Last_Row && row == 0; ++free) {
-            const Res_Cell& width = Res_Table[free][1];
-            if (width.Empty() || (width.Numeric() && width.value == 0)) row = free;
-        }
+    int matched = -1;
+    for (int row = 0; row <= Res_Last_Row && matched < 0; ++row)
+        if (Row_Is_Screen(row)) matched = row;
+    if (matched >= 0) Store_Screen_Row(matched);
+    if (matched <= 0) {
+        int free_row = 0;
+        for (int row = 1; row <= Res_Last_Row && free_row == 0; ++row)
+            if (Row_Is_Free(row)) free_row = row;
+        Store_Screen_Row(free_row);
     }
-    Res_Table[row][1] = Res_Cell{Var_Integer, static_cast<double>(Screen_W), {}};
-    Res_Table[row][2] = Res_Cell{Var_Integer, static_cast<double>(Screen_H), {}};
-    for (int k = 0; k < 5; ++k) Res_Table[row][3 + k] = Res_Cell{Var_Single, Screen_Cal[k], {}};
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
     return basic::Write_File_Atomic(Calibration_Path, Calibration_Bytes());
 }

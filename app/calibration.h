@@ -37,8 +37,9 @@ extern std::int16_t Res_Known;
 // positive finite numbers, else by aspect ratio.
 // Reads Screen_W, Screen_H, the file; writes Res_Table, Screen_Cal, Screen_Res, Form2.T_Kai.
 void Calibration_Load();
-// Stores the screen's size and Screen_Cal into its row (or the first free row 1..100, else
-// row 0) and writes the whole table to temp\Zazeru; false when it could not be written.
+// Stores the screen's size and Screen_Cal into the first row 0..100 that holds the screen;
+// when none does, or only row 0, also into the first free row 1..100 (row 0 when all are
+// taken). Then replaces temp\Zazeru with the whole table; false when it could not be written.
 // Reads Screen_W, Screen_H, Screen_Cal; writes Res_Table and the file.
 bool Calibration_Save();
 // The last row 1..100 whose width and height are the screen's, 0 when there is none.
@@ -75,3 +76,23 @@ bool Calibration_Common_Rows_Save();
 // The table as file bytes, and the table from file bytes (missing cells are empty).
 std::string Calibration_Bytes();
 void Calibration_Parse(std::string_view bytes);
+
+// A row is free when its width cell is empty or 0. Reads Res_Table.
+bool Row_Is_Free(int row);
+// Row `row` takes the screen's width and height (16-bit integers) and Screen_Cal (singles).
+// Reads Screen_W, Screen_H, Screen_Cal; writes Res_Table.
+void Store_Screen_Row(int row);
+// Deletes row `row` of Res_Table (0..100): rows row+1..100 move up one and row 100 becomes
+// free, so no row is held twice. Row 0 is only made free: moving row 1 into it would hide
+// that screen from start-up, which reads rows 1..100 alone. The file is not written.
+// Reads and writes Res_Table.
+void Calibration_Delete(int row);
+// The browse text of a row: its number, its width (number texts with a leading blank), "x"
+// and its height without blanks (" 3 1024x768"; a free row shows " 0x0"). Reads Res_Table.
+std::string Calibration_Row_Text(int row);
+// The screen ratio as the panel shows it: "1：" and Int(1,000 x width / height) / 1,000
+// without blanks ("1：1.333"); a height of 0 or less gives "1：0".
+std::string Aspect_Ratio_Text(double width, double height);
+// The five values as the guidance box shows them: "  Big =", C0, "     Zoom_x =", C1 ...
+// Reads Screen_Cal.
+std::string Calibration_Figures_Text();

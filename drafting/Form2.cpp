@@ -127,6 +127,7 @@ void Form2::Design() {
     Com_RS232C.Caption("PLOT");
     Com_RS232C.Move(80, 9600, 920, 800);
 
+    Combプリンタ一覧.Text("プリンタを接続して下さい");
     Comロゴ配置.Caption("画像の配置");
     Com順番表.Caption("順番表");
     Com線入替.Caption("線の入替");
@@ -155,6 +156,7 @@ void Form2::Form_Load() {
         platform::Run_After(milliseconds, std::move(done));
     });
     Btn_初期化_2.Visible(false);
+    使用プリンターを検出();
 
     // Panels parked to the right until the screen layout places the ones to be seen.
     for (platform::Control* c : std::initializer_list<platform::Control*>{

@@ -315,8 +315,8 @@ public:
     // Tool_Mode, Click_Step, the rubber-band flags, Sel_Count, the re-arm flags ...).
     void Botton_2();
     // One wheel zoom step each (away from the user: factor 0.22; toward: 0.6) around the
-    // middle of the visible canvas. Reads the view, Screen_Cal, Screen_W, Screen_H,
-    // Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.
+    // model point last under the mouse. Reads the view, Wheel_X, Wheel_Y, Screen_Cal,
+    // Screen_W, Screen_H, Screen_Res; writes Geo_X0..Geo_Y2, the view, info, the mouse cursor.
     void Mouseホイール減算();
     void Mouseホイール加算();
 
@@ -425,6 +425,44 @@ private:
     void Pic13_2_MouseDown(int Button, int Shift, float X, float Y);
     void Pic18_MouseDown(int Button, int Shift, float X, float Y);
     void Pic18_2_MouseDown(int Button, int Shift, float X, float Y);
+
+    // ---- print panel procedures, zoom and pan controls, display calibration panel ----
+public:
+    // Sets the printer combo's text to the default printer and lists every installed one;
+    // without a printer the text "プリンタを接続して下さい" stays. Writes Combプリンタ一覧.
+    void 使用プリンターを検出();
+    // The stored insets of the paper shown in Cmb印刷用紙 become the current ones; any other
+    // text leaves them. Reads Cmb印刷用紙; reads and writes Mark1, Mark2.
+    void Plinter_用紙決定();
+
+private:
+    // Zoom and pan controls (Form2_view.cpp, with the previous-view strip): the presets, the
+    // pan handles and the overview navigator.
+    void Wire_View_Controls();
+    void OpZm1_MouseDown(int Button, int Shift, float X, float Y);
+    void OpZm2_MouseDown(int Button, int Shift, float X, float Y);
+    void OpZm3_MouseDown(int Button, int Shift, float X, float Y);
+    void OpZm4_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Moov_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Moov_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_Moov_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_Moov_2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Moov_2_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_Moov_2_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic0_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic0_MouseUp(int Button, int Shift, float X, float Y);
+    // Display calibration panel (Form2_calibration.cpp, with 解像度_Save_Click).
+    void Wire_Calibration_Panel();
+    void Pic_解像度_Paint();
+    void Pic_解像度_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_解像度_MouseUp(int Button, int Shift, float X, float Y);
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    // Shows row Click_Step in T_Kai and, for a registered size, its ratio in Text_画面比.
+    // Reads Click_Step, Res_Table.
+    void Calibration_Row_Show();
 
     std::map<std::string, platform::Control*, std::less<>> named_;
     platform::TextBox* txt_[32] = {};

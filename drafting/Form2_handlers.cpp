@@ -1,9 +1,8 @@
 // The drafting window's handlers that the shared module relies on: the drawing-aid check
-// boxes, the attribute palettes, the previous-view strip, the capture-colour and navigator
-// cells of the toolbar and the DXF palette.
+// boxes, the attribute palettes, the capture-colour and navigator cells of the toolbar and
+// the DXF palette.
 #include <string>
 
-#include "app/calibration.h"
 #include "app/file_menu.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
@@ -21,7 +20,6 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "drafting/pad_press.h"
-#include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -34,7 +32,6 @@ namespace {
 constexpr float Off_Screen_Left = -100000000.0f;
 constexpr std::string_view Guidance_Colour =
     "        < 色の指定 >      要素をクリックして色を変更。または指定色に限定した範囲指定を行ないます。";
-constexpr int Thumb_Drag_Moves = 3;   // a strip drag pans from the third move on
 constexpr int Pic7_Capture_Cell = 15;
 constexpr int Pic7_Navigator_Cell = 16;
 constexpr int Pic7_Undo_Cell = 17;
@@ -103,12 +100,10 @@ void Form2::Wire_Handlers() {
     Pic6.MouseUp.Connect(this, &Form2::Pic6_MouseUp);
     Pic7.MouseDown.Connect(this, &Form2::Pic7_MouseDown);
     Pic7.MouseUp.Connect(this, &Form2::Pic7_MouseUp);
-    Pic_B.On(&platform::PictureBox::MouseDown, this, &Form2::Pic_B_MouseDown);
-    Pic_B.On(&platform::PictureBox::MouseMove, this, &Form2::Pic_B_MouseMove);
-    Pic_B.On(&platform::PictureBox::MouseUp, this, &Form2::Pic_B_MouseUp);
     Pic_DXF.MouseDown.Connect(this, &Form2::Pic_DXF_MouseDown);
     Pic_DXF.MouseUp.Connect(this, &Form2::Pic_DXF_MouseUp);
-    解像度_Save.Click.Connect(this, &Form2::解像度_Save_Click);
+    Wire_View_Controls();
+    Wire_Calibration_Panel();
 }
 
 // ---- drawing aids ----
@@ -238,36 +233,6 @@ void Form2::Pic6_MouseDown(int, int, float X, float Y) {
 
 void Form2::Pic6_MouseUp(int, int, float, float) { Pic6.BorderStyle(0); }
 
-// ---- previous-view strip: a press shows stored view Index + 1 at the release; a drag pans
-// from it ----
-
-void Form2::Pic_B_MouseDown(int Index, int, int, float X, float Y) {
-    Work_Int = static_cast<std::int16_t>(Index + 1);
-    View_Scale = View_Hist_Scale[Index + 1];
-    View_OffX = View_Hist_OffX[Index + 1];
-    View_OffY = View_Hist_OffY[Index + 1];
-    Drag_Count = 0;
-    Pan_Drag = 1;
-    Pan_X = X;
-    Pan_Y = Y;
-    Pan_X0 = View_OffX;
-    Pan_Y0 = View_OffY;
-}
-
-void Form2::Pic_B_MouseMove(int, int, int, float X, float Y) {
-    if (Pan_Drag != 1) return;
-    ++Drag_Count;
-    if (Drag_Count < Thumb_Drag_Moves || !(View_Scale > 0)) return;
-    View_OffX = (Pan_X - X) / View_Scale * 100 + Pan_X0;
-    View_OffY = (Pan_Y - Y) / View_Scale * 100 + Pan_Y0;
-    Move_Frame_Feedback();
-}
-
-void Form2::Pic_B_MouseUp(int, int, int, float, float) {
-    Pan_Drag = 0;
-    Redraw_All();
-}
-
 // ---- toolbar cells 15 (canvas colours for a screen capture) and 16 (overview navigator) ----
 
 void Form2::Pic7_MouseDown(int, int, float X, float Y) {
@@ -364,13 +329,3 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float, float Y) {
 }
 
 void Form2::Pic_DXF_MouseUp(int, int, float, float) { Pic_DXF.Cls(); }
-
-// ---- display calibration panel: the screen's calibration stored into temp\Zazeru ----
-
-void Form2::解像度_Save_Click() {
-    const std::string prompt = "解像度 =" + basic::Str(static_cast<int>(Screen_W)) + "x" +
-                               basic::Trim(basic::Str(static_cast<int>(Screen_H)));
-    if (platform::MsgBox(prompt, platform::vbYesNo + platform::vbInformation, "     < 保存しますか？ >") != platform::vbYes)
-        return;
-    Calibration_Save();
-}

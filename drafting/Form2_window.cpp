@@ -15,6 +15,8 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
+#include "output/print_frame.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
@@ -39,6 +41,17 @@ void Print_Rows(platform::PictureBox& menu, const std::string* rows, int count) 
         menu.CurrentY(static_cast<float>(row - 1) + 0.15f);
         menu.Print(rows[row]);
     }
+}
+
+// A check box's value from a settings entry by its leading number; a text that is no value of
+// a check box (0..2 after rounding), however large, unticks it.
+int Check_Value(const std::string& entry) {
+    double value = 0;
+    try {
+        value = basic::Val(entry);
+    } catch (const basic::Overflow&) {
+    }
+    return value >= -0.5 && value <= 2.5 ? basic::CInt(value) : 0;
 }
 
 // Settings entry 31 ("メニューへGO"): a menu brought up takes the mouse pointer.
@@ -72,7 +85,9 @@ void Form2::Form_Activate() {
     Text横寸法1.Text(Options[40]);
     Text縦寸法1.Text(Options[41]);
     platform::CheckBox* const print_boxes[] = {&Che_カラー印刷, &Che_縫代色, &Che_トンボ, &Che_点線枠, &Che_縦順};
-    for (int i = 0; i < 5; ++i) print_boxes[i]->Value(basic::CInt(basic::Val(Options[42 + i])));
+    for (int i = 0; i < 5; ++i) print_boxes[i]->Value(Check_Value(Options[42 + i]));
+    Mark_Offset_Restore();
+    Plinter_用紙決定();
     if (Options[39] == User_Paper) Frmユーザー定義.Visible(true);
 }
 
@@ -124,30 +139,24 @@ void Form2::Mouseホイール減算() { Wheel_Step(Wheel_Factor_Away); }
 void Form2::Mouseホイール加算() { Wheel_Step(Wheel_Factor_Toward); }
 
 // The zoom window is 1,024 x 768 (2,160 x 1,440 on a "2160x1440" screen) canvas pixels scaled
-// by View_Scale x factor around the model point at the middle of the part of the canvas on
-// the screen; Zoom_Tool refuses a window too narrow, and the cursor then still moves.
+// by View_Scale x factor around the model point last under the mouse on the canvas; Zoom_Tool
+// refuses a window too narrow, and the cursor then still moves.
 void Form2::Wheel_Step(float factor) {
     const float s = View_Scale * factor;
     if (!(s > 0)) return;
-    info.Text("  Big =" + basic::CStr(Screen_Cal[0]) + "     Zoom_x =" + basic::CStr(Screen_Cal[1]) +
-              "  /  Zoom_y =" + basic::CStr(Screen_Cal[2]) + "    ホイールx = " + basic::CStr(Screen_Cal[3]) +
-              " :  ホイールy =" + basic::CStr(Screen_Cal[4]));
+    info.Text(Calibration_Figures_Text());
     const bool wide = basic::Trim(Screen_Res) == "2160x1440";
     const float h = (wide ? 2160.0f : 1024.0f) / s;
     const float v = (wide ? 1440.0f : 768.0f) / s;
-    const float units_per_pixel = Screen_W > 0 ? pic9.ScaleWidth() / Screen_W : 1.0f;
-    const float middle_x = (Screen_W - Panel_Width) / 2.0f * units_per_pixel;
-    const float middle_y = Screen_H / 2.0f * units_per_pixel;
-    const float wheel_x = middle_x / View_Scale - View_OffX;
-    const float wheel_y = middle_y / View_Scale - View_OffY;
-    Geo_X1 = wheel_x - h;
-    Geo_Y1 = wheel_y - v;
-    Geo_X2 = wheel_x + h;
-    Geo_Y2 = wheel_y + v;
+    Geo_X1 = Wheel_X - h;
+    Geo_Y1 = Wheel_Y - v;
+    Geo_X2 = Wheel_X + h;
+    Geo_Y2 = Wheel_Y + v;
     Zoom_Tool();
     // Calibration values that land the wheel point far from where it was could carry the
     // whole drawing off the canvas, and the next notch would start from nothing: the drawing
     // is brought back to the middle of the part of the canvas left of the panel column.
+    const float units_per_pixel = Screen_W > 0 ? pic9.ScaleWidth() / Screen_W : 1.0f;
     if (View_Recentre_If_Lost(0, 0, Frm基地.Left() * units_per_pixel, Screen_H * units_per_pixel))
         Redraw_All();
     Geo_X0 = (Screen_W - Frm基地.Width()) * Screen_Cal[3];

@@ -44,7 +44,7 @@ bool Sanitizer_Runtime(const std::string& library) {
 
 // The list holds exactly what the program needs to start on X: every library that the built
 // program, the xcb platform plugin and the plugin's Qt library name, the Qt libraries those
-// Qt libraries name in turn, and no library that none of them names (a print-support library
+// Qt libraries name in turn, and no library that none of them names (a serial-port library
 // the program does not link, say).
 TEST(Halvex_Checked_Files, Hold_What_The_Program_And_The_Xcb_Plugin_Need_To_Start) {
     const std::string program = DRIMOSA_APP_PROGRAM;
@@ -73,9 +73,11 @@ TEST(Halvex_Checked_Files, Hold_What_The_Program_And_The_Xcb_Plugin_Need_To_Star
         if (!Sanitizer_Runtime(library))
             EXPECT_TRUE(checked.count(library)) << library << " is needed but not checked";
 
-    // Beside the libraries: the two plugins the program loads and the CP932 converter.
+    // Beside the libraries: the three plugins the program loads and the CP932 converter.
     const std::set<std::string> other_files = {"qt6/plugins/platforms/libqxcb.so",
-                                               "qt6/plugins/imageformats/libqjpeg.so", "gconv/CP932.so"};
+                                               "qt6/plugins/imageformats/libqjpeg.so",
+                                               "qt6/plugins/printsupport/libcupsprintersupport.so",
+                                               "gconv/CP932.so"};
     for (const std::string& name : checked)
         EXPECT_TRUE(needed.count(name) || other_files.count(name)) << name << " is checked but not needed";
 }

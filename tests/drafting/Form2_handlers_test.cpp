@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_dir_fixture.h"
 #include "app/calibration.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
@@ -19,6 +18,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/form2_window_fixture.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
@@ -29,23 +29,8 @@
 
 namespace {
 
-class Form2_Handlers : public App_Dir_Test {
+class Form2_Handlers : public Form2_Window_Test {
 protected:
-    void SetUp() override {
-        App_Dir_Test::SetUp();
-        platform::Dialog_Script::Clear();
-        Msg_Table_Build();
-        Menu_Rows_Build();
-        f = &Form2();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::Dialog_Script::Empty());
-        platform::Dialog_Script::Clear();
-        platform::Forms::Unload_All();
-        platform::DoEvents();
-        App_Dir_Test::TearDown();
-    }
-
     // Shows the window, which activates it.
     void Open() { f->Show(); }
     // A picture of `columns` x `rows` cells of 20 pixels each, one unit of its scale a cell,
@@ -74,8 +59,6 @@ protected:
         }
         Sel_Count = 3;
     }
-
-    class Form2* f = nullptr;
 };
 
 TEST_F(Form2_Handlers, ActivationShowsTheMainMenuAndPlacesThePlotButtons) {

@@ -1,0 +1,59 @@
+// The drafting window in a temporary program folder, with the message and menu tables built,
+// every dialog answered from the script, and a paper frame and calibration that let the zooms
+// act.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/app_dir_fixture.h"
+#include "app/calibration.h"
+#include "app/layout_screen.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+
+class Form2_Window_Test : public App_Dir_Test {
+protected:
+    void SetUp() override {
+        App_Dir_Test::SetUp();
+        platform::Dialog_Script::Clear();
+        Msg_Table_Build();
+        Menu_Rows_Build();
+        Before_Load();
+        f = &Form2();
+    }
+    // What the system offers before the window loads (printers ...).
+    virtual void Before_Load() {}
+    void TearDown() override {
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
+        platform::DoEvents();
+        App_Dir_Test::TearDown();
+    }
+
+    // The paper frame of layer 1 (1,169,000 x 821,000) and the calibration of a 5:4 screen.
+    static void Paper_And_Calibration() {
+        Layer_Count = 1;
+        Item_Count[1] = 2;
+        Item_Npts[1][1] = 2;
+        Item_Npts[1][2] = 2;
+        Item_Y[1][1][2] = 821000;
+        Item_X[1][2][2] = 1169000;
+        const float cal[5] = {0.0055f, 1.32f, 3.6f, 0.505f, 0.52f};
+        for (int k = 0; k < 5; ++k) Screen_Cal[k] = cal[k];
+    }
+
+    // The window shown on a screen of width x height with the paper frame and calibration.
+    void Show_With_Paper(int width, int height) {
+        Paper_And_Calibration();
+        Screen_W = static_cast<std::int16_t>(width);
+        Screen_H = static_cast<std::int16_t>(height);
+        f->Show();
+    }
+
+    class Form2* f = nullptr;
+};
