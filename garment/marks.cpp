@@ -1,0 +1,129 @@
+// Mark templates, in the local frame of a mark: x along the mark axis, positive towards the
+// notch end (the side of the click), y across it, the vertex at (0, 0). L, the protrusion on
+// the far side of the line, is the typed value; the template's point 2 stands for (-L, 0).
+#include "garment/marks.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/drafting_link.h"
+#include "app/options.h"
+#include "app/tool_state.h"
+#include "core/basic/basic.h"
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "render/clip.h"
+#include "render/line_render.h"
+
+float Input_Len;
+std::int16_t Mark_Npts;
+
+namespace {
+
+void Reset_Marks() {
+    Input_Len = 0;
+    Mark_Npts = 0;
+}
+const basic::Shared_State_Reset marks_reset{&Reset_Marks};
+
+constexpr double Pi = 3.14159265358979;
+constexpr float L = 1e30f;  // stands for (-L, 0) in a template: replaced by the protrusion
+
+struct Template_Point {
+    float x, y;
+};
+
+struct Mark_Template {
+    std::string_view kind;
+    int count;
+    Template_Point points[18];
+};
+
+// Match marks start with a stroke from L beyond the line to the inner end of their figure.
+const Mark_Template Templates[] = {
+    {"合印_0mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
+                       {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
+                       {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+    {"合印_10mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
+                        {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
+                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+    {"合印_15mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
+                        {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
+                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+    {"合印_7.5mm", 13, {{0, 0}, {L, 0}, {5000, 0}, {5114, 352}, {5414, 570}, {5785, 570}, {6085, 352}, {6200, 0},
+                         {6085, -353}, {5785, -571}, {5414, -571}, {5114, -353}, {5000, 0}}},
+    {"合印星", 13, {{0, 0}, {L, 0}, {10000, 0}, {9122.69f, -1207.438f}, {10542.19f, -746.3125f},
+                     {11419.44f, -1953.75f}, {11419.44f, -461.1875f}, {12838.94f, 0}, {11419.44f, 461.1875f},
+                     {11419.44f, 1953.688f}, {10542.13f, 746.25f}, {9122.69f, 1207.438f}, {10000, 0}}},
+    {"合印大丸", 13, {{0, 0}, {L, 0}, {24000, 0}, {24550, -1692}, {25990, -2739}, {27770, -2739}, {29210, -1692},
+                       {29760, 0}, {29210, 1692}, {27770, 2739}, {25990, 2739}, {24550, 1692}, {24000, 0}}},
+    {"ファスナー止まり", 6, {{0, 0}, {L, 0}, {20000, 0}, {26200, -2500}, {26200, 2500}, {20000, 0}}},
+    {"5mmのクロス線", 3, {{0, 0}, {-5000, 0}, {5000, 0}}},
+    {"1Cmのクロス線", 3, {{0, 0}, {-12000, 0}, {12000, 0}}},
+    {"ループ1", 18, {{0, 0}, {0, 2000}, {6000, 2000}, {6517, 1931}, {7000, 1732}, {7414, 1414}, {7732, 1000},
+                     {7931, 517}, {8000, 0}, {7931, -517}, {7732, -1000}, {7414, -1414}, {7000, -1732},
+                     {6517, -1931}, {6000, -2000}, {0, -2000}, {0, 0}, {6000, 0}}},
+    {"行って来い始末", 18, {{0, 0}, {0, -4000}, {45000, -3999.998f}, {48846.88f, -3870.682f}, {52442.30f, -3366.303f},
+                            {54545.29f, -2816.075f}, {56501.11f, -2036.578f}, {58241.75f, -1165.381f}, {60000, 0},
+                            {58241.75f, 1165.381f}, {56501.11f, 2036.578f}, {54545.29f, 2816.075f},
+                            {52442.30f, 3366.303f}, {48846.88f, 3870.682f}, {45000, 3999.998f}, {0, 4000}, {0, 0},
+                            {60000, 0}}},
+};
+
+constexpr int Default_Mark_Npts = 13;
+constexpr int Mark_Colour = 11;
+constexpr int Mark_Point_Display = 2;
+constexpr int Mark_Role = 3;
+
+}  // namespace
+
+void Mark_Shape() {
+    Input_Raw = basic::Val(Drafting().Text("Text1")) * Units_Per_Cm;
+    Unit_To_Cm();
+    Input_Len = static_cast<float>(Input_Model);
+    Box_X1 = Off_X[0][Cur_Point];
+    Box_Y1 = Off_Y[0][Cur_Point];
+    Mark_Npts = Default_Mark_Npts;
+    const Mark_Template* shape = nullptr;
+    for (const auto& t : Templates) {
+        if (t.kind == Tool_Name) shape = &t;
+    }
+    if (shape != nullptr) Mark_Npts = static_cast<std::int16_t>(shape->count);
+    const double a = Angle_Work + Pi;
+    Angle_Arg = a;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    for (int k = 1; k <= Mark_Npts; ++k) {
+        // An unknown kind leaves the vertex in every point.
+        Template_Point p{0, 0};
+        if (shape != nullptr) p = shape->points[k - 1];
+        if (p.x == L) p.x = -Input_Len;
+        Geo_X0 = p.x;
+        Geo_Y0 = p.y;
+        Ctrl_X[k] = static_cast<float>(p.x * c - p.y * s + Box_X1);
+        Ctrl_Y[k] = static_cast<float>(p.x * s + p.y * c + Box_Y1);
+    }
+}
+
+void Mark_Append() {
+    const int layer = Cur_Layer;
+    const int line = Line_Count[layer] + 1;
+    Line_Count[layer] = static_cast<std::int16_t>(line);
+    Line_Npts[layer][line] = Mark_Npts;
+    for (int k = 1; k <= Mark_Npts; ++k) {
+        Line_X[layer][line][k] = Ctrl_X[k];
+        Line_Y[layer][line][k] = Ctrl_Y[k];
+    }
+    Cur_Line = static_cast<std::int16_t>(line);
+    for (auto& slot : Line_Attr[layer][line]) slot = 0;
+    Line_Attr[layer][line][0] = Mark_Colour;
+    Line_Attr[layer][line][4] = Mark_Point_Display;
+    Line_Attr[layer][line][6] = Mark_Role;
+    Line_Group[layer][line] = Group_Value;
+    Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
+    Plot_Line();
+}
+

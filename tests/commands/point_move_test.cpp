@@ -1,0 +1,154 @@
+// Finding the point to move by colour, the end-point move of the gathered lines, the
+// middle-point move and the segment length of a yellow line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tool_state.h"
+#include "commands/point_move.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/menus/menu_registers.h"
+#include "point_tools_fixture.h"
+
+namespace {
+
+class Point_Move_Test : public Point_Tools_Test {
+protected:
+    static int Coloured(Pts points, int colour, int kind = 0) {
+        const int line = Add_Line(1, points, kind);
+        Line_Attr[1][line][0] = static_cast<std::int16_t>(colour);
+        return line;
+    }
+    // The end-point move of the given lines at (x, y) by (dx, dy).
+    static void Move_Ends(std::initializer_list<int> lines, float x, float y, float dx, float dy) {
+        Cur_Layer = 1;
+        Ref_Layer = 1;
+        Sel_Count = 0;
+        for (int line : lines) Sel_List[++Sel_Count] = static_cast<std::int16_t>(line);
+        Box_X1 = x;
+        Box_Y1 = y;
+        PtMove_Prep();
+        Geo_X0 = dx;
+        Geo_Y0 = dy;
+        PtMove_Dist();
+    }
+};
+
+TEST_F(Point_Move_Test, SnapTakesTheNearestLineOfThePickColour) {
+    const int red = Coloured({{0, 0}, {100000, 0}}, 12);
+    const int blue = Coloured({{0, 1000}, {50000, 1000}, {100000, 1000}}, 9);
+    Coloured({{0, -5000}, {100000, -5000}}, 12, 7);  // kind 7 takes no part
+    Mouse(48000, 1900);
+    Line_Colour = 0;
+    Colour_Vertex_Snap();
+    EXPECT_EQ(Pick_Colour, 9);  // the colour of the line nearest the mouse
+    EXPECT_EQ(Cur_Line, blue);
+    EXPECT_EQ(Cur_Point, 2);
+    EXPECT_EQ(Mode_Name, "");
+    EXPECT_EQ(Geo_RX, 50000);
+    EXPECT_EQ(Geo_RY, 1000);
+    EXPECT_EQ(Ref_Point, 2);
+    // A chosen colour keeps the pick colour, far from its lines too.
+    Line_Colour = 12;
+    Pick_Colour = 12;
+    Mouse(99000, 1900);
+    Colour_Vertex_Snap();
+    EXPECT_EQ(Cur_Line, red);
+    EXPECT_EQ(Cur_Point, 2);
+    EXPECT_EQ(Mode_Name, "端点の処理");
+    EXPECT_EQ(Ref_Line, red);
+    // No line of the colour.
+    Pick_Colour = 3;
+    Colour_Vertex_Snap();
+    EXPECT_EQ(Cur_Line, 0);
+    EXPECT_EQ(Geo_RX, 0);
+}
+
+TEST_F(Point_Move_Test, EndMoveSharesTheOffsetAlongTheLine) {
+    struct Case {
+        const char* name;
+        Pts line;
+        float x, y;  // the moved end
+        Point_List after;
+    };
+    const Case cases[] = {
+        {"straight_from_first", {{0, 0}, {50000, 0}, {100000, 0}}, 0, 0,
+         {{0, 10000}, {50000, 5000}, {100000, 0}}},
+        {"straight_from_last", {{100000, 0}, {50000, 0}, {0, 0}}, 0, 0,
+         {{100000, 0}, {50000, 5000}, {0, 10000}}},
+        // Closed: the chord is 0, point k of the turned line follows with (n - k) / (n - 1).
+        {"closed_by_index", {{0, 0}, {30000, 0}, {30000, 30000}, {0, 0}}, 0, 0,
+         {{0, 0}, {30000, 3333.33f}, {30000, 36666.67f}, {0, 10000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = Add_Line(1, c.line);
+        Move_Ends({line}, c.x, c.y, 0, 10000);
+        Expect_Points(1, line, c.after, 1);
+    }
+}
+
+TEST_F(Point_Move_Test, TooShortLineRefusesTheWholeMove) {
+    const int long_line = Add_Line(1, {{0, 0}, {50000, 0}});
+    const int short_line = Add_Line(1, {{-3000, 0}, {-1500, 0}, {0, 0}});
+    Move_Ends({long_line, short_line}, 0, 0, -1500, 0);
+    EXPECT_EQ(Work_Flag, 1);
+    Expect_Points(1, long_line, {{0, 0}, {50000, 0}}, 0);
+    Expect_Points(1, short_line, {{-3000, 0}, {-1500, 0}, {0, 0}}, 0);
+}
+
+TEST_F(Point_Move_Test, MiddlePointMovesAlone) {
+    const int line = Add_Line(1, {{0, 0}, {50000, 0}, {100000, 0}}, 0, 1);
+    Ref_Layer = 1;
+    Ref_Line = static_cast<std::int16_t>(line);
+    Ref_Point = 2;
+    PtMove_Copy();
+    EXPECT_EQ(Aux_Count[1], 3);
+    EXPECT_EQ(Piece_Attr[1][3], 1);
+    EXPECT_EQ(Piece_X[1][2], 50000);
+    Geo_X0 = 1000;
+    Geo_Y0 = -2000;
+    PtMove_Apply();
+    Expect_Points(1, line, {{0, 0}, {51000, -2000}, {100000, 0}}, 0);
+}
+
+TEST_F(Point_Move_Test, YellowSegmentGetsItsLength) {
+    struct Case {
+        const char* name;
+        int segment;
+        Point_List after;
+        Point_List attached_after;
+    };
+    const Case cases[] = {
+        {"first_segment", 1, {{0, 0}, {20000, 0}, {20000, 5000}}, {{20000, 5000}, {30000, 5000}}},
+        {"second_segment", 2, {{0, -10000}, {10000, -10000}, {10000, 5000}}, {{30000, 5000}, {0, -10000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = Coloured({{0, 0}, {10000, 0}, {10000, 5000}}, 14);
+        const int attached = c.segment == 1 ? Add_Line(1, {{10000, 5000}, {30000, 5000}})
+                                            : Add_Line(1, {{30000, 5000}, {0, 0}});
+        Cur_Layer = 1;
+        Cur_Line = static_cast<std::int16_t>(line);
+        Cur_Seg = static_cast<std::int16_t>(c.segment);
+        Dist_Arg = c.segment == 1 ? 20000 : 15000;
+        Yellow_Line_Move();
+        Expect_Points(1, line, c.after, 0.5f);
+        Expect_Points(1, attached, c.attached_after, 0.5f);
+        EXPECT_EQ(Snapshots(), 2);
+    }
+    // Another colour: nothing.
+    SetUp();
+    const int other = Coloured({{0, 0}, {10000, 0}, {10000, 5000}}, 12);
+    Cur_Layer = 1;
+    Cur_Line = static_cast<std::int16_t>(other);
+    Cur_Seg = 1;
+    Dist_Arg = 20000;
+    Yellow_Line_Move();
+    Expect_Points(1, other, {{0, 0}, {10000, 0}, {10000, 5000}}, 0);
+}
+
+}  // namespace
