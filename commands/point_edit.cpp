@@ -9,7 +9,9 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
+#include "commands/line_join.h"
 #include "core/basic/basic.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/kernel_math.h"
@@ -88,9 +90,7 @@ void Insert_At_Distance(bool percent, double value) {
     if (percent) {
         Path_Len = static_cast<float>(value / 100 * Len_Result);
     } else {
-        Input_Raw = value * Units_Per_Cm;
-        Unit_To_Cm();
-        Path_Len = static_cast<float>(Input_Model);
+        Path_Len = Typed_Model_Length(Str_Buf);
     }
     if (line < 1 || !(static_cast<float>(Len_Result) > Path_Len)) {
         Show_Message(Msg_Table[11]);
@@ -265,3 +265,21 @@ void Pt_Delete() {
     Drafting().Set_Text("info", Msg_Table[57]);
 }
 
+void Line_Split_At_Pt() {
+    Pick_Line();
+    if (Cur_Line < 1) return;
+    Nearest_Pt_On_Line();
+    const int layer = Cur_Layer;
+    const int n = Line_Npts[layer][Cur_Line];
+    if (Cur_Point <= 1 || Cur_Point >= n) return;
+    if (!Layer_Has_Room(layer, 1)) return;
+    Idx_Layer = Cur_Layer;
+    Idx_Line = Cur_Line;
+    Undo_Push();
+    Erase_Line();
+    Line_Split_At_Point();
+    Draw_Line();
+    Cur_Line = Line_Count[layer];
+    Draw_Line();
+    Undo_Push();
+}

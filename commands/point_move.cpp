@@ -6,6 +6,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "commands/line_length_angle.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/kernel_math.h"
@@ -188,6 +189,71 @@ void PtMove_Copy() {
 void PtMove_Apply() {
     Line_X[Ref_Layer][Ref_Line][Ref_Point] += Geo_X0;
     Line_Y[Ref_Layer][Ref_Line][Ref_Point] += Geo_Y0;
+}
+
+void PtMove_Typed() {
+    Colour_Vertex_Snap();
+    const int layer = Cur_Layer, line = Cur_Line;
+    if (line < 1 || Line_Attr[layer][line][2] >= Kind_Typed_Gather || Cur_Point < 1 ||
+        Line_Attr[layer][line][6] >= Mark_Role)
+        return;
+    Box_X1 = Geo_RX;
+    Box_Y1 = Geo_RY;
+    Ref_Layer = Cur_Layer;
+    Ref_Line = Cur_Line;
+    Ref_Point = Cur_Point;
+    const bool end_point = Mode_Name == "端点の処理";
+    if (end_point) {
+        Sel_Count = 1;
+        Sel_List[1] = Cur_Line;
+        if (Cmd_Name != "点移動 1") {
+            Sel_Count = 0;
+            for (int c = 1; c <= Line_Count[layer] && Sel_Count < Point_Move_Limit; ++c) {
+                const auto& attr = Line_Attr[layer][c];
+                if (attr[0] != Pick_Colour || attr[2] >= Kind_Typed_Gather || attr[6] >= Mark_Role) continue;
+                const int n = Line_Npts[layer][c];
+                if (Near_Point(Line_X[layer][c][1], Line_Y[layer][c][1], Box_X1, Box_Y1) ||
+                    Near_Point(Line_X[layer][c][n], Line_Y[layer][c][n], Box_X1, Box_Y1))
+                    Sel_List[++Sel_Count] = static_cast<std::int16_t>(c);
+            }
+        }
+        PtMove_Prep();
+    } else {
+        Sel_Count = 1;
+        Sel_List[1] = Cur_Line;
+        PtMove_Copy();
+    }
+    Undo_Push();
+    Line_By_Len_Angle();
+    Geo_X0 = Delta_X;
+    Geo_Y0 = Delta_Y;
+    Erase_Sel();
+    if (end_point) {
+        PtMove_Dist();
+    } else {
+        PtMove_Apply();
+    }
+    Selection_BBox();
+    Redraw_Region_Lines();
+    Cur_Layer = static_cast<std::int16_t>(layer);
+    Disp_Sel();
+    Cur_Line = static_cast<std::int16_t>(line);
+    Nearest_Pt_On_Line2();
+    Undo_Push();
+    if (Sel_Count == 1) {
+        const int moved = Sel_List[1];
+        const float* xs = Line_X[layer][moved];
+        const float* ys = Line_Y[layer][moved];
+        int n = Line_Npts[layer][moved];
+        if (Line_Attr[layer][moved][3] != 0) {
+            Spline_Of_Points(xs, ys, n);
+            xs = Curve_X;
+            ys = Curve_Y;
+            n = Curve_Count;
+        }
+        Len_Result = Chain_Length(xs, ys, n);
+        Length_Text_Set();
+    }
 }
 
 void Yellow_Line_Move() {

@@ -11,10 +11,11 @@
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
-#include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
+#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "garment/notch.h"
 #include "render/clip.h"
 #include "render/line_render.h"
 
@@ -81,9 +82,7 @@ constexpr int Mark_Role = 3;
 }  // namespace
 
 void Mark_Shape() {
-    Input_Raw = basic::Val(Drafting().Text("Text1")) * Units_Per_Cm;
-    Unit_To_Cm();
-    Input_Len = static_cast<float>(Input_Model);
+    Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
     Box_X1 = Off_X[0][Cur_Point];
     Box_Y1 = Off_Y[0][Cur_Point];
     Mark_Npts = Default_Mark_Npts;
@@ -118,12 +117,43 @@ void Mark_Append() {
         Line_Y[layer][line][k] = Ctrl_Y[k];
     }
     Cur_Line = static_cast<std::int16_t>(line);
-    for (auto& slot : Line_Attr[layer][line]) slot = 0;
+    Line_Attr_Reset_Current();
     Line_Attr[layer][line][0] = Mark_Colour;
     Line_Attr[layer][line][4] = Mark_Point_Display;
     Line_Attr[layer][line][6] = Mark_Role;
     Line_Group[layer][line] = Group_Value;
-    Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
     Plot_Line();
 }
 
+void Cross_Line_1cm() {
+    const int layer = Cur_Layer;
+    Spline_Of_Points(Line_X[layer][Prev_Line], Line_Y[layer][Prev_Line], Line_Npts[layer][Prev_Line]);
+    const int count = Curve_Count;
+    Aux_Count[0] = static_cast<std::int16_t>(count);
+    int c = 0;
+    double nearest = 0;
+    for (int k = 1; k <= count; ++k) {
+        Aux_X[0][k] = Curve_X[k];
+        Aux_Y[0][k] = Curve_Y[k];
+        const double d = std::hypot(static_cast<double>(Curve_X[k]) - Geo_RX, static_cast<double>(Curve_Y[k]) - Geo_RY);
+        if (c == 0 || d < nearest) {
+            c = k;
+            nearest = d;
+        }
+    }
+    // The direction needs a curve point on each side of the target.
+    if (c <= 1 || c >= count) return;
+    const int before = c > 2 ? c - 2 : c - 1;
+    const int after = c + 2 <= count ? c + 2 : c + 1;
+    const int picked[4] = {0, before, c, after};
+    for (int k = 1; k <= 3; ++k) {
+        Off_X[0][k] = Aux_X[0][picked[k]];
+        Off_Y[0][k] = Aux_Y[0][picked[k]];
+    }
+    Off_Count[0] = 3;
+    Cur_Point = 2;
+    Notch_Make();
+    Mark_Shape();
+    Mark_Append();
+    Redraw_All();
+}

@@ -217,4 +217,43 @@ TEST_F(Point_Edit_Test, DeletePointRefusalsAndDeletions) {
     }
 }
 
+TEST_F(Point_Edit_Test, SplitAtAMiddlePoint) {
+    const Point_List five = {{0, 0}, {10000, 0}, {20000, 0}, {30000, 5000}, {40000, 0}};
+    struct Case {
+        const char* name;
+        float mx, my;
+        int full_to;  // lines put in before the click (the layer's count)
+        Point_List kept;
+        Point_List added;
+    };
+    const Case cases[] = {
+        {"at_point_3", 20100, 0, 1, {{0, 0}, {10000, 0}, {20000, 0}}, {{20000, 0}, {30000, 5000}, {40000, 0}}},
+        {"at_an_end", 100, 0, 1, five, {}},
+        {"on_no_line", 20000, 30000, 1, five, {}},
+        {"layer_full", 20100, 0, Line_Capacity, five, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = Add_Line(1, {{0, 0}, {10000, 0}, {20000, 0}, {30000, 5000}, {40000, 0}}, 2, 1);
+        Line_Attr[1][line][0] = 12;
+        Line_Group[1][line] = 77;
+        Line_Count[1] = static_cast<std::int16_t>(c.full_to);
+        Mouse(c.mx, c.my);
+        Line_Split_At_Pt();
+        Expect_Points(1, line, c.kept, 0);
+        if (c.added.empty()) {
+            EXPECT_EQ(Line_Count[1], c.full_to);
+            EXPECT_EQ(Snapshots(), 0);
+            continue;
+        }
+        ASSERT_EQ(Line_Count[1], 2);
+        Expect_Points(1, 2, c.added, 0);
+        EXPECT_EQ(Cur_Line, 2);
+        for (int slot : {0, 2, 3}) EXPECT_EQ(Line_Attr[1][2][slot], Line_Attr[1][line][slot]) << "slot " << slot;
+        EXPECT_EQ(Line_Group[1][2], 77);
+        EXPECT_EQ(Snapshots(), 2);
+    }
+}
+
 }  // namespace

@@ -99,6 +99,87 @@ TEST_F(Point_Move_Test, TooShortLineRefusesTheWholeMove) {
     Expect_Points(1, short_line, {{-3000, 0}, {-1500, 0}, {0, 0}}, 0);
 }
 
+TEST_F(Point_Move_Test, TypedMoveTakesTheEndsOfThePickColourAlong) {
+    // Three red lines end at (0, 0), one at (99, 99) and one at (100, 0); a blue one at (0, 0).
+    const int a = Coloured({{0, 0}, {50000, 30000}}, 12);
+    const int b = Coloured({{0, 40000}, {0, 0}}, 12);
+    const int c = Coloured({{0, 0}, {-50000, -30000}}, 12);
+    const int near = Coloured({{99, 99}, {60000, 60000}}, 12);
+    const int off = Coloured({{100, 0}, {100, -60000}}, 12);
+    const int blue = Coloured({{0, 0}, {-60000, 0}}, 9);
+    const int mark = Coloured({{0, 0}, {0, -12000}, {0, 12000}}, 12);
+    Line_Attr[1][mark][6] = 3;
+    Cmd_Name = "点移動 2";
+    Line_Colour = 12;
+    Pick_Colour = 12;
+    Boxes("1", "0");
+    Mouse(300, 180);  // on line a
+    PtMove_Typed();
+    EXPECT_EQ(Sel_Count, 4);
+    for (int line : {a, c}) EXPECT_EQ(Points(1, line).front(), std::make_pair(10000.0f, 0.0f)) << line;
+    EXPECT_EQ(Points(1, b).back(), std::make_pair(10000.0f, 0.0f));
+    EXPECT_EQ(Points(1, near).front(), std::make_pair(10099.0f, 99.0f));
+    Expect_Points(1, off, {{100, 0}, {100, -60000}}, 0);
+    Expect_Points(1, blue, {{0, 0}, {-60000, 0}}, 0);
+    Expect_Points(1, mark, {{0, 0}, {0, -12000}, {0, 12000}}, 0);
+    EXPECT_EQ(Snapshots(), 2);
+}
+
+TEST_F(Point_Move_Test, TypedMoveOfOneLine) {
+    struct Case {
+        const char* name;
+        const char* command;
+        Pts line;
+        float mx, my;
+        const char* upper;
+        const char* angle;
+        Point_List after;
+    };
+    const Case cases[] = {
+        {"end_point_move_1", "点移動 1", {{0, 0}, {50000, 0}, {100000, 0}}, 500, 0, "1", "270",
+         {{0, 10000}, {50000, 5000}, {100000, 0}}},
+        {"middle_point", "点移動 1", {{0, 0}, {50000, 0}, {100000, 0}}, 50500, 0, "2", "90",
+         {{0, 0}, {50000, -20000}, {100000, 0}}},
+        // Without an angle the move runs along the axis nearest the click's direction.
+        {"axis_from_the_click", "点移動 2", {{0, 0}, {50000, 0}, {100000, 0}}, 50100, 3000, "1", "",
+         {{0, 0}, {50000, 10000}, {100000, 0}}},
+        {"kind_5_refused", "点移動 1", {{0, 0}, {50000, 0}, {100000, 0}}, 500, 0, "1", "270",
+         {{0, 0}, {50000, 0}, {100000, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = Coloured(c.line, 12, std::string(c.name) == "kind_5_refused" ? 5 : 0);
+        Cmd_Name = c.command;
+        Line_Colour = 0;
+        Boxes(c.upper, c.angle);
+        Mouse(c.mx, c.my);
+        PtMove_Typed();
+        Expect_Points(1, line, c.after, 0.5f);
+    }
+}
+
+TEST_F(Point_Move_Test, TypedMoveShowsTheNewLength) {
+    Coloured({{0, 0}, {50000, 0}, {100000, 0}}, 12);
+    Cmd_Name = "点移動 1";
+    Boxes("3", "0");
+    Mouse(99000, 0);
+    PtMove_Typed();
+    EXPECT_NEAR(Len_Result, 13, 1e-4);  // 130,000 units in the display unit cm
+}
+
+TEST_F(Point_Move_Test, EleventhLineStaysBehind) {
+    for (int k = 0; k < 11; ++k) Coloured({{0, 0}, {50000, static_cast<float>(k * 5000)}}, 12);
+    Cmd_Name = "点移動 2";
+    Line_Colour = 12;
+    Pick_Colour = 12;
+    Boxes("1", "180");
+    Mouse(0, 0);
+    PtMove_Typed();
+    for (int line = 1; line <= 10; ++line) EXPECT_EQ(Line_X[1][line][1], -10000) << line;
+    EXPECT_EQ(Line_X[1][11][1], 0);
+}
+
 TEST_F(Point_Move_Test, MiddlePointMovesAlone) {
     const int line = Add_Line(1, {{0, 0}, {50000, 0}, {100000, 0}}, 0, 1);
     Ref_Layer = 1;

@@ -96,4 +96,60 @@ TEST_F(Marks_Test, AppendStoresAMarkLine) {
     EXPECT_EQ(Line_Name[2][5], std::string(50, ' '));
 }
 
+TEST_F(Marks_Test, CrossLineStandsAcrossTheLineAtThePoint) {
+    const int line = Add_Line(1, {{0, 0}, {40000, 0}, {100000, 0}});
+    Cur_Layer = 1;
+    Prev_Line = static_cast<std::int16_t>(line);
+    Group_Value = 5;
+    Tool_Name = "1Cmのクロス線";
+    Drafting().Set_Text("Text1", "1");
+    Geo_RX = 40000;
+    Geo_RY = 0;
+    Mouse(40000, 0);
+    Cross_Line_1cm();
+    ASSERT_EQ(Line_Count[1], 2);
+    const float xs[] = {40000, 40000, 40000}, ys[] = {0, 12000, -12000};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(Line_X[1][2][k], xs[k - 1], 1) << k;
+        EXPECT_NEAR(Line_Y[1][2][k], ys[k - 1], 1) << k;
+    }
+    EXPECT_EQ(Line_Attr[1][2][0], 11);
+    EXPECT_EQ(Line_Attr[1][2][4], 2);
+    EXPECT_EQ(Line_Attr[1][2][6], 3);
+    EXPECT_EQ(Line_Group[1][2], 5);
+}
+
+TEST_F(Marks_Test, CrossLineNearTheEndsOfTheCurve) {
+    struct Case {
+        const char* name;
+        float x, y;
+        bool made;
+    };
+    // The line's curve has points every 5,000 units along X; the second lies at 5,000.
+    const Case cases[] = {
+        {"on_the_first_point", 0, 0, false},
+        {"next_to_the_first_point", 5000, 0, true},
+        {"off_every_curve_point", 32000, 3000, true},
+        {"on_the_last_point", 100000, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = Add_Line(1, {{0, 0}, {50000, 0}, {100000, 0}});
+        Cur_Layer = 1;
+        Prev_Line = static_cast<std::int16_t>(line);
+        Tool_Name = "1Cmのクロス線";
+        Geo_RX = c.x;
+        Geo_RY = c.y;
+        Mouse(c.x, c.y + 100);
+        Cross_Line_1cm();
+        EXPECT_EQ(Line_Count[1], c.made ? 2 : 1);
+        if (!c.made) continue;
+        // Across the line at the nearest curve point, on the side of the mouse (+Y).
+        EXPECT_NEAR(Line_X[1][2][2], Line_X[1][2][1], 1);
+        EXPECT_NEAR(Line_Y[1][2][2] - Line_Y[1][2][1], -12000, 1);
+        EXPECT_NEAR(Line_Y[1][2][1], 0, 1);
+    }
+}
+
 }  // namespace
