@@ -34,12 +34,6 @@ const char* const End_Point_Refusal = "        端点は対象外です、中間
 const char* const Closed_Line_Refusal =
     "    < 点の削除 > ができません。        （  始点と終点が同位置にあるため処理ができません ）";
 
-double Chain_Length(const float* xs, const float* ys, int n) {
-    double length = 0;
-    for (int k = 2; k <= n; ++k) length += kernel::Dist(xs[k - 1], ys[k - 1], xs[k], ys[k]);
-    return length;
-}
-
 void Show_Message(const std::string& text) {
     Msg_Text = text;
     Info_Msg();
@@ -83,9 +77,9 @@ void Insert_At_Distance(bool percent, double value) {
     // A curve is measured along its evaluated curve, where the point will be placed.
     if (curve) {
         Spline_Of_Points(Aux_X[0], Aux_Y[0], n);
-        Len_Result = Chain_Length(Curve_X, Curve_Y, Curve_Count);
+        Len_Result = kernel::Chain_Length(Curve_X, Curve_Y, Curve_Count);
     } else {
-        Len_Result = Chain_Length(Aux_X[0], Aux_Y[0], n);
+        Len_Result = kernel::Chain_Length(Aux_X[0], Aux_Y[0], n);
     }
     if (percent) {
         Path_Len = static_cast<float>(value / 100 * Len_Result);
@@ -134,6 +128,15 @@ void Insert_At_Distance(bool percent, double value) {
 }
 
 }  // namespace
+
+double Line_Length_Now(int layer, int line) {
+    const float* xs = Line_X[layer][line];
+    const float* ys = Line_Y[layer][line];
+    const int n = Line_Npts[layer][line];
+    if (Line_Attr[layer][line][3] == 0 || n < 3) return kernel::Chain_Length(xs, ys, n);
+    Spline_Of_Points(xs, ys, n);
+    return kernel::Chain_Length(Curve_X, Curve_Y, Curve_Count);
+}
 
 void Work_Insert_Pt() {
     const int layer = Cur_Layer, line = Cur_Line, c = Cur_Point;

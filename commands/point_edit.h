@@ -7,6 +7,10 @@
 // The points a line may hold after an editing command; one more always fits its 33 slots.
 constexpr int Line_Edit_Max_Points = 32;
 
+// The length of a line of the table: along its points, or along its evaluated curve for a
+// curve. Writes the control points and the curve buffer for a curve.
+double Line_Length_Now(int layer, int line);
+
 // Inserts (Mouse_X, Mouse_Y) after point Cur_Point of line Cur_Line of Cur_Layer (n <= 32
 // points), marks it with the yellow cross and writes the line back in reverse order when
 // Hit_End_Mode is "ヒット側を始点にする". Reads Cur_Layer, Cur_Line, Cur_Point, Mouse_X/Y,

@@ -7,6 +7,7 @@
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "commands/line_length_angle.h"
+#include "commands/point_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/kernel_math.h"
@@ -33,12 +34,6 @@ constexpr int Kind_Colour_Search = 7;
 constexpr int Kind_Typed_Gather = 5;
 constexpr int Mark_Role = 3;
 constexpr int Yellow = 14;
-
-double Chain_Length(const float* xs, const float* ys, int n) {
-    double length = 0;
-    for (int k = 2; k <= n; ++k) length += kernel::Dist(xs[k - 1], ys[k - 1], xs[k], ys[k]);
-    return length;
-}
 
 // Shortest distance from the mouse to the segments of a point list.
 float Distance_To_Points(const float* xs, const float* ys, int n) {
@@ -153,7 +148,7 @@ void PtMove_Dist() {
         }
         Aux_X[j][n] = tx[n];
         Aux_Y[j][n] = ty[n];
-        Dist_Arg = static_cast<float>(Chain_Length(Aux_X[j], Aux_Y[j], n));
+        Dist_Arg = static_cast<float>(kernel::Chain_Length(Aux_X[j], Aux_Y[j], n));
         if (Dist_Arg < Shortest_Moved_Line) Work_Flag = 1;
     }
     if (Work_Flag != 0) return;
@@ -241,17 +236,7 @@ void PtMove_Typed() {
     Nearest_Pt_On_Line2();
     Undo_Push();
     if (Sel_Count == 1) {
-        const int moved = Sel_List[1];
-        const float* xs = Line_X[layer][moved];
-        const float* ys = Line_Y[layer][moved];
-        int n = Line_Npts[layer][moved];
-        if (Line_Attr[layer][moved][3] != 0) {
-            Spline_Of_Points(xs, ys, n);
-            xs = Curve_X;
-            ys = Curve_Y;
-            n = Curve_Count;
-        }
-        Len_Result = Chain_Length(xs, ys, n);
+        Len_Result = Line_Length_Now(layer, Sel_List[1]);
         Length_Text_Set();
     }
 }

@@ -25,6 +25,13 @@ inline float Dist(float x1, float y1, float x2, float y2) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
+// Length of the chain through points 1..n of xs, ys, summed in double precision.
+inline double Chain_Length(const float* xs, const float* ys, int n) {
+    double length = 0;
+    for (int k = 2; k <= n; ++k) length += Dist(xs[k - 1], ys[k - 1], xs[k], ys[k]);
+    return length;
+}
+
 // Nearest point of the segment (x1, y1)-(x2, y2) to (mx, my): t is the projection, the
 // segment's second point stands for a zero-length segment. Single precision throughout; the
 // projection numerator is returned in dot.

@@ -25,7 +25,7 @@ bool Press_Line(class Form2& form, int Shift, float X, float Y);  // 4
 bool Press_Polyline(class Form2& form, int Shift, float X, float Y);  // 5
 bool Press_Rectangle(class Form2& form, int Shift, float X, float Y);  // 30
 
-// ---- Point editing, length change and point moves (point_edit.cpp) ----
+// ---- Point editing and length change (point_edit.cpp), point moves (point_move_press.cpp) ----
 bool Press_Add_Point(class Form2& form, int Shift, float X, float Y);  // 1
 bool Press_Point_Delete(class Form2& form, int Shift, float X, float Y);  // 33
 bool Press_Point_Split(class Form2& form, int Shift, float X, float Y);  // 34
