@@ -50,13 +50,20 @@ void Repair_Around_Current_Line() {
     Draw_Line();
 }
 
+// The lines the point tools pick under the mouse: those of Pick_Line without the marks, which
+// lie on the very lines they mark and would otherwise win the tie of a click there.
+bool Editable_Below_7(int layer, int line) {
+    return Line_Attr[layer][line][2] < 7 && Line_Attr[layer][line][6] != 3;
+}
+void Pick_Editable_Line() { Pick_Line_Among(Editable_Below_7); }
+
 // The line a typed insertion works on, for the second pick that finds the control segment
 // holding the placed point: only that line may answer, not another one passing there.
 int Insert_Layer, Insert_Line;
 bool Is_Insert_Line(int layer, int line) { return layer == Insert_Layer && line == Insert_Line; }
 
 void Insert_At_Click() {
-    Pick_Line();
+    Pick_Editable_Line();
     if (Cur_Line < 1) return;
     Undo_Push();
     Erase_Line();
@@ -171,7 +178,7 @@ void Work_Insert_Pt() {
 
 void Line_Hit_End_First() {
     Hit_End_Mode = "";
-    Pick_Line();
+    Pick_Editable_Line();
     const int layer = Cur_Layer, line = Cur_Line;
     const int n = line > 0 ? Line_Npts[layer][line] : 0;
     Aux_Count[0] = static_cast<std::int16_t>(n);
@@ -269,7 +276,7 @@ void Pt_Delete() {
 }
 
 void Line_Split_At_Pt() {
-    Pick_Line();
+    Pick_Editable_Line();
     if (Cur_Line < 1) return;
     Nearest_Pt_On_Line();
     const int layer = Cur_Layer;

@@ -17,11 +17,11 @@ double Line_Length_Now(int layer, int line);
 // Hit_End_Mode; writes the line, auxiliary polyline 1, Geo_RX/RY (the point).
 void Work_Insert_Pt();
 
-// Picks the line under the mouse (Pick_Line) and copies its points into auxiliary polyline 0
-// from the end nearer the mouse; Hit_End_Mode "ヒット側を始点にする" when that is the last end.
-// With no line picked auxiliary polyline 0 is empty. Reads Mouse_X/Y, the line table; writes
-// Cur_Layer, Cur_Line, Cur_Point, auxiliary polyline 0, Hit_End_Mode, Val_A, Val_B (the
-// distances to the first and the last point) and what Pick_Line writes.
+// Picks the line under the mouse (Pick_Line, marks passed over) and copies its points into
+// auxiliary polyline 0 from the end nearer the mouse; Hit_End_Mode "ヒット側を始点にする" when
+// that is the last end. With no line picked auxiliary polyline 0 is empty. Reads Mouse_X/Y, the
+// line table; writes Cur_Layer, Cur_Line, Cur_Point, auxiliary polyline 0, Hit_End_Mode, Val_A,
+// Val_B (the distances to the first and the last point) and what Pick_Line writes.
 void Line_Hit_End_First();
 
 // Removes from each selected line of more than two points every point within 999 units of the

@@ -118,6 +118,22 @@ TEST_F(Point_Edit_Test, TypedLengthOnACurveIsComparedWithTheCurve) {
     EXPECT_NE(Info(), Msg_Table[11]);
 }
 
+TEST_F(Point_Edit_Test, MarkOnTheLineDoesNotTakeThePoint) {
+    const int line = Add_Line(1, {{0, 0}, {100000, 0}});
+    const int mark = Add_Line(1, {{40000, 0}, {40000, 12000}, {40000, -12000}});
+    Line_Attr[1][mark][6] = 3;
+    for (const char* upper : {"", "4"}) {
+        SCOPED_TRACE(upper);
+        Boxes(upper);
+        Mouse(40000, 0);
+        Pt_Add_Mid();
+        Expect_Points(1, line, {{0, 0}, {40000, 0}, {100000, 0}});
+        Expect_Points(1, mark, {{40000, 0}, {40000, 12000}, {40000, -12000}});
+        Line_Npts[1][line] = 2;
+        Line_X[1][line][2] = 100000;
+    }
+}
+
 TEST_F(Point_Edit_Test, DropCloseKeepsTheEnds) {
     struct Case {
         const char* name;
@@ -139,13 +155,7 @@ TEST_F(Point_Edit_Test, DropCloseKeepsTheEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const int line = ++Line_Count[1];
-        Line_Npts[1][line] = static_cast<std::int16_t>(c.input.size());
-        for (std::size_t k = 0; k < c.input.size(); ++k) {
-            Line_X[1][line][k + 1] = c.input[k].first;
-            Line_Y[1][line][k + 1] = c.input[k].second;
-        }
-        Line_Attr[1][line][3] = 1;
+        const int line = Add_Points(c.input, 1);
         Cur_Layer = 1;
         Sel_Count = 1;
         Sel_List[1] = static_cast<std::int16_t>(line);
@@ -195,13 +205,7 @@ TEST_F(Point_Edit_Test, DeletePointRefusalsAndDeletions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const int line = ++Line_Count[1];
-        Line_Npts[1][line] = static_cast<std::int16_t>(c.points.size());
-        for (std::size_t k = 0; k < c.points.size(); ++k) {
-            Line_X[1][line][k + 1] = c.points[k].first;
-            Line_Y[1][line][k + 1] = c.points[k].second;
-        }
-        Line_Attr[1][line][3] = static_cast<std::int16_t>(c.curve);
+        const int line = Add_Points(c.points, c.curve);
         Line_Attr[1][line][4] = 1;
         Cur_Layer = 1;
         Cur_Line = static_cast<std::int16_t>(line);
