@@ -93,12 +93,8 @@ void Resize_Picked_Line() {
         Line_Length_Caption();
         return;
     }
-    const std::int16_t line = Cur_Line;
-    Erase_Line();
-    Arg_Line1 = line;
+    Arg_Line1 = Cur_Line;
     Line_Set_Length();
-    Cur_Line = line;
-    Draw_Line();
 }
 
 // The length of the line in the display unit, formatted into Str_Slots(1).

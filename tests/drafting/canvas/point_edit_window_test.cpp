@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/point_edit.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -161,6 +162,19 @@ TEST_F(Point_Edit_Window, LengthChangeTargetsAndRefusals) {
     EXPECT_EQ(Info(), too_small);
     Expect_Points(1, {{50000, 0}, {100000, 0}});
     EXPECT_EQ(Snapshots(), 4);
+}
+
+TEST_F(Point_Edit_Window, LengthGuidanceShowsTheLengthReached) {
+    // A curve ending in a sharp hook: lengthened from its hooked end it stops short of 15 cm.
+    Put_Line(1, {{0, 0}, {100000, 0}, {100000, 1000}});
+    Line_Attr[1][1][3] = 1;
+    Arm(Mode_Length_Change, "線長変更", "15");
+    Mode_Name = "長さ変更";
+    gestures->Click(100000, 1000);
+    const double reached = Line_Length_Now(1, 1);
+    ASSERT_LT(reached, 149000);
+    EXPECT_NEAR(basic::Val(Str_Slots[1]), reached / 10000, 0.006);
+    EXPECT_NE(Info().find("< " + Str_Slots[1] + Unit_Label + ">"), std::string::npos);
 }
 
 TEST_F(Point_Edit_Window, LengthMatchInTheDisplayUnit) {
