@@ -7,6 +7,7 @@
 #include "app/drafting_link.h"
 #include "app/messages.h"
 #include "app/options.h"
+#include "app/tool_state.h"
 #include "commands/point_edit.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -214,6 +215,12 @@ TEST_F(Point_Edit_Test, DeletePointRefusalsAndDeletions) {
         Expect_Points(1, line, c.after, 0);
         EXPECT_EQ(Info(), c.info);
         EXPECT_EQ(Snapshots(), c.snapshots);
+        // Refusals on the red background, message 57 on the normal one.
+        if (!c.info.empty()) {
+            const Rgb shown = Headless_Drafting().back_colours["info"];
+            if (c.snapshots > 0) Info_Hilite(); else Info_Msg();
+            EXPECT_EQ(Headless_Drafting().back_colours["info"], shown);
+        }
         if (c.after.size() == 2 && c.snapshots > 0) {
             EXPECT_EQ(Line_Attr[1][line][3], 0);
             EXPECT_EQ(Line_Attr[1][line][4], 0);
