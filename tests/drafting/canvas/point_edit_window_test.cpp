@@ -1,7 +1,6 @@
-// The point-editing and length tools driven on the drafting window: presses on the canvas in
-// modes 1, 33, 34, 110 and 75, the guidance box, the snapshots and one undo step. The main
-// menu's rows come with the main menu: the tools are armed here as those rows arm them
-// (Tool_Mode, Cmd_Name, Mode_Name, Tool_Name).
+// The point-editing and length tools driven on the drafting window: a row of the main menu or
+// the registers its rows set (the follow-ups' Tool_Name comes from the tool menu), presses on
+// the canvas in modes 1, 33, 34, 110 and 75, the guidance box, the snapshots and one undo step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +14,12 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/menus/menu_road_fixture.h"
 #include "drafting/canvas/modes.h"
 
 namespace {
 
-class Point_Edit_Window : public Hand_Drafting_Test {
+class Point_Edit_Window : public Menu_Road_Test {
 protected:
     void Arm(Tool_Mode_Id mode, const std::string& command, const std::string& upper = "") {
         Tool_Mode = mode;
@@ -32,7 +31,9 @@ protected:
 
 TEST_F(Point_Edit_Window, MiddlePointAQuarterAlongAndOneUndoStep) {
     Put_Line(1, {{0, 0}, {100000, 0}});
-    Arm(Mode_Add_Point, "中間点", "25%");
+    Press_Row(34);
+    EXPECT_EQ(Cmd_Name, "中間点");
+    form->Text1.Text("25%");
     gestures->Click(10000, 500);
     Expect_Points(1, {{0, 0}, {25000, 0}, {100000, 0}});
     EXPECT_EQ(Snapshots(), 2);
@@ -114,6 +115,18 @@ TEST_F(Point_Edit_Window, DeleteAndSplitAtMiddlePoints) {
     Expect_Points(1, {{0, 0}, {40000, 0}, {60000, 20000}});
     Expect_Points(2, {{60000, 20000}, {80000, 0}});
     EXPECT_EQ(Snapshots(), 4);
+}
+
+TEST_F(Point_Edit_Window, LengthAddRowLengthensFromTheEnd) {
+    Put_Line(1, {{0, 0}, {100000, 0}});
+    Press_Row(8);
+    EXPECT_EQ(Tool_Mode, Mode_Length_Change);
+    form->Text1.Text("2");
+    gestures->Click(99000, 0);
+    Expect_Points(1, {{0, 0}, {120000, 0}});
+    EXPECT_EQ(Snapshots(), 2);
+    Undo_Back();
+    Expect_Points(1, {{0, 0}, {100000, 0}});
 }
 
 TEST_F(Point_Edit_Window, LengthAddAndSubtract) {

@@ -1,7 +1,6 @@
-// The point moves driven on the drafting window: "点移動 2" and "点移動 1" by the mouse (pick,
-// moves, drop), with Shift and onto the line's own points, a refused move, and the batch
-// selection's "複数点移動". The main menu's rows come with the main menu: the tools are armed
-// here as those rows arm them (Tool_Mode, Cmd_Name).
+// The point moves driven on the drafting window: "点移動 2" and "点移動 1" chosen on the main
+// menu and used by the mouse (pick, moves, drop), with Shift and onto the line's own points, a
+// refused move, and the batch selection's "複数点移動" (armed as its batch-menu row arms it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +10,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/menus/menu_road_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 using G = Canvas_Gestures;
 
-class Point_Move_Window : public Hand_Drafting_Test {
+class Point_Move_Window : public Menu_Road_Test {
 protected:
     // A hub at (100000, 80000) where a line of colour 12 and three lines of colour 15 meet.
     void Hub() {
@@ -29,10 +28,11 @@ protected:
         Put_Line(3, {{40000, 80000}, {100000, 80000}});
         Put_Line(4, {{100000, 80000}, {100000, 20000}});
     }
+    // Rows 32 and 33 of the main menu.
     void Arm(const std::string& command) {
-        Tool_Mode = Mode_Point_Move;
-        Cmd_Name = command;
-        form->Text1.Text("");
+        Press_Row(command == "点移動 1" ? 32 : 33);
+        ASSERT_EQ(Cmd_Name, command);
+        ASSERT_EQ(Tool_Mode, Mode_Point_Move);
     }
     // Pick at (x1, y1), move the mouse in a few steps to (x2, y2), drop there.
     void Pick_Move_Drop(float x1, float y1, float x2, float y2, int shift = 0) {

@@ -11,7 +11,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/menus/menu_road_fixture.h"
 #include "platform/keys.h"
 #include "platform/simulate.h"
 #include "render/cmd_state.h"
@@ -20,21 +20,7 @@ namespace {
 
 using G = Canvas_Gestures;
 
-class Menu_Road : public Hand_Drafting_Test {
-protected:
-    void SetUp() override {
-        Hand_Drafting_Test::SetUp();
-        // The main menu as the small-screen layout places it: 39 rows of 17 pixels.
-        form->PicMenu1.Move(0, 300, 1575, 39 * 255);
-        form->PicMenu1.Scale(0, 0, 1, 39);
-        Cur_Layer = 1;
-    }
-    void Press_Row(int row) {
-        const int y = static_cast<int>(form->PicMenu1.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(form->PicMenu1, 5, y);
-        platform::Simulate::Mouse_Up(form->PicMenu1, 5, y);
-    }
-};
+using Menu_Road = Menu_Road_Test;
 
 TEST_F(Menu_Road, LineRowThenTwoClicksDrawALine) {
     Press_Row(13);
