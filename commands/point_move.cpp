@@ -101,6 +101,25 @@ void Colour_Vertex_Snap() {
     Ref_Point = Cur_Point;
 }
 
+bool Picked_Point_Movable() {
+    if (Cur_Line < 1 || Cur_Point < 1) return false;
+    const auto& attr = Line_Attr[Cur_Layer][Cur_Line];
+    return attr[2] < Kind_Typed_Gather && attr[6] < Mark_Role;
+}
+
+void Gather_Joined_Ends(int kind_below) {
+    const int layer = Cur_Layer;
+    Sel_Count = 0;
+    for (int c = 1; c <= Line_Count[layer] && Sel_Count < Point_Move_Limit; ++c) {
+        const auto& attr = Line_Attr[layer][c];
+        if (attr[0] != Pick_Colour || attr[2] >= kind_below || attr[6] >= Mark_Role) continue;
+        const int n = Line_Npts[layer][c];
+        if (Near_Point(Line_X[layer][c][1], Line_Y[layer][c][1], Box_X1, Box_Y1) ||
+            Near_Point(Line_X[layer][c][n], Line_Y[layer][c][n], Box_X1, Box_Y1))
+            Sel_List[++Sel_Count] = static_cast<std::int16_t>(c);
+    }
+}
+
 void PtMove_Prep() {
     Erase_Sel();
     const int layer = Cur_Layer;
@@ -189,9 +208,7 @@ void PtMove_Apply() {
 void PtMove_Typed() {
     Colour_Vertex_Snap();
     const int layer = Cur_Layer, line = Cur_Line;
-    if (line < 1 || Line_Attr[layer][line][2] >= Kind_Typed_Gather || Cur_Point < 1 ||
-        Line_Attr[layer][line][6] >= Mark_Role)
-        return;
+    if (!Picked_Point_Movable()) return;
     Box_X1 = Geo_RX;
     Box_Y1 = Geo_RY;
     Ref_Layer = Cur_Layer;
@@ -202,15 +219,7 @@ void PtMove_Typed() {
         Sel_Count = 1;
         Sel_List[1] = Cur_Line;
         if (Cmd_Name != "点移動 1") {
-            Sel_Count = 0;
-            for (int c = 1; c <= Line_Count[layer] && Sel_Count < Point_Move_Limit; ++c) {
-                const auto& attr = Line_Attr[layer][c];
-                if (attr[0] != Pick_Colour || attr[2] >= Kind_Typed_Gather || attr[6] >= Mark_Role) continue;
-                const int n = Line_Npts[layer][c];
-                if (Near_Point(Line_X[layer][c][1], Line_Y[layer][c][1], Box_X1, Box_Y1) ||
-                    Near_Point(Line_X[layer][c][n], Line_Y[layer][c][n], Box_X1, Box_Y1))
-                    Sel_List[++Sel_Count] = static_cast<std::int16_t>(c);
-            }
+            Gather_Joined_Ends(Kind_Typed_Gather);
         }
         PtMove_Prep();
     } else {

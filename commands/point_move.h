@@ -23,6 +23,15 @@ extern std::int16_t Ref_Point;
 // Min_Dist, the curve buffer and what Pick_Line2 writes.
 void Colour_Vertex_Snap();
 
+// Whether the point Colour_Vertex_Snap found may move: a line was found, its kind is below 5
+// and it is not a mark (slot 6 below 3). Reads Cur_Layer, Cur_Line, Cur_Point.
+bool Picked_Point_Movable();
+
+// The lines of Cur_Layer of the pick colour and a kind below `kind_below` (marks left alone)
+// whose first or last point lies within Join_Tolerance of (Box_X1, Box_Y1), in table order, at
+// most Point_Move_Limit, into Sel_List/Sel_Count. Reads Cur_Layer, Pick_Colour, Box_X1/Y1.
+void Gather_Joined_Ends(int kind_below);
+
 // Readies the lines Sel_List(1..Sel_Count) of Cur_Layer for an end-point move at (Box_X1,
 // Box_Y1): erased from the canvas, each copied into trace j, auxiliary polyline j and piece
 // line j with the moved end first (turn flag OffSeg_X1(j) 1 when reversed), its curve flag in

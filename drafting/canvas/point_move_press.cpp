@@ -20,7 +20,6 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_draw.h"
-#include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -30,9 +29,7 @@ namespace {
 
 constexpr int Shift_Key = 1;
 constexpr int Kind_Mouse_Gather = 4;
-constexpr int Kind_Movable = 5;
 constexpr int Kind_Batch_Move = 7;
-constexpr int Mark_Role = 3;
 // A drop captured this close to a point of a moving line takes the raw click instead.
 constexpr float Own_Point_Reach = 50;
 // The preview of the moving lines is first drawn at this move after the press.
@@ -41,40 +38,15 @@ constexpr int Msg_Place_Point = 83;
 constexpr int Msg_Moved_2 = 81;
 constexpr int Msg_Click_Point = 85;
 
-bool Point_Movable() {
-    if (Cur_Line < 1 || Cur_Point < 1) return false;
-    const auto& attr = Line_Attr[Cur_Layer][Cur_Line];
-    return attr[2] < Kind_Movable && attr[6] < Mark_Role;
-}
-
-// The ends of the pick colour's lines (kind below 4, marks left alone) on the picked end
-// point, in table order, at most ten.
-void Gather_Joined_Ends() {
-    const int layer = Cur_Layer;
-    Sel_Count = 0;
-    for (int c = 1; c <= Line_Count[layer] && Sel_Count < Point_Move_Limit; ++c) {
-        const auto& attr = Line_Attr[layer][c];
-        if (attr[0] != Pick_Colour || attr[2] >= Kind_Mouse_Gather || attr[6] >= Mark_Role) continue;
-        const int n = Line_Npts[layer][c];
-        for (int end : {1, n}) {
-            if (std::fabs(Line_X[layer][c][end] - Box_X1) < Join_Tolerance &&
-                std::fabs(Line_Y[layer][c][end] - Box_Y1) < Join_Tolerance) {
-                Sel_List[++Sel_Count] = static_cast<std::int16_t>(c);
-                break;
-            }
-        }
-    }
-}
-
 void Pick_Point(class Form2& form) {
     Colour_Vertex_Snap();
-    if (!Point_Movable()) return;
+    if (!Picked_Point_Movable()) return;
     Grip_X = Box_X1 = Geo_RX;
     Grip_Y = Box_Y1 = Geo_RY;
     const bool end_point = Mode_Name == "端点の処理";
     Sel_Count = 1;
     Sel_List[1] = Cur_Line;
-    if (end_point && Cmd_Name == "点移動 2") Gather_Joined_Ends();
+    if (end_point && Cmd_Name == "点移動 2") Gather_Joined_Ends(Kind_Mouse_Gather);
     Selection_BBox();
     if (end_point) {
         PtMove_Prep();
