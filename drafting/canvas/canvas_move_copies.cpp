@@ -110,7 +110,10 @@ void Move_Point(int Shift, float X, float Y) {
     }
     Box_X1 = X;
     Box_Y1 = Y;
-    if (Drawn_Now(Copy_First_Move)) Draw_Copies();
+    if (Drawn_Now(Copy_First_Move)) {
+        Draw_Copies();
+        PtMove_Shown = 1;
+    }
     if (Sel_Count == 1) {
         Moved_Line_Length();
         Length_Text_Set();

@@ -20,6 +20,7 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_draw.h"
+#include "drafting/canvas/preview_registers.h"
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -58,6 +59,7 @@ void Pick_Point(class Form2& form) {
         PtMove_End = 0;
     }
     Click_Step = 1;
+    PtMove_Shown = 0;
     Canvas_Xor_Pen();
     if (Cmd_Name == "点移動 2") {
         // The copy follows from the first move on (nothing drawn yet to take away).
@@ -92,10 +94,13 @@ void Drop(class Form2& form, int Shift) {
     Cur_Layer = Ref_Layer;
     Undo_Push();
     // The preview goes the way it came: drawn once more with the XOR pen.
-    Canvas_Xor_Pen();
-    Draw_Colour = Preview_Shape_Colour;
-    Disp_Work_Lines();
-    Canvas_Copy_Pen();
+    if (PtMove_Shown == 1) {
+        Canvas_Xor_Pen();
+        Draw_Colour = Preview_Shape_Colour;
+        Disp_Work_Lines();
+        Canvas_Copy_Pen();
+        PtMove_Shown = 0;
+    }
     Geo_X0 = Box_X1 - Grip_X;
     Geo_Y0 = Box_Y1 - Grip_Y;
     if ((Shift & Shift_Key) != 0) {

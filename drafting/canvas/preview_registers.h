@@ -2,6 +2,7 @@
 // next, and the sizes and directions the press branches hand it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The model point last under the mouse on the canvas (the wheel zoom and the view menu zoom
@@ -17,5 +18,8 @@ extern float Prev_Radius, Radius2;
 extern double Arc_Rec[5];
 // The shape chosen for the circle tool ("円", "鳩目金具", ...).
 extern std::string Shape_Kind;
+// 1 while the point move's preview is on the canvas (drawn with the XOR pen at the last move),
+// so that the drop takes away exactly what is there.
+extern std::int16_t PtMove_Shown;
 // Height shift, model units, of a copy that keeps its height while it follows the mouse.
 extern float Place_Offset_Y;

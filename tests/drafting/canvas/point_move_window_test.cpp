@@ -93,6 +93,16 @@ TEST_F(Point_Move_Window, DropOnTheLinesOwnPointTakesTheRawClick) {
     EXPECT_TRUE(gestures->Xor_Leftovers().empty());
 }
 
+TEST_F(Point_Move_Window, DropWithoutAMoveLeavesNoPreviewBehind) {
+    Put_Line(1, {{20000, 40000}, {60000, 40000}, {100000, 40000}});
+    Arm("点移動 1");
+    gestures->Click(60000, 40000);
+    gestures->Click(60000, 40000);
+    Expect_Points(1, {{20000, 40000}, {60000, 40000}, {100000, 40000}});
+    EXPECT_TRUE(gestures->Xor_Leftovers().empty());
+    EXPECT_EQ(Click_Step, 0);
+}
+
 TEST_F(Point_Move_Window, MultiPointMoveMovesThePointsInTheBox) {
     Put_Line(1, {{0, 0}, {50000, 0}});
     Put_Line(2, {{50000, 0}, {50000, 60000}});
