@@ -1,3 +1,4 @@
+// Inserting, dropping, deleting and splitting at points of the lines of the line table.
 #include "commands/point_edit.h"
 
 #include <cmath>

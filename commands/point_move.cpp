@@ -1,3 +1,5 @@
+// The point moves: the point found by colour, the ends of the lines meeting there, the typed
+// road, and the segment length of a yellow line.
 #include "commands/point_move.h"
 
 #include <cmath>
