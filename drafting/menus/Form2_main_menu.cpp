@@ -55,6 +55,9 @@ int Hovered_Row(float Y) {
 }  // namespace
 
 void Form2::Design_Menus() {
+    // The submenus rest at the main menu's left edge while they are not out: the main menu lies in
+    // front of them, or they would hide its rows and take their clicks.
+    PicMenu1.ZOrder(0);
     aaaaa.Caption(Menu_Bar_Spacer);
     Menu1.Caption("Menu");
     for (const Menu_Bar_Entry& e : M1_Entries) m1(e.index).Caption(e.caption);

@@ -221,6 +221,9 @@ TEST_F(Main_Menu, HoverHighlightsARowAndOpensItsSubmenu) {
         for (int k = 2; k <= 6; ++k) {
             platform::PictureBox& s = *submenus[k - 2];
             EXPECT_EQ(s.Left(), c.row == k ? f->PicMenu1.Width() : f->PicMenu1.Left()) << "submenu of row " << k;
+            // A submenu put back at the main menu's edge lies behind it, so the main menu's rows
+            // stay in sight and take the clicks.
+            EXPECT_LT(s.Stack_Position(), f->PicMenu1.Stack_Position()) << "submenu of row " << k;
         }
     }
     // The highlighted row's caption is printed again in white on the band.

@@ -1,0 +1,128 @@
+"""End to end: drawing by hand in the real DrimosaApp under an X server. The main menu's
+" 直　　線" row and two canvas clicks leave one line in User/BackUp at the close; at the next
+start " 折 れ 線", three clicks, a right click and one undo step (Ctrl+Z) leave the drawing as it
+was, so the backup written at that close still holds the one line only.
+
+The menu row is found on the screen itself: the main menu is the 39-row picture box at the top of
+the right-hand panel, whose sunken border is read from the root window's pixels.
+
+Usage (inside an X server, e.g. xvfb-run): hand_drafting.py <program folder>
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup_shutdown as e2e  # noqa: E402
+
+MENU_ROWS = 39
+ROW_LINE = 13        # " 直　　線   (L)"
+ROW_POLYLINE = 14    # " 折 れ 線   (+)"
+BORDER_DARK = (0x80, 0x80, 0x80)
+BORDER_LIGHT = (0xD4, 0xD0, 0xC8)
+
+
+def pixels(d, x, y, w, h):
+    """The root window's pixels of a rectangle, row by row, as (r, g, b)."""
+    image = d.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    return [[(data[(r * w + c) * 4 + 2], data[(r * w + c) * 4 + 1], data[(r * w + c) * 4])
+             for c in range(w)] for r in range(h)]
+
+
+def main_menu_box(d):
+    """Left, top and bottom of the main menu's inside: its border's dark edge is the first one
+    right of the canvas, its light lower edge the first one below the rows."""
+    screen = d.screen()
+    width, height = screen.width_in_pixels, screen.height_in_pixels
+    row = pixels(d, width // 2, height // 2, width - width // 2, 1)[0]
+    left = width // 2 + row.index(BORDER_DARK)
+    column = [p[0] for p in pixels(d, left + 8, 0, 1, height)]
+    top = column.index(BORDER_DARK) + 2
+    bottom = top + column[top:].index(BORDER_LIGHT)
+    return left + 2, top, bottom
+
+
+def click_row(d, box, row):
+    left, top, bottom = box
+    y = top + (row - 0.5) * (bottom - top) / MENU_ROWS
+    click(left + 40, int(y))
+
+
+def click(x, y, button=1):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "mousemove", str(x + 1), str(y)], check=True)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "click", str(button)], check=True)
+    time.sleep(0.4)
+
+
+def backup_lines(app):
+    """(point count, first point, last point) of each line of layer 1 in User/BackUp."""
+    data = e2e.read(os.path.join(app, "User", "BackUp"))
+    count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
+    lines, pos = [], 0
+    for _ in range(count):
+        npts = struct.unpack_from("<h", records, pos + 14)[0]
+        pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
+        lines.append((npts, pts[:2], pts[-2:]))
+        pos += 16 + 8 * npts + 4 + 50
+    return lines
+
+
+def session(d, app, actions):
+    proc = e2e.start(app, [])
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    actions(main_box := main_menu_box(d))
+    e2e.finish(d, proc, main_window)
+    return main_box
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = os.path.join(tmp, "DrimosaApp")
+        shutil.copytree(source, app, symlinks=True)
+        for name in ("BackUp", "BackUp2", "BackUp3"):
+            path = os.path.join(app, "User", name)
+            if os.path.exists(path):
+                os.remove(path)
+
+        def draw_line(box):
+            click_row(d, box, ROW_LINE)
+            click(300, 400)
+            click(600, 550)
+
+        session(d, app, draw_line)
+        lines = backup_lines(app)
+        assert len(lines) == 1, lines
+        npts, first, last = lines[0]
+        assert npts == 2 and first != last, lines
+
+        def polyline_then_undo(box):
+            click_row(d, box, ROW_POLYLINE)
+            click(200, 300)
+            click(400, 350)
+            click(500, 500)
+            click(520, 520, button=3)
+            subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
+            time.sleep(0.5)
+
+        session(d, app, polyline_then_undo)
+        assert backup_lines(app) == lines, backup_lines(app)
+    print("end to end: a line drawn from the main menu is kept; an undone polyline is not")
+
+
+if __name__ == "__main__":
+    main()
