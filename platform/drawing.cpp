@@ -104,18 +104,18 @@ void Drawing_Surface::FontTransparent(bool value) { surface_->font_transparent =
 
 // ---- drawing ----
 
-void Drawing_Surface::Record(Draw_Record::Kind kind, std::vector<float> coords, long color,
-                             std::string text) {
+void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float> coords, long color,
+                             std::string_view text) {
     Surface_Impl& s = *surface_;
     if (!s.logging) return;
     Draw_Record r;
     r.kind = kind;
-    r.coords = std::move(coords);
+    r.coords = coords;
     r.color = Resolve_Color(color);
     r.draw_mode = s.draw_mode;
     r.draw_width = s.draw_width;
     r.draw_style = s.draw_style;
-    r.text = std::move(text);
+    r.text = text;
     s.log.push_back(std::move(r));
 }
 
@@ -127,6 +127,7 @@ void Drawing_Surface::Cls_Without_Log() {
         QPainter p(&s.image);
         p.drawImage(0, 0, s.picture.data()->image);
     }
+    raster::Settle_Vector_State();
     s.Changed(s.image.rect());
 }
 
@@ -146,8 +147,8 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     s.current_y = y2;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QRgb pen = qt::To_Rgb(color);
-    QPoint p1(raster::Round_Px(X_To_Pixels(x1)), raster::Round_Px(Y_To_Pixels(y1)));
-    QPoint p2(raster::Round_Px(X_To_Pixels(x2)), raster::Round_Px(Y_To_Pixels(y2)));
+    QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
+    QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
     raster::Rasterizer r(s.image, s.draw_mode);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
@@ -159,13 +160,8 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
             if (w == 1) {
                 r.Thin_Line(p1, p2, pen, s.draw_style);
             } else {
-                r.Masked(box.adjusted(-w, -w, w, w), pen, [&](QPainter& p, const QColor& ink) {
-                    p.setPen(QPen(ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    if (p1 == p2)
-                        p.drawPoint(p1);
-                    else
-                        p.drawLine(p1, p2);
-                });
+                const QPoint ends[2] = {p1, p2};
+                r.Wide_Polyline(ends, 2, w, pen);
             }
             break;
         case Box_Filled:
@@ -220,6 +216,35 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
 
 void Drawing_Surface::Line_To(float x2, float y2, long color, Line_Shape shape) {
     Line(surface_->current_x, surface_->current_y, x2, y2, color, shape);
+}
+
+void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long color) {
+    Surface_Impl& s = *surface_;
+    if (count < 2) return;
+    if (color == Fore_Color) color = s.fore_color;
+    for (int i = 0; s.logging && i + 1 < count; ++i)
+        Record(Draw_Record::Line, {xs[i], ys[i], xs[i + 1], ys[i + 1]}, color);
+    s.current_x = xs[count - 1];
+    s.current_y = ys[count - 1];
+    if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
+    const QRgb pen = qt::To_Rgb(color);
+    raster::Rasterizer r(s.image, s.draw_mode);
+    auto pixel = [&s, xs, ys](int i) {
+        return QPoint(raster::Round_Px(s.X_Px(xs[i])), raster::Round_Px(s.Y_Px(ys[i])));
+    };
+    if (s.draw_width == 1) {
+        QPoint p1 = pixel(0);
+        for (int i = 1; i < count; ++i) {
+            const QPoint p2 = pixel(i);
+            r.Thin_Line(p1, p2, pen, s.draw_style);
+            p1 = p2;
+        }
+    } else {
+        std::vector<QPoint> points(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = pixel(i);
+        r.Wide_Polyline(points.data(), count, s.draw_width, pen);
+    }
+    if (!r.Dirty().isNull()) s.Changed(r.Dirty());
 }
 
 void Drawing_Surface::Circle(float x, float y, float radius, long color) {
@@ -344,7 +369,7 @@ QFont Drawing_Surface::Text_Font() const {
 
 void Drawing_Surface::Print(std::string_view text, bool new_line) {
     Surface_Impl& s = *surface_;
-    Record(Draw_Record::Text, {s.current_x, s.current_y}, s.fore_color, std::string(text));
+    Record(Draw_Record::Text, {s.current_x, s.current_y}, s.fore_color, text);
     QFont font = Text_Font();
     QFontMetrics fm(font);
     QString q = qt::Q(text);

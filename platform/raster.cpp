@@ -22,6 +22,9 @@ const std::vector<int>& Dash_Pattern(int style) {
     }
 }
 
+// Segments of a wide pen with both ends this close to the image (pixels) join a polyline.
+constexpr int Near_Margin = 4096;
+
 }  // namespace
 
 std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
@@ -47,12 +50,14 @@ std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
     return 0xFF000000u | (r & 0xFFFFFFu);
 }
 
-int Round_Px(double v) {
-    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -2.0e8, 2.0e8));
+void Settle_Vector_State() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool has_avx = __builtin_cpu_supports("avx");
+    if (has_avx) asm volatile("vzeroupper" ::: "memory");
+#endif
 }
 
-void Rasterizer::Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
+void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     const std::vector<int>& pattern = Dash_Pattern(style);
     int x = p1.x(), y = p1.y();
     int dx = std::abs(p2.x() - x), dy = -std::abs(p2.y() - y);
@@ -100,6 +105,72 @@ void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     QPoint b(Round_Px(p1.x() + t1 * dx), Round_Px(p1.y() + t1 * dy));
     if (t1 >= 1) b = p2;
     Thin_Line(a, b, color, style);
+}
+
+void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb color) {
+    // The segment's bounds as Line gives them: its box grown by the pen width.
+    auto bounds_of = [width](QPoint a, QPoint b) {
+        return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+            .adjusted(-width, -width, width, width);
+    };
+    auto pen = [width](const QColor& ink) { return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    auto segment = [](QPainter& p, QPoint a, QPoint b) {
+        if (a == b)
+            p.drawPoint(a);
+        else
+            p.drawLine(a, b);
+    };
+    if (mode_ != vbCopyPen) {
+        for (int i = 0; i + 1 < count; ++i)
+            Masked(bounds_of(points[i], points[i + 1]), color, [&](QPainter& p, const QColor& ink) {
+                p.setPen(pen(ink));
+                segment(p, points[i], points[i + 1]);
+            });
+        return;
+    }
+    // The copy pen changes no pixel twice over, so the union of the segments' strokes is what
+    // counts: one painter draws each run of segments that reach the image as one polyline
+    // (a zero-length segment adds nothing to its neighbours' round ends; a run of them alone
+    // is a dot).
+    const QRect area = image_.rect();
+    const QRect near = area.adjusted(-Near_Margin, -Near_Margin, Near_Margin, Near_Margin);
+    QRect dirty;
+    std::vector<QPoint> run;
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen(QColor(color)));
+        auto flush = [&] {
+            if (run.size() == 1)
+                p.drawPoint(run[0]);
+            else if (run.size() > 1)
+                p.drawPolyline(run.data(), static_cast<int>(run.size()));
+            run.clear();
+        };
+        for (int i = 0; i + 1 < count; ++i) {
+            const QRect bounds = bounds_of(points[i], points[i + 1]).intersected(area);
+            if (bounds.isEmpty()) {
+                flush();
+                continue;
+            }
+            dirty |= bounds;
+            if (!near.contains(points[i]) || !near.contains(points[i + 1])) {
+                // The painter strokes a line reaching far off the image its own way: drawn
+                // alone, clipped to its bounds, as Line draws it.
+                flush();
+                p.setClipRect(bounds);
+                segment(p, points[i], points[i + 1]);
+                p.setClipping(false);
+                continue;
+            }
+            if (run.empty()) run.push_back(points[i]);
+            if (points[i + 1] != run.back()) run.push_back(points[i + 1]);
+        }
+        flush();
+    }
+    Settle_Vector_State();
+    if (!dirty.isNull()) Grow(dirty.left(), dirty.top(), dirty.right(), dirty.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {

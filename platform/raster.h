@@ -9,6 +9,7 @@
 #include <QRect>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/drawing.h"
@@ -19,7 +20,16 @@ namespace platform::raster {
 std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 
 // A pixel coordinate from a drawing-area position (round half up, clamped far outside).
-int Round_Px(double v);
+inline int Round_Px(double v) {
+    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
+    return static_cast<int>(std::clamp(std::floor(v + 0.5), -2.0e8, 2.0e8));
+}
+
+// Qt's raster fills and painter paths and the C library's wide memset may leave the upper
+// halves of the vector registers dirty; the program's own floating-point code, built for
+// baseline x86-64, then runs several times slower until they are cleared. Clears them on
+// processors that have them (a no-op elsewhere).
+void Settle_Vector_State();
 
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
 // so XOR drawing repeated erases itself.
@@ -35,7 +45,10 @@ public:
     }
 
     // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
-    void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style);
+    void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
+        if (p1 == p2) return;   // nothing from a point up to, not including, itself
+        Stepped_Line(p1, p2, color, style);
+    }
 
     // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
     // copy pen paints straight onto the image; the other operations go through a coverage
@@ -45,10 +58,13 @@ public:
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
         if (mode_ == vbCopyPen) {
-            QPainter p(&image_);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setClipRect(bounds);
-            paint(p, QColor(color));
+            {
+                QPainter p(&image_);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setClipRect(bounds);
+                paint(p, QColor(color));
+            }
+            Settle_Vector_State();
             Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
             return;
         }
@@ -60,8 +76,14 @@ public:
             p.translate(-bounds.topLeft());
             paint(p, QColor(Qt::white));
         }
+        Settle_Vector_State();
         Apply_Mask(mask, bounds.topLeft(), color);
     }
+
+    // Segments (points[i], points[i + 1]) of a pen `width` > 1 pixels wide (round caps and
+    // joins), each drawn as Line draws it on its own: in the copy pen all with one painter,
+    // otherwise each through its own coverage mask.
+    void Wide_Polyline(const QPoint* points, int count, int width, QRgb color);
 
     void Fill_Rect(QRect r, QRgb color);
 
@@ -78,6 +100,7 @@ private:
         max_y_ = std::max(max_y_, y1);
     }
     void Apply_Mask(const QImage& mask, QPoint origin, QRgb color);
+    void Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style);
     // A very long line: only its part inside the image (plus a margin) is stepped.
     void Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -45,6 +46,19 @@ struct Drawing_Surface::Surface_Impl {
     int Basis_H() const { return unit_px_h > 0 ? unit_px_h : Height_Px(); }
     double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
     double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
+    // Drawing-area pixels of a position in the present scale.
+    double X_Px(double x) const {
+        if (scale_mode == vbPixels) return x;
+        if (scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
+        if (scale_width == 0) return 0;
+        return (x - scale_left) * Basis_W() / scale_width;
+    }
+    double Y_Px(double y) const {
+        if (scale_mode == vbPixels) return y;
+        if (scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
+        if (scale_height == 0) return 0;
+        return (y - scale_top) * Basis_H() / scale_height;
+    }
     void Changed(const QRect& area) {
         if (!in_paint && changed) changed(area);
     }

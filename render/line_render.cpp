@@ -8,6 +8,7 @@
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/clip.h"
+#include "render/curve_cache.h"
 #include "render/draw_state.h"
 #include "render/line_render_detail.h"
 #include "render/spline_curve.h"
@@ -62,12 +63,12 @@ void Draw_Line_Body(Body_Variant variant) {
         Current_To_Ctrl();
         Line_Pen();
         if (variant == Body_Variant::Erase) {
-            Spline_Curve();
+            Line_Spline_Curve(Cur_Layer, Cur_Line);
             if (style >= 2) Styled_Curve();
         } else if (style >= 2) {
             Styled_Curve();
         } else {
-            Spline_Curve();
+            Line_Spline_Curve(Cur_Layer, Cur_Line);
         }
         Pen(1);
         if (kind >= 1 && kind <= 4) Disp_Line_Prep();
