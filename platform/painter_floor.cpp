@@ -14,15 +14,19 @@ void Drawing_Surface::Painter_Floor(const std::vector<Floor_Polyline>& polylines
     Cls_Without_Log();
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
+    // The points in pixels first, so that the conversion runs before any painting.
+    std::vector<std::vector<QPoint>> pixels(polylines.size());
+    for (std::size_t k = 0; k < polylines.size(); ++k) {
+        const Floor_Polyline& line = polylines[k];
+        for (std::size_t i = 0; i < line.xs.size(); ++i)
+            pixels[k].emplace_back(raster::Round_Px(s.X_Px(line.xs[i])), raster::Round_Px(s.Y_Px(line.ys[i])));
+    }
     {
-        QPainter p(&s.image);
+        QPainter p(&s.Pixels());
         p.setRenderHint(QPainter::Antialiasing, false);
-        std::vector<QPoint> points;
-        for (const Floor_Polyline& line : polylines) {
-            points.clear();
-            for (std::size_t i = 0; i < line.xs.size(); ++i) points.emplace_back(raster::Round_Px(s.X_Px(line.xs[i])), raster::Round_Px(s.Y_Px(line.ys[i])));
-            p.setPen(QPen(QColor(qt::To_Rgb(line.color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(points.data(), static_cast<int>(points.size()));
+        for (std::size_t k = 0; k < polylines.size(); ++k) {
+            p.setPen(QPen(QColor(qt::To_Rgb(polylines[k].color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(pixels[k].data(), static_cast<int>(pixels[k].size()));
         }
     }
     raster::Settle_Vector_State();

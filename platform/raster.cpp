@@ -72,7 +72,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         return;
     }
     while (!(x == p2.x() && y == p2.y())) {
-        if (pattern.empty() || run % 2 == 0) Plot(x, y, color);
+        if (pattern.empty() || run % 2 == 0) Put(x, y, color);
         if (!pattern.empty() && --left_in_run == 0) {
             run = (run + 1) % pattern.size();
             left_in_run = pattern[run];
@@ -108,6 +108,7 @@ void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
 }
 
 void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb color) {
+    Release_Painter();
     // The segment's bounds as Line gives them: its box grown by the pen width.
     auto bounds_of = [width](QPoint a, QPoint b) {
         return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -174,16 +175,18 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
+    Release_Painter();
     r = r.intersected(image_.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) Plot(x, y, color);
+        for (int x = r.left(); x <= r.right(); ++x) Put(x, y, color);
 }
 
 void Rasterizer::Apply_Mask(const QImage& mask, QPoint origin, QRgb color) {
+    Release_Painter();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(m[x]) >= 128) Plot(origin.x() + x, origin.y() + y, color);
+            if (qAlpha(m[x]) >= 128) Put(origin.x() + x, origin.y() + y, color);
     }
 }
 

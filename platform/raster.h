@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "platform/drawing.h"
 
@@ -22,7 +23,12 @@ std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 // A pixel coordinate from a drawing-area position (round half up, clamped far outside).
 inline int Round_Px(double v) {
     if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -2.0e8, 2.0e8));
+    constexpr double limit = 2.0e8;
+    const double t = v + 0.5;
+    if (!(t > -limit && t < limit)) return t > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
+    // floor(t) without the library call (baseline x86-64 has no rounding instruction).
+    const int i = static_cast<int>(t);
+    return t < i ? i - 1 : i;
 }
 
 // Qt's raster fills and painter paths and the C library's wide memset may leave the upper
@@ -33,20 +39,24 @@ void Settle_Vector_State();
 
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
 // so XOR drawing repeated erases itself.
+//
+// A painter held open on the image (`held`, may be null) serves the copy pen's painter paths
+// of one primitive after another, markers above all, as opening a painter on a whole canvas
+// costs more than drawing a small shape; it is closed before pixels are written directly.
 class Rasterizer {
 public:
-    Rasterizer(QImage& image, int mode) : image_(image), mode_(mode) {}
+    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr)
+        : image_(image), mode_(mode), held_(held) {}
 
     void Plot(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        line[x] = Rop(line[x], color, mode_);
-        Grow(x, y, x, y);
+        Release_Painter();
+        Put(x, y, color);
     }
 
     // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
     void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         if (p1 == p2) return;   // nothing from a point up to, not including, itself
+        Release_Painter();
         Stepped_Line(p1, p2, color, style);
     }
 
@@ -57,6 +67,21 @@ public:
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
+        if (mode_ == vbCopyPen && held_) {
+            if (!*held_) {
+                *held_ = std::make_unique<QPainter>(&image_);
+                (*held_)->setRenderHint(QPainter::Antialiasing, false);
+            }
+            // The state a new painter starts with, but for the clip.
+            QPainter& p = **held_;
+            p.setClipRect(bounds);
+            p.setPen(QPen());
+            p.setBrush(QBrush());
+            paint(p, QColor(color));
+            Settle_Vector_State();
+            Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+            return;
+        }
         if (mode_ == vbCopyPen) {
             {
                 QPainter p(&image_);
@@ -93,6 +118,15 @@ public:
     }
 
 private:
+    void Release_Painter() {
+        if (held_ && *held_) held_->reset();
+    }
+    void Put(int x, int y, QRgb color) {
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        line[x] = Rop(line[x], color, mode_);
+        Grow(x, y, x, y);
+    }
     void Grow(int x0, int y0, int x1, int y1) {
         min_x_ = std::min(min_x_, x0);
         min_y_ = std::min(min_y_, y0);
@@ -106,6 +140,7 @@ private:
 
     QImage& image_;
     int mode_;
+    std::unique_ptr<QPainter>* held_;
     int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
 };
 

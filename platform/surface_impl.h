@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -11,8 +13,19 @@
 
 namespace platform {
 
+// Drawing-area pixels of positions in a scale: (v - origin) * basis / extent, the same
+// arithmetic for every mode (pixels: origin 0, basis and extent 1; twips: extent the twips
+// per pixel); an extent of 0 maps everything to 0.
+struct Pixel_Axis {
+    double origin = 0, basis = 1, extent = 1;
+    double operator()(double v) const { return extent == 0 ? 0 : (v - origin) * basis / extent; }
+};
+
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
+    // A painter left open on the image by the copy pen's painter paths (raster::Rasterizer);
+    // closed by Pixels(). Declared after the image, so it ends first.
+    mutable std::unique_ptr<QPainter> held_painter;
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
     // The pixel extents of the drawing area that scale_width and scale_height were defined
@@ -46,18 +59,23 @@ struct Drawing_Surface::Surface_Impl {
     int Basis_H() const { return unit_px_h > 0 ? unit_px_h : Height_Px(); }
     double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
     double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
-    // Drawing-area pixels of a position in the present scale.
-    double X_Px(double x) const {
-        if (scale_mode == vbPixels) return x;
-        if (scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
-        if (scale_width == 0) return 0;
-        return (x - scale_left) * Basis_W() / scale_width;
+    // The mapping of positions in the present scale to drawing-area pixels.
+    Pixel_Axis X_Axis() const {
+        if (scale_mode == vbPixels) return {};
+        if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelX()};
+        return {scale_left, static_cast<double>(Basis_W()), scale_width};
     }
-    double Y_Px(double y) const {
-        if (scale_mode == vbPixels) return y;
-        if (scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
-        if (scale_height == 0) return 0;
-        return (y - scale_top) * Basis_H() / scale_height;
+    Pixel_Axis Y_Axis() const {
+        if (scale_mode == vbPixels) return {};
+        if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelY()};
+        return {scale_top, static_cast<double>(Basis_H()), scale_height};
+    }
+    double X_Px(double x) const { return X_Axis()(x); }
+    double Y_Px(double y) const { return Y_Axis()(y); }
+    // The image for direct pixel access: the held painter ends first.
+    QImage& Pixels() const {
+        held_painter.reset();
+        return const_cast<QImage&>(image);
     }
     void Changed(const QRect& area) {
         if (!in_paint && changed) changed(area);
