@@ -22,6 +22,9 @@ const std::vector<int>& Dash_Pattern(int style) {
     }
 }
 
+// Shapes kept by an arc memo before it starts afresh.
+constexpr std::size_t Memo_Capacity = 1 << 16;
+
 // Segments of a wide pen with both ends this close to the image (pixels) join a polyline.
 constexpr int Near_Margin = 4096;
 
@@ -60,26 +63,37 @@ void Settle_Vector_State() {
 void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     const std::vector<int>& pattern = Dash_Pattern(style);
     int x = p1.x(), y = p1.y();
-    int dx = std::abs(p2.x() - x), dy = -std::abs(p2.y() - y);
-    int sx = x < p2.x() ? 1 : -1, sy = y < p2.y() ? 1 : -1;
+    const int x2 = p2.x(), y2 = p2.y();
+    int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
     int err = dx + dy;
-    std::size_t run = 0;
-    int left_in_run = pattern.empty() ? 0 : pattern[0];
     // Lines far outside the image are clipped by stepping; bound the work.
     long long steps = std::max<long long>(dx, -static_cast<long long>(dy));
     if (steps > 100000) {
         Clipped_Line(p1, p2, color, style);
         return;
     }
-    while (!(x == p2.x() && y == p2.y())) {
-        if (pattern.empty() || run % 2 == 0) Put(x, y, color);
-        if (!pattern.empty() && --left_in_run == 0) {
-            run = (run + 1) % pattern.size();
-            left_in_run = pattern[run];
-        }
+    auto step = [&] {
         int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
+    };
+    if (pattern.empty()) {
+        while (!(x == x2 && y == y2)) {
+            Plot(x, y, color);
+            step();
+        }
+        return;
+    }
+    std::size_t run = 0;
+    int left_in_run = pattern[0];
+    while (!(x == x2 && y == y2)) {
+        if (run % 2 == 0) Plot(x, y, color);
+        if (--left_in_run == 0) {
+            run = (run + 1) % pattern.size();
+            left_in_run = pattern[run];
+        }
+        step();
     }
 }
 
@@ -108,7 +122,6 @@ void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
 }
 
 void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb color) {
-    Release_Painter();
     // The segment's bounds as Line gives them: its box grown by the pen width.
     auto bounds_of = [width](QPoint a, QPoint b) {
         return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -174,19 +187,82 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
     if (!dirty.isNull()) Grow(dirty.left(), dirty.top(), dirty.right(), dirty.bottom());
 }
 
+QPainter& Scratch::Painter(QSize size) {
+    if (image_.size() != size) {
+        painter_.reset();
+        image_ = QImage(size, QImage::Format_RGB32);
+    }
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Scratch::Read(QRect bounds, Coverage& out) const {
+    out.bounds = bounds;
+    out.spans.clear();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+        for (int x = bounds.left(); x <= bounds.right();) {
+            if ((line[x] & 0xFFFFFFu) == 0) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x <= bounds.right() && (line[x] & 0xFFFFFFu) != 0) ++x;
+            out.spans.push_back({y, from, x - from});
+        }
+    }
+}
+
+std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (double v : {k.cx, k.cy, k.rx, k.ry}) mix(std::hash<double>{}(v));
+    mix(std::hash<float>{}(k.start));
+    mix(std::hash<float>{}(k.end));
+    mix(static_cast<std::size_t>(k.width) * 31 + static_cast<std::size_t>(k.draw_style) * 7 +
+        static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0));
+    return h;
+}
+
+const Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) const {
+    const auto it = covers_.find(key);
+    return it == covers_.end() ? nullptr : &it->second;
+}
+
+Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
+    if (covers_.size() >= Memo_Capacity) covers_.clear();
+    return covers_[key];
+}
+
+void Rasterizer::Apply(const Coverage& covered, QRgb color) {
+    if (covered.spans.empty()) return;
+    const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+    for (const Coverage::Span& span : covered.spans) {
+        std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
+        if (mode_ == vbCopyPen) {
+            std::fill_n(pixel, span.length, pen);
+        } else {
+            for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
+        }
+    }
+    const QRect& b = covered.bounds;
+    Grow(b.left(), b.top(), b.right(), b.bottom());
+}
+
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
-    Release_Painter();
     r = r.intersected(image_.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) Put(x, y, color);
+        for (int x = r.left(); x <= r.right(); ++x) Plot(x, y, color);
 }
 
 void Rasterizer::Apply_Mask(const QImage& mask, QPoint origin, QRgb color) {
-    Release_Painter();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(m[x]) >= 128) Put(origin.x() + x, origin.y() + y, color);
+            if (qAlpha(m[x]) >= 128) Plot(origin.x() + x, origin.y() + y, color);
     }
 }
 

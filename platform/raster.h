@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/drawing.h"
 
@@ -37,49 +39,107 @@ inline int Round_Px(double v) {
 // processors that have them (a no-op elsewhere).
 void Settle_Vector_State();
 
+// The pixels of a rectangle (inside the image) that a painter path covers, as runs along
+// its rows.
+struct Coverage {
+    struct Span {
+        int y, x, length;
+    };
+    QRect bounds;
+    std::vector<Span> spans;
+};
+
+// An image the size of a drawing surface's, on which the copy pen's painter paths are
+// painted where they lie on the surface, to learn which pixels they cover. One painter stays
+// open on it: opening a painter on a whole canvas costs more than drawing a small shape.
+class Scratch {
+public:
+    // Fills `out` with the pixels of `bounds` (inside an image of `size`) that
+    // `paint(painter, ink)` covers.
+    template <class Paint>
+    void Cover(QSize size, QRect bounds, Paint paint, Coverage& out) {
+        QPainter& p = Painter(size);
+        p.setClipRect(bounds);
+        p.fillRect(bounds, Qt::black);
+        // The state a new painter starts with.
+        p.setPen(QPen());
+        p.setBrush(QBrush());
+        paint(p, QColor(Qt::white));
+        Read(bounds, out);
+    }
+
+private:
+    QPainter& Painter(QSize size);
+    void Read(QRect bounds, Coverage& out) const;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers.
+struct Arc_Key {
+    double cx, cy, rx, ry;
+    float start, end;
+    int width, draw_style, fill_style;
+    bool whole;
+    bool operator==(const Arc_Key&) const = default;
+};
+
+// The pixels of circles and arcs drawn in the copy pen, kept for the same inputs: a redraw
+// at the same view draws every point marker where it was, and painting small shapes is the
+// costly part of a redraw. Valid for one image size.
+class Arc_Memo {
+public:
+    struct Covers {
+        Coverage fill, outline;
+    };
+    const Covers* Find(const Arc_Key& key) const;
+    Covers& Add(const Arc_Key& key);
+    void Clear() { covers_.clear(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Arc_Key& k) const;
+    };
+    std::unordered_map<Arc_Key, Covers, Hash> covers_;
+};
+
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
-// so XOR drawing repeated erases itself.
-//
-// A painter held open on the image (`held`, may be null) serves the copy pen's painter paths
-// of one primitive after another, markers above all, as opening a painter on a whole canvas
-// costs more than drawing a small shape; it is closed before pixels are written directly.
+// so XOR drawing repeated erases itself. With a scratch image (`scratch`, may be null) the
+// copy pen's painter paths are painted there and their pixels set here.
 class Rasterizer {
 public:
-    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr)
-        : image_(image), mode_(mode), held_(held) {}
+    Rasterizer(QImage& image, int mode, Scratch* scratch = nullptr)
+        : image_(image),
+          mode_(mode),
+          scratch_(scratch),
+          bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
+          stride_(image.bytesPerLine() / 4) {}
 
     void Plot(int x, int y, QRgb color) {
-        Release_Painter();
-        Put(x, y, color);
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+        std::uint32_t& pixel = bits_[y * stride_ + x];
+        pixel = Rop(pixel, color, mode_);
+        Grow(x, y, x, y);
     }
 
     // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
     void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         if (p1 == p2) return;   // nothing from a point up to, not including, itself
-        Release_Painter();
         Stepped_Line(p1, p2, color, style);
     }
 
     // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
-    // copy pen paints straight onto the image; the other operations go through a coverage
-    // mask, so that no pixel is changed twice.
+    // copy pen paints straight onto the image (or through the scratch image); the other
+    // operations go through a coverage mask, so that no pixel is changed twice.
     template <class Paint>
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
-        if (mode_ == vbCopyPen && held_) {
-            if (!*held_) {
-                *held_ = std::make_unique<QPainter>(&image_);
-                (*held_)->setRenderHint(QPainter::Antialiasing, false);
-            }
-            // The state a new painter starts with, but for the clip.
-            QPainter& p = **held_;
-            p.setClipRect(bounds);
-            p.setPen(QPen());
-            p.setBrush(QBrush());
-            paint(p, QColor(color));
+        if (mode_ == vbCopyPen && scratch_) {
+            Coverage covered;
+            scratch_->Cover(image_.size(), bounds, paint, covered);
             Settle_Vector_State();
-            Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+            Apply(covered, color);
             return;
         }
         if (mode_ == vbCopyPen) {
@@ -105,6 +165,9 @@ public:
         Apply_Mask(mask, bounds.topLeft(), color);
     }
 
+    // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
+    void Apply(const Coverage& covered, QRgb color);
+
     // Segments (points[i], points[i + 1]) of a pen `width` > 1 pixels wide (round caps and
     // joins), each drawn as Line draws it on its own: in the copy pen all with one painter,
     // otherwise each through its own coverage mask.
@@ -118,15 +181,6 @@ public:
     }
 
 private:
-    void Release_Painter() {
-        if (held_ && *held_) held_->reset();
-    }
-    void Put(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        line[x] = Rop(line[x], color, mode_);
-        Grow(x, y, x, y);
-    }
     void Grow(int x0, int y0, int x1, int y1) {
         min_x_ = std::min(min_x_, x0);
         min_y_ = std::min(min_y_, y0);
@@ -140,7 +194,9 @@ private:
 
     QImage& image_;
     int mode_;
-    std::unique_ptr<QPainter>* held_;
+    Scratch* scratch_;
+    std::uint32_t* bits_;
+    qsizetype stride_;
     int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
 };
 
