@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform::raster {
@@ -79,6 +80,18 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         if (e2 <= dx) { err += dx; y += sy; }
     };
     if (pattern.empty()) {
+        const int left = std::min(x, x2), right = std::max(x, x2);
+        const int top = std::min(y, y2), bottom = std::max(y, y2);
+        if (mode_ == vbCopyPen && left >= 0 && top >= 0 && right < width_ && bottom < height_) {
+            // Every pixel lies inside the image: set them straight, the box is the change.
+            const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+            while (!(x == x2 && y == y2)) {
+                bits_[y * stride_ + x] = pen;
+                step();
+            }
+            Grow(left, top, right, bottom);
+            return;
+        }
         while (!(x == x2 && y == y2)) {
             Plot(x, y, color);
             step();
@@ -219,9 +232,14 @@ void Scratch::Read(QRect bounds, Coverage& out) const {
 std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
     std::size_t h = 0;
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (double v : {k.cx, k.cy, k.rx, k.ry}) mix(std::hash<double>{}(v));
-    mix(std::hash<float>{}(k.start));
-    mix(std::hash<float>{}(k.end));
+    auto bits = [](auto v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof v);
+        return static_cast<std::size_t>(b * 0xff51afd7ed558ccdull);
+    };
+    for (double v : {k.cx, k.cy, k.rx, k.ry}) mix(bits(v));
+    mix(bits(k.start));
+    mix(bits(k.end));
     mix(static_cast<std::size_t>(k.width) * 31 + static_cast<std::size_t>(k.draw_style) * 7 +
         static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0));
     return h;

@@ -24,13 +24,15 @@ std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 
 // A pixel coordinate from a drawing-area position (round half up, clamped far outside).
 inline int Round_Px(double v) {
-    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
     constexpr double limit = 2.0e8;
     const double t = v + 0.5;
-    if (!(t > -limit && t < limit)) return t > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
-    // floor(t) without the library call (baseline x86-64 has no rounding instruction).
-    const int i = static_cast<int>(t);
-    return t < i ? i - 1 : i;
+    if (t > -limit && t < limit) {
+        // floor(t) without the library call (baseline x86-64 has no rounding instruction).
+        const int i = static_cast<int>(t);
+        return t < i ? i - 1 : i;
+    }
+    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
+    return t > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
 }
 
 // Qt's raster fills and painter paths and the C library's wide memset may leave the upper
@@ -113,10 +115,12 @@ public:
           mode_(mode),
           scratch_(scratch),
           bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
-          stride_(image.bytesPerLine() / 4) {}
+          stride_(image.bytesPerLine() / 4),
+          width_(image.width()),
+          height_(image.height()) {}
 
     void Plot(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         std::uint32_t& pixel = bits_[y * stride_ + x];
         pixel = Rop(pixel, color, mode_);
         Grow(x, y, x, y);
@@ -197,6 +201,7 @@ private:
     Scratch* scratch_;
     std::uint32_t* bits_;
     qsizetype stride_;
+    int width_, height_;
     int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
 };
 
