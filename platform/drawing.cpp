@@ -55,6 +55,7 @@ void Drawing_Surface::Surface_Resized(int width, int height, bool keep_unit) {
 
 void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
+    s.Pixels();
     s.arcs.Clear();
     if (width == 0 || height == 0) {
         s.image = QImage();
@@ -72,7 +73,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     s.image = std::move(grown);
 }
 
-const QImage& Drawing_Surface::Backing() const { return surface_->image; }
+const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
 
 // ---- pen, fill, position ----
 
@@ -123,7 +124,7 @@ void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float
 void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
-    s.image.fill(qt::To_Rgb(s.back_color));
+    s.Pixels().fill(qt::To_Rgb(s.back_color));
     if (!s.picture.Empty()) {
         QPainter p(&s.image);
         p.drawImage(0, 0, s.picture.data()->image);
@@ -150,7 +151,7 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     QRgb pen = qt::To_Rgb(color);
     QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
     QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.scratch);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
@@ -229,7 +230,7 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     s.current_y = ys[count - 1];
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
     const QRgb pen = qt::To_Rgb(color);
-    raster::Rasterizer r(s.image, s.draw_mode, &s.scratch);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     const Pixel_Axis to_x = s.X_Axis(), to_y = s.Y_Axis();
     auto pixel = [&](int i) { return QPoint(raster::Round_Px(to_x(xs[i])), raster::Round_Px(to_y(ys[i]))); };
     if (s.draw_width == 1) {
@@ -329,26 +330,47 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             p.drawPath(path);
         };
     };
-    raster::Rasterizer r(s.image, s.draw_mode, &s.scratch);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     if (s.draw_mode == vbCopyPen) {
         // The copy pen sets the pixels the shape covers; the same shape drawn again covers
         // the same pixels.
         const raster::Arc_Key key{cx, cy, rx, ry, whole ? 0.0f : start, whole ? 0.0f : end,
                                   w, s.draw_style, s.fill_style, whole};
-        const raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
+        raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
-            raster::Arc_Memo::Covers& added = s.arcs.Add(key);
+            // Drawn once: painted straight on. Most shapes of a view change with the next
+            // one; a shape drawn again is worth keeping.
+            s.arcs.Add(key);
+            const QPainterPath path = build_path();
+            if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
+            if (outline) r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
+            if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+            return;
+        }
+        if (!covers->made) {
+            covers->made = true;
             const QRect area = bounds.intersected(s.image.rect());
             if (!area.isEmpty()) {
                 const QPainterPath path = build_path();
-                if (fill) s.scratch.Cover(s.image.size(), area, paint_fill(path), added.fill);
-                if (outline) s.scratch.Cover(s.image.size(), area, paint_outline(path), added.outline);
+                const auto under = paint_fill(path);
+                const auto over = paint_outline(path);
+                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
+                                covers->outline);
                 raster::Settle_Vector_State();
             }
-            covers = &added;
         }
-        if (fill) r.Apply(covers->fill, qt::To_Rgb(s.fill_color));
-        if (outline) r.Apply(covers->outline, qt::To_Rgb(color));
+        const QRgb fill_pen = qt::To_Rgb(s.fill_color), outline_pen = qt::To_Rgb(color);
+        if (fill && outline && (fill_pen & 0xFFFFFFu) == (outline_pen & 0xFFFFFFu)) {
+            // One colour over both: the union of the fill's pixels left and the outline's.
+            if (!covers->both_made) {
+                raster::Unite(covers->fill, covers->outline, covers->both);
+                covers->both_made = true;
+            }
+            r.Apply(covers->both, outline_pen);
+        } else {
+            if (fill) r.Apply(covers->fill, fill_pen);
+            if (outline) r.Apply(covers->outline, outline_pen);
+        }
     } else {
         const QPainterPath path = build_path();
         if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
@@ -365,7 +387,7 @@ void Drawing_Surface::PSet(float x, float y, long color) {
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QPoint p(raster::Round_Px(X_To_Pixels(x)), raster::Round_Px(Y_To_Pixels(y)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.scratch);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     if (w == 1) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
@@ -384,7 +406,7 @@ long Drawing_Surface::Point(float x, float y) const {
     const Surface_Impl& s = *surface_;
     int px = raster::Round_Px(X_To_Pixels(x)), py = raster::Round_Px(Y_To_Pixels(y));
     if (s.image.isNull() || !s.image.rect().contains(px, py)) return -1;
-    return qt::From_Rgb(s.image.pixel(px, py));
+    return qt::From_Rgb(s.Pixels().pixel(px, py));
 }
 
 QFont Drawing_Surface::Text_Font() const {
@@ -405,6 +427,7 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
     int y0 = raster::Round_Px(Y_To_Pixels(s.current_y));
     int advance = fm.horizontalAdvance(q);
     if (!s.image.isNull() && !q.isEmpty() && s.draw_mode != vbNop) {
+        s.Pixels();
         QRect cell(x0, y0, advance, fm.height());
         QRgb pen = qt::To_Rgb(s.fore_color);
         if (!s.font_transparent) {
@@ -418,7 +441,7 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.drawText(x0, y0 + fm.ascent(), q);
             s.Changed(cell);
         } else {
-            raster::Rasterizer r(s.image, s.draw_mode, &s.scratch);
+            raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {
@@ -471,7 +494,7 @@ void Drawing_Surface::PaintPicture(const platform::Picture& picture, float x, fl
     if (target.isEmpty()) return;
     if (source.size() != target.size())
         source = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QRect clip = target.intersected(s.image.rect());
+    QRect clip = target.intersected(s.Pixels().rect());
     for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
         auto* dst = reinterpret_cast<std::uint32_t*>(s.image.scanLine(ty));
         const auto* src = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty - target.top()));
@@ -499,7 +522,7 @@ void Drawing_Surface::Picture(const platform::Picture& value) {
 
 platform::Picture Drawing_Surface::Image() const {
     auto data = std::make_shared<platform::Picture::Data>();
-    data->image = surface_->image.copy();
+    data->image = surface_->Pixels().copy();
     return platform::Picture(std::move(data));
 }
 

@@ -22,7 +22,7 @@ void Drawing_Surface::Painter_Floor(const std::vector<Floor_Polyline>& polylines
             pixels[k].emplace_back(raster::Round_Px(s.X_Px(line.xs[i])), raster::Round_Px(s.Y_Px(line.ys[i])));
     }
     {
-        QPainter p(&s.image);
+        QPainter p(&s.Pixels());
         p.setRenderHint(QPainter::Antialiasing, false);
         for (std::size_t k = 0; k < polylines.size(); ++k) {
             p.setPen(QPen(QColor(qt::To_Rgb(polylines[k].color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

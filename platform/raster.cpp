@@ -93,7 +93,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
             return;
         }
         while (!(x == x2 && y == y2)) {
-            Plot(x, y, color);
+            Put(x, y, color);
             step();
         }
         return;
@@ -101,7 +101,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     std::size_t run = 0;
     int left_in_run = pattern[0];
     while (!(x == x2 && y == y2)) {
-        if (run % 2 == 0) Plot(x, y, color);
+        if (run % 2 == 0) Put(x, y, color);
         if (--left_in_run == 0) {
             run = (run + 1) % pattern.size();
             left_in_run = pattern[run];
@@ -135,6 +135,7 @@ void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
 }
 
 void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb color) {
+    Release_Painter();
     // The segment's bounds as Line gives them: its box grown by the pen width.
     auto bounds_of = [width](QPoint a, QPoint b) {
         return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -212,19 +213,21 @@ QPainter& Scratch::Painter(QSize size) {
     return *painter_;
 }
 
-void Scratch::Read(QRect bounds, Coverage& out) const {
-    out.bounds = bounds;
-    out.spans.clear();
+void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {
+    under.bounds = over.bounds = bounds;
+    under.spans.clear();
+    over.spans.clear();
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
         for (int x = bounds.left(); x <= bounds.right();) {
-            if ((line[x] & 0xFFFFFFu) == 0) {
+            const std::uint32_t ink = line[x];
+            if (ink == Blank) {
                 ++x;
                 continue;
             }
             const int from = x;
-            while (x <= bounds.right() && (line[x] & 0xFFFFFFu) != 0) ++x;
-            out.spans.push_back({y, from, x - from});
+            while (x <= bounds.right() && line[x] == ink) ++x;
+            (ink == Under_Ink ? under : over).spans.push_back({y, from, x - from});
         }
     }
 }
@@ -245,18 +248,53 @@ std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
     return h;
 }
 
-const Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) const {
-    const auto it = covers_.find(key);
-    return it == covers_.end() ? nullptr : &it->second;
+Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
+    if (next_ < entries_.size() && entries_[next_].key == key) return &entries_[next_++].covers;
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    next_ = it->second + 1;
+    return &entries_[it->second].covers;
 }
 
 Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
-    if (covers_.size() >= Memo_Capacity) covers_.clear();
-    return covers_[key];
+    if (entries_.size() >= Memo_Capacity) Clear();
+    index_[key] = entries_.size();
+    entries_.push_back({key, {}});
+    next_ = entries_.size();
+    return entries_.back().covers;
+}
+
+void Arc_Memo::Clear() {
+    entries_.clear();
+    index_.clear();
+    next_ = 0;
+}
+
+void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
+    out.bounds = a.bounds.isEmpty() ? b.bounds : b.bounds.isEmpty() ? a.bounds : a.bounds.united(b.bounds);
+    out.spans.clear();
+    // Both lists run row by row, left to right: merge them, joining runs that touch.
+    std::size_t i = 0, j = 0;
+    auto before = [](const Coverage::Span& p, const Coverage::Span& q) {
+        return p.y != q.y ? p.y < q.y : p.x < q.x;
+    };
+    while (i < a.spans.size() || j < b.spans.size()) {
+        const bool from_a = j == b.spans.size() || (i < a.spans.size() && before(a.spans[i], b.spans[j]));
+        const Coverage::Span& next = from_a ? a.spans[i++] : b.spans[j++];
+        if (!out.spans.empty()) {
+            Coverage::Span& last = out.spans.back();
+            if (last.y == next.y && next.x <= last.x + last.length) {
+                last.length = std::max(last.length, next.x + next.length - last.x);
+                continue;
+            }
+        }
+        out.spans.push_back(next);
+    }
 }
 
 void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     if (covered.spans.empty()) return;
+    Release_Painter();
     const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
     for (const Coverage::Span& span : covered.spans) {
         std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
@@ -271,16 +309,18 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
+    Release_Painter();
     r = r.intersected(image_.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) Plot(x, y, color);
+        for (int x = r.left(); x <= r.right(); ++x) Put(x, y, color);
 }
 
 void Rasterizer::Apply_Mask(const QImage& mask, QPoint origin, QRgb color) {
+    Release_Painter();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(m[x]) >= 128) Plot(origin.x() + x, origin.y() + y, color);
+            if (qAlpha(m[x]) >= 128) Put(origin.x() + x, origin.y() + y, color);
     }
 }
 

@@ -60,19 +60,34 @@ public:
     // `paint(painter, ink)` covers.
     template <class Paint>
     void Cover(QSize size, QRect bounds, Paint paint, Coverage& out) {
+        Coverage none;
+        Cover(size, bounds, static_cast<const Paint*>(nullptr), &paint, none, out);
+    }
+    // Paints `under` (when given), then `over` (when given), and gives the pixels of `bounds`
+    // each leaves in the end: those of `under` not painted over, and those of `over`.
+    template <class Under, class Over>
+    void Cover(QSize size, QRect bounds, const Under* under, const Over* over, Coverage& under_left,
+               Coverage& over_covered) {
         QPainter& p = Painter(size);
         p.setClipRect(bounds);
-        p.fillRect(bounds, Qt::black);
-        // The state a new painter starts with.
-        p.setPen(QPen());
-        p.setBrush(QBrush());
-        paint(p, QColor(Qt::white));
-        Read(bounds, out);
+        p.fillRect(bounds, QColor(Blank));
+        if (under) Paint_Fresh(p, *under, Under_Ink);
+        if (over) Paint_Fresh(p, *over, Over_Ink);
+        Read(bounds, under_left, over_covered);
     }
 
 private:
+    static constexpr QRgb Blank = 0xFF000000u, Under_Ink = 0xFF0000FFu, Over_Ink = 0xFF00FF00u;
+    template <class Paint>
+    static void Paint_Fresh(QPainter& p, const Paint& paint, QRgb ink) {
+        // The state a new painter starts with.
+        p.setPen(QPen());
+        p.setBrush(QBrush());
+        paint(p, QColor(ink));
+    }
     QPainter& Painter(QSize size);
-    void Read(QRect bounds, Coverage& out) const;
+    // The pixels of `bounds` left in the under and the over ink.
+    void Read(QRect bounds, Coverage& under, Coverage& over) const;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
 };
@@ -92,58 +107,82 @@ struct Arc_Key {
 class Arc_Memo {
 public:
     struct Covers {
-        Coverage fill, outline;
+        Coverage fill, outline;   // the fill's pixels the outline leaves, the outline's
+        Coverage both;   // their union, once asked for
+        bool made = false;   // fill and outline found (a shape seen once has none yet)
+        bool both_made = false;
     };
-    const Covers* Find(const Arc_Key& key) const;
+    // The shapes kept for the inputs, or null. A redraw draws its shapes in the order of the
+    // one before, so the entry after the last one found is tried first.
+    Covers* Find(const Arc_Key& key);
     Covers& Add(const Arc_Key& key);
-    void Clear() { covers_.clear(); }
+    void Clear();
 
 private:
     struct Hash {
         std::size_t operator()(const Arc_Key& k) const;
     };
-    std::unordered_map<Arc_Key, Covers, Hash> covers_;
+    struct Entry {
+        Arc_Key key;
+        Covers covers;
+    };
+    std::vector<Entry> entries_;
+    std::unordered_map<Arc_Key, std::size_t, Hash> index_;
+    std::size_t next_ = 0;
 };
 
+// The union of two coverages of the same rectangle.
+void Unite(const Coverage& a, const Coverage& b, Coverage& out);
+
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
-// so XOR drawing repeated erases itself. With a scratch image (`scratch`, may be null) the
-// copy pen's painter paths are painted there and their pixels set here.
+// so XOR drawing repeated erases itself.
+//
+// A painter held open on the image (`held`, may be null) serves the copy pen's painter paths
+// of one primitive after another, markers above all, as opening a painter on a whole canvas
+// costs more than drawing a small shape; it ends before pixels are written directly.
 class Rasterizer {
 public:
-    Rasterizer(QImage& image, int mode, Scratch* scratch = nullptr)
+    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr)
         : image_(image),
           mode_(mode),
-          scratch_(scratch),
+          held_(held),
           bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
           stride_(image.bytesPerLine() / 4),
           width_(image.width()),
           height_(image.height()) {}
 
     void Plot(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-        std::uint32_t& pixel = bits_[y * stride_ + x];
-        pixel = Rop(pixel, color, mode_);
-        Grow(x, y, x, y);
+        Release_Painter();
+        Put(x, y, color);
     }
 
     // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
     void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         if (p1 == p2) return;   // nothing from a point up to, not including, itself
+        Release_Painter();
         Stepped_Line(p1, p2, color, style);
     }
 
     // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
-    // copy pen paints straight onto the image (or through the scratch image); the other
-    // operations go through a coverage mask, so that no pixel is changed twice.
+    // copy pen paints straight onto the image; the other operations go through a coverage
+    // mask, so that no pixel is changed twice.
     template <class Paint>
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
-        if (mode_ == vbCopyPen && scratch_) {
-            Coverage covered;
-            scratch_->Cover(image_.size(), bounds, paint, covered);
+        if (mode_ == vbCopyPen && held_) {
+            if (!*held_) {
+                *held_ = std::make_unique<QPainter>(&image_);
+                (*held_)->setRenderHint(QPainter::Antialiasing, false);
+            }
+            // The state a new painter starts with, but for the clip.
+            QPainter& p = **held_;
+            p.setClipRect(bounds);
+            p.setPen(QPen());
+            p.setBrush(QBrush());
+            paint(p, QColor(color));
             Settle_Vector_State();
-            Apply(covered, color);
+            Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
             return;
         }
         if (mode_ == vbCopyPen) {
@@ -185,6 +224,15 @@ public:
     }
 
 private:
+    void Release_Painter() {
+        if (held_ && *held_) held_->reset();
+    }
+    void Put(int x, int y, QRgb color) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        std::uint32_t& pixel = bits_[y * stride_ + x];
+        pixel = Rop(pixel, color, mode_);
+        Grow(x, y, x, y);
+    }
     void Grow(int x0, int y0, int x1, int y1) {
         min_x_ = std::min(min_x_, x0);
         min_y_ = std::min(min_y_, y0);
@@ -198,7 +246,7 @@ private:
 
     QImage& image_;
     int mode_;
-    Scratch* scratch_;
+    std::unique_ptr<QPainter>* held_;
     std::uint32_t* bits_;
     qsizetype stride_;
     int width_, height_;

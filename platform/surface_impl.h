@@ -24,7 +24,10 @@ struct Pixel_Axis {
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
-    raster::Scratch scratch;   // where the copy pen's painter paths find their pixels
+    // A painter left open on the image by the copy pen's painter paths (raster::Rasterizer);
+    // ended by Pixels(). Declared after the image, so it ends first.
+    mutable std::unique_ptr<QPainter> held_painter;
+    raster::Scratch scratch;   // where circles drawn again find their pixels
     raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
@@ -72,6 +75,11 @@ struct Drawing_Surface::Surface_Impl {
     }
     double X_Px(double x) const { return X_Axis()(x); }
     double Y_Px(double y) const { return Y_Axis()(y); }
+    // The image for direct pixel access: the held painter ends first.
+    QImage& Pixels() const {
+        held_painter.reset();
+        return const_cast<QImage&>(image);
+    }
     void Changed(const QRect& area) {
         if (!in_paint && changed) changed(area);
     }

@@ -141,23 +141,23 @@ void BM_Full_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Full_Redraw)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One wheel notch: a zoom box around the middle of the view, toward and back in turn, each a
-// zoom and its redraw.
+// One wheel notch: a zoom box around the view, toward and back in turn, each a zoom and its
+// redraw. The box also moves a little each time, so that no view repeats an earlier one.
 void BM_Wheel_Step(benchmark::State& state) {
     Bench_Canvas canvas(1);
     Tool_Mode = 1;
     Screen_Cal[0] = 1;
     Screen_Cal[1] = Screen_Cal[2] = 1.0e9f;   // no extra offset after the zoom
     const float base = View_Scale;
-    bool toward = true;
+    int notch = 0;
     Against_Floor(state, canvas, [&] {
         // Zoom_Tool makes the scale Frame_Right / box width and puts the box's corner at
-        // canvas point (5000, 2000): the view keeps its offsets and zooms by the notch.
-        const float scale = toward ? base / 0.6f : base;
-        toward = !toward;
+        // canvas point (5000, 2000).
+        const float scale = notch % 2 == 0 ? base / 0.6f : base;
+        const float drift = 777.7f * static_cast<float>(notch++);
         const float w = Frame_Width / scale;
-        Geo_X1 = 5000 / scale - Bench_Offset;
-        Geo_Y1 = 2000 / scale - Bench_Offset;
+        Geo_X1 = 5000 / scale - Bench_Offset + drift;
+        Geo_Y1 = 2000 / scale - Bench_Offset + drift;
         Geo_X2 = Geo_X1 + w;
         Geo_Y2 = Geo_Y1 + w * 0.6f;
         Zoom_Tool();

@@ -159,6 +159,8 @@ TEST_P(Render_Golden, CanvasMatchesTheSegmentBySegmentRenderer) {
     View_Scale *= c.zoom;
     Sel_Count = 1;
     Sel_List[1] = static_cast<std::int16_t>(curve);
+    // The second redraw finds every curve and marker kept from the first.
+    Redraw_All();
     Redraw_All();
 
     Canvas_Xor_Pen();
