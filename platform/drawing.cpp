@@ -231,18 +231,23 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
     const QRgb pen = qt::To_Rgb(color);
     raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
-    const Pixel_Axis to_x = s.X_Axis(), to_y = s.Y_Axis();
-    auto pixel = [&](int i) { return QPoint(raster::Round_Px(to_x(xs[i])), raster::Round_Px(to_y(ys[i]))); };
+    // Every point in pixels first, in one pass.
+    std::vector<int> scratch_px;
+    int stack_px[2 * 512];
+    int* px = stack_px;
+    if (count > 512) {
+        scratch_px.resize(2 * static_cast<std::size_t>(count));
+        px = scratch_px.data();
+    }
+    int* py = px + count;
+    raster::Pixels_Of(xs, count, s.X_Axis(), px);
+    raster::Pixels_Of(ys, count, s.Y_Axis(), py);
     if (s.draw_width == 1) {
-        QPoint p1 = pixel(0);
-        for (int i = 1; i < count; ++i) {
-            const QPoint p2 = pixel(i);
-            r.Thin_Line(p1, p2, pen, s.draw_style);
-            p1 = p2;
-        }
+        for (int i = 1; i < count; ++i)
+            r.Thin_Line(QPoint(px[i - 1], py[i - 1]), QPoint(px[i], py[i]), pen, s.draw_style);
     } else {
         std::vector<QPoint> points(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = pixel(i);
+        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = QPoint(px[i], py[i]);
         r.Wide_Polyline(points.data(), count, s.draw_width, pen);
     }
     if (!r.Dirty().isNull()) s.Changed(r.Dirty());

@@ -4,6 +4,9 @@
 #include <QRectF>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace platform::raster {
@@ -52,6 +55,45 @@ std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
         default: r = s; break;
     }
     return 0xFF000000u | (r & 0xFFFFFFu);
+}
+
+void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (axis.extent != 0) {
+        // The same operations as Round_Px(axis(v)), on two positions at once; a pair with
+        // anything out of the plain range takes the one-at-a-time way.
+        const __m128d origin = _mm_set1_pd(axis.origin), basis = _mm_set1_pd(axis.basis);
+        const __m128d extent = _mm_set1_pd(axis.extent), half = _mm_set1_pd(0.5);
+        const __m128d low = _mm_set1_pd(-2.0e8), high = _mm_set1_pd(2.0e8);
+        for (; i + 1 < n; i += 2) {
+            const __m128 two = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + i)));
+            const __m128d t = _mm_add_pd(_mm_div_pd(_mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(two), origin), basis), extent), half);
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(t, low), _mm_cmplt_pd(t, high))) != 3) {
+                out[i] = Round_Px(axis(v[i]));
+                out[i + 1] = Round_Px(axis(v[i + 1]));
+                continue;
+            }
+            const __m128i whole = _mm_cvttpd_epi32(t);
+            // floor: one less where truncation went up (negative fractions).
+            const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(t, _mm_cvtepi32_pd(whole)));
+            const __m128i fix = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
+            const __m128i r = _mm_add_epi32(whole, fix);
+            out[i] = _mm_cvtsi128_si32(r);
+            out[i + 1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(r, _MM_SHUFFLE(1, 1, 1, 1)));
+        }
+    }
+#endif
+    for (; i < n; ++i) out[i] = Round_Px(axis(v[i]));
+}
+
+void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) p[i] = value;
 }
 
 void Settle_Vector_State() {
@@ -299,7 +341,7 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     for (const Coverage::Span& span : covered.spans) {
         std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
         if (mode_ == vbCopyPen) {
-            std::fill_n(pixel, span.length, pen);
+            Fill_Pixels(pixel, span.length, pen);
         } else {
             for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
         }

@@ -35,6 +35,20 @@ inline int Round_Px(double v) {
     return t > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
 }
 
+// Drawing-area pixels of positions in a scale: (v - origin) * basis / extent, the same
+// arithmetic for every mode (pixels: origin 0, basis and extent 1; twips: extent the twips
+// per pixel); an extent of 0 maps everything to 0.
+struct Pixel_Axis {
+    double origin = 0, basis = 1, extent = 1;
+    double operator()(double v) const { return extent == 0 ? 0 : (v - origin) * basis / extent; }
+};
+
+// out[i] = Round_Px(axis(v[i])) for i < n, two at a time where the processor allows.
+void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
+
+// Sets n pixels from p on to `value`.
+void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value);
+
 // Qt's raster fills and painter paths and the C library's wide memset may leave the upper
 // halves of the vector registers dirty; the program's own floating-point code, built for
 // baseline x86-64, then runs several times slower until they are cleared. Clears them on

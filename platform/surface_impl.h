@@ -14,14 +14,6 @@
 
 namespace platform {
 
-// Drawing-area pixels of positions in a scale: (v - origin) * basis / extent, the same
-// arithmetic for every mode (pixels: origin 0, basis and extent 1; twips: extent the twips
-// per pixel); an extent of 0 maps everything to 0.
-struct Pixel_Axis {
-    double origin = 0, basis = 1, extent = 1;
-    double operator()(double v) const { return extent == 0 ? 0 : (v - origin) * basis / extent; }
-};
-
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
     // A painter left open on the image by the copy pen's painter paths (raster::Rasterizer);
@@ -63,12 +55,12 @@ struct Drawing_Surface::Surface_Impl {
     double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
     double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
     // The mapping of positions in the present scale to drawing-area pixels.
-    Pixel_Axis X_Axis() const {
+    raster::Pixel_Axis X_Axis() const {
         if (scale_mode == vbPixels) return {};
         if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelX()};
         return {scale_left, static_cast<double>(Basis_W()), scale_width};
     }
-    Pixel_Axis Y_Axis() const {
+    raster::Pixel_Axis Y_Axis() const {
         if (scale_mode == vbPixels) return {};
         if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelY()};
         return {scale_top, static_cast<double>(Basis_H()), scale_height};

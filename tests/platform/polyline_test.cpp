@@ -31,7 +31,7 @@ public:
 class Polyline_Test : public Platform_Test {};
 
 // Random walks of short steps (most segments within one pixel, many of none), with turns,
-// long jumps and points far off the image.
+// long jumps and points far off the image (ten units a pixel).
 std::vector<float> Walk(std::mt19937& random, int count, float far) {
     std::uniform_real_distribution<float> step(-12, 12), jump(-far, far), pick(0, 1);
     std::vector<float> v{800};
@@ -55,8 +55,9 @@ TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
             SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
                                             << " trial " << trial);
             Two_Canvases canvases;
-            const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500};
-            const float far = fars[trial % 4];
+            // Up to half a million pixels off, and beyond the pixel range (3e8 pixels).
+            const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500, 3.0e9f};
+            const float far = fars[trial % 5];
             const int count = 2 + trial * 3;
             std::vector<float> xs = Walk(random, count, far), ys = Walk(random, count, far);
             for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) {
