@@ -310,6 +310,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     };
     int w = s.draw_width;
     QRect bounds = rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    if (!bounds.intersects(s.image.rect())) return;   // wholly off the image: nothing to change
     const bool fill = closed && s.fill_style != vbFSTransparent;
     const bool outline = s.draw_style != vbInvisible;
     const Qt::BrushStyle hatch = Hatch(s.fill_style);
