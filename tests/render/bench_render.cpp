@@ -121,6 +121,9 @@ void Against_Floor(benchmark::State& state, Bench_Canvas& canvas, Step step) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
+        // Reading a pixel waits for everything drawn to be on the canvas, as the window's
+        // next paint does.
+        benchmark::DoNotOptimize(canvas.window.pic9.Point(0, 0));
         own += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         floor += canvas.Floor_Ms();
