@@ -65,18 +65,11 @@ struct Coverage {
     std::vector<Span> spans;
 };
 
-// An image the size of a drawing surface's, on which the copy pen's painter paths are
-// painted where they lie on the surface, to learn which pixels they cover. One painter stays
+// An image the size of a drawing surface's, on which the copy pen's shapes are painted
+// where they lie on the surface, to learn which pixels they cover there. One painter stays
 // open on it: opening a painter on a whole canvas costs more than drawing a small shape.
 class Scratch {
 public:
-    // Fills `out` with the pixels of `bounds` (inside an image of `size`) that
-    // `paint(painter, ink)` covers.
-    template <class Paint>
-    void Cover(QSize size, QRect bounds, Paint paint, Coverage& out) {
-        Coverage none;
-        Cover(size, bounds, static_cast<const Paint*>(nullptr), &paint, none, out);
-    }
     // Paints `under` (when given), then `over` (when given), and gives the pixels of `bounds`
     // each leaves in the end: those of `under` not painted over, and those of `over`.
     template <class Under, class Over>
