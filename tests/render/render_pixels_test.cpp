@@ -157,34 +157,41 @@ TEST_P(Render_Golden, CanvasMatchesTheSegmentBySegmentRenderer) {
     Add_Line(1, {{150000, 430000}, {150000, 430000}, {350000, 460000}}, 10, 0, 0, 1);  // no spline
     for (int line = 1; line <= Line_Count[1]; ++line) Line_Attr[1][line][5] = static_cast<std::int16_t>(c.width);
     View_Scale *= c.zoom;
-    Sel_Count = 1;
-    Sel_List[1] = static_cast<std::int16_t>(curve);
-    // The second redraw finds every curve and marker kept from the first.
-    Redraw_All();
-    Redraw_All();
+    auto draw = [&] {
+        Pen_Width = 1;
+        Canvas_Draw_Width();
+        Sel_Count = 1;
+        Sel_List[1] = static_cast<std::int16_t>(curve);
+        Redraw_All();
 
-    Canvas_Xor_Pen();
-    Pen_Width = static_cast<std::int16_t>(c.width);
-    Canvas_Draw_Width();
-    Draw_Colour = 14;
-    Aux_Count[1] = 3;
-    Aux_Count[2] = 4;
-    for (int p = 1; p <= 4; ++p) {
-        Aux_X[1][p] = Aux_X[2][p] = 200000.0f * static_cast<float>(p);
-        Aux_Y[1][p] = 600000.0f - 50000.0f * static_cast<float>(p % 2);
-        Aux_Y[2][p] = 550000.0f + 30000.0f * static_cast<float>(p % 2);
+        Canvas_Xor_Pen();
+        Pen_Width = static_cast<std::int16_t>(c.width);
+        Canvas_Draw_Width();
+        Draw_Colour = 14;
+        Aux_Count[1] = 3;
+        Aux_Count[2] = 4;
+        for (int p = 1; p <= 4; ++p) {
+            Aux_X[1][p] = Aux_X[2][p] = 200000.0f * static_cast<float>(p);
+            Aux_Y[1][p] = 600000.0f - 50000.0f * static_cast<float>(p % 2);
+            Aux_Y[2][p] = 550000.0f + 30000.0f * static_cast<float>(p % 2);
+        }
+        Piece_Attr[2][3] = 1;
+        Sel_Count = 2;
+        Disp_Work_Lines();
+        Draw_Work_Segment(100000, 120000, 800000, 700000);
+        Draw_Work_Segment(100000, 120000, 800000, 700000);
+        Draw_Work_Segment(120000, 700000, 900000, 90000);
+        Cur_Line = static_cast<std::int16_t>(curve);
+        Draw_Line();
+        Canvas_Copy_Pen();
+    };
+    // Drawn the first time, then again, with every curve and marker kept from before, then
+    // a third time, with the markers' pixels kept.
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(testing::Message() << "drawing " << time);
+        draw();
+        EXPECT_EQ(Canvas_Hash(), c.hash);
     }
-    Piece_Attr[2][3] = 1;
-    Sel_Count = 2;
-    Disp_Work_Lines();
-    Draw_Work_Segment(100000, 120000, 800000, 700000);
-    Draw_Work_Segment(100000, 120000, 800000, 700000);
-    Draw_Work_Segment(120000, 700000, 900000, 90000);
-    Cur_Line = static_cast<std::int16_t>(curve);
-    Draw_Line();
-    Canvas_Copy_Pen();
-
-    EXPECT_EQ(Canvas_Hash(), c.hash);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Render_Golden,
