@@ -26,8 +26,9 @@ const std::vector<int>& Dash_Pattern(int style) {
     }
 }
 
-// Shapes kept by an arc memo before it starts afresh.
-constexpr std::size_t Memo_Capacity = 1 << 16;
+// Shapes kept by an arc memo before it starts afresh: the markers of a large drawing, with
+// their pixels a few megabytes.
+constexpr std::size_t Memo_Capacity = 1 << 14;
 
 // Segments of a wide pen with both ends this close to the image (pixels) join a polyline.
 constexpr int Near_Margin = 4096;
