@@ -11,7 +11,6 @@
 #include "render/curve_cache.h"
 #include "render/draw_state.h"
 #include "render/line_render_detail.h"
-#include "render/spline_curve.h"
 #include "render/text_elements.h"
 
 std::int16_t Fabric_Class_Colour(float group) {
@@ -48,7 +47,7 @@ void Current_To_Ctrl() {
 // Only evaluates the current curve into the curve buffer, then draws its style.
 void Styled_Curve() {
     Draw_Target = "プリンター";
-    Spline_Curve();
+    Line_Spline_Curve(Cur_Layer, Cur_Line);
     Out_Line();
     Draw_Target = "";
 }
