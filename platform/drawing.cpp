@@ -55,6 +55,8 @@ void Drawing_Surface::Surface_Resized(int width, int height, bool keep_unit) {
 
 void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
+    s.Pixels();
+    s.arcs.Clear();
     if (width == 0 || height == 0) {
         s.image = QImage();
         return;
@@ -71,7 +73,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     s.image = std::move(grown);
 }
 
-const QImage& Drawing_Surface::Backing() const { return surface_->image; }
+const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
 
 // ---- pen, fill, position ----
 
@@ -104,29 +106,30 @@ void Drawing_Surface::FontTransparent(bool value) { surface_->font_transparent =
 
 // ---- drawing ----
 
-void Drawing_Surface::Record(Draw_Record::Kind kind, std::vector<float> coords, long color,
-                             std::string text) {
+void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float> coords, long color,
+                             std::string_view text) {
     Surface_Impl& s = *surface_;
     if (!s.logging) return;
     Draw_Record r;
     r.kind = kind;
-    r.coords = std::move(coords);
+    r.coords = coords;
     r.color = Resolve_Color(color);
     r.draw_mode = s.draw_mode;
     r.draw_width = s.draw_width;
     r.draw_style = s.draw_style;
-    r.text = std::move(text);
+    r.text = text;
     s.log.push_back(std::move(r));
 }
 
 void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
-    s.image.fill(qt::To_Rgb(s.back_color));
+    s.Pixels().fill(qt::To_Rgb(s.back_color));
     if (!s.picture.Empty()) {
         QPainter p(&s.image);
         p.drawImage(0, 0, s.picture.data()->image);
     }
+    raster::Settle_Vector_State();
     s.Changed(s.image.rect());
 }
 
@@ -146,9 +149,9 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     s.current_y = y2;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QRgb pen = qt::To_Rgb(color);
-    QPoint p1(raster::Round_Px(X_To_Pixels(x1)), raster::Round_Px(Y_To_Pixels(y1)));
-    QPoint p2(raster::Round_Px(X_To_Pixels(x2)), raster::Round_Px(Y_To_Pixels(y2)));
-    raster::Rasterizer r(s.image, s.draw_mode);
+    QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
+    QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
@@ -159,13 +162,8 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
             if (w == 1) {
                 r.Thin_Line(p1, p2, pen, s.draw_style);
             } else {
-                r.Masked(box.adjusted(-w, -w, w, w), pen, [&](QPainter& p, const QColor& ink) {
-                    p.setPen(QPen(ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    if (p1 == p2)
-                        p.drawPoint(p1);
-                    else
-                        p.drawLine(p1, p2);
-                });
+                const QPoint ends[2] = {p1, p2};
+                r.Wide_Polyline(ends, 2, w, pen);
             }
             break;
         case Box_Filled:
@@ -222,6 +220,39 @@ void Drawing_Surface::Line_To(float x2, float y2, long color, Line_Shape shape) 
     Line(surface_->current_x, surface_->current_y, x2, y2, color, shape);
 }
 
+void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long color) {
+    Surface_Impl& s = *surface_;
+    if (count < 2) return;
+    if (color == Fore_Color) color = s.fore_color;
+    for (int i = 0; s.logging && i + 1 < count; ++i)
+        Record(Draw_Record::Line, {xs[i], ys[i], xs[i + 1], ys[i + 1]}, color);
+    s.current_x = xs[count - 1];
+    s.current_y = ys[count - 1];
+    if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
+    const QRgb pen = qt::To_Rgb(color);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    // Every point in pixels first, in one pass.
+    std::vector<int> scratch_px;
+    int stack_px[2 * 512];
+    int* px = stack_px;
+    if (count > 512) {
+        scratch_px.resize(2 * static_cast<std::size_t>(count));
+        px = scratch_px.data();
+    }
+    int* py = px + count;
+    raster::Pixels_Of(xs, count, s.X_Axis(), px);
+    raster::Pixels_Of(ys, count, s.Y_Axis(), py);
+    if (s.draw_width == 1) {
+        for (int i = 1; i < count; ++i)
+            r.Thin_Line(QPoint(px[i - 1], py[i - 1]), QPoint(px[i], py[i]), pen, s.draw_style);
+    } else {
+        std::vector<QPoint> points(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = QPoint(px[i], py[i]);
+        r.Wide_Polyline(points.data(), count, s.draw_width, pen);
+    }
+    if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+}
+
 void Drawing_Surface::Circle(float x, float y, float radius, long color) {
     Draw_Arc(x, y, radius, color, 0, 0, 1.0f, true);
 }
@@ -257,11 +288,13 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         std::fabs(cx) > kLargest || std::fabs(cy) > kLargest)
         return;
     QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
-    QPainterPath path;
-    bool closed = whole;
-    if (whole) {
-        path.addEllipse(rect);
-    } else {
+    const bool closed = whole || (start < 0 && end < 0);
+    auto build_path = [&] {
+        QPainterPath path;
+        if (whole) {
+            path.addEllipse(rect);
+            return path;
+        }
         double a0 = std::fabs(start), a1 = std::fabs(end);
         double d0 = a0 * 180.0 / kPi, span = (a1 - a0) * 180.0 / kPi;
         if (span <= 0) span += 360.0;
@@ -273,21 +306,23 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             path.arcTo(rect, d0, span);
         }
         if (end < 0) path.lineTo(cx, cy);
-        closed = start < 0 && end < 0;
-    }
+        return path;
+    };
     int w = s.draw_width;
     QRect bounds = rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
-    raster::Rasterizer r(s.image, s.draw_mode);
-    if (closed && s.fill_style != vbFSTransparent) {
-        Qt::BrushStyle hatch = Hatch(s.fill_style);
-        r.Masked(bounds, qt::To_Rgb(s.fill_color), [&](QPainter& p, const QColor& ink) {
+    if (!bounds.intersects(s.image.rect())) return;   // wholly off the image: nothing to change
+    const bool fill = closed && s.fill_style != vbFSTransparent;
+    const bool outline = s.draw_style != vbInvisible;
+    const Qt::BrushStyle hatch = Hatch(s.fill_style);
+    auto paint_fill = [&](const QPainterPath& path) {
+        return [&](QPainter& p, const QColor& ink) {
             p.setPen(Qt::NoPen);
             p.setBrush(QBrush(ink, hatch));
             p.drawPath(path);
-        });
-    }
-    if (s.draw_style != vbInvisible) {
-        r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
+        };
+    };
+    auto paint_outline = [&](const QPainterPath& path) {
+        return [&](QPainter& p, const QColor& ink) {
             Qt::PenStyle style = Qt::SolidLine;
             if (w == 1) {
                 static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
@@ -299,7 +334,53 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
-        });
+        };
+    };
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    if (s.draw_mode == vbCopyPen) {
+        // The copy pen sets the pixels the shape covers; the same shape drawn again covers
+        // the same pixels.
+        const raster::Arc_Key key{cx, cy, rx, ry, whole ? 0.0f : start, whole ? 0.0f : end,
+                                  w, s.draw_style, s.fill_style, whole};
+        raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
+        if (covers == nullptr) {
+            // Drawn once: painted straight on. Most shapes of a view change with the next
+            // one; a shape drawn again is worth keeping.
+            s.arcs.Add(key);
+            const QPainterPath path = build_path();
+            if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
+            if (outline) r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
+            if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+            return;
+        }
+        if (!covers->made) {
+            covers->made = true;
+            const QRect area = bounds.intersected(s.image.rect());
+            if (!area.isEmpty()) {
+                const QPainterPath path = build_path();
+                const auto under = paint_fill(path);
+                const auto over = paint_outline(path);
+                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
+                                covers->outline);
+                raster::Settle_Vector_State();
+            }
+        }
+        const QRgb fill_pen = qt::To_Rgb(s.fill_color), outline_pen = qt::To_Rgb(color);
+        if (fill && outline && (fill_pen & 0xFFFFFFu) == (outline_pen & 0xFFFFFFu)) {
+            // One colour over both: the union of the fill's pixels left and the outline's.
+            if (!covers->both_made) {
+                raster::Unite(covers->fill, covers->outline, covers->both);
+                covers->both_made = true;
+            }
+            r.Apply(covers->both, outline_pen);
+        } else {
+            if (fill) r.Apply(covers->fill, fill_pen);
+            if (outline) r.Apply(covers->outline, outline_pen);
+        }
+    } else {
+        const QPainterPath path = build_path();
+        if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
+        if (outline) r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
     }
     if (!r.Dirty().isNull()) s.Changed(r.Dirty());
 }
@@ -312,7 +393,7 @@ void Drawing_Surface::PSet(float x, float y, long color) {
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QPoint p(raster::Round_Px(X_To_Pixels(x)), raster::Round_Px(Y_To_Pixels(y)));
-    raster::Rasterizer r(s.image, s.draw_mode);
+    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     if (w == 1) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
@@ -331,7 +412,7 @@ long Drawing_Surface::Point(float x, float y) const {
     const Surface_Impl& s = *surface_;
     int px = raster::Round_Px(X_To_Pixels(x)), py = raster::Round_Px(Y_To_Pixels(y));
     if (s.image.isNull() || !s.image.rect().contains(px, py)) return -1;
-    return qt::From_Rgb(s.image.pixel(px, py));
+    return qt::From_Rgb(s.Pixels().pixel(px, py));
 }
 
 QFont Drawing_Surface::Text_Font() const {
@@ -344,7 +425,7 @@ QFont Drawing_Surface::Text_Font() const {
 
 void Drawing_Surface::Print(std::string_view text, bool new_line) {
     Surface_Impl& s = *surface_;
-    Record(Draw_Record::Text, {s.current_x, s.current_y}, s.fore_color, std::string(text));
+    Record(Draw_Record::Text, {s.current_x, s.current_y}, s.fore_color, text);
     QFont font = Text_Font();
     QFontMetrics fm(font);
     QString q = qt::Q(text);
@@ -352,6 +433,7 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
     int y0 = raster::Round_Px(Y_To_Pixels(s.current_y));
     int advance = fm.horizontalAdvance(q);
     if (!s.image.isNull() && !q.isEmpty() && s.draw_mode != vbNop) {
+        s.Pixels();
         QRect cell(x0, y0, advance, fm.height());
         QRgb pen = qt::To_Rgb(s.fore_color);
         if (!s.font_transparent) {
@@ -365,7 +447,7 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.drawText(x0, y0 + fm.ascent(), q);
             s.Changed(cell);
         } else {
-            raster::Rasterizer r(s.image, s.draw_mode);
+            raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {
@@ -418,7 +500,7 @@ void Drawing_Surface::PaintPicture(const platform::Picture& picture, float x, fl
     if (target.isEmpty()) return;
     if (source.size() != target.size())
         source = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QRect clip = target.intersected(s.image.rect());
+    QRect clip = target.intersected(s.Pixels().rect());
     for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
         auto* dst = reinterpret_cast<std::uint32_t*>(s.image.scanLine(ty));
         const auto* src = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty - target.top()));
@@ -446,7 +528,7 @@ void Drawing_Surface::Picture(const platform::Picture& value) {
 
 platform::Picture Drawing_Surface::Image() const {
     auto data = std::make_shared<platform::Picture::Data>();
-    data->image = surface_->image.copy();
+    data->image = surface_->Pixels().copy();
     return platform::Picture(std::move(data));
 }
 

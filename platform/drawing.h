@@ -12,6 +12,7 @@
 //     pic9.CurrentX(10); pic9.CurrentY(990); pic9.Print("寸法");
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,12 @@ struct Draw_Record {
     bool operator==(const Draw_Record&) const = default;
 };
 
+// A polyline of the painter floor (Drawing_Surface::Painter_Floor), in the surface's scale.
+struct Floor_Polyline {
+    std::vector<float> xs, ys;
+    long color = 0;
+};
+
 class Drawing_Surface {
 public:
     virtual ~Drawing_Surface();
@@ -154,6 +161,10 @@ public:
               Line_Shape shape = Segment);
     // Line -(x2, y2): from CurrentX/CurrentY.
     void Line_To(float x2, float y2, long color = Fore_Color, Line_Shape shape = Segment);
+    // Line (xs[i], ys[i])-(xs[i + 1], ys[i + 1]) for i = 0..count - 2 in turn, with the same
+    // pixels, log and CurrentX/CurrentY; each point is converted once, and a pen wider than
+    // one pixel paints the whole polyline with one painter.
+    void Polyline(const float* xs, const float* ys, int count, long color = Fore_Color);
     // Angles in radians, counter-clockwise from 3 o'clock as seen on the screen; a negative
     // angle also draws the radius to that end. aspect = height / width of the ellipse.
     void Circle(float x, float y, float radius, long color = Fore_Color);
@@ -177,6 +188,11 @@ public:
     void Picture(const platform::Picture& value);
     // What is drawn now (the backing image) as a picture.
     platform::Picture Image() const;
+
+    // Benchmark reference: clears to the background, then draws each polyline with one
+    // painter, one drawPolyline each, a solid pen `width` pixels wide (round caps and joins),
+    // no antialiasing: what the painter alone takes for the same lines.
+    void Painter_Floor(const std::vector<Floor_Polyline>& polylines, int width);
 
     // ---- drawing log for tests ----
     void Log_Drawing(bool on);
@@ -207,7 +223,8 @@ protected:
                               bool& underline) const = 0;
 
 private:
-    void Record(Draw_Record::Kind kind, std::vector<float> coords, long color, std::string text = {});
+    void Record(Draw_Record::Kind kind, std::initializer_list<float> coords, long color,
+                std::string_view text = {});
     void Cls_Without_Log();
     void Resize_Image(int width, int height);
     // The unit of a user scale just set: from the area's present size, or pending while the

@@ -88,21 +88,8 @@ void Drawing_Surface::ScaleHeight(float value) {
     Scale_Changed();
 }
 
-double Drawing_Surface::X_To_Pixels(double x) const {
-    const Surface_Impl& s = *surface_;
-    if (s.scale_mode == vbPixels) return x;
-    if (s.scale_mode == vbTwips) return x / Screen::TwipsPerPixelX();
-    if (s.scale_width == 0) return 0;
-    return (x - s.scale_left) * s.Basis_W() / s.scale_width;
-}
-
-double Drawing_Surface::Y_To_Pixels(double y) const {
-    const Surface_Impl& s = *surface_;
-    if (s.scale_mode == vbPixels) return y;
-    if (s.scale_mode == vbTwips) return y / Screen::TwipsPerPixelY();
-    if (s.scale_height == 0) return 0;
-    return (y - s.scale_top) * s.Basis_H() / s.scale_height;
-}
+double Drawing_Surface::X_To_Pixels(double x) const { return surface_->X_Px(x); }
+double Drawing_Surface::Y_To_Pixels(double y) const { return surface_->Y_Px(y); }
 
 double Drawing_Surface::Pixels_To_X(double px) const {
     const Surface_Impl& s = *surface_;

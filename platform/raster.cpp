@@ -3,6 +3,10 @@
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace platform::raster {
@@ -21,6 +25,13 @@ const std::vector<int>& Dash_Pattern(int style) {
         default: return none;
     }
 }
+
+// Shapes kept by an arc memo before it starts afresh: the markers of a large drawing, with
+// their pixels a few megabytes.
+constexpr std::size_t Memo_Capacity = 1 << 14;
+
+// Segments of a wide pen with both ends this close to the image (pixels) join a polyline.
+constexpr int Near_Margin = 4096;
 
 }  // namespace
 
@@ -47,34 +58,98 @@ std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
     return 0xFF000000u | (r & 0xFFFFFFu);
 }
 
-int Round_Px(double v) {
-    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -2.0e8, 2.0e8));
+void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (axis.extent != 0) {
+        // The same operations as Round_Px(axis(v)), on two positions at once; a pair with
+        // anything out of the plain range takes the one-at-a-time way.
+        const __m128d origin = _mm_set1_pd(axis.origin), basis = _mm_set1_pd(axis.basis);
+        const __m128d extent = _mm_set1_pd(axis.extent), half = _mm_set1_pd(0.5);
+        const __m128d low = _mm_set1_pd(-2.0e8), high = _mm_set1_pd(2.0e8);
+        for (; i + 1 < n; i += 2) {
+            const __m128 two = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + i)));
+            const __m128d t = _mm_add_pd(_mm_div_pd(_mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(two), origin), basis), extent), half);
+            if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(t, low), _mm_cmplt_pd(t, high))) != 3) {
+                out[i] = Round_Px(axis(v[i]));
+                out[i + 1] = Round_Px(axis(v[i + 1]));
+                continue;
+            }
+            const __m128i whole = _mm_cvttpd_epi32(t);
+            // floor: one less where truncation went up (negative fractions).
+            const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(t, _mm_cvtepi32_pd(whole)));
+            const __m128i fix = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
+            const __m128i r = _mm_add_epi32(whole, fix);
+            out[i] = _mm_cvtsi128_si32(r);
+            out[i + 1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(r, _MM_SHUFFLE(1, 1, 1, 1)));
+        }
+    }
+#endif
+    for (; i < n; ++i) out[i] = Round_Px(axis(v[i]));
 }
 
-void Rasterizer::Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
+void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) p[i] = value;
+}
+
+void Settle_Vector_State() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool has_avx = __builtin_cpu_supports("avx");
+    if (has_avx) asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     const std::vector<int>& pattern = Dash_Pattern(style);
     int x = p1.x(), y = p1.y();
-    int dx = std::abs(p2.x() - x), dy = -std::abs(p2.y() - y);
-    int sx = x < p2.x() ? 1 : -1, sy = y < p2.y() ? 1 : -1;
+    const int x2 = p2.x(), y2 = p2.y();
+    int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
     int err = dx + dy;
-    std::size_t run = 0;
-    int left_in_run = pattern.empty() ? 0 : pattern[0];
     // Lines far outside the image are clipped by stepping; bound the work.
     long long steps = std::max<long long>(dx, -static_cast<long long>(dy));
     if (steps > 100000) {
         Clipped_Line(p1, p2, color, style);
         return;
     }
-    while (!(x == p2.x() && y == p2.y())) {
-        if (pattern.empty() || run % 2 == 0) Plot(x, y, color);
-        if (!pattern.empty() && --left_in_run == 0) {
-            run = (run + 1) % pattern.size();
-            left_in_run = pattern[run];
-        }
+    auto step = [&] {
         int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
+    };
+    if (pattern.empty()) {
+        const int left = std::min(x, x2), right = std::max(x, x2);
+        const int top = std::min(y, y2), bottom = std::max(y, y2);
+        if (mode_ == vbCopyPen && left >= 0 && top >= 0 && right < width_ && bottom < height_) {
+            // Every pixel lies inside the image: set them straight, the box is the change.
+            const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+            while (!(x == x2 && y == y2)) {
+                bits_[y * stride_ + x] = pen;
+                step();
+            }
+            Grow(left, top, right, bottom);
+            return;
+        }
+        while (!(x == x2 && y == y2)) {
+            Put(x, y, color);
+            step();
+        }
+        return;
+    }
+    std::size_t run = 0;
+    int left_in_run = pattern[0];
+    while (!(x == x2 && y == y2)) {
+        if (run % 2 == 0) Put(x, y, color);
+        if (--left_in_run == 0) {
+            run = (run + 1) % pattern.size();
+            left_in_run = pattern[run];
+        }
+        step();
     }
 }
 
@@ -102,17 +177,193 @@ void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     Thin_Line(a, b, color, style);
 }
 
+void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb color) {
+    Release_Painter();
+    // The segment's bounds as Line gives them: its box grown by the pen width.
+    auto bounds_of = [width](QPoint a, QPoint b) {
+        return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+            .adjusted(-width, -width, width, width);
+    };
+    auto pen = [width](const QColor& ink) { return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    auto segment = [](QPainter& p, QPoint a, QPoint b) {
+        if (a == b)
+            p.drawPoint(a);
+        else
+            p.drawLine(a, b);
+    };
+    if (mode_ != vbCopyPen) {
+        for (int i = 0; i + 1 < count; ++i)
+            Masked(bounds_of(points[i], points[i + 1]), color, [&](QPainter& p, const QColor& ink) {
+                p.setPen(pen(ink));
+                segment(p, points[i], points[i + 1]);
+            });
+        return;
+    }
+    // The copy pen changes no pixel twice over, so the union of the segments' strokes is what
+    // counts: one painter draws each run of segments that reach the image as one polyline
+    // (a zero-length segment adds nothing to its neighbours' round ends; a run of them alone
+    // is a dot).
+    const QRect area = image_.rect();
+    const QRect near = area.adjusted(-Near_Margin, -Near_Margin, Near_Margin, Near_Margin);
+    QRect dirty;
+    std::vector<QPoint> run;
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen(QColor(color)));
+        auto flush = [&] {
+            if (run.size() == 1)
+                p.drawPoint(run[0]);
+            else if (run.size() > 1)
+                p.drawPolyline(run.data(), static_cast<int>(run.size()));
+            run.clear();
+        };
+        for (int i = 0; i + 1 < count; ++i) {
+            const QRect bounds = bounds_of(points[i], points[i + 1]).intersected(area);
+            if (bounds.isEmpty()) {
+                flush();
+                continue;
+            }
+            dirty |= bounds;
+            if (!near.contains(points[i]) || !near.contains(points[i + 1])) {
+                // The painter strokes a line reaching far off the image its own way: drawn
+                // alone, clipped to its bounds, as Line draws it.
+                flush();
+                p.setClipRect(bounds);
+                segment(p, points[i], points[i + 1]);
+                p.setClipping(false);
+                continue;
+            }
+            if (run.empty()) run.push_back(points[i]);
+            if (points[i + 1] != run.back()) run.push_back(points[i + 1]);
+        }
+        flush();
+    }
+    Settle_Vector_State();
+    if (!dirty.isNull()) Grow(dirty.left(), dirty.top(), dirty.right(), dirty.bottom());
+}
+
+QPainter& Scratch::Painter(QSize size) {
+    if (image_.size() != size) {
+        painter_.reset();
+        image_ = QImage(size, QImage::Format_RGB32);
+    }
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {
+    under.bounds = over.bounds = bounds;
+    under.spans.clear();
+    over.spans.clear();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+        for (int x = bounds.left(); x <= bounds.right();) {
+            const std::uint32_t ink = line[x];
+            if (ink == Blank) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x <= bounds.right() && line[x] == ink) ++x;
+            (ink == Under_Ink ? under : over).spans.push_back({y, from, x - from});
+        }
+    }
+}
+
+std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto bits = [](auto v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof v);
+        return static_cast<std::size_t>(b * 0xff51afd7ed558ccdull);
+    };
+    for (double v : {k.cx, k.cy, k.rx, k.ry}) mix(bits(v));
+    mix(bits(k.start));
+    mix(bits(k.end));
+    mix(static_cast<std::size_t>(k.width) * 31 + static_cast<std::size_t>(k.draw_style) * 7 +
+        static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0));
+    return h;
+}
+
+Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
+    if (next_ < entries_.size() && entries_[next_].key == key) return &entries_[next_++].covers;
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    next_ = it->second + 1;
+    return &entries_[it->second].covers;
+}
+
+Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
+    if (entries_.size() >= Memo_Capacity) Clear();
+    index_[key] = entries_.size();
+    entries_.push_back({key, {}});
+    next_ = entries_.size();
+    return entries_.back().covers;
+}
+
+void Arc_Memo::Clear() {
+    entries_.clear();
+    index_.clear();
+    next_ = 0;
+}
+
+void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
+    out.bounds = a.bounds.isEmpty() ? b.bounds : b.bounds.isEmpty() ? a.bounds : a.bounds.united(b.bounds);
+    out.spans.clear();
+    // Both lists run row by row, left to right: merge them, joining runs that touch.
+    std::size_t i = 0, j = 0;
+    auto before = [](const Coverage::Span& p, const Coverage::Span& q) {
+        return p.y != q.y ? p.y < q.y : p.x < q.x;
+    };
+    while (i < a.spans.size() || j < b.spans.size()) {
+        const bool from_a = j == b.spans.size() || (i < a.spans.size() && before(a.spans[i], b.spans[j]));
+        const Coverage::Span& next = from_a ? a.spans[i++] : b.spans[j++];
+        if (!out.spans.empty()) {
+            Coverage::Span& last = out.spans.back();
+            if (last.y == next.y && next.x <= last.x + last.length) {
+                last.length = std::max(last.length, next.x + next.length - last.x);
+                continue;
+            }
+        }
+        out.spans.push_back(next);
+    }
+}
+
+void Rasterizer::Apply(const Coverage& covered, QRgb color) {
+    if (covered.spans.empty()) return;
+    Release_Painter();
+    const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+    for (const Coverage::Span& span : covered.spans) {
+        std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
+        if (mode_ == vbCopyPen) {
+            Fill_Pixels(pixel, span.length, pen);
+        } else {
+            for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
+        }
+    }
+    const QRect& b = covered.bounds;
+    Grow(b.left(), b.top(), b.right(), b.bottom());
+}
+
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
+    Release_Painter();
     r = r.intersected(image_.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) Plot(x, y, color);
+        for (int x = r.left(); x <= r.right(); ++x) Put(x, y, color);
 }
 
 void Rasterizer::Apply_Mask(const QImage& mask, QPoint origin, QRgb color) {
+    Release_Painter();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(m[x]) >= 128) Plot(origin.x() + x, origin.y() + y, color);
+            if (qAlpha(m[x]) >= 128) Put(origin.x() + x, origin.y() + y, color);
     }
 }
 

@@ -9,7 +9,11 @@
 #include <QRect>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/drawing.h"
 
@@ -19,23 +23,152 @@ namespace platform::raster {
 std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 
 // A pixel coordinate from a drawing-area position (round half up, clamped far outside).
-int Round_Px(double v);
+inline int Round_Px(double v) {
+    constexpr double limit = 2.0e8;
+    const double t = v + 0.5;
+    if (t > -limit && t < limit) {
+        // floor(t) without the library call (baseline x86-64 has no rounding instruction).
+        const int i = static_cast<int>(t);
+        return t < i ? i - 1 : i;
+    }
+    if (!std::isfinite(v)) return v > 0 ? 1 << 28 : -(1 << 28);
+    return t > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
+}
+
+// Drawing-area pixels of positions in a scale: (v - origin) * basis / extent, the same
+// arithmetic for every mode (pixels: origin 0, basis and extent 1; twips: extent the twips
+// per pixel); an extent of 0 maps everything to 0.
+struct Pixel_Axis {
+    double origin = 0, basis = 1, extent = 1;
+    double operator()(double v) const { return extent == 0 ? 0 : (v - origin) * basis / extent; }
+};
+
+// out[i] = Round_Px(axis(v[i])) for i < n, two at a time where the processor allows.
+void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
+
+// Sets n pixels from p on to `value`.
+void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value);
+
+// Qt's raster fills and painter paths and the C library's wide memset may leave the upper
+// halves of the vector registers dirty; the program's own floating-point code, built for
+// baseline x86-64, then runs several times slower until they are cleared. Clears them on
+// processors that have them (a no-op elsewhere).
+void Settle_Vector_State();
+
+// The pixels of a rectangle (inside the image) that a painter path covers, as runs along
+// its rows.
+struct Coverage {
+    struct Span {
+        int y, x, length;
+    };
+    QRect bounds;
+    std::vector<Span> spans;
+};
+
+// An image the size of a drawing surface's, on which the copy pen's shapes are painted
+// where they lie on the surface, to learn which pixels they cover there. One painter stays
+// open on it: opening a painter on a whole canvas costs more than drawing a small shape.
+class Scratch {
+public:
+    // Paints `under` (when given), then `over` (when given), and gives the pixels of `bounds`
+    // each leaves in the end: those of `under` not painted over, and those of `over`.
+    template <class Under, class Over>
+    void Cover(QSize size, QRect bounds, const Under* under, const Over* over, Coverage& under_left,
+               Coverage& over_covered) {
+        QPainter& p = Painter(size);
+        p.setClipRect(bounds);
+        p.fillRect(bounds, QColor(Blank));
+        if (under) Paint_Fresh(p, *under, Under_Ink);
+        if (over) Paint_Fresh(p, *over, Over_Ink);
+        Read(bounds, under_left, over_covered);
+    }
+
+private:
+    static constexpr QRgb Blank = 0xFF000000u, Under_Ink = 0xFF0000FFu, Over_Ink = 0xFF00FF00u;
+    template <class Paint>
+    static void Paint_Fresh(QPainter& p, const Paint& paint, QRgb ink) {
+        // The state a new painter starts with.
+        p.setPen(QPen());
+        p.setBrush(QBrush());
+        paint(p, QColor(ink));
+    }
+    QPainter& Painter(QSize size);
+    // The pixels of `bounds` left in the under and the over ink.
+    void Read(QRect bounds, Coverage& under, Coverage& over) const;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers.
+struct Arc_Key {
+    double cx, cy, rx, ry;
+    float start, end;
+    int width, draw_style, fill_style;
+    bool whole;
+    bool operator==(const Arc_Key&) const = default;
+};
+
+// The pixels of circles and arcs drawn in the copy pen, kept for the same inputs: a redraw
+// at the same view draws every point marker where it was, and painting small shapes is the
+// costly part of a redraw. Valid for one image size.
+class Arc_Memo {
+public:
+    struct Covers {
+        Coverage fill, outline;   // the fill's pixels the outline leaves, the outline's
+        Coverage both;   // their union, once asked for
+        bool made = false;   // fill and outline found (a shape seen once has none yet)
+        bool both_made = false;
+    };
+    // The shapes kept for the inputs, or null. A redraw draws its shapes in the order of the
+    // one before, so the entry after the last one found is tried first.
+    Covers* Find(const Arc_Key& key);
+    Covers& Add(const Arc_Key& key);
+    void Clear();
+
+private:
+    struct Hash {
+        std::size_t operator()(const Arc_Key& k) const;
+    };
+    struct Entry {
+        Arc_Key key;
+        Covers covers;
+    };
+    std::vector<Entry> entries_;
+    std::unordered_map<Arc_Key, std::size_t, Hash> index_;
+    std::size_t next_ = 0;
+};
+
+// The union of two coverages of the same rectangle.
+void Unite(const Coverage& a, const Coverage& b, Coverage& out);
 
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
 // so XOR drawing repeated erases itself.
+//
+// A painter held open on the image (`held`, may be null) serves the copy pen's painter paths
+// of one primitive after another, markers above all, as opening a painter on a whole canvas
+// costs more than drawing a small shape; it ends before pixels are written directly.
 class Rasterizer {
 public:
-    Rasterizer(QImage& image, int mode) : image_(image), mode_(mode) {}
+    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr)
+        : image_(image),
+          mode_(mode),
+          held_(held),
+          bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
+          stride_(image.bytesPerLine() / 4),
+          width_(image.width()),
+          height_(image.height()) {}
 
     void Plot(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        line[x] = Rop(line[x], color, mode_);
-        Grow(x, y, x, y);
+        Release_Painter();
+        Put(x, y, color);
     }
 
     // A one-pixel line from p1 up to, not including, p2; dashed styles skip their off runs.
-    void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style);
+    void Thin_Line(QPoint p1, QPoint p2, QRgb color, int style) {
+        if (p1 == p2) return;   // nothing from a point up to, not including, itself
+        Release_Painter();
+        Stepped_Line(p1, p2, color, style);
+    }
 
     // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
     // copy pen paints straight onto the image; the other operations go through a coverage
@@ -44,11 +177,29 @@ public:
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
-        if (mode_ == vbCopyPen) {
-            QPainter p(&image_);
-            p.setRenderHint(QPainter::Antialiasing, false);
+        if (mode_ == vbCopyPen && held_) {
+            if (!*held_) {
+                *held_ = std::make_unique<QPainter>(&image_);
+                (*held_)->setRenderHint(QPainter::Antialiasing, false);
+            }
+            // The state a new painter starts with, but for the clip.
+            QPainter& p = **held_;
             p.setClipRect(bounds);
+            p.setPen(QPen());
+            p.setBrush(QBrush());
             paint(p, QColor(color));
+            Settle_Vector_State();
+            Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+            return;
+        }
+        if (mode_ == vbCopyPen) {
+            {
+                QPainter p(&image_);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setClipRect(bounds);
+                paint(p, QColor(color));
+            }
+            Settle_Vector_State();
             Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
             return;
         }
@@ -60,8 +211,17 @@ public:
             p.translate(-bounds.topLeft());
             paint(p, QColor(Qt::white));
         }
+        Settle_Vector_State();
         Apply_Mask(mask, bounds.topLeft(), color);
     }
+
+    // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
+    void Apply(const Coverage& covered, QRgb color);
+
+    // Segments (points[i], points[i + 1]) of a pen `width` > 1 pixels wide (round caps and
+    // joins), each drawn as Line draws it on its own: in the copy pen all with one painter,
+    // otherwise each through its own coverage mask.
+    void Wide_Polyline(const QPoint* points, int count, int width, QRgb color);
 
     void Fill_Rect(QRect r, QRgb color);
 
@@ -71,6 +231,15 @@ public:
     }
 
 private:
+    void Release_Painter() {
+        if (held_ && *held_) held_->reset();
+    }
+    void Put(int x, int y, QRgb color) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        std::uint32_t& pixel = bits_[y * stride_ + x];
+        pixel = Rop(pixel, color, mode_);
+        Grow(x, y, x, y);
+    }
     void Grow(int x0, int y0, int x1, int y1) {
         min_x_ = std::min(min_x_, x0);
         min_y_ = std::min(min_y_, y0);
@@ -78,11 +247,16 @@ private:
         max_y_ = std::max(max_y_, y1);
     }
     void Apply_Mask(const QImage& mask, QPoint origin, QRgb color);
+    void Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style);
     // A very long line: only its part inside the image (plus a margin) is stepped.
     void Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style);
 
     QImage& image_;
     int mode_;
+    std::unique_ptr<QPainter>* held_;
+    std::uint32_t* bits_;
+    qsizetype stride_;
+    int width_, height_;
     int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
 };
 

@@ -2,16 +2,25 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
 
 namespace platform {
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
+    // A painter left open on the image by the copy pen's painter paths (raster::Rasterizer);
+    // ended by Pixels(). Declared after the image, so it ends first.
+    mutable std::unique_ptr<QPainter> held_painter;
+    raster::Scratch scratch;   // where circles drawn again find their pixels
+    raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
     // The pixel extents of the drawing area that scale_width and scale_height were defined
@@ -45,6 +54,24 @@ struct Drawing_Surface::Surface_Impl {
     int Basis_H() const { return unit_px_h > 0 ? unit_px_h : Height_Px(); }
     double Left() const { return scale_mode == vbUser ? scale_left : 0.0; }
     double Top() const { return scale_mode == vbUser ? scale_top : 0.0; }
+    // The mapping of positions in the present scale to drawing-area pixels.
+    raster::Pixel_Axis X_Axis() const {
+        if (scale_mode == vbPixels) return {};
+        if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelX()};
+        return {scale_left, static_cast<double>(Basis_W()), scale_width};
+    }
+    raster::Pixel_Axis Y_Axis() const {
+        if (scale_mode == vbPixels) return {};
+        if (scale_mode == vbTwips) return {0, 1, Screen::TwipsPerPixelY()};
+        return {scale_top, static_cast<double>(Basis_H()), scale_height};
+    }
+    double X_Px(double x) const { return X_Axis()(x); }
+    double Y_Px(double y) const { return Y_Axis()(y); }
+    // The image for direct pixel access: the held painter ends first.
+    QImage& Pixels() const {
+        held_painter.reset();
+        return const_cast<QImage&>(image);
+    }
     void Changed(const QRect& area) {
         if (!in_paint && changed) changed(area);
     }

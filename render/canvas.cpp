@@ -80,16 +80,15 @@ void Draw_Work_Poly() {
     const long colour = Palette_Colour(Draw_Colour);
     if (colour < 0) return;
     const int last = Work_Count > Poly_Capacity ? Poly_Capacity : Work_Count;
-    float x0 = Canvas_X(Work_X[1]);
-    float y0 = Canvas_Y(Work_Y[1]);
-    for (int i = 1; i < last; ++i) {
-        const float x1 = Canvas_X(Work_X[i + 1]);
-        const float y1 = Canvas_Y(Work_Y[i + 1]);
-        if (!Drawable(x0, y0) || !Drawable(x1, y1)) return;
-        Canvas_Target->Line(x0, y0, x1, y1, colour);
-        x0 = x1;
-        y0 = y1;
+    // Canvas points up to the first one that cannot be drawn: the polyline stops there.
+    float xs[Poly_Capacity], ys[Poly_Capacity];
+    int count = 0;
+    for (int i = 1; i <= last; ++i, ++count) {
+        xs[count] = Canvas_X(Work_X[i]);
+        ys[count] = Canvas_Y(Work_Y[i]);
+        if (!Drawable(xs[count], ys[count])) break;
     }
+    Canvas_Target->Polyline(xs, ys, count, colour);
 }
 
 void Draw_Work_Segment(float x1, float y1, float x2, float y2) {

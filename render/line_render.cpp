@@ -8,9 +8,9 @@
 #include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/clip.h"
+#include "render/curve_cache.h"
 #include "render/draw_state.h"
 #include "render/line_render_detail.h"
-#include "render/spline_curve.h"
 #include "render/text_elements.h"
 
 std::int16_t Fabric_Class_Colour(float group) {
@@ -47,7 +47,7 @@ void Current_To_Ctrl() {
 // Only evaluates the current curve into the curve buffer, then draws its style.
 void Styled_Curve() {
     Draw_Target = "プリンター";
-    Spline_Curve();
+    Line_Spline_Curve(Cur_Layer, Cur_Line);
     Out_Line();
     Draw_Target = "";
 }
@@ -62,12 +62,12 @@ void Draw_Line_Body(Body_Variant variant) {
         Current_To_Ctrl();
         Line_Pen();
         if (variant == Body_Variant::Erase) {
-            Spline_Curve();
+            Line_Spline_Curve(Cur_Layer, Cur_Line);
             if (style >= 2) Styled_Curve();
         } else if (style >= 2) {
             Styled_Curve();
         } else {
-            Spline_Curve();
+            Line_Spline_Curve(Cur_Layer, Cur_Line);
         }
         Pen(1);
         if (kind >= 1 && kind <= 4) Disp_Line_Prep();

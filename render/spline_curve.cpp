@@ -3,8 +3,10 @@
 #include "core/model/registers.h"
 #include "render/canvas.h"
 
-void Spline_Curve() {
-    switch (Spline_Evaluate()) {
+void Spline_Curve() { Draw_Spline_Outcome(Spline_Evaluate()); }
+
+void Draw_Spline_Outcome(Spline_Outcome outcome) {
+    switch (outcome) {
     case Spline_Outcome::Nothing:
     case Spline_Outcome::Length:
         return;

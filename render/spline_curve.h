@@ -11,3 +11,6 @@
 // Reads Ctrl_Count, Ctrl_X/Y, Curve_Len_Req, Draw_Target; writes Curve_Count, Curve_X/Y,
 // Param_T, Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (when it draws).
 void Spline_Curve();
+// The drawing half of Spline_Curve, for an evaluation that left `outcome`.
+// Reads Draw_Target, Curve_Count, Curve_X/Y; writes Work_Count/X/Y (when it draws).
+void Draw_Spline_Outcome(Spline_Outcome outcome);

@@ -16,9 +16,9 @@
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
+#include "render/curve_cache.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
-#include "render/spline_curve.h"
 #include "render/ui_targets.h"
 
 float View_Hist_Scale[View_Hist_Last + 1];
@@ -169,7 +169,7 @@ void Move_Frame_Feedback() {
                 Ctrl_Y[p - 1] = Line_Y[1][line][p];
             }
             Ctrl_Count = static_cast<std::int16_t>(n - 1);
-            Spline_Curve();
+            Line_Spline_Curve(1, line);
         } else {
             Work_Count = static_cast<std::int16_t>(n);
             for (int p = 1; p <= n; ++p) {

@@ -1,9 +1,20 @@
-// Full redraw of a drawing of 3,000 curves of 33 points on a 1920 x 1080 canvas.
+// Full redraw of a drawing of 3,000 curves of 33 points on a 1920 x 1080 canvas, against the
+// painter floor: Qt's painter alone drawing the same evaluated curves (one drawPolyline per
+// curve) at the same pen width, timed alternately with the redraw in the same run. Each
+// benchmark reports redraw_ms, floor_ms and vs_floor (their ratio) as counters; the goal is
+// vs_floor <= 0.5 at width 1 and <= 1.2 at widths 2 and 3.
+//
+//     build/tests/render/bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <vector>
 
+#include "app/calibration.h"
+#include "app/tool_state.h"
 #include "core/basic/shared_state.h"
+#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "platform/platform.h"
@@ -18,7 +29,10 @@ public:
     platform::PictureBox pic9{this};
 };
 
-void Fill_Drawing() {
+constexpr float Bench_Scale_Span = 1250000.0f;   // model units across the canvas
+constexpr float Bench_Offset = 40000;
+
+void Fill_Drawing(int width) {
     Layer_Count = 1;
     Item_Count[1] = 4;
     const float corners[5][2] = {{0, 0}, {0, Frame_Height}, {Frame_Width, Frame_Height}, {Frame_Width, 0}, {0, 0}};
@@ -44,50 +58,141 @@ void Fill_Drawing() {
         attr[2] = 0;
         attr[3] = 1;
         attr[4] = 1;
-        attr[5] = 0;
+        attr[5] = static_cast<std::int16_t>(width);
         Line_Group[1][line] = 12345;
     }
 }
 
-void BM_Redraw_All_3000_Curves(benchmark::State& state) {
-    basic::Reset_Shared_State();
-    platform::Screen::Set_Size_For_Test(1920, 1080, 15.0f);
-    Bench_Window window;
-    window.Move(0, 0, 1920 * 15, 1080 * 15);
-    window.pic9.Move(0, 0, 1920 * 15, 1080 * 15);
-    window.Show();
-    platform::DoEvents();
-    Canvas_Target = &window.pic9;
-    Canvas_Scale_Reset();
-    Fill_Drawing();
-    View_Scale = window.pic9.ScaleWidth() / 1250000.0f;
-    View_OffX = 40000;
-    View_OffY = 40000;
-    for (auto _ : state) {
-        Redraw_All();
-        benchmark::ClobberMemory();
+// The evaluated curves of the drawing in canvas units, as the redraw hands them to the canvas.
+std::vector<platform::Floor_Polyline> Evaluated_Curves() {
+    std::vector<platform::Floor_Polyline> curves;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        Spline_Of_Points(Line_X[1][line], Line_Y[1][line], Line_Npts[1][line]);
+        platform::Floor_Polyline curve;
+        for (int p = 1; p <= Curve_Count; ++p) {
+            curve.xs.push_back(Canvas_X(Curve_X[p]));
+            curve.ys.push_back(Canvas_Y(Curve_Y[p]));
+        }
+        curve.color = Palette_Colour(Line_Attr[1][line][0]);
+        curves.push_back(std::move(curve));
     }
-    state.SetItemsProcessed(state.iterations() * Line_Capacity);
-    state.counters["canvas_px"] = window.pic9.Image().Width_Pixels();
-    Canvas_Target = nullptr;
-    platform::Screen::Clear_Test_Size();
+    return curves;
 }
-BENCHMARK(BM_Redraw_All_3000_Curves)->Unit(benchmark::kMillisecond);
 
-// The same redraw with no canvas attached: the share of the curve evaluation and the renderer's
-// own work, without the pixels.
-void BM_Redraw_All_3000_Curves_Without_Canvas(benchmark::State& state) {
+// The canvas of the drafting window at full-screen size, with the drawing in view.
+class Bench_Canvas {
+public:
+    explicit Bench_Canvas(int width) {
+        basic::Reset_Shared_State();
+        platform::Screen::Set_Size_For_Test(1920, 1080, 15.0f);
+        window.Move(0, 0, 1920 * 15, 1080 * 15);
+        window.pic9.Move(0, 0, 1920 * 15, 1080 * 15);
+        window.Show();
+        platform::DoEvents();
+        Canvas_Target = &window.pic9;
+        Canvas_Scale_Reset();
+        Fill_Drawing(width);
+        View_Scale = window.pic9.ScaleWidth() / Bench_Scale_Span;
+        View_OffX = Bench_Offset;
+        View_OffY = Bench_Offset;
+        curves = Evaluated_Curves();
+        this->width = width;
+    }
+    ~Bench_Canvas() {
+        Canvas_Target = nullptr;
+        platform::Screen::Clear_Test_Size();
+    }
+    double Floor_Ms() {
+        const auto start = std::chrono::steady_clock::now();
+        window.pic9.Painter_Floor(curves, width);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Bench_Window window;
+    std::vector<platform::Floor_Polyline> curves;
+    int width = 1;
+};
+
+// Times `step` in the benchmark's loop and, alternately with it, the painter floor.
+template <class Step>
+void Against_Floor(benchmark::State& state, Bench_Canvas& canvas, Step step) {
+    double own = 0, floor = 0;
+    step();   // the first redraw evaluates every curve; the ones timed find them kept
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        // Reading a pixel waits for everything drawn to be on the canvas, as the window's
+        // next paint does.
+        benchmark::DoNotOptimize(canvas.window.pic9.Point(0, 0));
+        own += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        floor += canvas.Floor_Ms();
+        state.ResumeTiming();
+        benchmark::ClobberMemory();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["redraw_ms"] = own / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["vs_floor"] = floor > 0 ? own / floor : 0;
+}
+
+// Full redraw at pen width 1, 2, 3.
+void BM_Full_Redraw(benchmark::State& state) {
+    Bench_Canvas canvas(static_cast<int>(state.range(0)));
+    Against_Floor(state, canvas, [] { Redraw_All(); });
+    state.SetItemsProcessed(state.iterations() * Line_Capacity);
+}
+BENCHMARK(BM_Full_Redraw)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One wheel notch: a zoom box around the view, toward and back in turn, each a zoom and its
+// redraw. The box also moves a little each time, so that no view repeats an earlier one.
+void BM_Wheel_Step(benchmark::State& state) {
+    Bench_Canvas canvas(1);
+    Tool_Mode = 1;
+    Screen_Cal[0] = 1;
+    Screen_Cal[1] = Screen_Cal[2] = 1.0e9f;   // no extra offset after the zoom
+    const float base = View_Scale;
+    int notch = 0;
+    Against_Floor(state, canvas, [&] {
+        // Zoom_Tool makes the scale Frame_Right / box width and puts the box's corner at
+        // canvas point (5000, 2000).
+        const float scale = notch % 2 == 0 ? base / 0.6f : base;
+        const float drift = 777.7f * static_cast<float>(notch++);
+        const float w = Frame_Width / scale;
+        Geo_X1 = 5000 / scale - Bench_Offset + drift;
+        Geo_Y1 = 2000 / scale - Bench_Offset + drift;
+        Geo_X2 = Geo_X1 + w;
+        Geo_Y2 = Geo_Y1 + w * 0.6f;
+        Zoom_Tool();
+    });
+}
+BENCHMARK(BM_Wheel_Step)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A command changes one point of one curve, then the canvas is redrawn.
+void BM_One_Line_Change(benchmark::State& state) {
+    Bench_Canvas canvas(1);
+    float nudge = 500;
+    Against_Floor(state, canvas, [&] {
+        Line_Y[1][1500][17] += nudge;
+        nudge = -nudge;
+        Redraw_All();
+    });
+}
+BENCHMARK(BM_One_Line_Change)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same redraw with no canvas attached: the share of the renderer's own work.
+void BM_Redraw_All_Without_Canvas(benchmark::State& state) {
     basic::Reset_Shared_State();
-    Fill_Drawing();
+    Fill_Drawing(1);
     View_Scale = 0.0037f;
-    View_OffX = 40000;
-    View_OffY = 40000;
+    View_OffX = Bench_Offset;
+    View_OffY = Bench_Offset;
     for (auto _ : state) {
         Redraw_All();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * Line_Capacity);
 }
-BENCHMARK(BM_Redraw_All_3000_Curves_Without_Canvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw_All_Without_Canvas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,80 @@
+// Polyline against the same segments drawn one Line at a time: the same pixels, log and
+// current point, for every pen width, mode and style.
+#include <QImage>
+#include <random>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+class Two_Canvases : public Form {
+public:
+    Two_Canvases() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 500 * 15.0f, 300 * 15.0f);
+        for (PictureBox* pic : {&by_polyline, &by_line}) {
+            pic->BorderStyle(0);
+            pic->Move(0, 0, 160, 120);
+            pic->Scale(0, 0, 1600, 1200);   // ten units a pixel, so points fall between pixels
+            pic->BackColor(vbBlack);
+            pic->Log_Drawing(true);
+        }
+    }
+    PictureBox by_polyline{this};
+    PictureBox by_line{this};
+};
+
+class Polyline_Test : public Platform_Test {};
+
+// Random walks of short steps (most segments within one pixel, many of none), with turns,
+// long jumps and points far off the image (ten units a pixel).
+std::vector<float> Walk(std::mt19937& random, int count, float far) {
+    std::uniform_real_distribution<float> step(-12, 12), jump(-far, far), pick(0, 1);
+    std::vector<float> v{800};
+    for (int i = 1; i < count; ++i) {
+        const float r = pick(random);
+        v.push_back(r < 0.05f ? jump(random) : r < 0.25f ? v.back() : v.back() + step(random));
+    }
+    return v;
+}
+
+TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
+    struct Case {
+        int width, mode, style;
+    };
+    const Case cases[] = {{1, vbCopyPen, vbSolid}, {1, vbCopyPen, vbDot}, {1, vbXorPen, vbDashDot},
+                          {2, vbCopyPen, vbSolid}, {3, vbCopyPen, vbSolid}, {2, vbXorPen, vbSolid},
+                          {3, vbCopyPen, vbInvisible}, {4, vbCopyPen, vbSolid}};
+    std::mt19937 random(43);
+    for (const Case& c : cases) {
+        for (int trial = 0; trial < 60; ++trial) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
+                                            << " trial " << trial);
+            Two_Canvases canvases;
+            // Up to half a million pixels off, and beyond the pixel range (3e8 pixels).
+            const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500, 3.0e9f};
+            const float far = fars[trial % 5];
+            const int count = 2 + trial * 3;
+            std::vector<float> xs = Walk(random, count, far), ys = Walk(random, count, far);
+            for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) {
+                pic->DrawWidth(c.width);
+                pic->DrawMode(c.mode);
+                pic->DrawStyle(c.style);
+            }
+            const long colour = RGB(40 + trial, 200, 90);
+            canvases.by_polyline.Polyline(xs.data(), ys.data(), count, colour);
+            for (int i = 0; i + 1 < count; ++i) canvases.by_line.Line(xs[i], ys[i], xs[i + 1], ys[i + 1], colour);
+            EXPECT_TRUE(canvases.by_polyline.Backing() == canvases.by_line.Backing());
+            EXPECT_EQ(canvases.by_polyline.Drawing_Log(), canvases.by_line.Drawing_Log());
+            EXPECT_EQ(canvases.by_polyline.CurrentX(), canvases.by_line.CurrentX());
+            EXPECT_EQ(canvases.by_polyline.CurrentY(), canvases.by_line.CurrentY());
+            if (HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
