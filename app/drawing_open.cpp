@@ -74,22 +74,22 @@ Read_Status Open_Drawing_Named(const std::string& path) {
     return status;
 }
 
-void File_Open_Dialog() {
+bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
     dialog.Flags(platform::cdlOFNHideReadOnly);
     dialog.MaxFileSize(256);
-    if (!dialog.ShowOpen()) return;
+    if (!dialog.ShowOpen()) return false;
     const std::string name = dialog.FileName();
-    if (name.empty()) return;
+    if (name.empty()) return false;
 
     for (const char* picture : {".jpeg", ".jpg", ".JPG", ".JPEG", ".bmp", ".BMP"}) {
         if (Ends_With(name, picture)) {
             if (auto* form = file_ui::Drafting_Window()) form->pic9.Picture(platform::LoadPicture(name));
-            return;
+            return false;
         }
     }
-    if (!Ends_With(name, ".jcc") && !Ends_With(name, ".tca")) return;
+    if (!Ends_With(name, ".jcc") && !Ends_With(name, ".tca")) return false;
 
     const Read_Status status = Open_Drawing_Named(name);
     if (status != Read_Status::Done) {
@@ -97,10 +97,11 @@ void File_Open_Dialog() {
         if (status == Read_Status::Damaged)
             platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation,
                              "読込エラー");
-        return;
+        return false;
     }
     Modified = 0;
     Window_Title();
+    return true;
 }
 
 Read_Status Import_Other_Drawing() {

@@ -20,8 +20,8 @@ void File_Save();
 
 // Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
 // canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a
-// drawing was opened.
-void File_Open_Dialog();
+// drawing was opened. True when a drawing was opened (then Modified is 0).
+bool File_Open_Dialog();
 
 // Reads the drawing file named by Cur_File into the tables. Reads Cur_File, App_Dir, Lib_Slot;
 // writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,

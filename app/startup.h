@@ -17,6 +17,8 @@ extern std::string Dated_Drive;     // "C:": drive of the dated-save browser
 extern std::int16_t Stamp_Align;    // -1: a stamped text follows the picked line
 extern std::string Doc_Kind;        // "図面" (drawings) or "仕様書" (specification sheets)
 extern std::int16_t Menu_Kind;      // 1: Form2.Menu_main shows the main menu; else the batch menu
+// The help page that the file menu's " Help" and the system menu's "HELP" open.
+constexpr std::string_view Help_Address = "https://example.org/help/";
 // The program's argument as it was given (the path of a drawing, maybe in quotes).
 extern std::string Command_Line;
 

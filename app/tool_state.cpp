@@ -2,6 +2,7 @@
 
 #include "app/drafting_link.h"
 #include "app/menus.h"
+#include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "render/canvas.h"
@@ -175,6 +176,11 @@ void Info_Msg() {
     Saved_Colour = Draw_Colour;
     Drafting().Set_BackColor("info", Light_Red);
     Drafting().Set_Text("info", Msg_Text);
+}
+
+void Not_Ready_Notice(std::string_view caption) {
+    Msg_Text = "        < " + basic::Trim(caption) + " >    この機能はまだ組み込まれていません。";
+    Info_Msg();
 }
 
 void Info_Hilite() { Drafting().Set_BackColor("info", Guidance_Grey); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/model/registers.h"
 
@@ -64,6 +65,10 @@ void Input_Clear();
 // Shows Msg_Text in the guidance box on light red. Reads Msg_Text, Draw_Colour; writes
 // Saved_Colour, Form2.info.
 void Info_Msg();
+// A menu row, button or canvas mode whose tool is not built yet: shows
+// "        < " + the entry's trimmed caption + " >    この機能はまだ組み込まれていません。" through
+// Info_Msg and arms nothing. Writes Msg_Text and what Info_Msg writes.
+void Not_Ready_Notice(std::string_view caption);
 // Gives the guidance box its normal dark-grey background. Writes Form2.info.
 void Info_Hilite();
 // Runs the drafting window's right-click finisher, as a right click on the canvas does.

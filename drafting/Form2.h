@@ -343,6 +343,24 @@ public:
     // zero shows a message box and keeps the first operand. An unreadable display stops it.
     void 電卓8888();
 
+    // ---- file, ruler, toolbox, sewing-box and parts menus, system menu (drafting/menus/) ----
+    // A click hides the drawn menus and runs or arms its row; a row whose tool comes later
+    // shows Not_Ready_Notice. Each row reads and writes the registers of what it runs.
+    void Subシステム_Click(int Index);
+
+private:
+    void Wire_Submenus();
+    void PicMenu2_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu2_MouseMove(int Button, int Shift, float X, float Y);
+    void PicMenu3_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu3_MouseMove(int Button, int Shift, float X, float Y);
+    void PicMenu4_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu4_MouseMove(int Button, int Shift, float X, float Y);
+    void PicMenu5_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu5_MouseMove(int Button, int Shift, float X, float Y);
+    void PicMenu6_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMenu6_MouseMove(int Button, int Shift, float X, float Y);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -88,6 +88,7 @@ void Form2::Wire_Handlers() {
     Wire_Menus();
     Wire_Calculator();
     Wire_Keypads();
+    Wire_Submenus();
     Che_Grid1.Click.Connect(this, &Form2::Che_Grid1_Click);
     Chec直交.Click.Connect(this, &Form2::Chec直交_Click);
     Chec点捕.Click.Connect(this, &Form2::Chec点捕_Click);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +21,15 @@ std::vector<std::string>& Opened() {
     return opened;
 }
 
-void Reset_Opened() { Opened().clear(); }
+std::vector<std::string>& Started() {
+    static std::vector<std::string> started;
+    return started;
+}
+
+void Reset_Opened() {
+    Opened().clear();
+    Started().clear();
+}
 const basic::Shared_State_Reset reset_opened{&Reset_Opened};
 
 int g_argc = 1;
@@ -97,5 +107,15 @@ bool Open_URL(std::string_view address) {
 }
 
 const std::vector<std::string>& Opened_URLs() { return Opened(); }
+
+bool Start_Program(std::string_view path) {
+    Started().emplace_back(path);
+    const QFileInfo program(qt::Q(path));
+    if (!program.isFile() || !program.isExecutable()) return false;
+    if (Dialog_Script::Enabled()) return true;
+    return QProcess::startDetached(program.absoluteFilePath(), {}, program.absolutePath());
+}
+
+const std::vector<std::string>& Started_Programs() { return Started(); }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // System services the windows call: the program's folders, the help page in the browser,
-// keystrokes sent to our own windows, the wheel filter of the drafting window, the event loop.
+// other programs started, keystrokes sent to our own windows, the wheel filter of the drafting window, the event loop.
 // File services (folder exists, create folder, directory listing, copy, rename, delete, file
 // length) are in core/basic/paths.h.
 #pragma once
@@ -33,6 +33,12 @@ std::string System_Directory();
 // In scripted mode (tests) nothing is launched and the address is only recorded.
 bool Open_URL(std::string_view address);
 const std::vector<std::string>& Opened_URLs();
+// Starts the program at `path` (a file path) detached, in its own folder, and returns at once;
+// false when it cannot be started (missing or not executable). In scripted mode (tests)
+// nothing is launched: the path is recorded and the answer is whether it names an executable
+// file.
+bool Start_Program(std::string_view path);
+const std::vector<std::string>& Started_Programs();
 // Sends keystrokes to the window that has the focus, as typed ("{ENTER}", "{TAB}", "+{TAB}",
 // "^a", plain characters). Only our own windows receive them.
 void SendKeys(std::string_view keys);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // -1 while a tool chosen by a canvas key runs (the menus then leave the focus alone); 0 after
 // a main-menu click.
@@ -19,3 +20,14 @@ extern std::int16_t Pick_Colour;
 
 // 15 while the orthogonal constraint box is ticked, 1,000 while it is not.
 extern std::int16_t Ortho_Step;
+
+// Kind of circular symbol the circle tool draws: "円" (by radius) or "円周指定円" (by
+// circumference).
+extern std::string Shape_Kind;
+
+// Direction fabric marking lays the parts: "Velk" (along the fabric) or "Zarn" (across).
+extern std::string Layout_Kind;
+
+// Layout_Kind from the last fabric frame (kind code 11) of layer 1: "Velk" when it is higher
+// than wide, else "Zarn"; without a frame Layout_Kind stays. Reads layer 1's lines.
+void Fabric_Direction();

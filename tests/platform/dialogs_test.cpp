@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "demo_window.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
@@ -89,6 +92,22 @@ TEST_F(Dialogs_Test, ModalWindowsAreDrivenByTheScript) {
 TEST_F(Dialogs_Test, HelpAddressesAreRecordedNotLaunched) {
     EXPECT_TRUE(Open_URL("https://example.invalid/help"));
     EXPECT_EQ(Opened_URLs(), (std::vector<std::string>{"https://example.invalid/help"}));
+}
+
+TEST_F(Dialogs_Test, ProgramsAreCheckedAndRecordedNotStarted) {
+    const auto dir = std::filesystem::temp_directory_path() / "drimosa_start_program";
+    std::filesystem::create_directories(dir);
+    const auto program = dir / "Quisel-TS";
+    { std::ofstream(program) << "#!/bin/sh\n"; }
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const auto plain = dir / "notes.txt";
+    { std::ofstream(plain) << "x"; }
+    EXPECT_TRUE(Start_Program(program.string()));
+    EXPECT_FALSE(Start_Program(plain.string()));
+    EXPECT_FALSE(Start_Program((dir / "Tavenor").string()));
+    EXPECT_EQ(Started_Programs(),
+              (std::vector<std::string>{program.string(), plain.string(), (dir / "Tavenor").string()}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

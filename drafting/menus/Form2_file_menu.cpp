@@ -1,0 +1,84 @@
+// The drawn file menu PicMenu2: the drawing-level operations. A click hides the drawn menus
+// and runs its row; the running command is left alone (rows that end it say so), and file
+// rows do not count towards the automatic history copy.
+#include <string>
+
+#include "app/file_menu.h"
+#include "app/layout.h"
+#include "app/menus.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "core/basic/paths.h"
+#include "core/files/backup_file.h"
+#include "drafting/Form2.h"
+#include "drafting/menus/drawn_menus.h"
+#include "drafting/menus/file_commands.h"
+#include "render/view.h"
+
+namespace {
+
+// " 仕 様 書": the specification-sheet drawing parked in backup slot "BackUp4". The drawing
+// on screen is kept in the undo ring first; without a parked sheet nothing changes.
+void Spec_Sheet_Load() {
+    if (!basic::File_Exists(Backup_Path("BackUp4"))) {
+        Form2().info.Text("        < 仕 様 書 >    保管された仕様書がありません。");
+        return;
+    }
+    Undo_Push();
+    Doc_Kind = "仕様書";
+    Backup_Name = "BackUp4";
+    Backup_Load();
+    Zoom_All();
+}
+
+struct File_Menu_Row {
+    int row;
+    void (*action)();       // null: the row's tool comes later (Not_Ready_Notice)
+};
+
+// Rows 1, 12, 16 and 24 (blank and separators) do nothing.
+const File_Menu_Row File_Rows[] = {
+    {2, &Menu_Help},
+    {3, [] { Menu_Settings(Menu_Source::File_Menu); }},
+    {4, [] { Menu_New_Drawing(Menu_Source::File_Menu); }},
+    {5, [] { Menu_Open_Drawing(Menu_Source::File_Menu); }},
+    {6, nullptr},    // dated-save browser for opening (F日時)
+    {7, [] { Menu_Save("保存_New"); }},
+    {8, nullptr},    // dated save (F日時)
+    {9, nullptr},    // overwrite-history browser (F日時)
+    {10, nullptr},   // print layout (mode 97)
+    {11, &Menu_Import_Drawing},
+    {13, [] { DXF_Import(); }},
+    {14, nullptr},   // DXF export dialog (FormDXF_Out)
+    {15, &Menu_DXF_Palette},
+    {17, &Spec_Sheet_Load},
+    {18, [] { Hand_Over("TS", "Quisel-TS"); }},
+    {19, [] { Hand_Over("DS", "Quisel-DS"); }},
+    {20, [] { Hand_Over("PT", "Quisel-PT"); }},
+    {21, nullptr},   // block-drafting window (g)
+    {22, [] { Hand_Over("Dn", "Quisel-Dn"); }},
+    {23, [] { Hand_Over("", "Tavenor"); }},
+    {25, nullptr},   // serial plotter (mode 99)
+    {26, nullptr},   // plotter through the printer connection (mode 99)
+    {27, [] { Net_Open_Text(); }},
+    {28, [] { Net_Save_Text(); }},
+};
+
+}  // namespace
+
+void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
+    Menu_Panels_Hide();
+    const int row = Drawn_Menu_Row(Y);
+    for (const File_Menu_Row& r : File_Rows) {
+        if (r.row != row) continue;
+        if (r.action)
+            r.action();
+        else
+            Not_Ready_Notice(Menu_File[row]);
+    }
+    if (Opt_Flags != 0) View_Reset_Cursor();
+}
+
+void Form2::PicMenu2_MouseMove(int, int, float, float Y) { Drawn_Menu_Hover(PicMenu2, Menu_File, Menu_Items[1], Y); }

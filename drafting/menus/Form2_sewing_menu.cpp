@@ -1,0 +1,32 @@
+// The drawn sewing box PicMenu5: garment tools and generators. A click ends the running
+// command and empties the selection before the row arms its tool.
+#include "app/menus.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/menus/drawn_menus.h"
+
+namespace {
+
+// Rows 1, 6 to 9, 11 and 15 (blank, " *" and separators) only end the running command.
+// Row 12 arms the seam allowance by outline clicks.
+const Tool_Menu_Row Rows[] = {
+    Later(2),    // dart layout of the automatic tool panel (Form袖)
+    Later(3),    // collar generator "シャツ衿1" (mode 100)
+    Later(4),    // sleeve generator (mode 100)
+    Later(5),    // waistband generator (mode 100)
+    Later(10),   // template pages of the automatic tool panel (Form袖)
+    {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
+    {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
+    {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
+    Later(16),   // flare layout of the automatic tool panel (Form袖)
+    Later(17),   // frill (mode 195)
+    Later(18),   // facing (mode 190)
+};
+
+}  // namespace
+
+void Form2::PicMenu5_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Sewing, Y); }
+
+void Form2::PicMenu5_MouseMove(int, int, float, float Y) {
+    Drawn_Menu_Hover(PicMenu5, Menu_Sewing, Menu_Items[4], Y);
+}

@@ -1,0 +1,51 @@
+// The menu bar's system menu "ファイル" (the menu array Subシステム): the drawing-level
+// operations of the file menu in a window menu. Opening the menu bar already ended the running
+// command; the entries move no pointer at the end. The hidden entries (8, 11, 12, 14, 20, 21,
+// 25, 28, 30) cannot be chosen; their actions are here all the same.
+#include <string>
+
+#include "app/file_menu.h"
+#include "app/tool_state.h"
+#include "drafting/Form2.h"
+#include "drafting/menus/file_commands.h"
+#include "drafting/menus/system_menu_table.h"
+
+namespace {
+
+struct System_Menu_Action {
+    int index;
+    void (*action)();       // null: the entry's tool comes later (Not_Ready_Notice)
+};
+
+// Entries 6 and 24 (separators) do nothing.
+const System_Menu_Action System_Actions[] = {
+    {0, [] { Menu_Settings(Menu_Source::System_Menu); }},
+    {1, [] { Menu_New_Drawing(Menu_Source::System_Menu); }},
+    {2, [] { Menu_Open_Drawing(Menu_Source::System_Menu); }},
+    {3, [] { Menu_Save("保存_New"); }},
+    {5, [] { Menu_Save("保存_Old"); }},
+    {7, nullptr},    // print layout (mode 97)
+    {8, nullptr},    // roll print through fabric marking (F生地)
+    {9, &Menu_Import_Drawing},
+    {11, nullptr},   // plotter paper frame (mode 180)
+    {12, nullptr},   // plotter through the printer connection (mode 182)
+    {14, nullptr},   // serial plotter (mode 99)
+    {20, [] { Net_Save_Text(); }},
+    {21, [] { Net_Open_Text(); }},
+    {25, [] { DXF_Import(); }},
+    {28, nullptr},   // DXF export dialog (FormDXF_Out)
+    {30, &Menu_DXF_Palette},
+    {280, &Menu_Help},
+};
+
+}  // namespace
+
+void Form2::Subシステム_Click(int Index) {
+    for (const System_Menu_Action& a : System_Actions) {
+        if (a.index != Index) continue;
+        if (a.action)
+            a.action();
+        else
+            Not_Ready_Notice(System_Menu_Caption(Index));
+    }
+}

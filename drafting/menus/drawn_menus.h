@@ -1,0 +1,56 @@
+// What the drawn submenus beside the main menu share: the hover highlight, the row under the
+// pointer, and the rows of the ruler, toolbox, sewing-box and parts menus, each row the
+// registers its tool reads on the canvas.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/tool_state.h"
+
+namespace platform {
+class PictureBox;
+}
+
+// The row under the pointer: Int(Y) + 1 (one unit of the menu's scale per row).
+int Drawn_Menu_Row(float Y);
+
+// Hover over a drawn menu of `count` rows (`rows`[1..count]): the box is cleared, every row
+// printed in black, then the band of the hovered row filled in colour 9 and its text printed
+// again in white; the print colour stays white until the next repaint. A position outside the
+// rows highlights nothing.
+void Drawn_Menu_Hover(platform::PictureBox& menu, const std::string* rows, int count, float Y);
+
+constexpr Tool_Mode_Id Keep_Mode = -1;
+
+// One row of a tool menu. Texts left null are not written; Keep_Mode leaves Tool_Mode alone.
+struct Tool_Menu_Row {
+    int row;
+    Tool_Mode_Id mode;
+    const char* cmd_name;
+    const char* mode_name;
+    const char* tool_name;
+    // Guidance: prefix + Msg_Table(entry); entry 0 with an empty prefix leaves the box alone.
+    std::string_view prefix;
+    int entry;
+    void (*set)();           // the other registers, focus moves and panels of the row, or null
+    bool not_ready = false;  // the row's tool comes later: Not_Ready_Notice with its caption
+};
+
+// A row whose tool comes later.
+constexpr Tool_Menu_Row Later(int row) { return {row, Keep_Mode, nullptr, nullptr, nullptr, "", 0, nullptr, true}; }
+
+// The row of `rows` numbered `row`, or null (separators and rows without action).
+const Tool_Menu_Row* Tool_Menu_Find(std::span<const Tool_Menu_Row> rows, int row);
+
+// Arms the row's tool: Tool_Mode, Cmd_Name, Mode_Name, Tool_Name, the row's own registers and
+// the guidance box Form2.info; a row whose tool comes later shows the notice naming `caption`
+// and arms nothing. Reads Msg_Table.
+void Tool_Menu_Arm(const Tool_Menu_Row& row, std::string_view caption);
+
+// A click on the toolbox, sewing-box or parts menu: hides the drawn menus, ends the running
+// command (Cmd_Reset), empties the selection, arms the row `Y` points at (its caption from
+// `captions`) and, with settings entry 32 on, puts the pointer back on the canvas.
+// Writes Sel_Count (0), Menu_State ("Menu出てません") and what the row arms.
+void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, const std::string* captions, float Y);

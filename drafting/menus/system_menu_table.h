@@ -1,0 +1,32 @@
+// The entries of the system menu Subシステム (the menu bar's "ファイル"): index, caption and
+// whether the entry is shown. Hidden entries are invisible and disabled.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct System_Menu_Entry {
+    int index;
+    std::string_view caption;
+    bool shown;
+};
+
+inline constexpr System_Menu_Entry System_Menu_Entries[] = {
+    {0, "設    定", true},        {1, "新規作成", true},       {2, "開     く", true},
+    {3, "保    存", true},        {5, "保存（旧Ver）", true},  {6, "-", true},
+    {7, "印    刷", true},        {8, "ロール印刷", false},    {9, "他図取込み", true},
+    {11, "プロッタ枠", false},    {12, "プロッタ印刷", false}, {14, "RS232_PLOT", false},
+    {20, "・NET保存", false},     {21, "・NET開く", false},    {24, "-", true},
+    {25, "DXF開く", false},       {28, "DXF保存", false},      {30, "DXF編集", false},
+    {280, "HELP", true},
+};
+
+// The indices of the entries, in menu order (for the menu array).
+inline constexpr int System_Menu_Indices[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 20, 21, 24, 25, 28, 30, 280};
+
+// The caption of entry `index`, or "".
+constexpr std::string_view System_Menu_Caption(int index) {
+    for (const System_Menu_Entry& e : System_Menu_Entries)
+        if (e.index == index) return e.caption;
+    return {};
+}
