@@ -283,7 +283,7 @@ void Form2::Pic7_MouseUp(int, int, float, float) { Pic7.Cls(); }
 
 // ---- DXF palette: one column of 12 rows ----
 
-void Form2::Pic_DXF_MouseDown(int Button, int, float, float Y) {
+void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
     if (Button != 1) {
         Pic_DXF.Left(Off_Screen_Left);
         Menu_Kind = 1;
@@ -291,11 +291,12 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float, float Y) {
         return;
     }
     Menu_Panels_Hide();
+    const float left = basic::Int(X);
     const float top = basic::Int(Y);
     Pic_DXF.DrawWidth(2);
-    Pic_DXF.Line(0.01f, top + 0.01f, 0.98f, top + 0.98f, Palette_Colour(0), platform::Box);
+    Pic_DXF.Line(left + 0.01f, top + 0.01f, left + 0.98f, top + 0.98f, Palette_Colour(0), platform::Box);
     const int row = static_cast<int>(top) + 1;
-    info.Text(basic::Str(row));
+    info.Text(basic::CStr(static_cast<double>(row)));
 
     struct Mode_Row {
         int message;
@@ -303,29 +304,30 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float, float Y) {
         const char* command;  // null: the command name stays
     };
     static const Mode_Row mode_rows[] = {
-        {296, Mode_Thin_Points, nullptr},       {297, Mode_Clean_Mid_Points, nullptr},
         {57, Mode_Point_Delete, nullptr},       {55, Mode_Add_Point, "中間点"},
         {56, Mode_Add_Point, "端点"},           {59, Mode_Point_Split, nullptr},
         {50, Mode_Join, nullptr},               {40, Mode_Smooth1, nullptr},
     };
+    // Rows 2 to 5 (corner split, thinning, thinning by clicks, keeping chosen points) come later.
+    static const char* const later_rows[] = {"角の分離", "中間点の清掃", "中間点の清掃", "必要点の抽出"};
     if (row == 1) {
         DXF_Import();
-    } else if (row == 2 || row == 3) {
-        info.Text(Msg_Table[row == 2 ? 294 : 296]);
-    } else if (row >= 4 && row <= 11) {
-        const Mode_Row& r = mode_rows[row - 4];
+    } else if (row >= 2 && row <= 5) {
+        Not_Ready_Notice(later_rows[row - 2]);
+    } else if (row >= 6 && row <= 11) {
+        const Mode_Row& r = mode_rows[row - 6];
         info.Text(Msg_Table[r.message]);
         if (r.command != nullptr) Cmd_Name = r.command;
         Tool_Mode = r.mode;
-        if (Opt_Flags == -1) {
-            Geo_X0 = static_cast<float>(Cursor_X);
-            Geo_Y0 = static_cast<float>(Cursor_Y);
-            Cursor_To_Canvas();
-        }
     } else if (row == 12) {
         Pic_DXF.Left(Off_Screen_Left);
         Menu_Kind = 1;
         Menu_main();
+    }
+    if (row >= 4 && row <= 11 && Opt_Flags == -1) {
+        Geo_X0 = static_cast<float>(Cursor_X);
+        Geo_Y0 = static_cast<float>(Cursor_Y);
+        Cursor_To_Canvas();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "drafting/menus/menu_registers.h"
@@ -360,7 +361,7 @@ TEST_F(Form2_Handlers, UndoAndRedoCellsStopAtTheEndsOfTheRing) {
 
 TEST_F(Form2_Handlers, DxfPaletteRows) {
     Open();
-    Cells(f->Pic_DXF, 1, 12);
+    Cells(f->Pic_DXF, 1, 13);
     struct Case {
         const char* name;
         float y;
@@ -368,9 +369,8 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
         int message;
     };
     const Case cases[] = {
-        {"thin points", 3.5f, Mode_Thin_Points, 296},
-        {"keep chosen points", 4.5f, Mode_Clean_Mid_Points, 297},
         {"delete a middle point", 5.5f, Mode_Point_Delete, 57},
+        {"split at a point", 8.5f, Mode_Point_Split, 59},
         {"join", 9.5f, Mode_Join, 50},
         {"smooth", 10.5f, Mode_Smooth1, 40},
     };
@@ -381,9 +381,44 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
         EXPECT_EQ(Tool_Mode, c.mode);
         EXPECT_EQ(f->info.Text(), Msg_Table[c.message]);
     }
+    Press(f->Pic_DXF, 0.5f, 6.5f);
+    EXPECT_EQ(Tool_Mode, Mode_Add_Point);
+    EXPECT_EQ(Cmd_Name, "中間点");
     Press(f->Pic_DXF, 0.5f, 7.5f);
     EXPECT_EQ(Tool_Mode, Mode_Add_Point);
     EXPECT_EQ(Cmd_Name, "端点");
+
+    // Rows 2 to 5 come later: the notice, nothing armed.
+    const char* const later[] = {"角の分離", "中間点の清掃", "中間点の清掃", "必要点の抽出"};
+    for (int row = 2; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        Tool_Mode = 0;
+        Press(f->Pic_DXF, 0.5f, static_cast<float>(row) - 0.5f);
+        EXPECT_EQ(Tool_Mode, 0);
+        EXPECT_EQ(f->info.Text(), std::string("        < ") + later[row - 2] + " >    この機能はまだ組み込まれていません。");
+    }
+
+    // Row 13 and below show only their number.
+    Press(f->Pic_DXF, 0.5f, 12.5f);
+    EXPECT_EQ(f->info.Text(), "13");
+    EXPECT_EQ(Tool_Mode, 0);
+
+    // With "直前へ戻る" on, rows 4 to 11 put the pointer back where the last canvas press was;
+    // row 1 does not.
+    Opt_Flags = -1;
+    Cursor_X = 300;
+    Cursor_Y = 200;
+    for (float y : {3.5f, 10.5f}) {
+        Geo_X0 = Geo_Y0 = 0;
+        Press(f->Pic_DXF, 0.5f, y);
+        EXPECT_EQ(Geo_X0, 300);
+        EXPECT_EQ(Geo_Y0, 200);
+    }
+    Geo_X0 = 0;
+    platform::Dialog_Script::Cancel_File();
+    Press(f->Pic_DXF, 0.5f, 0.5f);
+    EXPECT_EQ(Geo_X0, 0);
+    Opt_Flags = 0;
 
     // Row 1 reads a DXF file chosen in the window's file dialog.
     platform::Dialog_Script::Cancel_File();
@@ -391,16 +426,27 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
     ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
     EXPECT_EQ(platform::Dialog_Script::Shown().back().filter, "DXF (*.dxf)|*.dxf");
 
-    // Another button hides the palette and brings the main menu back.
-    f->Pic_DXF.Left(1500);
-    Menu_State = "Menu出てません";
-    Press(f->Pic_DXF, 0.5f, 5.5f, 2);
-    EXPECT_LT(f->Pic_DXF.Left(), 0);
-    EXPECT_EQ(Menu_State, "Menu出てます");
+    // The press outlines the row's cell; the release repaints it.
+    f->Pic_DXF.Log_Drawing(true);
+    f->Pic_DXF.Clear_Drawing_Log();
+    platform::Simulate::Mouse_Down(f->Pic_DXF, 10, 150, 1);
+    ASSERT_FALSE(f->Pic_DXF.Drawing_Log().empty());
+    const auto& outline = f->Pic_DXF.Drawing_Log().back();
+    EXPECT_EQ(outline.kind, platform::Draw_Record::Box);
+    EXPECT_EQ(outline.coords, (std::vector<float>{0.01f, 7.01f, 0.98f, 7.98f}));
+    EXPECT_EQ(outline.draw_width, 2);
+    platform::Simulate::Mouse_Up(f->Pic_DXF, 10, 150, 1);
+    EXPECT_EQ(f->Pic_DXF.Drawing_Log().back().kind, platform::Draw_Record::Clear);
+
+    // Row 12 and any other button hide the palette and bring the main menu back.
+    for (int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        f->Pic_DXF.Left(1500);
+        Menu_State = "Menu出てません";
+        Press(f->Pic_DXF, 0.5f, button == 1 ? 11.5f : 5.5f, button);
+        EXPECT_LT(f->Pic_DXF.Left(), 0);
+        EXPECT_EQ(Menu_State, "Menu出てます");
+    }
 }
-
-}  // namespace
-
-namespace {
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
         SCOPED_TRACE(c.name);
         Current_Drawing();
         platform::Dialog_Script::Answer_File(c.name);
-        File_Open_Dialog();
+        EXPECT_FALSE(File_Open_Dialog());
         Expect_Current_Drawing();
         EXPECT_EQ(canvas.Picture().Empty(), !c.background);
         Line_Count[1] = 0;
@@ -230,11 +230,11 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
 
     Current_Drawing();
     platform::Dialog_Script::Cancel_File();
-    File_Open_Dialog();
+    EXPECT_FALSE(File_Open_Dialog());
     Expect_Current_Drawing();
 
     platform::Dialog_Script::Answer_File(drawing);
-    File_Open_Dialog();
+    EXPECT_TRUE(File_Open_Dialog());
     EXPECT_EQ(Cur_File, drawing);
     EXPECT_EQ(Modified, 0);
     EXPECT_EQ(Line_Count[1], 1);

@@ -1,0 +1,118 @@
+// The menu bar's system menu Subシステム: save in both formats, open and new without undo
+// snapshots, the entries whose tool comes later, the small entries.
+#include "app/F_設定.h"
+#include "core/basic/basic.h"
+#include "drafting/menus/system_menu_table.h"
+#include "file_menu_fixture.h"
+#include "platform/system.h"
+
+namespace {
+
+using System_Menu = File_Menu;
+
+TEST_F(System_Menu, SaveEntriesWriteVersionFiveAndTwo) {
+    struct Case {
+        int index;
+        const char* version;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{3, "5", 50298u}, Case{5, "2", 5290u}}) {
+        SCOPED_TRACE(c.index);
+        One_Line(1000, 2000, 50000, 60000);
+        const std::string path = (dir_ / ("v" + std::string(c.version) + ".tca")).string();
+        platform::Dialog_Script::Answer_File(path);
+        f->Subシステム_Click(c.index);
+        const std::string bytes = Read(path);
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(basic::Trim(bytes.substr(100, 100)), c.version);
+        EXPECT_EQ(Menu_State, "Menu出てます");
+    }
+}
+
+TEST_F(System_Menu, OpenAsksForAChangedDrawingAndTakesNoSnapshot) {
+    One_Line(0, 0, 50000, 0);
+    Modified = -1;
+    const int snapshots = Snapshots();
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    platform::Dialog_Script::Answer_File(Fixture("small_v5.tca"));
+    f->Subシステム_Click(2);
+    EXPECT_EQ(platform::Dialog_Script::Shown().front().title, "このデータは変更されています。");
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Modified, 0);
+    EXPECT_EQ(Snapshots(), snapshots);
+
+    // Unchanged: the dialog comes at once; a cancelled open keeps the mark.
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Cancel_File();
+    f->Subシステム_Click(2);
+    EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(Modified, 0);
+}
+
+TEST_F(System_Menu, NewDrawingDropsTheBackgroundEvenOnNo) {
+    One_Line(0, 0, 50000, 0);
+    f->pic9.Picture(f->Pic_Rogo.Image());
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    f->Subシステム_Click(1);
+    EXPECT_TRUE(f->pic9.Picture().Empty());
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Menu_State, "Menu出てます");
+
+    const int snapshots = Snapshots();
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
+    f->Subシステム_Click(1);
+    EXPECT_EQ(Line_Count[1], 0);
+    EXPECT_EQ(Cur_File, "新規作成");
+    EXPECT_EQ(Modified, 0);
+    EXPECT_EQ(Snapshots(), snapshots);
+}
+
+TEST_F(System_Menu, SmallEntries) {
+    f->Subシステム_Click(280);
+    EXPECT_EQ(platform::Opened_URLs(), (std::vector<std::string>{std::string(Help_Address)}));
+
+    f->Subシステム_Click(30);
+    EXPECT_EQ(f->Pic_DXF.Left(), 1500);
+
+    f->Subシステム_Click(0);
+    EXPECT_TRUE(F_設定().Visible());
+    EXPECT_FALSE(f->Enabled());
+    EXPECT_EQ(View_Scale, Real_Scale);
+    F_設定().Hide();
+    f->Enabled(true);
+
+    Cur_File = "/x/a.tca";
+    platform::Dialog_Script::Cancel_File();
+    f->Subシステム_Click(9);
+    EXPECT_EQ(Cmd_Name, "ダイアログを表示して他図取り込み");
+    EXPECT_EQ(f->info.Text(), Msg_Table[198]);
+
+    for (int index : {20, 21, 25}) {
+        SCOPED_TRACE(index);
+        platform::Dialog_Script::Cancel_File();
+        f->Subシステム_Click(index);
+    }
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3].kind, platform::Shown_Dialog::Save_File);
+    EXPECT_EQ(shown.back().filter, "DXF (*.dxf)|*.dxf");
+
+    // Separators do nothing.
+    Tool_Mode = 7777;
+    f->info.Text("");
+    for (int index : {6, 24}) f->Subシステム_Click(index);
+    EXPECT_EQ(Tool_Mode, 7777);
+    EXPECT_EQ(f->info.Text(), "");
+}
+
+TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
+    for (int index : {7, 8, 11, 12, 14, 28}) {
+        SCOPED_TRACE(index);
+        Tool_Mode = 7777;
+        f->Subシステム_Click(index);
+        EXPECT_EQ(f->info.Text(), Notice(std::string(System_Menu_Caption(index))));
+        EXPECT_EQ(Tool_Mode, 7777);
+    }
+}
+
+}  // namespace
