@@ -4,6 +4,7 @@
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"

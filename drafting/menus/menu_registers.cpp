@@ -8,7 +8,6 @@ float Pan_X, Pan_Y;
 float Pan_X0, Pan_Y0;
 std::int16_t Pick_Colour;
 std::int16_t Ortho_Step;
-std::string Shape_Kind;
 std::string Layout_Kind;
 
 namespace {
@@ -18,7 +17,6 @@ void Menu_Registers_Reset() {
     Pan_X = Pan_Y = Pan_X0 = Pan_Y0 = 0;
     Pick_Colour = 0;
     Ortho_Step = 15;
-    Shape_Kind.clear();
     Layout_Kind.clear();
 }
 const basic::Shared_State_Reset menu_registers_reset{&Menu_Registers_Reset};

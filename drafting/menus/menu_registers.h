@@ -21,10 +21,6 @@ extern std::int16_t Pick_Colour;
 // 15 while the orthogonal constraint box is ticked, 1,000 while it is not.
 extern std::int16_t Ortho_Step;
 
-// Kind of circular symbol the circle tool draws: "円" (by radius) or "円周指定円" (by
-// circumference).
-extern std::string Shape_Kind;
-
 // Direction fabric marking lays the parts: "Velk" (along the fabric) or "Zarn" (across).
 extern std::string Layout_Kind;
 

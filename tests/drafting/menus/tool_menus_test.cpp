@@ -3,6 +3,7 @@
 #include "commands/line_edit.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"
 #include "submenu_fixture.h"
