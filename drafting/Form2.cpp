@@ -144,6 +144,7 @@ void Form2::Design() {
 
     Design_Entry_Boxes();
     Design_Menus();
+    Design_System_Menu();
 }
 
 void Form2::Form_Load() {

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "drafting/menus/menu_bar_table.h"
+#include "drafting/menus/system_menu_table.h"
 #include "platform/platform.h"
 
 class Form2_Link;
@@ -278,7 +279,7 @@ public:
     platform::Menu Menu1{this};
     platform::Control_Array<platform::Menu> m1{&Menu1, M1_Indices};
     platform::Control_Array<platform::Menu> pm2{&m1(M1_Points), Pm2_Indices};
-    platform::Control_Array<platform::Menu> Subシステム{&m1(M1_System)};   // system menu
+    platform::Control_Array<platform::Menu> Subシステム{&m1(M1_System), System_Menu_Indices};   // system menu
     platform::Menu Menu_ショートカット処理{this};
     platform::Control_Array<platform::Menu> ショートカット{&Menu_ショートカット処理, View_Menu_Indices};
 
@@ -345,10 +346,12 @@ public:
 
     // ---- file, ruler, toolbox, sewing-box and parts menus, system menu (drafting/menus/) ----
     // A click hides the drawn menus and runs or arms its row; a row whose tool comes later
-    // shows Not_Ready_Notice. Each row reads and writes the registers of what it runs.
+    // shows Not_Ready_Notice. Each row reads and writes the registers of what it runs. The
+    // system menu's hidden entries are reached only through Subシステム_Click.
     void Subシステム_Click(int Index);
 
 private:
+    void Design_System_Menu();
     void Wire_Submenus();
     void PicMenu2_MouseDown(int Button, int Shift, float X, float Y);
     void PicMenu2_MouseMove(int Button, int Shift, float X, float Y);

@@ -40,6 +40,15 @@ const System_Menu_Action System_Actions[] = {
 
 }  // namespace
 
+void Form2::Design_System_Menu() {
+    for (const System_Menu_Entry& e : System_Menu_Entries) {
+        platform::Menu& entry = Subシステム(e.index);
+        entry.Caption(e.caption);
+        entry.Visible(e.shown);
+        entry.Enabled(e.shown);
+    }
+}
+
 void Form2::Subシステム_Click(int Index) {
     for (const System_Menu_Action& a : System_Actions) {
         if (a.index != Index) continue;

@@ -80,4 +80,5 @@ void Form2::Wire_Submenus() {
     PicMenu5.MouseMove.Connect(this, &Form2::PicMenu5_MouseMove);
     PicMenu6.MouseDown.Connect(this, &Form2::PicMenu6_MouseDown);
     PicMenu6.MouseMove.Connect(this, &Form2::PicMenu6_MouseMove);
+    Subシステム.On(&platform::Menu::Click, this, &Form2::Subシステム_Click);
 }

@@ -2,7 +2,8 @@
 // whether the entry is shown. Hidden entries are invisible and disabled.
 #pragma once
 
-#include <span>
+#include <array>
+#include <iterator>
 #include <string_view>
 
 struct System_Menu_Entry {
@@ -22,7 +23,11 @@ inline constexpr System_Menu_Entry System_Menu_Entries[] = {
 };
 
 // The indices of the entries, in menu order (for the menu array).
-inline constexpr int System_Menu_Indices[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 20, 21, 24, 25, 28, 30, 280};
+inline constexpr auto System_Menu_Indices = [] {
+    std::array<int, std::size(System_Menu_Entries)> indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = System_Menu_Entries[i].index;
+    return indices;
+}();
 
 // The caption of entry `index`, or "".
 constexpr std::string_view System_Menu_Caption(int index) {

@@ -8,7 +8,33 @@
 
 namespace {
 
-using System_Menu = File_Menu;
+class System_Menu : public File_Menu {
+protected:
+    // A shown entry is chosen in the menu bar as a person chooses it; a hidden one cannot be,
+    // so its click is raised directly.
+    void Choose(int index) {
+        platform::Menu& entry = f->Subシステム(index);
+        if (entry.Visible())
+            platform::Simulate::Choose(entry);
+        else
+            f->Subシステム_Click(index);
+    }
+};
+
+TEST_F(System_Menu, ShownEntriesStandUnderFileAndHiddenOnesAreDisabled) {
+    EXPECT_EQ(f->m1(M1_System).Caption(), "ファイル");
+    std::vector<std::string> shown;
+    for (const platform::Menu* entry : f->m1(M1_System).Items())
+        if (entry->Visible() && entry->Caption() != "-") shown.push_back(entry->Caption());
+    EXPECT_EQ(shown, (std::vector<std::string>{"設    定", "新規作成", "開     く", "保    存", "保存（旧Ver）",
+                                               "印    刷", "他図取込み", "HELP"}));
+    for (int hidden : {8, 11, 12, 14, 20, 21, 25, 28, 30}) {
+        SCOPED_TRACE(hidden);
+        EXPECT_FALSE(f->Subシステム(hidden).Visible());
+        EXPECT_FALSE(f->Subシステム(hidden).Enabled());
+    }
+    EXPECT_EQ(f->Subシステム(8).Caption(), "ロール印刷");
+}
 
 TEST_F(System_Menu, SaveEntriesWriteVersionFiveAndTwo) {
     struct Case {
@@ -21,7 +47,7 @@ TEST_F(System_Menu, SaveEntriesWriteVersionFiveAndTwo) {
         One_Line(1000, 2000, 50000, 60000);
         const std::string path = (dir_ / ("v" + std::string(c.version) + ".tca")).string();
         platform::Dialog_Script::Answer_File(path);
-        f->Subシステム_Click(c.index);
+        Choose(c.index);
         const std::string bytes = Read(path);
         EXPECT_EQ(bytes.size(), c.size);
         EXPECT_EQ(basic::Trim(bytes.substr(100, 100)), c.version);
@@ -35,7 +61,7 @@ TEST_F(System_Menu, OpenAsksForAChangedDrawingAndTakesNoSnapshot) {
     const int snapshots = Snapshots();
     platform::Dialog_Script::Answer_Message(platform::vbNo);
     platform::Dialog_Script::Answer_File(Fixture("small_v5.tca"));
-    f->Subシステム_Click(2);
+    Choose(2);
     EXPECT_EQ(platform::Dialog_Script::Shown().front().title, "このデータは変更されています。");
     EXPECT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Modified, 0);
@@ -44,7 +70,7 @@ TEST_F(System_Menu, OpenAsksForAChangedDrawingAndTakesNoSnapshot) {
     // Unchanged: the dialog comes at once; a cancelled open keeps the mark.
     platform::Dialog_Script::Clear();
     platform::Dialog_Script::Cancel_File();
-    f->Subシステム_Click(2);
+    Choose(2);
     EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
     EXPECT_EQ(Modified, 0);
 }
@@ -53,14 +79,14 @@ TEST_F(System_Menu, NewDrawingDropsTheBackgroundEvenOnNo) {
     One_Line(0, 0, 50000, 0);
     f->pic9.Picture(f->Pic_Rogo.Image());
     platform::Dialog_Script::Answer_Message(platform::vbNo);
-    f->Subシステム_Click(1);
+    Choose(1);
     EXPECT_TRUE(f->pic9.Picture().Empty());
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Menu_State, "Menu出てます");
 
     const int snapshots = Snapshots();
     platform::Dialog_Script::Answer_Message(platform::vbYes);
-    f->Subシステム_Click(1);
+    Choose(1);
     EXPECT_EQ(Line_Count[1], 0);
     EXPECT_EQ(Cur_File, "新規作成");
     EXPECT_EQ(Modified, 0);
@@ -68,13 +94,13 @@ TEST_F(System_Menu, NewDrawingDropsTheBackgroundEvenOnNo) {
 }
 
 TEST_F(System_Menu, SmallEntries) {
-    f->Subシステム_Click(280);
+    Choose(280);
     EXPECT_EQ(platform::Opened_URLs(), (std::vector<std::string>{std::string(Help_Address)}));
 
-    f->Subシステム_Click(30);
+    Choose(30);
     EXPECT_EQ(f->Pic_DXF.Left(), 1500);
 
-    f->Subシステム_Click(0);
+    Choose(0);
     EXPECT_TRUE(F_設定().Visible());
     EXPECT_FALSE(f->Enabled());
     EXPECT_EQ(View_Scale, Real_Scale);
@@ -83,14 +109,14 @@ TEST_F(System_Menu, SmallEntries) {
 
     Cur_File = "/x/a.tca";
     platform::Dialog_Script::Cancel_File();
-    f->Subシステム_Click(9);
+    Choose(9);
     EXPECT_EQ(Cmd_Name, "ダイアログを表示して他図取り込み");
     EXPECT_EQ(f->info.Text(), Msg_Table[198]);
 
     for (int index : {20, 21, 25}) {
         SCOPED_TRACE(index);
         platform::Dialog_Script::Cancel_File();
-        f->Subシステム_Click(index);
+        Choose(index);
     }
     const auto& shown = platform::Dialog_Script::Shown();
     ASSERT_GE(shown.size(), 3u);
@@ -100,7 +126,7 @@ TEST_F(System_Menu, SmallEntries) {
     // Separators do nothing.
     Tool_Mode = 7777;
     f->info.Text("");
-    for (int index : {6, 24}) f->Subシステム_Click(index);
+    for (int index : {6, 24}) Choose(index);
     EXPECT_EQ(Tool_Mode, 7777);
     EXPECT_EQ(f->info.Text(), "");
 }
@@ -109,7 +135,7 @@ TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
     for (int index : {7, 8, 11, 12, 14, 28}) {
         SCOPED_TRACE(index);
         Tool_Mode = 7777;
-        f->Subシステム_Click(index);
+        Choose(index);
         EXPECT_EQ(f->info.Text(), Notice(std::string(System_Menu_Caption(index))));
         EXPECT_EQ(Tool_Mode, 7777);
     }

@@ -1,0 +1,113 @@
+"""End to end: the file menu of the real DrimosaApp under an X server. A line drawn with the main
+menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog as a
+version-5 drawing; the program started with that file opens another drawing through " 開 く Ⅰ"
+and the open dialog, and the backup written at the close holds that drawing.
+
+The file menu opens right beside the main menu (found as hand_drafting.py finds it) while the
+pointer rests on the main menu's row 2; its rows are level with the main menu's.
+
+Usage (inside an X server, e.g. xvfb-run): file_menu.py <program folder>
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+MAIN_MENU_WIDTH = 2200 // 15   # pixels (large layout)
+ROW_FILE = 2
+ROW_OPEN, ROW_SAVE = 5, 7
+
+
+def row_y(box, row):
+    left, top, bottom = box
+    return int(top + (row - 0.5) * (bottom - top) / hd.MENU_ROWS)
+
+
+def file_menu(d, box, row):
+    """Hovers the main menu's row 2 and clicks the file menu's row `row`."""
+    left = box[0]
+    subprocess.run(["xdotool", "mousemove", str(left + 40), str(row_y(box, ROW_FILE))], check=True)
+    subprocess.run(["xdotool", "mousemove", str(left + 41), str(row_y(box, ROW_FILE))], check=True)
+    time.sleep(0.3)
+    hd.click(left + MAIN_MENU_WIDTH + 40, row_y(box, row))
+
+
+def other_window(d):
+    """The window that is not the drafting window: a file dialog or a message box."""
+    return e2e.wait_for(d, lambda title: e2e.TITLE_MARK not in title, "dialog")
+
+
+def answer_file(d, window, path):
+    """Types the path into the focused name box of the file dialog and accepts it."""
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(1.0)
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    is_main = lambda title: e2e.TITLE_MARK in title
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = os.path.join(tmp, "DrimosaApp")
+        shutil.copytree(source, app, symlinks=True)
+        for name in ("BackUp", "BackUp2", "BackUp3"):
+            path = os.path.join(app, "User", name)
+            if os.path.exists(path):
+                os.remove(path)
+        saved = os.path.join(tmp, "saved.tca")
+        other = os.path.join(tmp, "other.tca")
+        with open(other, "wb") as f:
+            f.write(e2e.drawing_bytes(other))
+
+        # A line drawn and saved through the file menu.
+        proc = e2e.start(app, [])
+        main_window = e2e.wait_for(d, is_main, "drafting window")
+        time.sleep(1.5)
+        box = hd.main_menu_box(d)
+        hd.click_row(d, box, hd.ROW_LINE)
+        hd.click(300, 400)
+        hd.click(600, 550)
+        hd.click(500, 700, button=3)
+        file_menu(d, box, ROW_SAVE)
+        answer_file(d, other_window(d), saved)
+        e2e.finish(d, proc, main_window)
+        data = e2e.read(saved)
+        assert data[e2e.RECORD:2 * e2e.RECORD].strip() == b"5", "the saved file is not version 5"
+        count, _ = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 1))
+        assert count == 1, "the saved file holds %d lines" % count
+
+        # Started with the saved drawing, the file menu opens the other one.
+        proc = e2e.start(app, [saved])
+        main_window = e2e.wait_for(d, is_main, "drafting window with the saved drawing")
+        time.sleep(1.5)
+        file_menu(d, hd.main_menu_box(d), ROW_OPEN)
+        window = other_window(d)
+        if "変更されています" in (window.get_wm_name() or ""):
+            window.set_input_focus(X.RevertToParent, X.CurrentTime)
+            subprocess.run(["xdotool", "key", "alt+n"], check=True)
+            window = other_window(d)
+        answer_file(d, window, other)
+        e2e.finish(d, proc, main_window)
+        backup = e2e.read(os.path.join(app, "User", "BackUp"))
+        got = e2e.line_records(backup, e2e.RECORD * (e2e.HEADER_LAST + 2))
+        want = e2e.line_records(e2e.read(other), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        assert got == want, "the backup does not hold the opened drawing"
+    print("end to end: a drawn line saved through the file menu; a drawing opened through it")
+
+
+if __name__ == "__main__":
+    main()
