@@ -81,4 +81,4 @@ void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
     if (Opt_Flags != 0) View_Reset_Cursor();
 }
 
-void Form2::PicMenu2_MouseMove(int, int, float, float Y) { Drawn_Menu_Hover(PicMenu2, Menu_File, Menu_Items[1], Y); }
+void Form2::PicMenu2_MouseMove(int, int, float, float Y) { Drawn_Menu_Highlight(PicMenu2, Menu_File, Menu_Items[1], Drawn_Menu_Row(Y)); }

@@ -10,6 +10,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/color.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr long Row_Ink = 0;          // QBColor: black rows
-constexpr long Hover_Fill = 9;       // light blue band
-constexpr long Hover_Ink = 15;       // white text on it
-constexpr float Hover_Fill_Right = 100;
-
-void Print_Row(platform::PictureBox& menu, int row, const std::string& text) {
-    menu.CurrentX(0.03f);
-    menu.CurrentY(static_cast<float>(row - 1) + 0.15f);
-    menu.Print(text);
-}
 
 // Open bands of the header rows, in the order they are tried: row 6 wins where its band
 // overlaps the end of row 5's. Rows 7 to 38 follow as k < y < k + 1.
@@ -110,16 +102,8 @@ void Form2::Screen_Clean() {
 
 void Form2::PicMenu1_MouseMove(int, int, float, float Y) {
     const int hovered = Hovered_Row(Y);
-    PicMenu1.Cls();
+    Drawn_Menu_Highlight(PicMenu1, Menu_Edit, Menu_Items[0], hovered);
     PicMenu1.ForeColor(platform::QBColor(Row_Ink));
-    for (int row = 1; row <= Menu_Items[0]; ++row) Print_Row(PicMenu1, row, Menu_Edit[row]);
-    if (hovered > 0) {
-        PicMenu1.Line(0, static_cast<float>(hovered - 1), Hover_Fill_Right, static_cast<float>(hovered),
-                      platform::QBColor(Hover_Fill), platform::Box_Filled);
-        PicMenu1.ForeColor(platform::QBColor(Hover_Ink));
-        Print_Row(PicMenu1, hovered, Menu_Edit[hovered]);
-        PicMenu1.ForeColor(platform::QBColor(Row_Ink));
-    }
 
     struct Submenu {
         int row;
@@ -138,7 +122,6 @@ void Form2::PicMenu1_MouseMove(int, int, float, float Y) {
             continue;
         }
         s.box.Left(PicMenu1.Width());
-        s.box.ForeColor(platform::QBColor(Row_Ink));
-        for (int row = 1; row <= s.count; ++row) Print_Row(s.box, row, s.rows[row]);
+        Drawn_Menu_Print(s.box, s.rows, s.count);
     }
 }

@@ -92,5 +92,5 @@ void Fabric_Direction() {
 void Form2::PicMenu6_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Parts, Y); }
 
 void Form2::PicMenu6_MouseMove(int, int, float, float Y) {
-    Drawn_Menu_Hover(PicMenu6, Menu_Parts, Menu_Items[5], Y);
+    Drawn_Menu_Highlight(PicMenu6, Menu_Parts, Menu_Items[5], Drawn_Menu_Row(Y));
 }

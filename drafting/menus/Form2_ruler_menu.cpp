@@ -53,5 +53,5 @@ void Form2::PicMenu3_MouseDown(int, int, float, float Y) {
 }
 
 void Form2::PicMenu3_MouseMove(int, int, float, float Y) {
-    Drawn_Menu_Hover(PicMenu3, Menu_Measure, Menu_Items[2], Y);
+    Drawn_Menu_Highlight(PicMenu3, Menu_Measure, Menu_Items[2], Drawn_Menu_Row(Y));
 }

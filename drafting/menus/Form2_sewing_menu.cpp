@@ -28,5 +28,5 @@ const Tool_Menu_Row Rows[] = {
 void Form2::PicMenu5_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Sewing, Y); }
 
 void Form2::PicMenu5_MouseMove(int, int, float, float Y) {
-    Drawn_Menu_Hover(PicMenu5, Menu_Sewing, Menu_Items[4], Y);
+    Drawn_Menu_Highlight(PicMenu5, Menu_Sewing, Menu_Items[4], Drawn_Menu_Row(Y));
 }

@@ -27,11 +27,14 @@ void Print_Row(platform::PictureBox& menu, int row, const std::string& text) {
 
 int Drawn_Menu_Row(float Y) { return static_cast<int>(basic::Int(Y)) + 1; }
 
-void Drawn_Menu_Hover(platform::PictureBox& menu, const std::string* rows, int count, float Y) {
-    const int hovered = Drawn_Menu_Row(Y);
-    menu.Cls();
+void Drawn_Menu_Print(platform::PictureBox& menu, const std::string* rows, int count) {
     menu.ForeColor(platform::QBColor(Row_Ink));
     for (int row = 1; row <= count; ++row) Print_Row(menu, row, rows[row]);
+}
+
+void Drawn_Menu_Highlight(platform::PictureBox& menu, const std::string* rows, int count, int hovered) {
+    menu.Cls();
+    Drawn_Menu_Print(menu, rows, count);
     if (hovered < 1 || hovered > count) return;
     menu.Line(0, static_cast<float>(hovered - 1), Hover_Fill_Right, static_cast<float>(hovered),
               platform::QBColor(Hover_Fill), platform::Box_Filled);

@@ -16,11 +16,13 @@ class PictureBox;
 // The row under the pointer: Int(Y) + 1 (one unit of the menu's scale per row).
 int Drawn_Menu_Row(float Y);
 
-// Hover over a drawn menu of `count` rows (`rows`[1..count]): the box is cleared, every row
-// printed in black, then the band of the hovered row filled in colour 9 and its text printed
-// again in white; the print colour stays white until the next repaint. A position outside the
-// rows highlights nothing.
-void Drawn_Menu_Hover(platform::PictureBox& menu, const std::string* rows, int count, float Y);
+// Prints rows 1..count of a drawn menu (`rows`[1..count]) in black, row r at (0.03, r - 1 + 0.15).
+void Drawn_Menu_Print(platform::PictureBox& menu, const std::string* rows, int count);
+
+// The hover highlight: the box is cleared and every row printed in black, then the band
+// (0, r - 1)-(100, r) of row `hovered` is filled in colour 9 and its text printed again in white;
+// the print colour stays white until the next repaint. A row outside 1..count highlights nothing.
+void Drawn_Menu_Highlight(platform::PictureBox& menu, const std::string* rows, int count, int hovered);
 
 constexpr Tool_Mode_Id Keep_Mode = -1;
 

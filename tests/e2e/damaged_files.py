@@ -7,7 +7,6 @@ Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder>
 """
 
 import os
-import shutil
 import struct
 import sys
 import tempfile
@@ -116,12 +115,7 @@ def main():
     source = sys.argv[1]
     d = e2e.display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_damaged_") as tmp:
-        app = os.path.join(tmp, "DrimosaApp")
-        shutil.copytree(source, app, symlinks=True)
-        for name in ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"):
-            path = os.path.join(app, "User", name)
-            if os.path.exists(path):
-                os.remove(path)
+        app = e2e.program_copy(source, tmp, ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"))
         settings_and_backup_survive(d, app)
         relative_path_and_empty_title(d, app, tmp)
     print("end to end: short settings, cut backup, relative path and empty title passed")

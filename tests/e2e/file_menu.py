@@ -10,7 +10,6 @@ Usage (inside an X server, e.g. xvfb-run): file_menu.py <program folder>
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -62,12 +61,7 @@ def main():
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = os.path.join(tmp, "DrimosaApp")
-        shutil.copytree(source, app, symlinks=True)
-        for name in ("BackUp", "BackUp2", "BackUp3"):
-            path = os.path.join(app, "User", name)
-            if os.path.exists(path):
-                os.remove(path)
+        app = e2e.program_copy(source, tmp)
         saved = os.path.join(tmp, "saved.tca")
         other = os.path.join(tmp, "other.tca")
         with open(other, "wb") as f:

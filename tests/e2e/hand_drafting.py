@@ -10,7 +10,6 @@ Usage (inside an X server, e.g. xvfb-run): hand_drafting.py <program folder>
 """
 
 import os
-import shutil
 import struct
 import subprocess
 import sys
@@ -92,12 +91,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = os.path.join(tmp, "DrimosaApp")
-        shutil.copytree(source, app, symlinks=True)
-        for name in ("BackUp", "BackUp2", "BackUp3"):
-            path = os.path.join(app, "User", name)
-            if os.path.exists(path):
-                os.remove(path)
+        app = e2e.program_copy(source, tmp)
 
         def draw_line(box):
             click_row(d, box, ROW_LINE)

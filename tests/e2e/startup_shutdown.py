@@ -63,6 +63,17 @@ def line_records(data, offset):
     return count, data[start:pos]
 
 
+def program_copy(source, tmp, backups=("BackUp", "BackUp2", "BackUp3")):
+    """A copy of the ready program folder in `tmp` without the backups a build may have left."""
+    app = os.path.join(tmp, "DrimosaApp")
+    shutil.copytree(source, app, symlinks=True)
+    for name in backups:
+        path = os.path.join(app, "User", name)
+        if os.path.exists(path):
+            os.remove(path)
+    return app
+
+
 def top_windows(d):
     """Mapped top-level windows (no window manager: children of the root) with their titles."""
     found = []
@@ -129,12 +140,7 @@ def main():
     d = display.Display()
     is_main = lambda title: TITLE_MARK in title
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = os.path.join(tmp, "DrimosaApp")
-        shutil.copytree(source, app, symlinks=True)
-        for name in ("BackUp", "BackUp2", "BackUp3"):
-            path = os.path.join(app, "User", name)
-            if os.path.exists(path):
-                os.remove(path)
+        app = program_copy(source, tmp)
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:
             f.write(drawing_bytes(drawing))

@@ -23,18 +23,13 @@ protected:
         ends = 0;
         Program_End() = [this] { ++ends; };
     }
-    // The window again after the program ended (the shared state was reset).
+    // The program started again after it ended: the shared state reset, the window shown.
     void Restart() {
         platform::Forms::Unload_All();
         platform::DoEvents();
+        basic::Reset_Shared_State();
         basic::Set_App_Dir(dir_);
-        Screen_W = Screen_Width;
-        Screen_H = Screen_Height;
-        Msg_Table_Build();
-        Menu_Rows_Build();
-        f = &Form2();
-        Layout_Small();
-        f->Show();
+        Show_Form2(Screen_Width, Screen_Height, false);
         Count_Ends();
     }
 

@@ -21,7 +21,7 @@ TEST_F(File_Menu, SaveRowWritesVersionFiveThatReadsBackEqual) {
     f->Lbl_ファイル名.Caption("図面A");
     const std::string path = (dir_ / "saved.tca").string();
     platform::Dialog_Script::Answer_File(path);
-    Press_Row(f->PicMenu2, 7);
+    Click_Row(f->PicMenu2, 7);
     const std::string bytes = Read(path);
     EXPECT_EQ(bytes.size(), 50298u);
     EXPECT_EQ(basic::Trim(bytes.substr(100, 100)), "5");
@@ -46,7 +46,7 @@ TEST_F(File_Menu, OpenOnAChangedDrawingAsksAndSavesFirstOnYes) {
     platform::Dialog_Script::Answer_File(saved);
     platform::Dialog_Script::Answer_File(Fixture("small_v5.tca"));
     const int snapshots = Snapshots();
-    Press_Row(f->PicMenu2, 5);
+    Click_Row(f->PicMenu2, 5);
 
     const auto& shown = platform::Dialog_Script::Shown();
     ASSERT_EQ(shown.size(), 3u);
@@ -73,7 +73,7 @@ TEST_F(File_Menu, OpenOfADrawingBeyondThePaperFrameFitsTheWholeDrawing) {
     Line_Count[1] = 0;
     Modified = 0;
     platform::Dialog_Script::Answer_File(wide);
-    Press_Row(f->PicMenu2, 5);
+    Click_Row(f->PicMenu2, 5);
     EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Open_File);
     EXPECT_EQ(Line_Count[1], 1);
     Expect_View_Of(&Zoom_All);
@@ -86,7 +86,7 @@ TEST_F(File_Menu, CancelledOpenKeepsTheChangedMark) {
         Modified = before;
         if (before == -1) platform::Dialog_Script::Answer_Message(platform::vbNo);
         platform::Dialog_Script::Cancel_File();
-        Press_Row(f->PicMenu2, 5);
+        Click_Row(f->PicMenu2, 5);
         EXPECT_EQ(Modified, before);
         EXPECT_EQ(Line_Count[1], 1);
         EXPECT_FALSE(f->Frm突合せ.Visible());
@@ -100,7 +100,7 @@ TEST_F(File_Menu, OpenShowsTheEmptySlotThumbnailOfTheLibraryFolder) {
     ASSERT_TRUE(platform::SavePicture(f->Pic_Rogo.Image(), (dir_ / "書庫" / "書庫1" / "t0.jpg").string()));
     f->Lbl_書庫No表示.Caption("12");
     platform::Dialog_Script::Cancel_File();
-    Press_Row(f->PicMenu2, 5);
+    Click_Row(f->PicMenu2, 5);
     EXPECT_FALSE(f->Pic_書庫画.Picture().Empty());
     EXPECT_EQ(f->Lbl_書庫No表示.Caption(), "");
 }
@@ -119,7 +119,7 @@ TEST_F(File_Menu, NewDrawingOnYesEmptiesTheDrawingAndItsNames) {
     Modified = -1;
     const int snapshots = Snapshots();
     platform::Dialog_Script::Answer_Message(platform::vbYes);
-    Press_Row(f->PicMenu2, 4);
+    Click_Row(f->PicMenu2, 4);
     const auto& shown = platform::Dialog_Script::Shown().back();
     EXPECT_EQ(shown.prompt, "新規図面を作成します。");
     EXPECT_EQ(shown.title, "     新規図面作成");
@@ -147,7 +147,7 @@ TEST_F(File_Menu, NewDrawingOnNoChangesNothingButBringsTheMainMenuBack) {
     f->pic9.Picture(f->Pic_Rogo.Image());
     Menu_State = "Menu出てません";
     platform::Dialog_Script::Answer_Message(platform::vbNo);
-    Press_Row(f->PicMenu2, 4);
+    Click_Row(f->PicMenu2, 4);
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Cur_File, "/x/a.tca");
     EXPECT_FALSE(f->pic9.Picture().Empty());
@@ -157,7 +157,7 @@ TEST_F(File_Menu, NewDrawingOnNoChangesNothingButBringsTheMainMenuBack) {
 TEST_F(File_Menu, ImportRowAsksForTheRangeAfterTheDialog) {
     Cur_File = "/x/a.tca";
     platform::Dialog_Script::Cancel_File();
-    Press_Row(f->PicMenu2, 11);
+    Click_Row(f->PicMenu2, 11);
     EXPECT_EQ(Mode_Name, "他図取り込み");
     EXPECT_EQ(Cmd_Name, "ダイアログを表示して他図取り込み");
     EXPECT_EQ(Str_Slots[0], "/x/a.tca");
@@ -170,7 +170,7 @@ TEST_F(File_Menu, DxfOpenRowImportsTheChosenFile) {
     Write("one_line.dxf",
           "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 11\n10.0\n 21\n5.0\n  0\nENDSEC\n  0\nEOF\n");
     platform::Dialog_Script::Answer_File(dxf);
-    Press_Row(f->PicMenu2, 13);
+    Click_Row(f->PicMenu2, 13);
     ASSERT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_Npts[1][1], 2);
 }
@@ -178,7 +178,7 @@ TEST_F(File_Menu, DxfOpenRowImportsTheChosenFile) {
 TEST_F(File_Menu, SpecificationSheetRowKeepsTheDrawingWhenNoSheetIsParked) {
     One_Line(0, 0, 50000, 0);
     Doc_Kind = "図面";
-    Press_Row(f->PicMenu2, 17);
+    Click_Row(f->PicMenu2, 17);
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Doc_Kind, "図面");
     EXPECT_EQ(f->info.Text(), "        < 仕 様 書 >    保管された仕様書がありません。");
@@ -191,7 +191,7 @@ TEST_F(File_Menu, SpecificationSheetRowKeepsTheDrawingWhenNoSheetIsParked) {
     Line_Count[1] = 2;
     Line_Npts[1][2] = 2;
     const int snapshots = Snapshots();
-    Press_Row(f->PicMenu2, 17);
+    Click_Row(f->PicMenu2, 17);
     EXPECT_EQ(Doc_Kind, "仕様書");
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_X[1][1][2], 70000);
@@ -215,12 +215,11 @@ TEST_F(File_Menu, HandOverRowsWriteTheFileOfTheirCollectionStartTheProgramAndEnd
         std::filesystem::remove(dir_ / "Quisel-data.tca");
         File_Header[99] = c.header_99;
         ends = 0;
-        Press_Row(f->PicMenu2, c.row);
+        Click_Row(f->PicMenu2, c.row);
         EXPECT_EQ(std::filesystem::exists(dir_ / "Quisel-data.tca"), c.writes);
         ASSERT_FALSE(platform::Started_Programs().empty());
         EXPECT_EQ(platform::Started_Programs().back(), (dir_ / c.program).string());
         EXPECT_EQ(ends, 1);
-        basic::Reset_Shared_State();
         Restart();
     }
 }
@@ -229,7 +228,7 @@ TEST_F(File_Menu, AProgramThatCannotStartIsNamedAndNothingEnds) {
     One_Line(0, 0, 50000, 0);
     File_Header[99] = "";
     platform::Dialog_Script::Answer_Message(platform::vbOK);
-    Press_Row(f->PicMenu2, 23);
+    Click_Row(f->PicMenu2, 23);
     const auto& shown = platform::Dialog_Script::Shown().back();
     EXPECT_NE(shown.prompt.find("Tavenor"), std::string::npos);
     EXPECT_EQ(ends, 0);
@@ -238,13 +237,13 @@ TEST_F(File_Menu, AProgramThatCannotStartIsNamedAndNothingEnds) {
 }
 
 TEST_F(File_Menu, SmallRowsOpenTheirWindowOrPage) {
-    Press_Row(f->PicMenu2, 2);
+    Click_Row(f->PicMenu2, 2);
     EXPECT_EQ(platform::Opened_URLs(), (std::vector<std::string>{std::string(Help_Address)}));
 
-    Press_Row(f->PicMenu2, 15);
+    Click_Row(f->PicMenu2, 15);
     EXPECT_EQ(f->Pic_DXF.Left(), 1500);
 
-    Press_Row(f->PicMenu2, 3);
+    Click_Row(f->PicMenu2, 3);
     EXPECT_TRUE(F_設定().Visible());
     EXPECT_FALSE(f->Enabled());
     EXPECT_EQ(View_Scale, Real_Scale);
@@ -254,10 +253,10 @@ TEST_F(File_Menu, SmallRowsOpenTheirWindowOrPage) {
     f->Enabled(true);
 
     platform::Dialog_Script::Cancel_File();
-    Press_Row(f->PicMenu2, 27);
+    Click_Row(f->PicMenu2, 27);
     EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Open_File);
     platform::Dialog_Script::Cancel_File();
-    Press_Row(f->PicMenu2, 28);
+    Click_Row(f->PicMenu2, 28);
     EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Save_File);
 }
 
@@ -266,7 +265,7 @@ TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
         SCOPED_TRACE(row);
         Tool_Mode = 7777;
         Cmd_Name = "前";
-        Press_Row(f->PicMenu2, row);
+        Click_Row(f->PicMenu2, row);
         EXPECT_EQ(f->info.Text(), Notice(basic::Trim(Menu_File[row])));
         EXPECT_EQ(Tool_Mode, 7777);
         EXPECT_EQ(Cmd_Name, "前");
@@ -278,7 +277,7 @@ TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
         f->info.Text("");
         Geo_X0 = 0;
         f->PicMenu2.Left(f->PicMenu1.Width());
-        Press_Row(f->PicMenu2, row);
+        Click_Row(f->PicMenu2, row);
         EXPECT_LT(f->PicMenu2.Left(), 0);
         EXPECT_EQ(Tool_Mode, 7777);
         EXPECT_EQ(f->info.Text(), "");

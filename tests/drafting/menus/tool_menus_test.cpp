@@ -177,7 +177,7 @@ TEST_F(Tool_Menus, EachRowArmsItsTool) {
     for (const Row_Case& c : Row_Cases) {
         SCOPED_TRACE(c.name);
         Running_Command();
-        Press_Row(Box(c.menu), c.row);
+        Click_Row(Box(c.menu), c.row);
         // The ruler keeps the running command and its selection; the others end it, which
         // empties the mode and tool names but keeps the command name.
         const bool ruler = c.menu == Ruler;
@@ -212,7 +212,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Running_Command();
-        Press_Row(Box(c.menu), c.row);
+        Click_Row(Box(c.menu), c.row);
         EXPECT_EQ(f->info.Text(), Notice(c.caption));
         EXPECT_EQ(Tool_Mode, 0);
         EXPECT_EQ(Cmd_Name, Before);
@@ -228,7 +228,7 @@ TEST_F(Tool_Menus, EveryClickHidesTheMenusAndMayReturnThePointer) {
             f->Menu_main();
             Box(m).Left(f->PicMenu1.Width());
             Geo_X0 = Geo_Y0 = 1;
-            Press_Row(Box(m), 1);
+            Click_Row(Box(m), 1);
             EXPECT_LT(f->PicMenu1.Left(), 0);
             EXPECT_LT(Box(m).Left(), 0);
             EXPECT_EQ(Geo_X0, Opt_Flags ? static_cast<float>(Screen_Width * 0.52) : 1.0f);
@@ -265,7 +265,7 @@ TEST_F(Tool_Menus, PartsMoveTakesTheFabricDirectionFromTheLastFabricFrame) {
         } else {
             Line_Attr[1][1][2] = 0;
         }
-        Press_Row(f->PicMenu6, 6);
+        Click_Row(f->PicMenu6, 6);
         EXPECT_EQ(Layout_Kind, c.kind);
     }
 }
