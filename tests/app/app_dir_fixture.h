@@ -12,14 +12,14 @@
 #include "app/drafting_link.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "support/temp_dir.h"
 
 class App_Dir_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         basic::Reset_Shared_State();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("drimosa_app_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir_ = Test_Temp_Dir("drimosa_app_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "User");
         std::filesystem::create_directories(dir_ / "temp");

@@ -13,6 +13,7 @@
 #include "library/store_file.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ class Store_File_Test : public testing::Test {
 protected:
     void SetUp() override {
         basic::Reset_Shared_State();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("drimosa_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = Test_Temp_Dir("drimosa_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "User");
         basic::Set_App_Dir(dir_);

@@ -4,6 +4,7 @@
 #include "demo_window.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(Dialogs_Test, HelpAddressesAreRecordedNotLaunched) {
 }
 
 TEST_F(Dialogs_Test, ProgramsAreCheckedAndRecordedNotStarted) {
-    const auto dir = std::filesystem::temp_directory_path() / "drimosa_start_program";
+    const auto dir = Test_Temp_Dir("drimosa_start_program");
     std::filesystem::create_directories(dir);
     const auto program = dir / "Quisel-TS";
     { std::ofstream(program) << "#!/bin/sh\n"; }

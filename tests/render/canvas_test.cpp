@@ -5,6 +5,7 @@
 #include "core/basic/paths.h"
 #include "render/canvas.h"
 #include "render_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(Canvas, RectangleIsAClosedFivePointPolyline) {
 }
 
 TEST_F(Canvas, PanCursorLoadsOnlyTheNamedFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_canvas_cursor";
+    const std::filesystem::path dir = Test_Temp_Dir("render_canvas_cursor");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "temp");
     const std::filesystem::path saved = basic::App_Dir();

@@ -16,6 +16,7 @@
 #include "layout/layout_fixture.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         Layout_Fixture::SetUp();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("drimosa_fit_view_" + std::string(info->name()));
+        dir_ = Test_Temp_Dir("drimosa_fit_view_" + std::string(info->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "temp");
         basic::Set_App_Dir(dir_);
@@ -196,7 +197,7 @@ TEST(ShippedCalibration, ProgramFolderHoldsTheComputedRows) {
     const std::string shipped(std::istreambuf_iterator<char>(in), {});
 
     basic::Reset_Shared_State();
-    const auto dir = std::filesystem::temp_directory_path() / "drimosa_shipped_calibration";
+    const auto dir = Test_Temp_Dir("drimosa_shipped_calibration");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "temp");
     basic::Set_App_Dir(dir);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/basic/paths.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -13,9 +14,8 @@ class Paths : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = basic::App_Dir();
-        root_ = fs::temp_directory_path() /
-                ("drimosa_paths_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = Test_Temp_Dir(std::string("drimosa_paths_") +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "User" / "履歴");
         fs::create_directories(root_ / "temp");

@@ -16,14 +16,14 @@
 #include "render/font.h"
 #include "render/font_file.h"
 #include "render/render_fixture.h"
+#include "support/temp_dir.h"
 
 class Font_Test : public Render_Test {
 protected:
     void SetUp() override {
         Render_Test::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("drimosa_font_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir_ = Test_Temp_Dir("drimosa_font_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "temp");
         basic::Set_App_Dir(dir_);

@@ -17,6 +17,7 @@
 #include "drafting/canvas/modes.h"
 #include "platform/platform.h"
 #include "render/phrases.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         basic::Reset_Shared_State();
         platform::Dialog_Script::Clear();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("drimosa_phrases_" + std::string(info->name()));
+        dir_ = Test_Temp_Dir("drimosa_phrases_" + std::string(info->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "User");
         basic::Set_App_Dir(dir_);

@@ -16,6 +16,7 @@
 #include "render/font_file.h"
 #include "tools/fontconv/font_writer.h"
 #include "tools/fontconv/stroke_glyph.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         ASSERT_NE(app, nullptr);
         built_ = std::filesystem::path(app) / "temp" / "mf-08";
         ASSERT_TRUE(std::filesystem::exists(built_)) << built_ << " was not built";
-        dir_ = std::filesystem::temp_directory_path() / "drimosa_fontconv_built";
+        dir_ = Test_Temp_Dir("drimosa_fontconv_built");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "temp");
         std::filesystem::create_symlink(built_, dir_ / "temp" / "mf-08");

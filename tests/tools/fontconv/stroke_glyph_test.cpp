@@ -18,6 +18,7 @@
 #include "render/font_file.h"
 #include "tools/fontconv/font_writer.h"
 #include "tools/fontconv/stroke_glyph.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ protected:
     }
     void SetUp() override {
         basic::Reset_Shared_State();
-        dir_ = std::filesystem::temp_directory_path() / "drimosa_fontconv_real_glyphs";
+        dir_ = Test_Temp_Dir("drimosa_fontconv_real_glyphs");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "temp");
         basic::Set_App_Dir(dir_);
