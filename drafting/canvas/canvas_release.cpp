@@ -263,6 +263,8 @@ void Release_Part_Box(class Form2& form, float X1, float Y1, float X2, float Y2)
     Input_Clear();
     Draw_Colour = 0;
     Sel_Count = 0;
+    // A part is made of lines of the drawing (layer 1).
+    Cur_Layer = 1;
     Disp_Import_Sel();
     if (Sel_Count > Part_Box_Limit) {
         form.info.BackColor(platform::QBColor(Refusal_Colour));
