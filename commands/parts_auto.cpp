@@ -102,6 +102,26 @@ void Draw_Rect(const Rect& r, std::int16_t colour) {
     Draw_Work_Rect();
 }
 
+// Extent of each line of layer 1 (the points do not move while parts are made): a line whose
+// extent stays 2 cm or more away from the cloud's extent cannot join, whatever its points.
+std::vector<Rect> Line_Boxes() {
+    std::vector<Rect> boxes(Line_Total(1) + 1);
+    for (int line = 1; line <= Line_Total(1); ++line) {
+        Rect& b = boxes[line];
+        b = {Line_X[1][line][1], Line_Y[1][line][1], Line_X[1][line][1], Line_Y[1][line][1]};
+        for (int k = 2; k <= Line_Npts[1][line]; ++k) {
+            b = {std::fmin(b.x1, Line_X[1][line][k]), std::fmin(b.y1, Line_Y[1][line][k]),
+                 std::fmax(b.x2, Line_X[1][line][k]), std::fmax(b.y2, Line_Y[1][line][k])};
+        }
+    }
+    return boxes;
+}
+
+bool Boxes_Apart(const Rect& a, const Rect& b) {
+    return a.x2 + Join_Reach <= b.x1 || b.x2 + Join_Reach <= a.x1 || a.y2 + Join_Reach <= b.y1 ||
+           b.y2 + Join_Reach <= a.y1;
+}
+
 bool Line_Near_Cloud(int line, const Point_Cloud& cloud) {
     for (int k = 1; k <= Line_Npts[1][line]; ++k)
         if (cloud.Near(Line_X[1][line][k], Line_Y[1][line][k])) return true;
@@ -118,10 +138,11 @@ bool Line_Inside(int line, const Rect& r) {
 
 // The ungrouped lines near the cloud join group g, in slot order, each extending the cloud
 // for the lines tested after it.
-void Grow_Part(Point_Cloud& cloud, float g) {
+void Grow_Part(Point_Cloud& cloud, float g, const std::vector<Rect>& boxes) {
     for (int pass = 1; pass <= Grow_Passes; ++pass)
         for (int line = 1; line <= Line_Total(1); ++line) {
-            if (Line_Group[1][line] != 0 || !Line_Near_Cloud(line, cloud)) continue;
+            if (Line_Group[1][line] != 0 || cloud.Size() == 0) continue;
+            if (Boxes_Apart(boxes[line], cloud.Box()) || !Line_Near_Cloud(line, cloud)) continue;
             Line_Group[1][line] = g;
             const int n = Line_Npts[1][line];
             for (int k = 1; k <= n; ++k) cloud.Add(Line_X[1][line][k], Line_Y[1][line][k]);
@@ -164,13 +185,14 @@ void Parts_Auto_Group() {
     Cursor_Wait();
     for (int line = 1; line <= Line_Total(1); ++line) Line_Group[1][line] = 0;
 
+    const std::vector<Rect> boxes = Line_Boxes();
     Point_Cloud cloud;
     Seed_Cloud(cloud);
     std::vector<Rect> rects;
     for (int part = 1; part <= Part_Limit; ++part) {
         New_Unique_Id();
         const float g = basic::Sng(basic::Val(Group_Id + Auto_Class));
-        Grow_Part(cloud, g);
+        Grow_Part(cloud, g, boxes);
         if (cloud.Size() <= 1) break;
         const Rect box = cloud.Box();
         const Rect r{box.x1 - Part_Margin, box.y1 - Part_Margin, box.x2 + Part_Margin, box.y2 + Part_Margin};
