@@ -26,14 +26,12 @@
 #include "render/view.h"
 
 std::int16_t Dst_Layer;
-double Move_Angle;
 float Grip_X, Grip_Y;
 
 namespace {
 
 void Placing_Reset() {
     Dst_Layer = 0;
-    Move_Angle = 0;
 }
 const basic::Shared_State_Reset placing_reset{&Placing_Reset};
 

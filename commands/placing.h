@@ -8,8 +8,6 @@ extern std::int16_t Dst_Layer;
 // Point of the first click of a tool (the grip of a move, the centre of a typed turn), model
 // units; the canvas sets it.
 extern float Grip_X, Grip_Y;
-// Extra turn (radians) given to lines being moved, about the drop point; 0 when none.
-extern double Move_Angle;
 
 // Puts the selected lines of a move, copy, mirrored copy ("パーツ反転コピー"), flipped move
 // ("Move中の反転") or import ("他図取り込み", from layer 2) into Dst_Layer, displaced by
