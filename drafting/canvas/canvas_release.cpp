@@ -100,6 +100,16 @@ void Order_Geo_Box() {
     if (Geo_Y1 > Geo_Y2) std::swap(Geo_Y1, Geo_Y2);
 }
 
+// The box of a box tool, corners ordered, in Geo_X1..Geo_Y2; copy pen.
+void Released_Box(float X1, float Y1, float X2, float Y2) {
+    Geo_X1 = X1;
+    Geo_Y1 = Y1;
+    Geo_X2 = X2;
+    Geo_Y2 = Y2;
+    Order_Geo_Box();
+    Canvas_Copy_Pen();
+}
+
 // After a fit with the gesture: the batch menu for a selection, else the command ends.
 void Batch_Menu_Or_Finish(class Form2& form, bool clear_boxes) {
     if (Sel_Count > 0) {
@@ -254,12 +264,7 @@ void Release_Marking_Drop() {
 }
 
 void Release_Part_Box(class Form2& form, float X1, float Y1, float X2, float Y2) {
-    Geo_X1 = X1;
-    Geo_Y1 = Y1;
-    Geo_X2 = X2;
-    Geo_Y2 = Y2;
-    Order_Geo_Box();
-    Canvas_Copy_Pen();
+    Released_Box(X1, Y1, X2, Y2);
     Input_Clear();
     Draw_Colour = 0;
     Sel_Count = 0;
@@ -306,12 +311,7 @@ void Release_Palette_Click() {
 }
 
 void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float Y2) {
-    Geo_X1 = X1;
-    Geo_Y1 = Y1;
-    Geo_X2 = X2;
-    Geo_Y2 = Y2;
-    Order_Geo_Box();
-    Canvas_Copy_Pen();
+    Released_Box(X1, Y1, X2, Y2);
     Cursor_Wait();
     Sel_Count2 = 0;
     if (Hit_Kind == "内部線" && Cur_Line >= 1) Draw_Line();

@@ -146,6 +146,40 @@ TEST_F(Parts_Tools, GroupMoveTargetsAndMirroredCopy) {
     }
 }
 
+TEST_F(Parts_Tools, MoveOneLineToTheCapturedTargetOrTheClick) {
+    struct Case {
+        const char* name;
+        float x, y;
+        int kind;
+        Pairs moved;
+    };
+    const Case cases[] = {
+        // The capture lands on the grip itself (within 100 units): the click is the target.
+        {"near_the_grip", 101000, 100000, 0, {{101000, 100000}, {201000, 100000}}},
+        {"captured_target", 395000, 402000, 0, {{400000, 400000}, {500000, 400000}}},
+        // A text is never captured: it moves by the click's distance from the press,
+        // whatever point lies near either.
+        {"text_by_the_clicks", 395000, 402000, 99, {{395000, 401000}, {495000, 401000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put_Part();
+        Line_Attr[1][4][2] = static_cast<std::int16_t>(c.kind);
+        Arm(Mode_Move_Copy);
+        Boxes("");
+        Press(100000, 101000);
+        EXPECT_EQ(Cmd_Name, "移動");
+        EXPECT_EQ(Placing, -1);
+        EXPECT_EQ(Click_Step, 1);
+        Press(c.x, c.y);
+        ASSERT_EQ(Line_Count[1], 4);
+        Expect_Points(4, c.moved);
+        EXPECT_EQ(Line_Group[1][4], Other);
+        EXPECT_EQ(Click_Step, 0);
+        EXPECT_EQ(Tool_Mode, Mode_Move_Copy);
+    }
+}
+
 TEST_F(Parts_Tools, ScaleFactorsFromATenthToTen) {
     struct Case {
         const char* upper;
