@@ -251,6 +251,8 @@ bool Press_Part_Fold(class Form2&, int, float, float) {
 bool Press_Group_Line_Type(class Form2& form, int, float, float) {
     if (Line_Count[1] == 0) return false;
     Pick_Line4();
+    // No line the picker takes: no part (not the group of an older pick).
+    if (Cur_Line < 1) return false;
     Group_Select();
     Cmd_Name = "Grup線種変更";
     form.info.Text(Msg_Table[Msg_Line_Type]);

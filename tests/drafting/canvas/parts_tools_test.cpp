@@ -303,6 +303,38 @@ TEST_F(Parts_Tools, DeleteAndCaptureAPart) {
     EXPECT_EQ(Line_Group[1][2], Other);
 }
 
+TEST_F(Parts_Tools, FoldColourPickAndLineTypeOfAPart) {
+    Line_Attr[1][2][0] = 12;
+    Arm(Mode_Colour_Pick);
+    Press(1000000, 700000);   // empty canvas: no selection, no menu
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_EQ(form->Menu_After_Release, 0);
+    Press(600000, 450000);
+    ASSERT_EQ(Sel_Count, 1);
+    EXPECT_EQ(Sel_List[1], 2);
+    EXPECT_EQ(form->Menu_After_Release, -1);
+    form->Menu_After_Release = 0;
+
+    Arm(Mode_Group_Line_Type);
+    Press(500000, 410000);
+    EXPECT_EQ(Sel_Count, 3);
+    EXPECT_EQ(Cmd_Name, "Grup線種変更");
+    EXPECT_EQ(Line_Colour, 15);
+    EXPECT_EQ(form->info.Text(), Msg_Table[145]);
+
+    // Folded about its vertical line: the two other lines are mirrored about X = 600000.
+    Arm(Mode_Part_Fold, "パーツわ");
+    Press(601000, 450000);
+    ASSERT_EQ(Line_Count[1], 6);
+    Expect_Points(5, {{800000, 400000}, {600000, 400000}});
+    Expect_Points(6, {{600000, 500000}, {800000, 400000}});
+    EXPECT_EQ(Line_Attr[1][2][0], 8);
+    EXPECT_EQ(Line_Group[1][5], Part);
+    EXPECT_EQ(Copy_Mode, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Part_Fold);
+    Expect_Undone();
+}
+
 TEST_F(Parts_Tools, ManualPartFromADraggedBox) {
     Sel_Method = 1;
     Arm(Mode_Part_Box);
