@@ -117,6 +117,27 @@ TEST_F(Placing_Test, MoveAppendsInListOrderAndGroupCopyGetsOneNewPart) {
     EXPECT_EQ(Group_Id.size(), 7u);
 }
 
+TEST_F(Placing_Test, ImportIntoAnEmptyDrawingMakesANewOne) {
+    Layer_Count = 2;
+    Cur_File = "/tmp/old.tca";
+    Three_Lines(2);
+    Select({1, 3});
+    Mode_Name = "他図取り込み";
+    Src_Layer = 1;   // the import always comes from layer 2
+    Dst_Layer = 1;
+    Copy_Mode = 0;
+    Delta_X = 5000;
+    Parts_Paste();
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Count[2], 1);
+    Expect_Points(1, 1, {{5000, 0}, {55000, 0}});
+    Expect_Points(1, 2, {{5000, 20000}, {55000, 20000}});
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(Mode_Name, "");
+    EXPECT_EQ(Cur_File, "新しい名前.tca");
+    EXPECT_EQ(Cur_Layer, 1);
+}
+
 TEST_F(Placing_Test, TurnsAboutTheCentreAndAboutTheGripLine) {
     const int line = Add_Line(1, {{110, 50}, {100, 60}});
     Select({line});
