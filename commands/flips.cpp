@@ -25,9 +25,6 @@ constexpr int Kind_Text = 99;
 constexpr std::int16_t Fold_Line_Colour = 8;
 constexpr int Msg_Spread_Too_Large = 148;
 const std::string Capacity_Text = "内部線数が宣言数を超えています";
-// A text frame's corners after a mirror: new point k = mirrored point Frame_Order[k], so the
-// text still reads along its first edge.
-constexpr int Frame_Order[6] = {0, 2, 1, 4, 3, 2};
 
 // The image of (x, y) in the line through (x1, y1) and (x2, y2).
 void Mirror(float x1, float y1, float x2, float y2, float& x, float& y) {
@@ -49,8 +46,8 @@ void Renumber_Text_Frame(int line) {
         OffSeg_Y1[k] = Line_Y[0][line][k];
     }
     for (int k = 1; k <= 5; ++k) {
-        Line_X[0][line][k] = OffSeg_X1[Frame_Order[k]];
-        Line_Y[0][line][k] = OffSeg_Y1[Frame_Order[k]];
+        Line_X[0][line][k] = OffSeg_X1[Text_Frame_Order[k]];
+        Line_Y[0][line][k] = OffSeg_Y1[Text_Frame_Order[k]];
     }
 }
 

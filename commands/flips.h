@@ -2,6 +2,10 @@
 // spread that opens a slash by turning the selection about a hinge.
 #pragma once
 
+// A text frame (five points) after a mirror: new point k = mirrored point Text_Frame_Order[k],
+// the outline traced the other way round, so that the text still reads along its first edge.
+constexpr int Text_Frame_Order[6] = {0, 2, 1, 4, 3, 2};
+
 // Mirrors the selected lines of Cur_Layer about segment Cur_Seg of trace 0; with Copy_Mode 1
 // the images are added (refused with a message box past 3,000 lines), with 0 they replace
 // the lines. Texts keep their reading direction. "パーツわ" greys the fold line (Src_Layer,

@@ -41,8 +41,6 @@ constexpr int Kind_Text = 99;
 constexpr int Import_Layer = 2;
 constexpr std::int16_t Sel_Touching = 2;
 constexpr std::int16_t Line_Type_Colour = 15;
-// A text frame traced the other way round: stored point k = point Frame_Order[k].
-constexpr int Frame_Order[6] = {0, 2, 1, 4, 3, 2};
 
 void Box_Start(float X, float Y) {
     Box_X1 = Box_X2 = X;
@@ -83,8 +81,8 @@ void Mirror_Moving_Copy(int layer) {
                 ys[k] = Piece_Y[i][k];
             }
             for (int k = 1; k <= 5; ++k) {
-                Piece_X[i][k] = xs[Frame_Order[k]];
-                Piece_Y[i][k] = ys[Frame_Order[k]];
+                Piece_X[i][k] = xs[Text_Frame_Order[k]];
+                Piece_Y[i][k] = ys[Text_Frame_Order[k]];
             }
         }
         for (int k = 1; k <= n; ++k) {
