@@ -1,6 +1,7 @@
 // The canvas branches of the move, transform and part tools, driven by presses, moves and
-// releases on Form2.pic9. The parts menu rows that arm them are set directly (Tool_Mode,
-// Cmd_Name, Mode_Name, Copy_Mode as the rows leave them).
+// releases on Form2.pic9. Each tool is armed directly (Tool_Mode, Cmd_Name, Mode_Name,
+// Copy_Mode as its menu row leaves them); the roads through the menus themselves are in
+// parts_menu_road_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
