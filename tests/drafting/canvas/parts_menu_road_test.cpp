@@ -7,7 +7,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "platform/simulate.h"
@@ -15,22 +15,11 @@
 
 namespace {
 
-constexpr float Part = 1234501;
-constexpr float Other = 7777701;
-
-class Parts_Menu_Road : public Hand_Drafting_Test {
+class Parts_Menu_Road : public Parts_Test {
 protected:
     void SetUp() override {
-        Hand_Drafting_Test::SetUp();
-        Put_Line(1, {{400000, 400000}, {600000, 400000}});
-        Put_Line(2, {{600000, 400000}, {600000, 500000}});
-        Put_Line(3, {{600000, 500000}, {400000, 400000}});
-        Put_Line(4, {{100000, 100000}, {200000, 100000}});
-        for (int line = 1; line <= 3; ++line) Line_Group[1][line] = Part;
-        Line_Group[1][4] = Other;
-        Cur_Layer = 1;
-        Undo_Push();
-        // The parts menu laid out with rows of 17 pixels.
+        Parts_Test::SetUp();
+        // The toolbox and the parts menu laid out with rows of 17 pixels.
         for (platform::PictureBox* menu : {&form->PicMenu4, &form->PicMenu6}) {
             menu->Move(0, 300, 1575, Menu_Rows * 255);
             menu->Scale(0, 0, 1, Menu_Rows);
@@ -45,19 +34,6 @@ protected:
     }
     void Parts_Row(int row) { Menu_Row(form->PicMenu6, row); }
     void Click(float x, float y) { gestures->Click(x, y); }
-    static int Lines_Of(float group) {
-        int n = 0;
-        for (int line = 1; line <= Line_Count[1]; ++line) n += Line_Group[1][line] == group ? 1 : 0;
-        return n;
-    }
-    void Expect_Undone() {
-        Undo_Back();
-        ASSERT_EQ(Line_Count[1], 4);
-        Expect_Points(1, {{400000, 400000}, {600000, 400000}});
-        Expect_Points(2, {{600000, 400000}, {600000, 500000}});
-        EXPECT_EQ(Lines_Of(Part), 3);
-        EXPECT_EQ(Lines_Of(Other), 1);
-    }
 };
 
 TEST_F(Parts_Menu_Road, UpsideDownOnAThreeLinePart) {

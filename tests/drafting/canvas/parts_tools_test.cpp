@@ -15,7 +15,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/canvas.h"
@@ -24,28 +24,9 @@
 namespace {
 
 using G = Canvas_Gestures;
-constexpr float Part = 1234501;
-constexpr float Other = 7777701;
 
-// A three-line part (group 1234501) and one line of another part (7777701). At the test view
-// the capture reaches 16,015 units and the line pickers 106,770.
-class Parts_Tools : public Hand_Drafting_Test {
+class Parts_Tools : public Parts_Test {
 protected:
-    void SetUp() override {
-        Hand_Drafting_Test::SetUp();
-        Put_Part();
-        Cur_Layer = 1;
-        Undo_Push();   // the state the tests go back to
-    }
-    static void Put_Part() {
-        Line_Count[1] = 0;
-        Put_Line(1, {{400000, 400000}, {600000, 400000}});
-        Put_Line(2, {{600000, 400000}, {600000, 500000}});
-        Put_Line(3, {{600000, 500000}, {400000, 400000}});
-        Put_Line(4, {{100000, 100000}, {200000, 100000}});
-        for (int line = 1; line <= 3; ++line) Line_Group[1][line] = Part;
-        Line_Group[1][4] = Other;
-    }
     void Arm(Tool_Mode_Id mode, const std::string& command = "", const std::string& mode_name = "", int copy = 0) {
         Tool_Mode = mode;
         Cmd_Name = command;
@@ -62,20 +43,6 @@ protected:
         Sel_Count = 1;
         Sel_List[1] = static_cast<std::int16_t>(line);
         Cur_Layer = 1;
-    }
-    static int Lines_Of(float group) {
-        int n = 0;
-        for (int line = 1; line <= Line_Count[1]; ++line) n += Line_Group[1][line] == group ? 1 : 0;
-        return n;
-    }
-    // One undo step brings back the four lines as they were.
-    void Expect_Undone() {
-        Undo_Back();
-        ASSERT_EQ(Line_Count[1], 4);
-        Expect_Points(1, {{400000, 400000}, {600000, 400000}});
-        Expect_Points(3, {{600000, 500000}, {400000, 400000}});
-        EXPECT_EQ(Lines_Of(Part), 3);
-        EXPECT_EQ(Lines_Of(Other), 1);
     }
 };
 
