@@ -26,6 +26,7 @@ float Arrow_Pts[8];
 std::int16_t Pen_Width;
 float Marker_X, Marker_Y, Radius;
 float Scale_V;
+float Scale_H;
 std::int16_t Work_Colour;
 std::int16_t Sel_Method;
 
@@ -38,7 +39,7 @@ void Canvas_Reset_State() {
     Fabric_Mode = Parts_View = 0;
     for (float& v : Arrow_Pts) v = 0;
     Pen_Width = 0;
-    Marker_X = Marker_Y = Radius = Scale_V = 0;
+    Marker_X = Marker_Y = Radius = Scale_V = Scale_H = 0;
     Work_Colour = 0;
     Sel_Method = 0;
 }

@@ -19,6 +19,9 @@ extern std::int16_t Pen_Width;     // pixels, for Canvas_Draw_Width
 // Centre (model units) and radius of circles, arcs, ellipses and markers.
 extern float Marker_X, Marker_Y, Radius;
 extern float Scale_V;              // vertical / horizontal radius of Draw_Ellipse
+// Horizontal factor of a drawn shape (every canvas mouse move sets it back to 1) and of the
+// selection scaling, whose vertical factor is Scale_V.
+extern float Scale_H;
 // Work-polyline colour override: 1 always grey (8), 2 always black (0), else none.
 extern std::int16_t Work_Colour;
 // Box selection: 1 lines wholly inside the box, 2 lines touching it.

@@ -6,6 +6,31 @@
 #include <random>
 
 #include "core/model/registers.h"
+#include "core/model/tables.h"
+
+namespace {
+
+// A group value of seven digits carries the five drawn digits in front of its two-digit
+// fabric class; other values (0, hand-typed ones) carry no code.
+constexpr float First_Code_Value = 1000000.0f;
+constexpr float Past_Code_Value = 10000000.0f;
+// Permutations of 1..9 give 15,120 different five-digit codes.
+constexpr int Code_Count = 15120;
+
+long Code_Of(float group) {
+    if (group < First_Code_Value || group >= Past_Code_Value) return -1;
+    return static_cast<long>(group) / 100;
+}
+
+// The five digits are those of a part already on layer 1 or 2.
+bool Code_In_Use(long code) {
+    for (int layer = 1; layer <= 2; ++layer)
+        for (int line = 1; line <= Line_Count[layer] && line <= Line_Capacity; ++line)
+            if (Code_Of(Line_Group[layer][line]) == code) return true;
+    return false;
+}
+
+}  // namespace
 
 std::function<std::int64_t()>& Unique_Id_Clock() {
     static std::function<std::int64_t()> clock = [] {
@@ -24,20 +49,28 @@ void New_Unique_Id() {
     // Rnd: a value in [0, 1) with 24 bits.
     auto rnd = [&generator] { return static_cast<double>(generator() >> 8) / 16777216.0; };
 
-    bool taken[10] = {};
-    for (int k = 1; k <= 9; ++k) Id_Digits[k] = 0;
-    for (int k = 1; k <= 9; ++k) {
-        // The value k goes to the r-th still free slot, r = 1 .. 10 - k.
-        const int r = static_cast<int>(rnd() * (10 - k)) + 1;
-        int free_seen = 0;
-        for (int slot = 1; slot <= 9; ++slot) {
-            if (taken[slot]) continue;
-            if (++free_seen == r) {
-                taken[slot] = true;
-                Id_Digits[slot] = static_cast<std::int16_t>(k);
-                break;
+    // Every call reseeds from the clock, so the same reading gives the same first draw; a draw
+    // whose digits a part of the drawing already carries is drawn again from the same
+    // generator, since two parts with one code would be merged into one.
+    for (int attempt = 1; attempt <= Code_Count; ++attempt) {
+        bool taken[10] = {};
+        for (int k = 1; k <= 9; ++k) Id_Digits[k] = 0;
+        for (int k = 1; k <= 9; ++k) {
+            // The value k goes to the r-th still free slot, r = 1 .. 10 - k.
+            const int r = static_cast<int>(rnd() * (10 - k)) + 1;
+            int free_seen = 0;
+            for (int slot = 1; slot <= 9; ++slot) {
+                if (taken[slot]) continue;
+                if (++free_seen == r) {
+                    taken[slot] = true;
+                    Id_Digits[slot] = static_cast<std::int16_t>(k);
+                    break;
+                }
             }
         }
+        long code = 0;
+        for (int slot = 1; slot <= 5; ++slot) code = code * 10 + Id_Digits[slot];
+        if (!Code_In_Use(code)) break;
     }
     Group_Id.clear();
     for (int slot = 1; slot <= 5; ++slot) Group_Id += static_cast<char>('0' + Id_Digits[slot]);

@@ -6,8 +6,9 @@
 #include <functional>
 
 // Reseeds the random generator from the clock and draws a random order of the digits 1..9
-// into Id_Digits 1..9; Group_Id = the digits of slots 1..5 (no suffix).
-// Reads the clock; writes Id_Digits, Group_Id.
+// into Id_Digits 1..9; Group_Id = the digits of slots 1..5 (no suffix). While those five
+// digits are the code of a group value on layer 1 or 2, the order is drawn again.
+// Reads the clock, Line_Count and Line_Group of layers 1 and 2; writes Id_Digits, Group_Id.
 void New_Unique_Id();
 
 // The clock reading the generator is reseeded from (nanoseconds by default); the same reading

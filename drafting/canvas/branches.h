@@ -51,7 +51,8 @@ bool Press_To_Front(class Form2& form, int Shift, float X, float Y);  // 38
 bool Press_Divide(class Form2& form, int Shift, float X, float Y);  // 40
 bool Press_Symbol_2Pt(class Form2& form, int Shift, float X, float Y);  // 48
 
-// ---- Moves and transforms, groups and parts, parts processing (parts_groups.cpp) ----
+// ---- Moves and transforms (transform_tools.cpp), groups and parts (parts_groups.cpp), parts
+// processing (parts_processing.cpp) ----
 bool Press_Move_Copy(class Form2& form, int Shift, float X, float Y);  // 2
 bool Press_Scale_Sel(class Form2& form, int Shift, float X, float Y);  // 13
 bool Press_Group_Rotate(class Form2& form, int Shift, float X, float Y);  // 23

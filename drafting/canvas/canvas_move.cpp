@@ -269,6 +269,7 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (Placing == -1) Move_Copy(Shift, X, Y);
     if (PtMove_Mid == 1 || PtMove_End == 1) Move_Point(Shift, X, Y);
     if (Middle_Drag == -1 || (Tool_Mode == Mode_Pan && Pan_Drag == 1)) Move_Pan(X, Y);
+    if (Stamp_Track == -1) Move_Turn_Copy(form, X, Y);
     if (Move_Track == 1) Move_Length_Label(X, Y);
     if (Tool_Mode == Mode_Text_Stamp && Text_Pending == -1) Move_Stamp_Box(form, X, Y);
     if (Arc_Track == 1) Move_Angle_Arc(X, Y);

@@ -63,6 +63,11 @@ void Move_Point(int Shift, float X, float Y);
 // Block 13, pan (Middle_Drag = -1, or mode 112 with Pan_Drag = 1): the model point grabbed at
 // the press stays under the mouse. Reads Pan_X/Y; writes View_OffX/Y; redraws in quick form.
 void Move_Pan(float X, float Y);
+// Block 14, the turned copy of the selection (Stamp_Track = -1) about the centre Pt_X1/Y1:
+// the angle between the direction to the right and the mouse, in whole degrees, shown in
+// Form2.Text2; the copy in the auxiliary polylines from move 3 on. Writes Rubber_On (0),
+// Box_X1..Box_Y3, Geo_X1..Geo_Y2, Rot_Angle, Angle_Arg, Aux_Count, Aux_X/Y, Form2.Text2.
+void Move_Turn_Copy(class Form2& form, float X, float Y);
 // Block 16, the six-point label of the line-length annotation (Move_Track = 1), aux
 // polyline 1, moved by the mouse's displacement since the last move. Writes Aux_X/Y(1),
 // Box_X1/Y1, the work polyline.

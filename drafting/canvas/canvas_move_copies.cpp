@@ -2,10 +2,15 @@
 // the point move with the lines that follow it, the pan of the view and the length label.
 #include <cmath>
 
+#include "app/tool_state.h"
+#include "commands/placing.h"
+#include "core/basic/basic.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
 #include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_draw.h"
@@ -22,6 +27,11 @@ constexpr int Shift_Key = 1;
 constexpr int Copy_First_Move = 4;
 constexpr int Curve_Flag_Slot = 3;
 constexpr int Label_Points = 6;
+// The turned copy is first drawn at the third move; its angle is measured from a point this
+// far (model units) right of the centre.
+constexpr int Turn_First_Move = 3;
+constexpr float Turn_Reference = 1000;
+constexpr double Degrees_Per_Radian = 180 / kernel::Pi;
 
 // Points of aux polyline i taken from the stored copy (at most a line's capacity).
 int Copy_Points(int i) { return Aux_Count[i] < Point_Capacity ? Aux_Count[i] : Point_Capacity; }
@@ -118,6 +128,24 @@ void Move_Point(int Shift, float X, float Y) {
         Moved_Line_Length();
         Length_Text_Set();
     }
+}
+
+void Move_Turn_Copy(class Form2& form, float X, float Y) {
+    Rubber_On = 0;
+    Canvas_Xor_Pen();
+    if (Drawn_Before(Turn_First_Move)) Draw_Copies();
+    Box_X2 = Pt_X1;
+    Box_Y2 = Pt_Y1;
+    Box_X1 = Pt_X1 + Turn_Reference;
+    Box_Y1 = Pt_Y1;
+    Box_X3 = X;
+    Box_Y3 = Y;
+    Angle_3Pt();
+    Angle_Arg = basic::Int(Rot_Angle * Degrees_Per_Radian);
+    Rot_Angle = Angle_Arg / Degrees_Per_Radian;
+    form.Text2.Text(" 角度 =" + basic::Str(Angle_Arg) + "度");
+    Sel_Rotate_Work();
+    if (Drawn_Now(Turn_First_Move)) Draw_Copies();
 }
 
 void Move_Pan(float X, float Y) {

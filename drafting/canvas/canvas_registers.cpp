@@ -4,11 +4,11 @@
 
 std::int32_t Cursor_X, Cursor_Y;
 std::int16_t Text_Pending;
-float Grip_X, Grip_Y;
 float Grip_X2, Grip_Y2;
 std::int16_t Middle_Drag;
 std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 std::int16_t Place_Fixed_Y;
+std::int16_t Marking_Drag;
 
 namespace {
 void Canvas_Registers_Reset() {
@@ -19,6 +19,7 @@ void Canvas_Registers_Reset() {
     Middle_Drag = 0;
     Poly_Rearm = Join_Rearm = Cut_Chain_Rearm = 0;
     Place_Fixed_Y = 0;
+    Marking_Drag = 0;
 }
 const basic::Shared_State_Reset canvas_registers_reset{&Canvas_Registers_Reset};
 }  // namespace

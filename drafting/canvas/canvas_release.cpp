@@ -20,6 +20,8 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "app/undo_steps.h"
+#include "commands/groups.h"
+#include "platform/color.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_point.h"
@@ -50,6 +52,10 @@ constexpr int Kind_Text = 98;
 constexpr int Kind_Number = 99;
 constexpr int Hilite_Slot = 6;
 constexpr std::int16_t Hilite_Pending = 2;
+// A manual part takes at most this many lines; more are refused in red with message 0.
+constexpr int Part_Box_Limit = 500;
+constexpr int Refusal_Colour = 12;
+constexpr int Msg_Too_Many_Lines = 0;
 const std::string Measure_Mode = "メニュー表示時の2点間測定";
 
 // Palette (index into Palette_Busy) -> the line attribute slot it sets.
@@ -92,6 +98,16 @@ void Erase_Measure_Band() {
 void Order_Geo_Box() {
     if (Geo_X1 > Geo_X2) std::swap(Geo_X1, Geo_X2);
     if (Geo_Y1 > Geo_Y2) std::swap(Geo_Y1, Geo_Y2);
+}
+
+// The box of a box tool, corners ordered, in Geo_X1..Geo_Y2; copy pen.
+void Released_Box(float X1, float Y1, float X2, float Y2) {
+    Geo_X1 = X1;
+    Geo_Y1 = Y1;
+    Geo_X2 = X2;
+    Geo_Y2 = Y2;
+    Order_Geo_Box();
+    Canvas_Copy_Pen();
 }
 
 // After a fit with the gesture: the batch menu for a selection, else the command ends.
@@ -165,6 +181,11 @@ void Release_Steps(class Form2& form, int Shift, float X, float Y) {
         Release_Range_Select(form, Box_X1, Box_Y1, X, Y);
     }
 
+    if (Box_Drag2 == 1) {
+        if (box_dragged) Erase_Dragged_Box();
+        Release_Part_Box(form, Box_X1, Box_Y1, X, Y);
+    }
+
     if (Tool_Name == "一括処理用パーツ捕獲") {
         Show_Batch_Menu(form);
         Tool_Name = "";
@@ -216,6 +237,50 @@ void Release_Measurement(class Form2& form, int Shift, float X, float Y) {
     Mode_Name = "";
 }
 
+void Release_Marking_Drop() {
+    Cur_Layer = 1;
+    Undo_Push();
+    Canvas_Copy_Pen();
+    Erase_Sel();
+    Draw_Colour = Base_Colour;
+    Disp_Work_Lines();
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
+            Line_X[1][line][k] = Aux_X[i][k];
+            Line_Y[1][line][k] = Aux_Y[i][k];
+        }
+    }
+    Disp_Sel();
+    Cmd_Name = "";
+    Marking_Drag = 0;
+    Click_Step = 1;
+    Placing = 0;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        Cur_Line = static_cast<std::int16_t>(line);
+        Draw_Line();
+    }
+    Undo_Push();
+}
+
+void Release_Part_Box(class Form2& form, float X1, float Y1, float X2, float Y2) {
+    Released_Box(X1, Y1, X2, Y2);
+    Input_Clear();
+    Draw_Colour = 0;
+    Sel_Count = 0;
+    // A part is made of lines of the drawing (layer 1).
+    Cur_Layer = 1;
+    Disp_Import_Sel();
+    if (Sel_Count > Part_Box_Limit) {
+        form.info.BackColor(platform::QBColor(Refusal_Colour));
+        form.info.Text(Msg_Table[Msg_Too_Many_Lines]);
+        Sel_Count = 0;
+        Redraw_All();
+        return;
+    }
+    Group_From_Selection();
+}
+
 void Release_Palette_Click() {
     if (Cur_Line <= 0) {
         Redraw_All();
@@ -246,12 +311,7 @@ void Release_Palette_Click() {
 }
 
 void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float Y2) {
-    Geo_X1 = X1;
-    Geo_Y1 = Y1;
-    Geo_X2 = X2;
-    Geo_Y2 = Y2;
-    Order_Geo_Box();
-    Canvas_Copy_Pen();
+    Released_Box(X1, Y1, X2, Y2);
     Cursor_Wait();
     Sel_Count2 = 0;
     if (Hit_Kind == "内部線" && Cur_Line >= 1) Draw_Line();
@@ -313,6 +373,7 @@ void Canvas_Release(class Form2& form, int Button, int Shift, float X, float Y) 
             form.Menu_After_Release = 0;
         }
         Idx_Layer = 1;
+        if (Marking_Drag == -1) Release_Marking_Drop();
         Release_Steps(form, Shift, X, Y);
     } catch (const platform::Unscripted_Dialog&) {
         throw;

@@ -25,6 +25,16 @@ void Release_Palette_Click();
 // then highlighted with the batch menu. Writes Geo_X1..Geo_Y2 (ordered), Sel_List, Sel_Count,
 // Sel_Count2, Draw_Colour, Menu_Kind, Form2.info and the entry boxes.
 void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float Y2);
+// Step 4, the drop of the fabric-marking drag (Marking_Drag = -1): the part's lines on layer 1
+// take the points of the moved copy, between two undo snapshots, and layer 1 is drawn again.
+// Reads Sel_Count, Sel_List, Aux_X/Y; writes Cur_Layer (1), Cur_Line, Cmd_Name (""),
+// Marking_Drag (0), Click_Step (1), Placing (0), Draw_Colour.
+void Release_Marking_Drop();
+// Step 13, the manual part box (X1, Y1)-(X2, Y2), model units, of mode 19: the lines it takes
+// become one new part (Group_From_Selection); more than 500 lines are refused in red.
+// Writes Geo_X1..Geo_Y2 (ordered), Sel_Count, Draw_Colour, Form2.info, the entry boxes and
+// what Group_From_Selection writes.
+void Release_Part_Box(class Form2& form, float X1, float Y1, float X2, float Y2);
 // Step 15, the selection-rectangle gesture of a drawn menu: a click clears the box; a drag
 // selects (left and down), zooms to the box (right and down), fits the drawing (right and
 // up) or returns to the initial view (left and up). Reads Grip_X/Y, Box_X1/Y1, the rectangle

@@ -3,7 +3,6 @@
 #include "core/basic/shared_state.h"
 
 float Wheel_X, Wheel_Y;
-float Scale_H;
 float Prev_Radius, Radius2;
 double Arc_Rec[5];
 std::string Shape_Kind;
@@ -13,7 +12,6 @@ std::int16_t PtMove_Shown;
 namespace {
 void Preview_Registers_Reset() {
     Wheel_X = Wheel_Y = 0;
-    Scale_H = 0;
     Prev_Radius = Radius2 = 0;
     for (double& a : Arc_Rec) a = 0;
     Shape_Kind.clear();

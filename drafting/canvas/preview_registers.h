@@ -8,8 +8,6 @@
 // The model point last under the mouse on the canvas (the wheel zoom and the view menu zoom
 // around it).
 extern float Wheel_X, Wheel_Y;
-// Horizontal factor of a drawn shape; every mouse move sets it back to 1.
-extern float Scale_H;
 // Radius drawn at the previous move (to be erased) and the radius of the angle annotation's
 // arc, model units.
 extern float Prev_Radius, Radius2;

@@ -6,6 +6,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 #include "core/model/unique_id.h"
 
 namespace {
@@ -59,6 +60,32 @@ TEST_F(Group_Id_Test, PrefixedIdAppends01AndSetsItsValue) {
     EXPECT_EQ(Group_Id.substr(5), "01");
     EXPECT_EQ(Group_Value, std::stof(Group_Id));
     EXPECT_EQ(static_cast<long>(Group_Value) % 100, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawn code that a part of layer 1 or 2 already carries is drawn again; the first draw of
+// a clock reading stays as it was when no part carries it.
+TEST_F(Group_Id_Test, ACodeInUseIsDrawnAgain) {
+    Unique_Id_Clock() = [] { return std::int64_t{42}; };
+    New_Unique_Id();
+    const std::string first = Group_Id;
+    for (int layer : {1, 2}) {
+        SCOPED_TRACE(layer);
+        basic::Reset_Shared_State();
+        Line_Count[layer] = 1;
+        Line_Group[layer][1] = std::stof(first + "03");
+        New_Unique_Id();
+        EXPECT_NE(Group_Id, first);
+        EXPECT_EQ(Group_Id.size(), 5u);
+    }
+    basic::Reset_Shared_State();
+    Line_Count[1] = 1;
+    Line_Group[1][1] = 1234501;   // another code
+    New_Unique_Id();
+    EXPECT_EQ(Group_Id, first);
 }
 
 }  // namespace
