@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/settings_holder.h"
 #include "app/tool_state.h"
+#include "commands/leader_dims.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
@@ -255,6 +256,12 @@ void Move_Typed_Circle(class Form2& form, float X, float Y) {
     form.info.Text("        <　" + Cmd_Name + "　>" + Msg_Table[8]);
 }
 
+void Move_Leader_Dim() {
+    Canvas_Xor_Pen();
+    Ref_Line = Cur_Line;
+    Leader_Dim_Track();
+}
+
 void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     Move_Frame(X, Y);
     if (Cmd_Name == "MouseMoveでテキストを読む") Move_Text_Read(form);
@@ -272,6 +279,7 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (Stamp_Track == -1) Move_Turn_Copy(form, X, Y);
     if (Move_Track == 1) Move_Length_Label(X, Y);
     if (Tool_Mode == Mode_Text_Stamp && Text_Pending == -1) Move_Stamp_Box(form, X, Y);
+    if (LineEnd_Track != 0) Move_Leader_Dim();
     if (Arc_Track == 1) Move_Angle_Arc(X, Y);
     if (Menu_State == "Menu出てます" && Pack_Drag == 1) Move_Gesture_Guidance(form, X, Y);
     Canvas_Copy_Pen();

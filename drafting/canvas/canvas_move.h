@@ -76,6 +76,9 @@ void Move_Length_Label(float X, float Y);
 // text of Form2.Text3 at the height of Form2.Text5. Reads Stamp_Align; writes Val_A, Val_B,
 // Box_X3..Box_Y4 (the box drawn), Geo_X1..Geo_Y2.
 void Move_Stamp_Box(class Form2& form, float X, float Y);
+// Block 18, the dimension of the leader tools (LineEnd_Track not 0): XOR pen, Ref_Line =
+// Cur_Line, then Leader_Dim_Track.
+void Move_Leader_Dim();
 // Block 19, the arc and the label box of the angle annotation (Arc_Track = 1). Reads
 // Pt_X0/Y0, Arc_Rec, Decimal_Scale; writes Radius2, Prev_Radius, Angle_A, Angle_B, Param_T,
 // Dms_Seconds, Dms_Fraction (the previous arc), Seg_X1..Seg_Y2, Ctrl_X/Y 1..4, Curve_X/Y,
