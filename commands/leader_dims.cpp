@@ -85,32 +85,13 @@ void Work_Poly(const float* xs, const float* ys, int n) {
     Draw_Work_Poly();
 }
 
-// A new line of layer Cur_Layer with the given points and attributes, drawn.
-bool Append_Line(const float* xs, const float* ys, int n, int colour, int kind, int marks, const std::string& text) {
-    if (!Line_Append(Cur_Layer, xs, ys, n)) return false;
-    std::int16_t* attr = Line_Attr[Cur_Layer][Cur_Line];
-    for (int s = 0; s < 7; ++s) attr[s] = 0;
-    attr[0] = static_cast<std::int16_t>(colour);
-    attr[2] = static_cast<std::int16_t>(kind);
-    attr[4] = static_cast<std::int16_t>(marks);
-    Line_Group[Cur_Layer][Cur_Line] = Group_Value;
-    Line_Name[Cur_Layer][Cur_Line] = text;
-    return true;
-}
-
-std::string Padded(const std::string& text) {
-    std::string padded = text;
-    if (padded.size() < static_cast<std::size_t>(Line_Name_Width)) padded.resize(Line_Name_Width, ' ');
-    return padded;
-}
-
 // Extension line from `from` towards `to` and 1,800 units on, shifted 1,800 units along it.
 void Append_Extension(float fx, float fy, float tx, float ty) {
     double ex, ey;
     Unit(static_cast<double>(tx) - fx, static_cast<double>(ty) - fy, ex, ey);
     const float xs[3] = {0, static_cast<float>(fx + Extension_Gap * ex), static_cast<float>(tx + Extension_Gap * ex)};
     const float ys[3] = {0, static_cast<float>(fy + Extension_Gap * ey), static_cast<float>(ty + Extension_Gap * ey)};
-    if (Append_Line(xs, ys, 2, 8, 0, 2, std::string(Line_Name_Width, ' '))) Draw_Line();
+    if (Line_Append_Note(xs, ys, 2, 8, 0, 2, "")) Draw_Line();
 }
 
 }  // namespace
@@ -246,17 +227,16 @@ void Leader_Dim_Make() {
         Ctrl_X[5] = Ctrl_X[1];
         Ctrl_Y[5] = Ctrl_Y[1];
     }
-    const std::string label = Padded(Str_Slots[1]);
     const float dim_x[3] = {0, Leader_X[2], Leader_X[3]};
     const float dim_y[3] = {0, Leader_Y[2], Leader_Y[3]};
     const double length = Length(static_cast<double>(dim_x[2]) - dim_x[1], static_cast<double>(dim_y[2]) - dim_y[1]);
-    if (Append_Line(dim_x, dim_y, 2, 8, length > Arrow_Length ? 2 : 0, 2, std::string(Line_Name_Width, ' '))) Draw_Line();
+    if (Line_Append_Note(dim_x, dim_y, 2, 8, length > Arrow_Length ? 2 : 0, 2, "")) Draw_Line();
     Append_Extension(Leader_X[1], Leader_Y[1], Leader_X[2], Leader_Y[2]);
     Append_Extension(Leader_X[4], Leader_Y[4], Leader_X[3], Leader_Y[3]);
     const std::int16_t extension2 = Cur_Line;
     const float box_x[7] = {0, Ctrl_X[1], Ctrl_X[2], Ctrl_X[3], Ctrl_X[4], Ctrl_X[1], Ctrl_X[1]};
     const float box_y[7] = {0, Ctrl_Y[1], Ctrl_Y[2], Ctrl_Y[3], Ctrl_Y[4], Ctrl_Y[1], Ctrl_Y[1]};
-    if (Append_Line(box_x, box_y, 6, 15, 99, 0, label)) {
+    if (Line_Append_Note(box_x, box_y, 6, 15, 99, 0, Str_Slots[1])) {
         Ref_Line = Cur_Line;
         Draw_Colour = 15;
         Draw_Text_Elem();

@@ -22,3 +22,17 @@ bool Line_Append(int layer, const float* xs, const float* ys, int n) {
     Cur_Line = static_cast<std::int16_t>(line);
     return true;
 }
+
+bool Line_Append_Note(const float* xs, const float* ys, int n, int colour, int kind, int marks, const std::string& text) {
+    if (!Line_Append(Cur_Layer, xs, ys, n)) return false;
+    std::int16_t* attr = Line_Attr[Cur_Layer][Cur_Line];
+    for (int s = 0; s < 7; ++s) attr[s] = 0;
+    attr[0] = static_cast<std::int16_t>(colour);
+    attr[2] = static_cast<std::int16_t>(kind);
+    attr[4] = static_cast<std::int16_t>(marks);
+    Line_Group[Cur_Layer][Cur_Line] = Group_Value;
+    std::string padded = text;
+    if (padded.size() < static_cast<std::size_t>(Line_Name_Width)) padded.resize(Line_Name_Width, ' ');
+    Line_Name[Cur_Layer][Cur_Line] = padded;
+    return true;
+}

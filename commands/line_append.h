@@ -1,6 +1,8 @@
 // Appending a finished line to a layer's line table, for the commands that make new lines.
 #pragma once
 
+#include <string>
+
 // Whether layer `layer` has room for `lines` more lines (3,000 per layer).
 bool Layer_Has_Room(int layer, int lines);
 
@@ -8,3 +10,9 @@ bool Layer_Has_Room(int layer, int lines);
 // attributes, group and text are left to the caller. Nothing happens (false) without room or
 // for more than 33 points. Reads Line_Count; writes the line table, Cur_Layer, Cur_Line.
 bool Line_Append(int layer, const float* xs, const float* ys, int n);
+
+// Appends points xs[1..n], ys[1..n] to layer Cur_Layer as a drawing note: attribute slots 0
+// (colour), 2 (kind) and 4 (point marks) as given, the others 0, group Group_Value and the
+// text blank-padded to 50 characters. False (nothing appended) without room.
+// Reads Cur_Layer, Group_Value; writes the line table, Cur_Line.
+bool Line_Append_Note(const float* xs, const float* ys, int n, int colour, int kind, int marks, const std::string& text);

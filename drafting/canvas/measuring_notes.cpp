@@ -8,12 +8,14 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/angle_mark.h"
 #include "commands/leader_dims.h"
 #include "commands/line_append.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
 
@@ -34,14 +36,7 @@ void Leader2_Make() {
     const float ys[3] = {0, Sel_Ymin, Sel_Ymax};
     Cur_Layer = Leader2_Layer;
     Undo_Push();
-    if (!Line_Append(Leader2_Layer, xs, ys, 2)) return;
-    std::int16_t* attr = Line_Attr[Leader2_Layer][Cur_Line];
-    for (int s = 0; s < 7; ++s) attr[s] = 0;
-    attr[0] = Leader2_Colour;
-    attr[2] = Dist_Arg > Leader2_Arrow_Length ? 2 : 0;
-    attr[4] = 2;
-    Line_Group[Leader2_Layer][Cur_Line] = Group_Value;
-    Line_Name[Leader2_Layer][Cur_Line] = std::string(Line_Name_Width, ' ');
+    if (!Line_Append_Note(xs, ys, 2, Leader2_Colour, Dist_Arg > Leader2_Arrow_Length ? 2 : 0, 2, "")) return;
     Undo_Push();
 }
 
@@ -57,7 +52,26 @@ bool Press_Measure_Pt_Line(class Form2&, int, float, float) { return false; }
 bool Press_Measure_Angle2(class Form2&, int, float, float) { return false; }
 bool Press_Measure_Diff(class Form2&, int, float, float) { return false; }
 bool Press_Measure_Ratio(class Form2&, int, float, float) { return false; }
-bool Press_Angle_Note(class Form2&, int, float, float) { return false; }
+// The three steps are tested in turn within one click; a step that finished or refused marks
+// 9999, so that no second step runs in the same click.
+bool Press_Angle_Note(class Form2&, int, float, float) {
+    if (Click_Step == 2) Angle_Mark_Draw();
+    if (Click_Step == 1) {
+        Pick_Line4();
+        if (Cur_Line > 0) {
+            Grip_X2 = Mouse_X;
+            Grip_Y2 = Mouse_Y;
+            Angle_Mark_Tool();
+        }
+    }
+    if (Click_Step == 0 && Layer_Has_Room(Cur_Layer, 2)) {
+        Grip_X = Mouse_X;
+        Grip_Y = Mouse_Y;
+        Angle_Mark_Pick();
+    }
+    if (Click_Step == 9999) Click_Step = 0;
+    return true;
+}
 bool Press_Perpendicular2(class Form2&, int, float, float) { return false; }
 bool Press_Leader2(class Form2&, int, float, float) {
     ++Click_Step;

@@ -3,6 +3,8 @@
 // as those rows arm them (Tool_Mode, Cmd_Name).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/leader_dims.h"
@@ -97,6 +99,36 @@ TEST_F(Measuring_Notes_Window, Leader1TooShortForAPreviewMakesNothing) {
     gestures->Click(40000, 105000);
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Click_Step, 0);
+}
+
+TEST_F(Measuring_Notes_Window, AngleNoteOfARightAngleBySideOfTheMouse) {
+    struct Case {
+        const char* name;
+        float mouse_x, mouse_y;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"between the clicked arms", 240000, 160000, " 90．"},
+        {"on the other side", 160000, 240000, " 270．"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 200000}, {300000, 200000}});
+        Put_Line(2, {{200000, 100000}, {200000, 300000}});
+        Tool_Mode = Mode_Angle_Note;
+        Click_Step = 0;
+        Move_And_Click(50000, 50000, 260000, 200000);
+        EXPECT_EQ(Click_Step, 1);
+        Move_And_Click(260000, 200000, 200000, 140000);
+        EXPECT_EQ(Click_Step, 2);
+        Move_And_Click(200000, 140000, c.mouse_x, c.mouse_y);
+        ASSERT_EQ(Line_Count[1], 4);
+        EXPECT_EQ(Line_Name[1][3].substr(0, std::string(c.text).size()), c.text);
+        EXPECT_EQ(Line_Attr[1][4][2], 2);
+        EXPECT_EQ(Click_Step, 0);
+        EXPECT_EQ(Arc_Track, 0);
+    }
 }
 
 TEST_F(Measuring_Notes_Window, Smooth2OnTheCanvasInOneUndoStep) {
