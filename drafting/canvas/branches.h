@@ -115,7 +115,8 @@ bool Press_Circle(class Form2& form, int Shift, float X, float Y);  // 1200
 bool Press_Cross_Ellipse(class Form2& form, int Shift, float X, float Y);  // 1202
 bool Press_Hem_Fold(class Form2& form, int Shift, float X, float Y);  // 120
 
-// ---- Measuring, perpendiculars, leaders, notes, text stamps and pick (measuring_notes.cpp) ----
+// ---- Measuring (measuring_tools.cpp), perpendiculars, leaders, notes, text stamps and pick
+// (measuring_notes.cpp) ----
 bool Press_Size_Measure1(class Form2& form, int Shift, float X, float Y);  // 27
 bool Press_Size_Measure2(class Form2& form, int Shift, float X, float Y);  // 28
 bool Press_Measure_XY(class Form2& form, int Shift, float X, float Y);  // 56

@@ -42,16 +42,6 @@ void Leader2_Make() {
 
 }  // namespace
 
-bool Press_Size_Measure1(class Form2&, int, float, float) { return false; }
-bool Press_Size_Measure2(class Form2&, int, float, float) { return false; }
-bool Press_Measure_XY(class Form2&, int, float, float) { return false; }
-bool Press_Measure_2Pt(class Form2&, int, float, float) { return false; }
-bool Press_Measure_On_Line(class Form2&, int, float, float) { return false; }
-bool Press_Measure_Angle3(class Form2&, int, float, float) { return false; }
-bool Press_Measure_Pt_Line(class Form2&, int, float, float) { return false; }
-bool Press_Measure_Angle2(class Form2&, int, float, float) { return false; }
-bool Press_Measure_Diff(class Form2&, int, float, float) { return false; }
-bool Press_Measure_Ratio(class Form2&, int, float, float) { return false; }
 // The three steps are tested in turn within one click; a step that finished or refused marks
 // 9999, so that no second step runs in the same click.
 bool Press_Angle_Note(class Form2&, int, float, float) {
