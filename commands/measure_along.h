@@ -6,6 +6,8 @@
 
 // Index of the first measured point of the line (the second is Cur_Point).
 extern std::int16_t Ref_Point;
+// The second length of the size measurement of two lines (tool mode 27), model units.
+extern float Gen_Len2;
 
 // The point of line `line` of `layer` nearest to (x, y) (the first on equal distances).
 int Nearest_Line_Point(int layer, int line, float x, float y);

@@ -27,9 +27,6 @@
 #include "render/line_render.h"
 #include "render/number_format.h"
 
-// The second length of the size measurement (mode 27), model units.
-float Gen_Len2;
-
 namespace {
 
 // Mode 27 keeps the first line's length and the text it showed until the second line.
@@ -37,7 +34,6 @@ float Size_First_Len;
 std::string Size_First_Text;
 
 void Reset_Measuring() {
-    Gen_Len2 = 0;
     Size_First_Len = 0;
     Size_First_Text.clear();
 }
