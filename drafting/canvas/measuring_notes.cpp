@@ -8,7 +8,14 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "app/layout.h"
+#include "app/options.h"
+#include "app/startup.h"
 #include "commands/angle_mark.h"
+#include "commands/groups.h"
+#include "commands/line_edit.h"
+#include "commands/line_length_angle.h"
+#include "commands/line_pick.h"
 #include "commands/leader_dims.h"
 #include "commands/line_append.h"
 #include "core/geometry/capture.h"
@@ -16,7 +23,13 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/canvas_registers.h"
+#include "drafting/Form2.h"
 #include "render/canvas.h"
+#include "render/cmd_state.h"
+#include "render/draw_state.h"
+#include "render/text_elements.h"
+#include "render/text_stamp.h"
+#include "render/view.h"
 #include "render/line_render.h"
 
 namespace {
@@ -38,6 +51,28 @@ void Leader2_Make() {
     Undo_Push();
     if (!Line_Append_Note(xs, ys, 2, Leader2_Colour, Dist_Arg > Leader2_Arrow_Length ? 2 : 0, 2, "")) return;
     Undo_Push();
+}
+
+// The length label of mode 8000: a text element of six points in colour 15.
+constexpr int Label_Points = 6;
+constexpr std::int16_t Text_Colour = 15;
+constexpr int Kind_Text_Element = 99;
+// A captured stamp sits this many units off the captured point.
+constexpr float Stamp_Baseline_Drop = 250;
+constexpr std::int16_t Stamp_Preview_Colour = 7;
+// A text panel narrower than this (twips) ends the vector text after one placing.
+constexpr float Narrow_Text_Panel = 2000;
+
+// Auxiliary polyline 1 := the closed box (Box_X1, Box_Y1), (Box_X2, Box_Y1), (Box_X2, Box_Y2),
+// (Box_X1, Box_Y2), (Box_X1, Box_Y1) that VText_Rotate stores.
+void Stamp_Box() {
+    const float xs[6] = {0, Box_X1, Box_X2, Box_X2, Box_X1, Box_X1};
+    const float ys[6] = {0, Box_Y1, Box_Y1, Box_Y2, Box_Y2, Box_Y1};
+    Aux_Count[1] = 5;
+    for (int k = 1; k <= 5; ++k) {
+        Aux_X[1][k] = xs[k];
+        Aux_Y[1][k] = ys[k];
+    }
 }
 
 }  // namespace
@@ -62,7 +97,18 @@ bool Press_Angle_Note(class Form2&, int, float, float) {
     if (Click_Step == 9999) Click_Step = 0;
     return true;
 }
-bool Press_Perpendicular2(class Form2&, int, float, float) { return false; }
+bool Press_Perpendicular2(class Form2&, int, float, float) {
+    ++Click_Step;
+    if (Click_Step == 1) {
+        Snap_Point();
+        Pt_X1 = Pt_X2 = Box_X1;
+        Pt_Y1 = Pt_Y2 = Box_Y1;
+        Rubber_On = -1;
+        return true;
+    }
+    Perp_From_Point_Tool();
+    return true;
+}
 bool Press_Leader2(class Form2&, int, float, float) {
     ++Click_Step;
     if (Click_Step == 1) {
@@ -122,11 +168,129 @@ bool Press_Leader1(class Form2&, int, float, float) {
     Click_Step = 0;
     return true;
 }
-bool Press_Perpendicular1(class Form2&, int, float, float) { return false; }
-bool Press_Length_Note(class Form2&, int, float, float) { return false; }
-bool Press_Pick(class Form2&, int, float, float) { return false; }
-bool Press_Real_Size(class Form2&, int, float, float) { return false; }
-bool Press_Text_Stamp(class Form2&, int, float, float) { return false; }
-bool Press_Vector_Text(class Form2&, int, float, float) { return false; }
-bool Press_Vector_Text_End(class Form2&, int, float, float) { return false; }
+bool Press_Perpendicular1(class Form2&, int, float, float) {
+    Perp_Length_Tool();
+    return true;
+}
+
+bool Press_Length_Note(class Form2&, int, float, float) {
+    if (Click_Step == 0) {
+        Pick_Line4();
+        Cmd_Name = "線長記入";
+        if (Cur_Line <= 0 || !Layer_Has_Room(Cur_Layer, 1)) return true;
+        Draw_Line_Hilite();
+        Line_Length_Write();
+        return true;
+    }
+    Canvas_Copy_Pen();
+    Cur_Layer = Ref_Layer;
+    const std::int16_t measured = Ref_Line;
+    Undo_Push();
+    float xs[Label_Points + 1], ys[Label_Points + 1];
+    for (int k = 1; k <= Label_Points; ++k) {
+        xs[k] = Aux_X[1][k];
+        ys[k] = Aux_Y[1][k];
+    }
+    const bool made = Line_Append_Note(xs, ys, Label_Points, Text_Colour, Kind_Text_Element, 0, Str_Slots[1]);
+    if (made) {
+        New_Line = Cur_Line;
+        Undo_Push();
+    }
+    // The label's preview is drawn over, the measured line drawn again in its own colour.
+    Work_Count = Label_Points;
+    for (int k = 1; k <= Label_Points; ++k) {
+        Work_X[k] = xs[k];
+        Work_Y[k] = ys[k];
+    }
+    Draw_Colour = 0;
+    Draw_Work_Poly();
+    Cur_Line = measured;
+    Draw_Line();
+    if (made) {
+        Ref_Line = New_Line;
+        Cur_Line = New_Line;
+        Draw_Colour = Text_Colour;
+        Draw_Text_Elem();
+    }
+    Click_Step = 0;
+    Move_Track = 0;
+    Snap_On = 1;
+    Cmd_Name = "END";
+    return true;
+}
+
+bool Press_Pick(class Form2&, int, float, float) {
+    Pick_Line3();
+    if (Cur_Line > 0) Pick_Process();
+    return true;
+}
+
+bool Press_Real_Size(class Form2& form, int, float X, float Y) {
+    View_Scale = Real_Scale;
+    Screen_Res_List();
+    View_OffX = Tmp_A / View_Scale - X;
+    View_OffY = Tmp_E / View_Scale - Y;
+    Redraw_All();
+    Tool_Mode = 0;
+    Cmd_State_Restore();
+    if (Tool_Mode == 0) {
+        Menu_State = "Menu出てません";
+        Call_Botton_2();
+    }
+    return true;
+}
+
+bool Press_Text_Stamp(class Form2& form, int, float X, float Y) {
+    if (form.Text3.Text().empty()) return true;
+    Group_Of_Current();
+    Work_Val = std::hypot(X - Geo_RX, Y - Geo_RY);
+    if (Cmd_Name == "text_回転") {
+        VText_Stamp();
+        return true;
+    }
+    // The preview following the mouse keeps the text's box in Box_X3..Box_Y4.
+    Box_X1 = Box_X3;
+    Box_Y1 = Box_Y3;
+    Box_X2 = Box_X4;
+    Box_Y2 = Box_Y4;
+    if (Cmd_Name == "スタンプ+傾斜" && Work_Val < Pick_Base / View_Scale / 30) {
+        Text_Stamp_Tilt();
+        return true;
+    }
+    if (Cmd_Name == "スタンプ+磁石") {
+        Geo_X1 = Box_X1;
+        Geo_Y1 = Box_Y1;
+        Geo_X2 = Box_X2;
+        Geo_Y2 = Box_Y2;
+        Draw_Colour = Stamp_Preview_Colour;
+        Draw_Work_Rect();
+        Geo_Y0 = Box_Y1 - Box_Y2;
+        Snap_Point();
+        Box_Y1 -= Stamp_Baseline_Drop;
+        if (Stamp_Align == -1) Box_X1 -= Val_A / 2;
+        Box_X2 = Box_X1 + Val_A;
+        Box_Y2 = Box_Y1 - Geo_Y0;
+    }
+    if (Cmd_Name == "スタンプ+傾斜" || Cmd_Name == "スタンプ+磁石" || Cmd_Name == "スタンプ") {
+        Cur_Line = static_cast<std::int16_t>(Line_Count[Cur_Layer] + 1);
+        Stamp_Box();
+        VText_Rotate();
+    }
+    return true;
+}
+
+bool Press_Vector_Text(class Form2& form, int, float, float) {
+    VText_Rotate();
+    if (form.Frm_text.Width() < Narrow_Text_Panel) {
+        Cmd_Reset();
+        Call_Botton_2();
+    }
+    return true;
+}
+
+bool Press_Vector_Text_End(class Form2&, int, float, float) {
+    VText_Rotate();
+    Cmd_Reset();
+    return true;
+}
 bool Press_Rotate_Sel2(class Form2&, int, float, float) { return false; }

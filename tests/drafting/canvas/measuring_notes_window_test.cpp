@@ -3,8 +3,11 @@
 // as those rows arm them (Tool_Mode, Cmd_Name).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "app/options.h"
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/leader_dims.h"
@@ -12,7 +15,9 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "render/view.h"
 
 namespace {
 
@@ -140,6 +145,112 @@ TEST_F(Measuring_Notes_Window, Smooth2OnTheCanvasInOneUndoStep) {
     EXPECT_EQ(Tool_Mode, Mode_Smooth2);
     Undo_Back();
     Expect_Points(1, {{0, 0}, {40000, 0}, {40000, 40000}, {80000, 40000}});
+}
+
+TEST_F(Measuring_Notes_Window, LengthNoteKeepsTheTextWhereTheSecondClickPutIt) {
+    Put_Line(1, {{100000, 100000}, {300000, 100000}});
+    Tool_Mode = Mode_Length_Note;
+    Move_And_Click(50000, 50000, 200000, 100000);
+    ASSERT_EQ(Move_Track, 1);
+    const std::string shown = Str_Slots[1];
+    Move_And_Click(200000, 100000, 220000, 140000);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Attr[1][2][2], 99);
+    EXPECT_EQ(Line_Attr[1][2][0], 15);
+    EXPECT_EQ(Line_Npts[1][2], 6);
+    EXPECT_EQ(Line_Name[1][2].substr(0, shown.size()), shown);
+    EXPECT_NE(shown.find_first_not_of(' '), std::string::npos);
+    // The label moved with the mouse: (20000, 40000) from where the first click left it.
+    EXPECT_EQ(Line_X[1][2][1], Aux_X[1][1]);
+    EXPECT_EQ(Line_Y[1][2][1], Aux_Y[1][1]);
+    EXPECT_EQ(Snapshots(), 2);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Move_Track, 0);
+    EXPECT_EQ(Cmd_Name, "END");
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
+TEST_F(Measuring_Notes_Window, PickTogglesTheLineInTheSelection) {
+    Put_Line(1, {{100000, 100000}, {300000, 100000}});
+    Tool_Mode = Mode_Pick;
+    Move_And_Click(50000, 50000, 200000, 100000);
+    EXPECT_EQ(Sel_Count, 1);
+    EXPECT_EQ(Sel_List[1], 1);
+    Move_And_Click(200000, 100000, 200000, 100000);
+    EXPECT_EQ(Sel_Count, 0);
+    Move_And_Click(200000, 100000, 150000, 900000);
+    EXPECT_EQ(Sel_Count, 0);
+}
+
+TEST_F(Measuring_Notes_Window, RealSizeWithoutASavedCommandShowsTheMainMenu) {
+    Real_Scale = 0.02f;
+    Tmp_A = 400;
+    Tmp_E = 300;
+    Tool_Mode = Mode_Real_Size;
+    gestures->Click(100000, 50000);
+    EXPECT_FLOAT_EQ(View_Scale, 0.02f);
+    EXPECT_NEAR(View_OffX, 400 / 0.02f - 100000, 1);
+    EXPECT_NEAR(View_OffY, 300 / 0.02f - 50000, 1);
+    EXPECT_EQ(Tool_Mode, 0);
+    EXPECT_EQ(Menu_State, "Menu出てます");
+}
+
+TEST_F(Measuring_Notes_Window, StampsUprightAndCaptured) {
+    struct Case {
+        const char* name;
+        const char* command;
+        int align;
+        float click_x, click_y;
+        float left, right, top;
+    };
+    // The text "ABCDEFGH" at 10 mm: a box 40,000 wide and 10,000 high; a line point at
+    // (100000, 100000) captures clicks near it.
+    const Case cases[] = {
+        {"captured and centred", "スタンプ+磁石", -1, 101000, 100500, 80000, 120000, 99750},
+        {"captured from the left", "スタンプ+磁石", 0, 101000, 100500, 100000, 140000, 99750},
+        {"tilted away from every line: upright", "スタンプ+傾斜", 0, 150000, 500000, 150000, 190000, 500000},
+        {"upright", "スタンプ", 0, 150000, 300000, 150000, 190000, 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {100000, 50000}});
+        form->Text3.Text("ABCDEFGH");
+        form->Text5.Text("10");
+        Stamp_Align = static_cast<std::int16_t>(c.align);
+        Tool_Mode = Mode_Text_Stamp;
+        Cmd_Name = c.command;
+        Text_Pending = -1;
+        Click_Step = 0;
+        Move_And_Click(c.click_x - 20000, c.click_y, c.click_x, c.click_y);
+        ASSERT_EQ(Line_Count[1], 2);
+        float left = 1e9f, right = -1e9f, top = -1e9f;
+        for (int k = 1; k <= Line_Npts[1][2]; ++k) {
+            left = std::min(left, Line_X[1][2][k]);
+            right = std::max(right, Line_X[1][2][k]);
+            top = std::max(top, Line_Y[1][2][k]);
+        }
+        EXPECT_NEAR(left, c.left, 1);
+        EXPECT_NEAR(right, c.right, 1);
+        EXPECT_NEAR(top, c.top, 1);
+        EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
+    }
+}
+
+TEST_F(Measuring_Notes_Window, PerpendicularRowsMakeTheirLines) {
+    Put_Line(1, {{100000, 100000}, {300000, 100000}});
+    Tool_Mode = Mode_Perpendicular1;
+    Move_And_Click(50000, 50000, 200000, 100000);
+    EXPECT_EQ(Line_Count[1], 2);
+    Tool_Mode = Mode_Perpendicular2;
+    Click_Step = 0;
+    Move_And_Click(200000, 100000, 250000, 160000);
+    EXPECT_EQ(Rubber_On, -1);
+    Move_And_Click(250000, 160000, 250000, 100500);
+    ASSERT_EQ(Line_Count[1], 3);
+    Expect_Points(3, {{250000, 160000}, {250000, 100000}});
+    EXPECT_EQ(Click_Step, 0);
 }
 
 }  // namespace
