@@ -16,15 +16,11 @@
 #include "render/draw_state.h"
 #include "render/line_render.h"
 
-std::int16_t Ref_Point;
 float Gen_Len2;
 
 namespace {
 
-void Reset_Measure_Along() {
-    Ref_Point = 0;
-    Gen_Len2 = 0;
-}
+void Reset_Measure_Along() { Gen_Len2 = 0; }
 const basic::Shared_State_Reset measure_along_reset{&Reset_Measure_Along};
 
 constexpr std::int16_t Rubber_Colour = 8;

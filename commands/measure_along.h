@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// Index of the first measured point of the line (the second is Cur_Point).
-extern std::int16_t Ref_Point;
+#include "commands/point_move.h"
+
+// Ref_Point (commands/point_move.h) is the first measured point of the line, Cur_Point the
+// second.
 // The second length of the size measurement of two lines (tool mode 27), model units.
 extern float Gen_Len2;
 

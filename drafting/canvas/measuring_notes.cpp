@@ -244,15 +244,15 @@ bool Press_Text_Stamp(class Form2& form, int, float X, float Y) {
     if (form.Text3.Text().empty()) return true;
     Group_Of_Current();
     Work_Val = std::hypot(X - Geo_RX, Y - Geo_RY);
-    if (Cmd_Name == "text_回転") {
-        VText_Stamp();
-        return true;
-    }
     // The preview following the mouse keeps the text's box in Box_X3..Box_Y4.
     Box_X1 = Box_X3;
     Box_Y1 = Box_Y3;
     Box_X2 = Box_X4;
     Box_Y2 = Box_Y4;
+    if (Cmd_Name == "text_回転") {
+        VText_Stamp();
+        return true;
+    }
     if (Cmd_Name == "スタンプ+傾斜" && Work_Val < Pick_Base / View_Scale / 30) {
         Text_Stamp_Tilt();
         return true;

@@ -238,6 +238,44 @@ TEST_F(Measuring_Notes_Window, StampsUprightAndCaptured) {
     }
 }
 
+TEST_F(Measuring_Notes_Window, VectorTextPlacedThenEndedOrStampingGoesOn) {
+    struct Case {
+        const char* name;
+        int mode;
+        float panel_width;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"9230: placed, then the command ends", Mode_Vector_Text_End, 3000, true},
+        {"9220 with a narrow text panel: ends", Mode_Vector_Text, 1500, true},
+        {"9220 with a wide text panel: stamping goes on", Mode_Vector_Text, 3000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 0;
+        form->Text3.Text("AB");
+        form->Text5.Text("10");
+        form->Frm_text.Width(c.panel_width);
+        const float xs[6] = {0, 100000, 120000, 120000, 100000, 100000};
+        const float ys[6] = {0, 100000, 100000, 90000, 90000, 100000};
+        Aux_Count[1] = 5;
+        for (int k = 1; k <= 5; ++k) {
+            Aux_X[1][k] = xs[k];
+            Aux_Y[1][k] = ys[k];
+        }
+        Cur_Layer = 1;
+        Tool_Mode = static_cast<Tool_Mode_Id>(c.mode);
+        Click_Step = 1;
+        gestures->Click(110000, 95000);
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_Attr[1][1][2], 98);
+        if (c.ends)
+            EXPECT_EQ(Tool_Mode, 0);
+        else
+            EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
+    }
+}
+
 TEST_F(Measuring_Notes_Window, PerpendicularRowsMakeTheirLines) {
     Put_Line(1, {{100000, 100000}, {300000, 100000}});
     Tool_Mode = Mode_Perpendicular1;
