@@ -76,13 +76,8 @@ bool Label_Flipped() {
 }
 
 void Work_Poly(const float* xs, const float* ys, int n) {
-    Work_Count = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        Work_X[k] = xs[k];
-        Work_Y[k] = ys[k];
-    }
     Draw_Colour = Preview_Colour;
-    Draw_Work_Poly();
+    Draw_Work_Points(xs, ys, n);
 }
 
 // Extension line from `from` towards `to` and 1,800 units on, shifted 1,800 units along it.

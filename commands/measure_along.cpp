@@ -32,13 +32,8 @@ constexpr float End_Mark_Radius = 12;
 constexpr float Match_Grid = 100;
 
 void Work_Segment(float x1, float y1, float x2, float y2, std::int16_t colour) {
-    Work_Count = 2;
-    Work_X[1] = x1;
-    Work_Y[1] = y1;
-    Work_X[2] = x2;
-    Work_Y[2] = y2;
     Draw_Colour = colour;
-    Draw_Work_Poly();
+    Draw_Work_Segment(x1, y1, x2, y2);
 }
 
 void Mark(float x, float y, float radius, std::int16_t colour) {
@@ -107,25 +102,15 @@ void Measure_Along_Line() {
             Off_Y[1][i - s + 1] = Curve_Y[i];
         }
     } else {
-        Work_Count = static_cast<std::int16_t>(n);
-        for (int k = 1; k <= n; ++k) {
-            Work_X[k] = xs[k];
-            Work_Y[k] = ys[k];
-        }
         Draw_Colour = Line_Colour_Shown;
-        Draw_Work_Poly();
+        Draw_Work_Points(xs, ys, n);
         Off_Count[0] = static_cast<std::int16_t>(Cur_Point - Ref_Point + 1);
         for (int k = Ref_Point; k <= Cur_Point; ++k) {
             Off_X[0][k - Ref_Point + 1] = xs[k];
             Off_Y[0][k - Ref_Point + 1] = ys[k];
         }
-        Work_Count = Off_Count[0];
-        for (int k = 1; k <= Work_Count; ++k) {
-            Work_X[k] = Off_X[0][k];
-            Work_Y[k] = Off_Y[0][k];
-        }
         Draw_Colour = Stretch_Colour;
-        Draw_Work_Poly();
+        Draw_Work_Points(Off_X[0], Off_Y[0], Off_Count[0]);
         Off_Count[1] = 0;
     }
     Measure_Tool();

@@ -101,6 +101,15 @@ void Draw_Work_Segment(float x1, float y1, float x2, float y2) {
     Draw_Work_Poly();
 }
 
+void Draw_Work_Points(const float* xs, const float* ys, int n) {
+    Work_Count = static_cast<std::int16_t>(n);
+    for (int k = 1; k <= n; ++k) {
+        Work_X[k] = xs[k];
+        Work_Y[k] = ys[k];
+    }
+    Draw_Work_Poly();
+}
+
 void Draw_Work_Rect() {
     Work_X[1] = Geo_X1;
     Work_Y[1] = Geo_Y1;

@@ -31,6 +31,8 @@ float Canvas_Y(float model_y);
 void Draw_Work_Poly();
 // Makes the work polyline the segment (x1, y1)-(x2, y2) and draws it.
 void Draw_Work_Segment(float x1, float y1, float x2, float y2);
+// Makes the work polyline the points xs[1..n], ys[1..n] and draws it.
+void Draw_Work_Points(const float* xs, const float* ys, int n);
 // Makes the work polyline the closed rectangle Geo_X1..Geo_Y2 and draws it.
 void Draw_Work_Rect();
 // Circle at (Marker_X, Marker_Y), radius Radius x View_Scale, in Draw_Colour.

@@ -100,10 +100,7 @@ bool Press_Angle_Note(class Form2&, int, float, float) {
 bool Press_Perpendicular2(class Form2&, int, float, float) {
     ++Click_Step;
     if (Click_Step == 1) {
-        Snap_Point();
-        Pt_X1 = Pt_X2 = Box_X1;
-        Pt_Y1 = Pt_Y2 = Box_Y1;
-        Rubber_On = -1;
+        Rubber_From_Capture();
         return true;
     }
     Perp_From_Point_Tool();
@@ -112,10 +109,7 @@ bool Press_Perpendicular2(class Form2&, int, float, float) {
 bool Press_Leader2(class Form2&, int, float, float) {
     ++Click_Step;
     if (Click_Step == 1) {
-        Snap_Point();
-        Pt_X1 = Pt_X2 = Box_X1;
-        Pt_Y1 = Pt_Y2 = Box_Y1;
-        Rubber_On = -1;
+        Rubber_From_Capture();
         Cmd_Name = "直 線";
         Info_Hilite();
         return true;
@@ -197,13 +191,8 @@ bool Press_Length_Note(class Form2&, int, float, float) {
         Undo_Push();
     }
     // The label's preview is drawn over, the measured line drawn again in its own colour.
-    Work_Count = Label_Points;
-    for (int k = 1; k <= Label_Points; ++k) {
-        Work_X[k] = xs[k];
-        Work_Y[k] = ys[k];
-    }
     Draw_Colour = 0;
-    Draw_Work_Poly();
+    Draw_Work_Points(xs, ys, Label_Points);
     Cur_Line = measured;
     Draw_Line();
     if (made) {

@@ -47,14 +47,15 @@ constexpr double Radians_To_Degrees = 57.2957763671875;
 constexpr const char* Measuring_Group = "測定グループ";
 
 void Red_Poly(std::initializer_list<std::pair<float, float>> points) {
-    Work_Count = 0;
+    float xs[4], ys[4];
+    int n = 0;
     for (const auto& [x, y] : points) {
-        ++Work_Count;
-        Work_X[Work_Count] = x;
-        Work_Y[Work_Count] = y;
+        ++n;
+        xs[n] = x;
+        ys[n] = y;
     }
     Draw_Colour = Construction_Colour;
-    Draw_Work_Poly();
+    Draw_Work_Points(xs, ys, n);
 }
 
 // Trace 0 := the segment P1 P2, measured as a trace (Ref_Line 0).
@@ -68,13 +69,10 @@ void Trace_P1_P2() {
     Ref_Line = 0;
 }
 
-// First click of the two-point tools: P1 = P2 = the captured point, the rubber band on.
+// First click of the two-point tools.
 void Two_Point_Start() {
-    Snap_Point();
-    Pt_X1 = Pt_X2 = Box_X1;
-    Pt_Y1 = Pt_Y2 = Box_Y1;
+    Rubber_From_Capture();
     Click_Step = 1;
-    Rubber_On = -1;
 }
 
 // Later clicks: the band erased; P2 the captured point unless a modifier key keeps the band's end.
@@ -206,6 +204,13 @@ bool Line_Tool(class Form2& form) {
 }
 
 }  // namespace
+
+void Rubber_From_Capture() {
+    Snap_Point();
+    Pt_X1 = Pt_X2 = Box_X1;
+    Pt_Y1 = Pt_Y2 = Box_Y1;
+    Rubber_On = -1;
+}
 
 bool Press_Size_Measure1(class Form2& form, int, float, float) { return Line_Tool(form); }
 bool Press_Size_Measure2(class Form2& form, int, float, float) { return Line_Tool(form); }
