@@ -47,9 +47,10 @@ constexpr int Leader2_Layer = 1;
 void Leader2_Make() {
     const float xs[3] = {0, Sel_Xmin, Sel_Xmax};
     const float ys[3] = {0, Sel_Ymin, Sel_Ymax};
+    if (!Layer_Has_Room(Leader2_Layer, 1)) return;
     Cur_Layer = Leader2_Layer;
     Undo_Push();
-    if (!Line_Append_Note(xs, ys, 2, Leader2_Colour, Dist_Arg > Leader2_Arrow_Length ? 2 : 0, 2, "")) return;
+    Line_Append_Note(xs, ys, 2, Leader2_Colour, Dist_Arg > Leader2_Arrow_Length ? 2 : 0, 2, "");
     Undo_Push();
 }
 

@@ -69,11 +69,13 @@ TEST_F(Measuring_Notes_Window, Leader2KindAndTheShortAndFullLayerRefusals) {
         Tool_Mode = Mode_Leader2;
         Click_Step = 0;
         const int before = Line_Count[1];
+        const int snapshots = Snapshots();
         Move_And_Click(50000, 50000, 100000, 100000);
         Move_And_Click(100000, 100000, 100000 + c.length, 100000);
         Move_And_Click(100000 + c.length, 100000, 100000 + c.length / 2, 120000);
         ASSERT_EQ(Line_Count[1], before + c.lines_added);
         if (c.lines_added == 1) EXPECT_EQ(Line_Attr[1][Line_Count[1]][2], c.kind);
+        EXPECT_EQ(Snapshots() - snapshots, 2 * c.lines_added);
         EXPECT_EQ(Click_Step, 0);
         EXPECT_EQ(LineEnd_Track, 0);
     }
