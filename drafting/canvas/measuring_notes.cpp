@@ -1,36 +1,36 @@
-// Branches of the canvas for the tools of this family: measuring, perpendiculars, leaders,
-// notes, text stamps and pick. A branch without its tool's body yet does nothing: the press
-// only leaves the registers of the frame.
+// Branches of the canvas for the perpendiculars, the leader lines, the angle and length notes,
+// the text stamps, pick and the real-size view. The commands they call do the work; the
+// branches sequence the clicks and the tracking flags the mouse move follows.
 #include "drafting/canvas/branches.h"
 
 #include <cmath>
 #include <string>
 
-#include "app/tool_state.h"
-#include "app/undo_steps.h"
 #include "app/layout.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "commands/angle_mark.h"
 #include "commands/groups.h"
+#include "commands/leader_dims.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "commands/line_length_angle.h"
 #include "commands/line_pick.h"
-#include "commands/leader_dims.h"
-#include "commands/line_append.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"
+#include "render/line_render.h"
 #include "render/text_elements.h"
 #include "render/text_stamp.h"
 #include "render/view.h"
-#include "render/line_render.h"
 
 namespace {
 
@@ -98,6 +98,7 @@ bool Press_Angle_Note(class Form2&, int, float, float) {
     if (Click_Step == 9999) Click_Step = 0;
     return true;
 }
+
 bool Press_Perpendicular2(class Form2&, int, float, float) {
     ++Click_Step;
     if (Click_Step == 1) {
@@ -107,6 +108,7 @@ bool Press_Perpendicular2(class Form2&, int, float, float) {
     Perp_From_Point_Tool();
     return true;
 }
+
 bool Press_Leader2(class Form2&, int, float, float) {
     ++Click_Step;
     if (Click_Step == 1) {
@@ -163,6 +165,7 @@ bool Press_Leader1(class Form2&, int, float, float) {
     Click_Step = 0;
     return true;
 }
+
 bool Press_Perpendicular1(class Form2&, int, float, float) {
     Perp_Length_Tool();
     return true;
@@ -215,7 +218,7 @@ bool Press_Pick(class Form2&, int, float, float) {
     return true;
 }
 
-bool Press_Real_Size(class Form2& form, int, float X, float Y) {
+bool Press_Real_Size(class Form2&, int, float X, float Y) {
     View_Scale = Real_Scale;
     Screen_Res_List();
     View_OffX = Tmp_A / View_Scale - X;
@@ -283,4 +286,6 @@ bool Press_Vector_Text_End(class Form2&, int, float, float) {
     Cmd_Reset();
     return true;
 }
+
+// Mode 10001 waits for the second selection rotation.
 bool Press_Rotate_Sel2(class Form2&, int, float, float) { return false; }
