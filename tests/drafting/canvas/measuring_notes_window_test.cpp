@@ -1,6 +1,6 @@
 // The smoothing, leader and note tools driven on the drafting window with canvas presses and
-// moves. The ruler menu and the toolbox rows come with the file menu: the tools are armed here
-// as those rows arm them (Tool_Mode, Cmd_Name).
+// moves; the end-to-end cases arm them from the ruler menu and the toolbox, the others as
+// those rows arm them (Tool_Mode, Cmd_Name).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "platform/simulate.h"
 #include "render/view.h"
 
 namespace {
@@ -28,12 +29,21 @@ protected:
         for (int k = 1; k <= 4; ++k) gestures->Move(from_x + (x - from_x) * k / 4, from_y + (y - from_y) * k / 4, 0);
         gestures->Click(x, y);
     }
+    // A press on row `row` of a drawn menu (PicMenu3 the ruler menu, PicMenu4 the toolbox),
+    // laid out as 30 rows of 20 pixels.
+    static void Menu_Row(platform::PictureBox& menu, int row) {
+        menu.Move(0, 0, 1500, 30 * 20 * 15);
+        menu.Scale(0, 0, 100, 30);
+        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
+        platform::Simulate::Mouse_Down(menu, 5, y, 1);
+        platform::Simulate::Mouse_Up(menu, 5, y, 1);
+    }
 };
 
 TEST_F(Measuring_Notes_Window, Leader2MakesTheDimensionLineWhereTheMouseLeftIt) {
     Put_Line(1, {{100000, 100000}, {300000, 100000}});
-    Tool_Mode = Mode_Leader2;
-    Cmd_Name = "測定グループ";
+    Menu_Row(form->PicMenu3, 16);
+    ASSERT_EQ(Tool_Mode, Mode_Leader2);
     Move_And_Click(50000, 50000, 100000, 100000);
     Move_And_Click(100000, 100000, 300000, 100000);
     EXPECT_EQ(LineEnd_Track, 1);
@@ -140,7 +150,8 @@ TEST_F(Measuring_Notes_Window, AngleNoteOfARightAngleBySideOfTheMouse) {
 
 TEST_F(Measuring_Notes_Window, Smooth2OnTheCanvasInOneUndoStep) {
     Put_Line(1, {{0, 0}, {40000, 0}, {40000, 40000}, {80000, 40000}});
-    Tool_Mode = Mode_Smooth2;
+    Menu_Row(form->PicMenu4, 9);
+    ASSERT_EQ(Tool_Mode, Mode_Smooth2);
     Move_And_Click(20000, 20000, 20000, 0);
     EXPECT_EQ(Line_Npts[1][1], 6);
     EXPECT_EQ(Line_Attr[1][1][3], 1);

@@ -1,6 +1,5 @@
 // The measuring tools driven on the drafting window: the boxes they fill and the steps they
-// go through. The ruler menu comes with the file menu: the tools are armed here as its rows
-// arm them (Tool_Mode, Cmd_Name).
+// go through. The tools are armed as the ruler menu's rows arm them (Tool_Mode, Cmd_Name).
 #include <gtest/gtest.h>
 
 #include <string>
