@@ -18,7 +18,10 @@
 #include "commands/line_edit.h"
 #include "commands/line_length_angle.h"
 #include "commands/line_pick.h"
+#include "commands/placing.h"
+#include "core/basic/basic.h"
 #include "core/geometry/capture.h"
+#include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -287,5 +290,15 @@ bool Press_Vector_Text_End(class Form2&, int, float, float) {
     return true;
 }
 
-// Mode 10001 waits for the second selection rotation.
-bool Press_Rotate_Sel2(class Form2&, int, float, float) { return false; }
+// An empty or zero lower box turns nothing; the value is in degrees, positive values turning
+// one way on the screen, negative values the other.
+bool Press_Rotate_Sel2(class Form2& form, int, float, float) {
+    const double degrees = basic::Val(form.Text2.Text());
+    if (degrees == 0) return true;
+    Snap_Point();
+    Grip_X = Box_X1;
+    Grip_Y = Box_Y1;
+    Angle_Arg = -degrees * kernel::Pi / 180;
+    Sel_Rotate2();
+    return true;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/options.h"
@@ -286,6 +287,44 @@ TEST_F(Measuring_Notes_Window, VectorTextPlacedThenEndedOrStampingGoesOn) {
             EXPECT_EQ(Tool_Mode, 0);
         else
             EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
+    }
+}
+
+TEST_F(Measuring_Notes_Window, SecondRotationTurnsTheSelectionByTheLowerBox) {
+    struct Case {
+        const char* name;
+        const char* box;
+        double angle;  // radians; NaN: nothing turned
+    };
+    const Case cases[] = {
+        {"30 degrees", "30", -30 * 3.14159265358979 / 180},
+        {"-45 degrees", "-45", 45 * 3.14159265358979 / 180},
+        {"empty box", "", std::nan("")},
+        {"zero", "0", std::nan("")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {100000, 50000}});
+        Sel_Count = 1;
+        Sel_List[1] = 1;
+        Cur_Layer = 1;
+        Angle_Arg = 0;
+        form->Text2.Text(c.box);
+        Tool_Mode = Mode_Rotate_Sel2;
+        const int snapshots = Snapshots();
+        Move_And_Click(150000, 150000, 101000, 100500);
+        if (std::isnan(c.angle)) {
+            EXPECT_EQ(Snapshots(), snapshots);
+            Expect_Points(1, {{100000, 100000}, {100000, 50000}});
+        } else {
+            EXPECT_NEAR(Angle_Arg, c.angle, 1e-6);
+            EXPECT_FLOAT_EQ(Grip_X, 100000);
+            EXPECT_FLOAT_EQ(Grip_Y, 100000);
+            EXPECT_EQ(Snapshots() - snapshots, 2);
+            EXPECT_NE(Line_X[1][1][2], 100000);
+        }
+        EXPECT_EQ(Tool_Mode, Mode_Rotate_Sel2);
     }
 }
 
