@@ -243,8 +243,7 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     raster::Pixels_Of(xs, count, s.X_Axis(), px);
     raster::Pixels_Of(ys, count, s.Y_Axis(), py);
     if (s.draw_width == 1) {
-        for (int i = 1; i < count; ++i)
-            r.Thin_Line(QPoint(px[i - 1], py[i - 1]), QPoint(px[i], py[i]), pen, s.draw_style);
+        r.Thin_Polyline(px, py, count, pen, s.draw_style);
     } else {
         std::vector<QPoint> points(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = QPoint(px[i], py[i]);
@@ -314,6 +313,17 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     const bool fill = closed && s.fill_style != vbFSTransparent;
     const bool outline = s.draw_style != vbInvisible;
     const Qt::BrushStyle hatch = Hatch(s.fill_style);
+    auto outline_pen = [&](const QColor& ink) {
+        Qt::PenStyle style = Qt::SolidLine;
+        if (w == 1) {
+            static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                  Qt::DashDotLine, Qt::DashDotDotLine};
+            if (s.draw_style <= 4) style = styles[s.draw_style];
+        }
+        QPen pen(ink, w, style, Qt::RoundCap, Qt::RoundJoin);
+        if (w == 1) pen.setCosmetic(true);
+        return pen;
+    };
     auto paint_fill = [&](const QPainterPath& path) {
         return [&](QPainter& p, const QColor& ink) {
             p.setPen(Qt::NoPen);
@@ -323,15 +333,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     };
     auto paint_outline = [&](const QPainterPath& path) {
         return [&](QPainter& p, const QColor& ink) {
-            Qt::PenStyle style = Qt::SolidLine;
-            if (w == 1) {
-                static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                                      Qt::DashDotLine, Qt::DashDotDotLine};
-                if (s.draw_style <= 4) style = styles[s.draw_style];
-            }
-            QPen pen(ink, w, style, Qt::RoundCap, Qt::RoundJoin);
-            if (w == 1) pen.setCosmetic(true);
-            p.setPen(pen);
+            p.setPen(outline_pen(ink));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
         };
@@ -348,8 +350,19 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             // one; a shape drawn again is worth keeping.
             s.arcs.Add(key);
             const QPainterPath path = build_path();
-            if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
-            if (outline) r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
+            if (fill && outline) {
+                // The painter fills a path and then strokes it, as the two drawn in turn.
+                const QColor fill_ink(qt::To_Rgb(s.fill_color));
+                r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
+                    p.setPen(outline_pen(ink));
+                    p.setBrush(QBrush(fill_ink, hatch));
+                    p.drawPath(path);
+                });
+            } else if (fill) {
+                r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
+            } else if (outline) {
+                r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
+            }
             if (!r.Dirty().isNull()) s.Changed(r.Dirty());
             return;
         }

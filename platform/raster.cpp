@@ -153,6 +153,43 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     }
 }
 
+void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, QRgb color, int style) {
+    if (count < 2) return;
+    Release_Painter();
+    int left = xs[0], right = xs[0], top = ys[0], bottom = ys[0];
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, xs[i]);
+        right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]);
+        bottom = std::max(bottom, ys[i]);
+    }
+    if (mode_ != vbCopyPen || !Dash_Pattern(style).empty() || left < 0 || top < 0 || right >= width_ ||
+        bottom >= height_) {
+        for (int i = 1; i < count; ++i) Thin_Line(QPoint(xs[i - 1], ys[i - 1]), QPoint(xs[i], ys[i]), color, style);
+        return;
+    }
+    // Every pixel lies inside the image: the copy pen sets them straight, as Stepped_Line
+    // does, and the box of all the points is the change.
+    const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+    bool drawn = false;
+    for (int i = 1; i < count; ++i) {
+        int x = xs[i - 1], y = ys[i - 1];
+        const int x2 = xs[i], y2 = ys[i];
+        if (x == x2 && y == y2) continue;
+        drawn = true;
+        const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+        const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+        int err = dx + dy;
+        while (!(x == x2 && y == y2)) {
+            bits_[y * stride_ + x] = pen;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
+    }
+    if (drawn) Grow(left, top, right, bottom);
+}
+
 void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     QLineF line(p1, p2);
     double len = line.length();

@@ -218,6 +218,9 @@ public:
     // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
     void Apply(const Coverage& covered, QRgb color);
 
+    // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it.
+    void Thin_Polyline(const int* xs, const int* ys, int count, QRgb color, int style);
+
     // Segments (points[i], points[i + 1]) of a pen `width` > 1 pixels wide (round caps and
     // joins), each drawn as Line draws it on its own: in the copy pen all with one painter,
     // otherwise each through its own coverage mask.
