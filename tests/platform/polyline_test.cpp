@@ -1,6 +1,7 @@
 // Polyline against the same segments drawn one Line at a time: the same pixels, log and
 // current point, for every pen width, mode and style.
 #include <QImage>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -42,36 +43,58 @@ std::vector<float> Walk(std::mt19937& random, int count, float far) {
     return v;
 }
 
+struct Case {
+    int width, mode, style;
+};
+const Case Cases[] = {{1, vbCopyPen, vbSolid}, {1, vbCopyPen, vbDot}, {1, vbXorPen, vbDashDot},
+                      {2, vbCopyPen, vbSolid}, {3, vbCopyPen, vbSolid}, {2, vbXorPen, vbSolid},
+                      {3, vbCopyPen, vbInvisible}, {4, vbCopyPen, vbSolid}};
+
+// Draws the walk both ways on fresh canvases and compares them.
+void Expect_Same_As_Lines(const Case& c, const std::vector<float>& xs, const std::vector<float>& ys, long colour) {
+    Two_Canvases canvases;
+    const int count = static_cast<int>(xs.size());
+    for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) {
+        pic->DrawWidth(c.width);
+        pic->DrawMode(c.mode);
+        pic->DrawStyle(c.style);
+    }
+    canvases.by_polyline.Polyline(xs.data(), ys.data(), count, colour);
+    for (int i = 0; i + 1 < count; ++i) canvases.by_line.Line(xs[i], ys[i], xs[i + 1], ys[i + 1], colour);
+    EXPECT_TRUE(canvases.by_polyline.Backing() == canvases.by_line.Backing());
+    EXPECT_EQ(canvases.by_polyline.Drawing_Log(), canvases.by_line.Drawing_Log());
+    EXPECT_EQ(canvases.by_polyline.CurrentX(), canvases.by_line.CurrentX());
+    EXPECT_EQ(canvases.by_polyline.CurrentY(), canvases.by_line.CurrentY());
+}
+
 TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
-    struct Case {
-        int width, mode, style;
-    };
-    const Case cases[] = {{1, vbCopyPen, vbSolid}, {1, vbCopyPen, vbDot}, {1, vbXorPen, vbDashDot},
-                          {2, vbCopyPen, vbSolid}, {3, vbCopyPen, vbSolid}, {2, vbXorPen, vbSolid},
-                          {3, vbCopyPen, vbInvisible}, {4, vbCopyPen, vbSolid}};
     std::mt19937 random(43);
-    for (const Case& c : cases) {
+    for (const Case& c : Cases) {
         for (int trial = 0; trial < 60; ++trial) {
             SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
                                             << " trial " << trial);
-            Two_Canvases canvases;
             // Up to half a million pixels off, and beyond the pixel range (3e8 pixels).
             const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500, 3.0e9f};
             const float far = fars[trial % 5];
             const int count = 2 + trial * 3;
-            std::vector<float> xs = Walk(random, count, far), ys = Walk(random, count, far);
-            for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) {
-                pic->DrawWidth(c.width);
-                pic->DrawMode(c.mode);
-                pic->DrawStyle(c.style);
-            }
-            const long colour = RGB(40 + trial, 200, 90);
-            canvases.by_polyline.Polyline(xs.data(), ys.data(), count, colour);
-            for (int i = 0; i + 1 < count; ++i) canvases.by_line.Line(xs[i], ys[i], xs[i + 1], ys[i + 1], colour);
-            EXPECT_TRUE(canvases.by_polyline.Backing() == canvases.by_line.Backing());
-            EXPECT_EQ(canvases.by_polyline.Drawing_Log(), canvases.by_line.Drawing_Log());
-            EXPECT_EQ(canvases.by_polyline.CurrentX(), canvases.by_line.CurrentX());
-            EXPECT_EQ(canvases.by_polyline.CurrentY(), canvases.by_line.CurrentY());
+            Expect_Same_As_Lines(c, Walk(random, count, far), Walk(random, count, far), RGB(40 + trial, 200, 90));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// Walks wholly inside the image, up to its edge pixels (a polyline there is stepped in one pass).
+TEST_F(Polyline_Test, InsideTheImageDrawsWhatItsSegmentsDraw) {
+    std::mt19937 random(44);
+    for (const Case& c : Cases) {
+        for (int trial = 0; trial < 20; ++trial) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
+                                            << " trial " << trial);
+            const int count = 2 + trial * 7;
+            std::vector<float> xs = Walk(random, count, 1600), ys = Walk(random, count, 1200);
+            for (float& x : xs) x = std::clamp(x, 0.0f, 1594.0f);
+            for (float& y : ys) y = std::clamp(y, 0.0f, 1194.0f);
+            Expect_Same_As_Lines(c, xs, ys, RGB(40 + trial, 90, 200));
             if (HasFailure()) return;
         }
     }
