@@ -288,8 +288,11 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         return;
     QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
     const bool closed = whole || (start < 0 && end < 0);
-    auto build_path = [&] {
-        QPainterPath path;
+    // The surface's path is cleared and built again: a new one would cost an allocation a
+    // shape.
+    auto build_path = [&]() -> const QPainterPath& {
+        QPainterPath& path = s.arc_path;
+        path.clear();
         if (whole) {
             path.addEllipse(rect);
             return path;
@@ -349,7 +352,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             // Drawn once: painted straight on. Most shapes of a view change with the next
             // one; a shape drawn again is worth keeping.
             s.arcs.Add(key);
-            const QPainterPath path = build_path();
+            const QPainterPath& path = build_path();
             if (fill && outline) {
                 // The painter fills a path and then strokes it, as the two drawn in turn.
                 const QColor fill_ink(qt::To_Rgb(s.fill_color));
@@ -370,7 +373,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             covers->made = true;
             const QRect area = bounds.intersected(s.image.rect());
             if (!area.isEmpty()) {
-                const QPainterPath path = build_path();
+                const QPainterPath& path = build_path();
                 const auto under = paint_fill(path);
                 const auto over = paint_outline(path);
                 s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
@@ -391,7 +394,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             if (outline) r.Apply(covers->outline, outline_pen);
         }
     } else {
-        const QPainterPath path = build_path();
+        const QPainterPath& path = build_path();
         if (fill) r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
         if (outline) r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
     }

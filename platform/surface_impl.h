@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ struct Drawing_Surface::Surface_Impl {
     mutable std::unique_ptr<QPainter> held_painter;
     raster::Scratch scratch;   // where circles drawn again find their pixels
     raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
+    QPainterPath arc_path;     // the outline of the circle or arc being drawn
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
     // The pixel extents of the drawing area that scale_width and scale_height were defined
