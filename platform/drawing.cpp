@@ -316,21 +316,19 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     const bool fill = closed && s.fill_style != vbFSTransparent;
     const bool outline = s.draw_style != vbInvisible;
     const Qt::BrushStyle hatch = Hatch(s.fill_style);
-    auto outline_pen = [&](const QColor& ink) {
+    auto outline_pen = [&](const QColor& ink) -> const QPen& {
         Qt::PenStyle style = Qt::SolidLine;
         if (w == 1) {
             static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                   Qt::DashDotLine, Qt::DashDotDotLine};
             if (s.draw_style <= 4) style = styles[s.draw_style];
         }
-        QPen pen(ink, w, style, Qt::RoundCap, Qt::RoundJoin);
-        if (w == 1) pen.setCosmetic(true);
-        return pen;
+        return s.Arc_Pen(ink, w, style);
     };
     auto paint_fill = [&](const QPainterPath& path) {
         return [&](QPainter& p, const QColor& ink) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QBrush(ink, hatch));
+            p.setBrush(s.Arc_Brush(ink, hatch));
             p.drawPath(path);
         };
     };
@@ -358,7 +356,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
                 const QColor fill_ink(qt::To_Rgb(s.fill_color));
                 r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
                     p.setPen(outline_pen(ink));
-                    p.setBrush(QBrush(fill_ink, hatch));
+                    p.setBrush(s.Arc_Brush(fill_ink, hatch));
                     p.drawPath(path);
                 });
             } else if (fill) {

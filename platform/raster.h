@@ -172,7 +172,7 @@ public:
 
     // Pixels covered by what `paint(painter, ink)` draws get the pen's operation once. The
     // copy pen paints straight onto the image; the other operations go through a coverage
-    // mask, so that no pixel is changed twice.
+    // mask, so that no pixel is changed twice. `paint` sets the pen and the brush it uses.
     template <class Paint>
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
@@ -182,11 +182,10 @@ public:
                 *held_ = std::make_unique<QPainter>(&image_);
                 (*held_)->setRenderHint(QPainter::Antialiasing, false);
             }
-            // The state a new painter starts with, but for the clip.
+            // The paint sets the pen and brush it draws with; those of the shape before stay
+            // when they are the same, which spares the painter a change of state.
             QPainter& p = **held_;
             p.setClipRect(bounds);
-            p.setPen(QPen());
-            p.setBrush(QBrush());
             paint(p, QColor(color));
             Settle_Vector_State();
             Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());

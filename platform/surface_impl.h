@@ -23,6 +23,24 @@ struct Drawing_Surface::Surface_Impl {
     raster::Scratch scratch;   // where circles drawn again find their pixels
     raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
     QPainterPath arc_path;     // the outline of the circle or arc being drawn
+    // The pen and brush of the circle drawn last, given again to the next one with the same
+    // settings: a painter handed the same pen or brush changes no state.
+    QPen arc_pen;
+    QBrush arc_brush;
+    const QPen& Arc_Pen(const QColor& ink, int width, Qt::PenStyle style) {
+        const bool cosmetic = width == 1;
+        if (arc_pen.color() != ink || arc_pen.width() != width || arc_pen.style() != style ||
+            arc_pen.isCosmetic() != cosmetic || arc_pen.capStyle() != Qt::RoundCap ||
+            arc_pen.joinStyle() != Qt::RoundJoin) {
+            arc_pen = QPen(ink, width, style, Qt::RoundCap, Qt::RoundJoin);
+            arc_pen.setCosmetic(cosmetic);
+        }
+        return arc_pen;
+    }
+    const QBrush& Arc_Brush(const QColor& ink, Qt::BrushStyle style) {
+        if (arc_brush.color() != ink || arc_brush.style() != style) arc_brush = QBrush(ink, style);
+        return arc_brush;
+    }
     int scale_mode = vbTwips;
     float scale_left = 0, scale_top = 0, scale_width = 1, scale_height = 1;   // vbUser only
     // The pixel extents of the drawing area that scale_width and scale_height were defined
