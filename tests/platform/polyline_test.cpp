@@ -67,34 +67,30 @@ void Expect_Same_As_Lines(const Case& c, const std::vector<float>& xs, const std
     EXPECT_EQ(canvases.by_polyline.CurrentY(), canvases.by_line.CurrentY());
 }
 
+// Each case over walks reaching far off the image, then over walks wholly inside it up to its
+// edge pixels (where a one-pixel polyline is stepped in one pass).
 TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
     std::mt19937 random(43);
     for (const Case& c : Cases) {
-        for (int trial = 0; trial < 60; ++trial) {
+        for (int trial = 0; trial < 80; ++trial) {
             SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
                                             << " trial " << trial);
-            // Up to half a million pixels off, and beyond the pixel range (3e8 pixels).
-            const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500, 3.0e9f};
-            const float far = fars[trial % 5];
-            const int count = 2 + trial * 3;
-            Expect_Same_As_Lines(c, Walk(random, count, far), Walk(random, count, far), RGB(40 + trial, 200, 90));
-            if (HasFailure()) return;
-        }
-    }
-}
-
-// Walks wholly inside the image, up to its edge pixels (a polyline there is stepped in one pass).
-TEST_F(Polyline_Test, InsideTheImageDrawsWhatItsSegmentsDraw) {
-    std::mt19937 random(44);
-    for (const Case& c : Cases) {
-        for (int trial = 0; trial < 20; ++trial) {
-            SCOPED_TRACE(testing::Message() << "width " << c.width << " mode " << c.mode << " style " << c.style
-                                            << " trial " << trial);
-            const int count = 2 + trial * 7;
-            std::vector<float> xs = Walk(random, count, 1600), ys = Walk(random, count, 1200);
-            for (float& x : xs) x = std::clamp(x, 0.0f, 1594.0f);
-            for (float& y : ys) y = std::clamp(y, 0.0f, 1194.0f);
-            Expect_Same_As_Lines(c, xs, ys, RGB(40 + trial, 90, 200));
+            std::vector<float> xs, ys;
+            if (trial < 60) {
+                // Up to half a million pixels off, and beyond the pixel range (3e8 pixels).
+                const float fars[] = {5.0e6f, 2500, 4.0e5f, 2500, 3.0e9f};
+                const float far = fars[trial % 5];
+                const int count = 2 + trial * 3;
+                xs = Walk(random, count, far);
+                ys = Walk(random, count, far);
+            } else {
+                const int count = 2 + (trial - 60) * 7;
+                xs = Walk(random, count, 1600);
+                ys = Walk(random, count, 1200);
+                for (float& x : xs) x = std::clamp(x, 0.0f, 1594.0f);
+                for (float& y : ys) y = std::clamp(y, 0.0f, 1194.0f);
+            }
+            Expect_Same_As_Lines(c, xs, ys, RGB(40 + trial, 200, 90));
             if (HasFailure()) return;
         }
     }
