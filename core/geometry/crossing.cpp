@@ -15,20 +15,39 @@ float Found_X, Found_Y;
 std::int16_t Cut_Found;
 
 namespace {
-
-// Grid and tolerance of the crossing tests (model units).
 constexpr float Grid = 10.0f;
+float Snap(float v) { return basic::Int(v / Grid) * Grid; }
+}  // namespace
+
+bool Crossing_In_Boxes(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& cx,
+                       float& cy) {
+    Geo_X1 = x1; Geo_Y1 = y1; Geo_X2 = x2; Geo_Y2 = y2;
+    Geo_X3 = x3; Geo_Y3 = y3; Geo_X4 = x4; Geo_Y4 = y4;
+    Line_Intersect();
+    cx = Snap(Cross_X);
+    cy = Snap(Cross_Y);
+    auto inside = [&](float a1, float a2, float c) {
+        const float low = Snap(a1 < a2 ? a1 : a2) - Grid;
+        const float high = Snap(a1 < a2 ? a2 : a1) + Grid;
+        return c >= low && c <= high;
+    };
+    return inside(x1, x2, cx) && inside(y1, y2, cy) && inside(x3, x4, cx) && inside(y3, y4, cy);
+}
+
+namespace {
+
+// Crossings a search keeps; once full, each further one overwrites the last.
 constexpr int Max_Candidates = 20;
 // How far the segment being drawn is extended beyond its current end.
 constexpr float Corner_Reach = 5000000.0f;
+// How far the extend step pushes the target's end out before looking for the boundary.
+constexpr float Extend_Reach = 100000000.0f;
 
 void Reset_Crossing_State() {
     Found_X = Found_Y = 0.0f;
     Cut_Found = 0;
 }
 const basic::Shared_State_Reset crossing_reset{&Reset_Crossing_State};
-
-float Snap(float v) { return basic::Int(v / Grid) * Grid; }
 
 int Path_Points(int p) {
     const int n = Path_Count[p];
@@ -48,20 +67,9 @@ void Copy_Path_To_Aux(int p) {
 // (grid boxes) and away from both ends of path 2; leaves the crossing in Cross_X/Cross_Y and
 // the snapped crossing in cx, cy.
 bool Segments_Cross(int i, int j, float fx, float fy, float lx, float ly, float& cx, float& cy) {
-    const float x1 = Path_X[1][i], y1 = Path_Y[1][i], x2 = Path_X[1][i + 1], y2 = Path_Y[1][i + 1];
-    const float x3 = Path_X[2][j], y3 = Path_Y[2][j], x4 = Path_X[2][j + 1], y4 = Path_Y[2][j + 1];
-    Geo_X1 = x1; Geo_Y1 = y1; Geo_X2 = x2; Geo_Y2 = y2;
-    Geo_X3 = x3; Geo_Y3 = y3; Geo_X4 = x4; Geo_Y4 = y4;
-    Line_Intersect();
-    cx = Snap(Cross_X);
-    cy = Snap(Cross_Y);
-    auto inside = [&](float a1, float a2, float c) {
-        const float low = Snap(a1 < a2 ? a1 : a2) - Grid;
-        const float high = Snap(a1 < a2 ? a2 : a1) + Grid;
-        return c >= low && c <= high;
-    };
-    if (!inside(x1, x2, cx) || !inside(y1, y2, cy)) return false;
-    if (!inside(x3, x4, cx) || !inside(y3, y4, cy)) return false;
+    if (!Crossing_In_Boxes(Path_X[1][i], Path_Y[1][i], Path_X[1][i + 1], Path_Y[1][i + 1], Path_X[2][j],
+                           Path_Y[2][j], Path_X[2][j + 1], Path_Y[2][j + 1], cx, cy))
+        return false;
     return kernel::Dist(cx, cy, fx, fy) > Grid && kernel::Dist(cx, cy, lx, ly) > Grid;
 }
 
@@ -91,6 +99,21 @@ struct Crossing {
     float dist;
 };
 
+void Keep_Candidate(Crossing found[], int& count, const Crossing& c) {
+    if (count < Max_Candidates) {
+        found[count++] = c;
+    } else {
+        found[Max_Candidates - 1] = c;
+    }
+}
+
+// Nearest first; equal distances keep the order of discovery.
+void Sort_By_Distance(Crossing found[], int count) {
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < count - 1 - i; ++k)
+            if (found[k].dist > found[k + 1].dist) std::swap(found[k], found[k + 1]);
+}
+
 }  // namespace
 
 void Tip_Align() {
@@ -113,18 +136,10 @@ void Tip_Align() {
                 if (!(std::fabs((last.x + last.y) - (cx + cy)) > Grid)) continue;
             }
             Hit_Found = -1;
-            const Crossing c{Cross_X, Cross_Y, j, kernel::Dist(Cross_X, Cross_Y, Mouse_X, Mouse_Y)};
-            if (count < Max_Candidates) {
-                found[count++] = c;
-            } else {
-                found[Max_Candidates - 1] = c;
-            }
+            Keep_Candidate(found, count, {Cross_X, Cross_Y, j, kernel::Dist(Cross_X, Cross_Y, Mouse_X, Mouse_Y)});
         }
     }
-    // Nearest to the mouse first; equal distances keep the order of discovery.
-    for (int i = 0; i < count; ++i)
-        for (int k = 0; k < count - 1 - i; ++k)
-            if (found[k].dist > found[k + 1].dist) std::swap(found[k], found[k + 1]);
+    Sort_By_Distance(found, count);
     Found_X = count > 0 ? found[0].x : 0.0f;
     Found_Y = count > 0 ? found[0].y : 0.0f;
     Cur_Line = static_cast<std::int16_t>(count > 0 ? found[0].segment : 0);
@@ -210,6 +225,44 @@ void Tip_Align_Run2() {
         Path_X[3][1] = Box_X1;
         Path_Y[3][1] = Box_Y1;
     }
+}
+
+void Tip_Align_1(float rank_x, float rank_y) {
+    Hit_Found = 0;
+    Found_X = Found_Y = 0.0f;
+    const int a = Path_Points(1), b = Path_Points(2);
+    if (b < 2) return;
+    Len_A = kernel::Dist(Mouse_X, Mouse_Y, Path_X[2][1], Path_Y[2][1]);
+    Len_B = kernel::Dist(Mouse_X, Mouse_Y, Path_X[2][b], Path_Y[2][b]);
+    // The end nearer the click (the last one on a tie) is pushed far out along its segment.
+    const int end = Len_A >= Len_B ? b : 1;
+    const int next = Len_A >= Len_B ? b - 1 : 2;
+    Geo_X1 = Path_X[2][end];
+    Geo_Y1 = Path_Y[2][end];
+    Geo_X2 = Path_X[2][next];
+    Geo_Y2 = Path_Y[2][next];
+    Dist_Arg = Extend_Reach;
+    Pt_Extend_Back();
+    Path_X[2][end] = Ext_X;
+    Path_Y[2][end] = Ext_Y;
+    const float ex = Path_X[2][end], ey = Path_Y[2][end];
+    const float nx = Path_X[2][next], ny = Path_Y[2][next];
+
+    Crossing found[Max_Candidates];
+    int count = 0;
+    for (int i = 1; i <= a - 1; ++i) {
+        float cx, cy;
+        if (!Crossing_In_Boxes(Path_X[1][i], Path_Y[1][i], Path_X[1][i + 1], Path_Y[1][i + 1], ex, ey, nx, ny, cx, cy))
+            continue;
+        Hit_Found = -1;
+        Keep_Candidate(found, count, {Cross_X, Cross_Y, i, kernel::Dist(Cross_X, Cross_Y, rank_x, rank_y)});
+    }
+    Sort_By_Distance(found, count);
+    if (count == 0) return;
+    Found_X = found[0].x;
+    Found_Y = found[0].y;
+    Path_X[2][end] = Found_X;
+    Path_Y[2][end] = Found_Y;
 }
 
 void Tip_Corner() {

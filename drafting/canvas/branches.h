@@ -34,12 +34,15 @@ bool Press_Length_Change(class Form2& form, int Shift, float X, float Y);  // 11
 bool Press_Point_Move(class Form2& form, int Shift, float X, float Y);  // 113
 bool Press_Multi_Point_Move(class Form2& form, int Shift, float X, float Y);  // 115
 
-// ---- Extend, cut, split, tip matching and the line operations (crossing_tools.cpp) ----
+// ---- Extend, cut, split, tip matching, intersection and replacement (crossing_tools.cpp) ----
 bool Press_Cut_Extend(class Form2& form, int Shift, float X, float Y);  // 1210
 bool Press_Cut_Extend_Chain(class Form2& form, int Shift, float X, float Y);  // 3046
 bool Press_Intersection(class Form2& form, int Shift, float X, float Y);  // 3047
 bool Press_Line_Swap(class Form2& form, int Shift, float X, float Y);  // 3048
 bool Press_Tip_Align(class Form2& form, int Shift, float X, float Y);  // 10000
+
+// ---- The one-line tools: notches, arrows, smoothing, deletion, parallels, join, front/back,
+// division, symbols between two points (line_operations.cpp) ----
 bool Press_Cross_Notch_Mid(class Form2& form, int Shift, float X, float Y);  // 11
 bool Press_Arrow_Ease(class Form2& form, int Shift, float X, float Y);  // 14
 bool Press_Smooth1(class Form2& form, int Shift, float X, float Y);  // 15

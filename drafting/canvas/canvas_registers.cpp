@@ -9,6 +9,8 @@ std::int16_t Middle_Drag;
 std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 std::int16_t Place_Fixed_Y;
 std::int16_t Marking_Drag;
+std::string Prev_Hit_Kind;
+float Stitch_W2;
 
 namespace {
 void Canvas_Registers_Reset() {
@@ -20,6 +22,8 @@ void Canvas_Registers_Reset() {
     Poly_Rearm = Join_Rearm = Cut_Chain_Rearm = 0;
     Place_Fixed_Y = 0;
     Marking_Drag = 0;
+    Prev_Hit_Kind.clear();
+    Stitch_W2 = 0;
 }
 const basic::Shared_State_Reset canvas_registers_reset{&Canvas_Registers_Reset};
 }  // namespace
