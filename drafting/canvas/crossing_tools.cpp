@@ -216,17 +216,20 @@ void Circle_Place(class Form2& form, float X, float Y) {
         Info_Msg();
         return;
     }
+    const int layer = Cur_Layer;
     Snap_Point();
     const float cx = Box_X1, cy = Box_Y1;
+    // The preview leaves the radius and the vertical ratio; before any preview the typed radius
+    // makes a circle.
     const float radius = Radius > 0 ? Radius : static_cast<float>(Input_Model);
-    const int layer = Cur_Layer;
+    const float ratio = Scale_V > 0 ? Scale_V : 1.0f;
     Cur_Line = 0;
     Ref_Line = 0;
     // Points k = 0..28 at angle 2 pi k / 28, turned by -90 degrees so the first lies below C.
     for (int k = 0; k <= Circle_Segments; ++k) {
         const double a = 2.0 * kernel::Pi * k / Circle_Segments;
         const float dx = std::floor(radius * std::cos(a));
-        const float dy = std::floor(radius * std::sin(a)) * Scale_V;
+        const float dy = std::floor(radius * std::sin(a)) * ratio;
         Line_X[layer][0][k + 1] = cx + dy;
         Line_Y[layer][0][k + 1] = cy - dx;
     }
