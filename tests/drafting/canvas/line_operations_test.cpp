@@ -1,0 +1,156 @@
+// The canvas branches of the one-line tools: deletion (17) of one line, of a colour or of the
+// seam allowance of a group; the join (35); front and back (38); arrows (14). The tools are
+// armed as their menu rows arm them (Tool_Mode, Cmd_Name).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas_gestures.h"
+
+namespace {
+
+using G = Canvas_Gestures;
+
+class Line_Operations : public Hand_Drafting_Test {
+protected:
+    void Arm(Tool_Mode_Id mode, const std::string& command = "") {
+        Tool_Mode = mode;
+        Cmd_Name = command;
+        Click_Step = 0;
+        Cur_Layer = 1;
+    }
+    void Click(float x, float y) { gestures->Click(x, y); }
+    // Line `line` of layer 1: a horizontal line at height y of `points` points, 1000 units apart.
+    static void Row_Line(int line, float y, int points, std::int16_t colour = 15, float group = 0) {
+        Line_Npts[1][line] = static_cast<std::int16_t>(points);
+        for (int k = 1; k <= points; ++k) {
+            Line_X[1][line][k] = 20000 + 1000.0f * static_cast<float>(k - 1);
+            Line_Y[1][line][k] = y;
+        }
+        Line_Attr[1][line][0] = colour;
+        Line_Group[1][line] = group;
+        if (Line_Count[1] < line) Line_Count[1] = static_cast<std::int16_t>(line);
+    }
+    static std::vector<float> Heights() {
+        std::vector<float> ys;
+        for (int line = 1; line <= Line_Count[1]; ++line) ys.push_back(Line_Y[1][line][1]);
+        return ys;
+    }
+};
+
+TEST_F(Line_Operations, DeleteOneLineAColourOrTheSeamAllowanceOfTheGroup) {
+    struct Case {
+        const char* command;
+        std::vector<float> left;
+        int snapshots;
+    };
+    const Case cases[] = {
+        {"単線削除", {20000, 40000, 50000, 60000, 70000}, 1},
+        {"色削除", {40000, 50000, 60000, 70000}, 2},
+        {"縫い代削除", {20000, 30000, 60000, 70000}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Line_Count[1] = 0;
+        Row_Line(1, 20000, 2, 4, 1);
+        Row_Line(2, 30000, 2, 4, 1);    // clicked: colour 4 of group 1
+        Row_Line(3, 40000, 2, 14, 1);   // yellow of group 1
+        Row_Line(4, 50000, 2, 6, 1);
+        Line_Attr[1][4][6] = 2;        // seam-allowance role of group 1
+        Row_Line(5, 60000, 2, 4, 2);   // colour 4 of group 2
+        Row_Line(6, 70000, 2, 14, 2);  // yellow of group 2
+        Arm(Mode_Delete, c.command);
+        const int before = Snapshots();
+        Click(20500, 30000);
+        std::vector<float> left = Heights();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(Snapshots() - before, c.snapshots);
+        EXPECT_EQ(Sel_Count, 0);
+    }
+}
+
+TEST_F(Line_Operations, JoinLineAfterLineUpTo32PointsAndTheRightButtonRearms) {
+    Row_Line(1, 20000, 20);
+    Row_Line(2, 30000, 14);
+    Row_Line(3, 40000, 13);
+    // Line 3 continues line 1 at its last point.
+    Line_X[1][3][1] = Line_X[1][1][20];
+    Line_Y[1][3][1] = 20000;
+    Arm(Mode_Join);
+    Click(25000, 20000);
+    EXPECT_EQ(Click_Step, 1);
+    EXPECT_EQ(Cmd_Name, "連結");
+    EXPECT_EQ(form->info.Text(), "        < 連結 >" + Msg_Table[16]);
+    const int before = Snapshots();
+    Click(25000, 20000);
+    EXPECT_EQ(Msg_Text, "        " + Msg_Table[12]);
+    Click(25000, 30000);
+    EXPECT_EQ(Msg_Text, "        " + Msg_Table[2]);
+    EXPECT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Snapshots(), before);
+    Click(25000, 40000);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 32);
+    EXPECT_EQ(Snapshots() - before, 2);
+    EXPECT_EQ(Click_Step, 1) << "the chain goes on";
+    gestures->Click(150000, 100000, G::Right);
+    EXPECT_EQ(Tool_Mode, Mode_Join);
+    EXPECT_EQ(Click_Step, 0);
+}
+
+TEST_F(Line_Operations, JoinTakesNoLineOfAnotherLayer) {
+    Row_Line(1, 20000, 3);
+    Row_Line(2, 90000, 3);
+    // Line 2 of layer 2 is clicked second: line 2 of layer 1 must not be joined for it.
+    Layer_Count = 2;
+    Line_Count[2] = 2;
+    Line_Npts[2][2] = 2;
+    Line_X[2][2][1] = 22000;
+    Line_Y[2][2][1] = 30000;
+    Line_X[2][2][2] = 40000;
+    Line_Y[2][2][2] = 30000;
+    Arm(Mode_Join);
+    Click(21000, 20000);
+    const int before = Snapshots();
+    Click(30000, 30000);
+    EXPECT_EQ(Line_Npts[1][1], 3);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Count[2], 2);
+    EXPECT_EQ(Snapshots(), before);
+    EXPECT_EQ(Click_Step, 1);
+}
+
+TEST_F(Line_Operations, LastLineGoesToTheBackAndComesToTheFrontAgain) {
+    Row_Line(1, 20000, 2);
+    Row_Line(2, 30000, 2);
+    Row_Line(3, 40000, 2);
+    Arm(Mode_To_Front);
+    const int before = Snapshots();
+    Click(20500, 40000);
+    EXPECT_EQ(Heights(), (std::vector<float>{40000, 20000, 30000}));
+    Click(20500, 40000);
+    EXPECT_EQ(Heights(), (std::vector<float>{20000, 30000, 40000}));
+    EXPECT_EQ(Snapshots(), before);
+}
+
+TEST_F(Line_Operations, ArrowAtTheEndNearerTheClick) {
+    Row_Line(1, 20000, 2);
+    Arm(Mode_Arrow_Ease, "矢印");
+    Click(20900, 20000);
+    EXPECT_EQ(Line_Attr[1][1][2], 3);
+    EXPECT_EQ(Click_Step, 0);
+}
+
+}  // namespace
