@@ -28,20 +28,6 @@ constexpr float Far_Reach = 5000000.0f;
 // Distance from a line's end within which it already lies on the crossing.
 constexpr float End_Tolerance = 10.0f;
 
-// The point Dist_Arg beyond (x1, y1) on the side away from (x2, y2), or (x1, y1) itself when the
-// two points coincide.
-void Extend_Beyond(float x1, float y1, float x2, float y2, float& rx, float& ry) {
-    Geo_X1 = x1;
-    Geo_Y1 = y1;
-    Geo_X2 = x2;
-    Geo_Y2 = y2;
-    Ext_X = x1;
-    Ext_Y = y1;
-    Pt_Extend_Back();
-    rx = Ext_X;
-    ry = Ext_Y;
-}
-
 // Index of the segment of the polyline xs/ys (points 1..n) nearest (px, py); ties go to the
 // later segment. Leaves its distance in Min_Dist.
 int Nearest_Segment(const float* xs, const float* ys, int n, float px, float py) {
@@ -106,11 +92,21 @@ void Tip_Path_Build() {
         return;
     }
     Dist_Arg = Tool_Name == "縫い代の先端合わせ" ? Seam_Reach : Far_Reach;
-    const int second = m >= 2 ? 3 : 2;
-    Extend_Beyond(Path_X[w][2], Path_Y[w][2], Path_X[w][second], Path_Y[w][second], Path_X[w][1], Path_Y[w][1]);
-    const int before_last = m >= 2 ? m : m + 1;
-    Extend_Beyond(Path_X[w][m + 1], Path_Y[w][m + 1], Path_X[w][before_last], Path_Y[w][before_last],
-                  Path_X[w][m + 2], Path_Y[w][m + 2]);
+    // The extension points start on the line's ends and are pushed out along the end segments.
+    Path_X[w][1] = Path_X[w][2];
+    Path_Y[w][1] = Path_Y[w][2];
+    Path_X[w][m + 2] = Path_X[w][m + 1];
+    Path_Y[w][m + 2] = Path_Y[w][m + 1];
+    Path_End_Push(w, 1, m >= 2 ? 3 : 2);
+    Path_End_Push(w, m + 2, m >= 2 ? m : m + 1);
+}
+
+void Path_Ends_Push(int p, float reach) {
+    const int n = Path_Count[p];
+    if (n < 2) return;
+    Dist_Arg = reach;
+    Path_End_Push(p, 1, 2);
+    Path_End_Push(p, n, n - 1);
 }
 
 void Point_On_Line_Test() {

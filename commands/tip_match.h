@@ -12,6 +12,10 @@ extern std::int16_t Idx_List[Line_Capacity + 1];
 // Squared length of the segment of the last nearest-point search.
 extern float Len_Sq;
 
+// Pushes the first and the last point of work path p `reach` units out along its end segments.
+// Writes the path, Dist_Arg and what Path_End_Push writes.
+void Path_Ends_Push(int p, float reach);
+
 // Work path Work_Idx (1..3) := the picked line's evaluated curve (trace polyline 1 when it holds
 // points, else its points in trace polyline 0; at most 328 of them) with one point before and
 // one after, 80,000 units out along the end segments for Tool_Name "縫い代の先端合わせ" and

@@ -237,14 +237,8 @@ void Tip_Align_1(float rank_x, float rank_y) {
     // The end nearer the click (the last one on a tie) is pushed far out along its segment.
     const int end = Len_A >= Len_B ? b : 1;
     const int next = Len_A >= Len_B ? b - 1 : 2;
-    Geo_X1 = Path_X[2][end];
-    Geo_Y1 = Path_Y[2][end];
-    Geo_X2 = Path_X[2][next];
-    Geo_Y2 = Path_Y[2][next];
     Dist_Arg = Extend_Reach;
-    Pt_Extend_Back();
-    Path_X[2][end] = Ext_X;
-    Path_Y[2][end] = Ext_Y;
+    Path_End_Push(2, end, next);
     const float ex = Path_X[2][end], ey = Path_Y[2][end];
     const float nx = Path_X[2][next], ny = Path_Y[2][next];
 

@@ -26,6 +26,16 @@ void Pt_Extend_Back() {
     Ext_Y = Geo_RY;
 }
 
+void Path_End_Push(int p, int end, int next) {
+    Geo_X1 = Ext_X = Path_X[p][end];
+    Geo_Y1 = Ext_Y = Path_Y[p][end];
+    Geo_X2 = Path_X[p][next];
+    Geo_Y2 = Path_Y[p][next];
+    Pt_Extend_Back();
+    Path_X[p][end] = Ext_X;
+    Path_Y[p][end] = Ext_Y;
+}
+
 void Pt_On_Work_Seg() {
     Geo_RX = 0.0f;
     Geo_RY = 0.0f;

@@ -10,6 +10,10 @@ void Pt_Along_Seg();
 // The point at distance d from P1 on the side away from P2, also copied into Ext_X, Ext_Y.
 // Reads Geo_X1..Geo_Y2, Dist_Arg; writes Geo_RX, Geo_RY, Ext_X, Ext_Y (nothing when < 0.01).
 void Pt_Extend_Back();
+// Moves point `end` of work path p d units out on the side away from its point `next`
+// (Pt_Extend_Back); a coinciding neighbour leaves it where it is.
+// Reads Dist_Arg, the path; writes the path point, Geo_X1..Geo_Y2, Geo_RX/RY, Ext_X/Y.
+void Path_End_Push(int p, int end, int next);
 // The point at distance d from vertex Seg_Start of auxiliary polyline 0 towards the next one.
 // Reads Seg_Start, Dist_Arg, Aux_X/Aux_Y(0); writes Geo_RX, Geo_RY, Val_A, Val_B, Min_Dist.
 void Pt_On_Work_Seg();

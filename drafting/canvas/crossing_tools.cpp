@@ -84,24 +84,6 @@ void Path_From_Trace(int p, int t) {
 }
 int Curve_Or_Points() { return Off_Count[1] > 0 ? 1 : 0; }
 
-// Pushes the first and the last point of work path p `reach` units out along its end segments.
-void Push_Path_Ends(int p, float reach) {
-    const int n = Path_Count[p];
-    if (n < 2) return;
-    Dist_Arg = reach;
-    for (const auto& [end, next] : {std::pair{1, 2}, std::pair{n, n - 1}}) {
-        Geo_X1 = Path_X[p][end];
-        Geo_Y1 = Path_Y[p][end];
-        Geo_X2 = Path_X[p][next];
-        Geo_Y2 = Path_Y[p][next];
-        Ext_X = Geo_X1;
-        Ext_Y = Geo_Y1;
-        Pt_Extend_Back();
-        Path_X[p][end] = Ext_X;
-        Path_Y[p][end] = Ext_Y;
-    }
-}
-
 // Repaints the area of the selected lines and draws them.
 void Repaint_Selection() {
     Selection_BBox();
@@ -296,7 +278,7 @@ bool Cut_Target(float X, float Y, bool chain, bool& same) {
     if (same || Hit_Kind != Inner_Line) return true;
 
     Erase_Line();
-    Push_Path_Ends(1, Boundary_Reach);
+    Path_Ends_Push(1, Boundary_Reach);
     Mode_Name.clear();
     Tip_Align_2();
     if (Hit_Found != -1) Mode_Name = "延長";
