@@ -8,32 +8,23 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/menu_road_fixture.h"
 #include "platform/simulate.h"
 
 namespace {
 
 using G = Canvas_Gestures;
 
-class Crossing_Road : public Hand_Drafting_Test {
+class Crossing_Road : public Menu_Road_Test {
 protected:
     void SetUp() override {
-        Hand_Drafting_Test::SetUp();
-        // The main menu as the small-screen layout places it: 39 rows of 17 pixels; the toolbar
-        // 4 cells across, 8 down, 20 pixels each; the view with room below the X axis.
-        form->PicMenu1.Move(0, 300, 1575, 39 * 255);
-        form->PicMenu1.Scale(0, 0, 1, 39);
+        Menu_Road_Test::SetUp();
+        // The toolbar 4 cells across, 8 down, 20 pixels each; the view with room below the X axis.
         form->Pic7.BorderStyle(0);
         form->Pic7.Move(3000, 0, 4 * 20 * 15, 8 * 20 * 15);
         form->Pic7.Scale(0, 0, 4, 8);
         gestures->Set_Up(0.004f, 0, 100000);
-        Cur_Layer = 1;
-    }
-    void Press_Row(int row) {
-        const int y = static_cast<int>(form->PicMenu1.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(form->PicMenu1, 5, y);
-        platform::Simulate::Mouse_Up(form->PicMenu1, 5, y);
     }
     void Undo_Cell() {
         platform::Simulate::Mouse_Down(form->Pic7, 10, 90);  // cell 17: column 1, row 5
