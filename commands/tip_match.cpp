@@ -101,6 +101,13 @@ void Tip_Path_Build() {
     Path_End_Push(w, m + 2, m >= 2 ? m : m + 1);
 }
 
+bool Trace_Begins_With(const float* xs, const float* ys, int n) {
+    if (n < 1 || Off_Count[0] < n) return false;
+    for (int k = 1; k <= n; ++k)
+        if (Off_X[0][k] != xs[k] || Off_Y[0][k] != ys[k]) return false;
+    return true;
+}
+
 void Path_Ends_Push(int p, float reach) {
     const int n = Path_Count[p];
     if (n < 2) return;

@@ -12,6 +12,10 @@ extern std::int16_t Idx_List[Line_Capacity + 1];
 // Squared length of the segment of the last nearest-point search.
 extern float Len_Sq;
 
+// Whether trace polyline 0 (the last pick's points) begins with the n >= 1 points xs/ys
+// (1..n): the test of a second pick against the first pick's points.
+bool Trace_Begins_With(const float* xs, const float* ys, int n);
+
 // Pushes the first and the last point of work path p `reach` units out along its end segments.
 // Writes the path, Dist_Arg and what Path_End_Push writes.
 void Path_Ends_Push(int p, float reach);

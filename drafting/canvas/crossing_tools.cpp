@@ -12,6 +12,7 @@
 #include "app/undo_steps.h"
 #include "commands/cut_extend.h"
 #include "commands/cut_pieces.h"
+#include "commands/intersect.h"
 #include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "commands/line_join.h"
@@ -65,14 +66,6 @@ void Reset_Crossing_Tools() { First_Layer = Circle_Layer = 0; }
 const basic::Shared_State_Reset crossing_tools_reset{&Reset_Crossing_Tools};
 
 std::string Bracketed() { return "        < " + Cmd_Name + " >"; }
-
-// Whether trace polyline 0 (the last pick's points) begins with the n points xs/ys.
-bool Trace_Begins_With(const float* xs, const float* ys, int n) {
-    if (n < 1 || Off_Count[0] < n) return false;
-    for (int k = 1; k <= n; ++k)
-        if (Off_X[0][k] != xs[k] || Off_Y[0][k] != ys[k]) return false;
-    return true;
-}
 
 // Work path p := trace polyline t (the pick's points, or its evaluated curve).
 void Path_From_Trace(int p, int t) {
@@ -434,7 +427,7 @@ bool Press_Cut_Extend_Chain(class Form2& form, int, float X, float Y) {
 
 bool Press_Intersection(class Form2& form, int, float X, float Y) {
     if (Click_Step == 1) {
-        // The second line: Intersect_Tool.
+        Intersect_Tool();
     } else if (Click_Step == 0) {
         Intersect_First_Line(form, X, Y);
     }

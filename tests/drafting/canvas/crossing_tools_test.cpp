@@ -273,6 +273,100 @@ TEST_F(Cut_Extend, CircleBoundaryOfTheTypedRadius) {
     EXPECT_EQ(Taken(), 2);
 }
 
+// ---- Intersection ----
+
+TEST_F(Crossing_Tools, IntersectionAddsTheCrossingToTheFirstLine) {
+    struct Case {
+        const char* name;
+        Pairs a, b;
+        Pairs a_after;
+        int snapshots;
+    };
+    const Case cases[] = {
+        {"crossing", {{0, 0}, {100000, 0}}, {{50000, -50000}, {50000, 50000}},
+         {{0, 0}, {50000, 0}, {100000, 0}}, 2},
+        {"second_reaches_when_lengthened", {{0, 0}, {100000, 0}}, {{50000, -50000}, {50000, -10000}},
+         {{0, 0}, {50000, 0}, {100000, 0}}, 2},
+        {"first_would_need_lengthening", {{0, 0}, {40000, 0}}, {{50000, -50000}, {50000, 50000}},
+         {{0, 0}, {40000, 0}}, 0},
+        {"earliest_segment_of_two", {{0, 0}, {100000, 0}, {100000, 20000}, {0, 20000}},
+         {{50000, -50000}, {50000, 50000}}, {{0, 0}, {50000, 0}, {100000, 0}, {100000, 20000}, {0, 20000}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mark();
+        Line_Count[1] = 0;
+        Put_Line(1, {});
+        Line_Npts[1][1] = static_cast<std::int16_t>(c.a.size());
+        for (std::size_t k = 0; k < c.a.size(); ++k) {
+            Line_X[1][1][k + 1] = c.a[k].first;
+            Line_Y[1][1][k + 1] = c.a[k].second;
+        }
+        Put_Line(2, {{c.b[0].first, c.b[0].second}, {c.b[1].first, c.b[1].second}});
+        Arm(Mode_Intersection);
+        Click(10000, 0);
+        EXPECT_EQ(Click_Step, 1);
+        EXPECT_EQ(form->info.Text(), "        < 交  点 >        交差する線を選択して下さい。");
+        Click(c.b[0].first, c.b[0].second + 5000);
+        Expect_Points(1, c.a_after);
+        Expect_Points(2, c.b);
+        EXPECT_EQ(Taken(), c.snapshots);
+        EXPECT_EQ(Click_Step, 0);
+        if (c.snapshots == 0)
+            EXPECT_EQ(Msg_Text, "        < 交  点 >  選択された二線は交差しません。" + Msg_Table[7]);
+    }
+}
+
+TEST_F(Crossing_Tools, IntersectionTakesLinesUpTo31Points) {
+    for (const int points : {31, 32}) {
+        SCOPED_TRACE(points);
+        Mark();
+        Line_Count[1] = 0;
+        Put_Line(1, {});
+        Line_Npts[1][1] = static_cast<std::int16_t>(points);
+        for (int k = 1; k <= points; ++k) {
+            Line_X[1][1][k] = 5000.0f * static_cast<float>(k - 1);
+            Line_Y[1][1][k] = 0;
+        }
+        Put_Line(2, {{2500, -50000}, {2500, 50000}});
+        Arm(Mode_Intersection);
+        Click(60000, 0);
+        if (points == 32) {
+            EXPECT_EQ(Click_Step, 0);
+            EXPECT_EQ(Msg_Text, "        " + Msg_Table[2]);
+            continue;
+        }
+        Click(2500, 40000);
+        EXPECT_EQ(Line_Npts[1][1], 32);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 2500);
+    }
+}
+
+TEST_F(Crossing_Tools, IntersectionWithALineOfLayer2LeavesBothLayersElseAlone) {
+    Put_Line(1, {{0, 0}, {100000, 0}});
+    Put_Line(2, {{0, 30000}, {100000, 30000}});
+    Layer_2_Line({{50000, -50000}, {50000, -10000}});
+    Arm(Mode_Intersection);
+    Click(10000, 0);
+    Click(50000, -20000);
+    Expect_Points(1, {{0, 0}, {50000, 0}, {100000, 0}});
+    Expect_Points(2, {{0, 30000}, {100000, 30000}});
+    EXPECT_EQ(Line_Y[2][1][1], -50000);
+    EXPECT_EQ(Line_Y[2][1][2], -10000);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Count[2], 1);
+}
+
+TEST_F(Crossing_Tools, IntersectionOfALineWithItself) {
+    Put_Line(1, {{0, 0}, {100000, 0}});
+    Arm(Mode_Intersection);
+    Click(10000, 0);
+    Click(60000, 0);
+    EXPECT_EQ(Msg_Text, "        < 交  点 >      同一線が選択されました。" + Msg_Table[7]);
+    Expect_Points(1, {{0, 0}, {100000, 0}});
+    EXPECT_EQ(Taken(), 0);
+}
+
 // ---- Line replacement ----
 
 TEST_F(Crossing_Tools, ReplacementKeepsGroupAndTextOfTheSlot) {
