@@ -386,7 +386,7 @@ bool Press_Cut_Extend(class Form2& form, int, float X, float Y) {
         Undo_Push();
         form.info.Text(Msg_Table[Msg_Boundary_Again]);
     } else if (Click_Step == 0) {
-        Input_Model = Typed_Model_Length(form.Text1.Text());
+        Typed_Model_Length(form.Text1.Text());
         if (Input_Model > 0) {
             Circle_Place(form, X, Y);
         } else {

@@ -234,6 +234,18 @@ TEST_F(Extend_Test, NearerEndMovesOntoTheBoundaryNearestTheBoundaryClick) {
     Expect_Points(1, Arg_Line2, {{10000, 0}, {60000, 0}});
 }
 
+TEST_F(Extend_Test, CircleBoundaryRanksByTheTargetClick) {
+    // Two boundary crossings ahead of the target, at x = -30000 and x = 0.
+    Path_Count[1] = static_cast<std::int16_t>(
+        Fill(Path_X[1], Path_Y[1], {{0, -5000000}, {0, 5000}, {-30000, 5000}, {-30000, -5000000}}));
+    Grip_X = -29000;
+    Grip_Y = 0;
+    Cmd_Name = "円交点";
+    Target({{10000, 0}, {60000, 0}}, 15000, 0);
+    Tip_Align_Run1();
+    Expect_Points(1, Arg_Line2, {{0, 0}, {60000, 0}}, 1);
+}
+
 TEST_F(Extend_Test, TooShortOrNoCrossingLeavesTheTarget) {
     Path_Count[1] = static_cast<std::int16_t>(Fill(Path_X[1], Path_Y[1], {{0, -5000000}, {0, 5000000}}));
     Grip_X = 0;

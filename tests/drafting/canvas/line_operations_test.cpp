@@ -153,4 +153,48 @@ TEST_F(Line_Operations, ArrowAtTheEndNearerTheClick) {
     EXPECT_EQ(Click_Step, 0);
 }
 
+TEST_F(Line_Operations, SymbolBetweenTwoPointsTakesItsOrientationFromTheFirstLine) {
+    Row_Line(1, 20000, 2);
+    Line_Npts[1][2] = 2;
+    Line_X[1][2][1] = Line_X[1][2][2] = 80000;
+    Line_Y[1][2][1] = 0;
+    Line_Y[1][2][2] = 30000;
+    Line_Count[1] = 2;
+    Arm(Mode_Symbol_2Pt);
+    Tool_Name = "ギャザー";
+    // The clicked points run up and down, the line nearest the first click lies across.
+    Click(40000, 25000);
+    EXPECT_EQ(Click_Step, 1);
+    EXPECT_EQ(Mode_Name, "横向き");
+    EXPECT_EQ(Cmd_Name, "直 線");
+    EXPECT_EQ(Rubber_On, -1);
+    Pt_X2 = 40000;
+    Pt_Y2 = 60000;
+    Click(40000, 60000);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Rubber_On, 0);
+    Arm(Mode_Symbol_2Pt);
+    Click(78000, 10000);
+    EXPECT_EQ(Mode_Name, "縦向き");
+}
+
+TEST_F(Line_Operations, SymbolRefusedOnAFullLayer) {
+    Row_Line(1, 20000, 2);
+    Line_Count[1] = Line_Capacity;
+    Arm(Mode_Symbol_2Pt);
+    Click(25000, 20000);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Msg_Text, Msg_Table[9]);
+}
+
+TEST_F(Line_Operations, ParallelReadsBothBoxesInModelUnits) {
+    Row_Line(1, 20000, 2);
+    Arm(Mode_Parallel, "ステッチ");
+    form->Text1.Text("1");
+    form->Text2.Text("0.5");
+    Click(25000, 22000);
+    EXPECT_FLOAT_EQ(Offset_W, 10000);
+    EXPECT_FLOAT_EQ(Stitch_W2, 5000);
+}
+
 }  // namespace
