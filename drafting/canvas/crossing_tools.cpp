@@ -387,6 +387,8 @@ bool Press_Cut_Extend(class Form2& form, int, float X, float Y) {
         form.info.Text(Msg_Table[Msg_Boundary_Again]);
     } else if (Click_Step == 0) {
         Typed_Model_Length(form.Text1.Text());
+        // A circle left by a command the right button ended is no boundary of this one.
+        Circle_Layer = 0;
         if (Input_Model > 0) {
             Circle_Place(form, X, Y);
         } else {

@@ -273,6 +273,22 @@ TEST_F(Cut_Extend, CircleBoundaryOfTheTypedRadius) {
     EXPECT_EQ(Taken(), 2);
 }
 
+TEST_F(Cut_Extend, LineBoundaryAfterAnEndedCircleIsNoCircle) {
+    Arm(Mode_Cut_Extend, "円");
+    form->Text1.Text("2");
+    Click(100000, 0);
+    ASSERT_EQ(Cmd_Name, "円交点");
+    gestures->Click(150000, 50000, G::Right);
+    Boundary_And_Target();
+    Arm(Mode_Cut_Extend);
+    form->Text1.Text("");
+    Click(60000, 40000);
+    Click(95000, 0);
+    Expect_Points(2, {{0, 0}, {60000, 0}});
+    EXPECT_EQ(Cmd_Name, "切取/延長1");
+    EXPECT_EQ(form->info.Text(), Msg_Table[113]);
+}
+
 // ---- Intersection ----
 
 TEST_F(Crossing_Tools, IntersectionAddsTheCrossingToTheFirstLine) {
