@@ -3,6 +3,7 @@
 // boundary for many targets (3046), the crossing point of two lines (3047) and the replacement
 // of a line (3048). A second pick on another layer than the first is not taken: the tool waits
 // for a line on the first pick's layer.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,6 +87,15 @@ void Repaint_Selection() {
 
 // ---- Tip matching ----
 
+// Piece-buffer line w and Idx_List(w) keep the picked line's own points (trace polyline 0).
+void Keep_Pick(int w) {
+    Idx_List[w] = static_cast<std::int16_t>(std::min<int>(Off_Count[0], Point_Capacity));
+    for (int k = 1; k <= Idx_List[w]; ++k) {
+        Piece_X[w][k] = Off_X[0][k];
+        Piece_Y[w][k] = Off_Y[0][k];
+    }
+}
+
 void Tip_First_Line(class Form2& form, float X, float Y) {
     Cmd_Name = "先端合わせ";
     OffSeg_X3[1] = X;
@@ -96,11 +106,7 @@ void Tip_First_Line(class Form2& form, float X, float Y) {
     Sel_Count = 1;
     Sel_List[1] = Cur_Line;
     First_Layer = Cur_Layer;
-    Idx_List[1] = Off_Count[0];
-    for (int k = 1; k <= Off_Count[0] && k <= Point_Capacity; ++k) {
-        Piece_X[1][k] = Off_X[0][k];
-        Piece_Y[1][k] = Off_Y[0][k];
-    }
+    Keep_Pick(1);
     Work_Idx = 1;
     Tip_Path_Build();
     Click_Step = 1;
@@ -123,11 +129,7 @@ void Tip_Second_Line(class Form2& form, float X, float Y) {
         Cur_Line = Sel_List[w];
         Erase_Line();
     }
-    Idx_List[2] = Off_Count[0];
-    for (int k = 1; k <= Off_Count[0] && k <= Point_Capacity; ++k) {
-        Piece_X[2][k] = Off_X[0][k];
-        Piece_Y[2][k] = Off_Y[0][k];
-    }
+    Keep_Pick(2);
     Work_Idx = 2;
     Tip_Path_Build();
     Tip_Align();
