@@ -18,6 +18,7 @@
 #include "commands/line_edit.h"
 #include "commands/line_join.h"
 #include "commands/tip_match.h"
+#include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/crossing.h"
@@ -205,8 +206,8 @@ void Circle_Place(class Form2& form, float X, float Y) {
     // Points k = 0..28 at angle 2 pi k / 28, turned by -90 degrees so the first lies below C.
     for (int k = 0; k <= Circle_Segments; ++k) {
         const double a = 2.0 * kernel::Pi * k / Circle_Segments;
-        const float dx = std::floor(radius * std::cos(a));
-        const float dy = std::floor(radius * std::sin(a)) * ratio;
+        const float dx = static_cast<float>(basic::Int(radius * std::cos(a)));
+        const float dy = static_cast<float>(basic::Int(radius * std::sin(a))) * ratio;
         Line_X[layer][0][k + 1] = cx + dy;
         Line_Y[layer][0][k + 1] = cy - dx;
     }
