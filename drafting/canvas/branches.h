@@ -24,6 +24,9 @@ void Pan_Grab(float X, float Y);
 bool Press_Line(class Form2& form, int Shift, float X, float Y);  // 4
 bool Press_Polyline(class Form2& form, int Shift, float X, float Y);  // 5
 bool Press_Rectangle(class Form2& form, int Shift, float X, float Y);  // 30
+// The end of a rubber band at a click: P2 (Pt_X2/Y2) becomes the captured point (Box_X1/Y1)
+// when the capture hit (Hit_Found -1) and no Shift, Ctrl or Alt bit is held.
+void End_At_Capture(int Shift);
 
 // ---- Point editing and length change (point_edit.cpp), point moves (point_move_press.cpp) ----
 bool Press_Add_Point(class Form2& form, int Shift, float X, float Y);  // 1

@@ -71,13 +71,6 @@ bool Typed_Value_Too_Small(class Form2& form) {
     return false;
 }
 
-// P2 becomes the captured point unless a modifier key keeps the rubber band's end.
-void End_At_Capture(int Shift) {
-    if ((Shift & Modifier_Keys) == 0 && Hit_Found == -1) {
-        Pt_X2 = Box_X1;
-        Pt_Y2 = Box_Y1;
-    }
-}
 
 // A new 2-point line of `layer` between two undo snapshots, with the pen settings, drawn.
 void Make_Line(int layer, float x1, float y1, float x2, float y2) {
@@ -278,6 +271,13 @@ bool Rect_Typed_Size(class Form2& form) {
 }
 
 }  // namespace
+
+void End_At_Capture(int Shift) {
+    if ((Shift & Modifier_Keys) == 0 && Hit_Found == -1) {
+        Pt_X2 = Box_X1;
+        Pt_Y2 = Box_Y1;
+    }
+}
 
 bool Press_Line(class Form2& form, int Shift, float, float) {
     if (Upper_Box(form) != 0) return Line_Typed_Length(form);

@@ -41,8 +41,6 @@ constexpr std::int16_t Join_Style_Limit = 11;
 // The seam-allowance and cutting colour, and the role code of seam-allowance lines.
 constexpr std::int16_t Seam_Colour = 14;
 constexpr std::int16_t Seam_Role = 2;
-// Modifier bits of a press (Shift, Ctrl, Alt): any of them keeps the rubber band's own end.
-constexpr int Modifier_Keys = 1 | 2 | 4;
 
 // Selects, highlighted, every line of Cur_Layer that `pick` admits; Sel_Count tells how many.
 template <class Pick>
@@ -203,10 +201,7 @@ bool Press_Symbol_2Pt(class Form2&, int Shift, float, float) {
     }
     Snap_Candidates_B();
     Xor_Rubber_Band();
-    if ((Shift & Modifier_Keys) == 0 && Hit_Found == -1) {
-        Pt_X2 = Box_X1;
-        Pt_Y2 = Box_Y1;
-    }
+    End_At_Capture(Shift);
     if (Tool_Name == "3芯" || Tool_Name == "2芯") {
         Ctrl_Count = Tool_Name == "3芯" ? 3 : 2;
     } else {
