@@ -273,6 +273,25 @@ TEST_F(Cut_Extend, CircleBoundaryOfTheTypedRadius) {
     EXPECT_EQ(Taken(), 2);
 }
 
+TEST_F(Cut_Extend, CircleOnLayer2StaysInLayer2sScratchSlot) {
+    Layer_2_Line({{0, 0}, {100000, 0}});
+    Line_Npts[1][0] = 3;
+    Line_Attr[1][0][0] = 9;
+    Arm(Mode_Cut_Extend, "円");
+    form->Text1.Text("2");
+    Cur_Layer = 2;
+    Click(100000, 0);
+    ASSERT_EQ(Line_Npts[2][0], 29);
+    EXPECT_EQ(Line_Attr[2][0][3], 1);
+    EXPECT_EQ(Line_Attr[2][0][4], 2);
+    EXPECT_EQ(Line_Npts[1][0], 3);
+    EXPECT_EQ(Line_Attr[1][0][0], 9);
+    Click(95000, 0);
+    EXPECT_NEAR(Line_X[2][1][2], 80000, 0.5);
+    EXPECT_EQ(Line_Npts[2][0], 0);
+    EXPECT_EQ(Line_Npts[1][0], 3);
+}
+
 TEST_F(Cut_Extend, LineBoundaryAfterAnEndedCircleIsNoCircle) {
     Arm(Mode_Cut_Extend, "円");
     form->Text1.Text("2");
