@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "commands/line_edit.h"
+#include "commands/placing.h"
 #include "core/geometry/crossing.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "render/line_render.h"
 
 namespace {
