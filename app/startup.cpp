@@ -103,7 +103,7 @@ void Main(std::string_view command_line) {
         platform::MsgBox(Outside_Folder_Message, platform::vbInformation + platform::vbCancelTryContinue, "");
 
     // 4. Palette picture (the first use of the drafting window when it exists).
-    Path_Query = (basic::App_Dir() / "temp\\Menu_Zarn.JPG").string();
+    Path_Query = basic::Resolve_Path("temp\\Menu_Zarn.JPG").string();
     Path_Exists();
     if (Path_Found == -1) {
         Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path("temp\\Menu_Zarn.JPG").string()));

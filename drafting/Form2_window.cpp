@@ -69,7 +69,7 @@ void Form2::Form_Activate() {
     Menu_main();
 
     // The logo of the print output, when the user has one.
-    Path_Query = (basic::App_Dir() / "User\\rogo.jpg").string();
+    Path_Query = basic::Resolve_Path("User\\rogo.jpg").string();
     Path_Exists();
     if (Path_Found != 0) Img_Rogo.Picture(platform::LoadPicture(basic::Resolve_Path("User\\rogo.jpg").string()));
     Pic_Rogo.Width(Img_Rogo.Width());

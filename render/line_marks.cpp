@@ -1,14 +1,17 @@
 // End marks, symbols and point markers of the line renderer: arrowheads, the fabric frame's
 // metre scale, buttons and eyelets, and the markers on a line's points.
+#include <algorithm>
 #include <cmath>
 
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
+#include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/line_render_detail.h"
+#include "render/view.h"
 
 namespace {
 
@@ -60,6 +63,29 @@ void Marker(float x, float y, float radius, std::int16_t fill, std::int16_t outl
     Draw_Marker();
 }
 
+// The metre scale of a fabric frame puts a mark every 10 cm along its first side. Only the
+// marks whose place lies on the canvas (or within one canvas width of it) are drawn, so the
+// work stays bounded for a frame of any size, also one of a damaged drawing.
+constexpr float Scale_Step = 100000;   // model units
+constexpr double Most_Marks = 100000;  // marks drawn however dense the view makes them
+
+// Marks k = first..last of 0..count lie at origin + k * Scale_Step; `view_off` is the view
+// offset along that axis, [low, high] the visible canvas range. False when none is visible.
+bool Visible_Marks(float origin, float view_off, double count, float low, float high, int& first, int& last) {
+    const double scale = View_Scale;
+    const double width = static_cast<double>(high) - low;
+    if (!(scale != 0) || !std::isfinite(scale) || !std::isfinite(width) || !(count >= 0)) return false;
+    double from = ((low - width) / scale - view_off - origin) / Scale_Step;
+    double to = ((high + width) / scale - view_off - origin) / Scale_Step;
+    if (from > to) std::swap(from, to);
+    from = std::max(std::ceil(from), 0.0);
+    to = std::min({std::floor(to), count, from + Most_Marks});
+    if (!(from <= to)) return false;
+    first = static_cast<int>(from);
+    last = static_cast<int>(to);
+    return true;
+}
+
 }  // namespace
 
 void Disp_Line_Prep() {
@@ -106,33 +132,36 @@ void Disp_Line_K11() {
     const bool erasing = Draw_Colour == Base_Colour;
     const std::int16_t frame = erasing ? 0 : 15;
     const std::int16_t tick = erasing ? 0 : 8;
-    constexpr float Step = 100000;  // 10 cm
-    if (npts >= 4) {
+    if (npts >= 4 && Canvas_Target != nullptr) {
         const bool along_y = xs[1] == xs[2] && ys[2] == ys[3];
         const float extent = along_y ? ys[2] - ys[1] : xs[3] - xs[1];
-        const int n = static_cast<int>(basic::Int(extent / Step)) - 1;
-        for (int i = 1; i <= n; ++i) {
+        // Ticks 1 .. n, a long mark every fifth and a cross line every tenth place from 0.
+        const double n = std::floor(extent / Scale_Step) - 1.0;
+        const float origin = along_y ? ys[1] : xs[1];
+        const float low = along_y ? Canvas_Target->ScaleTop() : Canvas_Target->ScaleLeft();
+        const float high = low + (along_y ? Canvas_Target->ScaleHeight() : Canvas_Target->ScaleWidth());
+        int first = 0, last = -1;
+        if (!Visible_Marks(origin, along_y ? View_OffY : View_OffX, n, low, high, first, last)) last = -1;
+        auto mark = [&](float at, float from, float to) {
+            if (along_y)
+                Draw_Work_Segment(from, ys[1] + at, to, ys[1] + at);
+            else
+                Draw_Work_Segment(xs[1] + at, from, xs[1] + at, to);
+        };
+        const float side = along_y ? xs[1] : ys[1];
+        const float far_side = along_y ? xs[4] : ys[4];
+        for (int i = std::max(first, 1); i <= last; ++i) {
             Draw_Colour = tick;
-            if (along_y)
-                Draw_Work_Segment(xs[1] - 30000, ys[1] + i * Step, xs[1], ys[1] + i * Step);
-            else
-                Draw_Work_Segment(xs[1] + i * Step, ys[1] - 30000, xs[1] + i * Step, ys[1]);
+            mark(i * Scale_Step, side - 30000, side);
         }
-        for (int i = 1; i <= n; i += 5) {
+        // Places k = i - 1 of i = 1, 6, 11 ... and i = 1, 11, 21 ...
+        for (int k = (first + 4) / 5 * 5; k <= last && k + 1 <= n; k += 5) {
             Draw_Colour = frame;
-            const float at = (i - 1) * Step;
-            if (along_y)
-                Draw_Work_Segment(xs[1] - 50000, ys[1] + at, xs[1], ys[1] + at);
-            else
-                Draw_Work_Segment(xs[1] + at, ys[1] - 50000, xs[1] + at, ys[1]);
+            mark(k * Scale_Step, side - 50000, side);
         }
-        for (int i = 1; i <= n; i += 10) {
+        for (int k = (first + 9) / 10 * 10; k <= last && k + 1 <= n; k += 10) {
             Draw_Colour = frame;
-            const float at = (i - 1) * Step;
-            if (along_y)
-                Draw_Work_Segment(xs[1], ys[1] + at, xs[4], ys[1] + at);
-            else
-                Draw_Work_Segment(xs[1] + at, ys[1], xs[1] + at, ys[4]);
+            mark(k * Scale_Step, side, far_side);
         }
     }
     Draw_Colour = frame;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace basic {
@@ -79,7 +81,9 @@ void Set_App_Dir_From_Executable() {
 
 fs::path Resolve_Path(std::string_view program_path) {
     // Only a path of this file system ("/...") is absolute; a leading "\" is the program's own
-    // way of joining a folder below the program folder.
+    // way of joining a folder below the program folder. An absolute path came from the user (a
+    // dialog, the command line, a file) and names exactly what it spells: "Shirt.tca" beside
+    // "shirt.tca" is another file.
     const bool absolute = !program_path.empty() && program_path[0] == '/';
     std::string text(program_path);
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -97,7 +101,7 @@ fs::path Resolve_Path(std::string_view program_path) {
             continue;
         }
         std::error_code ec;
-        if (existing && fs::is_directory(result, ec)) {
+        if (!absolute && existing && fs::is_directory(result, ec)) {
             result /= Existing_Spelling(result, part);
         } else {
             existing = false;
@@ -168,16 +172,42 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
     return names;
 }
 
+namespace {
+
+// The file a save replaces: the target itself, or the file a symbolic link at the target
+// leads to (the link stays a link and the real file gets the new contents).
+fs::path Real_Target(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_symlink(target, ec)) return target;
+    const fs::path real = fs::weakly_canonical(target, ec);
+    return ec ? target : real;
+}
+
+// A file with no write permission for anyone is read-only (also for the super-user, who could
+// write it anyway), and so is one this process may not write.
+bool Read_Only(const fs::path& file, const struct stat& status) {
+    return (status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
-    const fs::path target = Resolve_Path(program_path);
+    const fs::path target = Real_Target(Resolve_Path(program_path));
     std::error_code ec;
     if (fs::is_directory(target, ec)) return false;
+    // An existing file keeps its permissions; one the user may not write (read-only) is not
+    // replaced.
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (replacing && Read_Only(target, existing)) return false;
+    // A short name beside the target, so that any name the folder allows can be saved.
     std::random_device random;
-    const fs::path temp = target.parent_path() /
-        ("." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(random()));
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    const fs::path temp = target.parent_path() / (std::string(".~") + suffix + ".tmp");
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = true;
+    bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;

@@ -17,10 +17,12 @@ void Set_App_Dir(const std::filesystem::path& folder);
 void Set_App_Dir_From_Executable();
 
 // Maps a path as the program writes it ("User\Option", "user\BackUp", "temp\mf-08",
-// "書庫\書庫1\t12.jpg", "\User\履歴\", or an absolute path "/..."): "\" becomes "/", a path
-// that does not start with "/" (also one that starts with "\") is taken relative to App_Dir,
-// "." and ".." components are applied, and each component is looked up case-insensitively
-// (ASCII letters) against what exists; a component that does not exist keeps the spelling given.
+// "書庫\書庫1\t12.jpg", "\User\履歴\", or an absolute path "/..."): "\" becomes "/" and "." and
+// ".." components are applied. A path that does not start with "/" (also one that starts with
+// "\") is one of the program's own fixed paths: it is taken relative to App_Dir and each
+// component is looked up case-insensitively (ASCII letters) against what exists; a component
+// that does not exist keeps the spelling given. An absolute path is one the user chose (a
+// dialog, the command line, a file) and is used exactly as spelled.
 std::filesystem::path Resolve_Path(std::string_view program_path);
 
 // Small file-system services (the original's file-system object and file statements).

@@ -42,13 +42,19 @@ Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, boo
     if (data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Read_Status::Damaged;
     for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
         if (!Read_Body_Layer(in, data.Format, data.Body.Layers[layer])) return Read_Status::Damaged;
+    if (in.At_End()) {
+        data.Tail = -1;
+        return Read_Status::Done;
+    }
     data.Tail = in.I16();
     return in.Failed() ? Read_Status::Damaged : Read_Status::Done;
 }
 
 Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only) {
+    if (path.empty() || !basic::File_Exists(path)) return Read_Status::Missing;
+    if (basic::File_Length(path) > Drawing_File_Most) return Read_Status::Damaged;
     std::string bytes;
-    if (path.empty() || !basic::File_Exists(path) || !basic::Read_File(path, bytes)) return Read_Status::Missing;
+    if (!basic::Read_File(path, bytes)) return Read_Status::Missing;
     return Parse_Drawing_File(bytes, data, first_layer_only);
 }
 

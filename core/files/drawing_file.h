@@ -16,6 +16,15 @@
 // the body (4 item attributes for version 5, 3 for version 2); the trailer File_Tail.
 std::string Drawing_File_Bytes(const std::string& record0, int version);
 
+// The largest file the layout can hold: 501 header records, then two layers of 500 items and
+// 32,767 lines (the most a 16-bit count gives) of 33 points each, and the trailer; about 22 MB.
+// A larger file is damaged and is refused before it is read.
+constexpr std::int64_t Item_Bytes_Most = 4 * 2 + 2 + Point_Capacity * 8;
+constexpr std::int64_t Line_Bytes_Most = 7 * 2 + 2 + Point_Capacity * 8 + 4 + Line_Name_Width;
+constexpr std::int64_t Drawing_File_Most =
+    (Header_Capacity + 1) * std::int64_t{Header_Width} + 2 +
+    2 * (2 + Item_Capacity * Item_Bytes_Most + 2 + 32767 * Line_Bytes_Most) + 2;
+
 enum class Read_Status {
     Done,     // the whole file was read and is valid
     Missing,  // no such file
@@ -35,6 +44,8 @@ struct Drawing_File {
 
 // Parses a whole drawing file. With `first_layer_only` the layer count is read past and one
 // layer is read (the import); the trailer is then not read and newer versions are not refused.
+// A file that ends right after its last layer (the hand-over file is written so) has no
+// trailer: Tail is then -1.
 Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, bool first_layer_only = false);
 // Reads and parses the file at a path (program-style or absolute).
 Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only = false);

@@ -2,6 +2,7 @@
 #include "core/files/drawing_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/basic/basic.h"
 
@@ -49,12 +50,14 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int
 }
 
 namespace {
+// A point that is not a finite number (infinity, NaN) only comes from a damaged file.
 bool Read_Points(basic::Binary_Reader& in, std::int16_t& npts, float* x, float* y) {
     npts = in.I16();
     if (in.Failed() || npts < 0 || npts > Point_Capacity) return false;
     for (int p = 1; p <= npts; ++p) {
         x[p] = in.F32();
         y[p] = in.F32();
+        if (!std::isfinite(x[p]) || !std::isfinite(y[p])) return false;
     }
     return !in.Failed();
 }

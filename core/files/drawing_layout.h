@@ -62,9 +62,9 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int
 // ---- reading ----
 
 // Reads one layer: item count, items, line count, lines. A line count above the capacity keeps
-// the first 3,000 lines (the rest are read past). Returns false on a truncated layer or on a
-// count out of range (items above 500, points above 33, negative counts); the layer then holds
-// the items and lines read whole before the damage.
+// the first 3,000 lines (the rest are read past). Returns false on a truncated layer, on a
+// count out of range (items above 500, points above 33, negative counts) or on a point that is
+// not a finite number; the layer then holds the items and lines read whole before the damage.
 bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer);
 
 // Puts a layer read into table layer `layer`: counts, points 1..n, attributes (slot 3 of the

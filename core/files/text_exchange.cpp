@@ -2,18 +2,22 @@
 #include "core/files/text_exchange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/files/drawing_layout.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
 namespace {
 
 // A malformed record: a point count above 33 or below 0, more records than the layer holds,
-// an integer field outside 16 bits, or a file that ends inside a record.
+// an integer field outside 16 bits, a coordinate beyond single precision, or a file that ends
+// inside a record.
 struct Bad_Record {};
 
 class Net_Reader {
@@ -24,10 +28,19 @@ public:
         if (At_End()) throw Bad_Record{};
         return lines_[next_++];
     }
-    float Single() { return basic::Sng(basic::Val(Line())); }
-    std::int16_t Integer() {
+    float Single() {
         try {
-            return basic::CInt(basic::Val(Line()));
+            const double value = basic::Val(Line());
+            if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw Bad_Record{};
+            return basic::Sng(value);
+        } catch (const basic::Overflow&) {
+            throw Bad_Record{};
+        }
+    }
+    std::int16_t Integer() { return Integer_Of(Line()); }
+    static std::int16_t Integer_Of(const std::string& text) {
+        try {
+            return basic::CInt(basic::Val(text));
         } catch (const basic::Overflow&) {
             throw Bad_Record{};
         }
@@ -38,32 +51,34 @@ private:
     std::size_t next_ = 0;
 };
 
-// Reads the records into layer 1. Line_Count(1) counts only complete records.
+// Reads the records into layer 1. Each record is read whole before it replaces its line, so
+// a malformed record leaves that line as it was; Line_Count(1) counts only complete records.
 Net_Text_Status Read_Records(Net_Reader& in) {
+    Body_Line record;
     for (int counter = 1;; ++counter) {
         if (in.At_End()) return Net_Text_Status::No_EOF;
         const std::string& first = in.Line();
         if (first == "EOF") return Net_Text_Status::Done;
         if (counter > Line_Capacity) return Net_Text_Status::Cut_Short;
         try {
-            std::int16_t npts = 0;
-            try {
-                npts = basic::CInt(basic::Val(first));
-            } catch (const basic::Overflow&) {
-                throw Bad_Record{};
+            record.Npts = Net_Reader::Integer_Of(first);
+            if (record.Npts < 0 || record.Npts > Point_Capacity) throw Bad_Record{};
+            for (int j = 1; j <= record.Npts; ++j) {
+                record.X[j] = in.Single();
+                record.Y[j] = in.Single();
             }
-            if (npts < 0 || npts > Point_Capacity) throw Bad_Record{};
-            Line_Npts[1][counter] = npts;
-            for (int j = 1; j <= npts; ++j) {
-                Line_X[1][counter][j] = in.Single();
-                Line_Y[1][counter][j] = in.Single();
-            }
-            for (int slot = 0; slot < 7; ++slot) Line_Attr[1][counter][slot] = in.Integer();
-            Line_Group[1][counter] = in.Single();
-            Line_Name[1][counter] = Line_Name_Fit(in.Line());
+            for (auto& slot : record.Attr) slot = in.Integer();
+            record.Group = in.Single();
+            record.Name = Line_Name_Fit(in.Line());
         } catch (const Bad_Record&) {
             return Net_Text_Status::Cut_Short;
         }
+        Line_Npts[1][counter] = record.Npts;
+        std::copy_n(record.X + 1, record.Npts, &Line_X[1][counter][1]);
+        std::copy_n(record.Y + 1, record.Npts, &Line_Y[1][counter][1]);
+        std::copy_n(record.Attr, 7, Line_Attr[1][counter]);
+        Line_Group[1][counter] = record.Group;
+        Line_Name[1][counter] = record.Name;
         Line_Count[1] = static_cast<std::int16_t>(counter);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "app/tool_state.h"
@@ -153,6 +154,35 @@ TEST_F(Line_Render, FabricFrameScaleOf250Centimetres) {
     EXPECT_EQ(half_metres, (std::set<int>{0, 50, 100, 150, 200}));
     EXPECT_EQ(metres, (std::set<int>{0, 100, 200}));
     EXPECT_EQ(Segments(8).size(), 24u) << "the 10 cm ticks are grey";
+}
+
+// A frame of a damaged or far-flung drawing: only the marks near the canvas are drawn, so a
+// redraw does a bounded amount of work whatever the frame's size.
+TEST_F(Line_Render, FabricFrameScaleDrawsOnlyTheMarksNearTheCanvas) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* name;
+        float x1, x3;
+        std::size_t least_ticks;   // the ticks over the paper, when the frame covers it
+    };
+    const Row rows[] = {
+        {"10^13 long", 0, 1e13f, 24},
+        {"infinitely long", 0, inf, 24},
+        {"minus infinitely long", 0, -inf, 0},
+        {"starting far to the left", -1e13f, 1e13f, 0},
+        {"not a number", 0, std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Line_Count[1] = 0;
+        Clear_Log();
+        Select(Add_Line(1, {{row.x1, 0}, {row.x3, 0}, {row.x3, 1500000}, {row.x1, 1500000}, {row.x1, 0}}, 15, 11));
+        Draw_Colour = 15;
+        Disp_Line_K11();
+        EXPECT_GE(Segments(8).size(), row.least_ticks);
+        // The canvas and a canvas width on each side: 2,376 units, a tick every 60.
+        EXPECT_LE(Segments().size(), 3 * 2376u / 60);
+    }
 }
 
 TEST_F(Line_Render, FabricFrameErasedInBlack) {

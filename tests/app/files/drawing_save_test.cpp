@@ -117,6 +117,41 @@ TEST_F(Drawing_Save_Test, FailedWriteShowsAMessageAndKeepsTheOldFile) {
     EXPECT_EQ(file_ui::CommonDialog1().FileName(), "name");
 }
 
+// A name the user typed is the file's name: "Shirt.tca" beside "shirt.tca" is a second file,
+// and each opens as its own drawing.
+TEST_F(Drawing_Save_Test, NamesDifferingInCaseAreTwoFiles) {
+    for (const char* name : {"shirt.tca", "Shirt.tca"}) {
+        Prod_No = name;
+        platform::Dialog_Script::Answer_File((dir / name).string());
+        File_Save();
+        EXPECT_EQ(Cur_File, (dir / name).string());
+    }
+    for (const char* name : {"shirt.tca", "Shirt.tca"}) {
+        SCOPED_TRACE(name);
+        auto data = std::make_unique<Drawing_File>();
+        ASSERT_EQ(Read_Drawing_File((dir / name).string(), *data), Read_Status::Done);
+        EXPECT_EQ(data->Records[0], (dir / name).string());
+        EXPECT_EQ(data->Records[2], name);
+    }
+}
+
+// A read-only drawing is not replaced: the save fails as a write failure does.
+TEST_F(Drawing_Save_Test, ReadOnlyTargetIsAWriteFailure) {
+    const auto target = dir / "locked.tca";
+    Write_Bytes(target, "old contents");
+    const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                           std::filesystem::perms::others_read;
+    std::filesystem::permissions(target, read_only);
+    platform::Dialog_Script::Answer_File(target.string());
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    File_Save();
+    EXPECT_EQ(Read_Bytes(target), "old contents");
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all, read_only);
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Message);
+    EXPECT_EQ(Cur_File, "/old/name.tca");
+    EXPECT_EQ(Modified, -1);
+}
+
 TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     const auto target = dir / "pattern.tca";
     Write_Bytes(target, "previous version");

@@ -89,6 +89,9 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         {"negative points", Record(name) + "-1 \r\n" + "EOF\r\n", 1, Net_Text_Status::Cut_Short},
         {"attribute beyond 16 bits", Record(name) + " 1 \r\n 1 \r\n 2 \r\n 40000 \r\n", 1, Net_Text_Status::Cut_Short},
         {"record cut short", Record(name) + " 2 \r\n 1 \r\n 2 \r\n", 1, Net_Text_Status::Cut_Short},
+        {"first record cut short", " 2 \r\n 1 \r\n 2 \r\n", 10, Net_Text_Status::Cut_Short},
+        {"X beyond single precision", Record(name) + " 1 \r\n 1E+39 \r\n 0 \r\n", 1, Net_Text_Status::Cut_Short},
+        {"Y beyond double precision", " 1 \r\n 0 \r\n-1D400 \r\n" + Record(name), 10, Net_Text_Status::Cut_Short},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,9 +101,16 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         Write(c.text);
         EXPECT_EQ(Net_Open_Text_File(file()), c.status);
         EXPECT_EQ(Line_Count[1], c.count);
-        if (c.count < 10) {
+        const int read = c.count < 10 ? c.count : 0;   // records read; 10 is the old count
+        if (read > 0) {
             EXPECT_EQ(Line_Y[1][1][1], 1234.5f);
             EXPECT_EQ(Line_Name[1][1], name);
+        }
+        // The line of a malformed record keeps what it held.
+        if (c.status == Net_Text_Status::Cut_Short) {
+            EXPECT_EQ(Line_Y[1][read + 1][1], -0.25f);
+            EXPECT_EQ(Line_Npts[1][read + 1], 2);
+            EXPECT_EQ(Line_Name[1][read + 1], "old");
         }
     }
 }

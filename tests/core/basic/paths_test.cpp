@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "core/basic/paths.h"
 #include "support/temp_dir.h"
@@ -52,8 +54,25 @@ TEST_F(Paths, ResolvesComponentsWithoutCase) {
     };
     for (const auto& c : cases) EXPECT_EQ(basic::Resolve_Path(c.program_path), root_ / c.expected) << c.program_path;
 
+}
+
+// A path the user chose (absolute) names exactly what it spells, also inside the program folder.
+TEST_F(Paths, AbsolutePathsAreUsedAsSpelled) {
     const std::string absolute = (root_ / "user" / "OPTION").string();
-    EXPECT_EQ(basic::Resolve_Path(absolute), root_ / "User" / "Option");
+    EXPECT_EQ(basic::Resolve_Path(absolute), root_ / "user" / "OPTION");
+    EXPECT_FALSE(basic::File_Exists(absolute));
+    EXPECT_TRUE(basic::File_Exists((root_ / "User" / "Option").string()));
+
+    Write(root_ / "temp" / "shirt.tca", "lower");
+    const std::string upper = (root_ / "temp" / "Shirt.tca").string();
+    std::string bytes;
+    EXPECT_FALSE(basic::Read_File(upper, bytes));
+    ASSERT_TRUE(basic::Write_File_Atomic(upper, "upper"));
+    ASSERT_TRUE(basic::File_Copy(upper, (root_ / "temp" / "SHIRT.tca").string()));
+    for (const auto& [name, contents] : {std::pair{"shirt.tca", "lower"}, {"Shirt.tca", "upper"}, {"SHIRT.tca", "upper"}}) {
+        ASSERT_TRUE(basic::Read_File((root_ / "temp" / name).string(), bytes)) << name;
+        EXPECT_EQ(bytes, contents) << name;
+    }
 }
 
 TEST_F(Paths, PrefersTheExactSpellingWhenSeveralExist) {
@@ -125,6 +144,43 @@ TEST_F(Paths, AtomicWriteReplacesWholeFileOrNothing) {
     bytes = "kept";
     EXPECT_FALSE(basic::Read_File("user\\missing", bytes));
     EXPECT_EQ(bytes, "kept");
+}
+
+// Replacing a file keeps what the user set on it: its permissions, a symbolic link to it, and a
+// read-only file is refused rather than replaced. Any name the folder allows can be written.
+TEST_F(Paths, AtomicWriteKeepsTheTargetsModeLinkAndName) {
+    const fs::path plain = root_ / "temp" / "plain.tca";
+    Write(plain, "old");
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(basic::Write_File_Atomic(plain.string(), "new"));
+    EXPECT_EQ(fs::status(plain).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const fs::path locked = root_ / "temp" / "locked.tca";
+    Write(locked, "old");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(basic::Write_File_Atomic(locked.string(), "new"));
+    std::string bytes;
+    ASSERT_TRUE(basic::Read_File(locked.string(), bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    fs::create_directories(root_ / "real");
+    const fs::path real = root_ / "real" / "drawing.tca";
+    Write(real, "old");
+    const fs::path link = root_ / "temp" / "link.tca";
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(basic::Write_File_Atomic(link.string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    ASSERT_TRUE(basic::Read_File(real.string(), bytes));
+    EXPECT_EQ(bytes, "new");
+
+    const std::string long_name = std::string(234, 'a') + ".tca";   // 238 bytes; the limit is 255
+    ASSERT_TRUE(basic::Write_File_Atomic((root_ / "temp" / long_name).string(), "long"));
+    EXPECT_EQ(basic::File_Length((root_ / "temp" / long_name).string()), 4);
+    for (const auto& entry : fs::directory_iterator(root_ / "temp"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST(AppDir, DefaultsToTheExecutableFolder) {

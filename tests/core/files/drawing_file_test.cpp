@@ -1,5 +1,6 @@
 // The drawing file layout: sizes of the empty drawing, golden bytes of a small drawing written
 // by an independent writer, and how each version is read.
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -96,12 +97,16 @@ TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
     Tca_Spec base;
     base.lines = {{{{0, 0}, {500, 0}}}};
     Case cases[] = {{"layer_count_3", base, 0}, {"items_501", base, 0}, {"points_34", base, 0},
-                    {"negative_line_count", base, 0}, {"truncated_body", base, 30}, {"no_trailer", base, 2}};
+                    {"negative_line_count", base, 0}, {"truncated_body", base, 30}, {"half_a_trailer", base, 1},
+                    {"infinite_x", base, 0}, {"nan_y", base, 0}, {"minus_infinite_x", base, 0}};
     cases[0].spec.layer_count = 3;
     cases[1].spec.items = 501;
     cases[2].spec.item_points = 34;
     cases[3].spec.lines.clear();
     cases[3].spec.stored_line_count = -2;
+    cases[6].spec.lines[0].points[1].first = std::numeric_limits<float>::infinity();
+    cases[7].spec.lines[0].points[0].second = std::numeric_limits<float>::quiet_NaN();
+    cases[8].spec.lines[0].points[0].first = -std::numeric_limits<float>::infinity();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string bytes = Build_Tca(c.spec);
@@ -111,6 +116,34 @@ TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
     }
 }
 
+// The hand-over file ends right after its last line: it reads whole, with the trailer -1.
+TEST_F(Drawing_File_Test, FileWithoutTrailerReadsWithTailMinusOne) {
+    Tca_Spec spec;
+    spec.version = "3";
+    spec.last_record = 100;
+    spec.item_attrs = 3;
+    spec.lines = {{{{0, 0}, {500, 0}}}};
+    spec.trailer = 77;
+    std::string bytes = Build_Tca(spec);
+    bytes.resize(bytes.size() - 2);
+    auto data = std::make_unique<Drawing_File>();
+    ASSERT_EQ(Parse_Drawing_File(bytes, *data), Read_Status::Done);
+    EXPECT_EQ(data->Tail, -1);
+    ASSERT_EQ(data->Body.Layers[0].Lines.size(), 1u);
+    EXPECT_EQ(data->Body.Layers[0].Lines[0].X[2], 500.0f);
+}
+
+// A file larger than any drawing is refused before it is read; the largest one is not.
+TEST_F(Drawing_File_Test, FileLargerThanAnyDrawingIsDamagedUnread) {
+    const auto file = dir / "huge.tca";
+    Write_Bytes(file, Drawing_File_Bytes("x", 5));
+    std::filesystem::resize_file(file, Drawing_File_Most + 1);
+    auto data = std::make_unique<Drawing_File>();
+    EXPECT_EQ(Read_Drawing_File(file.string(), *data), Read_Status::Damaged);
+    std::filesystem::resize_file(file, Drawing_File_Most);
+    EXPECT_EQ(Read_Drawing_File(file.string(), *data), Read_Status::Done);
+    EXPECT_LT(Drawing_File_Most, 25'000'000);
+}
 
 TEST_F(Drawing_File_Test, TextsAreCutWithoutSplittingADoubleByteCharacter) {
     std::string name;
