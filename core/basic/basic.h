@@ -109,6 +109,10 @@ std::vector<std::string> Text_Lines(std::string_view text);
 std::string To_CP932(std::string_view utf8);
 std::string From_CP932(std::string_view cp932);
 
+// The text of a file written in UTF-8: what is valid is kept, each byte that does not belong
+// to a valid sequence (stray, overlong, surrogate, cut short) becomes U+FFFD.
+std::string From_UTF8(std::string_view bytes);
+
 // Length in bytes of the text's CP932 form (LenB of the system code page).
 int LenB(std::string_view utf8);
 

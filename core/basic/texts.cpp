@@ -141,6 +141,32 @@ std::string From_CP932(std::string_view cp932) {
     return out;
 }
 
+std::string From_UTF8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        const std::size_t len = Utf8_Length(lead);
+        bool valid = lead < 0x80 || (len > 1 && pos + len <= bytes.size());
+        for (std::size_t k = 1; valid && k < len; ++k)
+            valid = (static_cast<unsigned char>(bytes[pos + k]) & 0xC0) == 0x80;
+        if (valid && len > 2) {
+            // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
+            const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+            valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0) &&
+                    !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
+        }
+        if (valid) {
+            out.append(bytes.substr(pos, len));
+            pos += len;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++pos;
+        }
+    }
+    return out;
+}
+
 int LenB(std::string_view utf8) { return static_cast<int>(To_CP932(utf8).size()); }
 
 std::string Fixed_Field(std::string_view utf8, std::size_t width) {

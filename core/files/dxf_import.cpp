@@ -2,6 +2,7 @@
 // lines), an entity buffer in DXF units, then the copy into layer 1 in model units.
 #include "core/files/dxf_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <regex>
@@ -69,12 +70,18 @@ private:
     Entity* Text_Entity(const std::string& text, float drop);
     void Rotate_Last(double angle);
     bool Placement(std::size_t i);
+    void Height(std::size_t i);
     void Line_Value(std::size_t i);
     void Text_Value(std::size_t i);
     void MText_Value(std::size_t i);
 
+    // Whether line i is an entity (or object, table, section) name: the value of a "  0" code.
+    bool Entity_Name(std::size_t i) const { return i > 0 && L_[i - 1] == "  0"; }
+    bool Section_Skipped(std::size_t i);
+
     std::vector<std::string> L_;
     std::vector<Entity> entities_;
+    bool skipping_ = false;   // inside the HEADER, TABLES or OBJECTS section
     std::set<float> block_groups_;
     Kind kind_ = Kind::None;
     float ins_x_ = 0, ins_y_ = 0, dir_x_ = 0;
@@ -172,6 +179,14 @@ void Scanner::Rotate_Last(double angle) {
     }
 }
 
+// A height beyond 16 bits is passed over: the text keeps the height it had.
+void Scanner::Height(std::size_t i) {
+    try {
+        height_ = basic::CInt(basic::Val(Value(i)));
+    } catch (const basic::Overflow&) {
+    }
+}
+
 // Insertion point (codes 10 and 20) and rounded height (code 40) of a text being read.
 bool Scanner::Placement(std::size_t i) {
     const std::string& l = Line(i);
@@ -180,10 +195,22 @@ bool Scanner::Placement(std::size_t i) {
     else if (l == " 20")
         ins_y_ = Number(i);
     else if (l == " 40")
-        height_ = basic::CInt(basic::Val(Value(i)));
+        Height(i);
     else
         return false;
     return true;
+}
+
+// The header, the tables and the objects hold no drawing, but their values may spell an entity
+// name (a current layer named "LINE" or "TEXT"): their lines are passed over. Every other
+// section, and a file without sections, is scanned.
+bool Scanner::Section_Skipped(std::size_t i) {
+    if (Entity_Name(i) && L_[i] == "ENDSEC") skipping_ = false;
+    if (Entity_Name(i) && L_[i] == "SECTION" && Is(i + 1, "  2") && i + 2 < L_.size()) {
+        const std::string name = basic::Trim(L_[i + 2]);
+        skipping_ = name == "HEADER" || name == "TABLES" || name == "OBJECTS";
+    }
+    return skipping_;
 }
 
 void Scanner::Step(std::size_t& i) {
@@ -191,25 +218,29 @@ void Scanner::Step(std::size_t& i) {
     // The next DXF entity or object begins: what the previous one left unread (a text
     // without a rotation, a multi-line text without a direction) takes nothing from it.
     if (l == "  0") kind_ = Kind::None;
+    if (Section_Skipped(i)) return;
+    // Entity names count only as the value of a "  0" code, never as another value.
+    const bool entity = Entity_Name(i);
     // With the buffer full no block makes a new group: the group value stays the last one given.
-    if (l == "BLOCK" && !Full()) Block_Group();
-    if (l == "LINE") {
+    if (entity && l == "BLOCK" && !Full()) Block_Group();
+    if (entity && l == "LINE") {
         kind_ = Kind::Line;
         line_ = New_Entity();
     }
     if (kind_ == Kind::Line) Line_Value(i);
-    if (l == "SPLINE") {
+    if (entity && l == "SPLINE") {
         kind_ = Kind::Spline;
         Read_Spline(i);
     }
-    if (Line(i) == "POLYLINE") {
+    if (Entity_Name(i) && Line(i) == "POLYLINE") {
         kind_ = Kind::Polyline;
         Read_Polyline(i);
     }
     const std::string& t = Line(i);
-    if (t == "TEXT" || t == "MTEXT") kind_ = Kind::Text;
+    const bool text_entity = Entity_Name(i);
+    if (text_entity && (t == "TEXT" || t == "MTEXT")) kind_ = Kind::Text;
     if (kind_ == Kind::Text && !Placement(i)) Text_Value(i);
-    if (t == "MTEXT") kind_ = Kind::MText;
+    if (text_entity && t == "MTEXT") kind_ = Kind::MText;
     if (kind_ == Kind::MText && !Placement(i)) MText_Value(i);
 }
 
@@ -264,13 +295,15 @@ void Scanner::MText_Value(std::size_t i) {
 }
 
 // Control points (codes 10 and 20) in pieces of at most four points, consecutive pieces
-// sharing an end point; the spline ends at a Y not followed by another control point.
+// sharing an end point; the spline ends at a Y not followed by another control point, or at
+// the next "  0" code (a spline given by fit points alone has no control point to end it).
 void Scanner::Read_Spline(std::size_t& i) {
     std::vector<Entity> pieces(1);
     bool stopped = false;
     try {
         for (; i < L_.size(); ++i) {
             const std::string& l = Line(i);
+            if (l == "  0") break;
             Entity& piece = pieces.back();
             if (l == " 10") {
                 const float x = Number(i);
@@ -407,11 +440,72 @@ void Align_Group_Codes(std::vector<std::string>& lines) {
     }
 }
 
+// Files of format AC1021 (AutoCAD 2007) and later, as their header's $ACADVER names it, are
+// UTF-8 by definition; older files are in the system code page.
+bool UTF8_Format(const std::vector<std::string>& lines) {
+    for (std::size_t k = 0; k + 2 < lines.size(); ++k) {
+        const std::string name = basic::Trim(lines[k]);
+        if (name == "ENDSEC") break;
+        if (name != "$ACADVER") continue;
+        const std::string version = basic::Trim(lines[k + 2]);
+        return version.size() == 6 && version.compare(0, 2, "AC") == 0 && version >= "AC1021";
+    }
+    return false;
+}
+
+int Hex_Digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Older formats write a character outside their code page as "\U+XXXX" (four hex digits):
+// each becomes that character.
+std::string Unicode_Escapes(const std::string& line) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = line.find("\\U+"); at != std::string::npos; at = line.find("\\U+", at + 1)) {
+        if (at < from || at + 7 > line.size()) continue;
+        unsigned code = 0;
+        bool hex = true;
+        for (std::size_t k = at + 3; k < at + 7; ++k) {
+            const int digit = Hex_Digit(line[k]);
+            hex = hex && digit >= 0;
+            code = code * 16 + static_cast<unsigned>(std::max(digit, 0));
+        }
+        if (!hex || code == 0 || (code >= 0xD800 && code <= 0xDFFF)) continue;
+        out.append(line, from, at - from);
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        from = at + 7;
+    }
+    if (from == 0) return line;
+    out.append(line, from, std::string::npos);
+    return out;
+}
+
+// The text lines of a DXF file, decoded by its format.
+std::vector<std::string> DXF_Text_Lines(const std::string& bytes) {
+    const bool utf8 = UTF8_Format(basic::Text_Lines(bytes));
+    std::vector<std::string> lines = basic::Text_Lines(utf8 ? basic::From_UTF8(bytes) : basic::From_CP932(bytes));
+    for (auto& line : lines) line = Unicode_Escapes(line);
+    return lines;
+}
+
 }  // namespace
 
 DXF_Status DXF_Into_Layer1(const std::string& bytes) {
     Empty_Drawing();
-    std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
+    std::vector<std::string> lines = DXF_Text_Lines(bytes);
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();

@@ -248,7 +248,6 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
     };
     const Case cases[] = {
         {"value missing at the end", {"  0", "LINE", " 10"}},
-        {"text height beyond 16 bits", {"  0", "TEXT", " 40", "99999", "  1", "X"}},
         {"direction not a number", {"  0", "MTEXT", " 40", "2", "  1", "\\fMS Gothic|b0|i0|c128;AB", " 11", "east", " 21", "1"}},
         {"spline cut inside a point", {"  0", "SPLINE", " 10", "1", " 20", "1", " 30", "0", " 10", "4", " 20"}},
         {"coordinates beyond single precision", {"  0", "LINE", " 10", "1e39", " 20", "0", " 11", "5", " 21", "0"}},
@@ -265,6 +264,46 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
         ASSERT_GE(Line_Count[1], 1);
         EXPECT_EQ(Pt(1, 2), std::make_pair(105000.0f, 50001.0f));
     }
+}
+
+// A spline given by fit points alone ends at the next entity, which is still read.
+TEST_F(DXF_Import_Test, SplineOfFitPointsEndsAtTheNextEntity) {
+    ASSERT_EQ(Import("spline_fit_points.dxf"), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Attr[1][1][3], 0);
+    EXPECT_EQ(Pt(1, 2), std::make_pair(110000.0f, 50001.0f));
+}
+
+// Names of the header, the tables and the objects are values, not entities: a current layer
+// named "TEXT" or "LINE" adds nothing and takes nothing away.
+TEST_F(DXF_Import_Test, HeaderValuesThatSpellEntityNamesAreNotEntities) {
+    for (const char* file : {"clayer_text.dxf", "clayer_line.dxf"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(Import(file), DXF_Status::Done);
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_Attr[1][1][2], 0);
+        EXPECT_EQ(Pt(1, 1), std::make_pair(100000.0f, 50001.0f));
+        EXPECT_EQ(Pt(1, 2), std::make_pair(110000.0f, 50001.0f));
+    }
+}
+
+// Texts of a UTF-8 format and the escapes of an older one read as the characters they are;
+// the box is as wide as their bytes in the system code page.
+TEST_F(DXF_Import_Test, TextsOfEveryFormatReadAsTheirCharacters) {
+    for (const char* file : {"text_r2018.dxf", "text_r2000.dxf"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(Import(file), DXF_Status::Done);
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(basic::Trim(Line_Name[1][1]), "型紙A");
+        EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], 5000);   // 2 x 0.5 x 5 bytes
+    }
+}
+
+// A text height beyond 16 bits is passed over; the text keeps the height before it.
+TEST_F(DXF_Import_Test, HeightBeyond16BitsIsPassedOver) {
+    EXPECT_EQ(Import_Text({"  0", "TEXT", " 40", "4", " 40", "99999", " 40", "1e400", "  1", "AB"}), DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], 4000);
 }
 
 TEST_F(DXF_Import_Test, AtMost3000EntitiesAreHeld) {

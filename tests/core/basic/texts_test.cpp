@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/basic/basic.h"
 
 namespace {
@@ -97,6 +99,22 @@ TEST(CP932, CutToBytes) {
 }
 
 }  // namespace
+
+TEST(UTF8, ValidSequencesStayAndEveryBrokenByteIsAReplacement) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::string bytes, text;
+    } cases[] = {
+        {"ASCII and Japanese", "A型紙\xF0\x9F\x98\x80", "A型紙\xF0\x9F\x98\x80"},
+        {"stray continuation", "a\x80" "b", "a" + fffd + "b"},
+        {"cut short", "a\xE5\x9E", "a" + fffd + fffd},
+        {"overlong", "\xC0\xAF\xE0\x80\xAF", fffd + fffd + fffd + fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+    };
+    for (const auto& c : cases) EXPECT_EQ(basic::From_UTF8(c.bytes), c.text) << c.name;
+}
 
 TEST(Text_Lines, EveryLineEndReadsAlike) {
     struct Case {
