@@ -349,7 +349,8 @@ TEST_F(DXF_Import_Test, CorruptedCopiesNeverBreakTheTables) {
     const char noise[] = {'\n', '\r', ' ', '0', '1', '2', '9', '-', '.', 'E', 'A', '\0', '\x82', '\xff'};
     const std::vector<std::string> words = {"BLOCK", "LINE", "POLYLINE", "VERTEX", "SPLINE", "TEXT", "MTEXT",
                                             " 10", " 20", " 11", " 21", " 40", "  1", " 50", "  0",
-                                            "\\fMS", "1e38", "-1e38", "nan", "32768"};
+                                            "\\fMS", "1e38", "-1e38", "nan", "32768", "1e13", "-1e30",
+                                            "1e400", "inf", "-inf", "$ACADVER", "AC1032", "\\U+578B"};
     for (int copy = 0; copy < 1000; ++copy) {
         std::string bytes = base;
         const int damages = 1 + static_cast<int>(random() % 12);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "app/file_menu.h"
@@ -111,6 +114,30 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
             EXPECT_EQ(Line_Y[1][read + 1][1], -0.25f);
             EXPECT_EQ(Line_Npts[1][read + 1], 2);
             EXPECT_EQ(Line_Name[1][read + 1], "old");
+        }
+    }
+}
+
+// Random files of value lines, some far beyond any paper or beyond the number range: the read
+// ends every time with only complete records of finite points counted.
+TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
+    const char* values[] = {" 2 ", " 33 ", " 34 ", "-1 ", " 0 ", " 1E+13 ", "-3.4E+38 ", " 1E+39 ", "-1D400 ",
+                            "nan", "inf", " 40000 ", " .5 ", "EOF", "x"};
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int lines = static_cast<int>(random() % 400);
+        for (int k = 0; k < lines; ++k) text += std::string(values[random() % std::size(values)]) + "\r\n";
+        Write(text);
+        Line_Count[1] = 0;
+        Net_Open_Text_File(file());
+        ASSERT_GE(Line_Count[1], 0);
+        ASSERT_LE(Line_Count[1], Line_Capacity);
+        for (int i = 1; i <= Line_Count[1]; ++i) {
+            ASSERT_GE(Line_Npts[1][i], 0);
+            ASSERT_LE(Line_Npts[1][i], Point_Capacity);
+            for (int k = 1; k <= Line_Npts[1][i]; ++k)
+                ASSERT_TRUE(std::isfinite(Line_X[1][i][k]) && std::isfinite(Line_Y[1][i][k])) << round;
         }
     }
 }

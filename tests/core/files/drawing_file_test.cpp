@@ -1,5 +1,8 @@
 // The drawing file layout: sizes of the empty drawing, golden bytes of a small drawing written
 // by an independent writer, and how each version is read.
+#include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -168,6 +171,8 @@ TEST_F(Drawing_File_Test, CorruptedFilesNeverBreakTheReader) {
     spec.lines = {{{{0, 0}, {500, 0}, {900, 90}}, 0, 3.0f, "前"}, {{{1, 1}, {2, 2}}, 8, 0.0f, ""}};
     const std::string valid = Build_Tca(spec);
     std::mt19937 random(12345);
+    const float special[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), 1e13f, -3.4e38f, 3.4e38f};
     auto data = std::make_unique<Drawing_File>();
     for (int round = 0; round < 2000; ++round) {
         std::string bytes = valid;
@@ -177,13 +182,24 @@ TEST_F(Drawing_File_Test, CorruptedFilesNeverBreakTheReader) {
             const std::size_t at = random() % 4 == 0 ? random() % bytes.size() : 50100 + random() % (bytes.size() - 50100);
             bytes[at] = static_cast<char>(random());
         }
+        if (random() % 3 == 0) {
+            // A coordinate that is not finite, or one far beyond any paper, over any 4 bytes.
+            const float value = special[random() % std::size(special)];
+            const std::size_t at = 50100 + random() % (bytes.size() - 50104);
+            std::memcpy(&bytes[at], &value, 4);
+        }
         if (random() % 5 == 0) bytes.resize(random() % bytes.size());
         if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) continue;
         ASSERT_LE(data->Body.Layer_Count, 2);
         for (const auto& layer : data->Body.Layers) {
             ASSERT_LE(layer.Items.size(), static_cast<std::size_t>(Item_Capacity));
             ASSERT_LE(layer.Lines.size(), static_cast<std::size_t>(Line_Capacity));
-            for (const auto& line : layer.Lines) ASSERT_LE(line.Npts, Point_Capacity);
+            for (const auto& item : layer.Items)
+                for (int p = 1; p <= item.Npts; ++p) ASSERT_TRUE(std::isfinite(item.X[p]) && std::isfinite(item.Y[p]));
+            for (const auto& line : layer.Lines) {
+                ASSERT_LE(line.Npts, Point_Capacity);
+                for (int p = 1; p <= line.Npts; ++p) ASSERT_TRUE(std::isfinite(line.X[p]) && std::isfinite(line.Y[p]));
+            }
         }
     }
 }
