@@ -73,14 +73,15 @@ constexpr double Most_Marks = 100000;  // marks drawn however dense the view mak
 // offset along that axis, [low, high] the visible canvas range. False when none is visible.
 bool Visible_Marks(float origin, float view_off, double count, float low, float high, int& first, int& last) {
     const double scale = View_Scale;
-    const double width = static_cast<double>(high) - low;
+    const double width = std::fabs(static_cast<double>(high) - low);
     if (!(scale != 0) || !std::isfinite(scale) || !std::isfinite(width) || !(count >= 0)) return false;
     double from = ((low - width) / scale - view_off - origin) / Scale_Step;
     double to = ((high + width) / scale - view_off - origin) / Scale_Step;
     if (from > to) std::swap(from, to);
     from = std::max(std::ceil(from), 0.0);
     to = std::min({std::floor(to), count, from + Most_Marks});
-    if (!(from <= to)) return false;
+    // Places a billion marks along lie where single precision no longer tells them apart.
+    if (!(from <= to) || to > 1e9) return false;
     first = static_cast<int>(from);
     last = static_cast<int>(to);
     return true;

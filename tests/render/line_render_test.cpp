@@ -170,6 +170,7 @@ TEST_F(Line_Render, FabricFrameScaleDrawsOnlyTheMarksNearTheCanvas) {
         {"infinitely long", 0, inf, 24},
         {"minus infinitely long", 0, -inf, 0},
         {"starting far to the left", -1e13f, 1e13f, 0},
+        {"starting at the end of the number range", -3.4e38f, 3.4e38f, 0},
         {"not a number", 0, std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Row& row : rows) {
