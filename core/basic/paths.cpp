@@ -64,6 +64,21 @@ bool Matches_Listing(std::string_view name, std::string_view pattern) {
            name.find('.') == std::string_view::npos && Matches(name, pattern.substr(0, pattern.size() - 2));
 }
 
+// The file a save replaces: the target itself, or the file a symbolic link at the target
+// leads to (the link stays a link and the real file gets the new contents).
+fs::path Real_Target(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_symlink(target, ec)) return target;
+    const fs::path real = fs::weakly_canonical(target, ec);
+    return ec ? target : real;
+}
+
+// A file with no write permission for anyone is read-only (also for the super-user, who could
+// write it anyway), and so is one this process may not write.
+bool Read_Only(const fs::path& file, const struct stat& status) {
+    return (status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 const fs::path& App_Dir() {
@@ -171,25 +186,6 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
     std::sort(names.begin(), names.end());
     return names;
 }
-
-namespace {
-
-// The file a save replaces: the target itself, or the file a symbolic link at the target
-// leads to (the link stays a link and the real file gets the new contents).
-fs::path Real_Target(const fs::path& target) {
-    std::error_code ec;
-    if (!fs::is_symlink(target, ec)) return target;
-    const fs::path real = fs::weakly_canonical(target, ec);
-    return ec ? target : real;
-}
-
-// A file with no write permission for anyone is read-only (also for the super-user, who could
-// write it anyway), and so is one this process may not write.
-bool Read_Only(const fs::path& file, const struct stat& status) {
-    return (status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
-}
-
-}  // namespace
 
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
     const fs::path target = Real_Target(Resolve_Path(program_path));

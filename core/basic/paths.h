@@ -36,7 +36,9 @@ bool File_Delete(std::string_view program_path);
 std::vector<std::string> Dir_List(std::string_view folder, std::string_view pattern = "*");
 
 // Writes `bytes` to a temporary file beside the target and renames it over the target, so
-// a failed write never leaves a truncated file. Returns false (target untouched) on failure.
+// a failed write never leaves a truncated file. A symbolic link is written through to the file
+// it leads to, a replaced file keeps its permissions, and a read-only file is not replaced.
+// Returns false (target untouched) on failure.
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
 // Reads a whole file; false when it cannot be read.
 bool Read_File(std::string_view program_path, std::string& bytes);
