@@ -17,8 +17,8 @@ enum class DXF_Status {
     Not_Read,    // the file could not be read: nothing changed
 };
 
-// Scans a DXF file's bytes (system code page) into the tables (DXF_Import and
-// DXF_Import_File in app/file_menu.h add the dialog, the undo snapshots and the view): empties
-// the line tables of all layers and leaves four outline items on each; writes layer 1's lines,
-// Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short.
+// Scans a DXF file's bytes (system code page; UTF-8 for formats AC1021 on) into the tables
+// (DXF_Import and DXF_Import_File in app/file_menu.h add the dialog, the undo snapshots and
+// the view): empties the line tables of all layers and leaves four outline items on each;
+// writes layer 1's lines, Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short.
 DXF_Status DXF_Into_Layer1(const std::string& bytes);
