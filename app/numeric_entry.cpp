@@ -87,7 +87,8 @@ void Input_NumFilter(platform::TextBox& box, int& key) {
     Input_KeyDot(box);
     const bool digit_or_point = (key >= '0' && key <= '9') || key == '.';
     if (!digit_or_point && !(key == '-' && box.SelStart() == 0)) key = 0;
-    const auto chars = Chars(box.Text());
+    const std::string text = box.Text();   // the characters below point into it
+    const auto chars = Chars(text);
     const std::size_t after = static_cast<std::size_t>(std::max(box.SelStart() + box.SelLength(), 0));
     if (after < chars.size() && chars[after] == "-") key = 0;
 }
