@@ -196,12 +196,18 @@ bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
     struct stat existing {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && Read_Only(target, existing)) return false;
-    // A short name beside the target, so that any name the folder allows can be saved.
+    // A short name beside the target, so that any name the folder allows can be saved; a name
+    // another writer holds at the same moment is drawn again.
     std::random_device random;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    const fs::path temp = target.parent_path() / (std::string(".~") + suffix + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        temp = target.parent_path() / (std::string(".~") + suffix + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
     bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
     for (std::size_t done = 0; ok && done < bytes.size();) {
