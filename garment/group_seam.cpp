@@ -1,0 +1,211 @@
+#include "garment/group_seam.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "finishing/sub_line_table.h"
+#include "library/store_file.h"
+
+namespace {
+
+constexpr int Outline_Layer = 2;
+constexpr float Far_Distance = 100000000.0f;
+
+bool Is_Outline_Line(int i) { return Sub_Attr[i][0] == 15 && Sub_Attr[i][2] == 0; }
+
+// Whether every line the sort would keep fits a table of 33 points.
+bool Lines_Fit(int m) {
+    int outline = 0;
+    for (int i = 1; i <= m; ++i) {
+        const bool kept = !Is_Outline_Line(i) || outline++ < Group_SA_Limit;
+        if (kept && (Sub_Npts[i] < 0 || Sub_Npts[i] > Point_Capacity)) return false;
+    }
+    return true;
+}
+
+// Outline lines to auxiliary polylines and generated-piece lines 1..n, the others to parts-box
+// entry 0; returns n.
+int Sort_Working_Lines(int m) {
+    int n = 0;
+    int others = 0;
+    for (int i = 1; i <= m; ++i) {
+        const int np = Sub_Npts[i];
+        if (Is_Outline_Line(i)) {
+            if (n >= Group_SA_Limit) continue;
+            ++n;
+            Aux_Count[n] = static_cast<std::int16_t>(np);
+            for (int k = 1; k <= np; ++k) {
+                Aux_X[n][k] = Sub_X[i][k];
+                Aux_Y[n][k] = Sub_Y[i][k];
+            }
+            std::copy(std::begin(Sub_Attr[i]), std::end(Sub_Attr[i]), Piece_Attr[n]);
+            Piece_Group[n] = Sub_Group[i];
+            Piece_Name[n] = Sub_Name[i];
+        } else {
+            ++others;
+            Store_Npts[0][others] = static_cast<std::int16_t>(np);
+            for (int k = 1; k <= np; ++k) {
+                Store_X[0][others][k] = Sub_X[i][k];
+                Store_Y[0][others][k] = Sub_Y[i][k];
+            }
+            for (int s = 0; s < Store_Attr_Slots; ++s) Store_Attr[0][others][s] = Sub_Attr[i][s];
+            Store_Text[0][others] = Sub_Name[i];
+        }
+    }
+    Store_Lines[0] = static_cast<std::int16_t>(others);
+    return n;
+}
+
+void Outline_Box(int n) {
+    Box_X1 = Box_Y1 = Far_Distance;
+    Box_X2 = Box_Y2 = -Far_Distance;
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= Aux_Count[j]; ++k) {
+            Box_X1 = std::min(Box_X1, Aux_X[j][k]);
+            Box_Y1 = std::min(Box_Y1, Aux_Y[j][k]);
+            Box_X2 = std::max(Box_X2, Aux_X[j][k]);
+            Box_Y2 = std::max(Box_Y2, Aux_Y[j][k]);
+        }
+    }
+}
+
+void Outline_Lines_To_Layer(int n) {
+    const int layer = Outline_Layer;
+    for (int j = 1; j <= n; ++j) {
+        Line_Npts[layer][j] = Aux_Count[j];
+        for (int k = 1; k <= Aux_Count[j]; ++k) {
+            Line_X[layer][j][k] = Aux_X[j][k];
+            Line_Y[layer][j][k] = Aux_Y[j][k];
+        }
+        std::copy(std::begin(Piece_Attr[j]), std::end(Piece_Attr[j]), Line_Attr[layer][j]);
+        Line_Group[layer][j] = Piece_Group[j];
+        Line_Name[layer][j] = Piece_Name[j];
+    }
+    Line_Count[layer] = static_cast<std::int16_t>(n);
+    Gather_Count = static_cast<std::int16_t>(n);
+}
+
+float Distance(float x1, float y1, float x2, float y2) {
+    return static_cast<float>(std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1));
+}
+
+// Chain line d (layer 0, line d) := layer-2 line `line`, reversed or not.
+void Chain_Line(int d, int line, bool reversed) {
+    const int layer = Outline_Layer;
+    const int np = Line_Npts[layer][line];
+    Line_Npts[0][d] = static_cast<std::int16_t>(np);
+    for (int k = 1; k <= np; ++k) {
+        const int from = reversed ? np + 1 - k : k;
+        Line_X[0][d][k] = Line_X[layer][line][from];
+        Line_Y[0][d][k] = Line_Y[layer][line][from];
+    }
+    std::copy(std::begin(Line_Attr[layer][line]), std::end(Line_Attr[layer][line]), Line_Attr[0][d]);
+    Line_Group[0][d] = Line_Group[layer][line];
+    Line_Name[0][d] = Line_Name[layer][line];
+}
+
+void Chain(int n) {
+    const int layer = Outline_Layer;
+    bool taken[Group_SA_Limit + 1] = {};
+    float rx = Box_X2, ry = Box_Y2 + 0.1f * (Box_Y2 - Box_Y1);
+    for (int d = 1; d <= n; ++d) {
+        float best_first = Far_Distance, best_last = Far_Distance;
+        int first_line = 0, last_line = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (taken[j]) continue;
+            const int np = Line_Npts[layer][j];
+            const float df = Distance(rx, ry, Line_X[layer][j][1], Line_Y[layer][j][1]);
+            const float dl = Distance(rx, ry, Line_X[layer][j][np], Line_Y[layer][j][np]);
+            if (df < best_first) { best_first = df; first_line = j; }
+            if (dl < best_last) { best_last = dl; last_line = j; }
+        }
+        const bool reversed = best_first > best_last;
+        int line = reversed ? last_line : first_line;
+        if (line == 0) line = static_cast<int>(std::find(taken + 1, taken + n + 1, false) - taken);
+        Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
+        taken[line] = true;
+        Sel_Count = static_cast<std::int16_t>(d);
+        Sel_List[d] = static_cast<std::int16_t>(line);
+        Chain_Line(d, line, reversed);
+        rx = Line_X[0][d][Line_Npts[0][d]];
+        ry = Line_Y[0][d][Line_Npts[0][d]];
+    }
+}
+
+// The chain polygon's doubled signed area; the polygon's first 330 points go to the curve buffer.
+double Chain_Area(int n) {
+    double area = 0.0;
+    int count = 0;
+    double fx = 0, fy = 0, px = 0, py = 0;
+    auto add = [&](float x, float y) {
+        ++count;
+        if (count == 1) {
+            fx = x;
+            fy = y;
+        } else {
+            area += px * y - x * py;
+        }
+        if (count <= Poly_Capacity) {
+            Curve_X[count] = x;
+            Curve_Y[count] = y;
+        }
+        px = x;
+        py = y;
+    };
+    for (int d = 1; d <= n; ++d) {
+        for (int k = 1; k <= Line_Npts[0][d] - 1; ++k) add(Line_X[0][d][k], Line_Y[0][d][k]);
+    }
+    if (n > 0) add(Line_X[0][n][Line_Npts[0][n]], Line_Y[0][n][Line_Npts[0][n]]);
+    area += px * fy - fx * py;
+    Curve_Count = static_cast<std::int16_t>(std::min(count, Poly_Capacity));
+    return count > 0 ? area : 0.0;
+}
+
+// Item j := chain line `line`, its points reversed or not; width 10 mm, corner kind 0.
+void Item_From_Chain(int j, int line, bool reversed) {
+    const int layer = Outline_Layer;
+    const int np = Line_Npts[0][line];
+    Item_Npts[layer][j] = static_cast<std::int16_t>(np);
+    for (int k = 1; k <= np; ++k) {
+        const int from = reversed ? np + 1 - k : k;
+        Item_X[layer][j][k] = Line_X[0][line][from];
+        Item_Y[layer][j][k] = Line_Y[0][line][from];
+    }
+    Item_Attr[layer][j][0] = 0;
+    Item_Attr[layer][j][1] = 10;
+    Item_Attr[layer][j][2] = 0;
+    Item_Attr[layer][j][3] = Line_Attr[0][line][3];
+}
+
+}  // namespace
+
+bool Group_SA() {
+    const int m = std::clamp<int>(Sel_Count, 0, Sub_Line_Capacity);
+    if (!Lines_Fit(m)) return false;
+    Cmd_Name = "Grup縫代";
+    Sel_Count2 = Sel_Count;
+    Sel_Count = 0;
+    const int n = Sort_Working_Lines(m);
+    Outline_Box(n);
+    Outline_Lines_To_Layer(n);
+    std::fill(Sel_List + 1, Sel_List + m + 1, 0);
+    Chain(n);
+    const double area = Chain_Area(n);
+    Val_A = static_cast<float>(area);
+    Layer_Count = 2;
+    Item_Count[Outline_Layer] = static_cast<std::int16_t>(n);
+    for (int j = 1; j <= n; ++j) {
+        if (area > 0.0) {
+            Item_From_Chain(j, n + 1 - j, true);
+        } else {
+            Item_From_Chain(j, j, false);
+        }
+    }
+    Sel_Count = static_cast<std::int16_t>(n);
+    Dist_Arg = 0;
+    Click_Step = static_cast<std::int16_t>(n + 1);
+    return true;
+}
