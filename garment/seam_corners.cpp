@@ -221,6 +221,23 @@ bool Mirror_Meet(int m, const Poly& other, int other_curve, float q1x, float q1y
     return true;
 }
 
+// Both sides of the segment a -> b at Offset_W and 90 degrees (trace polyline 0 := a, b):
+// Pt_X1/Y1 and Pt_X4/Y4 on its right as seen on the canvas, Pt_X2/Y2 and Pt_X3/Y3 on its left.
+// False when a side point is not finite.
+bool Square_Offset(float ax, float ay, float bx, float by) {
+    Off_Count[0] = 2;
+    Off_X[0][1] = ax;
+    Off_Y[0][1] = ay;
+    Off_X[0][2] = bx;
+    Off_Y[0][2] = by;
+    Offset_Vertex = 1;
+    Offset_Seg();
+    for (const float v : {Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Pt_X3, Pt_Y3, Pt_X4, Pt_Y4}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SA_Corner_Meet() {
@@ -245,13 +262,8 @@ bool SA_Corner_Square_Own() {
     }
     Scratch_Done();
     const float cx = ij.Last_X(), cy = ij.Last_Y(), sx = ok.xs[1], sy = ok.ys[1];
-    Off_Count[0] = 2;
-    Off_X[0][1] = cx; Off_Y[0][1] = cy;
-    Off_X[0][2] = sx; Off_Y[0][2] = sy;
-    Offset_Vertex = 1;
-    Offset_Seg();
+    if (!Square_Offset(cx, cy, sx, sy)) return false;
     const float c1x = Pt_X1, c1y = Pt_Y1, s1x = Pt_X4, s1y = Pt_Y4;
-    if (!std::isfinite(c1x) || !std::isfinite(c1y) || !std::isfinite(s1x) || !std::isfinite(s1y)) return false;
     oj.xs[*oj.n] = c1x;
     oj.ys[*oj.n] = c1y;
     return Add_Line({{c1x, c1y}, {s1x, s1y}, {sx, sy}}, 14, 0) && Add_Line({{sx, sy}, {cx, cy}, {c1x, c1y}}, 5, 0);
@@ -268,13 +280,8 @@ bool SA_Corner_Square_Next() {
     }
     Scratch_Done();
     const float cx = ik.xs[1], cy = ik.ys[1], ex = oj.Last_X(), ey = oj.Last_Y();
-    Off_Count[0] = 2;
-    Off_X[0][1] = cx; Off_Y[0][1] = cy;
-    Off_X[0][2] = ex; Off_Y[0][2] = ey;
-    Offset_Vertex = 1;
-    Offset_Seg();
+    if (!Square_Offset(cx, cy, ex, ey)) return false;
     const float c2x = Pt_X2, c2y = Pt_Y2, e2x = Pt_X3, e2y = Pt_Y3;
-    if (!std::isfinite(c2x) || !std::isfinite(c2y) || !std::isfinite(e2x) || !std::isfinite(e2y)) return false;
     ok.xs[1] = c2x;
     ok.ys[1] = c2y;
     return Add_Line({{ex, ey}, {e2x, e2y}, {c2x, c2y}}, 14, 0) && Add_Line({{c2x, c2y}, {cx, cy}, {ex, ey}}, 8, 0);

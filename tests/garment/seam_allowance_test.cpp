@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/tool_state.h"
-#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "garment/seam_allowance.h"
 #include "render/draw_state.h"
@@ -81,12 +80,7 @@ TEST_F(Seam_Test, TheWrapAroundOutlineIsMadeBelowFiftyItemsAndNeverCounted) {
     for (const int n : {49, 50}) {
         SCOPED_TRACE(n);
         SetUp();
-        // A regular polygon, counter-clockwise on the canvas (Y downward).
-        for (int i = 0; i < n; ++i) {
-            const double a0 = -2 * kernel::Pi * i / n, a1 = -2 * kernel::Pi * (i + 1) / n;
-            Item({{static_cast<float>(500000 + 200000 * std::cos(a0)), static_cast<float>(500000 + 200000 * std::sin(a0))},
-                  {static_cast<float>(500000 + 200000 * std::cos(a1)), static_cast<float>(500000 + 200000 * std::sin(a1))}});
-        }
+        Polygon(n, 500000, 200000);
         EXPECT_EQ(SA_Offset(), n);
         EXPECT_EQ(SA_Count[0], n < 50 ? n + 1 : n);
         EXPECT_EQ(SA_Npts[0][n + 1], n < 50 ? 2 : 0);
@@ -155,12 +149,7 @@ TEST_F(Seam_Test, AnItemThatCannotBeOffsetEndsTheBuildBeforeIt) {
 TEST_F(Seam_Test, SeamLinesStopAtTheTableSizeWithTheItemsUntouched) {
     // 251 corners of kind 5 would need 502 seam lines; alternate widths keep the corners open.
     const int n = 251;
-    for (int i = 0; i < n; ++i) {
-        const double a0 = -2 * kernel::Pi * i / n, a1 = -2 * kernel::Pi * (i + 1) / n;
-        Item({{static_cast<float>(800000 + 600000 * std::cos(a0)), static_cast<float>(800000 + 600000 * std::sin(a0))},
-              {static_cast<float>(800000 + 600000 * std::cos(a1)), static_cast<float>(800000 + 600000 * std::sin(a1))}},
-             i % 2 == 0 ? 10 : 20, 5);
-    }
+    Polygon(n, 800000, 600000, 5, 10, 20);
     const float x1 = Item_X[2][7][1], y2 = Item_Y[2][7][2];
     SA_Dispatch();
     EXPECT_EQ(Seam_Count, Seam_Line_Capacity);

@@ -43,6 +43,18 @@ protected:
         Item({{200000, 350000}, {300000, 350000}});
     }
 
+    // A regular polygon of n items round (c, c) at radius r, counter-clockwise on the canvas;
+    // even items `even_width`, odd ones `odd_width` mm, all of corner kind `kind`.
+    static void Polygon(int n, float c, float r, int kind = 0, int even_width = 10, int odd_width = 10) {
+        const double step = -2.0 * 3.14159265358979 / n;
+        for (int i = 0; i < n; ++i) {
+            const double a0 = step * i, a1 = step * (i + 1);
+            Item({{static_cast<float>(c + r * std::cos(a0)), static_cast<float>(c + r * std::sin(a0))},
+                  {static_cast<float>(c + r * std::cos(a1)), static_cast<float>(c + r * std::sin(a1))}},
+                 i % 2 == 0 ? even_width : odd_width, kind);
+        }
+    }
+
     static void Expect_Points(const float* xs, const float* ys, int n, std::vector<Pt> want, float tol = 1.0f) {
         ASSERT_EQ(n, static_cast<int>(want.size()));
         for (int k = 1; k <= n; ++k) {
