@@ -5,13 +5,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
+#include "core/geometry/kernel_math.h"
+#include "core/geometry/offset.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -32,6 +36,7 @@ const basic::Shared_State_Reset marks_reset{&Reset_Marks};
 
 constexpr double Pi = 3.14159265358979;
 constexpr float L = 1e30f;  // stands for (-L, 0) in a template: replaced by the protrusion
+constexpr float No_Default = -1;
 
 struct Template_Point {
     float x, y;
@@ -41,55 +46,129 @@ struct Mark_Template {
     std::string_view kind;
     int count;
     Template_Point points[18];
+    float protrusion;  // the palette's default for the upper box (display unit); < 0: none
 };
 
 // Match marks start with a stroke from L beyond the line to the inner end of their figure.
 const Mark_Template Templates[] = {
     {"合印_0mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
                        {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
-                       {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+                       {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}, 0},
     {"合印_10mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
                         {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
-                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}, 1.0f},
     {"合印_15mm", 13, {{0, 0}, {L, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
                         {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
-                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}},
+                        {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}}, 1.5f},
     {"合印_7.5mm", 13, {{0, 0}, {L, 0}, {5000, 0}, {5114, 352}, {5414, 570}, {5785, 570}, {6085, 352}, {6200, 0},
-                         {6085, -353}, {5785, -571}, {5414, -571}, {5114, -353}, {5000, 0}}},
+                         {6085, -353}, {5785, -571}, {5414, -571}, {5114, -353}, {5000, 0}}, 0.75f},
     {"合印星", 13, {{0, 0}, {L, 0}, {10000, 0}, {9122.69f, -1207.438f}, {10542.19f, -746.3125f},
                      {11419.44f, -1953.75f}, {11419.44f, -461.1875f}, {12838.94f, 0}, {11419.44f, 461.1875f},
-                     {11419.44f, 1953.688f}, {10542.13f, 746.25f}, {9122.69f, 1207.438f}, {10000, 0}}},
+                     {11419.44f, 1953.688f}, {10542.13f, 746.25f}, {9122.69f, 1207.438f}, {10000, 0}}, 1.5f},
     {"合印大丸", 13, {{0, 0}, {L, 0}, {24000, 0}, {24550, -1692}, {25990, -2739}, {27770, -2739}, {29210, -1692},
-                       {29760, 0}, {29210, 1692}, {27770, 2739}, {25990, 2739}, {24550, 1692}, {24000, 0}}},
-    {"ファスナー止まり", 6, {{0, 0}, {L, 0}, {20000, 0}, {26200, -2500}, {26200, 2500}, {20000, 0}}},
-    {"5mmのクロス線", 3, {{0, 0}, {-5000, 0}, {5000, 0}}},
-    {"1Cmのクロス線", 3, {{0, 0}, {-12000, 0}, {12000, 0}}},
+                       {29760, 0}, {29210, 1692}, {27770, 2739}, {25990, 2739}, {24550, 1692}, {24000, 0}}, 1.5f},
+    {"ファスナー止まり", 6, {{0, 0}, {L, 0}, {20000, 0}, {26200, -2500}, {26200, 2500}, {20000, 0}}, 1.5f},
+    {"5mmのクロス線", 3, {{0, 0}, {-5000, 0}, {5000, 0}}, No_Default},
+    {"1Cmのクロス線", 3, {{0, 0}, {-12000, 0}, {12000, 0}}, No_Default},
     {"ループ1", 18, {{0, 0}, {0, 2000}, {6000, 2000}, {6517, 1931}, {7000, 1732}, {7414, 1414}, {7732, 1000},
                      {7931, 517}, {8000, 0}, {7931, -517}, {7732, -1000}, {7414, -1414}, {7000, -1732},
-                     {6517, -1931}, {6000, -2000}, {0, -2000}, {0, 0}, {6000, 0}}},
+                     {6517, -1931}, {6000, -2000}, {0, -2000}, {0, 0}, {6000, 0}}, No_Default},
     {"行って来い始末", 18, {{0, 0}, {0, -4000}, {45000, -3999.998f}, {48846.88f, -3870.682f}, {52442.30f, -3366.303f},
                             {54545.29f, -2816.075f}, {56501.11f, -2036.578f}, {58241.75f, -1165.381f}, {60000, 0},
                             {58241.75f, 1165.381f}, {56501.11f, 2036.578f}, {54545.29f, 2816.075f},
                             {52442.30f, 3366.303f}, {48846.88f, 3870.682f}, {45000, 3999.998f}, {0, 4000}, {0, 0},
-                            {60000, 0}}},
+                            {60000, 0}}, No_Default},
 };
 
 constexpr int Default_Mark_Npts = 13;
 constexpr int Mark_Colour = 11;
 constexpr int Mark_Point_Display = 2;
 constexpr int Mark_Role = 3;
+// Two line ends meet when their X and their Y each differ by less than this (model units).
+constexpr float Joint_Window = 100;
+
+const Mark_Template* Find_Template(std::string_view kind) {
+    for (const auto& t : Templates) {
+        if (t.kind == kind) return &t;
+    }
+    return nullptr;
+}
+
+// Reverses trace `path` in place.
+void Reverse_Trace(int path) {
+    Work_Idx = static_cast<std::int16_t>(path);
+    Offset_To_Curve();
+}
+
+// The first line of kind 0 of Cur_Layer other than the picked one with an end at the joint
+// (Base_X, Base_Y), copied into trace 2 with its joint end first; Arg_Line2 is the line (0:
+// none). The picked line is excluded only when the pick hit a line: an outline item's index
+// says nothing about the line table.
+void Find_Joined_Line() {
+    const int layer = Cur_Layer;
+    const bool picked_line = Hit_Kind == "内部線";
+    for (int c = 1; c <= Line_Count[layer]; ++c) {
+        const int n = Line_Npts[layer][c];
+        if (Line_Attr[layer][c][2] != 0 || (picked_line && c == Arg_Line1) || n < 2) continue;
+        const float* xs = Line_X[layer][c];
+        const float* ys = Line_Y[layer][c];
+        const bool first = Ends_Meet(xs[1], ys[1], Base_X, Base_Y);
+        const bool last = Ends_Meet(xs[n], ys[n], Base_X, Base_Y);
+        if (!first && !last) continue;
+        Off_Count[2] = static_cast<std::int16_t>(n);
+        for (int k = 1; k <= n; ++k) {
+            Off_X[2][k] = xs[k];
+            Off_Y[2][k] = ys[k];
+        }
+        Arg_Line2 = static_cast<std::int16_t>(c);
+        // The end that met comes first; a line closed at the joint turns its end nearer the
+        // mouse first (the first end on a tie).
+        bool reverse = !first;
+        if (first && last) {
+            reverse = kernel::Dist(Mouse_X, Mouse_Y, xs[1], ys[1]) > kernel::Dist(Mouse_X, Mouse_Y, xs[n], ys[n]);
+        }
+        if (reverse) Reverse_Trace(2);
+        return;
+    }
+}
+
+// Trace 2 replaced by its evaluated curve (thinned as the picks thin a curve).
+void Trace2_To_Curve() {
+    const int n = Off_Count[2];
+    for (int k = 1; k <= n; ++k) {
+        Ctrl_X[k - 1] = Off_X[2][k];
+        Ctrl_Y[k - 1] = Off_Y[2][k];
+    }
+    Ctrl_Count = static_cast<std::int16_t>(n - 1);
+    Curve_Len_Req = 1;
+    Spline_Evaluate();
+    Curve_Len_Req = 0;
+    Curve_Length();
+    Off_Count[2] = Curve_Count;
+    for (int k = 1; k <= Curve_Count; ++k) {
+        Off_X[2][k] = Curve_X[k];
+        Off_Y[2][k] = Curve_Y[k];
+    }
+}
 
 }  // namespace
+
+bool Ends_Meet(float x, float y, float jx, float jy) {
+    return std::fabs(x - jx) < Joint_Window && std::fabs(y - jy) < Joint_Window;
+}
+
+std::optional<float> Mark_Default_Protrusion(std::string_view kind) {
+    const Mark_Template* shape = Find_Template(kind);
+    if (shape == nullptr || shape->protrusion < 0) return std::nullopt;
+    return shape->protrusion;
+}
 
 void Mark_Shape() {
     Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
     Box_X1 = Off_X[0][Cur_Point];
     Box_Y1 = Off_Y[0][Cur_Point];
     Mark_Npts = Default_Mark_Npts;
-    const Mark_Template* shape = nullptr;
-    for (const auto& t : Templates) {
-        if (t.kind == Tool_Name) shape = &t;
-    }
+    const Mark_Template* shape = Find_Template(Tool_Name);
     if (shape != nullptr) Mark_Npts = static_cast<std::int16_t>(shape->count);
     const double a = Angle_Work + Pi;
     Angle_Arg = a;
@@ -156,4 +235,33 @@ void Cross_Line_1cm() {
     Mark_Shape();
     Mark_Append();
     Redraw_All();
+}
+
+void Mark_At_End() {
+    Off_Count[2] = 0;
+    Arg_Line2 = 0;
+    if (Off_Count[0] < 2) return;
+    if (Cur_Point != 1) {
+        Reverse_Trace(0);
+        Reverse_Trace(1);
+    }
+    Base_X = Off_X[0][1];
+    Base_Y = Off_Y[0][1];
+    Find_Joined_Line();
+    if (Arg_Line2 == 0) return;
+    if (Line_Attr[Cur_Layer][Arg_Line2][3] > 0) Trace2_To_Curve();
+    const bool curve = Off_Count[1] > 0;
+    const float x3 = curve ? Off_X[1][2] : Off_X[0][2];
+    const float y3 = curve ? Off_Y[1][2] : Off_Y[0][2];
+    Off_X[0][1] = Off_X[2][2];
+    Off_Y[0][1] = Off_Y[2][2];
+    Off_X[0][2] = Base_X;
+    Off_Y[0][2] = Base_Y;
+    Off_X[0][3] = x3;
+    Off_Y[0][3] = y3;
+    Off_Count[0] = 3;
+    Cur_Point = 2;
+    Notch_Make();
+    Mark_Shape();
+    Mark_Append();
 }

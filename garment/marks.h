@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Protrusion of a mark beyond the line (model units), from the upper box.
 extern float Input_Len;
@@ -23,6 +25,24 @@ void Mark_Shape();
 // checked the room. Reads Cur_Layer, Mark_Npts, Ctrl_X/Y, Group_Value; writes the new line,
 // Line_Count(Cur_Layer), Cur_Line (the new line).
 void Mark_Append();
+
+// The protrusion the sewing-mark palette puts into the upper box when mark kind `kind` is
+// chosen (display unit): 0, 0.75, 1.0 or 1.5 for the match marks and the zipper stop; none
+// for the cross lines, the loop and the turned-edge mark.
+std::optional<float> Mark_Default_Protrusion(std::string_view kind);
+
+// Whether a line end (x, y) meets the joint (jx, jy): X and Y each less than 100 units apart.
+bool Ends_Meet(float x, float y, float jx, float jy);
+
+// The mark of kind Tool_Name at the joint of the picked line's end Cur_Point (its first or last
+// point) with the first other line of kind 0 of Cur_Layer that has an end within 100 units in X
+// and in Y: on the bisector of the two lines there (each along its evaluated curve when it is
+// a curve), on the side of the mouse. Nothing when no such line ends there. The caller has
+// checked the room. Reads Cur_Layer, Cur_Point, traces 0 and 1, Arg_Line1, Hit_Kind, the line
+// table, Mouse_X/Y; writes Arg_Line2, traces 0..2 (trace 0: the joined line's neighbour
+// point, the joint, the picked line's neighbour point), Cur_Point (2), Base_X/Y (the joint),
+// the control points and curve buffer, what Notch_Make, Mark_Shape and Mark_Append write.
+void Mark_At_End();
 
 // A 24,000-unit cross line across line Prev_Line of Cur_Layer at (Geo_RX, Geo_RY), towards the
 // side of the mouse, then a full redraw. The direction comes from the evaluated curve through

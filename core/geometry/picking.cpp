@@ -270,16 +270,20 @@ void Pick_Line2() {
 }
 
 void Pick_Line_Swap() {
+    Pick_Prepared_Among(true, Kind_Below_7);
+    if (Cur_Line <= 0) return;
+    const bool asked = Hit_End_Mode == Hit_Side_Start || Hit_End_Mode == Hit_Side_End;
+    if (!Orient_Hit(true) && asked) Hit_End_Mode.clear();
+}
+
+void Pick_Prepared_Among(bool items, bool (*eligible)(int layer, int line)) {
     Search s;
-    s.items = true;
-    s.eligible = Kind_Below_7;
+    s.items = items;
+    s.eligible = eligible;
     Off_Count[1] = 0;
     Run_Search(s);
     Arg_Line1 = Cur_Line;
-    if (Cur_Line <= 0) return;
     Prepare_Hit(false);
-    const bool asked = Hit_End_Mode == Hit_Side_Start || Hit_End_Mode == Hit_Side_End;
-    if (!Orient_Hit(true) && asked) Hit_End_Mode.clear();
 }
 
 void Pick_Line3() {

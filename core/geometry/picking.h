@@ -29,6 +29,11 @@ void Pick_Line2();
 // Outline items then lines of kind below 7, no radius; prepares and orients the hit (empties
 // Hit_End_Mode when it asked for an orientation that needed no reversal).
 void Pick_Line_Swap();
+// The search of Pick_Line_Swap over the outline items (when `items`) and the lines `eligible`
+// admits, no radius; prepares the hit but keeps its point order whatever Hit_End_Mode asks,
+// so Cur_Point and Hit_Point index the traces as they are. Writes the registers of
+// Pick_Line_Swap except Len_A, Len_B and Hit_End_Mode.
+void Pick_Prepared_Among(bool items, bool (*eligible)(int layer, int line));
 // Lines except kinds 7 and 8 within Pick_Radius_Wide; Circle_CX/CY = nearest point on the hit
 // line; prepares and orients the hit.
 void Pick_Line3();

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/geometry/geometry_fixture.h"
+#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
+#include "commands/line_edit.h"
 #include "core/model/tables.h"
 #include "garment/marks.h"
 
@@ -150,6 +155,167 @@ TEST_F(Marks_Test, CrossLineNearTheEndsOfTheCurve) {
         EXPECT_NEAR(Line_Y[1][2][2] - Line_Y[1][2][1], -12000, 1);
         EXPECT_NEAR(Line_Y[1][2][1], 0, 1);
     }
+}
+
+TEST_F(Marks_Test, TheTenTemplatesAsTheyStand) {
+    using Points = std::vector<std::pair<float, float>>;
+    const Points circle_1200 = {{0, 0}, {-15000, 0}, {10000, 0}, {10229.19f, 705.3438f}, {10829.19f, 1141.281f},
+                                {11570.81f, 1141.281f}, {12170.81f, 705.3438f}, {12400, 0}, {12170.81f, -705.3438f},
+                                {11570.81f, -1141.281f}, {10829.19f, -1141.281f}, {10229.19f, -705.3438f}, {10000, 0}};
+    const struct {
+        const char* kind;
+        Points points;
+    } kinds[] = {
+        {"合印_0mm", circle_1200},
+        {"合印_10mm", circle_1200},
+        {"合印_15mm", circle_1200},
+        {"合印_7.5mm", {{0, 0}, {-15000, 0}, {5000, 0}, {5114, 352}, {5414, 570}, {5785, 570}, {6085, 352}, {6200, 0},
+                         {6085, -353}, {5785, -571}, {5414, -571}, {5114, -353}, {5000, 0}}},
+        {"合印星", {{0, 0}, {-15000, 0}, {10000, 0}, {9122.69f, -1207.438f}, {10542.19f, -746.3125f},
+                    {11419.44f, -1953.75f}, {11419.44f, -461.1875f}, {12838.94f, 0}, {11419.44f, 461.1875f},
+                    {11419.44f, 1953.688f}, {10542.13f, 746.25f}, {9122.69f, 1207.438f}, {10000, 0}}},
+        {"合印大丸", {{0, 0}, {-15000, 0}, {24000, 0}, {24550, -1692}, {25990, -2739}, {27770, -2739}, {29210, -1692},
+                      {29760, 0}, {29210, 1692}, {27770, 2739}, {25990, 2739}, {24550, 1692}, {24000, 0}}},
+        {"ファスナー止まり", {{0, 0}, {-15000, 0}, {20000, 0}, {26200, -2500}, {26200, 2500}, {20000, 0}}},
+        {"5mmのクロス線", {{0, 0}, {-5000, 0}, {5000, 0}}},
+        {"1Cmのクロス線", {{0, 0}, {-12000, 0}, {12000, 0}}},
+        {"ループ1", {{0, 0}, {0, 2000}, {6000, 2000}, {6517, 1931}, {7000, 1732}, {7414, 1414}, {7732, 1000},
+                    {7931, 517}, {8000, 0}, {7931, -517}, {7732, -1000}, {7414, -1414}, {7000, -1732},
+                    {6517, -1931}, {6000, -2000}, {0, -2000}, {0, 0}, {6000, 0}}},
+        {"行って来い始末", {{0, 0}, {0, -4000}, {45000, -3999.998f}, {48846.88f, -3870.682f}, {52442.30f, -3366.303f},
+                           {54545.29f, -2816.075f}, {56501.11f, -2036.578f}, {58241.75f, -1165.381f}, {60000, 0},
+                           {58241.75f, 1165.381f}, {56501.11f, 2036.578f}, {54545.29f, 2816.075f},
+                           {52442.30f, 3366.303f}, {48846.88f, 3870.682f}, {45000, 3999.998f}, {0, 4000}, {0, 0},
+                           {60000, 0}}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        Tool_Name = k.kind;
+        Drafting().Set_Text("Text1", "1.5");
+        // Angle_Work pi turns the template by a full circle: the points stand as in the table.
+        At(0, 0, Pi);
+        Mark_Shape();
+        ASSERT_EQ(Mark_Npts, static_cast<int>(k.points.size()));
+        for (int p = 1; p <= Mark_Npts; ++p) {
+            EXPECT_NEAR(Ctrl_X[p], k.points[p - 1].first, 0.01) << "point " << p;
+            EXPECT_NEAR(Ctrl_Y[p], k.points[p - 1].second, 0.01) << "point " << p;
+        }
+    }
+}
+
+TEST_F(Marks_Test, PaletteDefaultsOfTheProtrusion) {
+    const struct {
+        const char* kind;
+        std::optional<float> protrusion;
+    } cases[] = {
+        {"合印_0mm", 0.0f},       {"合印_7.5mm", 0.75f},  {"合印_10mm", 1.0f},        {"合印_15mm", 1.5f},
+        {"合印星", 1.5f},         {"合印大丸", 1.5f},     {"ファスナー止まり", 1.5f}, {"5mmのクロス線", std::nullopt},
+        {"ループ1", std::nullopt}, {"二線合印", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Mark_Default_Protrusion(c.kind), c.protrusion) << c.kind;
+}
+
+// The picked line's trace as the pick leaves it: trace 0 its points, trace 1 empty.
+void Picked(int line) {
+    Cur_Layer = 1;
+    Arg_Line1 = static_cast<std::int16_t>(line);
+    Hit_Kind = "内部線";
+    Off_Count[0] = Line_Npts[1][line];
+    for (int k = 1; k <= Off_Count[0]; ++k) {
+        Off_X[0][k] = Line_X[1][line][k];
+        Off_Y[0][k] = Line_Y[1][line][k];
+    }
+    Off_Count[1] = 0;
+}
+
+TEST_F(Marks_Test, JointOfTwoLinesStandsOnTheirBisector) {
+    struct Case {
+        const char* name;
+        float ox, oy;   // the other line's end near the joint (0, 0); it runs on to (ox, 40000)
+        int kind;       // the other line's kind code
+        bool made;
+    };
+    const Case cases[] = {
+        {"ends_coincide", 0, 0, 0, true},
+        {"within_the_window", 99.9f, -99.9f, 0, true},
+        {"hundred_in_x_alone", 100, 0, 0, false},
+        {"hundred_in_y_alone", 0, -100, 0, false},
+        {"other_line_of_kind_1", 0, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Tool_Name = "5mmのクロス線";
+        Drafting().Set_Text("Text1", "");
+        const int picked = Add_Line(1, {{0, 0}, {40000, 0}});
+        Add_Line(1, {{c.ox, 40000}, {c.ox, c.oy}}, c.kind);  // its joint end is its last point
+        Picked(picked);
+        Cur_Point = 1;
+        Mouse(1000, 1000);  // inside the corner
+        Mark_At_End();
+        EXPECT_EQ(Line_Count[1], c.made ? 3 : 2);
+        EXPECT_EQ(Arg_Line2, c.made ? 2 : 0);
+        if (!c.made) continue;
+        // Along the bisector of the right angle at the joint, from (0, 0) both ways.
+        EXPECT_EQ(Cur_Point, 2);
+        EXPECT_NEAR(Off_X[0][2], 0, 0.01);
+        const float d = 5000 / std::sqrt(2.0f);
+        EXPECT_NEAR(Line_X[1][3][3], d, 10);
+        EXPECT_NEAR(Line_Y[1][3][3], d, 10);
+        EXPECT_NEAR(Line_X[1][3][2], -d, 10);
+    }
+}
+
+TEST_F(Marks_Test, JointPartnerIsTheLowestNumberedLineThroughItsCurve) {
+    Tool_Name = "5mmのクロス線";
+    // The picked line ends at (40000, 0); lines 1 and 3 end there too, a mark (line 2) as well.
+    Add_Line(1, {{40000, 0}, {40000, -40000}});
+    Add_Line(1, {{40000, 0}, {50000, 0}}, 0);
+    Line_Attr[1][2][2] = 9;  // kind 9: passed over
+    const int picked = Add_Line(1, {{0, 0}, {40000, 0}});
+    Add_Line(1, {{40000, 0}, {40000, 40000}});
+    Picked(picked);
+    Cur_Point = 2;
+    Mouse(39000, -1000);
+    Mark_At_End();
+    EXPECT_EQ(Arg_Line2, 1);
+    // The picked line was turned so its clicked end comes first.
+    EXPECT_FLOAT_EQ(Base_X, 40000);
+    EXPECT_FLOAT_EQ(Off_X[0][3], 0);
+
+    // A curve partner gives its direction at the joint from its evaluated curve: the curve
+    // through (40000, 0), (50000, -30000), (40000, -60000) leaves the joint towards +X and -Y,
+    // its second point lies near the joint, not at the second control point.
+    SetUp();
+    Tool_Name = "5mmのクロス線";
+    Add_Line(1, {{40000, -60000}, {50000, -30000}, {40000, 0}}, 0, 1);
+    const int straight = Add_Line(1, {{0, 0}, {40000, 0}});
+    Picked(straight);
+    Cur_Point = 2;
+    Mouse(39000, -1000);
+    Mark_At_End();
+    ASSERT_EQ(Arg_Line2, 1);
+    EXPECT_GT(Off_Count[2], 3);
+    EXPECT_GT(Off_X[0][1], 40000);
+    EXPECT_LT(Off_Y[0][1], 0);
+    EXPECT_LT(kernel::Dist(Off_X[0][1], Off_Y[0][1], 40000, 0), 5000);
+    EXPECT_EQ(Line_Count[1], 3);
+}
+
+TEST_F(Marks_Test, ShortPartnerTurnsItsJointEndFirstWhereverTheMouseIs) {
+    Tool_Name = "5mmのクロス線";
+    const int picked = Add_Line(1, {{0, 0}, {40000, 0}});
+    Add_Line(1, {{0, 0}, {0, 300}});
+    Picked(picked);
+    Cur_Point = 1;
+    // Nearer the partner's far end than its joint end.
+    Mouse(50, 280);
+    Mark_At_End();
+    ASSERT_EQ(Line_Count[1], 3);
+    EXPECT_FLOAT_EQ(Off_Y[0][1], 300);
+    // Across the right angle, on its bisector.
+    EXPECT_NEAR(std::fabs(Line_X[1][3][3]), std::fabs(Line_Y[1][3][3]), 10);
+    EXPECT_NEAR(std::fabs(Line_X[1][3][3]), 5000 / std::sqrt(2.0f), 10);
 }
 
 }  // namespace
