@@ -51,8 +51,11 @@ void Pick_Notch_Line() {
     }
 }
 
-// The distance `cm` in the display unit as the text of the upper box.
-void Upper_Box_Distance(double cm) { Drafting().Set_Text("Text1", basic::CStr(cm / Unit_Factor)); }
+// The distance `cm` in the display unit as the text of the upper box (a single-precision value,
+// so 4.5 cm in mm reads "45").
+void Upper_Box_Distance(double cm) {
+    Drafting().Set_Text("Text1", basic::CStr(static_cast<float>(cm / Unit_Factor)));
+}
 
 // Whether Pt_Add_Mid inserts points b / 2 + 0.5 and b / 2 - 0.5 cm along a line of b cm.
 bool Room_For_Centre_Points(double b) {
