@@ -132,25 +132,6 @@ void Find_Joined_Line() {
     }
 }
 
-// Trace 2 replaced by its evaluated curve (thinned as the picks thin a curve).
-void Trace2_To_Curve() {
-    const int n = Off_Count[2];
-    for (int k = 1; k <= n; ++k) {
-        Ctrl_X[k - 1] = Off_X[2][k];
-        Ctrl_Y[k - 1] = Off_Y[2][k];
-    }
-    Ctrl_Count = static_cast<std::int16_t>(n - 1);
-    Curve_Len_Req = 1;
-    Spline_Evaluate();
-    Curve_Len_Req = 0;
-    Curve_Length();
-    Off_Count[2] = Curve_Count;
-    for (int k = 1; k <= Curve_Count; ++k) {
-        Off_X[2][k] = Curve_X[k];
-        Off_Y[2][k] = Curve_Y[k];
-    }
-}
-
 }  // namespace
 
 bool Ends_Meet(float x, float y, float jx, float jy) {
@@ -249,7 +230,7 @@ void Mark_At_End() {
     Base_Y = Off_Y[0][1];
     Find_Joined_Line();
     if (Arg_Line2 == 0) return;
-    if (Line_Attr[Cur_Layer][Arg_Line2][3] > 0) Trace2_To_Curve();
+    if (Line_Attr[Cur_Layer][Arg_Line2][3] > 0) Trace_To_Curve(2, 2);
     const bool curve = Off_Count[1] > 0;
     const float x3 = curve ? Off_X[1][2] : Off_X[0][2];
     const float y3 = curve ? Off_Y[1][2] : Off_Y[0][2];

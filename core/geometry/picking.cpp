@@ -209,22 +209,10 @@ float Hit_Line_Traces(bool outline_item) {
     Base_Y = e.y[Cur_Point];
     Arg_Point = Cur_Point;
     if (Hit_Attr != 1) return kernel::Far;
-    const int n = Off_Count[0];
-    for (int k = 1; k <= n; ++k) {
-        Ctrl_X[k - 1] = Off_X[0][k];
-        Ctrl_Y[k - 1] = Off_Y[0][k];
-    }
-    Ctrl_Count = static_cast<std::int16_t>(n - 1);
-    Curve_Len_Req = 1;
-    Spline_Evaluate();
-    Curve_Len_Req = 0;
-    Curve_Length();
-    Off_Count[1] = Curve_Count;
+    Trace_To_Curve(0, 1);
     float best = kernel::Far;
-    for (int k = 1; k <= Curve_Count; ++k) {
-        Off_X[1][k] = Curve_X[k];
-        Off_Y[1][k] = Curve_Y[k];
-        const float d = kernel::Dist(Curve_X[k], Curve_Y[k], Base_X, Base_Y);
+    for (int k = 1; k <= Off_Count[1]; ++k) {
+        const float d = kernel::Dist(Off_X[1][k], Off_Y[1][k], Base_X, Base_Y);
         if (d < best) {
             best = d;
             Hit_Point = static_cast<std::int16_t>(k);

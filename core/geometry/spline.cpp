@@ -156,3 +156,21 @@ void Spline_Of_Points(const float* xs, const float* ys, int n) {
     Spline_Evaluate();
     Draw_Target.clear();
 }
+
+void Trace_To_Curve(int from, int to) {
+    const int n = Off_Count[from];
+    for (int k = 1; k <= n; ++k) {
+        Ctrl_X[k - 1] = Off_X[from][k];
+        Ctrl_Y[k - 1] = Off_Y[from][k];
+    }
+    Ctrl_Count = static_cast<std::int16_t>(n - 1);
+    Curve_Len_Req = 1;
+    Spline_Evaluate();
+    Curve_Len_Req = 0;
+    Curve_Length();
+    Off_Count[to] = Curve_Count;
+    for (int k = 1; k <= Curve_Count; ++k) {
+        Off_X[to][k] = Curve_X[k];
+        Off_Y[to][k] = Curve_Y[k];
+    }
+}

@@ -28,3 +28,9 @@ void Spline_Of_Points(const float* xs, const float* ys, int n);
 // Reads Curve_Count, Curve_X/Y, Ctrl_Count, Ctrl_X/Y; writes Kept_Npts, Dist_Arg,
 // OffSeg_X1/Y1 (scratch), Curve_Count, Curve_X/Y.
 void Curve_Length();
+
+// Trace polyline `to` := the thinned curve through the points of trace polyline `from`, its
+// length summed on the way (Len_Result); `from` and `to` may be the same trace.
+// Reads Off_Count/Off_X/Off_Y(from); writes Off_Count/Off_X/Off_Y(to), Ctrl_Count, Ctrl_X/Y,
+// the curve buffer, Len_Result and what Spline_Evaluate and Curve_Length write.
+void Trace_To_Curve(int from, int to);
