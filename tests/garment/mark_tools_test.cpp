@@ -111,6 +111,16 @@ TEST_F(Mark_Tools_Test, SnapshotsRoomAndTheMarkUnderTheClick) {
     Expect_Points(1, 3, {{250000, 300000}, {250000, 295000}, {250000, 305000}});
 }
 
+TEST_F(Mark_Tools_Test, AnEndOrientationLeftByAnotherToolMovesNoMark) {
+    Add_Line(1, {{0, 0}, {10000, 0}, {20000, 0}, {100000, 0}});
+    Hit_End_Mode = Hit_Side_End;
+    Tool_Name = "5mmのクロス線";
+    Mouse(20000, 1000);
+    Cross_Notch_Tool();
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_FLOAT_EQ(Line_X[1][2][1], 20000);
+}
+
 TEST_F(Mark_Tools_Test, DivisionNotchGoesOnTheDividedLineOnly) {
     // Line 2 lies on top of the divided line 1 (drawn later, so it would win the pick).
     const int divided = Add_Line(1, {{0, 0}, {50000, 0}, {100000, 0}});
