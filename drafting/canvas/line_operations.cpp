@@ -2,18 +2,18 @@
 // line after line to the first one): deletion (mode 17), arrows and ease marks (14), the join
 // (35), front and back (38), and the branches that hand the click to a tool of its own: smoothing
 // (15, 16), cross notches (11), parallel and stitch lines (25), division (40) and the symbols
-// between two points (48); until the last four are built, their branches do their own part and
-// end with the notice that the tool comes later. Every tool stays armed.
+// between two points (48); until the parallel lines and the symbols are built, their branches do
+// their own part and end with the notice that the tool comes later. Every tool stays armed.
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
+#include "commands/line_divide.h"
 #include "commands/line_edit.h"
 #include "commands/line_join.h"
 #include "commands/line_pick.h"
@@ -28,7 +28,7 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
-#include "drafting/canvas/modes.h"
+#include "garment/mark_tools.h"
 #include "render/line_render.h"
 
 namespace {
@@ -37,8 +37,6 @@ constexpr int Msg_Point_Limit = 2;
 constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Same_Line = 12;
 constexpr int Msg_Next_Line = 16;
-// The main-menu row that chooses the division.
-constexpr int Main_Row_Divide = 38;
 // A joined line holds at most this many points.
 constexpr int Max_Line_Points = 32;
 // Lines of this style code or more (marks, symbols) are not joined.
@@ -46,18 +44,6 @@ constexpr std::int16_t Join_Style_Limit = 11;
 // The seam-allowance and cutting colour, and the role code of seam-allowance lines.
 constexpr std::int16_t Seam_Colour = 14;
 constexpr std::int16_t Seam_Role = 2;
-
-// The tool a branch hands the click to is not built yet: the notice names the command, or the
-// menu row that chooses a tool without a command name.
-void Later_Tool_Notice() {
-    if (!Cmd_Name.empty()) {
-        Not_Ready_Notice(Cmd_Name);
-    } else if (Tool_Mode == Mode_Divide) {
-        Not_Ready_Notice(Menu_Edit[Main_Row_Divide]);
-    } else {
-        Not_Ready_Notice("");
-    }
-}
 
 // Selects, highlighted, every line of Cur_Layer that `pick` admits; Sel_Count tells how many.
 template <class Pick>
@@ -118,7 +104,7 @@ void Join_Next_Line(class Form2& form) {
 }  // namespace
 
 bool Press_Cross_Notch_Mid(class Form2&, int, float, float) {
-    Later_Tool_Notice();
+    Centre_Marks_Tool();
     return true;
 }
 
@@ -163,7 +149,7 @@ bool Press_Delete(class Form2&, int, float, float) {
 bool Press_Parallel(class Form2& form, int, float, float) {
     Offset_W = Typed_Model_Length(form.Text1.Text());
     Stitch_W2 = Typed_Model_Length(form.Text2.Text());
-    Later_Tool_Notice();
+    Not_Ready_Notice(Cmd_Name);
     return true;
 }
 
@@ -195,7 +181,7 @@ bool Press_To_Front(class Form2&, int, float, float) {
 
 bool Press_Divide(class Form2&, int, float, float) {
     Pick_Line2();
-    if (Cur_Line >= 1) Later_Tool_Notice();
+    if (Cur_Line >= 1) Line_Divide();
     return true;
 }
 

@@ -199,28 +199,14 @@ TEST_F(Line_Operations, ParallelReadsBothBoxesInModelUnits) {
     EXPECT_EQ(Msg_Text, "        < ステッチ >    この機能はまだ組み込まれていません。");
 }
 
-TEST_F(Line_Operations, ToolsToComeShowTheNotice) {
-    struct Case {
-        Tool_Mode_Id mode;
-        const char* command;
-        bool line;
-        const char* notice;  // "" for none
-    };
-    const Case cases[] = {
-        {Mode_Cross_Notch_Mid, "平行線", true, "        < 平行線 >    この機能はまだ組み込まれていません。"},
-        {Mode_Divide, "", true, "        < 等 分 割   (M) >    この機能はまだ組み込まれていません。"},
-        {Mode_Divide, "", false, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + (c.line ? " on a line" : " on nothing"));
-        Line_Count[1] = 0;
-        if (c.line) Row_Line(1, 20000, 2);
-        Msg_Text.clear();
-        Arm(c.mode, c.command);
-        Click(20500, 20000);
-        EXPECT_EQ(Msg_Text, c.notice);
-        EXPECT_EQ(Tool_Mode, c.mode);
-    }
+TEST_F(Line_Operations, DivisionWithoutALineDoesNothing) {
+    Line_Count[1] = 0;
+    Msg_Text.clear();
+    Arm(Mode_Divide, "");
+    Click(20500, 20000);
+    EXPECT_EQ(Msg_Text, "");
+    EXPECT_EQ(Snapshots(), 0);
+    EXPECT_EQ(Tool_Mode, Mode_Divide);
 }
 
 }  // namespace
