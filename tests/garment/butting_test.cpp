@@ -23,6 +23,7 @@ protected:
     // line 3 runs from (100000,100000) up to (100000,120000), group B.
     void SetUp() override {
         Geometry_Test::SetUp();
+        Msg_Table_Build();
         Add_Line(1, {{0, 0}, {10000, 0}});
         Add_Line(1, {{10000, 0}, {10000, 5000}});
         Add_Line(1, {{100000, 100000}, {100000, 120000}});
