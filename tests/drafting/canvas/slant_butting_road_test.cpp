@@ -61,6 +61,17 @@ TEST_F(Slant_Butting_Road, ConnectionRepairAndItsRelease) {
     Expect_Points(4, {{100000, 100000}, {200000, 100000}}, 1);
 }
 
+TEST_F(Slant_Butting_Road, LineSwapButtonHandsTheNextClickToTheSwapTool) {
+    Parts_Row(15);
+    Butt_Other_Onto_Part();
+    platform::Simulate::Click(form->Com線入替);
+    EXPECT_EQ(Tool_Mode, Mode_Line_Swap);
+    EXPECT_TRUE(form->Frm突合せ.Visible());
+    Click(450000, 400300);   // the swap tool takes the clicked line as the new one
+    EXPECT_EQ(Cmd_Name, "線 入 替");
+    EXPECT_EQ(Click_Step, 1);
+}
+
 TEST_F(Slant_Butting_Road, TheEleventhRepairIsRefused) {
     Parts_Row(15);
     Link_Count = Link_Capacity;
