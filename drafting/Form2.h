@@ -405,6 +405,12 @@ private:
     void Pic_DXF_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_DXF_MouseUp(int Button, int Shift, float X, float Y);
     void 解像度_Save_Click();
+    // Butting panel and range panel (Form2_panels.cpp).
+    void Wire_Panels();
+    void Com現状復帰_Click();
+    void Com線入替_Click();
+    void Com繋がり解除_Click();
+    void Com_Nwe範囲解除_Click();
 
     // Entry boxes (Form2_entry.cpp): the Enter cycle upper -> lower -> degrees-minutes-
     // seconds -> send box, with Input_Field following the keypads' target box.

@@ -105,6 +105,7 @@ void Form2::Wire_Handlers() {
     Pic_DXF.MouseUp.Connect(this, &Form2::Pic_DXF_MouseUp);
     Wire_View_Controls();
     Wire_Calibration_Panel();
+    Wire_Panels();
 }
 
 // ---- drawing aids ----

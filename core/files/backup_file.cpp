@@ -111,3 +111,12 @@ Backup_Status Backup_Restore() {
     if (read == Parse_Result::Body_Cut) return Backup_Status::Partial;
     return found ? Backup_Status::Restored : Backup_Status::Missing;
 }
+
+int Backup_Whole_Lines(const std::string& selector) {
+    const std::string path = Backup_Path(selector);
+    std::string bytes;
+    if (!basic::File_Exists(path) || !basic::Read_File(path, bytes)) return -1;
+    auto data = std::make_unique<Backup_File>();
+    if (Parse_Backup(bytes, *data) != Parse_Result::Whole) return -1;
+    return data->Body.Layer_Count >= 1 ? static_cast<int>(data->Body.Layers[0].Lines.size()) : 0;
+}

@@ -38,3 +38,6 @@ enum class Backup_Status {
 // before the damage; one damaged before them changes nothing but Backup_Name (and a
 // Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the file's path.
 Backup_Status Backup_Restore();
+// The number of lines of a backup file's drawing when the whole file reads back; -1 when the
+// file is missing or damaged. Reads the file of `selector` only (nothing else changes).
+int Backup_Whole_Lines(const std::string& selector);

@@ -35,12 +35,12 @@ protected:
         return points;
     }
     // Line (layer 1, line) has these points within half a unit (presses land on whole pixels).
-    static void Expect_Points(int line, const Pairs& expected) {
+    static void Expect_Points(int line, const Pairs& expected, float tolerance = 0.5f) {
         const Pairs actual = Points(1, line);
         ASSERT_EQ(actual.size(), expected.size()) << "line " << line;
         for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_NEAR(actual[k].first, expected[k].first, 0.5) << "line " << line << " point " << k + 1;
-            EXPECT_NEAR(actual[k].second, expected[k].second, 0.5) << "line " << line << " point " << k + 1;
+            EXPECT_NEAR(actual[k].first, expected[k].first, tolerance) << "line " << line << " point " << k + 1;
+            EXPECT_NEAR(actual[k].second, expected[k].second, tolerance) << "line " << line << " point " << k + 1;
         }
     }
 };

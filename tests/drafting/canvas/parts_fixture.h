@@ -7,6 +7,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
+#include "platform/simulate.h"
 
 class Parts_Test : public Hand_Drafting_Test {
 protected:
@@ -43,4 +44,27 @@ protected:
         EXPECT_EQ(Lines_Of(Part), 3);
         EXPECT_EQ(Lines_Of(Other), 1);
     }
+};
+
+// The part tools reached through the window's own events: the toolbox and the parts menu
+// laid out, a row click on either, clicks on the canvas.
+class Parts_Menu_Road : public Parts_Test {
+protected:
+    void SetUp() override {
+        Parts_Test::SetUp();
+        // The toolbox and the parts menu laid out with rows of 17 pixels.
+        for (platform::PictureBox* menu : {&form->PicMenu4, &form->PicMenu6}) {
+            menu->Move(0, 300, 1575, Menu_Rows * 255);
+            menu->Scale(0, 0, 1, Menu_Rows);
+        }
+    }
+    static constexpr int Menu_Rows = 29;
+    // A click on row `row` of a drawn menu.
+    static void Menu_Row(platform::PictureBox& menu, int row) {
+        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
+        platform::Simulate::Mouse_Down(menu, 5, y);
+        platform::Simulate::Mouse_Up(menu, 5, y);
+    }
+    void Parts_Row(int row) { Menu_Row(form->PicMenu6, row); }
+    void Click(float x, float y) { gestures->Click(x, y); }
 };

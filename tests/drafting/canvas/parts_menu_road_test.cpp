@@ -10,31 +10,9 @@
 #include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
-#include "platform/simulate.h"
 #include "render/draw_state.h"
 
 namespace {
-
-class Parts_Menu_Road : public Parts_Test {
-protected:
-    void SetUp() override {
-        Parts_Test::SetUp();
-        // The toolbox and the parts menu laid out with rows of 17 pixels.
-        for (platform::PictureBox* menu : {&form->PicMenu4, &form->PicMenu6}) {
-            menu->Move(0, 300, 1575, Menu_Rows * 255);
-            menu->Scale(0, 0, 1, Menu_Rows);
-        }
-    }
-    static constexpr int Menu_Rows = 29;
-    // A click on row `row` of a drawn menu.
-    static void Menu_Row(platform::PictureBox& menu, int row) {
-        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(menu, 5, y);
-        platform::Simulate::Mouse_Up(menu, 5, y);
-    }
-    void Parts_Row(int row) { Menu_Row(form->PicMenu6, row); }
-    void Click(float x, float y) { gestures->Click(x, y); }
-};
 
 TEST_F(Parts_Menu_Road, UpsideDownOnAThreeLinePart) {
     Parts_Row(12);
