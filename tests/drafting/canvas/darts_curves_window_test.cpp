@@ -28,13 +28,6 @@ protected:
         gestures->Set_Up(0.001f, 0, 0);
         Snap_On = 0;
     }
-    static void Menu_Row(platform::PictureBox& menu, int row) {
-        menu.Move(0, 0, 1500, 30 * 20 * 15);
-        menu.Scale(0, 0, 100, 30);
-        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(menu, 5, y, 1);
-        platform::Simulate::Mouse_Up(menu, 5, y, 1);
-    }
     void Worked_Dart() {
         Put_Line(1, {{100000, 300000}, {200000, 300000}});
         Put_Line(2, {{200000, 300000}, {220000, 400000}});
