@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int Modifier_Keys = 1 | 2 | 4;
 constexpr int Msg_Right_Click_Ends = 7;
 constexpr int Msg_Next_Line = 16;
 constexpr int Msg_Line_Done = 37;
@@ -42,15 +41,6 @@ constexpr int Seam_Allowance_Colour = 14;
 constexpr const char* Next_Point_Text = "          次の点をクリックして下さい。";
 
 bool Is_Text_Kind(int kind) { return kind == 98 || kind == 99; }
-
-// The end of the rubber band becomes the captured point unless a modifier key keeps the
-// preview's end (or nothing was captured).
-void End_At_Capture(int Shift) {
-    if ((Shift & Modifier_Keys) == 0 && Hit_Found == -1) {
-        Pt_X2 = Box_X1;
-        Pt_Y2 = Box_Y1;
-    }
-}
 
 // Click 1 of the point-by-point tools: point 1 and the start of the rubber band.
 void First_Point() {
