@@ -169,4 +169,29 @@ TEST_F(Dart_Test, AngleOpensADartAboutTheApexFirst) {
     Expect_Line(1, {{100000, 300000}, {200000, 300000}});
 }
 
+TEST_F(Dart_Test, AngleWithOneLineAtTheMouthOrNoRoomChangesNothing) {
+    struct Case {
+        const char* name;
+        bool second_line;
+        int lines_before;
+    };
+    const Case cases[] = {{"one_line_at_the_mouth", false, 0}, {"four_free_slots", true, Line_Capacity - 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Add_Line(1, {{100000, 300000}, {200000, 300000}});
+        Add_Line(1, {{200000, 300000}, {200000, 400000}});
+        if (c.second_line) Add_Line(1, {{200000, 300000}, {300000, 300000}});
+        if (c.lines_before > 0) Line_Count[1] = static_cast<std::int16_t>(c.lines_before);
+        const int before = Line_Count[1];
+        Pick(1, 190000, 300000);
+        Angle_Arg = 10;
+        const bool could_back = Undo_Can_Back();
+        Dart_Tool2();
+        EXPECT_EQ(Line_Count[1], before);
+        EXPECT_EQ(Undo_Can_Back(), could_back);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 200000);
+    }
+}
+
 }  // namespace
