@@ -4,13 +4,17 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
+#include "generators/autopanel/Form袖.h"
 
 namespace {
+
+// The automatic tool panel opens on its dart page (Tool_Name is set first).
+void Dart_Panel() { Form袖().Show(platform::vbModeless); }
 
 // Rows 1, 6 to 9, 11 and 15 (blank, " *" and separators) only end the running command.
 // Row 12 arms the seam allowance by outline clicks.
 const Tool_Menu_Row Rows[] = {
-    Later(2),    // dart layout of the automatic tool panel (Form袖)
+    {2, Mode_Dart_End, nullptr, nullptr, "ダーツ処理", "", 0, &Dart_Panel},
     Later(3),    // collar generator "シャツ衿1" (mode 100)
     Later(4),    // sleeve generator (mode 100)
     Later(5),    // waistband generator (mode 100)

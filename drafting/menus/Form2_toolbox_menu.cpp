@@ -63,6 +63,7 @@ const Tool_Menu_Row Rows[] = {
     {20, Mode_To_Front, "上へ表示", nullptr, nullptr, "", 314, nullptr},
     {22, Mode_Cross_Ellipse, nullptr, nullptr, nullptr, "", 95, nullptr},
     {23, Mode_Slit, "切り込み", "切り込み", nullptr, "", 295, &Slit_Depth},
+    {24, Mode_Arc3, "三点楕円", nullptr, nullptr, "", 318, nullptr},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/canvas_gestures.h"
+#include "platform/platform.h"
+#include "platform/simulate.h"
 
 using Pairs = std::vector<std::pair<float, float>>;
 
@@ -23,6 +25,15 @@ protected:
         Unit_Factor = 1;
         Snap_On = 1;
         Line_Colour = 0;
+    }
+    // A press on row `row` of a drawn menu (PicMenu3 the ruler menu, PicMenu4 the toolbox,
+    // PicMenu5 the sewing box), laid out as 30 rows of 20 pixels.
+    static void Menu_Row(platform::PictureBox& menu, int row) {
+        menu.Move(0, 0, 1500, 30 * 20 * 15);
+        menu.Scale(0, 0, 100, 30);
+        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
+        platform::Simulate::Mouse_Down(menu, 5, y, 1);
+        platform::Simulate::Mouse_Up(menu, 5, y, 1);
     }
     static int Snapshots() {
         int n = 0;

@@ -30,15 +30,6 @@ protected:
         for (int k = 1; k <= 4; ++k) gestures->Move(from_x + (x - from_x) * k / 4, from_y + (y - from_y) * k / 4, 0);
         gestures->Click(x, y);
     }
-    // A press on row `row` of a drawn menu (PicMenu3 the ruler menu, PicMenu4 the toolbox),
-    // laid out as 30 rows of 20 pixels.
-    static void Menu_Row(platform::PictureBox& menu, int row) {
-        menu.Move(0, 0, 1500, 30 * 20 * 15);
-        menu.Scale(0, 0, 100, 30);
-        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(menu, 5, y, 1);
-        platform::Simulate::Mouse_Up(menu, 5, y, 1);
-    }
 };
 
 TEST_F(Measuring_Notes_Window, Leader2MakesTheDimensionLineWhereTheMouseLeftIt) {

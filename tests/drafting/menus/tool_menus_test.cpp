@@ -202,7 +202,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         const char* caption;
     };
     const Later_Case cases[] = {
-        {Sewing, 2, "ダーツ処理"},     {Sewing, 3, "衿の自動作図"}, {Sewing, 4, "袖の自動作図"},
+        {Sewing, 3, "衿の自動作図"},   {Sewing, 4, "袖の自動作図"},
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
         {Sewing, 17, "フリル"},        {Sewing, 18, "テーラー見返し"}, {Parts, 18, "粗断ち"},
         {Parts, 20, "図入れ・Velk"},   {Parts, 21, "図入れ・Zarn"}, {Parts, 23, "品番記入"},

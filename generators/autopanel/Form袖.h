@@ -1,0 +1,29 @@
+// The automatic tool panel Form袖: a modeless panel beside the drafting canvas whose page
+// depends on the tool that opened it. This part holds the dart page: the help picture and the
+// dart-angle box, read by the canvas when a dart is clicked.
+#pragma once
+
+#include "platform/platform.h"
+
+class Form袖 : public platform::Form {
+public:
+    Form袖();
+
+    platform::Frame Frm_ダーツ山{this};              // dart page
+    platform::Image Img_ダーツ山{&Frm_ダーツ山};     // the page's help picture
+    platform::TextBox Textダーツ角度{&Frm_ダーツ山};  // dart angle, degrees ("0" at load)
+
+    // A press empties the box, whatever the button.
+    void Textダーツ角度_MouseDown(int Button, int Shift, float X, float Y);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+};
+
+// The panel, created (loaded and hidden) on first use.
+class Form袖& Form袖();
+
+// The panel's outer size in pixels for the tool name Tool_Name; false for a name without a
+// layout (the size then stays).
+bool Panel_Size_Of(std::string_view tool_name, int& width, int& height);
