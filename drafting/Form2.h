@@ -364,6 +364,14 @@ private:
     void PicMenu6_MouseDown(int Button, int Shift, float X, float Y);
     void PicMenu6_MouseMove(int Button, int Shift, float X, float Y);
 
+private:
+    // The batch menu and its text-alignment submenu (drafting/menus/Form2_batch_menu.cpp).
+    void Wire_Batch_Menu();
+    void Pic一括Menu_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic一括Menu_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic一括Sub1_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic一括Sub1_MouseMove(int Button, int Shift, float X, float Y);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

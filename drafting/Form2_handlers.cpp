@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -89,6 +90,7 @@ void Form2::Wire_Handlers() {
     Wire_Calculator();
     Wire_Keypads();
     Wire_Submenus();
+    Wire_Batch_Menu();
     Che_Grid1.Click.Connect(this, &Form2::Che_Grid1_Click);
     Chec直交.Click.Connect(this, &Form2::Chec直交_Click);
     Chec点捕.Click.Connect(this, &Form2::Chec点捕_Click);
@@ -213,6 +215,8 @@ void Form2::Pic5_MouseDown(int, int, float, float Y) {
         Info_Hilite();
         info.Text("        < 線の太さを変更 >    対象とする線をクリックして下さい。");
     }
+    // The group attribute change gives the selection the attributes just chosen.
+    if (Cmd_Name == "Grup線種変更") Apply_Attrs_To_Selection();
 }
 
 void Form2::Pic19_MouseDown(int, int, float, float Y) {

@@ -286,6 +286,23 @@ TEST_F(Form2_Handlers, PalettePressChangesTheSelection) {
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(Line_Attr[1][l][5], 1) << l;
 }
 
+// During the group line-type change the width palette gives the picked lines the current
+// attributes (two undo snapshots); under any other command it takes none.
+TEST_F(Form2_Handlers, WidthPaletteAppliesTheAttributesDuringTheGroupLineTypeChange) {
+    Open();
+    Cells(f->Pic5, 1, 4);
+    Cur_Layer = 1;
+    for (const char* command : {"Grup線種変更", "他"}) {
+        SCOPED_TRACE(command);
+        Sel_Count = 0;
+        Tool_Mode = 51;
+        Cmd_Name = command;
+        Undo_Pos = 5;
+        Press(f->Pic5, 0.5f, 1.5f);
+        EXPECT_EQ(Undo_Pos, std::string(command) == "他" ? 5 : 121);
+    }
+}
+
 // A press shows stored view Index + 1; a drag pans from it from the third move on.
 TEST_F(Form2_Handlers, PreviousViewStrip) {
     Open();

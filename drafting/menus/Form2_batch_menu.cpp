@@ -1,0 +1,214 @@
+// The batch menu Pic一括Menu, which acts on the selection (Sel_List), and its text-alignment
+// submenu Pic一括Sub1. Every click hides the drawn menus first; a row then closes the menu,
+// deletes the selection, arms a tool that works on the selection, or aligns its texts.
+#include "app/layout.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/undo_steps.h"
+#include "commands/groups.h"
+#include "commands/line_edit.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/menus/drawn_menus.h"
+#include "drafting/menus/text_align.h"
+#include "render/canvas.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr int Batch_Rows = 37;
+constexpr float Out_Of_Sight = -100000000.0f;
+constexpr int Row_Align = 2;
+
+bool Selection_On_Layer() { return Cur_Layer > 0 && Sel_Count > 0; }
+bool Two_Selected() { return Sel_Count > 1; }
+
+void Empty_Text1() { Form2().Text1.Text(""); }
+
+// Puts the pointer back where the canvas was last pressed (settings entry 32).
+void Pointer_Return() {
+    if (Opt_Flags == 0) return;
+    Geo_X0 = static_cast<float>(Cursor_X);
+    Geo_Y0 = static_cast<float>(Cursor_Y);
+    Cursor_To_Canvas();
+}
+
+struct Batch_Row {
+    int row;
+    Tool_Mode_Id mode;
+    const char* cmd_name;  // null: "測定グループ" stays
+    std::string_view prefix;
+    int entry;             // 0: no message
+    bool (*ready)();       // null: always
+    void (*set)();         // the row's other registers, in their order
+    bool pointer_return = false;
+};
+
+const Batch_Row Arming_Rows[] = {
+    {8, Mode_Group_Rotate, nullptr, "", 66, nullptr,
+     [] {
+         Copy_Mode = 0;
+         Focus_Canvas2();
+         Input_Field = 2;
+     }},
+    // Row 9's guidance depends on an import under way; it is set by its own step below.
+    {9, Mode_Group_Move, "移動", "", 0, nullptr,
+     [] {
+         Copy_Mode = 0;
+         Focus_Canvas();
+     },
+     true},
+    {10, Mode_Slash_Spread, nullptr, "", 146, &Selection_On_Layer,
+     [] {
+         Empty_Text1();
+         Focus_Canvas();
+     }},
+    {11, Mode_Group_Move, "Copy1", "    < コ ピ ー > ", 5, nullptr,
+     [] {
+         Copy_Mode = 1;
+         Focus_Canvas();
+     },
+     true},
+    {13, Mode_Mirror, nullptr, "", 74, &Selection_On_Layer, [] { Copy_Mode = 0; }, true},
+    {14, Mode_Mirror, nullptr, "", 75, &Selection_On_Layer, [] { Copy_Mode = 1; }, true},
+    {15, Mode_Scale_Sel, nullptr, "", 51, nullptr,
+     [] {
+         Empty_Text1();
+         Focus_Canvas();
+         Copy_Mode = 0;
+     }},
+    {16, Mode_Scale_To_Size, nullptr, "", 52, nullptr,
+     [] {
+         Empty_Text1();
+         Focus_Canvas();
+     }},
+    {17, Mode_Group_Slant, nullptr, "", 90, nullptr, &Empty_Text1},
+    {19, Mode_Slant, nullptr, "", 100, nullptr,
+     [] {
+         Copy_Mode = 0;
+         Focus_Canvas2();
+         Input_Field = 2;
+     }},
+    {20, Mode_Part_Separate, "一括処理_分割", "", 168, &Two_Selected, nullptr},
+    {22, Mode_Butt, "突き合せ", "", 165, nullptr, &Empty_Text1, true},
+    {24, Mode_Height_Align, nullptr, "", 151, nullptr, nullptr},
+    {37, Mode_Plot_Range, nullptr, "", 0, nullptr, nullptr},
+};
+
+const std::string Import_Guidance =
+    "        < 他図取り込み >     赤色表示の対象線をクリックし、上の図面へマウス移動にて配置して下さい。";
+
+void Arm(const Batch_Row& r) {
+    if (r.ready && !r.ready()) return;
+    // The split first makes the selection one part (which empties it).
+    if (r.row == 20) Group_From_Selection();
+    if (r.row == 9)
+        Form2().info.Text(Layer_Count == 1 ? "  < 移  動 >" + Msg_Table[5] : Import_Guidance);
+    else if (r.entry != 0)
+        Form2().info.Text(std::string(r.prefix) + Msg_Table[r.entry]);
+    if (r.cmd_name) Cmd_Name = r.cmd_name;
+    if (r.set) r.set();
+    if (r.pointer_return) Pointer_Return();
+    Tool_Mode = r.mode;
+}
+
+// Rows 1 and 6: the selection in its own colours again, emptied, and the main menu back.
+void Close(class Form2& form) {
+    Disp_Sel();
+    Sel_Count = 0;
+    Cmd_Reset();
+    Menu_Kind = 1;
+    form.Menu_main();
+}
+
+// Row 7: the selected lines removed between two undo snapshots.
+void Delete(class Form2& form) {
+    if (Sel_Count <= 0) return;
+    Undo_Push();
+    Sel_Delete();
+    Undo_Push();
+    Cmd_Reset();
+    Menu_Kind = 1;
+    form.Menu_main();
+}
+
+void Batch_Row_Run(class Form2& form, int row) {
+    switch (row) {
+    case 1:
+    case 6: Close(form); return;
+    case 7: Delete(form); return;
+    default: break;
+    }
+    for (const Batch_Row& r : Arming_Rows)
+        if (r.row == row) Arm(r);
+}
+
+}  // namespace
+
+void Form2::Pic一括Menu_MouseDown(int, int, float, float Y) {
+    const int row = Drawn_Menu_Row(Y);
+    Menu_Panels_Hide();
+    Cmd_Name = "測定グループ";
+    Menu_State = "Menu出てません";
+    Box_Drag = 0;
+    Batch_Row_Run(*this, row);
+    if (row != Row_Align && Opt_Flags != 0) View_Reset_Cursor();
+}
+
+void Form2::Pic一括Menu_MouseMove(int, int, float, float Y) {
+    const int row = Drawn_Menu_Row(Y);
+    Drawn_Menu_Highlight(Pic一括Menu, Menu_Text, Batch_Rows, row);
+    if (row == Row_Align) {
+        Pic一括Sub1.Cls();
+        Pic一括Sub1.Left(PicMenu1.Width());
+        Drawn_Menu_Print(Pic一括Sub1, Menu_Align, Menu_Items[7]);
+    } else {
+        Pic一括Sub1.Left(Out_Of_Sight);
+    }
+}
+
+void Form2::Pic一括Sub1_MouseDown(int, int, float, float Y) {
+    info.Text("");
+    const int row = Drawn_Menu_Row(Y);
+    Menu_Panels_Hide();
+    Cmd_Name = "測定グループ";
+    Menu_State = "Menu出てません";
+    Box_Drag = 0;
+    if (row >= 2 && row <= 6) {
+        const std::vector<std::int16_t> texts = Texts_Collect();
+        if (row == 2) {
+            for (std::size_t i = 0; i < texts.size(); ++i) Sel_List[i + 1] = texts[i];
+            Sel_Count = static_cast<std::int16_t>(texts.size());
+            Undo_Push();
+            Sel_Delete();
+            Undo_Push();
+            Redraw_All();
+        } else {
+            Undo_Push();
+            if (row == 3 || row == 6) Texts_Align_Left(texts);
+            if (row == 4) Texts_Align_Height(texts);
+            if (row == 5) Texts_Centre(texts);
+            if (row == 5 || row == 6) Texts_Stack(texts);
+            Undo_Push();
+        }
+    }
+    Sel_Count = 0;
+    Redraw_All();
+}
+
+void Form2::Pic一括Sub1_MouseMove(int, int, float, float Y) {
+    Drawn_Menu_Highlight(Pic一括Sub1, Menu_Align, Menu_Items[7], Drawn_Menu_Row(Y));
+}
+
+void Form2::Wire_Batch_Menu() {
+    Pic一括Menu.MouseDown.Connect(this, &Form2::Pic一括Menu_MouseDown);
+    Pic一括Menu.MouseMove.Connect(this, &Form2::Pic一括Menu_MouseMove);
+    Pic一括Sub1.MouseDown.Connect(this, &Form2::Pic一括Sub1_MouseDown);
+    Pic一括Sub1.MouseMove.Connect(this, &Form2::Pic一括Sub1_MouseMove);
+}

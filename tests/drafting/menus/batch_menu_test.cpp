@@ -1,0 +1,283 @@
+// The batch menu and its text-alignment submenu: what every click does first, what each row
+// arms or does to the selection, the hover with the submenu, and the alignment of texts.
+#include "app/menus.h"
+#include "app/messages.h"
+#include "app/undo_steps.h"
+#include "core/model/tables.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
+#include "submenu_fixture.h"
+
+namespace {
+
+constexpr Tool_Mode_Id Before_Mode = 7777;
+
+class Batch_Menu : public Submenu_Test {
+protected:
+    void SetUp() override {
+        Submenu_Test::SetUp();
+        Line_Count[1] = 0;
+        Cur_Layer = 1;
+        Layer_Count = 1;
+        Opt_Flags = 0;
+    }
+    // Line `line` of layer 1: two points, or a text outline (kind 98) with point 1 at (x, y).
+    static void Put_Line(int line, float x1, float y1, float x2, float y2) {
+        Line_Npts[1][line] = 2;
+        Line_X[1][line][1] = x1, Line_Y[1][line][1] = y1;
+        Line_X[1][line][2] = x2, Line_Y[1][line][2] = y2;
+        Line_Attr[1][line][0] = 15;
+        Line_Attr[1][line][2] = 0;
+        if (Line_Count[1] < line) Line_Count[1] = static_cast<std::int16_t>(line);
+    }
+    static void Put_Text(int line, float x, float y, float w, float h) {
+        Put_Line(line, x, y, x + w, y);
+        Line_Npts[1][line] = 6;
+        Line_Attr[1][line][2] = 98;
+        Line_X[1][line][3] = x + w, Line_Y[1][line][3] = y - h;
+        Line_X[1][line][4] = x, Line_Y[1][line][4] = y - h;
+        for (int p : {5, 6}) Line_X[1][line][p] = x, Line_Y[1][line][p] = y;
+    }
+    static void Select(std::initializer_list<std::int16_t> lines) {
+        Sel_Count = 0;
+        for (std::int16_t line : lines) Sel_List[++Sel_Count] = line;
+    }
+    // Registers as the selection left them when the batch menu came.
+    void Batch_Menu_Out() {
+        Tool_Mode = Before_Mode;
+        Cmd_Name = "ピック処理";
+        Box_Drag = 3;
+        Copy_Mode = 5;
+        Input_Field = 1;
+        f->Text1.Text("12");
+        Menu_Kind = 2;
+        f->Menu_main();
+        f->info.Text("前");
+    }
+    void Click(int row) { Click_Row(f->Pic一括Menu, row); }
+};
+
+struct Arm_Case {
+    int row;
+    Tool_Mode_Id mode;
+    const char* cmd_name;
+    std::string guidance;
+    std::int16_t copy_mode;   // 5: left alone
+    std::int16_t input_field; // 1: left alone
+    bool text1_emptied;
+};
+
+TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
+    Msg_Table_Build();
+    const Arm_Case cases[] = {
+        {8, Mode_Group_Rotate, "測定グループ", Msg_Table[66], 0, 2, false},
+        {9, Mode_Group_Move, "移動", "  < 移  動 >" + Msg_Table[5], 0, 1, false},
+        {10, Mode_Slash_Spread, "測定グループ", Msg_Table[146], 5, 1, true},
+        {11, Mode_Group_Move, "Copy1", "    < コ ピ ー > " + Msg_Table[5], 1, 1, false},
+        {13, Mode_Mirror, "測定グループ", Msg_Table[74], 0, 1, false},
+        {14, Mode_Mirror, "測定グループ", Msg_Table[75], 1, 1, false},
+        {15, Mode_Scale_Sel, "測定グループ", Msg_Table[51], 0, 1, true},
+        {16, Mode_Scale_To_Size, "測定グループ", Msg_Table[52], 5, 1, true},
+        {17, Mode_Group_Slant, "測定グループ", Msg_Table[90], 5, 1, true},
+        {19, Mode_Slant, "測定グループ", Msg_Table[100], 0, 2, false},
+        {22, Mode_Butt, "突き合せ", Msg_Table[165], 5, 1, true},
+        {24, Mode_Height_Align, "測定グループ", Msg_Table[151], 5, 1, false},
+        {37, Mode_Plot_Range, "測定グループ", "前", 5, 1, false},
+        // Rows without an action of their own.
+        {21, Before_Mode, "測定グループ", "前", 5, 1, false},
+        {25, Before_Mode, "測定グループ", "前", 5, 1, false},
+        {28, Before_Mode, "測定グループ", "前", 5, 1, false},
+        {36, Before_Mode, "測定グループ", "前", 5, 1, false},
+    };
+    Put_Line(1, 0, 0, 1000, 0);
+    Put_Line(2, 0, 0, 0, 1000);
+    for (const Arm_Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Batch_Menu_Out();
+        Select({1, 2});
+        Click(c.row);
+        EXPECT_EQ(Tool_Mode, c.mode);
+        EXPECT_EQ(Cmd_Name, c.cmd_name);
+        EXPECT_EQ(f->info.Text(), c.guidance);
+        EXPECT_EQ(Copy_Mode, c.copy_mode);
+        EXPECT_EQ(Input_Field, c.input_field);
+        EXPECT_EQ(f->Text1.Text(), c.text1_emptied ? "" : "12");
+        EXPECT_EQ(Menu_State, "Menu出てません");
+        EXPECT_EQ(Box_Drag, 0);
+        EXPECT_EQ(Sel_Count, 2);  // the armed tool works on the selection
+        EXPECT_LT(f->Pic一括Menu.Left(), 0);
+        EXPECT_LT(f->PicMenu1.Left(), 0);
+    }
+}
+
+TEST_F(Batch_Menu, RowsThatNeedASelectionSkipWithoutOne) {
+    Put_Line(1, 0, 0, 1000, 0);
+    for (int row : {7, 10, 13, 14, 20}) {
+        SCOPED_TRACE(row);
+        Batch_Menu_Out();
+        Sel_Count = 0;
+        Undo_Pos = 5;
+        Click(row);
+        EXPECT_EQ(Tool_Mode, Before_Mode);
+        EXPECT_EQ(f->info.Text(), "前");
+        EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Undo_Pos, 5);  // no snapshot
+    }
+    // The split needs two lines.
+    Batch_Menu_Out();
+    Select({1});
+    Click(20);
+    EXPECT_EQ(Tool_Mode, Before_Mode);
+}
+
+TEST_F(Batch_Menu, SplitMakesTheSelectionOnePartFirst) {
+    Put_Line(1, 0, 0, 1000, 0);
+    Put_Line(2, 0, 0, 0, 1000);
+    Put_Line(3, 0, 0, 0, 2000);
+    Line_Group[1][1] = Line_Group[1][2] = Line_Group[1][3] = 0;
+    Batch_Menu_Out();
+    Select({1, 2});
+    Click(20);
+    EXPECT_EQ(Tool_Mode, Mode_Part_Separate);
+    EXPECT_EQ(Cmd_Name, "一括処理_分割");
+    EXPECT_EQ(f->info.Text(), Msg_Table[168]);
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_NE(Line_Group[1][1], 0);
+    EXPECT_EQ(Line_Group[1][1], Line_Group[1][2]);
+    EXPECT_EQ(Line_Group[1][3], 0);
+}
+
+TEST_F(Batch_Menu, MoveDuringAnImportShowsTheImportGuidance) {
+    Batch_Menu_Out();
+    Layer_Count = 2;
+    Click(9);
+    EXPECT_EQ(Tool_Mode, Mode_Group_Move);
+    EXPECT_EQ(f->info.Text(),
+              "        < 他図取り込み >     赤色表示の対象線をクリックし、上の図面へマウス移動にて配置して下さい。");
+}
+
+TEST_F(Batch_Menu, ClosingRowsEmptyTheSelectionAndBringTheMainMenu) {
+    Put_Line(1, 0, 0, 1000, 0);
+    for (int row : {1, 6}) {
+        SCOPED_TRACE(row);
+        Batch_Menu_Out();
+        Select({1});
+        Click(row);
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(Tool_Mode, 0);
+        EXPECT_EQ(Menu_Kind, 1);
+        EXPECT_EQ(f->PicMenu1.Left(), 0);
+        EXPECT_LT(f->Pic一括Menu.Left(), 0);
+    }
+}
+
+TEST_F(Batch_Menu, DeleteRemovesTheSelectionInOneUndoStep) {
+    Put_Line(1, 0, 0, 1000, 0);
+    Put_Line(2, 0, 0, 0, 1000);
+    Put_Line(3, 0, 0, 0, 2000);
+    Undo_Push();
+    Batch_Menu_Out();
+    Select({1, 3});
+    Click(7);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(Line_Y[1][1][2], 1000);
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 3);
+}
+
+TEST_F(Batch_Menu, EveryRowButTheAlignmentRowMayMoveThePointer) {
+    Opt_Flags = -1;
+    for (int row : {1, 2, 9, 11, 21}) {
+        SCOPED_TRACE(row);
+        Batch_Menu_Out();
+        Geo_X0 = Geo_Y0 = 1;
+        Cursor_X = 40, Cursor_Y = 50;
+        Click(row);
+        EXPECT_EQ(Geo_X0, row == 2 ? 1.0f : static_cast<float>(Screen_Width * 0.52));
+        EXPECT_EQ(Geo_Y0, row == 2 ? 1.0f : static_cast<float>(Screen_Height * 0.56));
+    }
+}
+
+TEST_F(Batch_Menu, HoverOnTheAlignmentRowOpensTheSubmenu) {
+    Batch_Menu_Out();
+    Hover_Row(f->Pic一括Menu, 2);
+    EXPECT_EQ(f->Pic一括Sub1.Left(), f->PicMenu1.Width());
+    Hover_Row(f->Pic一括Menu, 3);
+    EXPECT_EQ(f->Pic一括Sub1.Left(), -100000000.0f);
+}
+
+class Text_Align : public Batch_Menu {
+protected:
+    void Click_Align(int row) { Click_Row(f->Pic一括Sub1, row); }
+    static float X1(int line) { return Line_X[1][line][1]; }
+    static float Y1(int line) { return Line_Y[1][line][1]; }
+    static float Y3(int line) { return Line_Y[1][line][3]; }
+};
+
+TEST_F(Text_Align, LeftAndHeightAlignmentFollowTheLowestText) {
+    Put_Text(1, 500, 300000, 100, 50);
+    Put_Text(2, 200, 100000, 300, 50);
+    Put_Text(3, 900, 200000, 100, 50);
+    Select({1, 2, 3});
+    Click_Align(3);
+    for (int line : {1, 2, 3}) {
+        EXPECT_EQ(X1(line), 200);
+        EXPECT_EQ(Line_X[1][line][4], 200);
+        EXPECT_EQ(Line_X[1][line][6], 200);
+    }
+    EXPECT_EQ(Line_X[1][2][2], 500);  // widths kept
+    EXPECT_EQ(Line_X[1][3][3], 300);
+    EXPECT_EQ(Sel_Count, 0);
+
+    Put_Text(1, 0, 20000, 100, 5000);
+    Put_Text(2, 0, 10000, 100, 8000);
+    Select({1, 2});
+    Click_Align(4);
+    EXPECT_EQ(Y1(1), 10000);
+    EXPECT_EQ(Y1(2), 10000);
+    EXPECT_EQ(Y3(1) - Y3(2), 3000);
+}
+
+TEST_F(Text_Align, CentreStacksFromTheReferenceText) {
+    Put_Text(1, 1000, 5000, 4000, 5000);    // reference: point 3 at Y 0
+    Put_Text(2, 0, 30000, 10000, 10000);
+    Put_Line(3, 0, 0, 10, 10);              // not a text
+    Select({2, 3, 1});
+    Click_Align(5);
+    EXPECT_EQ(Y1(1), 7000);
+    EXPECT_EQ(X1(1), 1000);
+    EXPECT_EQ(Y1(2), 21000);
+    EXPECT_EQ(Y3(2), 11000);
+    EXPECT_EQ((Line_X[1][2][1] + Line_X[1][2][2]) / 2, 3000);
+    EXPECT_EQ(Line_Y[1][3][2], 10);
+}
+
+TEST_F(Text_Align, EqualHeightsMayChangeOrderInTheExchange) {
+    Put_Text(1, 0, 200, 10, 10);   // A
+    Put_Text(2, 0, 200, 10, 10);   // B
+    Put_Text(3, 0, 100, 10, 10);   // C
+    Select({1, 2, 3});
+    Click_Align(5);
+    // C, B, A from the bottom.
+    EXPECT_LT(Y1(3), Y1(2));
+    EXPECT_LT(Y1(2), Y1(1));
+}
+
+TEST_F(Text_Align, DeleteTakesOnlyTheTexts) {
+    Put_Line(1, 0, 0, 1000, 0);
+    Put_Text(2, 0, 200, 10, 10);
+    Put_Line(3, 0, 0, 0, 1000);
+    Undo_Push();
+    Select({1, 2, 3});
+    Click_Align(2);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Attr[1][1][2], 0);
+    EXPECT_EQ(Line_Attr[1][2][2], 0);
+    EXPECT_EQ(Cmd_Name, "測定グループ");
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 3);
+}
+
+}  // namespace
