@@ -407,6 +407,13 @@ private:
     // (undo and redo steps).
     void Pic7_MouseDown(int Button, int Shift, float X, float Y);
     void Pic7_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic7_MouseMove(int Button, int Shift, float X, float Y);
+    // Cells of the left toolbar with more than a few steps (drafting/Form2_toolbar.cpp).
+    void Toolbar_Storage_Box();
+    void Toolbar_Stamps();
+    void Toolbar_Range(int method, int entry);
+    void Toolbar_Clear_Boxes();
+    void Toolbar_Text_Panel();
     void Pic_B_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Pic_B_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Pic_B_MouseUp(int Index, int Button, int Shift, float X, float Y);

@@ -33,13 +33,6 @@ namespace {
 constexpr float Off_Screen_Left = -100000000.0f;
 constexpr std::string_view Guidance_Colour =
     "        < 色の指定 >      要素をクリックして色を変更。または指定色に限定した範囲指定を行ないます。";
-constexpr int Pic7_Capture_Cell = 15;
-constexpr int Pic7_Navigator_Cell = 16;
-constexpr int Pic7_Undo_Cell = 17;
-constexpr int Pic7_Redo_Cell = 18;
-// Undo steps stop at these ring positions.
-constexpr int Undo_First_Step_Back = 4;
-constexpr int Undo_Last_Step_Forward = 120;
 
 // The row band 0 < Y < 1 is row 0, 1 < Y < 2 row 1 ...; a press on a band edge or outside
 // rows 0..rows-1 gives -1.
@@ -62,14 +55,6 @@ void Batch_Change(int slot, std::int16_t value) {
     else
         Redraw_All();
     Undo_Push();
-}
-
-// The selection and the running command's lines lose their highlight.
-void Unhighlight_Selection() {
-    if (Sel_Count <= 0) return;
-    Draw_Colour = Base_Colour;
-    Disp_Work_Lines();
-    Disp_Sel();
 }
 
 void Mark_Box(platform::PictureBox& pic, float x1, float y1, float x2, float y2, int colour) {
@@ -103,6 +88,7 @@ void Form2::Wire_Handlers() {
     Pic6.MouseUp.Connect(this, &Form2::Pic6_MouseUp);
     Pic7.MouseDown.Connect(this, &Form2::Pic7_MouseDown);
     Pic7.MouseUp.Connect(this, &Form2::Pic7_MouseUp);
+    Pic7.MouseMove.Connect(this, &Form2::Pic7_MouseMove);
     Pic_DXF.MouseDown.Connect(this, &Form2::Pic_DXF_MouseDown);
     Pic_DXF.MouseUp.Connect(this, &Form2::Pic_DXF_MouseUp);
     Wire_View_Controls();
@@ -238,53 +224,6 @@ void Form2::Pic6_MouseDown(int, int, float X, float Y) {
 }
 
 void Form2::Pic6_MouseUp(int, int, float, float) { Pic6.BorderStyle(0); }
-
-// ---- toolbar cells 15 (canvas colours for a screen capture) and 16 (overview navigator) ----
-
-void Form2::Pic7_MouseDown(int, int, float X, float Y) {
-    Menu_Panels_Hide();
-    Pad_Press_Mark(Pic7, Pad_Cell_At(X, Y), 12);
-    info.Text("");
-    int row = static_cast<int>(basic::Int(Y));
-    if (row > 7) row = 0;
-    const int cell = static_cast<int>(basic::Int(X)) + 1 + 4 * row;
-    if (cell == Pic7_Capture_Cell) {
-        if (Work_Colour == 0) {
-            pic9.BackColor(Palette_Colour(15));
-            Work_Colour = 1;
-            Fabric_Mode = 1;
-        } else if (Work_Colour == 1) {
-            Work_Colour = 2;
-        } else if (Work_Colour == 2) {
-            pic9.BackColor(Palette_Colour(Base_Colour));
-            Work_Colour = 0;
-            Fabric_Mode = 0;
-        }
-        Redraw_All();
-    } else if (cell == Pic7_Navigator_Cell) {
-        Menu_Panels_Hide();
-        FrM_Scoop.Left(Frm基地.Left() - 50);
-        Pan_Scoop();
-        OpZm3.Value(true);
-        Work_Val = 200000;
-        Geo_X1 = X - 200000;
-        Geo_Y1 = Y - 150000;
-        Geo_X2 = X + 200000;
-        Geo_Y2 = Y + 150000;
-        Zoom_Tool();
-    } else if (cell == Pic7_Undo_Cell || cell == Pic7_Redo_Cell) {
-        Unhighlight_Selection();
-        Sel_Count = 0;
-        if (cell == Pic7_Undo_Cell && Undo_Pos >= Undo_First_Step_Back)
-            Undo_Back();
-        else if (cell == Pic7_Redo_Cell && Undo_Pos <= Undo_Last_Step_Forward)
-            Undo_Forward();
-        else
-            info.Text(cell == Pic7_Undo_Cell ? "        < 戻る >" + Msg_Table[101] : "        < 進む >" + Msg_Table[102]);
-    }
-}
-
-void Form2::Pic7_MouseUp(int, int, float, float) { Pic7.Cls(); }
 
 // ---- DXF palette: one column of 12 rows ----
 
