@@ -371,6 +371,9 @@ private:
     void Pic一括Menu_MouseMove(int Button, int Shift, float X, float Y);
     void Pic一括Sub1_MouseDown(int Button, int Shift, float X, float Y);
     void Pic一括Sub1_MouseMove(int Button, int Shift, float X, float Y);
+    // The parts palette (drafting/menus/Form2_parts_menu.cpp).
+    void Pic_Pat_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Pat_MouseUp(int Button, int Shift, float X, float Y);
 
 protected:
     void Form_Load() override;

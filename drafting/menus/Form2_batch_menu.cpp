@@ -211,4 +211,6 @@ void Form2::Wire_Batch_Menu() {
     Pic一括Menu.MouseMove.Connect(this, &Form2::Pic一括Menu_MouseMove);
     Pic一括Sub1.MouseDown.Connect(this, &Form2::Pic一括Sub1_MouseDown);
     Pic一括Sub1.MouseMove.Connect(this, &Form2::Pic一括Sub1_MouseMove);
+    Pic_Pat.MouseDown.Connect(this, &Form2::Pic_Pat_MouseDown);
+    Pic_Pat.MouseUp.Connect(this, &Form2::Pic_Pat_MouseUp);
 }

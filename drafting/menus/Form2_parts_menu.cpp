@@ -1,13 +1,23 @@
-// The drawn parts menu PicMenu6: operations on whole pattern pieces. A click ends the running
-// command and empties the selection before the row arms its tool; rows 4 to 10, 14 and 15 set
-// what the matching cells of the parts palette set.
+// The drawn parts menu PicMenu6 and the parts palette Pic_Pat: operations on whole pattern
+// pieces. A click ends the running command before the row or cell arms its tool; rows 4 to 10,
+// 14 and 15 of the menu set what the matching cells of the palette set.
+#include "app/layout.h"
 #include "app/menus.h"
+#include "app/messages.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/undo_steps.h"
+#include "commands/groups.h"
+#include "core/basic/basic.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
+#include "render/canvas.h"
 #include "render/draw_state.h"
+#include "render/line_render.h"
 #include "render/view.h"
 
 namespace {
@@ -77,7 +87,93 @@ const Tool_Menu_Row Rows[] = {
     Later(28),   // slash and spread (mode 52, "プリーツ")
 };
 
+// The palette's cells 2 to 10 arm what these rows of the menu arm.
+constexpr int Palette_Menu_Row[] = {0, 0, 7, 8, 9, 10, 14, 15, 4, 5, 6};
+
+void Slit_Cell() {
+    Parts_View = 0;
+    Redraw_All();
+    Form2().Text1.Text("0.05");
+}
+const Tool_Menu_Row Slit_Row{1, Mode_Slit, "切り込み", "切り込み", nullptr, "", 295, &Slit_Cell};
+// The seam allowance goes to the finishing window, which comes later.
+const Tool_Menu_Row Seam_Row = Later(11);
+
+constexpr int Cell_Parts_Auto = 12;
+constexpr int Cell_Close = 13;
+constexpr int Msg_Nothing_Drawn = 10;
+constexpr int Msg_Parts_Auto = 323;
+
+// Cell 12: every part of the drawing gets its own group code; the box tool then frames the
+// parts the pass missed. Returns false on an empty drawing (nothing armed).
+bool Parts_Auto() {
+    Undo_Push();
+    Parts_Auto_Group();
+    Undo_Push();
+    Parts_View = -1;
+    if (Line_Count[1] < 1) {
+        Msg_Text = "    < パーツ化 >" + Msg_Table[Msg_Nothing_Drawn];
+        Info_Msg();
+        return false;
+    }
+    Menu_State = "Menu出てます";
+    Form2().info.Text(Msg_Table[Msg_Parts_Auto]);
+    Sel_Count = 0;
+    Tool_Mode = Mode_Part_Box;
+    Sel_Method = 2;
+    Copy_Mode = 0;
+    Cmd_Name = "Grup色分け表示";
+    return true;
+}
+
 }  // namespace
+
+void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
+    if (Button != 1) {
+        Pic_Pat.Visible(false);
+        Menu_Kind = 1;
+        Menu_main();
+        return;
+    }
+    Cmd_Reset();
+    Menu_Panels_Hide();
+    const int cell = Drawn_Menu_Row(Y);
+    const float left = basic::Int(X);
+    const float top = basic::Int(Y);
+    Pic_Pat.DrawWidth(2);
+    Pic_Pat.Line(left + 0.01f, top + 0.01f, left + 0.98f, top + 0.98f, Palette_Colour(0), platform::Box);
+    info.Text(basic::CStr(static_cast<double>(cell)));
+
+    bool armed = true;
+    if (cell == 1) {
+        Tool_Menu_Arm(Slit_Row, "切り込み");
+    } else if (cell >= 2 && cell <= 10) {
+        Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]), "");
+    } else if (cell == 11) {
+        Tool_Menu_Arm(Seam_Row, "縫い代");
+        armed = false;
+    } else if (cell == Cell_Parts_Auto) {
+        armed = Parts_Auto();
+    } else if (cell == Cell_Close) {
+        Pic_Pat.Visible(false);
+        Menu_Kind = 1;
+        Menu_main();
+        return;
+    } else {
+        armed = false;
+    }
+    if (cell <= 2) return;
+    Redraw_All();
+    if (armed && Opt_Flags != 0) {
+        Geo_X0 = static_cast<float>(Cursor_X);
+        Geo_Y0 = static_cast<float>(Cursor_Y);
+        Cursor_To_Canvas();
+    }
+    Text1.Text("");
+    Focus_Canvas();
+}
+
+void Form2::Pic_Pat_MouseUp(int, int, float, float) { Pic_Pat.Cls(); }
 
 void Fabric_Direction() {
     for (int line = Line_Count[1]; line >= 1; --line) {
