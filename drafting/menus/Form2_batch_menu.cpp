@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/groups.h"
 #include "commands/line_edit.h"
@@ -98,7 +99,17 @@ const Batch_Row Arming_Rows[] = {
     {20, Mode_Part_Separate, "一括処理_分割", "", 168, &Two_Selected, nullptr},
     {22, Mode_Butt, "突き合せ", "", 165, nullptr, &Empty_Text1, true},
     {24, Mode_Height_Align, nullptr, "", 151, nullptr, nullptr},
-    {37, Mode_Plot_Range, nullptr, "", 0, nullptr, nullptr},
+};
+
+// Rows whose target comes later: they show the notice with their caption and arm nothing.
+// The row that builds its target moves here into Arming_Rows or its own step.
+struct Later_Row {
+    int row;
+    const char* caption;
+};
+const Later_Row Later_Rows[] = {
+    {35, "テーラー衿"},     // the tailored-collar window
+    {37, "PLOT (RS232C)"},  // the serial plotter's range pick (mode 96)
 };
 
 const std::string Import_Guidance =
@@ -147,6 +158,8 @@ void Batch_Row_Run(class Form2& form, int row) {
     }
     for (const Batch_Row& r : Arming_Rows)
         if (r.row == row) Arm(r);
+    for (const Later_Row& r : Later_Rows)
+        if (r.row == row) Not_Ready_Notice(r.caption);
 }
 
 }  // namespace
