@@ -181,8 +181,8 @@ void Snap_Candidates_A() {
         if (Cur_Line <= 0) return false;
         Geo_RX = Circle_CX;
         Geo_RY = Circle_CY;
-        Len_C = Mouse_Dist(Geo_RX, Geo_RY);
-        row = {Len_C, 3, Cur_Layer, 0, 0, Geo_RX, Geo_RY};
+        Len_C[0] = Mouse_Dist(Geo_RX, Geo_RY);
+        row = {Len_C[0], 3, Cur_Layer, 0, 0, Geo_RX, Geo_RY};
         return true;
     });
 }
@@ -191,7 +191,7 @@ void Snap_Candidates_B() {
     Snap_Candidates([](Candidate& row) {
         Tip_Corner();
         if (Hit_Found != -1) return false;
-        row = {Len_C, 3, Cur_Layer, 0, 0, Geo_RX, Geo_RY};
+        row = {Len_C[0], 3, Cur_Layer, 0, 0, Geo_RX, Geo_RY};
         return true;
     });
 }

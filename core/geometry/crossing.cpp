@@ -263,7 +263,7 @@ void Tip_Corner() {
     Sel_Xmax = Pt_X2;
     Sel_Ymax = Pt_Y2;
     Hit_Found = 0;
-    Len_C = kernel::Far;
+    Len_C[0] = kernel::Far;
     Pick_Line3();
     const bool has_direction = kernel::Dist(Pt_X1, Pt_Y1, Sel_Xmax, Sel_Ymax) >= 0.01f;
     if (Cur_Line > 0 && has_direction) {
@@ -300,7 +300,7 @@ void Tip_Corner() {
                 Geo_RY = Found_Y;
             }
             Hit_Found = -1;
-            Len_C = kernel::Dist(Geo_RX, Geo_RY, Mouse_X, Mouse_Y);
+            Len_C[0] = kernel::Dist(Geo_RX, Geo_RY, Mouse_X, Mouse_Y);
         }
     }
     Pt_X2 = Sel_Xmax;

@@ -43,7 +43,7 @@ std::int16_t Work_Idx, Work_Int, Work_Flag;
 std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 float Work_Val;
 float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
-float Len_C;
+float Len_C[2];
 float Dot_Prod;
 float Seg_X1, Seg_Y1, Seg_X2, Seg_Y2;
 float Sel_Xmin, Sel_Ymin, Sel_Xmax, Sel_Ymax;
@@ -191,7 +191,7 @@ void Reset_Registers() {
     Val_A = {};
     Val_B = {};
     Val_E = {};
-    Len_C = {};
+    Len_C[0] = Len_C[1] = 0;
     Dot_Prod = {};
     Seg_X1 = Seg_Y1 = Seg_X2 = Seg_Y2 = {};
     Sel_Xmin = Sel_Ymin = Sel_Xmax = Sel_Ymax = {};

@@ -62,7 +62,9 @@ extern std::int16_t Work_Idx, Work_Int, Work_Flag;
 extern std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 extern float Work_Val;
 extern float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
-extern float Len_C;              // distance of the third capture candidate from the mouse
+// Entry 0: distance of the third capture candidate from the mouse; entries 0 and 1 also the
+// distances of a line's two ends from a point.
+extern float Len_C[2];
 extern float Dot_Prod;           // projection numerator of the nearest-point searches
 // Start and end of the segment being offset, and the bounds it leaves behind.
 extern float Seg_X1, Seg_Y1, Seg_X2, Seg_Y2;

@@ -180,7 +180,7 @@ TEST_F(Capture_Test, FirstPointOnANearbyLine) {
         EXPECT_EQ(Hit_Found, 0);
         EXPECT_EQ(Box_X1, Mx);
         EXPECT_EQ(Box_Y1, c.box_y);
-        EXPECT_FLOAT_EQ(Len_C, c.off);
+        EXPECT_FLOAT_EQ(Len_C[0], c.off);
     }
 }
 

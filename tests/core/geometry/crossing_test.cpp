@@ -116,7 +116,7 @@ TEST_F(Crossing_Test, CornerOfACurve) {
     EXPECT_GT(Geo_RX, 5420);
     EXPECT_LT(Geo_RX, 5600);
     EXPECT_NEAR(Geo_RY, 1000, 0.01);
-    EXPECT_NEAR(Len_C, Geo_RX - 5300, 0.01);
+    EXPECT_NEAR(Len_C[0], Geo_RX - 5300, 0.01);
     EXPECT_EQ(Pt_X2, 4900);
     EXPECT_EQ(Pt_Y2, 1000);
 }
@@ -139,7 +139,7 @@ TEST_F(Crossing_Test, NoCornerWithoutALine) {
     Mouse(5300, 0);
     Tip_Corner();
     EXPECT_EQ(Hit_Found, 0);
-    EXPECT_FLOAT_EQ(Len_C, 1e8f);
+    EXPECT_FLOAT_EQ(Len_C[0], 1e8f);
     EXPECT_EQ(Geo_RX, 7);
     EXPECT_EQ(Pt_X2, 4900);
 }
