@@ -11,7 +11,6 @@ std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 std::int16_t Place_Fixed_Y;
 std::int16_t Marking_Drag;
 std::string Prev_Hit_Kind;
-float Stitch_W2;
 
 namespace {
 void Canvas_Registers_Reset() {
@@ -25,7 +24,6 @@ void Canvas_Registers_Reset() {
     Place_Fixed_Y = 0;
     Marking_Drag = 0;
     Prev_Hit_Kind.clear();
-    Stitch_W2 = 0;
 }
 const basic::Shared_State_Reset canvas_registers_reset{&Canvas_Registers_Reset};
 }  // namespace

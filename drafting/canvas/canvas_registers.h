@@ -25,8 +25,6 @@ extern std::int16_t Middle_Drag;
 extern std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 // Hit_Kind of the first pick of the extend/cut/split and intersection tools.
 extern std::string Prev_Hit_Kind;
-// The lower box of the parallel/stitch tool in model units (the second stitch line's width).
-extern float Stitch_W2;
 // -1 while a placed piece keeps its height (its copy follows the mouse only across).
 extern std::int16_t Place_Fixed_Y;
 // -1 from the press of the fabric-marking drag (mode 22) until the release drops the part.

@@ -2,8 +2,7 @@
 // line after line to the first one): deletion (mode 17), arrows and ease marks (14), the join
 // (35), front and back (38), and the branches that hand the click to a tool of its own: smoothing
 // (15, 16), cross notches (11), parallel and stitch lines (25), division (40) and the symbols
-// between two points (48); until the parallel lines and the symbols are built, their branches do
-// their own part and end with the notice that the tool comes later. Every tool stays armed.
+// between two points (48: the pattern symbols and the interfacing lines). Every tool stays armed.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "commands/line_edit.h"
 #include "commands/line_join.h"
 #include "commands/line_pick.h"
+#include "commands/parallel.h"
 #include "commands/shapes.h"
 #include "commands/smooth.h"
 #include "core/geometry/capture.h"
@@ -28,7 +28,9 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
+#include "garment/hem_fold.h"
 #include "garment/mark_tools.h"
+#include "garment/pattern_symbol.h"
 #include "render/line_render.h"
 
 namespace {
@@ -149,7 +151,7 @@ bool Press_Delete(class Form2&, int, float, float) {
 bool Press_Parallel(class Form2& form, int, float, float) {
     Offset_W = Typed_Model_Length(form.Text1.Text());
     Stitch_W2 = Typed_Model_Length(form.Text2.Text());
-    Not_Ready_Notice(Cmd_Name);
+    Line_Parallel();
     return true;
 }
 
@@ -212,10 +214,13 @@ bool Press_Symbol_2Pt(class Form2&, int Shift, float, float) {
     End_At_Capture(Shift);
     if (Tool_Name == "3芯" || Tool_Name == "2芯") {
         Ctrl_Count = Tool_Name == "3芯" ? 3 : 2;
+        // The lines go with the line first clicked, whatever layer the capture looked at last.
+        Cur_Layer = Src_Layer;
+        Stitch_Lines_Tool();
     } else {
         Len_A = kernel::Dist(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
+        Pattern_Symbol_Tool();
     }
-    Not_Ready_Notice(Tool_Name);
     Click_Step = 0;
     Rubber_On = 0;
     return true;

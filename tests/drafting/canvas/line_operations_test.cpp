@@ -1,6 +1,7 @@
 // The canvas branches of the one-line tools: deletion (17) of one line, of a colour or of the
-// seam allowance of a group; the join (35); front and back (38); arrows (14). The tools are
-// armed as their menu rows arm them (Tool_Mode, Cmd_Name).
+// seam allowance of a group; the join (35); front and back (38); arrows (14); parallel and
+// stitch lines (25); the pattern symbols and interfacing lines between two points (48). The tools
+// are armed as their menu rows and palettes arm them (Tool_Mode, Cmd_Name, Tool_Name).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "commands/parallel.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
@@ -171,7 +173,8 @@ TEST_F(Line_Operations, SymbolBetweenTwoPointsTakesItsOrientationFromTheFirstLin
     Pt_X2 = 40000;
     Pt_Y2 = 60000;
     Click(40000, 60000);
-    EXPECT_EQ(Msg_Text, "        < ギャザー >    この機能はまだ組み込まれていません。");
+    ASSERT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Line_Npts[1][3], 16);
     EXPECT_EQ(Click_Step, 0);
     EXPECT_EQ(Rubber_On, 0);
     Arm(Mode_Symbol_2Pt);
@@ -194,9 +197,9 @@ TEST_F(Line_Operations, ParallelReadsBothBoxesInModelUnits) {
     form->Text1.Text("1");
     form->Text2.Text("0.5");
     Click(25000, 22000);
-    EXPECT_FLOAT_EQ(Offset_W, 10000);
+    // The first stitch line at the upper box's width, the second at the lower box's.
     EXPECT_FLOAT_EQ(Stitch_W2, 5000);
-    EXPECT_EQ(Msg_Text, "        < ステッチ >    この機能はまだ組み込まれていません。");
+    EXPECT_EQ(Heights(), (std::vector<float>{20000, 30000, 25000}));
 }
 
 TEST_F(Line_Operations, DivisionWithoutALineDoesNothing) {
@@ -207,6 +210,44 @@ TEST_F(Line_Operations, DivisionWithoutALineDoesNothing) {
     EXPECT_EQ(Msg_Text, "");
     EXPECT_EQ(Snapshots(), 0);
     EXPECT_EQ(Tool_Mode, Mode_Divide);
+}
+
+// Two clicks of mode 48, the rubber band's end moved to the second point as the move handler
+// does.
+void Two_Clicks(Canvas_Gestures& gestures, const char* tool, float x1, float y1, float x2, float y2) {
+    Tool_Mode = Mode_Symbol_2Pt;
+    Tool_Name = tool;
+    Click_Step = 0;
+    gestures.Press(x1, y1);
+    EXPECT_EQ(Click_Step, 1);
+    Pt_X2 = x2;
+    Pt_Y2 = y2;
+    gestures.Press(x2, y2);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Rubber_On, 0);
+}
+
+TEST_F(Line_Operations, GrainLineRunsFromTheFirstClickToTheSecond) {
+    Put_Line(1, {{100000, 100000}, {100000, 500000}});
+    Line_Group[1][1] = 808;
+    Two_Clicks(*gestures, "地の目", 200000, 200000, 600000, 200000);
+    ASSERT_EQ(Line_Count[1], 2);
+    Expect_Points(2, {{200000, 200000}, {300000, 200000}, {330000, 192000}, {300000, 200000}, {500000, 200000},
+                      {470000, 208000}, {500000, 200000}, {600000, 200000}});
+    EXPECT_EQ(Line_Group[1][2], 808);
+    EXPECT_EQ(Tool_Mode, Mode_Symbol_2Pt);
+}
+
+TEST_F(Line_Operations, InterfacingLinesFollowTheFirstClickedLine) {
+    Put_Line(1, {{100000, 100000}, {100000, 500000}});
+    Line_Group[1][1] = 808;
+    Two_Clicks(*gestures, "3芯", 200000, 200000, 200000, 400000);
+    ASSERT_EQ(Line_Count[1], 4);
+    // The first clicked line is vertical: the lines are set off along Y.
+    EXPECT_EQ(Mode_Name, "縦向き");
+    Expect_Points(2, {{200000, 197500}, {200000, 397500}});
+    Expect_Points(4, {{200000, 202500}, {200000, 402500}});
+    EXPECT_EQ(Line_Group[1][3], 808);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
@@ -52,6 +53,28 @@ TEST_F(Menu_Road, DeleteKeyRemovesThePickedLines) {
     EXPECT_EQ(Menu_Kind, 1);
     EXPECT_EQ(form->PicMenu1.Left(), 0);
     EXPECT_EQ(Sel_Count, 0);
+}
+
+TEST_F(Menu_Road, ParallelRowThenAClickBesideALine) {
+    Put_Line(1, {{100000, 200000}, {400000, 200000}});
+    Line_Group[1][1] = 2024;
+    Press_Row(25);
+    EXPECT_EQ(Tool_Mode, Mode_Parallel);
+    EXPECT_EQ(Cmd_Name, "平行線");
+    form->Text1.Text("2");
+    form->Text2.Text("3");
+    const int snapshots = Snapshots();
+    gestures->Click(250000, 205000);
+    ASSERT_EQ(Line_Count[1], 4);
+    for (int line = 2; line <= 4; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_FLOAT_EQ(Line_Y[1][line][1], 200000 + 20000.0f * static_cast<float>(line - 1));
+        EXPECT_EQ(Line_Group[1][line], 2024);
+    }
+    EXPECT_EQ(Snapshots(), snapshots + 2);
+    EXPECT_EQ(Tool_Mode, Mode_Parallel);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 1);
 }
 
 // F7 parks the running command for the zoom box; the box's release zooms and resumes it.
