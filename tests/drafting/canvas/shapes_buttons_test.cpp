@@ -1,7 +1,7 @@
 // The canvas branches of circles, buttons and eyelets (mode 1200), the cross ellipse (1202), the
-// button-hole marks (240) and the hem folds (120), through presses on the canvas. The toolbox
-// rows that arm modes 1200 and 1202 come with the toolbox: the tests arm them as those rows do
-// (Tool_Mode, Cmd_Name, Shape_Kind), and set the sizes the typed-shape preview leaves.
+// button-hole marks (240) and the hem folds (120), through presses on the canvas. The tests arm
+// the modes as the toolbox and the palettes do (Tool_Mode, Cmd_Name, Shape_Kind) and set the
+// sizes the typed-shape preview leaves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +10,6 @@
 
 #include "app/messages.h"
 #include "app/options.h"
-#include "app/settings_holder.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -275,27 +274,6 @@ TEST_F(Shapes_Buttons, HemFoldReadsTheBoxesInCentimetres) {
         EXPECT_NEAR(Line_Y[1][2][1], 310000, 0.5);
         EXPECT_NEAR(Line_Y[1][2][9], 300000, 0.5);
     }
-}
-
-// The circle of a typed size on an existing point, with the preview's size: the mouse moves
-// onto the point before the click.
-TEST_F(Shapes_Buttons, TypedCircleOnAnExistingPointFromThePreview) {
-    Settings_Holder().Cmb径 = "半径";
-    Put_Line(1, {{300000, 300000}, {500000, 300000}});
-    Tool_Mode = Mode_Circle;
-    Cmd_Name = "円";
-    Shape_Kind = "円";
-    form->Text1.Text("1");
-    for (int k = 1; k <= 4; ++k) gestures->Move(250000 + 12500.0f * k, 290000 + 2500.0f * k, 0);
-    gestures->Press(300000, 300000);
-    gestures->Release(300000, 300000);
-    ASSERT_EQ(Line_Count[1], 2);
-    EXPECT_EQ(Line_Npts[1][2], 29);
-    EXPECT_EQ(Line_Attr[1][2][3], 1);
-    EXPECT_FLOAT_EQ(Line_X[1][2][1], 310000);
-    EXPECT_FLOAT_EQ(Line_Y[1][2][1], 300000);
-    EXPECT_FLOAT_EQ(Line_X[1][2][8], 299999);
-    EXPECT_FLOAT_EQ(Line_Y[1][2][8], 309999);
 }
 
 }  // namespace

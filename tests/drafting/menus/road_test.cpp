@@ -1,10 +1,12 @@
-// The user's road through the menus and the canvas together: a tool chosen on the main menu
-// reaches the canvas, a selection deleted with the Delete key, a zoom box chosen with F7.
+// The user's road through the menus and the canvas together: a tool chosen on the main menu or
+// the toolbox reaches the canvas (a line, parallel lines, a circle), a selection deleted with
+// the Delete key, a zoom box chosen with F7.
 #include <gtest/gtest.h>
 
 #include "app/calibration.h"
 #include "app/messages.h"
 #include "app/startup.h"
+#include "app/menus.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
@@ -12,6 +14,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/menu_road_fixture.h"
 #include "platform/keys.h"
 #include "platform/simulate.h"
@@ -75,6 +78,29 @@ TEST_F(Menu_Road, ParallelRowThenAClickBesideALine) {
     EXPECT_EQ(Tool_Mode, Mode_Parallel);
     Undo_Back();
     EXPECT_EQ(Line_Count[1], 1);
+}
+
+// The toolbox's circle row, a typed size, and a click on an existing point after the preview
+// followed the mouse there: the circle takes the size the preview computed.
+TEST_F(Menu_Road, ToolboxCircleOfATypedSizeOnAnExistingPoint) {
+    Put_Line(1, {{300000, 300000}, {500000, 300000}});
+    form->PicMenu4.Move(1575, 300, 1575, Menu_Items[3] * 255);
+    form->PicMenu4.Scale(0, 0, 1, Menu_Items[3]);
+    const int y = static_cast<int>(form->PicMenu4.Event_Y_To_Pixel(14.5f));
+    platform::Simulate::Mouse_Down(form->PicMenu4, 5, y);
+    platform::Simulate::Mouse_Up(form->PicMenu4, 5, y);
+    EXPECT_EQ(Tool_Mode, Mode_Circle);
+    EXPECT_EQ(Shape_Kind, "円");
+    form->Text1.Text("1");
+    for (int k = 1; k <= 4; ++k) gestures->Move(250000 + 12500.0f * k, 290000 + 2500.0f * k, 0);
+    gestures->Click(300000, 300000);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][2], 29);
+    EXPECT_EQ(Line_Attr[1][2][3], 1);
+    EXPECT_FLOAT_EQ(Line_X[1][2][1], 310000);
+    EXPECT_FLOAT_EQ(Line_Y[1][2][1], 300000);
+    EXPECT_FLOAT_EQ(Line_X[1][2][8], 299999);
+    EXPECT_FLOAT_EQ(Line_Y[1][2][8], 309999);
 }
 
 // F7 parks the running command for the zoom box; the box's release zooms and resumes it.
