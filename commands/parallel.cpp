@@ -51,7 +51,9 @@ bool Offset_Shape_Ok(int layer, int line) {
 int Line_Number(bool stitch) {
     if (stitch) return Stitch_W2 == 0 ? 1 : 2;
     if (Stitch_W2 <= 0) return 1;
-    const int typed = basic::CInt(Stitch_W2 / (Units_Per_Cm * static_cast<double>(Unit_Factor)));
+    // The model units of one display unit, in single precision: 10,000 x 0.1 is exactly 1,000.
+    const float per_unit = Units_Per_Cm * Unit_Factor;
+    const int typed = basic::CInt(static_cast<double>(Stitch_W2) / per_unit);
     return typed > Max_Parallels ? Max_Parallels : typed;
 }
 

@@ -7,6 +7,7 @@
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "core/basic/basic.h"
 #include "commands/commands_fixture.h"
 #include "commands/parallel.h"
 #include "core/model/registers.h"
@@ -60,13 +61,14 @@ TEST_F(Parallel_Test, CountAndSpacingComeFromTheTwoBoxes) {
          {210000, 220000, 230000, 240000, 250000, 260000, 270000, 280000, 290000, 300000}},
         {"half_rounds_to_even_down", 1, 10000, 2.5f, 205000, {210000, 220000}},
         {"half_rounds_to_even_up", 1, 10000, 3.5f, 205000, {210000, 220000, 230000, 240000}},
+        {"mm_half_rounds_to_even_up", 0.1f, 10000, 3.5f, 205000, {210000, 220000, 230000, 240000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         SetUp();
         Unit_Factor = c.unit;
-        Click("平行線", c.offset, c.typed * Units_Per_Cm * c.unit, 250000, c.click_y);
+        Click("平行線", c.offset, Typed_Model_Length(basic::Str(c.typed)), 250000, c.click_y);
         EXPECT_EQ(New_Heights(), c.ys);
         EXPECT_EQ(Snapshots(), 2);
         EXPECT_EQ(Cur_Line, Line_Count[1]);
