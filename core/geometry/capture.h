@@ -22,7 +22,7 @@ void Snap_Point();
 void Snap_Point2();
 // First point of a line being drawn: an item point, a line point, or else the nearest point of
 // the line under the mouse (Pick_Line3), which leaves Hit_Found 0. Writes Cand_Count, Val_E,
-// Len_C and what Pick_Line3 writes.
+// Len_C(0) and what Pick_Line3 writes.
 void Snap_Candidates_A();
 // Further points: an item point, a line point, or else the meeting point of the segment being
 // drawn (Pt_X1/Y1 -> Pt_X2/Y2, extended) with the line under the mouse (Tip_Corner).

@@ -36,7 +36,7 @@ bool Crossing_In_Boxes(float x1, float y1, float x2, float y2, float x3, float y
                        float& cy);
 // Corner candidate of the point capture: where the segment being drawn (Pt_X1/Y1 -> Pt_X2/Y2),
 // extended 5,000,000 units beyond P2, meets the line under the mouse (Pick_Line3). Hit_Found
-// -1 with the meeting point in Geo_RX/RY and its distance from the mouse in Len_C; otherwise
-// Hit_Found 0 and Len_C 1e8. Also writes Sel_Xmax/Ymax, Geo_X1..Geo_Y2, Dist_Arg, Ext_X/Y, the
+// -1 with the meeting point in Geo_RX/RY and its distance from the mouse in Len_C(0); otherwise
+// Hit_Found 0 and Len_C(0) 1e8. Also writes Sel_Xmax/Ymax, Geo_X1..Geo_Y2, Dist_Arg, Ext_X/Y, the
 // work paths and what Pick_Line3 writes; P2 is left as it was.
 void Tip_Corner();

@@ -143,7 +143,7 @@ void Line_Tool_First(class Form2& form) {
     } else if (Tool_Mode == Mode_Size_Measure2) {
         form.Text_線長.Text(Folded_90(Angle_Arg));
     } else {
-        (Tool_Mode == Mode_Measure_Diff ? Len_C : Seg_X1) = static_cast<float>(length);
+        (Tool_Mode == Mode_Measure_Diff ? Len_C[0] : Seg_X1) = static_cast<float>(length);
         Measure_Caption();
     }
     Click_Step = 1;
@@ -180,7 +180,7 @@ void Line_Tool_Second(class Form2& form) {
         return;
     }
     if (Tool_Mode == Mode_Measure_Diff) {
-        const std::string value = Formatted(Len_C - second);
+        const std::string value = Formatted(Len_C[0] - second);
         form.Text1.Text(" 差 = " + value);
         form.Text送る.Text(value);
     } else if (Seg_X1 != 0 && second != 0) {
