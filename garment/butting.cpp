@@ -124,7 +124,7 @@ void Similar_Line_Pick() {
     Trace_End(true, Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
     Sel_Xmin = Pt_X1;
     Sel_Ymin = Pt_Y1;
-    Len_C = kernel::Dist(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
+    Len_C[0] = kernel::Dist(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
     Angle_C = kernel::Two_Pi - Direction(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
     Click_Step = 1;
     Cmd_Name = "突き合せ";
@@ -141,13 +141,13 @@ void Similar_Line_Fit() {
     const float chord = kernel::Dist(Pt_X3, Pt_Y3, Pt_X4, Pt_Y4);
     Click_Step = 0;
     // A closed template or target has no chord to scale by.
-    if (Len_C == 0 || chord == 0 || Sel_Count < 1) return;
+    if (Len_C[0] == 0 || chord == 0 || Sel_Count < 1) return;
     const int tmpl = Sel_List[1];
     Undo_Push();
     Erase_Sel();
     Cur_Layer = 1;
     const int n = Line_Npts[1][tmpl];
-    Gen_Factor = chord / Len_C;
+    Gen_Factor = chord / Len_C[0];
     if (Line_Count[Scratch_Layer] < Scratch_Line) Line_Count[Scratch_Layer] = Scratch_Line;
     Line_Npts[Scratch_Layer][Scratch_Line] = static_cast<std::int16_t>(n);
     for (int k = 1; k <= n; ++k) {

@@ -34,7 +34,7 @@ void Butt_Group_Rotate();
 
 // First click of the similar line: the template. Reads Len_A, Len_B, trace 1, Cur_Layer,
 // Cur_Line; writes Sel_List/Sel_Count (the template alone, drawn highlighted), Pt_X1..Pt_Y2,
-// Sel_Xmin/Ymin, Len_C, Angle_C, Click_Step (1), Cmd_Name ("突き合せ"), Rubber_On (-1).
+// Sel_Xmin/Ymin, Len_C(0), Angle_C, Click_Step (1), Cmd_Name ("突き合せ"), Rubber_On (-1).
 void Similar_Line_Pick();
 // Second click of the similar line: the target line of layer 1 takes the template's shape,
 // point count and attribute slots 0..6 (its group and text stay). A template or target whose

@@ -10,7 +10,6 @@
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
-#include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
@@ -18,12 +17,7 @@
 #include "render/draw_state.h"
 #include "render/line_render.h"
 
-float Gen_Factor;
-
 namespace {
-
-void Reset_Pattern_Symbol() { Gen_Factor = 0; }
-const basic::Shared_State_Reset pattern_symbol_reset{&Reset_Pattern_Symbol};
 
 using Template = std::vector<std::pair<float, float>>;
 

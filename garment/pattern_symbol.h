@@ -5,8 +5,7 @@
 
 #include <string>
 
-// Scale of the last symbol: the distance of the clicks over the template's last x.
-extern float Gen_Factor;
+#include "garment/butting.h"  // Gen_Factor: the scale of the last symbol
 
 // The template of symbol kind `kind` into Ctrl_X/Ctrl_Y 1..Curve_Count; the gathers take 16, 26
 // or 32 points by `length` (model units). False (Curve_Count 0) for a kind without a template.

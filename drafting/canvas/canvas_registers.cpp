@@ -5,7 +5,6 @@
 std::int32_t Cursor_X, Cursor_Y;
 std::int16_t Text_Pending;
 float Grip_X2, Grip_Y2;
-double Angle_C;
 std::int16_t Middle_Drag;
 std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 std::int16_t Place_Fixed_Y;
@@ -18,7 +17,6 @@ void Canvas_Registers_Reset() {
     Text_Pending = 0;
     Grip_X = Grip_Y = 0;
     Grip_X2 = Grip_Y2 = 0;
-    Angle_C = 0;
     Middle_Drag = 0;
     Poly_Rearm = Join_Rearm = Cut_Chain_Rearm = 0;
     Place_Fixed_Y = 0;

@@ -15,8 +15,6 @@ extern std::int16_t Text_Pending;
 // Point of the first click of a tool: Grip_X, Grip_Y (commands/placing.h, which the turns
 // read). Point of the second click, model units:
 extern float Grip_X2, Grip_Y2;
-// Direction (radians) of the first line of the cross ellipse.
-extern double Angle_C;
 // -1 while the middle button is held on the canvas (a pan in any mode); the release clears it.
 extern std::int16_t Middle_Drag;
 // Re-arm flags, set to -1 by the clicks of the polyline or curve tool (mode 5), the join

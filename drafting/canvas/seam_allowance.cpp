@@ -85,12 +85,12 @@ bool Second_Line(int layer, int line) {
     const float L_x = Piece_Last_X(1), L_y = Piece_Last_Y(1);
     Len_A = kernel::Dist(F_x, F_y, Sel_Xmin, Sel_Ymin);
     Len_B = kernel::Dist(F_x, F_y, Sel_Xmax, Sel_Ymax);
-    Len_C = kernel::Dist(L_x, L_y, Sel_Xmax, Sel_Ymax);
+    Len_C[0] = kernel::Dist(L_x, L_y, Sel_Xmax, Sel_Ymax);
     const float len_c1 = kernel::Dist(L_x, L_y, Sel_Xmin, Sel_Ymin);
     Clip_Out = 0;
     if (Len_A < Touch_Reach) Clip_Out = 1;
     if (Len_B < Touch_Reach) Clip_Out = 2;
-    if (Len_C < Touch_Reach) Clip_Out = 3;
+    if (Len_C[0] < Touch_Reach) Clip_Out = 3;
     if (line == static_cast<int>(Val_A)) return false;
     if (Clip_Out == 0 && len_c1 >= Touch_Reach) return false;
     Piece_From_Line(2, layer, line, Clip_Out == 2 || Clip_Out == 3);

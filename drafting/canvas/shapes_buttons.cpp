@@ -23,6 +23,7 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_registers.h"
+#include "garment/butting.h"
 #include "garment/circle_button.h"
 #include "garment/hem_fold.h"
 #include "output/out_line.h"

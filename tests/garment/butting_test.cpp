@@ -128,7 +128,7 @@ TEST_F(Butting_Test, SimilarLineCopiesTheTemplateBetweenTheTargetsEnds) {
     ASSERT_EQ(Cur_Line, tmpl);
     Similar_Line_Pick();
     EXPECT_EQ(Sel_Count, 1);
-    EXPECT_EQ(Len_C, 10000);
+    EXPECT_EQ(Len_C[0], 10000);
     Pt_X2 = Pt_Y2 = 777;   // the rubber band has moved the reference point since
     ASSERT_TRUE(Click(100010, 100100));   // near the target's first point
     Similar_Line_Fit();
