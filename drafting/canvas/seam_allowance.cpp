@@ -29,8 +29,6 @@ constexpr int Sewing_Row_Seam = 12;
 // The per-step lists (OffSeg_X1, OffSeg_X2, OffSeg_X4) hold this many lines.
 constexpr int Chain_Capacity = Poly_Capacity;
 
-bool Touch(float x1, float y1, float x2, float y2) { return kernel::Dist(x1, y1, x2, y2) < Touch_Reach; }
-
 // Piece line k := the points of line (layer, line), reversed or not; its count in Aux_Count(k).
 void Piece_From_Line(int k, int layer, int line, bool reversed) {
     const int n = Line_Npts[layer][line];
