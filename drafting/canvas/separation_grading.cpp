@@ -3,9 +3,14 @@
 // leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
+#include "garment/fabric.h"
+
 bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }
 bool Press_Grade_End(class Form2&, int, float, float) { return false; }
 bool Press_Grade_Slash(class Form2&, int, float, float) { return false; }
 bool Press_Text_Edit(class Form2&, int, float, float) { return false; }
-bool Press_Fabric_Class(class Form2&, int, float, float) { return false; }
+bool Press_Fabric_Class(class Form2&, int, float, float) {
+    Fabric_Category();
+    return true;
+}
 bool Press_Part_Separate(class Form2&, int, float, float) { return false; }
