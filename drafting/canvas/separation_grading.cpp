@@ -4,6 +4,7 @@
 #include "drafting/canvas/branches.h"
 
 #include "garment/fabric.h"
+#include "garment/separation.h"
 
 bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }
 bool Press_Grade_End(class Form2&, int, float, float) { return false; }
@@ -13,4 +14,7 @@ bool Press_Fabric_Class(class Form2&, int, float, float) {
     Fabric_Category();
     return true;
 }
-bool Press_Part_Separate(class Form2&, int, float, float) { return false; }
+bool Press_Part_Separate(class Form2&, int, float, float) {
+    Part_Separate();
+    return true;
+}

@@ -1,9 +1,10 @@
-// The fabric-class tool end to end through the drafting window's events.
+// The fabric-class and separation tools end to end through the drafting window's events.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -52,6 +53,49 @@ TEST_F(Fabric_Class_Road, ChosenClassEndsTheGroupOtherPartsKeepTheirs) {
     gestures->Click(150000, 101000);
     EXPECT_EQ(std::fmod(Line_Group[1][4], 100.0f), 9);
     EXPECT_EQ(Line_Group[1][1], Part);
+}
+
+// A 20 x 10 cm square of group 1234501 with a vertical cut across it, drawn from its part.
+class Separation_Road : public Fabric_Class_Road {
+protected:
+    void SetUp() override {
+        Fabric_Class_Road::SetUp();
+        Line_Count[1] = 0;
+        Put_Line(1, {{200000, 300000}, {400000, 300000}});
+        Put_Line(2, {{400000, 300000}, {400000, 400000}});
+        Put_Line(3, {{400000, 400000}, {200000, 400000}});
+        Put_Line(4, {{200000, 400000}, {200000, 300000}});
+        Put_Line(5, {{300000, 280000}, {300000, 420000}});
+        for (int line = 1; line <= 5; ++line) Line_Group[1][line] = Part;
+        Undo_Push();
+    }
+};
+
+TEST_F(Separation_Road, CutSplitsThePartAndMovesTheRightSide) {
+    Parts_Row(16);
+    EXPECT_EQ(Tool_Mode, Mode_Part_Separate);
+    form->Text1.Text("");
+    gestures->Click(300000, 350000);
+    ASSERT_EQ(Line_Count[1], 8);
+    Expect_Points(1, {{200000, 300000}, {300000, 300000}});
+    Expect_Points(3, {{300000, 400000}, {200000, 400000}});
+    Expect_Points(4, {{200000, 400000}, {200000, 300000}});
+    Expect_Points(7, {{300000, 280000}, {300000, 420000}});
+    Expect_Points(2, {{550000, 300000}, {550000, 400000}});
+    Expect_Points(5, {{450000, 300000}, {550000, 300000}});
+    Expect_Points(6, {{550000, 400000}, {450000, 400000}});
+    Expect_Points(8, {{450000, 280000}, {450000, 420000}});
+    for (int line : {1, 3, 4, 7}) EXPECT_EQ(Line_Group[1][line], Part) << line;
+    const float moved = Line_Group[1][2];
+    EXPECT_NE(moved, Part);
+    EXPECT_EQ(std::fmod(moved, 100.0f), 1);
+    for (int line : {5, 6, 8}) EXPECT_EQ(Line_Group[1][line], moved) << line;
+    EXPECT_EQ(Line_Attr[1][7][0], 15);
+    EXPECT_EQ(Line_Attr[1][8][0], 15);
+    EXPECT_EQ(Tool_Mode, 0);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 5);
+    Expect_Points(5, {{300000, 280000}, {300000, 420000}});
 }
 
 }  // namespace
