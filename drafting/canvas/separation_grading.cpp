@@ -3,12 +3,66 @@
 // leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "commands/groups.h"
+#include "commands/line_edit.h"
+#include "commands/placing.h"
+#include "core/geometry/picking.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/moving_copy.h"
+#include "finishing/FormGR.h"
 #include "garment/fabric.h"
+#include "garment/grading.h"
 #include "garment/separation.h"
+#include "render/canvas.h"
+#include "render/font.h"
+#include "render/line_render.h"
 
 bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }
-bool Press_Grade_End(class Form2&, int, float, float) { return false; }
-bool Press_Grade_Slash(class Form2&, int, float, float) { return false; }
+bool Press_Grade_End(class Form2& form, int, float X, float Y) {
+    if (Click_Step != 1) {
+        Pick_Line2();
+        Grip_X = X;
+        Grip_Y = Y;
+        Size_Label_Find();
+        if (Sel_Count2 == 0) form.info.Text(Str_Buf);
+        // The copy that follows the mouse starts where the lines are, so a second click before
+        // any mouse move puts them back unchanged.
+        Load_Moving_Copy(1);
+        Placing = -1;
+        Click_Step = 1;
+        return true;
+    }
+    Undo_Push();
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        for (int k = 1; k <= Line_Npts[Cur_Layer][line]; ++k) {
+            Line_X[Cur_Layer][line][k] = Aux_X[i][k];
+            Line_Y[Cur_Layer][line][k] = Aux_Y[i][k];
+        }
+    }
+    Undo_Push();
+    Click_Step = 2;
+    Sel_Count = 0;
+    Sel_Count2 = 0;
+    Placing = 0;
+    Canvas_Copy_Pen();
+    Cmd_Name = "";
+    Redraw_All();
+    return true;
+}
+
+bool Press_Grade_Slash(class Form2&, int, float, float) {
+    Pick_Line4();
+    if (Cur_Line < 1) return false;
+    Group_Value = Line_Group[Cur_Layer][Cur_Line];
+    Arg_Line1 = Cur_Line;
+    Grade_Tool(FormGR().Size_Name_Texts());
+    return true;
+}
 bool Press_Text_Edit(class Form2&, int, float, float) { return false; }
 bool Press_Fabric_Class(class Form2&, int, float, float) {
     Fabric_Category();

@@ -1,4 +1,4 @@
-// The fabric-class and separation tools end to end through the drafting window's events.
+// The fabric-class, separation and size take-out tools end to end through the drafting window's events.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,8 @@
 #include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "garment/fabric.h"
+#include "garment/grading.h"
+#include "render/font.h"
 #include "platform/simulate.h"
 #include "render/draw_state.h"
 
@@ -96,6 +98,44 @@ TEST_F(Separation_Road, CutSplitsThePartAndMovesTheRightSide) {
     Undo_Back();
     EXPECT_EQ(Line_Count[1], 5);
     Expect_Points(5, {{300000, 280000}, {300000, 420000}});
+}
+
+// The three-line part graded to one size twice as large about (400000, 400000): line 5 and on
+// hold the base label "< Size 9 >", lines 6..8 the copy, line 9 its label "< Size 5 >".
+class Take_Out_Road : public Fabric_Class_Road {
+protected:
+    void SetUp() override {
+        Fabric_Class_Road::SetUp();
+        Grade_Table[1 + 11 * 10] = 2;
+        for (int row = 1; row <= 4; ++row) Grade_Table[1 + 11 * row] = 2;
+        Arg_Line1 = 1, Arg_Point = 1, Cur_Layer = 1, Group_Value = Part;
+        Grade_Tool({"5", "7", "9", "11", "13", "15"});
+        Undo_Push();
+    }
+};
+
+TEST_F(Take_Out_Road, TwoClicksMoveOneSizeAndOneUndoPutsItBack) {
+    ASSERT_EQ(Line_Count[1], 9);
+    Expect_Points(7, {{800000, 400000}, {800000, 600000}});
+    Parts_Row(26);
+    EXPECT_EQ(Tool_Mode, Mode_Grade_End);
+    gestures->Click(801000, 500000);
+    EXPECT_EQ(Str_Buf, "< Size 5 >");
+    EXPECT_EQ(Sel_Count, 4);
+    gestures->Move(901000, 500000, 0);
+    gestures->Click(901000, 500000);
+    Expect_Points(7, {{900000, 400000}, {900000, 600000}});
+    Expect_Points(2, {{600000, 400000}, {600000, 500000}});
+    EXPECT_EQ(Click_Step, 0);
+    Undo_Back();
+    Expect_Points(7, {{800000, 400000}, {800000, 600000}});
+}
+
+TEST_F(Take_Out_Road, SecondClickWithoutAMoveLeavesThePartsWhereTheyAre) {
+    Parts_Row(26);
+    gestures->Click(801000, 500000);
+    gestures->Click(901000, 500000);
+    Expect_Points(7, {{800000, 400000}, {800000, 600000}});
 }
 
 }  // namespace
