@@ -3,6 +3,9 @@
 // leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
+#include <cmath>
+#include <string>
+
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/groups.h"
@@ -17,9 +20,19 @@
 #include "garment/fabric.h"
 #include "garment/grading.h"
 #include "garment/separation.h"
+#include "app/layout_screen.h"
+#include "app/options.h"
+#include "core/basic/basic.h"
 #include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/text_elements.h"
 #include "render/font.h"
 #include "render/line_render.h"
+
+namespace {
+constexpr std::int16_t Text_Kind = 98;
+constexpr std::int16_t Edit_Colour = 12;
+}  // namespace
 
 bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }
 bool Press_Grade_End(class Form2& form, int, float X, float Y) {
@@ -63,7 +76,34 @@ bool Press_Grade_Slash(class Form2&, int, float, float) {
     Grade_Tool(FormGR().Size_Name_Texts());
     return true;
 }
-bool Press_Text_Edit(class Form2&, int, float, float) { return false; }
+bool Press_Text_Edit(class Form2& form, int, float, float) {
+    Pick_Line3();
+    if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] != Text_Kind) return false;
+    const int line = Cur_Line;
+    Cmd_Name = "";
+    Arg_Line1 = std::int16_t(line);
+    Cur_Layer = 1;
+    Ref_Line = std::int16_t(line);
+    Draw_Colour = Edit_Colour;
+    VText_Render();
+    form.Frm_Txt変更.Visible(true);
+    form.Text_Txt変更.Text(basic::Trim(Line_Name[1][line]));
+    // The size in millimetres, one decimal, cut down after adding 10 units.
+    const double height = std::hypot(double(Line_X[1][line][4]) - Line_X[1][line][1], double(Line_Y[1][line][4]) - Line_Y[1][line][1]);
+    Text_Size = float(std::floor((height + 10) / 100) / 10);
+    const std::string size = basic::Trim(basic::Str(Text_Size));
+    for (int i = 0; i < form.L1.ListCount(); ++i)
+        if (form.L1.List(i) == size) form.L1.ListIndex(i);
+    form.Text4.Text(size);
+    form.Text5.Text(size);
+    form.Text_Txt変更.SetFocus();
+    if (Screen_Res == "1024x768" && Opt_Flags != 0) {
+        Geo_X0 = Screen_W * 0.85f;
+        Geo_Y0 = Screen_H * 0.54f;
+        Cursor_To_Canvas();
+    }
+    return true;
+}
 bool Press_Fabric_Class(class Form2&, int, float, float) {
     Fabric_Category();
     return true;

@@ -1,7 +1,8 @@
-// The fabric-class, separation and size take-out tools end to end through the drafting window's events.
+// The fabric-class, separation, size take-out and text-edit tools end to end through the drafting window's events.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -136,6 +137,34 @@ TEST_F(Take_Out_Road, SecondClickWithoutAMoveLeavesThePartsWhereTheyAre) {
     gestures->Click(801000, 500000);
     gestures->Click(901000, 500000);
     Expect_Points(7, {{800000, 400000}, {800000, 600000}});
+}
+
+// A click on a vector text opens the change panel with its text and its height in mm.
+TEST_F(Fabric_Class_Road, TextEditOpensThePanelWithTextAndSize) {
+    struct Case {
+        float height;
+        int kind;
+        const char* size;  // nullptr: the click does nothing
+    };
+    const Case cases[] = {{4990, 98, "5"}, {4989, 98, "4.9"}, {4990, 99, nullptr}, {4990, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height + c.kind);
+        Line_Count[1] = 4;
+        Put_Line(5, {{800000, 800000}, {830000, 800000}, {830000, 800000 - c.height}, {800000, 800000 - c.height},
+                     {800000, 800000}}, c.kind);
+        Line_Name[1][5] = "  ABC" + std::string(45, ' ');
+        form->Frm_Txt変更.Visible(false);
+        form->Text4.Text("");
+        Tool_Mode = Mode_Text_Edit;
+        Cmd_Name = "x";
+        gestures->Click(815000, 800000);
+        EXPECT_EQ(form->Frm_Txt変更.Visible(), c.size != nullptr);
+        if (!c.size) continue;
+        EXPECT_EQ(form->Text_Txt変更.Text(), "ABC");
+        EXPECT_EQ(form->Text4.Text(), c.size);
+        EXPECT_EQ(form->Text5.Text(), c.size);
+        EXPECT_EQ(Cmd_Name, "");
+    }
 }
 
 }  // namespace
