@@ -15,10 +15,14 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/moving_copy.h"
 #include "finishing/FormGR.h"
 #include "garment/fabric.h"
 #include "garment/grading.h"
+#include "garment/std_curve.h"
+#include "render/caption.h"
+#include "app/messages.h"
 #include "garment/separation.h"
 #include "app/layout_screen.h"
 #include "app/options.h"
@@ -32,9 +36,45 @@
 namespace {
 constexpr std::int16_t Text_Kind = 98;
 constexpr std::int16_t Edit_Colour = 12;
+constexpr std::int16_t Button_Kind = 10;
+constexpr int Msg_Next_Line = 16;
 }  // namespace
 
-bool Press_Armhole_Curve(class Form2&, int, float, float) { return false; }
+bool Press_Armhole_Curve(class Form2& form, int, float X, float Y) {
+    if (Click_Step == 0) {
+        // The first line is measured like the first line of the measuring tools.
+        Grip_X = X;
+        Grip_Y = Y;
+        Pick_Line4();
+        Cmd_Name = "測定グループ";
+        if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] == Button_Kind) return true;
+        const std::int16_t line = Cur_Line;
+        Draw_Line_Hilite();
+        Ref_Line = line;
+        Measure_Tool();
+        Len_C = float(Len_Result);
+        Measure_Caption();
+        Click_Step = 1;
+        Info_Hilite();
+        form.info.Text("        < " + Cmd_Name + " >" + Msg_Table[Msg_Next_Line]);
+        Sel_List[1] = line;
+        Sel_Count = 1;
+        return true;
+    }
+    Cmd_Name = "";
+    Grip_X2 = X;
+    Grip_Y2 = Y;
+    Pick_Line4();
+    if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] == Button_Kind) return true;
+    if (Std_Curve_Name == "丸付けFAH" || Std_Curve_Name == "平付けFAH") {
+        Armhole_Front();
+    } else if (Std_Curve_Name == "丸付けBAH" || Std_Curve_Name == "平付けBAH") {
+        Armhole_Back();
+    }
+    Draw_Line();
+    Click_Step = 2;
+    return true;
+}
 bool Press_Grade_End(class Form2& form, int, float X, float Y) {
     if (Click_Step != 1) {
         Pick_Line2();

@@ -1,4 +1,4 @@
-// The fabric-class, separation, size take-out and text-edit tools end to end through the drafting window's events.
+// The fabric-class, separation, size take-out, text-edit and armhole tools end to end through the drafting window's events.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "drafting/canvas_gestures.h"
 #include "garment/fabric.h"
 #include "garment/grading.h"
+#include "garment/std_curve.h"
 #include "render/font.h"
 #include "platform/simulate.h"
 #include "render/draw_state.h"
@@ -164,6 +165,27 @@ TEST_F(Fabric_Class_Road, TextEditOpensThePanelWithTextAndSize) {
         EXPECT_EQ(form->Text4.Text(), c.size);
         EXPECT_EQ(form->Text5.Text(), c.size);
         EXPECT_EQ(Cmd_Name, "");
+    }
+}
+
+// Shoulder line then side line: the back armhole joins them; another name only redraws.
+TEST_F(Fabric_Class_Road, ArmholeBetweenShoulderAndSideLines) {
+    for (const char* name : {"平付けBAH", "袖"}) {
+        SCOPED_TRACE(name);
+        Line_Count[1] = 0;
+        Put_Line(1, {{400000, 400000}, {300000, 400000}});
+        Put_Line(2, {{450000, 800000}, {450000, 600000}});
+        Std_Curve_Name = name;
+        Tool_Mode = Mode_Armhole_Curve;
+        Click_Step = 0;
+        gestures->Click(350000, 401000);
+        EXPECT_EQ(Click_Step, 1);
+        EXPECT_EQ(Cmd_Name, "測定グループ");
+        gestures->Click(451000, 700000);
+        EXPECT_EQ(Click_Step, 0);
+        const bool built = std::string(name) == "平付けBAH";
+        ASSERT_EQ(Line_Count[1], built ? 3 : 2);
+        if (built) EXPECT_EQ(Line_Npts[1][3], 7);
     }
 }
 
