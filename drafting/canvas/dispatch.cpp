@@ -19,7 +19,7 @@ constexpr std::array Routes = {
     Canvas_Route{Mode_Armhole_Curve, &Press_Armhole_Curve, Tail},
     Canvas_Route{Mode_Line, &Press_Line},
     Canvas_Route{Mode_Polyline, &Press_Polyline},
-    Canvas_Route{Mode_Grade_End, &Press_Grade_End, Tail},
+    Canvas_Route{Mode_Grade_End, &Press_Grade_End},
     Canvas_Route{Mode_Cross_Notch_Mid, &Press_Cross_Notch_Mid},
     Canvas_Route{Mode_Grade_Slash, &Press_Grade_Slash},
     Canvas_Route{Mode_Scale_Sel, &Press_Scale_Sel},

@@ -98,13 +98,13 @@ bool Press_Grade_End(class Form2& form, int, float X, float Y) {
         }
     }
     Undo_Push();
-    Click_Step = 2;
     Sel_Count = 0;
     Sel_Count2 = 0;
     Placing = 0;
     Canvas_Copy_Pen();
     Cmd_Name = "";
     Redraw_All();
+    Click_Step = 0;   // mode 10 is not among the modes of the shared step: it ends here
     return true;
 }
 
