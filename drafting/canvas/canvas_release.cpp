@@ -29,11 +29,14 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
 #include "drafting/menus/menu_registers.h"
+#include "garment/fabric.h"
+#include "output/out_line.h"
 #include "platform/dialogs.h"
 #include "render/canvas.h"
 #include "render/caption.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"
+#include "render/font.h"
 #include "render/line_render.h"
 #include "render/number_format.h"
 #include "render/text_elements.h"
@@ -237,6 +240,45 @@ void Release_Measurement(class Form2& form, int Shift, float X, float Y) {
     Mode_Name = "";
 }
 
+namespace {
+
+// Moves every point of the selected lines of layer 1 by (-dx, -dy).
+void Shift_Selection(float dx, float dy) {
+    for (int i = 1; i <= Sel_Count; ++i) {
+        const int line = Sel_List[i];
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
+            Line_X[1][line][k] -= dx;
+            Line_Y[1][line][k] -= dy;
+        }
+    }
+}
+
+// Across the fabric a dropped part is pushed towards smaller X against the nearest line on its
+// left (or Fabric_Left), then towards larger Y against the nearest line beyond it (or
+// Fabric_Top), 1 cm clear of it each time.
+void Marking_Push_Across() {
+    Fabric_Marking_Orient();
+    const float x0 = Sel_Xmin;
+    Sel_Xmin = Fabric_Left;
+    Sel_Xmax = x0 - 5000;
+    Fabric_Layout();
+    Delta_X = x0 - Pt_X0 - 10000;
+    Erase_Sel();
+    Shift_Selection(Delta_X, 0);
+    Disp_Sel();
+    Fabric_Marking_Orient();
+    const float y1 = Sel_Ymax;
+    Sel_Ymin = y1 + 1000;
+    Sel_Ymax = Fabric_Top + 1000;
+    Fabric_Layout();
+    if (Pt_Y0 > Fabric_Top) Pt_Y0 = Fabric_Top;
+    Delta_Y = y1 - Pt_Y0 + 10000;
+    Erase_Sel();
+    Shift_Selection(0, Delta_Y);
+}
+
+}  // namespace
+
 void Release_Marking_Drop() {
     Cur_Layer = 1;
     Undo_Push();
@@ -256,6 +298,11 @@ void Release_Marking_Drop() {
     Marking_Drag = 0;
     Click_Step = 1;
     Placing = 0;
+    if (Layout_Kind == "Zarn") Marking_Push_Across();
+    Fabric_Length();
+    class Form2& form = Form2();
+    form.Text1.Text(Str_Buf);
+    form.Text2.Text("");
     for (int line = 1; line <= Line_Count[1]; ++line) {
         Cur_Line = static_cast<std::int16_t>(line);
         Draw_Line();

@@ -26,9 +26,13 @@ void Release_Palette_Click();
 // Sel_Count2, Draw_Colour, Menu_Kind, Form2.info and the entry boxes.
 void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float Y2);
 // Step 4, the drop of the fabric-marking drag (Marking_Drag = -1): the part's lines on layer 1
-// take the points of the moved copy, between two undo snapshots, and layer 1 is drawn again.
-// Reads Sel_Count, Sel_List, Aux_X/Y; writes Cur_Layer (1), Cur_Line, Cmd_Name (""),
-// Marking_Drag (0), Click_Step (1), Placing (0), Draw_Colour.
+// take the points of the moved copy; across the fabric (Layout_Kind "Zarn") the part is pushed
+// against its neighbours; the fabric length goes into the upper box, the lower one empties;
+// between two undo snapshots, and layer 1 is drawn again.
+// Reads Sel_Count, Sel_List, Aux_X/Y, Layout_Kind, Fabric_Left, Fabric_Top; writes Cur_Layer
+// (1), Cur_Line, Cmd_Name (""), Marking_Drag (0), Click_Step (1), Placing (0), Draw_Colour,
+// Delta_X/Y, Form2.Text1/Text2 and what Fabric_Marking_Orient, Fabric_Layout and
+// Fabric_Length write.
 void Release_Marking_Drop();
 // Step 13, the manual part box (X1, Y1)-(X2, Y2), model units, of mode 19: the lines it takes
 // become one new part (Group_From_Selection); more than 500 lines are refused in red.

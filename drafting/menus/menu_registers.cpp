@@ -8,7 +8,6 @@ float Pan_X, Pan_Y;
 float Pan_X0, Pan_Y0;
 std::int16_t Pick_Colour;
 std::int16_t Ortho_Step;
-std::string Layout_Kind;
 
 namespace {
 void Menu_Registers_Reset() {
@@ -17,7 +16,6 @@ void Menu_Registers_Reset() {
     Pan_X = Pan_Y = Pan_X0 = Pan_Y0 = 0;
     Pick_Colour = 0;
     Ortho_Step = 15;
-    Layout_Kind.clear();
 }
 const basic::Shared_State_Reset menu_registers_reset{&Menu_Registers_Reset};
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "garment/fabric.h"
+
 // -1 while a tool chosen by a canvas key runs (the menus then leave the focus alone); 0 after
 // a main-menu click.
 extern std::int16_t Key_Command;
@@ -21,8 +23,7 @@ extern std::int16_t Pick_Colour;
 // 15 while the orthogonal constraint box is ticked, 1,000 while it is not.
 extern std::int16_t Ortho_Step;
 
-// Direction fabric marking lays the parts: "Velk" (along the fabric) or "Zarn" (across).
-extern std::string Layout_Kind;
+// Layout_Kind, the direction fabric marking lays the parts, is garment/fabric.h's.
 
 // Layout_Kind from the last fabric frame (kind code 11) of layer 1: "Velk" when it is higher
 // than wide, else "Zarn"; without a frame Layout_Kind stays. Reads layer 1's lines.
