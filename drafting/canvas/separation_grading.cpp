@@ -52,7 +52,7 @@ bool Press_Armhole_Curve(class Form2& form, int, float X, float Y) {
         Draw_Line_Hilite();
         Ref_Line = line;
         Measure_Tool();
-        Len_C = float(Len_Result);
+        Len_C[0] = float(Len_Result);
         Measure_Caption();
         Click_Step = 1;
         Info_Hilite();
