@@ -46,6 +46,7 @@ void Form袖::Form_Load() {
     Left(Far_Away);
     Frm_ダーツ山.Move(-Far_Away, 0, 271, 831);
     Img_ダーツ山.Move(0, 0, 3075, 9720);
+    Img_ダーツ山.Picture(platform::LoadPicture(Dart_Help_Picture));
     Textダーツ角度.Move(1580, 8860, 600, 270);
     Textダーツ角度.FontSize(9);
     Textダーツ角度.Text("0");

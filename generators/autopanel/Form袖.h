@@ -21,6 +21,10 @@ protected:
     void Form_Activate() override;
 };
 
+// The dart page's help picture in the program folder, drawn by the build
+// (tools/help_pictures).
+inline constexpr const char* Dart_Help_Picture = "temp\\dart_help.bmp";
+
 // The panel, created (loaded and hidden) on first use.
 class Form袖& Form袖();
 
