@@ -13,6 +13,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "commands/thinning.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -252,12 +253,20 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
         {56, Mode_Add_Point, "端点"},           {59, Mode_Point_Split, nullptr},
         {50, Mode_Join, nullptr},               {40, Mode_Smooth1, nullptr},
     };
-    // Rows 2 to 5 (corner split, thinning, thinning by clicks, keeping chosen points) come later.
-    static const char* const later_rows[] = {"角の分離", "中間点の清掃", "中間点の清掃", "必要点の抽出"};
     if (row == 1) {
         DXF_Import();
-    } else if (row >= 2 && row <= 5) {
-        Not_Ready_Notice(later_rows[row - 2]);
+    } else if (row == 2) {
+        info.Text(Msg_Table[294]);
+        Lines_Split_Corners();
+    } else if (row == 3) {
+        info.Text(Msg_Table[296]);
+        Lines_Thin_All();
+    } else if (row == 4) {
+        info.Text(Msg_Table[296]);
+        Tool_Mode = Mode_Thin_Points;
+    } else if (row == 5) {
+        // Keeping chosen points comes later.
+        Not_Ready_Notice("必要点の抽出");
     } else if (row >= 6 && row <= 11) {
         const Mode_Row& r = mode_rows[row - 6];
         info.Text(Msg_Table[r.message]);

@@ -405,15 +405,23 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
     EXPECT_EQ(Tool_Mode, Mode_Add_Point);
     EXPECT_EQ(Cmd_Name, "端点");
 
-    // Rows 2 to 5 come later: the notice, nothing armed.
-    const char* const later[] = {"角の分離", "中間点の清掃", "中間点の清掃", "必要点の抽出"};
-    for (int row = 2; row <= 5; ++row) {
-        SCOPED_TRACE(row);
+    // Rows 2 and 3 run on the drawing at once and arm nothing; row 4 arms the thinning by clicks.
+    const int run_rows[][2] = {{2, 294}, {3, 296}};
+    for (const auto& r : run_rows) {
+        SCOPED_TRACE(r[0]);
         Tool_Mode = 0;
-        Press(f->Pic_DXF, 0.5f, static_cast<float>(row) - 0.5f);
+        Press(f->Pic_DXF, 0.5f, static_cast<float>(r[0]) - 0.5f);
         EXPECT_EQ(Tool_Mode, 0);
-        EXPECT_EQ(f->info.Text(), std::string("        < ") + later[row - 2] + " >    この機能はまだ組み込まれていません。");
+        EXPECT_EQ(f->info.Text(), Msg_Table[r[1]]);
     }
+    Press(f->Pic_DXF, 0.5f, 3.5f);
+    EXPECT_EQ(Tool_Mode, Mode_Thin_Points);
+    EXPECT_EQ(f->info.Text(), Msg_Table[296]);
+    // Row 5 comes later: the notice, nothing armed.
+    Tool_Mode = 0;
+    Press(f->Pic_DXF, 0.5f, 4.5f);
+    EXPECT_EQ(Tool_Mode, 0);
+    EXPECT_EQ(f->info.Text(), "        < 必要点の抽出 >    この機能はまだ組み込まれていません。");
 
     // Row 13 and below show only their number.
     Press(f->Pic_DXF, 0.5f, 12.5f);
