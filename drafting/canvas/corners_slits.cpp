@@ -1,20 +1,116 @@
 // Branches of the canvas for this family: slash and spread, hem flare, marks, slits and corner
-// rounding, and the DXF point thinning. A branch whose tool is not built yet does nothing: the
-// press only leaves the registers of the frame.
+// rounding, and the DXF point thinning. Where the tool a branch hands its clicks to is not
+// built yet, the branch does its own part and shows the notice that the tool comes later.
+#include <string>
+
+#include "app/messages.h"
+#include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/flips.h"
+#include "commands/line_edit.h"
 #include "commands/placing.h"
 #include "commands/thinning.h"
+#include "core/basic/basic.h"
+#include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "garment/corners.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
 #include "render/line_render.h"
 
-bool Press_Slash_Spread(class Form2&, int, float, float) { return false; }
-bool Press_Point_Mark(class Form2&, int, float, float) { return false; }
-bool Press_Hem_Flare(class Form2&, int, float, float) { return false; }
+namespace {
+
+constexpr int Kind_Symbols = 10;
+constexpr int Msg_Spread_Centre = 147;
+constexpr int Msg_Same_Line = 12;
+constexpr int Msg_Next_Line = 16;
+constexpr std::int16_t Rubber_Erase_Colour = 8;
+
+}  // namespace
+
+// Mode 3032: the spread point, then the centre; only with a selection and an amount typed.
+bool Press_Slash_Spread(class Form2& form, int, float, float) {
+    if (Sel_Count < 1 || basic::Val(form.Text1.Text()) == 0) return false;
+    Selection_BBox();
+    Snap_Point();
+    if (Click_Step == 0) {
+        Pt_X1 = Box_X1;
+        Pt_Y1 = Box_Y1;
+        Click_Step = 1;
+        form.Pic2.SetFocus();
+        Info_Hilite();
+        form.info.Text(Msg_Table[Msg_Spread_Centre]);
+        Pt_X2 = Pt_X1;
+        Pt_Y2 = Pt_Y1;
+        Cmd_Name = "寸法回転";
+        Rubber_On = -1;
+        return true;
+    }
+    Rubber_On = 0;
+    Draw_Colour = Rubber_Erase_Colour;
+    Draw_Work_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
+    Canvas_Copy_Pen();
+    Val_E = Typed_Model_Length(form.Text1.Text());
+    Slash_Spread_Tool();
+    return true;
+}
+
+// Mode 3050: the palette's mark at the clicked middle point or joint; the zipper stop and the
+// facing finish then hand their name to the text stamp.
+bool Press_Point_Mark(class Form2& form, int, float, float) {
+    Pick_Line2();
+    if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] >= Kind_Symbols) return true;
+    Group_Value = Line_Group[Cur_Layer][Cur_Line];
+    Not_Ready_Notice(Tool_Name);
+    if (Tool_Name == "ファスナー止まり" || Tool_Name == "行って来い始末") {
+        form.Text3.Text(Tool_Name);
+        form.Text5.Text("4");
+        Cmd_Name = "text_回転";
+        Text_Pending = -1;
+        Line_Colour = 7;
+        Tool_Mode = Mode_Text_Stamp;
+    }
+    Sel_Count = 0;
+    return true;
+}
+
+// Mode 3038: the centre line, then the side line.
+bool Press_Hem_Flare(class Form2& form, int, float, float) {
+    Pick_Line4();
+    if (Click_Step == 1) {
+        if (Cur_Line < 1) return true;
+        Sel_List[2] = Cur_Line;
+        if (Sel_List[2] == Sel_List[1]) {
+            Msg_Text = "        < " + std::string(Cmd_Name) + " >" + Msg_Table[Msg_Same_Line];
+            Info_Msg();
+            return true;
+        }
+        Erase_Line();
+        Cur_Line = Sel_List[1];
+        Erase_Line();
+        // The hem curve comes later: the two lines are shown again as they were.
+        Not_Ready_Notice("裾カーブ作成");
+        Sel_Count = 2;
+        Disp_Sel();
+        Sel_Count = 0;
+        Click_Step = 2;
+        return true;
+    }
+    if (Line_Count[Cur_Layer] >= Line_Capacity || Cur_Line < 1) return true;
+    Draw_Line_Hilite();
+    Sel_Count = 1;
+    Sel_List[1] = Cur_Line;
+    Click_Step = 1;
+    form.info.Text("        < 裾フレアー >" + Msg_Table[Msg_Next_Line]);
+    return true;
+}
 
 bool Press_Slit(class Form2&, int, float, float) {
     Corner_Cut_Tool();
