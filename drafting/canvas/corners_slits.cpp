@@ -21,6 +21,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "garment/corners.h"
+#include "garment/mark_tools.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -68,7 +69,7 @@ bool Press_Point_Mark(class Form2& form, int, float, float) {
     Pick_Line2();
     if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] >= Kind_Symbols) return true;
     Group_Value = Line_Group[Cur_Layer][Cur_Line];
-    Not_Ready_Notice(Tool_Name);
+    Point_Mark_Tool();
     if (Tool_Name == "ファスナー止まり" || Tool_Name == "行って来い始末") {
         form.Text3.Text(Tool_Name);
         form.Text5.Text("4");
@@ -149,7 +150,10 @@ bool Press_Corner_Mark(class Form2&, int, float, float) {
         Round_Corner_2Lines();
         Click_Step = 2;
     } else if (Tool_Name == "二線合印") {
-        Not_Ready_Notice(Tool_Name);
+        Two_Line_Mark();
+        // Every further click marks against the same first line.
+        Tool_Name = "二線合印";
+        Click_Step = 1;
     }
     return true;
 }

@@ -136,20 +136,40 @@ TEST_F(Corners_Window, SlashSpreadHemAndMarkBranches) {
     EXPECT_EQ(Click_Step, 1);
     EXPECT_EQ(form->info.Text(), "        < 裾フレアー >" + Msg_Table[12]);
 
-    // Marks: a text is ignored; the zipper stop hands its name to the text stamp.
+    // Marks: a text is ignored; the zipper stop at the joint, then its name to the text stamp.
     Click_Step = 0;
     Put_Line(3, {{500000, 500000}, {510000, 500000}}, 10);
     Arm(Mode_Point_Mark, "", "");
     Tool_Name = "ファスナー止まり";
     gestures->Click(505000, 500000);
     EXPECT_EQ(Tool_Mode, Mode_Point_Mark);
-    gestures->Click(250000, 300000);
+    EXPECT_EQ(Line_Count[1], 3);
+    gestures->Click(200000, 300000);
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_Attr[1][4][6], 3);
     EXPECT_EQ(form->Text3.Text(), "ファスナー止まり");
     EXPECT_EQ(form->Text5.Text(), "4");
     EXPECT_EQ(Cmd_Name, "text_回転");
     EXPECT_EQ(Text_Pending, -1);
     EXPECT_EQ(Line_Colour, 7);
     EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
+}
+
+TEST_F(Corners_Window, TwoLineMarkMarksEveryFurtherLineAgainstTheFirst) {
+    Worked_Corner();
+    Put_Line(3, {{200000, 300000}, {100000, 300000}});
+    Arm(Mode_Corner_Mark, "", "");
+    Mode_Name = "";
+    Tool_Name = "二線合印";
+    gestures->Click(250000, 300000);
+    gestures->Click(200000, 350000);
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_Attr[1][4][6], 3);
+    EXPECT_EQ(Click_Step, 1);
+    EXPECT_EQ(Tool_Name, "二線合印");
+    gestures->Click(150000, 300000);
+    ASSERT_EQ(Line_Count[1], 5);
+    EXPECT_EQ(Line_Attr[1][5][6], 3);
 }
 
 }  // namespace
