@@ -25,6 +25,8 @@ public:
     virtual void Set_ForeColor(std::string_view control, Rgb colour) = 0;
     virtual void Set_Visible(std::string_view control, bool visible) = 0;
     virtual void Set_Left(std::string_view control, double left) = 0;
+    // Puts the keyboard focus into the control.
+    virtual void Set_Focus(std::string_view control) = 0;
     // Prints a text at (x, y) in the picture box's own scale, without clearing it.
     virtual void Print(std::string_view control, float x, float y, std::string_view text) = 0;
     // The window's right-click finisher Form2.Botton_2.
@@ -47,6 +49,7 @@ public:
     std::map<std::string, bool, std::less<>> visible;
     std::map<std::string, double, std::less<>> left;
     std::vector<Printed> printed;
+    std::string focused;  // the control that last received the focus
     int botton_2_calls = 0;
     int menu_panel_top_calls = 0;
 
@@ -56,6 +59,7 @@ public:
     void Set_ForeColor(std::string_view control, Rgb colour) override;
     void Set_Visible(std::string_view control, bool shown) override;
     void Set_Left(std::string_view control, double value) override;
+    void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;

@@ -59,6 +59,8 @@ void Form2_Link::Print(std::string_view control, float x, float y, std::string_v
     box->Print(text);
 }
 
+void Form2_Link::Set_Focus(std::string_view control) { Named(control).SetFocus(); }
+
 void Form2_Link::Botton_2() { form_.Botton_2(); }
 
 void Form2_Link::Menu_Panel_Top() { ::Menu_Panel_Top(); }

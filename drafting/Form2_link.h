@@ -23,6 +23,7 @@ public:
     void Set_ForeColor(std::string_view control, Rgb colour) override;
     void Set_Visible(std::string_view control, bool visible) override;
     void Set_Left(std::string_view control, double left) override;
+    void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;

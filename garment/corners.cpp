@@ -52,6 +52,7 @@ bool Typed_Distance_Taken() {
     Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
     if (Input_Len > Corner_Min_Distance) return true;
     Drafting().Set_Text("Text1", "");
+    Drafting().Set_Focus("Text1");
     Show_Message("       < " + Mode_Name + " >" + Msg_Table[4]);
     return false;
 }

@@ -13,7 +13,7 @@ constexpr float Slit_Tip_Depth = 8000;
 // One click of mode 4050: the line nearest the mouse (Pick_Line2) at its nearest vertex; at a
 // middle point the line is split there first, at an end the first two lines ending within 100
 // units (X and Y) make the corner. Then Slit_Compute for "切り込み", else Round_Corner.
-// Refusals: R too small (message 4, box emptied), no joint, a leg point within R.
+// Refusals: R too small (message 4, box emptied and focused), no joint, a leg point within R.
 // Reads Form2.Text1, Cmd_Name, Mode_Name, Mouse_X/Y; writes Input_Len (R), the lines, Src_Layer/Src_Line,
 // Sel_List/Sel_Count, Dist_Arg, the traces and auxiliary polylines 0..2, Geo_X1..Geo_Y3,
 // Box_X1/Y1, Cur_Line; undo snapshots around the change (one before a split).

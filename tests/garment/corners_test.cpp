@@ -120,6 +120,7 @@ TEST_F(Corners_Test, Refusals) {
         SCOPED_TRACE(c.name);
         Line_Count[1] = 0;
         Msg_Text.clear();
+        Headless_Drafting().focused.clear();
         if (c.single_line) {
             Add_Points({{300000, 300000}, {200000, 300000}});
         } else {
@@ -131,6 +132,7 @@ TEST_F(Corners_Test, Refusals) {
         EXPECT_EQ(Line_Count[1], lines);
         EXPECT_EQ(Msg_Text, c.info);
         EXPECT_EQ(Drafting().Text("Text1"), c.box_after);
+        EXPECT_EQ(Headless_Drafting().focused, c.box_after[0] == 0 ? "Text1" : "");
     }
     // A middle point too close to its neighbour: refused before the split.
     Line_Count[1] = 0;
