@@ -1,6 +1,5 @@
 // Branches of the canvas for this family: slash and spread, hem flare, marks, slits and corner
-// rounding, and the DXF point thinning. Where the tool a branch hands its clicks to is not
-// built yet, the branch does its own part and shows the notice that the tool comes later.
+// rounding, and the DXF point thinning.
 #include <string>
 
 #include "app/messages.h"
@@ -21,6 +20,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "garment/corners.h"
+#include "garment/hem_fold.h"
 #include "garment/mark_tools.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -32,6 +32,7 @@ constexpr int Kind_Symbols = 10;
 constexpr int Msg_Spread_Centre = 147;
 constexpr int Msg_Same_Line = 12;
 constexpr int Msg_Next_Line = 16;
+constexpr int Msg_Hem_Curve = 213;
 constexpr std::int16_t Rubber_Erase_Colour = 8;
 
 }  // namespace
@@ -96,12 +97,11 @@ bool Press_Hem_Flare(class Form2& form, int, float, float) {
         Erase_Line();
         Cur_Line = Sel_List[1];
         Erase_Line();
-        // The hem curve comes later: the two lines are shown again as they were.
-        Not_Ready_Notice("裾カーブ作成");
-        Sel_Count = 2;
-        Disp_Sel();
+        Hem_Flare_Tool();
         Sel_Count = 0;
         Click_Step = 2;
+        Info_Hilite();
+        form.info.Text(Msg_Table[Msg_Hem_Curve]);
         return true;
     }
     if (Line_Count[Cur_Layer] >= Line_Capacity || Cur_Line < 1) return true;

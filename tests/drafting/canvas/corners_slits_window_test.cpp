@@ -135,6 +135,12 @@ TEST_F(Corners_Window, SlashSpreadHemAndMarkBranches) {
     gestures->Click(250000, 300000);
     EXPECT_EQ(Click_Step, 1);
     EXPECT_EQ(form->info.Text(), "        < 裾フレアー >" + Msg_Table[12]);
+    // The side line: the hem arc is added and the tool waits for the next centre line.
+    gestures->Click(200000, 350000);
+    EXPECT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(form->info.Text(), Msg_Table[213]);
+    Line_Count[1] = 2;
 
     // Marks: a text is ignored; the zipper stop at the joint, then its name to the text stamp.
     Click_Step = 0;
