@@ -10,6 +10,7 @@
 #include "app/undo_steps.h"
 #include "commands/groups.h"
 #include "commands/line_edit.h"
+#include "commands/parts_fixes.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -149,11 +150,100 @@ void Delete(class Form2& form) {
     form.Menu_main();
 }
 
+
+// Copies the selected lines of layer 1 into slots 1..Sel_Count of layer 0, in selection order.
+void Selection_To_Layer0() {
+    Line_Count[0] = Sel_Count;
+    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+}
+
+// Layer 1 becomes the lines of layer 0, slot by slot.
+void Layer0_To_Layer1() {
+    Line_Count[1] = Line_Count[0];
+    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+}
+
+void Main_Menu_Back(class Form2& form) {
+    Menu_Kind = 1;
+    form.Menu_main();
+}
+
+// Row 23: the selection highlighted and the connection fix armed, unless ten connections
+// are already recorded.
+void Join_Fix() {
+    Cmd_Name = "繋がり修正";
+    Redraw_All();
+    for (int k = 1; k <= Sel_Count; ++k) {
+        Cur_Line = Sel_List[k];
+        Draw_Line_Hilite();
+    }
+    if (Link_Count >= 11) {
+        Msg_Text = Msg_Table[171];
+        Info_Msg();
+    } else {
+        Form2().info.Text(Msg_Table[167]);
+        Empty_Text1();
+        Tool_Mode = Mode_Join_Fix;
+    }
+    Pointer_Return();
+}
+
+// Row 26: everything but the selected lines removed; they stay in selection order.
+void Keep_Only_Selection(class Form2& form) {
+    if (Sel_Count <= 0) return;
+    Selection_To_Layer0();
+    Undo_Push();
+    Sel_Delete();
+    Layer0_To_Layer1();
+    Undo_Push();
+    Sel_Count = 0;
+    Cmd_Reset();
+    Redraw_All();
+    Main_Menu_Back(form);
+}
+
+// Row 27: of the selection, the seam-allowance lines (slot 6 = 2 or yellow) are deleted.
+// They are kept in place at the front of Sel_List, in selection order.
+void Seam_Allowance_Delete() {
+    std::int16_t kept = 0;
+    for (int k = 1; k <= Sel_Count; ++k) {
+        const std::int16_t line = Sel_List[k];
+        if (Line_Attr[1][line][6] == 2 || Line_Attr[1][line][0] == 14) Sel_List[++kept] = line;
+    }
+    Sel_Count = kept;
+    Undo_Push();
+    Sel_Delete();
+    Undo_Push();
+    Redraw_All();
+}
+
+constexpr int Part_Line_Limit = 500;
+
+// Row 29: the selection becomes one part, refused above 500 lines.
+void Part_Individual(class Form2& form) {
+    form.info.Text("");
+    Empty_Text1();
+    if (Sel_Count > Part_Line_Limit) {
+        Msg_Text = Msg_Table[0];
+        Info_Msg();
+        Tool_Mode = 0;
+        Sel_Count = 0;
+        Redraw_All();
+        return;
+    }
+    Group_From_Selection();
+    Main_Menu_Back(form);
+}
+
 void Batch_Row_Run(class Form2& form, int row) {
     switch (row) {
     case 1:
     case 6: Close(form); return;
     case 7: Delete(form); return;
+    case 23: Join_Fix(); return;
+    case 26: Keep_Only_Selection(form); return;
+    case 27: Seam_Allowance_Delete(); return;
+    case 29: Part_Individual(form); return;
     default: break;
     }
     for (const Batch_Row& r : Arming_Rows)

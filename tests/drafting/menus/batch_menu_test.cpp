@@ -1,8 +1,11 @@
 // The batch menu and its text-alignment submenu: what every click does first, what each row
 // arms or does to the selection, the hover with the submenu, and the alignment of texts.
+#include <vector>
+
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/undo_steps.h"
+#include "commands/parts_fixes.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
@@ -208,6 +211,95 @@ TEST_F(Batch_Menu, HoverOnTheAlignmentRowOpensTheSubmenu) {
     EXPECT_EQ(f->Pic一括Sub1.Left(), f->PicMenu1.Width());
     Hover_Row(f->Pic一括Menu, 3);
     EXPECT_EQ(f->Pic一括Sub1.Left(), -100000000.0f);
+}
+
+// The lines layer 1 holds after the row, in table order; lines 1..4 are told apart by the X
+// of their first point (1000 * line); 2 is yellow and 3 a seam-allowance line (slot 6 = 2).
+struct Delete_Rule_Case {
+    int row;
+    std::vector<int> left;
+};
+
+TEST_F(Batch_Menu, DeletingByRuleIsOneUndoStep) {
+    const Delete_Rule_Case cases[] = {
+        {26, {4, 2, 3}},  // only the selection, in selection order
+        {27, {1, 4}},     // only the selection's seam-allowance lines go
+    };
+    for (const Delete_Rule_Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Line_Count[1] = 0;
+        for (int line = 1; line <= 4; ++line) {
+            Put_Line(line, 1000.0f * line, 0, 0, 500);
+            Line_Attr[1][line][6] = 0;
+        }
+        Line_Attr[1][2][0] = 14;
+        Line_Attr[1][3][6] = 2;
+        Undo_Push();
+        Batch_Menu_Out();
+        Select({4, 2, 3});
+        Click(c.row);
+        std::vector<int> left;
+        for (int line = 1; line <= Line_Count[1]; ++line) left.push_back(static_cast<int>(Line_X[1][line][1] / 1000));
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(Sel_Count, 0);
+        Undo_Back();
+        EXPECT_EQ(Line_Count[1], 4);
+    }
+}
+
+TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
+    Put_Line(1, 0, 0, 1000, 0);
+    Line_Attr[1][1][6] = 0;
+    Batch_Menu_Out();
+    Select({1});
+    Click(27);
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
+TEST_F(Batch_Menu, PartIndividualTakesAtMost500Lines) {
+    Msg_Table_Build();
+    for (int count : {500, 501}) {
+        SCOPED_TRACE(count);
+        Line_Count[1] = 0;
+        Sel_Count = 0;
+        for (int line = 1; line <= count; ++line) {
+            Put_Line(line, 0, 0, 1000, 0);
+            Line_Group[1][line] = 0;
+            Sel_List[++Sel_Count] = static_cast<std::int16_t>(line);
+        }
+        Batch_Menu_Out();
+        Sel_Count = static_cast<std::int16_t>(count);
+        Click(29);
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(f->Text1.Text(), "");
+        if (count == 500) {
+            EXPECT_NE(Line_Group[1][1], 0);
+            EXPECT_EQ(Line_Group[1][500], Line_Group[1][1]);
+            EXPECT_EQ(f->PicMenu1.Left(), 0);
+        } else {
+            EXPECT_EQ(Line_Group[1][1], 0);
+            EXPECT_EQ(Tool_Mode, 0);
+            EXPECT_EQ(f->info.Text(), Msg_Table[0]);
+        }
+    }
+}
+
+TEST_F(Batch_Menu, ConnectionFixRefusesBeyondTenConnections) {
+    Msg_Table_Build();
+    Put_Line(1, 0, 0, 1000, 0);
+    for (std::int16_t links : {10, 11}) {
+        SCOPED_TRACE(links);
+        Link_Count = links;
+        Batch_Menu_Out();
+        Select({1});
+        Click(23);
+        EXPECT_EQ(Cmd_Name, "繋がり修正");
+        EXPECT_EQ(Sel_Count, 1) << "the selection survives";
+        EXPECT_EQ(Tool_Mode, links == 10 ? Mode_Join_Fix : Before_Mode);
+        EXPECT_EQ(f->info.Text(), Msg_Table[links == 10 ? 167 : 171]);
+        EXPECT_EQ(f->Text1.Text(), links == 10 ? "" : "12");
+    }
+    Link_Count = 0;
 }
 
 class Text_Align : public Batch_Menu {
