@@ -77,6 +77,13 @@ const Batch_Row Arming_Rows[] = {
          Focus_Canvas();
      },
      true},
+    // Row 12 first rebuilds the selection from its box (Blueless_Select below).
+    {12, Mode_Group_Move, "Copy1", "", 73, nullptr,
+     [] {
+         Copy_Mode = 1;
+         Focus_Canvas();
+     },
+     true},
     {13, Mode_Mirror, nullptr, "", 74, &Selection_On_Layer, [] { Copy_Mode = 0; }, true},
     {14, Mode_Mirror, nullptr, "", 75, &Selection_On_Layer, [] { Copy_Mode = 1; }, true},
     {15, Mode_Scale_Sel, nullptr, "", 51, nullptr,
@@ -116,10 +123,29 @@ const Later_Row Later_Rows[] = {
 const std::string Import_Guidance =
     "        < 他図取り込み >     赤色表示の対象線をクリックし、上の図面へマウス移動にて配置して下さい。";
 
+// The selection becomes every line of layer 1, in table order, lying wholly inside the
+// selection's box and coloured neither blue (1) nor light blue (9): construction and guide
+// lines stay behind, unselected lines inside the box come along.
+void Blueless_Select() {
+    Selection_BBox2();
+    Sel_Count = 0;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        const int colour = Line_Attr[1][line][0];
+        if (colour == 1 || colour == 9) continue;
+        bool inside = true;
+        for (int p = 1; p <= Line_Npts[1][line] && inside; ++p) {
+            const float x = Line_X[1][line][p], y = Line_Y[1][line][p];
+            inside = x >= Box_X1 && x <= Box_X2 && y >= Box_Y1 && y <= Box_Y2;
+        }
+        if (inside) Sel_List[++Sel_Count] = static_cast<std::int16_t>(line);
+    }
+}
+
 void Arm(const Batch_Row& r) {
     if (r.ready && !r.ready()) return;
     // The split first makes the selection one part (which empties it).
     if (r.row == 20) Group_From_Selection();
+    if (r.row == 12) Blueless_Select();
     if (r.row == 9)
         Form2().info.Text(Layer_Count == 1 ? "  < 移  動 >" + Msg_Table[5] : Import_Guidance);
     else if (r.entry != 0)

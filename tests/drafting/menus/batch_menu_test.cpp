@@ -77,6 +77,7 @@ TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
         {9, Mode_Group_Move, "移動", "  < 移  動 >" + Msg_Table[5], 0, 1, false},
         {10, Mode_Slash_Spread, "測定グループ", Msg_Table[146], 5, 1, true},
         {11, Mode_Group_Move, "Copy1", "    < コ ピ ー > " + Msg_Table[5], 1, 1, false},
+        {12, Mode_Group_Move, "Copy1", Msg_Table[73], 1, 1, false},
         {13, Mode_Mirror, "測定グループ", Msg_Table[74], 0, 1, false},
         {14, Mode_Mirror, "測定グループ", Msg_Table[75], 1, 1, false},
         {15, Mode_Scale_Sel, "測定グループ", Msg_Table[51], 0, 1, true},
@@ -245,6 +246,23 @@ TEST_F(Batch_Menu, DeletingByRuleIsOneUndoStep) {
         Undo_Back();
         EXPECT_EQ(Line_Count[1], 4);
     }
+}
+
+TEST_F(Batch_Menu, BluelessCopyTakesTheBoxWithoutBlueLines) {
+    Put_Line(1, 0, 0, 10000, 10000);     // selected, spans the box
+    Put_Line(2, 1000, 1000, 2000, 2000);  // light blue, inside
+    Put_Line(3, 3000, 3000, 4000, 4000);  // white, inside
+    Put_Line(4, 5000, 5000, 20000, 0);    // white, reaching out of the box
+    Put_Line(5, 6000, 6000, 7000, 7000);  // blue, inside
+    Line_Attr[1][2][0] = 9;
+    Line_Attr[1][5][0] = 1;
+    Batch_Menu_Out();
+    Select({1});
+    Click(12);
+    ASSERT_EQ(Sel_Count, 2);
+    EXPECT_EQ(Sel_List[1], 1);
+    EXPECT_EQ(Sel_List[2], 3);
+    EXPECT_EQ(Tool_Mode, Mode_Group_Move);
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
