@@ -1,6 +1,9 @@
 // The batch menu Pic一括Menu, which acts on the selection (Sel_List), and its text-alignment
 // submenu Pic一括Sub1. Every click hides the drawn menus first; a row then closes the menu,
 // deletes the selection, arms a tool that works on the selection, or aligns its texts.
+#include <algorithm>
+
+#include "app/file_ui.h"
 #include "app/layout.h"
 #include "app/menus.h"
 #include "app/messages.h"
@@ -11,6 +14,8 @@
 #include "commands/groups.h"
 #include "commands/line_edit.h"
 #include "commands/parts_fixes.h"
+#include "core/basic/paths.h"
+#include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -18,6 +23,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/text_align.h"
+#include "platform/picture.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
 #include "render/view.h"
@@ -194,6 +200,39 @@ void Main_Menu_Back(class Form2& form) {
     form.Menu_main();
 }
 
+// Row 4: a new drawing of the selected lines only, moved so that their smallest X and Y lie
+// at 100,000; an empty selection empties the drawing. One undo step brings the old one back.
+void New_From_Selection(class Form2& form) {
+    constexpr float Corner = 100000.0f;
+    Undo_Push();
+    Selection_To_Layer0();
+    float min_x = 100000000.0f, min_y = 100000000.0f;
+    for (int k = 1; k <= Line_Count[0]; ++k)
+        for (int p = 1; p <= Line_Npts[0][k]; ++p) {
+            min_x = std::min(min_x, Line_X[0][k][p]);
+            min_y = std::min(min_y, Line_Y[0][k][p]);
+        }
+    Layer0_To_Layer1();
+    for (int k = 1; k <= Line_Count[1]; ++k)
+        for (int p = 1; p <= Line_Npts[1][k]; ++p) {
+            Line_X[1][k][p] += Corner - min_x;
+            Line_Y[1][k][p] += Corner - min_y;
+        }
+    Undo_Push();
+    Sel_Count = 0;
+    Cmd_Reset();
+    Lib_Slot = 0;
+    file_ui::Set_File_Label("新規作成");
+    Zoom_All_Plain();
+    View_History_Draw();
+    File_Header[50] = "";
+    file_ui::Show_Lib_Number("");
+    Path_Query = (basic::App_Dir() / "書庫1\\t0.jpg").string();
+    Path_Exists();
+    if (Path_Found != 0) form.Pic_書庫画.Picture(platform::LoadPicture(basic::Resolve_Path(Path_Query).string()));
+    Main_Menu_Back(form);
+}
+
 // Row 23: the selection highlighted and the connection fix armed, unless ten connections
 // are already recorded.
 void Join_Fix() {
@@ -266,6 +305,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 1:
     case 6: Close(form); return;
     case 7: Delete(form); return;
+    case 4: New_From_Selection(form); return;
     case 23: Join_Fix(); return;
     case 26: Keep_Only_Selection(form); return;
     case 27: Seam_Allowance_Delete(); return;

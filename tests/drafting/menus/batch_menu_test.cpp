@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/menus.h"
+#include "app/file_ui.h"
 #include "app/messages.h"
 #include "app/undo_steps.h"
 #include "commands/parts_fixes.h"
@@ -263,6 +264,39 @@ TEST_F(Batch_Menu, BluelessCopyTakesTheBoxWithoutBlueLines) {
     EXPECT_EQ(Sel_List[1], 1);
     EXPECT_EQ(Sel_List[2], 3);
     EXPECT_EQ(Tool_Mode, Mode_Group_Move);
+}
+
+TEST_F(Batch_Menu, NewDrawingKeepsTheSelectionMovedToTheCorner) {
+    struct Case {
+        std::vector<std::int16_t> selection;
+        std::int16_t lines_left;
+    };
+    for (const Case& c : {Case{{3, 1}, 2}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.lines_left);
+        Line_Count[1] = 0;
+        Put_Line(1, 250000, 60000, 400000, 90000);
+        Put_Line(2, 0, 0, 1000, 1000);
+        Put_Line(3, 600000, 40000, 500000, 50000);
+        Undo_Push();
+        Batch_Menu_Out();
+        Sel_Count = 0;
+        for (std::int16_t line : c.selection) Sel_List[++Sel_Count] = line;
+        Click(4);
+        ASSERT_EQ(Line_Count[1], c.lines_left);
+        EXPECT_EQ(file_ui::File_Label(), "新規作成");
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(f->PicMenu1.Left(), 0);
+        if (c.lines_left == 2) {  // in selection order, spanning (100000, 100000)-(450000, 150000)
+            EXPECT_EQ(Line_X[1][1][1], 450000);
+            EXPECT_EQ(Line_Y[1][1][1], 100000);
+            EXPECT_EQ(Line_X[1][2][1], 100000);
+            EXPECT_EQ(Line_Y[1][2][1], 120000);
+            EXPECT_EQ(Line_Y[1][2][2], 150000);
+        }
+        Undo_Back();
+        EXPECT_EQ(Line_Count[1], 3);
+        EXPECT_EQ(Line_X[1][1][1], 250000);
+    }
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
