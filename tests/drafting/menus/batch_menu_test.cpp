@@ -1,5 +1,6 @@
 // The batch menu and its text-alignment submenu: what every click does first, what each row
 // arms or does to the selection, the hover with the submenu, and the alignment of texts.
+#include <filesystem>
 #include <vector>
 
 #include "app/menus.h"
@@ -8,6 +9,8 @@
 #include "app/undo_steps.h"
 #include "commands/parts_fixes.h"
 #include "core/model/tables.h"
+#include "library/store_file.h"
+#include "platform/dialogs.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "submenu_fixture.h"
@@ -297,6 +300,73 @@ TEST_F(Batch_Menu, NewDrawingKeepsTheSelectionMovedToTheCorner) {
         EXPECT_EQ(Line_Count[1], 3);
         EXPECT_EQ(Line_X[1][1][1], 250000);
     }
+}
+
+struct Store_Case {
+    int row;
+    std::int16_t lines_left;
+    std::int16_t colour;
+};
+
+TEST_F(Batch_Menu, StoringPutsTheSelectionIntoThePartsBox) {
+    for (const Store_Case& c : {Store_Case{31, 3, 7}, Store_Case{32, 1, 15}}) {
+        SCOPED_TRACE(c.row);
+        Store_Count = 0;
+        Line_Count[1] = 0;
+        Put_Line(1, 1000, 2000, 5000, 2000);
+        Put_Line(2, 7000, 7000, 7000, 7000);
+        Put_Line(3, 1000, 2000, 1000, 8000);
+        std::filesystem::remove(Path("User/k.txt"));
+        Undo_Push();
+        Batch_Menu_Out();
+        Select({3, 1});
+        Click(c.row);
+        EXPECT_EQ(Line_Count[1], c.lines_left);
+        ASSERT_EQ(Store_Count, 1);
+        EXPECT_EQ(Store_Colour[1], c.colour);
+        ASSERT_EQ(Store_Lines[1], 2);
+        // The extent (1000, 2000)-(5000, 8000) has its centre at (3000, 5000).
+        EXPECT_EQ(Store_X[1][1][2], -2000);
+        EXPECT_EQ(Store_Y[1][1][2], 3000);
+        EXPECT_EQ(Store_X[1][2][2], 2000);
+        EXPECT_TRUE(std::filesystem::exists(Path("User/k.txt")));
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(Store_Mode, 30);
+        EXPECT_EQ(f->Frmk_Box.Left(), 0);
+        EXPECT_EQ(Menu_State, "Menu出てます");
+        Undo_Back();
+        EXPECT_EQ(Line_Count[1], 3);
+    }
+}
+
+TEST_F(Batch_Menu, StoringRefusesAFullBoxOrTooManyLines) {
+    Msg_Table_Build();
+    Put_Line(1, 0, 0, 1000, 0);
+    struct Case {
+        std::int16_t entries;
+        std::int16_t selected;
+        int message;
+        bool box_shown;
+    };
+    for (const Case& c : {Case{75, 1, 230, true}, Case{3, 501, 231, false}}) {
+        SCOPED_TRACE(c.message);
+        Store_Count = c.entries;
+        f->Frmk_Box.Left(-20000);
+        Batch_Menu_Out();
+        Sel_Count = c.selected;
+        for (int k = 1; k <= c.selected; ++k) Sel_List[k] = 1;
+        platform::Dialog_Script::Answer_Message(platform::vbTryAgain);
+        Click(31);
+        ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
+        const platform::Shown_Dialog& box = platform::Dialog_Script::Shown().back();
+        EXPECT_EQ(box.prompt, Msg_Table[c.message]);
+        EXPECT_EQ(box.title, "");
+        EXPECT_EQ(box.style, platform::vbCancelTryContinue + platform::vbExclamation);
+        EXPECT_EQ(Store_Count, c.entries);
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(f->Frmk_Box.Left() == 0, c.box_shown);
+    }
+    Store_Count = 0;
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
