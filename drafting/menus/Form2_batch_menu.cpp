@@ -301,6 +301,19 @@ void Part_Individual(class Form2& form) {
     Main_Menu_Back(form);
 }
 
+// Row 34: the top collar is drafted from a base collar of five or six white lines.
+void Top_Collar() {
+    int white = 0;
+    for (int k = 1; k <= Sel_Count; ++k)
+        if (Line_Attr[1][Sel_List[k]][0] == 15) ++white;
+    if (white != 5 && white != 6) {
+        Msg_Text = Msg_Table[290];
+        Info_Msg();
+        return;
+    }
+    Not_Ready_Notice("表　衿");  // the collar-drafting window comes later
+}
+
 void Batch_Row_Run(class Form2& form, int row) {
     switch (row) {
     case 1:
@@ -313,6 +326,8 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 29: Part_Individual(form); return;
     case 31:
     case 32: Batch_Store(row == 32); return;
+    case 33: Batch_Collar_Store(); return;
+    case 34: Top_Collar(); return;
     default: break;
     }
     for (const Batch_Row& r : Arming_Rows)

@@ -21,9 +21,14 @@ namespace {
 
 constexpr int Store_Open_Mode = 30;  // the next click in the box takes an entry out
 
-void Refuse(const std::string& message) {
+// The warning box of a refused store; its three buttons all lead on the same way.
+void Warn(const std::string& message) {
     View_Reset_Cursor();
     platform::MsgBox(message, platform::vbCancelTryContinue + platform::vbExclamation, "");
+}
+
+void Refuse(const std::string& message) {
+    Warn(message);
     Sel_Count = 0;
     Redraw_All();
 }
@@ -89,4 +94,17 @@ void Batch_Store(bool remove) {
     form.Menu_main();
     Cmd_Reset();
     Menu_State = "Menu出てます";
+}
+
+void Batch_Collar_Store() {
+    if (Collar_Count >= Collar_Entry_Capacity) {
+        Warn(Msg_Table[230]);
+        return;
+    }
+    if (Sel_Count > Collar_Line_Capacity) {
+        Warn("線数が" + std::to_string(Collar_Line_Capacity) + "を超える図形は登録できません。");
+        return;
+    }
+    // Storing into the collar box comes with the collar box's own window.
+    Not_Ready_Notice("衿登録");
 }

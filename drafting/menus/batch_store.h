@@ -11,3 +11,7 @@
 // Store_Mode (30), Menu_State ("Menu出てます"), Form2.info, Form2.Text1, Form2.TextK_Info,
 // Form2.Frmk_Box.
 void Batch_Store(bool remove);
+
+// The collar box's row " 衿登録": a full box (30 entries) or more than 50 selected lines are
+// refused with a message box and nothing is stored. Reads Collar_Count, Sel_Count.
+void Batch_Collar_Store();

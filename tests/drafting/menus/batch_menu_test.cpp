@@ -369,6 +369,45 @@ TEST_F(Batch_Menu, StoringRefusesAFullBoxOrTooManyLines) {
     Store_Count = 0;
 }
 
+TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
+    Msg_Table_Build();
+    for (int line = 1; line <= 51; ++line) Put_Line(line, 0, 0, 1000, 0);
+    Line_Attr[1][5][0] = 14;
+    struct Case {
+        int row;
+        int selected;  // lines 1..selected
+        std::int16_t collars;
+        std::string message;  // a message box when it starts with "+"
+    };
+    const Case cases[] = {
+        {34, 5, 0, Msg_Table[290]},  // four white lines
+        {34, 6, 0, Notice("表　衿")},
+        {33, 3, 30, "+" + Msg_Table[230]},
+        {33, 51, 0, "+線数が50を超える図形は登録できません。"},
+        {33, 50, 0, Notice("衿登録")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Collar_Count = c.collars;
+        Batch_Menu_Out();
+        Sel_Count = 0;
+        for (int line = 1; line <= c.selected; ++line) Sel_List[++Sel_Count] = static_cast<std::int16_t>(line);
+        platform::Dialog_Script::Clear();
+        if (c.message[0] == '+') {
+            platform::Dialog_Script::Answer_Message(platform::vbCancel);
+            Click(c.row);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.message.substr(1));
+        } else {
+            Click(c.row);
+            EXPECT_EQ(f->info.Text(), c.message);
+        }
+        EXPECT_EQ(Collar_Count, c.collars);
+        EXPECT_EQ(Tool_Mode, Before_Mode);
+    }
+    Collar_Count = 0;
+}
+
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
     Put_Line(1, 0, 0, 1000, 0);
     Line_Attr[1][1][6] = 0;
