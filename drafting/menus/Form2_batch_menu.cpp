@@ -21,6 +21,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/batch_parts.h"
 #include "drafting/menus/batch_store.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/text_align.h"
@@ -324,6 +325,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 26: Keep_Only_Selection(form); return;
     case 27: Seam_Allowance_Delete(); return;
     case 29: Part_Individual(form); return;
+    case 30: Batch_Parts_Auto(); return;
     case 31:
     case 32: Batch_Store(row == 32); return;
     case 33: Batch_Collar_Store(); return;

@@ -1,5 +1,6 @@
 // The batch menu and its text-alignment submenu: what every click does first, what each row
 // arms or does to the selection, the hover with the submenu, and the alignment of texts.
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -406,6 +407,34 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
         EXPECT_EQ(Tool_Mode, Before_Mode);
     }
     Collar_Count = 0;
+}
+
+TEST_F(Batch_Menu, AutomaticPartsTakeOnlyTheSelectionAndComeLast) {
+    Put_Line(1, 0, 0, 1000, 0);              // selected, with line 2 one part
+    Put_Line(2, 0, 0, 0, 1000);
+    Put_Line(3, 900000, 0, 901000, 0);       // not selected
+    Put_Line(4, 500000, 500000, 501000, 500000);  // selected, a part of its own
+    for (int line = 1; line <= 4; ++line) Line_Group[1][line] = 0;
+    Undo_Push();
+    Batch_Menu_Out();
+    Select({1, 2, 4});
+    Click(30);
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_X[1][1][1], 900000);
+    EXPECT_EQ(Line_Group[1][1], 0);
+    std::vector<float> groups;
+    for (int line = 2; line <= 4; ++line) {
+        EXPECT_NE(Line_Group[1][line], 0);
+        if (std::find(groups.begin(), groups.end(), Line_Group[1][line]) == groups.end())
+            groups.push_back(Line_Group[1][line]);
+    }
+    EXPECT_EQ(groups.size(), 2u);
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    Undo_Back();
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_X[1][3][1], 900000);
+    EXPECT_EQ(Line_Group[1][1], 0);
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {

@@ -1,0 +1,76 @@
+// The batch menu's " パーツ化・自動" row.
+#include "drafting/menus/batch_parts.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "commands/groups.h"
+#include "commands/line_edit.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "render/line_render.h"
+#include "render/draw_state.h"
+
+namespace {
+
+// One line of layer 1 held outside the tables.
+struct Held_Line {
+    std::int16_t npts = 0;
+    std::array<float, Point_Capacity + 1> x{}, y{};
+    std::array<std::int16_t, 7> attr{};
+    float group = 0;
+    std::string name;
+};
+
+Held_Line Hold(int line) {
+    Held_Line h;
+    h.npts = Line_Npts[1][line];
+    for (int p = 0; p <= Point_Capacity; ++p) h.x[p] = Line_X[1][line][p], h.y[p] = Line_Y[1][line][p];
+    for (int s = 0; s < 7; ++s) h.attr[s] = Line_Attr[1][line][s];
+    h.group = Line_Group[1][line];
+    h.name = Line_Name[1][line];
+    return h;
+}
+
+void Put_Back(const Held_Line& h, int line) {
+    Line_Npts[1][line] = h.npts;
+    for (int p = 0; p <= Point_Capacity; ++p) Line_X[1][line][p] = h.x[p], Line_Y[1][line][p] = h.y[p];
+    for (int s = 0; s < 7; ++s) Line_Attr[1][line][s] = h.attr[s];
+    Line_Group[1][line] = h.group;
+    Line_Name[1][line] = h.name;
+}
+
+}  // namespace
+
+void Batch_Parts_Auto() {
+    if (Sel_Count <= 0) return;
+    Line_Count[0] = Sel_Count;
+    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+    Undo_Push();
+    Sel_Delete();
+    std::vector<Held_Line> rest;
+    for (int line = 1; line <= Line_Count[1]; ++line) rest.push_back(Hold(line));
+
+    Line_Count[1] = Line_Count[0];
+    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+    Parts_Auto_Group();
+    Parts_View = -1;
+    Line_Count[0] = Line_Count[1];
+    const int parts_lines = Line_Count[1];
+    for (int k = 1; k <= parts_lines; ++k) Copy_Line(1, k, 0, k);
+
+    Line_Count[1] = static_cast<std::int16_t>(rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) Put_Back(rest[i], static_cast<int>(i) + 1);
+    for (int k = 1; k <= parts_lines; ++k) Copy_Line(0, k, 1, ++Line_Count[1]);
+
+    Sel_Count = 0;
+    Cmd_Reset();
+    Undo_Push();
+    Redraw_All();
+    Menu_Kind = 1;
+    Form2().Menu_main();
+}
