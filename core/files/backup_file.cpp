@@ -63,7 +63,7 @@ std::string Backup_Path(const std::string& selector) {
     return "user\\BackUp";
 }
 
-void Backup_Save() {
+bool Backup_Save() {
     Modified = -1;
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
@@ -82,7 +82,7 @@ void Backup_Save() {
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
     Write_Layer1_Body(out, Body_Format{});
     basic::Folder_Create("user");
-    basic::Write_File_Atomic(path, out.Bytes());
+    return basic::Write_File_Atomic(path, out.Bytes());
 }
 
 Backup_Status Backup_Restore() {

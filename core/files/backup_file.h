@@ -20,7 +20,8 @@ std::string Backup_Path(const std::string& selector);
 // Writes the backup file. Reads Backup_Name, Backup_Damaged, Cur_File, Lib_Folder, Prod_No,
 // Lib_Slot, File_Header, layer 1; writes the file (and the ".damaged" copy of a backup that
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
-void Backup_Save();
+// False when the file could not be written (the old file, if any, stays as it was).
+bool Backup_Save();
 
 enum class Backup_Status {
     Restored,  // the whole file was read back

@@ -321,6 +321,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 6: Close(form); return;
     case 7: Delete(form); return;
     case 4: New_From_Selection(form); return;
+    case 5: Batch_New_Range(); return;
     case 23: Join_Fix(); return;
     case 26: Keep_Only_Selection(form); return;
     case 27: Seam_Allowance_Delete(); return;

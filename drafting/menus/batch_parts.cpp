@@ -1,4 +1,5 @@
-// The batch menu's " パーツ化・自動" row.
+// The batch menu's rows that work on the selection apart from the rest of the drawing:
+// " New範囲" and " パーツ化・自動".
 #include "drafting/menus/batch_parts.h"
 
 #include <array>
@@ -10,9 +11,12 @@
 #include "app/undo_steps.h"
 #include "commands/groups.h"
 #include "commands/line_edit.h"
+#include "core/files/backup_file.h"
+#include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "render/line_render.h"
+#include "render/view.h"
 #include "render/draw_state.h"
 
 namespace {
@@ -44,7 +48,49 @@ void Put_Back(const Held_Line& h, int line) {
     Line_Name[1][line] = h.name;
 }
 
+std::vector<Held_Line> Layer1_Hold() {
+    std::vector<Held_Line> held;
+    for (int line = 1; line <= Line_Count[1]; ++line) held.push_back(Hold(line));
+    return held;
+}
+
+void Layer1_Put_Back(const std::vector<Held_Line>& held) {
+    Line_Count[1] = static_cast<std::int16_t>(held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) Put_Back(held[i], static_cast<int>(i) + 1);
+}
+
 }  // namespace
+
+void Batch_New_Range() {
+    if (Sel_Count <= 0) return;
+    class Form2& form = Form2();
+    if (form.Frm_New範囲.Visible()) {
+        Msg_Text = "        < New範囲 >    解除ボタンで範囲を戻してから実行して下さい。";
+        Info_Msg();
+        return;
+    }
+    const std::vector<Held_Line> whole = Layer1_Hold();
+    Line_Count[0] = Sel_Count;
+    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+    Sel_Delete();
+    Backup_Name = "BackUp3";
+    if (!Backup_Save()) {
+        Layer1_Put_Back(whole);
+        Msg_Text = "        < New範囲 >    バックアップを書き込めないため処理は中断されました。";
+        Info_Msg();
+        return;
+    }
+    Line_Count[1] = Line_Count[0];
+    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+    form.Frm_New範囲.Visible(true);
+    Sel_Count = 0;
+    Cmd_Reset();
+    Zoom_All();
+    Menu_Kind = 1;
+    form.Menu_main();
+    Undo_Pos = 0;
+    Redraw_All();
+}
 
 void Batch_Parts_Auto() {
     if (Sel_Count <= 0) return;
@@ -52,8 +98,7 @@ void Batch_Parts_Auto() {
     for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
     Undo_Push();
     Sel_Delete();
-    std::vector<Held_Line> rest;
-    for (int line = 1; line <= Line_Count[1]; ++line) rest.push_back(Hold(line));
+    const std::vector<Held_Line> rest = Layer1_Hold();
 
     Line_Count[1] = Line_Count[0];
     for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
@@ -63,8 +108,7 @@ void Batch_Parts_Auto() {
     const int parts_lines = Line_Count[1];
     for (int k = 1; k <= parts_lines; ++k) Copy_Line(1, k, 0, k);
 
-    Line_Count[1] = static_cast<std::int16_t>(rest.size());
-    for (std::size_t i = 0; i < rest.size(); ++i) Put_Back(rest[i], static_cast<int>(i) + 1);
+    Layer1_Put_Back(rest);
     for (int k = 1; k <= parts_lines; ++k) Copy_Line(0, k, 1, ++Line_Count[1]);
 
     Sel_Count = 0;

@@ -1,5 +1,14 @@
-// The batch menu's " パーツ化・自動" row: automatic part making on the selection alone.
+// The batch menu's rows that work on the selection apart from the rest of the drawing.
 #pragma once
+
+// " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
+// slot "BackUp3" until the range panel's release button merges it back, and the range panel
+// shows. Refused with a red guidance line while a range is already open (it would overwrite
+// the set-aside drawing) and when the backup cannot be written (the drawing stays as it was).
+// Does nothing without a selection.
+// Reads Sel_Count, Sel_List, layer 1; writes layer 0, layer 1, the "BackUp3" file, Msg_Text,
+// Form2.Frm_New範囲, Sel_Count (0), Undo_Pos (0), what Cmd_Reset and Zoom_All write, the menus.
+void Batch_New_Range();
 
 // The selected lines are divided into parts (Parts_Auto_Group) apart from the rest of the
 // drawing, then put back after the other lines, one undo step for the whole row. The rest of

@@ -437,6 +437,44 @@ TEST_F(Batch_Menu, AutomaticPartsTakeOnlyTheSelectionAndComeLast) {
     EXPECT_EQ(Line_Group[1][1], 0);
 }
 
+TEST_F(Batch_Menu, NewRangeSetsTheRestAsideUntilTheRelease) {
+    for (int line = 1; line <= 4; ++line) Put_Line(line, 1000.0f * line, 0, 0, 500);
+    Undo_Push();
+    Batch_Menu_Out();
+    Select({4, 2});
+    Click(5);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_X[1][1][1], 4000);
+    EXPECT_EQ(Line_X[1][2][1], 2000);
+    EXPECT_TRUE(f->Frm_New範囲.Visible());
+    EXPECT_EQ(Undo_Pos, 0);
+    EXPECT_EQ(Sel_Count, 0);
+
+    // A second range would overwrite the set-aside drawing.
+    Batch_Menu_Out();
+    Select({1});
+    Click(5);
+    EXPECT_EQ(f->info.Text(), "        < New範囲 >    解除ボタンで範囲を戻してから実行して下さい。");
+    EXPECT_EQ(Line_Count[1], 2);
+
+    platform::Simulate::Click(f->Com_Nwe範囲解除);
+    std::vector<int> lines;
+    for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(static_cast<int>(Line_X[1][line][1] / 1000));
+    EXPECT_EQ(lines, (std::vector<int>{1, 3, 4, 2}));
+}
+
+TEST_F(Batch_Menu, NewRangeChangesNothingWhenTheBackupCannotBeWritten) {
+    for (int line = 1; line <= 3; ++line) Put_Line(line, 1000.0f * line, 0, 0, 500);
+    std::filesystem::create_directories(Path("User/BackUp3/blocked"));
+    Batch_Menu_Out();
+    Select({2});
+    Click(5);
+    EXPECT_EQ(f->info.Text(), "        < New範囲 >    バックアップを書き込めないため処理は中断されました。");
+    ASSERT_EQ(Line_Count[1], 3);
+    for (int line = 1; line <= 3; ++line) EXPECT_EQ(Line_X[1][line][1], 1000.0f * line);
+    EXPECT_FALSE(f->Frm_New範囲.Visible());
+}
+
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
     Put_Line(1, 0, 0, 1000, 0);
     Line_Attr[1][1][6] = 0;
