@@ -27,6 +27,7 @@
 #include "drafting/menus/text_align.h"
 #include "platform/picture.h"
 #include "render/canvas.h"
+#include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"
 
@@ -302,6 +303,36 @@ void Part_Individual(class Form2& form) {
     Main_Menu_Back(form);
 }
 
+// Row 18: the points of the selected ordinary lines inside the rectangle of the work
+// polyline's first two points are marked in yellow for the common point move.
+void Multi_Point_Mark() {
+    if (!Selection_On_Layer()) return;
+    Geo_X1 = Work_X[1], Geo_Y1 = Work_Y[1];
+    Geo_X2 = Work_X[2], Geo_Y2 = Work_Y[2];
+    Draw_Colour = 12;
+    Draw_Work_Rect();
+    Disp_Sel();
+    Cmd_Name = "複数点移動";
+    Form2().info.Text(Msg_Table[99]);
+    Focus_Canvas();
+    Canvas_Fill_Solid();
+    Draw_Colour = 14;
+    Canvas_Fill_Colour();
+    Radius = 12;
+    for (int k = 1; k <= Sel_Count; ++k) {
+        const int line = Sel_List[k];
+        if (Line_Attr[1][line][2] >= 7) continue;
+        for (int p = 1; p <= Line_Npts[1][line]; ++p) {
+            const float x = Line_X[1][line][p], y = Line_Y[1][line][p];
+            if (x < Geo_X1 || x > Geo_X2 || y < Geo_Y1 || y > Geo_Y2) continue;
+            Marker_X = x, Marker_Y = y;
+            Draw_Marker();
+        }
+    }
+    Canvas_Fill_Clear();
+    Tool_Mode = Mode_Multi_Point_Move;
+}
+
 // Row 34: the top collar is drafted from a base collar of five or six white lines.
 void Top_Collar() {
     int white = 0;
@@ -322,6 +353,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 7: Delete(form); return;
     case 4: New_From_Selection(form); return;
     case 5: Batch_New_Range(); return;
+    case 18: Multi_Point_Mark(); return;
     case 23: Join_Fix(); return;
     case 26: Keep_Only_Selection(form); return;
     case 27: Seam_Allowance_Delete(); return;

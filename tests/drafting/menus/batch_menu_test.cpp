@@ -123,7 +123,7 @@ TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
 
 TEST_F(Batch_Menu, RowsThatNeedASelectionSkipWithoutOne) {
     Put_Line(1, 0, 0, 1000, 0);
-    for (int row : {7, 10, 13, 14, 20}) {
+    for (int row : {5, 7, 10, 13, 14, 18, 20, 26, 30}) {
         SCOPED_TRACE(row);
         Batch_Menu_Out();
         Sel_Count = 0;
@@ -473,6 +473,20 @@ TEST_F(Batch_Menu, NewRangeChangesNothingWhenTheBackupCannotBeWritten) {
     ASSERT_EQ(Line_Count[1], 3);
     for (int line = 1; line <= 3; ++line) EXPECT_EQ(Line_X[1][line][1], 1000.0f * line);
     EXPECT_FALSE(f->Frm_New範囲.Visible());
+}
+
+TEST_F(Batch_Menu, SeveralPointsMoveMarksAndArms) {
+    Msg_Table_Build();
+    Put_Line(1, 0, 0, 1000, 0);
+    Work_X[1] = -10, Work_Y[1] = -10, Work_X[2] = 500, Work_Y[2] = 500;
+    Batch_Menu_Out();
+    Select({1});
+    Click(18);
+    EXPECT_EQ(Tool_Mode, Mode_Multi_Point_Move);
+    EXPECT_EQ(Cmd_Name, "複数点移動");
+    EXPECT_EQ(f->info.Text(), Msg_Table[99]);
+    EXPECT_EQ(Geo_X2, 500);
+    EXPECT_EQ(Sel_Count, 1) << "the marked points' lines stay selected";
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
