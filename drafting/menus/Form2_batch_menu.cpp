@@ -24,8 +24,10 @@
 #include "drafting/menus/batch_parts.h"
 #include "drafting/menus/batch_store.h"
 #include "drafting/menus/drawn_menus.h"
+#include "drafting/menus/menu_registers.h"
 #include "drafting/menus/text_align.h"
 #include "platform/picture.h"
+#include "output/out_line.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -303,6 +305,39 @@ void Part_Individual(class Form2& form) {
     Main_Menu_Back(form);
 }
 
+// Row 3: the lines of the current layer lying wholly inside the box last dragged (borders
+// included) are gathered for printing; with none the command ends as by a right click.
+void Print_Gather() {
+    Rubber_Rect = 0;
+    Tool_Mode = 0;
+    Click_Step = 0;
+    Info_Hilite();
+    Form2().info.Text("");
+    Logo_Count = 0;
+    Batch_Count = 0;
+    const int layer = Cur_Layer;
+    for (int line = 1; line <= Line_Count[layer]; ++line) {
+        int inside = 0;
+        for (int p = 1; p <= Line_Npts[layer][line]; ++p) {
+            const float x = Line_X[layer][line][p], y = Line_Y[layer][line][p];
+            if (x >= Geo_X1 && x <= Geo_X2 && y >= Geo_Y1 && y <= Geo_Y2) ++inside;
+        }
+        if (inside == Line_Npts[layer][line]) Sel_List2[++Batch_Count] = static_cast<std::int16_t>(line);
+    }
+    if (Batch_Count == 0) {
+        Call_Botton_2();
+        Cursor_Default();
+        return;
+    }
+    for (int line = 1; line <= Line_Count[1]; ++line)
+        for (int p = 1; p <= Line_Npts[1][line]; ++p) {
+            Line_X[0][line][p] = Line_X[1][line][p];
+            Line_Y[0][line][p] = Line_Y[1][line][p];
+        }
+    Not_Ready_Notice("印   刷");  // the print panel and its paper layout come later
+    Cursor_Default();
+}
+
 // Row 18: the points of the selected ordinary lines inside the rectangle of the work
 // polyline's first two points are marked in yellow for the common point move.
 void Multi_Point_Mark() {
@@ -351,6 +386,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 1:
     case 6: Close(form); return;
     case 7: Delete(form); return;
+    case 3: Print_Gather(); return;
     case 4: New_From_Selection(form); return;
     case 5: Batch_New_Range(); return;
     case 18: Multi_Point_Mark(); return;

@@ -8,6 +8,8 @@ float Pan_X, Pan_Y;
 float Pan_X0, Pan_Y0;
 std::int16_t Pick_Colour;
 std::int16_t Ortho_Step;
+std::int16_t Batch_Count;
+std::int16_t Sel_List2[3000 + 1];
 
 namespace {
 void Menu_Registers_Reset() {
@@ -16,6 +18,7 @@ void Menu_Registers_Reset() {
     Pan_X = Pan_Y = Pan_X0 = Pan_Y0 = 0;
     Pick_Colour = 0;
     Ortho_Step = 15;
+    Batch_Count = 0;
 }
 const basic::Shared_State_Reset menu_registers_reset{&Menu_Registers_Reset};
 }  // namespace

@@ -25,6 +25,11 @@ extern std::int16_t Ortho_Step;
 
 // Layout_Kind, the direction fabric marking lays the parts, is garment/fabric.h's.
 
+// The lines gathered for printing by the batch menu's " 印   刷" row: Sel_List2 entries
+// 1..Batch_Count, line indices of the current layer.
+extern std::int16_t Batch_Count;
+extern std::int16_t Sel_List2[3000 + 1];
+
 // Layout_Kind from the last fabric frame (kind code 11) of layer 1: "Velk" when it is higher
 // than wide, else "Zarn"; without a frame Layout_Kind stays. Reads layer 1's lines.
 void Fabric_Direction();

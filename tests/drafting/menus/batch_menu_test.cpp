@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/menu_registers.h"
 #include "submenu_fixture.h"
 
 namespace {
@@ -487,6 +488,29 @@ TEST_F(Batch_Menu, SeveralPointsMoveMarksAndArms) {
     EXPECT_EQ(f->info.Text(), Msg_Table[99]);
     EXPECT_EQ(Geo_X2, 500);
     EXPECT_EQ(Sel_Count, 1) << "the marked points' lines stay selected";
+}
+
+TEST_F(Batch_Menu, PrintGathersTheLinesWhollyInsideTheBox) {
+    Put_Line(1, 0, 0, 1000, 1000);     // on the box's border
+    Put_Line(2, 500, 500, 2000, 500);  // reaching out
+    Put_Line(3, 100, 100, 200, 200);
+    for (float right : {1000.0f, 50.0f}) {
+        SCOPED_TRACE(right);
+        Geo_X1 = Geo_Y1 = 0, Geo_X2 = right, Geo_Y2 = 1000;
+        Batch_Menu_Out();
+        Click(3);
+        EXPECT_EQ(Tool_Mode, 0);
+        if (right == 1000.0f) {
+            ASSERT_EQ(Batch_Count, 2);
+            EXPECT_EQ(Sel_List2[1], 1);
+            EXPECT_EQ(Sel_List2[2], 3);
+            EXPECT_EQ(f->info.Text(), Notice("印   刷"));
+            EXPECT_EQ(Line_X[0][2][2], 2000);
+        } else {
+            EXPECT_EQ(Batch_Count, 0);
+            EXPECT_NE(f->info.Text(), Notice("印   刷"));
+        }
+    }
 }
 
 TEST_F(Batch_Menu, SeamAllowanceDeleteWithoutSeamLinesDeletesNothing) {
