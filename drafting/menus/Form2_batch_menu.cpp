@@ -188,17 +188,6 @@ void Delete(class Form2& form) {
 }
 
 
-// Copies the selected lines of layer 1 into slots 1..Sel_Count of layer 0, in selection order.
-void Selection_To_Layer0() {
-    Line_Count[0] = Sel_Count;
-    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
-}
-
-// Layer 1 becomes the lines of layer 0, slot by slot.
-void Layer0_To_Layer1() {
-    Line_Count[1] = Line_Count[0];
-    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
-}
 
 void Main_Menu_Back(class Form2& form) {
     Menu_Kind = 1;

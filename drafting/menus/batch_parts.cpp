@@ -61,6 +61,16 @@ void Layer1_Put_Back(const std::vector<Held_Line>& held) {
 
 }  // namespace
 
+void Selection_To_Layer0() {
+    Line_Count[0] = Sel_Count;
+    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+}
+
+void Layer0_To_Layer1() {
+    Line_Count[1] = Line_Count[0];
+    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+}
+
 void Batch_New_Range() {
     if (Sel_Count <= 0) return;
     class Form2& form = Form2();
@@ -70,8 +80,7 @@ void Batch_New_Range() {
         return;
     }
     const std::vector<Held_Line> whole = Layer1_Hold();
-    Line_Count[0] = Sel_Count;
-    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+    Selection_To_Layer0();
     Sel_Delete();
     Backup_Name = "BackUp3";
     if (!Backup_Save()) {
@@ -80,8 +89,7 @@ void Batch_New_Range() {
         Info_Msg();
         return;
     }
-    Line_Count[1] = Line_Count[0];
-    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+    Layer0_To_Layer1();
     form.Frm_New範囲.Visible(true);
     Sel_Count = 0;
     Cmd_Reset();
@@ -94,14 +102,12 @@ void Batch_New_Range() {
 
 void Batch_Parts_Auto() {
     if (Sel_Count <= 0) return;
-    Line_Count[0] = Sel_Count;
-    for (int k = 1; k <= Sel_Count; ++k) Copy_Line(1, Sel_List[k], 0, k);
+    Selection_To_Layer0();
     Undo_Push();
     Sel_Delete();
     const std::vector<Held_Line> rest = Layer1_Hold();
 
-    Line_Count[1] = Line_Count[0];
-    for (int k = 1; k <= Line_Count[0]; ++k) Copy_Line(0, k, 1, k);
+    Layer0_To_Layer1();
     Parts_Auto_Group();
     Parts_View = -1;
     Line_Count[0] = Line_Count[1];

@@ -1,6 +1,12 @@
 // The batch menu's rows that work on the selection apart from the rest of the drawing.
 #pragma once
 
+// Copies the selected lines of layer 1 into slots 1..Sel_Count of layer 0, in selection
+// order. Reads Sel_Count, Sel_List, layer 1; writes Line_Count(0) and those slots.
+void Selection_To_Layer0();
+// Layer 1 becomes the lines of layer 0, slot by slot. Writes Line_Count(1) and its lines.
+void Layer0_To_Layer1();
+
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
 // slot "BackUp3" until the range panel's release button merges it back, and the range panel
 // shows. Refused with a red guidance line while a range is already open (it would overwrite
