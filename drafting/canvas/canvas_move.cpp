@@ -126,6 +126,9 @@ void Move_Rubber_Band(class Form2& form, int Shift, float X, float Y) {
         Vec_Angle_Deg2();
         target = Orthogonal_Target(Work_Val, X, Y);
     }
+    // The end point stays in Geo_X0/Y0 for the vector text's turn (block 15).
+    Geo_X0 = target.x;
+    Geo_Y0 = target.y;
 
     if (Band_Drawn(Cmd_Name)) {
         Canvas_Xor_Pen();
@@ -277,6 +280,7 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (PtMove_Mid == 1 || PtMove_End == 1) Move_Point(Shift, X, Y);
     if (Middle_Drag == -1 || (Tool_Mode == Mode_Pan && Pan_Drag == 1)) Move_Pan(X, Y);
     if (Stamp_Track == -1) Move_Turn_Copy(form, X, Y);
+    if (Cmd_Name == "ベクトル文字") Move_Vector_Text_Turn(form, Shift, X, Y);
     if (Move_Track == 1) Move_Length_Label(X, Y);
     if (Tool_Mode == Mode_Text_Stamp && Text_Pending == -1) Move_Stamp_Box(form, X, Y);
     if (LineEnd_Track != 0) Move_Leader_Dim();

@@ -22,7 +22,7 @@ void Move_Text_Read(class Form2& form);
 // Block 2, straight rubber band (Rubber_On = -1): the end point, snapped to eight directions
 // with Shift or near the axes with the orthogonal box ticked, the band, the distance and the
 // angle. Reads Pt_X1/Y1, Cmd_Name, Drag_Count, Form2.Chec直交, Unit_Factor, Units_Per_Cm,
-// Unit_Label; writes Pt_X2/Y2, Geo_X0/Y0, Work_Val, Angle_Arg, Angle_Deg, Min_Dist,
+// Unit_Label; writes Pt_X2/Y2, Geo_X0/Y0 (left holding the end point), Work_Val, Angle_Arg, Angle_Deg, Min_Dist,
 // Len_Result, Str_Slots(1), Form2.Text1, Form2.Text2, Form2.Text度分秒, the work polyline.
 void Move_Rubber_Band(class Form2& form, int Shift, float X, float Y);
 // Block 3, rectangle (Rubber_Rect = -1) from Box_X1/Y1 to the mouse. Writes Box_X2/Y2,
@@ -68,6 +68,15 @@ void Move_Pan(float X, float Y);
 // Form2.Text2; the copy in the auxiliary polylines from move 3 on. Writes Rubber_On (0),
 // Box_X1..Box_Y3, Geo_X1..Geo_Y2, Rot_Angle, Angle_Arg, Aux_Count, Aux_X/Y, Form2.Text2.
 void Move_Turn_Copy(class Form2& form, float X, float Y);
+// Block 15, the turned copy of a vector text being stamped (Cmd_Name = "ベクトル文字") about
+// the centre Pt_X1/Y1. With Ctrl (no Shift) the direction from the mouse to the centre, with
+// Shift the snapped Angle_Arg of block 2, both negated, turn the copy when they differ from
+// Angle_A (then kept in Angle_A); with neither, the angle between the direction to the right
+// and block 2's target Geo_X0/Y0 turns it at every move and is shown in Form2.Text2. The copy
+// is in the auxiliary polylines from move 3 on. Reads Pt_X1/Y1, Geo_X0/Y0, Angle_Arg,
+// Angle_A; writes Rot_Angle, Angle_A, Box_X1..Box_Y3, Geo_X0..Geo_Y2, Work_Val, Angle_Arg,
+// Aux_Count, Aux_X/Y, Form2.Text2.
+void Move_Vector_Text_Turn(class Form2& form, int Shift, float X, float Y);
 // Block 16, the six-point label of the line-length annotation (Move_Track = 1), aux
 // polyline 1, moved by the mouse's displacement since the last move. Writes Aux_X/Y(1),
 // Box_X1/Y1, the work polyline.

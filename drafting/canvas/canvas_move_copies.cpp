@@ -2,6 +2,7 @@
 // the point move with the lines that follow it, the pan of the view and the length label.
 #include <cmath>
 
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int Shift_Key = 1;
+constexpr int Ctrl_Key = 2;
 // Moving copies and point moves are first drawn at the fourth move after the press.
 constexpr int Copy_First_Move = 4;
 constexpr int Curve_Flag_Slot = 3;
@@ -87,6 +89,18 @@ void Moved_Line_Length() {
     Len_Result = length;
 }
 
+// Angle (0 .. pi) at the centre Pt_X1/Y1 between the direction to the right and (x, y), into
+// Rot_Angle; Box_X1..Box_Y3 hold the three points for Sel_Rotate_Work's side test.
+void Turn_Angle_To(float x, float y) {
+    Box_X2 = Pt_X1;
+    Box_Y2 = Pt_Y1;
+    Box_X1 = Pt_X1 + Turn_Reference;
+    Box_Y1 = Pt_Y1;
+    Box_X3 = x;
+    Box_Y3 = y;
+    Angle_3Pt();
+}
+
 }  // namespace
 
 void Move_Copy(int Shift, float X, float Y) {
@@ -134,18 +148,45 @@ void Move_Turn_Copy(class Form2& form, float X, float Y) {
     Rubber_On = 0;
     Canvas_Xor_Pen();
     if (Drawn_Before(Turn_First_Move)) Draw_Copies();
-    Box_X2 = Pt_X1;
-    Box_Y2 = Pt_Y1;
-    Box_X1 = Pt_X1 + Turn_Reference;
-    Box_Y1 = Pt_Y1;
-    Box_X3 = X;
-    Box_Y3 = Y;
-    Angle_3Pt();
+    Turn_Angle_To(X, Y);
     Angle_Arg = basic::Int(Rot_Angle * Degrees_Per_Radian);
     Rot_Angle = Angle_Arg / Degrees_Per_Radian;
     form.Text2.Text(" 角度 =" + basic::Str(Angle_Arg) + "度");
     Sel_Rotate_Work();
     if (Drawn_Now(Turn_First_Move)) Draw_Copies();
+}
+
+void Move_Vector_Text_Turn(class Form2& form, int Shift, float X, float Y) {
+    Canvas_Xor_Pen();
+    const bool shift = (Shift & Shift_Key) != 0, ctrl = (Shift & Ctrl_Key) != 0;
+    if (!shift && !ctrl) {
+        if (Drawn_Before(Turn_First_Move)) Draw_Copies();
+        Turn_Angle_To(Geo_X0, Geo_Y0);
+        form.Text2.Text(" 角度 =" + basic::Str(basic::Int(Rot_Angle * Degrees_Per_Radian * 100) / 100) + "度");
+        Sel_Rotate_Work();
+        if (Drawn_Now(Turn_First_Move)) Draw_Copies();
+        return;
+    }
+    if (shift) {
+        Rot_Angle = -Angle_Arg / Degrees_Per_Radian;
+    } else {
+        Geo_X0 = Pt_X1 - X;
+        Geo_Y0 = Pt_Y1 - Y;
+        Vec_Angle_Deg2();
+        Rot_Angle = -Work_Val / Degrees_Per_Radian;
+    }
+    // The copy is shown at every move from the third on; an unchanged angle keeps it, except
+    // at the third move, where it is drawn for the first time.
+    const bool shown = Drawn_Before(Turn_First_Move);
+    if (Rot_Angle != Angle_A || !shown) {
+        if (shown) Draw_Copies();
+        // The angle already covers the full turn: the mouse's side must not flip it.
+        Box_Y2 = Pt_Y1;
+        Box_Y3 = Pt_Y1;
+        Sel_Rotate_Work();
+        if (Drawn_Now(Turn_First_Move)) Draw_Copies();
+    }
+    Angle_A = Rot_Angle;
 }
 
 void Move_Pan(float X, float Y) {

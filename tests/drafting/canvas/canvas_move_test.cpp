@@ -21,8 +21,10 @@
 #include "drafting/canvas/preview_registers.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/menu_registers.h"
+#include "platform/keys.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
+#include "render/line_render.h"
 #include "render/view.h"
 
 namespace {
@@ -55,6 +57,19 @@ protected:
             Piece_Y[i][n] = y;
         }
         Aux_Count[i] = static_cast<std::int16_t>(n);
+    }
+    // A vector text being stamped: line 5 from (100000, 100000) 25,000 units to the right,
+    // selected, turned about its first point.
+    static void Arm_Vector_Text() {
+        Put_Line(5, {{100000, 100000}, {125000, 100000}});
+        Cur_Layer = 1;
+        Sel_Count = 1;
+        Sel_List[1] = 5;
+        Cmd_Name = "ベクトル文字";
+        Rubber_On = -1;
+        Pt_X1 = 100000;
+        Pt_Y1 = 100000;
+        Angle_A = 0;
     }
 };
 
@@ -138,6 +153,7 @@ TEST_F(Canvas_Move_Test, EveryPreviewStartsAtItsMoveAndErasesItsPredecessor) {
         {"typed circle", 5, [this] { Cmd_Name = "円"; Shape_Kind = "円"; form->Text1.Text("2"); form->Text2.Text(""); }},
         {"moving copy", 4, [=] { Placing = -1; copy_of_two_lines(); }},
         {"point move", 4, [=] { PtMove_End = 1; copy_of_two_lines(); }},
+        {"vector text", 3, [] { Arm_Vector_Text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,6 +495,54 @@ TEST_F(Canvas_Move_Test, TextUnderTheMouseIsReadIntoTheTextPanel) {
     EXPECT_EQ(Arg_Line1, 2);
     EXPECT_EQ(form->Text_Txt変更.Text(), "後身頃");
     EXPECT_EQ(form->Text4.Text(), "8");
+}
+
+// The vector text turns to the mouse (angle shown to 0.01 degree), to the direction from the
+// mouse with Ctrl and to the eight snapped directions with Shift; the copy on the canvas is
+// always the last one turned, also when Ctrl or Shift keep the angle.
+TEST_F(Canvas_Move_Test, VectorTextTurnsByTheModifierAndLeavesOneCopy) {
+    const int Ctrl = platform::vbCtrlMask;
+    struct Case {
+        const char* name;
+        int shift;
+        float x, y;
+        double degrees;   // the turn of the end point, towards +Y
+        const char* text2;
+    };
+    const Case cases[] = {
+        {"mouse", 0, 150000, 125000, 26.565051, " 角度 = 26.56度"},
+        {"mouse above", 0, 150000, 75000, -26.565051, " 角度 = 26.56度"},
+        {"ctrl", Ctrl, 50000, 100000, -180, nullptr},
+        {"shift snaps", Canvas_Gestures::Shift, 150000, 55000, -45, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arm_Vector_Text();
+        form->Chec直交.Value(0);
+        form->Text2.Text("");
+        Drag_Count = 0;
+        for (int move = 1; move <= 3; ++move) gestures->Move(c.x, c.y, 0, c.shift);
+        EXPECT_NEAR(Aux_X[1][2], 100000 + 25000 * std::cos(c.degrees * Deg), 1);
+        EXPECT_NEAR(Aux_Y[1][2], 100000 + 25000 * std::sin(c.degrees * Deg), 1);
+        if (c.text2 != nullptr) EXPECT_EQ(form->Text2.Text(), c.text2);
+        if (c.shift != 0) EXPECT_NEAR(Angle_A, c.degrees * Deg, 1e-6);
+    }
+
+    Arm_Vector_Text();
+    Drag_Count = 0;
+    gestures->Clear_Log();
+    const struct {
+        float x, y;
+        int shift;
+    } moves[] = {{150000, 125000, Ctrl},  {150000, 125000, Ctrl}, {150000, 125000, Ctrl}, {150000, 120000, Ctrl},
+                 {150000, 125000, 0},     {150000, 60000, Canvas_Gestures::Shift},
+                 {150000, 55000, Canvas_Gestures::Shift}, {140000, 90000, 0}};
+    for (const auto& m : moves) gestures->Move(m.x, m.y, 0, m.shift);
+    // Drawing the last copy once more must clear the canvas of XOR.
+    Canvas_Xor_Pen();
+    Draw_Colour = 7;
+    Disp_Work_Lines();
+    EXPECT_TRUE(gestures->Xor_Leftovers().empty());
 }
 
 TEST_F(Canvas_Move_Test, PanKeepsTheGrabbedPointUnderTheMouseAndTheCommandArmed) {
