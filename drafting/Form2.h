@@ -411,6 +411,12 @@ private:
     void Pic7_MouseDown(int Button, int Shift, float X, float Y);
     void Pic7_MouseUp(int Button, int Shift, float X, float Y);
     void Pic7_MouseMove(int Button, int Shift, float X, float Y);
+    // The auto-drafting panel: MouseDown and MouseUp of its fifteen picture buttons, wired by
+    // their row of the button table, and the dart-size combo.
+    void Wire_Auto_Buttons();
+    void Auto_Button_MouseDown(int Index);
+    void Auto_Button_MouseUp(int Index);
+    void cダーツ_Click();
     // Cells of the left toolbar with more than a few steps (drafting/Form2_toolbar.cpp).
     void Toolbar_Storage_Box();
     void Toolbar_Stamps();

@@ -95,6 +95,7 @@ void Form2::Wire_Handlers() {
     Wire_View_Controls();
     Wire_Calibration_Panel();
     Wire_Panels();
+    Wire_Auto_Buttons();
 }
 
 // ---- drawing aids ----
