@@ -7,6 +7,7 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/kernel_math.h"
@@ -108,22 +109,17 @@ void Line_Split_At_Point() {
     const int layer = Cur_Layer, line = Cur_Line, k = Cur_Point;
     const int n = Line_Npts[layer][line];
     if (line < 1 || k <= 1 || k >= n) return;
-    const int layer_count = Line_Count[layer];
-    if (layer_count + 1 > Line_Capacity) return;
+    if (!Layer_Has_Room(layer, 1)) return;
     Aux_Count[1] = static_cast<std::int16_t>(n - k + 1);
     for (int i = k; i <= n; ++i) {
         Aux_X[1][i - k + 1] = Line_X[layer][line][i];
         Aux_Y[1][i - k + 1] = Line_Y[layer][line][i];
     }
     Line_Npts[layer][line] = static_cast<std::int16_t>(k);
-    const int added = layer_count + 1;
-    Line_Count[layer] = static_cast<std::int16_t>(added);
+    Line_Append(layer, Aux_X[1], Aux_Y[1], Aux_Count[1]);
+    const int added = Cur_Line;
+    Cur_Line = static_cast<std::int16_t>(line);
     Work_Int = static_cast<std::int16_t>(added);
-    Line_Npts[layer][added] = Aux_Count[1];
-    for (int i = 1; i <= Aux_Count[1]; ++i) {
-        Line_X[layer][added][i] = Aux_X[1][i];
-        Line_Y[layer][added][i] = Aux_Y[1][i];
-    }
     Copy_Attrs(layer, line, layer, added);
     for (int part : {line, added})
         if (Line_Npts[layer][part] < 3) Line_Attr[layer][part][3] = 0;
