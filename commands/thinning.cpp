@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/geometry/angles.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -137,13 +138,13 @@ bool Split_Off_Head(int line, bool& full) {
         Angle_3Pt();
         Work_Val = static_cast<float>(Rot_Angle) * Radians_To_Degrees;
         if (Work_Val >= Split_Corner_Angle) continue;
-        const int head = ++Line_Count[1];
+        // The head becomes the new last line of layer 1; the current line stays as it was.
+        const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
+        Line_Append(1, Work_X, Work_Y, k + 1);
+        const int head = Cur_Line;
+        Cur_Layer = layer_was;
+        Cur_Line = line_was;
         Work_Int = static_cast<std::int16_t>(head);
-        for (int m = 1; m <= k + 1; ++m) {
-            Line_X[1][head][m] = Work_X[m];
-            Line_Y[1][head][m] = Work_Y[m];
-        }
-        Line_Npts[1][head] = static_cast<std::int16_t>(k + 1);
         for (auto& slot : Line_Attr[1][head]) slot = 0;
         Line_Attr[1][head][0] = Split_Head_Colour;
         Line_Group[1][head] = 0;
