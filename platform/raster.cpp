@@ -33,6 +33,20 @@ constexpr std::size_t Memo_Capacity = 1 << 14;
 // Segments of a wide pen with both ends this close to the image (pixels) join a polyline.
 constexpr int Near_Margin = 4096;
 
+// Sets the pixels of the stepped line from (x, y) to (x2, y2), its last point left out, to
+// `pen`; every pixel must lie inside the image of `bits`.
+inline void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x2, int y2, std::uint32_t pen) {
+    const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+    int err = dx + dy;
+    while (!(x == x2 && y == y2)) {
+        bits[y * stride + x] = pen;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
 }  // namespace
 
 std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
@@ -127,11 +141,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         const int top = std::min(y, y2), bottom = std::max(y, y2);
         if (mode_ == vbCopyPen && left >= 0 && top >= 0 && right < width_ && bottom < height_) {
             // Every pixel lies inside the image: set them straight, the box is the change.
-            const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
-            while (!(x == x2 && y == y2)) {
-                bits_[y * stride_ + x] = pen;
-                step();
-            }
+            Set_Line_Pixels(bits_, stride_, x, y, x2, y2, 0xFF000000u | (color & 0xFFFFFFu));
             Grow(left, top, right, bottom);
             return;
         }
@@ -173,19 +183,9 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, QRgb col
     const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
     bool drawn = false;
     for (int i = 1; i < count; ++i) {
-        int x = xs[i - 1], y = ys[i - 1];
-        const int x2 = xs[i], y2 = ys[i];
-        if (x == x2 && y == y2) continue;
+        if (xs[i - 1] == xs[i] && ys[i - 1] == ys[i]) continue;
         drawn = true;
-        const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
-        const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
-        int err = dx + dy;
-        while (!(x == x2 && y == y2)) {
-            bits_[y * stride_ + x] = pen;
-            const int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x += sx; }
-            if (e2 <= dx) { err += dx; y += sy; }
-        }
+        Set_Line_Pixels(bits_, stride_, xs[i - 1], ys[i - 1], xs[i], ys[i], pen);
     }
     if (drawn) Grow(left, top, right, bottom);
 }

@@ -4,12 +4,11 @@
 // Usage: draw_cursors <program folder>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "core/basic/binary_io.h"
+#include "core/basic/paths.h"
 
 namespace {
 
@@ -85,9 +84,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: draw_cursors <program folder>\n";
         return 2;
     }
-    const std::filesystem::path file = std::filesystem::path(argv[1]) / "temp" / "moov.cur";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << Cursor_File(Hand());
-    return out ? 0 : 1;
+    basic::Set_App_Dir(argv[1]);
+    if (!basic::Folder_Create("temp") || !basic::Write_File_Atomic("temp/moov.cur", Cursor_File(Hand()))) {
+        std::cerr << "draw_cursors: cannot write temp/moov.cur in " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
 }

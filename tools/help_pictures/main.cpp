@@ -4,11 +4,11 @@
 // "角度 =" beside which the panel places its angle box.
 //
 // Usage: draw_help_pictures <program folder>
-#include <filesystem>
 #include <initializer_list>
 #include <iostream>
 #include <string>
 
+#include "core/basic/paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: draw_help_pictures <program folder>\n";
         return 2;
     }
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "temp";
-    std::filesystem::create_directories(folder);
+    basic::Set_App_Dir(argv[1]);
+    basic::Folder_Create("temp");
     platform::Init_Application(argc, argv);
     Help_Canvas canvas;
     Dart_Help(canvas.pic);
-    const std::string file = (folder / "dart_help.bmp").string();
+    const std::string file = basic::Resolve_Path("temp/dart_help.bmp").string();
     if (!platform::SavePicture(canvas.pic.Image(), file)) {
         std::cerr << "could not write " << file << "\n";
         return 1;
