@@ -3,19 +3,13 @@
 // act.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "app/app_dir_fixture.h"
 #include "app/calibration.h"
-#include "app/layout_screen.h"
-#include "app/menus.h"
-#include "app/messages.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
-#include "platform/platform.h"
 #include "platform/system.h"
+#include "shown_form2.h"
 
-class Form2_Window_Test : public App_Dir_Test {
+// Unloads the window and checks the dialog script as the shown-window fixture does.
+class Form2_Window_Test : public Shown_Form2_Test {
 protected:
     void SetUp() override {
         App_Dir_Test::SetUp();
@@ -27,13 +21,6 @@ protected:
     }
     // What the system offers before the window loads (printers ...).
     virtual void Before_Load() {}
-    void TearDown() override {
-        EXPECT_TRUE(platform::Dialog_Script::Empty());
-        platform::Dialog_Script::Clear();
-        platform::Forms::Unload_All();
-        platform::DoEvents();
-        App_Dir_Test::TearDown();
-    }
 
     // The paper frame of layer 1 (1,169,000 x 821,000) and the calibration of a 5:4 screen.
     static void Paper_And_Calibration() {
@@ -54,6 +41,4 @@ protected:
         Screen_H = static_cast<std::int16_t>(height);
         f->Show();
     }
-
-    class Form2* f = nullptr;
 };

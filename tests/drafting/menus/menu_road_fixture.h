@@ -4,7 +4,7 @@
 
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "platform/simulate.h"
+#include "drawn_menu_press.h"
 
 class Menu_Road_Test : public Hand_Drafting_Test {
 protected:
@@ -14,9 +14,5 @@ protected:
         form->PicMenu1.Scale(0, 0, 1, 39);
         Cur_Layer = 1;
     }
-    void Press_Row(int row) {
-        const int y = static_cast<int>(form->PicMenu1.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(form->PicMenu1, 5, y);
-        platform::Simulate::Mouse_Up(form->PicMenu1, 5, y);
-    }
+    void Press_Row(int row) { Click_Drawn_Row(form->PicMenu1, row); }
 };

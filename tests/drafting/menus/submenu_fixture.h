@@ -4,19 +4,14 @@
 
 #include <string>
 
+#include "drawn_menu_press.h"
 #include "menu_fixture.h"
 
 class Submenu_Test : public Menu_Test {
 protected:
     // A press (any button) on row `row` of a drawn menu.
-    static void Click_Row(platform::PictureBox& menu, int row, int button = 1) {
-        const int y = static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
-        platform::Simulate::Mouse_Down(menu, 5, y, button);
-        platform::Simulate::Mouse_Up(menu, 5, y, button);
-    }
-    static void Hover_Row(platform::PictureBox& menu, int row) {
-        platform::Simulate::Mouse_Move(menu, 5, static_cast<int>(menu.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f)));
-    }
+    static void Click_Row(platform::PictureBox& menu, int row, int button = 1) { Click_Drawn_Row(menu, row, button); }
+    static void Hover_Row(platform::PictureBox& menu, int row) { Hover_Drawn_Row(menu, row); }
 
     static std::string Notice(const std::string& caption) {
         return "        < " + caption + " >    この機能はまだ組み込まれていません。";
