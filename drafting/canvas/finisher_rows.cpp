@@ -11,14 +11,13 @@
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_draw.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"
 
 namespace {
-
-constexpr std::int16_t Band_Colour = 8;
 
 bool Cmd_Is(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
@@ -152,10 +151,7 @@ void Xor_Box() {
 
 void Xor_Rubber_Band() {
     const std::int16_t colour = Draw_Colour;
-    Draw_Colour = Band_Colour;
-    Canvas_Xor_Pen();
-    Draw_Work_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
-    Canvas_Copy_Pen();
+    Xor_Band();
     Draw_Colour = colour;
 }
 
