@@ -19,6 +19,13 @@
 
 namespace {
 
+// The rectangle Geo_X1..Geo_Y2 drawn once more in XOR, which removes it.
+void Xor_Work_Rect() {
+    Canvas_Xor_Pen();
+    Draw_Work_Rect();
+    Canvas_Copy_Pen();
+}
+
 bool Cmd_Is(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
         if (Cmd_Name == name) return true;
@@ -43,11 +50,7 @@ constexpr std::array Rows = {
     // ---- leftovers of the running command ----
     Finish_Row{P::Erase,
                [](class Form2& f) { return Tool_Mode == Mode_Text_Stamp && !f.Text3.Text().empty(); },
-               [](class Form2&) {
-                   Canvas_Xor_Pen();
-                   Draw_Work_Rect();
-                   Canvas_Copy_Pen();
-               }},
+               [](class Form2&) { Xor_Work_Rect(); }},
     Finish_Row{P::Erase,
                [](class Form2& f) { return Tool_Mode == Mode_Vector_Text && !f.Text3.Text().empty(); },
                [](class Form2&) { Xor_Work_Lines(); }},
@@ -144,9 +147,7 @@ void Xor_Box() {
     Geo_Y1 = Box_Y1;
     Geo_X2 = Box_X2;
     Geo_Y2 = Box_Y2;
-    Canvas_Xor_Pen();
-    Draw_Work_Rect();
-    Canvas_Copy_Pen();
+    Xor_Work_Rect();
 }
 
 void Xor_Rubber_Band() {
