@@ -92,10 +92,7 @@ void Erase_Dragged_Box() {
 }
 
 void Erase_Measure_Band() {
-    if (Drag_Count < 1) return;
-    Canvas_Xor_Pen();
-    Preview_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Preview_Band_Colour);
-    Canvas_Copy_Pen();
+    if (Drag_Count >= 1) Xor_Band();
 }
 
 void Order_Geo_Box() {

@@ -305,12 +305,18 @@ void Boundary_Draw() {
 
 // ---- Intersection and replacement ----
 
-void Intersect_First_Line(class Form2& form, float X, float Y) {
+// The first click of a two-line tool: keeps the press in Grip_X/Y, picks the line under it and
+// names the command. True when a line was hit.
+bool Pick_First_Line(float X, float Y, const char* name) {
     Grip_X = X;
     Grip_Y = Y;
     Pick_Line4();
-    Cmd_Name = "交  点";
-    if (Cur_Line < 1) return;
+    Cmd_Name = name;
+    return Cur_Line >= 1;
+}
+
+void Intersect_First_Line(class Form2& form, float X, float Y) {
+    if (!Pick_First_Line(X, Y, "交  点")) return;
     if (Line_Npts[Cur_Layer][Cur_Line] >= Max_Line_Points) {
         Msg_Text = "        " + Msg_Table[Msg_Point_Limit];
         Info_Msg();
@@ -328,11 +334,7 @@ void Intersect_First_Line(class Form2& form, float X, float Y) {
 }
 
 void Swap_First_Line(class Form2& form, float X, float Y) {
-    Grip_X = X;
-    Grip_Y = Y;
-    Pick_Line4();
-    Cmd_Name = "線 入 替";
-    if (Cur_Line < 1) return;
+    if (!Pick_First_Line(X, Y, "線 入 替")) return;
     Draw_Line_Hilite();
     Ref_Line = Cur_Line;
     First_Layer = Cur_Layer;

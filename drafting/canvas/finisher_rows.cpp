@@ -11,6 +11,7 @@
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/canvas/preview_draw.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -18,7 +19,12 @@
 
 namespace {
 
-constexpr std::int16_t Band_Colour = 8;
+// The rectangle Geo_X1..Geo_Y2 drawn once more in XOR, which removes it.
+void Xor_Work_Rect() {
+    Canvas_Xor_Pen();
+    Draw_Work_Rect();
+    Canvas_Copy_Pen();
+}
 
 bool Cmd_Is(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
@@ -44,11 +50,7 @@ constexpr std::array Rows = {
     // ---- leftovers of the running command ----
     Finish_Row{P::Erase,
                [](class Form2& f) { return Tool_Mode == Mode_Text_Stamp && !f.Text3.Text().empty(); },
-               [](class Form2&) {
-                   Canvas_Xor_Pen();
-                   Draw_Work_Rect();
-                   Canvas_Copy_Pen();
-               }},
+               [](class Form2&) { Xor_Work_Rect(); }},
     Finish_Row{P::Erase,
                [](class Form2& f) { return Tool_Mode == Mode_Vector_Text && !f.Text3.Text().empty(); },
                [](class Form2&) { Xor_Work_Lines(); }},
@@ -145,17 +147,12 @@ void Xor_Box() {
     Geo_Y1 = Box_Y1;
     Geo_X2 = Box_X2;
     Geo_Y2 = Box_Y2;
-    Canvas_Xor_Pen();
-    Draw_Work_Rect();
-    Canvas_Copy_Pen();
+    Xor_Work_Rect();
 }
 
 void Xor_Rubber_Band() {
     const std::int16_t colour = Draw_Colour;
-    Draw_Colour = Band_Colour;
-    Canvas_Xor_Pen();
-    Draw_Work_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
-    Canvas_Copy_Pen();
+    Xor_Band();
     Draw_Colour = colour;
 }
 

@@ -92,9 +92,7 @@ bool Height_Align(class Form2& form, bool by_part) {
     Snap_Point();
     if (Click_Step == 2) {
         Rubber_On = 0;
-        Canvas_Xor_Pen();
-        Preview_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Preview_Band_Colour);
-        Canvas_Copy_Pen();
+        Xor_Band();
         Placing = -1;
         Place_Fixed_Y = -1;
         Place_Offset_Y = Box_Y1 - Pt_Y1;

@@ -34,3 +34,10 @@ inline void Preview_Segment(float x1, float y1, float x2, float y2, std::int16_t
     Draw_Colour = colour;
     Draw_Work_Segment(x1, y1, x2, y2);
 }
+
+// The rubber band Pt_X1/Y1-Pt_X2/Y2 in XOR: drawn over itself it goes. Leaves the copy pen.
+inline void Xor_Band() {
+    Canvas_Xor_Pen();
+    Preview_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Preview_Band_Colour);
+    Canvas_Copy_Pen();
+}
