@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/files/text_exchange.h"
 #include "core/geometry/angles.h"
 #include "core/model/registers.h"
@@ -109,7 +110,7 @@ void Aux_Poly_Fit() {
 }
 
 void Back_Dart_Tool() {
-    if (Line_Count[1] + 4 > Line_Capacity) return;
+    if (!Layer_Has_Room(1, 4)) return;
     Std_Curve_Name = "背ダーツ";
     Ctrl_Count = 5;
     if (Grip_Y < Grip_Y2) {

@@ -5,6 +5,7 @@
 
 #include "app/undo_steps.h"
 #include "commands/groups.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -87,7 +88,7 @@ void Grade_Tool(const Size_Names& names) {
     int needed = 1;
     for (int slot = 1; slot <= Slots; ++slot)
         if (Cell(slot, Use_Row) > 1) needed += Sel_Count + 1;
-    if (Line_Count[1] + needed > Line_Capacity) return;
+    if (!Layer_Has_Room(1, needed)) return;
 
     Undo_Push();
     const float base_group = Line_Group[1][clicked];
