@@ -70,15 +70,8 @@ float Chord_Length(int line) {
 
 // Appends a line of layer 1 with fresh attributes and the given points; it becomes Cur_Line.
 int Append_Fresh(const float* xs, const float* ys, int n) {
-    const int line = Line_Count[1] + 1;
-    Line_Count[1] = static_cast<std::int16_t>(line);
-    Line_Npts[1][line] = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        Line_X[1][line][k] = xs[k];
-        Line_Y[1][line][k] = ys[k];
-    }
-    Cur_Layer = 1;
-    Cur_Line = static_cast<std::int16_t>(line);
+    Line_Append(1, xs, ys, n);
+    const int line = Cur_Line;
     Line_Attr_Reset();
     Line_Group[1][line] = Group_Value;
     return line;
