@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/files/text_exchange.h"
 #include "core/geometry/angles.h"
 #include "core/model/registers.h"
@@ -69,15 +70,8 @@ float Chord_Length(int line) {
 
 // Appends a line of layer 1 with fresh attributes and the given points; it becomes Cur_Line.
 int Append_Fresh(const float* xs, const float* ys, int n) {
-    const int line = Line_Count[1] + 1;
-    Line_Count[1] = static_cast<std::int16_t>(line);
-    Line_Npts[1][line] = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        Line_X[1][line][k] = xs[k];
-        Line_Y[1][line][k] = ys[k];
-    }
-    Cur_Layer = 1;
-    Cur_Line = static_cast<std::int16_t>(line);
+    Line_Append(1, xs, ys, n);
+    const int line = Cur_Line;
     Line_Attr_Reset();
     Line_Group[1][line] = Group_Value;
     return line;
@@ -109,7 +103,7 @@ void Aux_Poly_Fit() {
 }
 
 void Back_Dart_Tool() {
-    if (Line_Count[1] + 4 > Line_Capacity) return;
+    if (!Layer_Has_Room(1, 4)) return;
     Std_Curve_Name = "背ダーツ";
     Ctrl_Count = 5;
     if (Grip_Y < Grip_Y2) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "commands/measure_along.h"
 #include "core/basic/shared_state.h"
@@ -73,7 +74,7 @@ void Append_Buffer() {
 }  // namespace
 
 void Collar_Fit_Place() {
-    if (Sel_Count < 1 || Line_Count[1] + Sel_Count > Line_Capacity) return;
+    if (Sel_Count < 1 || !Layer_Has_Room(1, Sel_Count)) return;
     Box_X1 = Box_Y1 = 1e30f;
     Box_X2 = Box_Y2 = -1e30f;
     for (int poly = 1; poly <= Sel_Count; ++poly)

@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "commands/line_join.h"
 #include "commands/point_move.h"
@@ -61,8 +62,6 @@ void Show_Too_Close() {
     Show_Message("   < " + Mode_Name + " >  指定距離内に点が存在し､" + Mode_Name +
                  "ができません。    点を削除するか、より小さい値を入力して下さい。");
 }
-
-bool Room_For_Two(int layer) { return Line_Count[layer] <= Line_Capacity - 2; }
 
 // The first segment of trace p is longer than R.
 bool Leg_Clear(int p) { return kernel::Dist(Off_X[p][1], Off_Y[p][1], Off_X[p][2], Off_Y[p][2]) > Dist_Arg; }
@@ -152,7 +151,7 @@ void Corner_Cut_Tool() {
     Src_Line = Cur_Line;
     const int layer = Cur_Layer, line = Cur_Line;
     if (line < 1 || Line_Attr[layer][line][2] >= First_Non_Line_Kind) return;
-    if (!Room_For_Two(layer)) return;
+    if (!Layer_Has_Room(layer, 2)) return;
     Geo_X2 = Geo_RX;
     Geo_Y2 = Geo_RY;
     const int n = Line_Npts[layer][line];
@@ -308,7 +307,7 @@ void Corner_Pair_Orient() {
 void Round_Corner_2Lines() {
     if (!Typed_Distance_Taken()) return;
     if (Cur_Line < 1 || Line_Attr[1][Cur_Line][2] >= First_Non_Line_Kind) return;
-    if (!Room_For_Two(1)) return;
+    if (!Layer_Has_Room(1, 2)) return;
     if (Sel_List[1] == Sel_List[2]) return;
     Cur_Layer = 1;
     for (int p = 1; p <= 2; ++p) {

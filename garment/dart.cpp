@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/crossing.h"
@@ -100,8 +101,6 @@ void Copy_Picked() {
 
 bool Picked_On_Layer1() { return Cur_Layer == 1 && Cur_Line >= 1 && Cur_Line <= Line_Count[1] && Off_Count[0] >= 2; }
 
-bool Room_For(int lines) { return Line_Count[1] + lines <= Line_Capacity; }
-
 // Pt_Extend_Back: the point `d` from `from` on the side away from `away`; false when the two
 // points coincide.
 bool Extend_Back(Pt from, Pt away, float d, Pt& out) {
@@ -137,7 +136,7 @@ bool Dart_Compute(Dart_Lines& out) {
     for (const Pt p : {d1, d2, d3, d4}) {
         if (!Finite(p)) return false;
     }
-    if (!Room_For(4) || Aux_Count[1] < 2) return false;
+    if (!Layer_Has_Room(1, 4) || Aux_Count[1] < 2) return false;
     if (Arg_Line1 < 1 || Arg_Line1 > Line_Count[1] || Arg_Line2 < 1 || Arg_Line2 > Line_Count[1]) return false;
     if (Line_Npts[1][Arg_Line1] < 2 || Line_Npts[1][Arg_Line2] < 2) return false;
     const Pt a{(d2.x + d3.x) / 2, (d2.y + d3.y) / 2};
@@ -258,7 +257,7 @@ bool Dart_Build() {
 }
 
 void Dart_Tool() {
-    if (!Picked_On_Layer1() || !Room_For(4)) return;
+    if (!Picked_On_Layer1() || !Layer_Has_Room(1, 4)) return;
     const int picked = Cur_Line;
     Copy_Picked();
     const Pt d1 = Aux_Last(1);
@@ -298,7 +297,7 @@ void Dart_Tool() {
 }
 
 void Dart_Tool2() {
-    if (!Picked_On_Layer1() || !Room_For(5)) return;
+    if (!Picked_On_Layer1() || !Layer_Has_Room(1, 5)) return;
     const int picked = Cur_Line;
     Copy_Picked();
     const Pt e = Aux_Last(1);

@@ -14,7 +14,7 @@
 #include "core/model/tables.h"
 #include "render/line_render.h"
 
-std::int16_t Arg_Line3, Arg_Line4, Arg_Line5;
+std::int16_t Arg_Line5;
 float Facing_X, Facing_Y;
 
 namespace {

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "commands/panel_line.h"
+
 // Chain lines 3..5 (lines 1 and 2 in Arg_Line1, Arg_Line2) and the junction point: the roll
 // line's end of larger Y, where lines 2 and 3 meet it.
-extern std::int16_t Arg_Line3, Arg_Line4, Arg_Line5;
+// Arg_Line3, Arg_Line4 are the shared registers of commands/panel_line.h.
+extern std::int16_t Arg_Line5;
 extern float Facing_X, Facing_Y;
 
 // Collects the chain from the roll line Cur_Line: line 1 from its smaller-Y end to P =

@@ -5,6 +5,7 @@
 
 #include "app/undo_steps.h"
 #include "commands/groups.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -45,14 +46,9 @@ std::string Padded(std::string text) {
 
 // Appends a size label at the part's centre (Pt_X0, Pt_Y0) in the given group.
 void Append_Label(float group, const std::string& size_name) {
-    Cur_Line = ++Line_Count[1];
     const float xs[] = {0, Pt_X0 - Label_Half_W, Pt_X0 + Label_Half_W, Pt_X0 + Label_Half_W, Pt_X0 - Label_Half_W, Pt_X0 - Label_Half_W};
     const float ys[] = {0, Pt_Y0, Pt_Y0, Pt_Y0 - Label_H, Pt_Y0 - Label_H, Pt_Y0};
-    Line_Npts[1][Cur_Line] = 5;
-    for (int k = 1; k <= 5; ++k) {
-        Line_X[1][Cur_Line][k] = xs[k];
-        Line_Y[1][Cur_Line][k] = ys[k];
-    }
+    Line_Append(1, xs, ys, 5);
     Line_Attr_Reset();
     for (int slot = 0; slot < 7; ++slot) Line_Attr[1][Cur_Line][slot] = 0;
     Line_Attr[1][Cur_Line][0] = Label_Colour;
@@ -87,7 +83,7 @@ void Grade_Tool(const Size_Names& names) {
     int needed = 1;
     for (int slot = 1; slot <= Slots; ++slot)
         if (Cell(slot, Use_Row) > 1) needed += Sel_Count + 1;
-    if (Line_Count[1] + needed > Line_Capacity) return;
+    if (!Layer_Has_Room(1, needed)) return;
 
     Undo_Push();
     const float base_group = Line_Group[1][clicked];

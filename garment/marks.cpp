@@ -12,6 +12,7 @@
 #include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/kernel_math.h"
@@ -169,14 +170,8 @@ void Mark_Shape() {
 
 void Mark_Append() {
     const int layer = Cur_Layer;
-    const int line = Line_Count[layer] + 1;
-    Line_Count[layer] = static_cast<std::int16_t>(line);
-    Line_Npts[layer][line] = Mark_Npts;
-    for (int k = 1; k <= Mark_Npts; ++k) {
-        Line_X[layer][line][k] = Ctrl_X[k];
-        Line_Y[layer][line][k] = Ctrl_Y[k];
-    }
-    Cur_Line = static_cast<std::int16_t>(line);
+    if (!Line_Append(layer, Ctrl_X, Ctrl_Y, Mark_Npts)) return;
+    const int line = Cur_Line;
     Line_Attr_Reset_Current();
     Line_Attr[layer][line][0] = Mark_Colour;
     Line_Attr[layer][line][4] = Mark_Point_Display;

@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/groups.h"
+#include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/geometry/crossing.h"
@@ -165,7 +166,7 @@ void Part_Separate() {
     Input_Model = Typed_Model_Length(Drafting().Text("Text1"));
     const float spacing = Input_Model == 0 ? Default_Spacing : float(Input_Model);
     Pick_Line3();
-    if (Cur_Line == 0 || Cur_Layer != 1 || Line_Count[1] >= Line_Capacity) return;
+    if (Cur_Line == 0 || Cur_Layer != 1 || !Layer_Has_Room(1, 1)) return;
     const int cut = Cur_Line;
     Group_Value = Line_Group[1][cut];
     // Work path 1: the cut's trace, pushed out at both ends.
