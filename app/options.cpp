@@ -88,18 +88,16 @@ std::string Fixed_Chars(const std::string& text, int count) {
     return fixed;
 }
 
-// The settings file exists under exactly the name "Option" (the name is compared with its
-// case, as the directory gives it back).
+// The text of a check box or number entry, for a numeric test.
+bool Entry_Set(int entry) { return basic::Val(Options[entry]) != 0; }
+
+}  // namespace
+
 bool Option_File_Present() {
     std::filesystem::path path = basic::Resolve_Path(Option_Path);
     std::error_code error;
     return path.filename() == "Option" && std::filesystem::is_regular_file(path, error);
 }
-
-// The text of a check box or number entry, for a numeric test.
-bool Entry_Set(int entry) { return basic::Val(Options[entry]) != 0; }
-
-}  // namespace
 
 bool Option_File_Parse(std::string_view bytes) {
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));

@@ -37,6 +37,9 @@ constexpr float Real_Scale_Default = 0.0214f;
 extern double Input_Raw;
 extern double Input_Model;
 
+// True when User\Option exists under exactly the name "Option" (the name is compared with
+// its case, as the directory gives it back). Reads the program folder only.
+bool Option_File_Present();
 // Reads User\Option into Options, Cur_File, Sewing_Texts and Label_Table, then Option_Apply.
 // A file of fewer than 1001 lines is taken as far as it goes (the missing entries stay empty).
 // Reads the file; writes Options, Cur_File, the two tables, Real_Scale, Form2.Text5.

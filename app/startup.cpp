@@ -56,15 +56,6 @@ void Reset_Startup() {
 }
 const basic::Shared_State_Reset startup_reset{&Reset_Startup};
 
-// The name the directory gives back for User\Option, compared with its case.
-std::string Option_File_Name() {
-    std::error_code error;
-    const std::filesystem::path path = basic::Resolve_Path("User\\Option");
-    if (!std::filesystem::is_regular_file(path, error)) return "";
-    return path.filename().string();
-}
-
-
 }  // namespace
 
 Quit_Window (&Quit_Windows())[Quit_Window_Count] { return quit_windows; }
@@ -98,7 +89,7 @@ void Main(std::string_view command_line) {
     Command_Line = std::string(command_line);
 
     // 3. Folder check: warn once, go on whatever the answer.
-    Str_Slots[0] = Option_File_Name();
+    Str_Slots[0] = Option_File_Present() ? "Option" : "";
     if (Str_Slots[0] != "Option")
         platform::MsgBox(Outside_Folder_Message, platform::vbInformation + platform::vbCancelTryContinue, "");
 
