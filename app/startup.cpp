@@ -31,6 +31,8 @@ std::string Prog_Version;
 float Win_Aspect;
 std::string Dated_Drive;
 std::int16_t Stamp_Align;
+std::int16_t Page_Base;
+std::int16_t Text_Column;
 std::string Doc_Kind;
 std::int16_t Menu_Kind;
 std::string Command_Line;
@@ -46,6 +48,8 @@ void Reset_Startup() {
     Win_Aspect = 0;
     Dated_Drive.clear();
     Stamp_Align = 0;
+    Page_Base = 0;
+    Text_Column = 0;
     Doc_Kind.clear();
     Menu_Kind = 0;
     Command_Line.clear();

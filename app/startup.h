@@ -15,6 +15,8 @@ extern std::string Prog_Version;    // "78": the version shown in the window tit
 extern float Win_Aspect;            // width / height of the maximised drafting window
 extern std::string Dated_Drive;     // "C:": drive of the dated-save browser
 extern std::int16_t Stamp_Align;    // -1: a stamped text follows the picked line
+extern std::int16_t Page_Base;      // page shown: library entry offset, or sewing-text page 0..5
+extern std::int16_t Text_Column;    // what the next click in the sewing-text table does (1..6)
 extern std::string Doc_Kind;        // "図面" (drawings) or "仕様書" (specification sheets)
 extern std::int16_t Menu_Kind;      // 1: Form2.Menu_main shows the main menu; else the batch menu
 // The help page that the file menu's " Help" and the system menu's "HELP" open.

@@ -304,6 +304,9 @@ private:
 public:
 
     // ---- public procedures ----
+    // Redraws the sewing-text table Pic14 for page Page_Base (drafting/Form2_sewing_texts.cpp).
+    // Reads Page_Base, Sewing_Texts.
+    void Disp_合印用テキスト表();
     // Brings the main menu (Menu_Kind 1) or the batch menu (any other kind) back into view and
     // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
     // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
