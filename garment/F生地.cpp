@@ -1,5 +1,282 @@
+// The fabric marking window: the settings of one layout, the run that lays the parts out and
+// frames them on the fabric, and the cancel that ends roll printing.
 #include "garment/F生地.h"
 
-F生地::F生地() = default;
+#include <array>
+
+#include "app/file_menu.h"
+#include "app/layout_screen.h"
+#include "app/messages.h"
+#include "app/options.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "core/basic/basic.h"
+#include "core/files/backup_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "garment/F生地_table.h"
+#include "garment/fabric.h"
+#include "output/print_state.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+#include "render/font.h"
+#include "render/line_render.h"
+#include "render/view.h"
+
+namespace {
+
+constexpr int Sunken = 1, Flat = 0;
+constexpr float Units_Per_Cm = 10000;
+constexpr float Extent_Start = 100000000;
+constexpr float Frame_Margin_X = 15000;   // the vertical frame starts 1.5 cm left of the parts
+constexpr float Frame_Margin_Y = 20000;   // and ends 2 cm below their extent's height
+constexpr float Frame_Group = 123456712;
+constexpr std::int16_t Frame_Kind = 11;
+constexpr std::int16_t Frame_Colour_Vertical = 3, Frame_Colour_Horizontal = 15;
+constexpr float Layout_Start_Left = 2000000;
+constexpr float Print_Button_Left = 140;
+constexpr float Out_Of_Sight = -100000000;
+constexpr int Msg_Three_Ways = 6;
+constexpr int Msg_Layer_Full = 9;
+constexpr int Msg_Nothing_Drawn = 10;
+constexpr int Msg_Marking_Done = 280;
+const char* const Refused_Prefix = "        < 図入れ >";
+
+// The image buttons whose release only flattens them again.
+void Flatten(platform::Image& button) {
+    button.MouseUp = [&button](int, int, float, float) { button.BorderStyle(Flat); };
+}
+
+}  // namespace
+
+F生地::F生地() {
+    Img_145.MouseDown.Connect(this, &F生地::Img_145_MouseDown);
+    Img_110.MouseDown.Connect(this, &F生地::Img_110_MouseDown);
+    Img_90.MouseDown.Connect(this, &F生地::Img_90_MouseDown);
+    Img_80.MouseDown.Connect(this, &F生地::Img_80_MouseDown);
+    Img_上矢印.MouseDown.Connect(this, &F生地::Img_上矢印_MouseDown);
+    Img_下矢印.MouseDown.Connect(this, &F生地::Img_下矢印_MouseDown);
+    Img_実行Velk.MouseDown.Connect(this, &F生地::Img_実行Velk_MouseDown);
+    Img_実行Velk.MouseUp.Connect(this, &F生地::Img_実行Velk_MouseUp);
+    Img_実行Zarn.MouseDown.Connect(this, &F生地::Img_実行Zarn_MouseDown);
+    Img_中止.MouseDown.Connect(this, &F生地::Img_中止_MouseDown);
+    Img_中止.MouseUp.Connect(this, &F生地::Img_中止_MouseUp);
+    Text_幅.MouseDown.Connect(this, &F生地::Text_幅_MouseDown);
+    for (platform::Image* button : {&Img_145, &Img_110, &Img_90, &Img_80, &Img_上矢印, &Img_下矢印, &Img_実行Zarn})
+        Flatten(*button);
+}
+
+void F生地::Form_Load() {
+    Caption(fabric_window::Caption);
+    Move(Form2().Frm基地.Left() * 15 + fabric_window::Window_Left_Offset, fabric_window::Window_Top * Twip_Ratio,
+         fabric_window::Window_Width * Twip_Ratio, fabric_window::Window_Height * Twip_Ratio);
+    for (const fabric_window::Place& p : fabric_window::Places(*this))
+        p.control->Move(p.left * Twip_Ratio, p.top * Twip_Ratio, p.width * Twip_Ratio, p.height * Twip_Ratio);
+    for (const fabric_window::Picture_File& p : fabric_window::Pictures(*this)) {
+        p.image->Stretch(true);
+        p.image->Picture(platform::LoadPicture(p.file));
+    }
+    for (const fabric_window::Fabric_Kind& k : fabric_window::Fabric_Kinds(*this)) {
+        k.option->Caption(k.caption);
+        k.option->BackColor(k.back_colour);
+    }
+    for (const fabric_window::Check_Caption& c : fabric_window::Check_Captions(*this)) {
+        c.check->Caption(c.caption);
+        c.check->FontSize(fabric_window::Check_Font_Size * Twip_Ratio);
+    }
+    Op表地.Value(true);
+    Text_幅.Text("86");
+    Check大きい順.Value(platform::vbChecked);
+}
+
+void F生地::Form_Activate() {
+    const bool horizontal = Layout_Kind == "Zarn";
+    Img_実行Velk.Visible(false);
+    Img_実行Zarn.Visible(false);
+    (horizontal ? Img_実行Zarn : Img_実行Velk).Visible(true);
+    Check縫い代.Value(horizontal ? platform::vbChecked : platform::vbUnchecked);
+}
+
+void F生地::Form_QueryUnload(int&, int) {
+    // At shut-down the drafting window may be gone already; it is not made again for this.
+    if (platform::Forms::Loaded<class Form2>()) Form2().Enabled(true);
+}
+
+void F生地::Img_145_MouseDown(int, int, float, float) {
+    Img_145.BorderStyle(Sunken);
+    Text_幅.Text("145");
+}
+
+void F生地::Img_110_MouseDown(int, int, float, float) {
+    Img_110.BorderStyle(Sunken);
+    Text_幅.Text("110");
+}
+
+void F生地::Img_90_MouseDown(int, int, float, float) {
+    Img_90.BorderStyle(Sunken);
+    Text_幅.Text("90");
+}
+
+// The 80 cm button enters the full width of that fabric unfolded.
+void F生地::Img_80_MouseDown(int, int, float, float) {
+    Img_80.BorderStyle(Sunken);
+    Text_幅.Text("86");
+    Check二つ折り.Value(platform::vbUnchecked);
+}
+
+void F生地::Img_上矢印_MouseDown(int, int, float, float) {
+    Img_上矢印.BorderStyle(Sunken);
+    Text_幅.Text(basic::CStr(basic::Val(Text_幅.Text()) + 1));
+}
+
+void F生地::Img_下矢印_MouseDown(int, int, float, float) {
+    Img_下矢印.BorderStyle(Sunken);
+    Text_幅.Text(basic::CStr(basic::Val(Text_幅.Text()) - 1));
+}
+
+void F生地::Img_実行Velk_MouseDown(int, int, float, float) { Img_実行Velk.BorderStyle(Sunken); }
+
+void F生地::Img_実行Velk_MouseUp(int, int, float, float) {
+    Img_実行Velk.BorderStyle(Flat);
+    Run(false);
+}
+
+void F生地::Img_実行Zarn_MouseDown(int, int, float, float) {
+    Img_実行Zarn.BorderStyle(Sunken);
+    Run(true);
+}
+
+void F生地::Img_中止_MouseDown(int, int, float, float) {
+    Img_中止.BorderStyle(Sunken);
+    Form2().Chec点捕.Value(platform::vbChecked);
+}
+
+void F生地::Img_中止_MouseUp(int, int, float, float) { Cancel(); }
+
+void F生地::Text_幅_MouseDown(int, int, float, float) { Text_幅.Text(""); }
+
+void F生地::Run(bool horizontal) {
+    Undo_Push();
+    Fabric_Width = basic::Sng(basic::Val(Text_幅.Text()) * Units_Per_Cm);
+    if (Check二つ折り.Value() == platform::vbChecked) Fabric_Width = Fabric_Width / 2;
+    const auto kinds = fabric_window::Fabric_Kinds(*this);
+    Fabric_Code = kinds.front().code;
+    for (std::size_t k = 1; k < kinds.size(); ++k)
+        if (kinds[k].option->Value()) Fabric_Code = kinds[k].code;
+
+    if (horizontal)
+        マーキング_横();
+    else
+        マーキング_縦();
+    // Nothing of that fabric to frame, or no slot left for the frame line.
+    if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
+    if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
+
+    float min_x = Extent_Start, min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
+            const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
+            if (x < min_x) min_x = x;
+            if (x > max_x) max_x = x;
+            if (y < min_y) min_y = y;
+            if (y > max_y) max_y = y;
+        }
+    }
+    if (horizontal) Undo_Push();
+
+    // The fabric frame: corners 1..4 and corner 1 again.
+    std::array<float, 4> xs, ys;
+    if (horizontal) {
+        xs = {0, max_x, max_x, 0};
+        ys = {max_y, max_y, max_y - Fabric_Width, max_y - Fabric_Width};
+    } else {
+        const float left = Fabric_Left - Frame_Margin_X;
+        const float bottom = basic::Int(max_y - min_y) + Frame_Margin_Y;
+        xs = {left, left, left + Fabric_Width, left + Fabric_Width};
+        ys = {0, bottom, bottom, 0};
+    }
+    const int frame = ++Line_Count[1];
+    Line_Npts[1][frame] = 5;
+    for (int k = 1; k <= 5; ++k) {
+        Line_X[1][frame][k] = xs[(k - 1) % 4];
+        Line_Y[1][frame][k] = ys[(k - 1) % 4];
+    }
+    const std::int16_t attributes[7] = {horizontal ? Frame_Colour_Horizontal : Frame_Colour_Vertical, Cur_Style,
+                                        Frame_Kind, 0, Point_Disp, 0, 0};
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][frame][slot] = attributes[slot];
+    Line_Group[1][frame] = Frame_Group;
+    Line_Name[1][frame] = std::string(Line_Name_Width, ' ');
+    if (horizontal) Fabric_Top = max_y;
+
+    Undo_Push();
+    Fabric_Length();
+    class Form2& drafting = Form2();
+    drafting.Text1.Text(Str_Buf);
+    drafting.Text2.Text("");
+    Hide();
+    drafting.Enabled(true);
+    drafting.Show();
+    Fabric_Mode = 1;
+    Colour_Mode = "";
+    Zoom_All();
+    drafting.Frm突合せ.Visible(true);
+    drafting.Com繋がり解除.Visible(false);
+    drafting.Com線入替.Visible(false);
+    drafting.Com現状復帰.Visible(true);
+    drafting.info.Text(Msg_Table[Msg_Marking_Done]);
+    if (horizontal && Opt_Flags != 0) {
+        Geo_X0 = static_cast<float>(Cursor_X);
+        Geo_Y0 = static_cast<float>(Cursor_Y);
+        Cursor_To_Canvas();
+    }
+}
+
+void F生地::Run_Refused(int entry) {
+    // Without a whole copy the drawing stays as the layout left it; the run's first undo
+    // snapshot still holds it.
+    if (Backup_Whole_Lines("BackUp2") >= 0) {
+        Backup_Name = "BackUp2";
+        Backup_Load();
+    }
+    Form2().Frm突合せ.Visible(false);
+    Tool_Mode = 0;
+    Fabric_Mode = 1;
+    Zoom_All();
+    Msg_Text = Refused_Prefix + Msg_Table[entry];
+    Info_Msg();
+}
+
+void F生地::Cancel() {
+    Img_中止.BorderStyle(Flat);
+    Hide();
+    class Form2& drafting = Form2();
+    drafting.Enabled(true);
+    Roll_Print = 0;
+    drafting.Com印刷へ進む.Left(Out_Of_Sight);
+    Fabric_Mode = 0;
+    Sel_Count = 0;
+    Cmd_Reset();
+    drafting.Show();
+    drafting.Chec点捕.Value(platform::vbChecked);
+}
 
 class F生地& F生地() { return platform::Forms::Get<class F生地>(); }
+
+void Roll_Print_Start(const std::string& layout_kind) {
+    class Form2& drafting = Form2();
+    Roll_Print = -1;
+    Fabric_Mode = 1;
+    Parts_View = 0;
+    Colour_Mode = "生地区分";
+    Redraw_All();
+    drafting.info.Text(" < マーキング > " + Msg_Table[Msg_Three_Ways]);
+    Cmd_Name = "Grup移動";
+    drafting.Chec点捕.Value(platform::vbUnchecked);
+    Layout_Kind = layout_kind;
+    Fabric_Left = Layout_Start_Left;
+    F生地().Show(platform::vbModeless);
+    drafting.Enabled(false);
+    drafting.Com印刷へ進む.Left(Print_Button_Left);
+}

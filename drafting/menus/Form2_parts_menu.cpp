@@ -15,6 +15,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
+#include "garment/F生地.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -76,8 +77,9 @@ const Tool_Menu_Row Rows[] = {
     {17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
     Later(18),   // rough cut: no tool receives it yet
     {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
-    Later(20),   // fabric marking along the fabric (F生地, Layout_Kind "Velk")
-    Later(21),   // fabric marking across the fabric (F生地, Layout_Kind "Zarn")
+    // Fabric marking: roll printing starts with the layout along or across the fabric.
+    {20, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Velk"); }},
+    {21, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Zarn"); }},
     Later(23),   // product-label layout of the automatic tool panel (Form袖)
     Later(24),   // seam allowance: the part goes to the finishing window (mode 52)
     Later(25),   // grading (mode 52)

@@ -9,6 +9,7 @@
 #include "drafting/Form2.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/menus/system_menu_table.h"
+#include "garment/F生地.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const System_Menu_Action System_Actions[] = {
     {3, [] { Menu_Save("保存_New"); }},
     {5, [] { Menu_Save("保存_Old"); }},
     {7, nullptr},    // print layout (mode 97)
-    {8, nullptr},    // roll print through fabric marking (F生地)
+    {8, [] { Roll_Print_Start("Velk"); }},
     {9, &Menu_Import_Drawing},
     {11, nullptr},   // plotter paper frame (mode 180)
     {12, nullptr},   // plotter through the printer connection (mode 182)
