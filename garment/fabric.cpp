@@ -21,6 +21,7 @@
 std::string Fabric_Code;
 std::string Layout_Kind;
 float Fabric_Left, Fabric_Top;
+float Fabric_Width;
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr float Box_Slack = 10;  // model units
 void Reset_Fabric() {
     Fabric_Code = "15";
     Layout_Kind.clear();
-    Fabric_Left = Fabric_Top = 0;
+    Fabric_Left = Fabric_Top = Fabric_Width = 0;
 }
 const basic::Shared_State_Reset fabric_reset{&Reset_Fabric};
 

@@ -13,6 +13,8 @@ extern std::string Layout_Kind;
 // X from which the fabric frame and the layout start; Y of the fabric edge dropped parts are
 // pushed towards in the "Zarn" direction.
 extern float Fabric_Left, Fabric_Top;
+// Usable fabric width of the marker layout, model units (already halved for folded fabric).
+extern float Fabric_Width;
 
 // Tool mode 82: the clicked part of layer 1 gets a new group value, five new digits followed
 // by Fabric_Code, and is drawn in the class colour, between two undo snapshots. A click that
