@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int Sunken = 1, Flat = 0;
-constexpr float Units_Per_Cm = 10000;
 constexpr float Extent_Start = 100000000;
 constexpr float Frame_Margin_X = 15000;   // the vertical frame starts 1.5 cm left of the parts
 constexpr float Frame_Margin_Y = 20000;   // and ends 2 cm below their extent's height
@@ -70,8 +69,11 @@ F生地::F生地() {
 
 void F生地::Form_Load() {
     Caption(fabric_window::Caption);
-    Move(Form2().Frm基地.Left() * 15 + fabric_window::Window_Left_Offset, fabric_window::Window_Top * Twip_Ratio,
-         fabric_window::Window_Width * Twip_Ratio, fabric_window::Window_Height * Twip_Ratio);
+    // Beside the drafting window's panel (pixels there); positioning does not create that window.
+    if (platform::Forms::Loaded<class Form2>())
+        Left(Form2().Frm基地.Left() * 15 + fabric_window::Window_Left_Offset);
+    Move(Left(), fabric_window::Window_Top * Twip_Ratio, fabric_window::Window_Width * Twip_Ratio,
+         fabric_window::Window_Height * Twip_Ratio);
     for (const fabric_window::Place& p : fabric_window::Places(*this))
         p.control->Move(p.left * Twip_Ratio, p.top * Twip_Ratio, p.width * Twip_Ratio, p.height * Twip_Ratio);
     for (const fabric_window::Picture_File& p : fabric_window::Pictures(*this)) {

@@ -5,7 +5,7 @@
 
 namespace fabric_window {
 
-std::vector<Place> Places(F生地& w) {
+std::vector<Place> Places(class F生地& w) {
     return {
         {&w.Img生地設定, 0, 0, 1700, 6400},
         {&w.Op表地, 240, 120, 1150, 255},
@@ -31,7 +31,7 @@ std::vector<Place> Places(F生地& w) {
     };
 }
 
-std::vector<Fabric_Kind> Fabric_Kinds(F生地& w) {
+std::vector<Fabric_Kind> Fabric_Kinds(class F生地& w) {
     return {
         {&w.Op表地, " 表  地", platform::RGB(255, 255, 255), "15"},
         {&w.Op裏地, " 裏  地", platform::RGB(0, 255, 255), "11"},
@@ -43,11 +43,11 @@ std::vector<Fabric_Kind> Fabric_Kinds(F生地& w) {
     };
 }
 
-std::vector<Check_Caption> Check_Captions(F生地& w) {
+std::vector<Check_Caption> Check_Captions(class F生地& w) {
     return {{&w.Check二つ折り, "二つ折り"}, {&w.Check大きい順, "大きい順"}, {&w.Check縫い代, "縫代のみ"}};
 }
 
-std::vector<Picture_File> Pictures(F生地& w) {
+std::vector<Picture_File> Pictures(class F生地& w) {
     return {
         {&w.Img生地設定, Back_Picture.file},   {&w.Img_145, Width_145_Picture.file},
         {&w.Img_110, Width_110_Picture.file},  {&w.Img_90, Width_90_Picture.file},

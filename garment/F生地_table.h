@@ -22,7 +22,7 @@ struct Place {
     float left, top, width, height;
 };
 // Every control of the window, background first.
-std::vector<Place> Places(F生地& window);
+std::vector<Place> Places(class F生地& window);
 
 struct Fabric_Kind {
     platform::OptionButton* option;
@@ -31,18 +31,18 @@ struct Fabric_Kind {
     std::string_view code;   // fabric class code, the last two digits of the part's group
 };
 // The seven options in their order; the first is chosen at load and is the fallback.
-std::vector<Fabric_Kind> Fabric_Kinds(F生地& window);
+std::vector<Fabric_Kind> Fabric_Kinds(class F生地& window);
 
 struct Check_Caption {
     platform::CheckBox* check;
     std::string_view caption;
 };
-std::vector<Check_Caption> Check_Captions(F生地& window);
+std::vector<Check_Caption> Check_Captions(class F生地& window);
 
 struct Picture_File {
     platform::Image* image;
     std::string_view file;   // program path of the picture the build draws
 };
-std::vector<Picture_File> Pictures(F生地& window);
+std::vector<Picture_File> Pictures(class F生地& window);
 
 }  // namespace fabric_window

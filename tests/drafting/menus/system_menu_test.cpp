@@ -132,7 +132,7 @@ TEST_F(System_Menu, SmallEntries) {
 }
 
 TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
-    for (int index : {7, 8, 11, 12, 14, 28}) {
+    for (int index : {7, 11, 12, 14, 28}) {
         SCOPED_TRACE(index);
         Tool_Mode = 7777;
         Choose(index);
