@@ -1,0 +1,393 @@
+// The fabric marking window driven through its controls over the shown drafting window:
+// opening it from the menus, the width buttons, the runs in both directions with the fabric
+// frame and length, the runs that find nothing to frame, cancel and the close box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/layout_screen.h"
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "core/files/backup_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/menus/submenu_fixture.h"
+#include "garment/F生地.h"
+#include "garment/fabric.h"
+#include "garment/marker_fixture.h"
+#include "output/print_state.h"
+#include "render/draw_state.h"
+#include "render/font.h"
+
+namespace {
+
+using marker::Add_Rect;
+using marker::Cm;
+
+const float Outer_A = 1234515, Outer_B = 2234515, Outer_C = 3234515, Lining = 4234511;
+using Points = std::vector<std::pair<float, float>>;
+
+// What a line of layer 1 holds, for comparing whole drawings.
+using Line_State = std::tuple<int, Points, std::vector<int>, float, std::string>;
+std::vector<Line_State> Layer_1() {
+    std::vector<Line_State> lines;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        Points points;
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) points.emplace_back(Line_X[1][line][k], Line_Y[1][line][k]);
+        std::vector<int> attributes(Line_Attr[1][line], Line_Attr[1][line] + 7);
+        // Names are blank-padded in the tables and trimmed in the backup file.
+        std::string name = Line_Name[1][line];
+        name.erase(name.find_last_not_of(' ') + 1);
+        lines.emplace_back(Line_Npts[1][line], points, attributes, Line_Group[1][line], name);
+    }
+    return lines;
+}
+
+Points Line_Points(int line) { return std::get<1>(Layer_1()[line - 1]); }
+
+// The points of the line of `group` (the layout may reorder the lines it keeps).
+Points Part_Points(float group) {
+    for (int line = 1; line <= Line_Count[1]; ++line)
+        if (Line_Group[1][line] == group) return Line_Points(line);
+    return {};
+}
+
+// Within one unit: the turned layout rounds in single precision.
+void Expect_Near(const Points& actual, const Points& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(actual[k].first, expected[k].first, 1) << "point " << k + 1;
+        EXPECT_NEAR(actual[k].second, expected[k].second, 1) << "point " << k + 1;
+    }
+}
+
+class F生地_Test : public Submenu_Test {
+protected:
+    // The worked example: outer-fabric rectangles 40x30, 40x10, 40x20 cm (cutting lines) and
+    // a lining part, scattered.
+    static void Worked_Example() {
+        Layer_Count = 1;
+        Line_Count[1] = 0;
+        Add_Rect(Outer_A, 500000, 700000, 40 * Cm, 30 * Cm);
+        Add_Rect(Lining, 100000, 100000, 20 * Cm, 20 * Cm);
+        Add_Rect(Outer_B, 1300000, 150000, 40 * Cm, 10 * Cm);
+        Add_Rect(Outer_C, 200000, 1600000, 40 * Cm, 20 * Cm);
+        for (int line = 1; line <= Line_Count[1]; ++line) Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+    }
+    // The parts menu out from main-menu row 6, then a row of it.
+    void Parts_Row(int row) {
+        Hover(5.5f);
+        ASSERT_EQ(f->PicMenu6.Left(), f->PicMenu1.Width());
+        Click_Row(f->PicMenu6, row);
+    }
+    static void Press(platform::Control& c) { platform::Simulate::Mouse_Down(c, 2, 2); }
+    static void Release(platform::Control& c) { platform::Simulate::Mouse_Up(c, 2, 2); }
+    static void Push(platform::Control& c) {
+        Press(c);
+        Release(c);
+    }
+    // The drawing read back from user\BackUp2 (it replaces the tables).
+    static std::vector<Line_State> BackUp2() {
+        Backup_Name = "BackUp2";
+        Backup_Restore();
+        return Layer_1();
+    }
+    // The drafting window took the laid-out drawing over: buttons, boxes and mode.
+    void Expect_Handed_Over(const std::string& length) {
+        EXPECT_FALSE(F生地().Visible());
+        EXPECT_TRUE(f->Enabled());
+        EXPECT_EQ(f->Text1.Text(), length);
+        EXPECT_EQ(f->Text2.Text(), "");
+        EXPECT_TRUE(f->Frm突合せ.Visible());
+        EXPECT_FALSE(f->Com繋がり解除.Visible());
+        EXPECT_FALSE(f->Com線入替.Visible());
+        EXPECT_TRUE(f->Com現状復帰.Visible());
+        EXPECT_EQ(f->info.Text(), Msg_Table[280]);
+        EXPECT_EQ(Tool_Mode, Mode_Marking_Move);
+        EXPECT_EQ(Fabric_Mode, 1);
+        EXPECT_EQ(Colour_Mode, "");
+    }
+};
+
+TEST_F(F生地_Test, MenusStartRollPrintingInTheirDirection) {
+    struct Case {
+        const char* name;
+        int parts_row;   // 0: the system menu's entry 8
+        const char* kind;
+        int capture;     // point capture before
+    };
+    // Turning point capture off shows its own message over the guidance.
+    const Case cases[] = {
+        {"system entry 8", 0, "Velk", 0},
+        {"parts row 20", 20, "Velk", 0},
+        {"parts row 21", 21, "Zarn", 0},
+        {"parts row 20 after 21", 20, "Velk", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Roll_Print = 0;
+        Fabric_Mode = 0;
+        Parts_View = -1;
+        Fabric_Left = 0;
+        f->Chec点捕.Value(c.capture);
+        f->Enabled(true);
+        if (platform::Forms::Loaded<class F生地>()) F生地().Hide();
+        platform::Simulate::Activate(*f);
+        if (c.parts_row == 0)
+            f->Subシステム_Click(8);
+        else
+            Parts_Row(c.parts_row);
+        const bool zarn = std::string(c.kind) == "Zarn";
+        class F生地& w = F生地();
+        EXPECT_EQ(Layout_Kind, c.kind);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(w.Img_実行Zarn.Visible(), zarn);
+        EXPECT_EQ(w.Img_実行Velk.Visible(), !zarn);
+        EXPECT_EQ(w.Check縫い代.Value(), zarn ? 1 : 0);
+        EXPECT_FALSE(f->Enabled());
+        EXPECT_EQ(Roll_Print, -1);
+        EXPECT_EQ(Fabric_Mode, 1);
+        EXPECT_EQ(Parts_View, 0);
+        EXPECT_EQ(Colour_Mode, "生地区分");
+        EXPECT_EQ(Cmd_Name, "Grup移動");
+        if (c.capture == 0) EXPECT_EQ(f->info.Text(), " < マーキング > " + Msg_Table[6]);
+        EXPECT_EQ(f->Chec点捕.Value(), 0);
+        EXPECT_EQ(Fabric_Left, 2000000);
+        EXPECT_EQ(f->Com印刷へ進む.Left(), 140);
+    }
+}
+
+TEST_F(F生地_Test, LoadScalesThePlacesAndSetsTheDefaults) {
+    Twip_Ratio = 2;
+    f->Subシステム_Click(8);
+    class F生地& w = F生地();
+    EXPECT_EQ(w.Caption(), "生地設定");
+    // The window's geometry is kept in whole pixels of 15 twips.
+    EXPECT_NEAR(w.Left(), f->Frm基地.Left() * 15 - 100, 15);
+    EXPECT_NEAR(w.Top(), 5000, 15);
+    EXPECT_NEAR(w.Width(), 3400, 15);
+    EXPECT_NEAR(w.Height(), 12800, 15);
+    EXPECT_EQ(w.Img_中止.Left(), 1060);
+    EXPECT_EQ(w.Img_中止.Top(), 10900);
+    EXPECT_EQ(w.Img_中止.Width(), 1200);
+    EXPECT_EQ(w.Img_中止.Height(), 600);
+    EXPECT_EQ(w.Opその他.Top(), 4080);
+    EXPECT_EQ(w.Check縫い代.FontSize(), 16);
+    EXPECT_EQ(w.Opスレキ.Caption(), " スレキ");
+    EXPECT_EQ(w.Text_幅.Text(), "86");
+    EXPECT_TRUE(w.Op表地.Value());
+    EXPECT_EQ(w.Check大きい順.Value(), 1);
+    EXPECT_EQ(w.Check二つ折り.Value(), 0);
+}
+
+TEST_F(F生地_Test, WidthButtonsEnterTheWidthAndSinkWhilePressed) {
+    f->Subシステム_Click(8);
+    class F生地& w = F生地();
+    struct Case {
+        const char* name;
+        platform::Image* button;
+        const char* before;
+        const char* after;
+        int fold_after;   // with the fold checked before
+    };
+    const Case cases[] = {
+        {"145", &w.Img_145, "86", "145", 1},
+        {"110", &w.Img_110, "86", "110", 1},
+        {"90", &w.Img_90, "86", "90", 1},
+        {"80 enters 86 unfolded", &w.Img_80, "145", "86", 0},
+        {"up", &w.Img_上矢印, "86", "87", 1},
+        {"down", &w.Img_下矢印, "86", "85", 1},
+        {"up past trailing letters", &w.Img_上矢印, "90cm", "91", 1},
+        {"down without a number", &w.Img_下矢印, "幅", "-1", 1},
+        {"up keeps a fraction", &w.Img_上矢印, "86.5", "87.5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.Text_幅.Text(c.before);
+        w.Check二つ折り.Value(1);
+        Press(*c.button);
+        EXPECT_EQ(c.button->BorderStyle(), 1);
+        EXPECT_EQ(w.Text_幅.Text(), c.after);
+        EXPECT_EQ(w.Check二つ折り.Value(), c.fold_after);
+        Release(*c.button);
+        EXPECT_EQ(c.button->BorderStyle(), 0);
+    }
+    Press(w.Text_幅);
+    EXPECT_EQ(w.Text_幅.Text(), "");
+}
+
+TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
+    struct Case {
+        const char* name;
+        const char* width;
+        int fold;
+        platform::OptionButton F生地::*option;
+        float fabric_width;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"86 folded outer", "86", 1, &F生地::Op表地, 430000, "15"},
+        {"90 lining", "90", 0, &F生地::Op裏地, 900000, "11"},
+        {"interlining", "145", 0, &F生地::Op芯地, 1450000, "13"},
+        {"pocketing", "110", 0, &F生地::Opスレキ, 1100000, "10"},
+        {"contrast A", "90", 0, &F生地::Op別布A, 900000, "09"},
+        {"contrast B", "90", 0, &F生地::Op別布B, 900000, "07"},
+        {"other with letters", "90cm", 0, &F生地::Opその他, 900000, "06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worked_Example();
+        Parts_Row(20);
+        class F生地& w = F生地();
+        w.Text_幅.Text(c.width);
+        w.Check二つ折り.Value(c.fold);
+        (w.*c.option).Value(true);
+        Push(w.Img_実行Velk);
+        EXPECT_EQ(Fabric_Width, c.fabric_width);
+        EXPECT_EQ(Fabric_Code, c.code);
+    }
+}
+
+TEST_F(F生地_Test, VerticalRunOfTheWorkedExampleFramesAndMeasuresTheLayout) {
+    Worked_Example();
+    const auto before = Layer_1();
+    Parts_Row(20);
+    class F生地& w = F生地();
+    Cur_Style = 2;
+    Point_Disp = 1;
+    Push(w.Img_90);
+    Press(w.Img_実行Velk);
+    EXPECT_EQ(Line_Count[1], 4) << "the run waits for the release";
+    Release(w.Img_実行Velk);
+
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Part_Points(Outer_A), (Points{{2000000, 20000}, {2400000, 20000}, {2400000, 320000}, {2000000, 320000}, {2000000, 20000}}));
+    EXPECT_EQ(Part_Points(Outer_C), (Points{{2410000, 20000}, {2810000, 20000}, {2810000, 220000}, {2410000, 220000}, {2410000, 20000}}));
+    EXPECT_EQ(Part_Points(Outer_B), (Points{{2000000, 330000}, {2400000, 330000}, {2400000, 430000}, {2000000, 430000}, {2000000, 330000}}));
+    EXPECT_EQ(Line_Points(4),
+              (Points{{1985000, 0}, {1985000, 430000}, {2885000, 430000}, {2885000, 0}, {1985000, 0}}));
+    EXPECT_EQ(std::vector<int>(Line_Attr[1][4], Line_Attr[1][4] + 7), (std::vector<int>{3, 2, 11, 0, 1, 0, 0}));
+    EXPECT_EQ(Line_Group[1][4], 123456712);
+    EXPECT_EQ(Line_Name[1][4], std::string(Line_Name_Width, ' '));
+    Expect_Handed_Over(" 生地要尺 = 43Cm");
+    EXPECT_EQ(BackUp2(), before);
+}
+
+TEST_F(F生地_Test, HorizontalRunFramesFromTheOriginAndRunsOnThePress) {
+    Worked_Example();
+    const auto before = Layer_1();
+    Parts_Row(21);
+    class F生地& w = F生地();
+    Push(w.Check縫い代);
+    ASSERT_EQ(w.Check縫い代.Value(), 0);
+    Push(w.Img_90);
+    Press(w.Img_実行Zarn);
+
+    ASSERT_EQ(Line_Count[1], 4);
+    Expect_Near(Line_Points(4), {{0, 2400000}, {410000, 2400000}, {410000, 1500000}, {0, 1500000}, {0, 2400000}});
+    EXPECT_EQ(Line_Attr[1][4][0], 15);
+    EXPECT_EQ(Fabric_Top, Line_Y[1][4][1]);
+    EXPECT_NEAR(Fabric_Top, 2400000, 1);
+    Expect_Handed_Over(" 生地要尺 = 41Cm");
+    Release(w.Img_実行Zarn);
+    EXPECT_EQ(w.Img_実行Zarn.BorderStyle(), 0);
+    EXPECT_EQ(BackUp2(), before);
+}
+
+// A run that leaves nothing to frame, or no slot for the frame, puts the drawing back and
+// keeps the window open for another choice.
+TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
+    struct Case {
+        const char* name;
+        void (*drawing)();
+        int entry;
+    };
+    const Case cases[] = {
+        {"no part of the kind",
+         [] {
+             Worked_Example();
+             for (int line = 1; line <= Line_Count[1]; ++line) Line_Group[1][line] = Lining;
+         },
+         10},
+        {"layer full of the kind",
+         [] {
+             Worked_Example();
+             Line_Group[1][2] = Outer_A;
+             for (int line = Line_Count[1] + 1; line <= Line_Capacity; ++line) {
+                 Add_Rect(Outer_A, 0, 0, Cm, Cm);
+                 Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+             }
+         },
+         9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.drawing();
+        const auto before = Layer_1();
+        Parts_Row(20);
+        class F生地& w = F生地();
+        Push(w.Img_実行Velk);
+        EXPECT_EQ(Layer_1(), before);
+        EXPECT_EQ(f->info.Text(), "        < 図入れ >" + Msg_Table[c.entry]);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_FALSE(f->Enabled());
+        EXPECT_FALSE(f->Frm突合せ.Visible());
+        EXPECT_EQ(Tool_Mode, 0);
+        EXPECT_EQ(Roll_Print, -1);
+        w.Hide();
+        f->Enabled(true);
+    }
+}
+
+TEST_F(F生地_Test, CancelEndsRollPrintingAndKeepsTheDrawing) {
+    Worked_Example();
+    Parts_Row(20);
+    Push(F生地().Img_実行Velk);
+    const auto laid_out = Layer_1();
+    // Shown again as after a cut, with a typed width kept for the next show.
+    f->Enabled(false);
+    F生地().Text_幅.Text("150");
+    F生地().Show();
+    Sel_Count = 3;
+    class F生地& w = F生地();
+    Press(w.Img_中止);
+    EXPECT_EQ(w.Img_中止.BorderStyle(), 1);
+    EXPECT_EQ(f->Chec点捕.Value(), 1);
+    f->Chec点捕.Value(0);
+    Release(w.Img_中止);
+    EXPECT_EQ(w.Img_中止.BorderStyle(), 0);
+    EXPECT_EQ(f->Chec点捕.Value(), 1);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_EQ(Roll_Print, 0);
+    EXPECT_EQ(f->Com印刷へ進む.Left(), -100000000);
+    EXPECT_EQ(Fabric_Mode, 0);
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_EQ(Tool_Mode, 0);
+    EXPECT_EQ(Layer_1(), laid_out);
+
+    Parts_Row(20);
+    EXPECT_EQ(F生地().Text_幅.Text(), "150");
+}
+
+TEST_F(F生地_Test, CloseBoxUnloadsAndLeavesRollPrintingOn) {
+    Parts_Row(20);
+    F生地().Text_幅.Text("150");
+    F生地().Check大きい順.Value(0);
+    platform::Simulate::Close(F生地());
+    platform::DoEvents();
+    EXPECT_FALSE(platform::Forms::Loaded<class F生地>());
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_EQ(Roll_Print, -1);
+    EXPECT_EQ(Fabric_Mode, 1);
+
+    Parts_Row(20);
+    EXPECT_EQ(F生地().Text_幅.Text(), "86");
+    EXPECT_EQ(F生地().Check大きい順.Value(), 1);
+}
+
+}  // namespace
