@@ -106,36 +106,27 @@ void F生地::Form_QueryUnload(int&, int) {
     if (platform::Forms::Loaded<class Form2>()) Form2().Enabled(true);
 }
 
-void F生地::Img_145_MouseDown(int, int, float, float) {
-    Img_145.BorderStyle(Sunken);
-    Text_幅.Text("145");
+void F生地::Width_Pressed(platform::Image& button, const std::string& width) {
+    button.BorderStyle(Sunken);
+    Text_幅.Text(width);
 }
 
-void F生地::Img_110_MouseDown(int, int, float, float) {
-    Img_110.BorderStyle(Sunken);
-    Text_幅.Text("110");
-}
-
-void F生地::Img_90_MouseDown(int, int, float, float) {
-    Img_90.BorderStyle(Sunken);
-    Text_幅.Text("90");
-}
+void F生地::Img_145_MouseDown(int, int, float, float) { Width_Pressed(Img_145, "145"); }
+void F生地::Img_110_MouseDown(int, int, float, float) { Width_Pressed(Img_110, "110"); }
+void F生地::Img_90_MouseDown(int, int, float, float) { Width_Pressed(Img_90, "90"); }
 
 // The 80 cm button enters the full width of that fabric unfolded.
 void F生地::Img_80_MouseDown(int, int, float, float) {
-    Img_80.BorderStyle(Sunken);
-    Text_幅.Text("86");
+    Width_Pressed(Img_80, "86");
     Check二つ折り.Value(platform::vbUnchecked);
 }
 
+// The arrows have no bounds.
 void F生地::Img_上矢印_MouseDown(int, int, float, float) {
-    Img_上矢印.BorderStyle(Sunken);
-    Text_幅.Text(basic::CStr(basic::Val(Text_幅.Text()) + 1));
+    Width_Pressed(Img_上矢印, basic::CStr(basic::Val(Text_幅.Text()) + 1));
 }
-
 void F生地::Img_下矢印_MouseDown(int, int, float, float) {
-    Img_下矢印.BorderStyle(Sunken);
-    Text_幅.Text(basic::CStr(basic::Val(Text_幅.Text()) - 1));
+    Width_Pressed(Img_下矢印, basic::CStr(basic::Val(Text_幅.Text()) - 1));
 }
 
 void F生地::Img_実行Velk_MouseDown(int, int, float, float) { Img_実行Velk.BorderStyle(Sunken); }

@@ -69,6 +69,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // A width button or arrow sinks and puts `width` (cm) into the width box.
+    void Width_Pressed(platform::Image& button, const std::string& width);
     // The run of either direction: width, fabric code, layout, frame, fabric length, and the
     // hand-over to the drafting window.
     void Run(bool horizontal);

@@ -237,6 +237,7 @@ TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
         {"contrast A", "90", 0, &F生地::Op別布A, 900000, "09"},
         {"contrast B", "90", 0, &F生地::Op別布B, 900000, "07"},
         {"other with letters", "90cm", 0, &F生地::Opその他, 900000, "06"},
+        {"no option on", "90", 0, nullptr, 900000, "15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +246,12 @@ TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
         class F生地& w = F生地();
         w.Text_幅.Text(c.width);
         w.Check二つ折り.Value(c.fold);
-        (w.*c.option).Value(true);
+        if (c.option) {
+            (w.*c.option).Value(true);
+        } else {
+            for (auto* option : {&w.Op表地, &w.Op裏地, &w.Op芯地, &w.Opスレキ, &w.Op別布A, &w.Op別布B, &w.Opその他})
+                option->Value(false);
+        }
         Push(w.Img_実行Velk);
         EXPECT_EQ(Fabric_Width, c.fabric_width);
         EXPECT_EQ(Fabric_Code, c.code);
