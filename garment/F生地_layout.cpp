@@ -60,7 +60,7 @@ void Select_Group(float group) {
 // A line is of the chosen fabric kind when the text of its group code ends in Fabric_Code.
 bool Of_Chosen_Fabric(int line) {
     const std::string text = basic::Str(Line_Group[Layer][line]);
-    return text.size() >= Fabric_Code.size() && text.compare(text.size() - Fabric_Code.size(), std::string::npos, Fabric_Code) == 0;
+    return text.size() >= 2 && text.substr(text.size() - 2) == Fabric_Code;
 }
 
 // Backs the drawing up into user\BackUp2, then removes everything that is not laid out: the

@@ -146,6 +146,8 @@ TEST_F(Marker_Layout_Test, PartsAreOrderedByHeight) {
         // Keys 1, 1, 2: the exchange sort swaps the first with the third, then leaves the
         // equal pair as it stands.
         {"equal heights, tallest first", {100, 100, 200}, true, {2, 1, 0}},
+        // Equal keys are never swapped with each other directly.
+        {"equal heights around a taller one", {100, 200, 100}, true, {1, 0, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
