@@ -20,6 +20,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/panel_pictures.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
@@ -98,10 +99,10 @@ void Main(std::string_view command_line) {
         platform::MsgBox(Outside_Folder_Message, platform::vbInformation + platform::vbCancelTryContinue, "");
 
     // 4. Palette picture (the first use of the drafting window when it exists).
-    Path_Query = basic::Resolve_Path("temp\\Menu_Zarn.JPG").string();
+    Path_Query = basic::Resolve_Path(Toolbar_Picture).string();
     Path_Exists();
     if (Path_Found == -1) {
-        Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path("temp\\Menu_Zarn.JPG").string()));
+        Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path(Toolbar_Picture).string()));
     }
 
     // 5, 6. Screen size; the window as large as the screen (15 twips a pixel), maximised.

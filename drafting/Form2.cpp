@@ -8,6 +8,7 @@
 
 #include "app/wheel.h"
 #include "drafting/Form2_link.h"
+#include "drafting/panel_pictures.h"
 #include "render/attach.h"
 #include "platform/timer.h"
 #include "render/canvas.h"
@@ -181,6 +182,13 @@ void Form2::Form_Load() {
     Fill_Counts(cCut, 10);
     Option3.Value(true);
     L3.FontSize(8);
+
+    // The pictures the build drew for the parts palette and the auto-drafting buttons; a
+    // missing file leaves its control without a picture.
+    Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
+    for (const Button_Picture& button : Auto_Button_Pictures)
+        if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
+            image->Picture(platform::LoadPicture(button.file));
 }
 
 class Form2& Form2() { return platform::Forms::Get<class Form2>(); }

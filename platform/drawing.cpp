@@ -63,12 +63,11 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     }
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(qt::To_Rgb(s.back_color));
-    if (!s.image.isNull()) {
+    if (!s.image.isNull() || !s.picture.Empty()) {
+        // What the area uncovers shows the picture; the drawing so far stays over it.
         QPainter p(&grown);
-        p.drawImage(0, 0, s.image);
-    } else if (!s.picture.Empty()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, s.picture.data()->image);
+        if (!s.picture.Empty()) p.drawImage(0, 0, s.picture.data()->image);
+        if (!s.image.isNull()) p.drawImage(0, 0, s.image);
     }
     s.image = std::move(grown);
 }

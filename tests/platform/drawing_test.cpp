@@ -331,4 +331,20 @@ TEST_F(Drawing_Test, PicturesSaveLoadAndPaint) {
     std::filesystem::remove_all(dir);
 }
 
+// A box that grows after its picture was set (a picture loaded before the window is laid
+// out) shows the whole picture, under what was drawn on it.
+TEST_F(Drawing_Test, GrowingBoxUncoversItsPicture) {
+    PictureBox& pic = canvas.pic;
+    pic.ScaleMode(vbPixels);
+    pic.Line(0, 0, 99, 99, vbRed, Box_Filled);
+    const Picture red = pic.Image();
+    pic.Move(0, 0, 20, 20);
+    pic.Picture(red);
+    pic.Line(0, 10, 19, 10, vbBlue);
+    pic.Move(0, 0, 100, 100);
+    EXPECT_EQ(At(80, 80), vbRed);
+    EXPECT_EQ(At(5, 10), vbBlue);
+    EXPECT_EQ(At(50, 10), vbRed);
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 // the program writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/calibration.h"
 #include "app/file_menu.h"
 #include "app/layout.h"
@@ -15,6 +18,7 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/panel_pictures.h"
 #include "library/store_file.h"
 #include "render/view.h"
 
@@ -188,6 +192,36 @@ TEST_F(Startup_Test, Storage_Boxes_Are_Read_At_Start_Up) {
     Main("");
     EXPECT_EQ(Store_Count, 1);
     EXPECT_EQ(Collar_Count, 2);
+}
+
+// The pictures the build draws into temp/: start-up puts the toolbar's into Pic7 and the
+// window, as it loads, the parts palette's and the auto-drafting buttons'.
+TEST_F(Startup_Test, Panel_Pictures_From_The_Program_Folder_Are_Shown) {
+    const char* built = std::getenv("DRIMOSA_APP_DIR");
+    if (!built) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(built) / "temp")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".JPG" || ext == ".bmp") std::filesystem::copy_file(entry.path(), Path("temp") / entry.path().filename());
+    }
+    Write_Option({});
+    Main("");
+    const platform::Picture toolbar = Form2().Pic7.Picture();
+    ASSERT_FALSE(toolbar.Empty());
+    EXPECT_EQ(toolbar.Width_Pixels(), platform::LoadPicture(Path("temp/Menu_Zarn.JPG").string()).Width_Pixels());
+    // The picture came before the layout sized the box; the laid-out box shows all of it.
+    const platform::Picture shown = Form2().Pic7.Image();
+    ASSERT_EQ(shown.Width_Pixels(), toolbar.Width_Pixels());
+    ASSERT_EQ(shown.Height_Pixels(), toolbar.Height_Pixels());
+    int differing = 0;
+    for (int y = 0; y < shown.Height_Pixels(); ++y)
+        for (int x = 0; x < shown.Width_Pixels(); ++x) differing += shown.Pixel(x, y) != toolbar.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Form2().Pic_Pat.Picture().Height_Pixels(), 210);
+    for (const Button_Picture& button : Auto_Button_Pictures) {
+        auto* image = dynamic_cast<platform::Image*>(Form2().Control_Named(button.control));
+        ASSERT_NE(image, nullptr) << button.control;
+        EXPECT_FALSE(image->Picture().Empty()) << button.control;
+    }
 }
 
 // Closing the program cleans the lines, writes the backup and the settings, unloads the

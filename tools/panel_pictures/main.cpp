@@ -1,0 +1,65 @@
+// Draws the pictures of the drafting window's picture panels into the program folder: the left
+// toolbar temp/Menu_Zarn.JPG, the parts palette and the fifteen auto-drafting buttons (file
+// names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
+// handlers read a press, so each cell's drawing lies in the cell it stands for.
+//
+// Usage: draw_panel_pictures <program folder>
+#include <iostream>
+#include <string>
+
+#include "core/basic/paths.h"
+#include "drafting/panel_pictures.h"
+#include "platform/platform.h"
+#include "tools/panel_pictures/pictures.h"
+
+namespace {
+
+// The boxes as the window lays them out (twips, with the box's sunken border).
+constexpr float Toolbar_Width = 1240, Toolbar_Height = 2425;
+constexpr float Palette_Width = 1200, Palette_Height = 3185;
+// The parts palette's picture is a little larger than the box's inside.
+constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
+
+bool Save(sketch::Sketch& sketch, std::string_view file) {
+    const std::string path = basic::Resolve_Path(file).string();
+    if (sketch.Save(path)) return true;
+    std::cerr << "could not write " << path << "\n";
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: draw_panel_pictures <program folder>\n";
+        return 2;
+    }
+    basic::Set_App_Dir(argv[1]);
+    basic::Folder_Create("temp");
+    platform::Init_Application(argc, argv);
+    sketch::Sketch sketch;
+    bool ok = true;
+
+    const int toolbar_w = sketch.Inside_Width(Toolbar_Width, Toolbar_Height);
+    const int toolbar_h = sketch.Inside_Height(Toolbar_Width, Toolbar_Height);
+    pictures::Draw_Toolbar(sketch.Start(toolbar_w, toolbar_h, sketch::Face), toolbar_w, toolbar_h);
+    ok = Save(sketch, Toolbar_Picture) && ok;
+
+    const int palette_w = sketch.Inside_Width(Palette_Width, Palette_Height);
+    const int palette_h = sketch.Inside_Height(Palette_Width, Palette_Height);
+    pictures::Draw_Parts_Palette(sketch.Start(Palette_Picture_Width, Palette_Picture_Height, sketch::Face),
+                                 palette_w, palette_h);
+    ok = Save(sketch, Parts_Palette_Picture) && ok;
+
+    for (const Button_Picture& button : Auto_Button_Pictures) {
+        const int height = pictures::Button_Height(button.control);
+        if (height == 0) {
+            std::cerr << "no drawing for " << button.control << "\n";
+            ok = false;
+            continue;
+        }
+        pictures::Draw_Auto_Button(sketch.Start(pictures::Button_Width, height, sketch::Black), button.control);
+        ok = Save(sketch, button.file) && ok;
+    }
+    return ok ? 0 : 1;
+}

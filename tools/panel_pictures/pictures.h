@@ -1,0 +1,24 @@
+// The pictures of the drafting window's picture panels, each drawn on a fresh picture box of
+// its size (pixels, origin top left).
+#pragma once
+
+#include <string_view>
+
+#include "tools/panel_pictures/sketch.h"
+
+namespace pictures {
+
+// The left toolbar: 4 x 8 cells over width x height pixels.
+void Draw_Toolbar(platform::PictureBox& pic, int width, int height);
+
+// The parts palette: 13 cells in one column over the window box's inside of width x height
+// pixels; the picture itself may be larger (the rest is plain face).
+void Draw_Parts_Palette(platform::PictureBox& pic, int width, int height);
+
+// The auto-drafting buttons: the picture's height in pixels for a button (0 for a name that is
+// not one), and its drawing on a picture 88 pixels wide.
+inline constexpr int Button_Width = 88;
+int Button_Height(std::string_view control);
+void Draw_Auto_Button(platform::PictureBox& pic, std::string_view control);
+
+}  // namespace pictures
