@@ -42,6 +42,7 @@ constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Nothing_Drawn = 10;
 constexpr int Msg_Marking_Done = 280;
 const char* const Refused_Prefix = "        < 図入れ >";
+const char* const Backup_Failed_Text = "    バックアップを書き込めないため処理は中断されました。";
 
 // The image buttons whose release only flattens them again.
 void Flatten(platform::Image& button) {
@@ -159,10 +160,11 @@ void F生地::Run(bool horizontal) {
     for (std::size_t k = 1; k < kinds.size(); ++k)
         if (kinds[k].option->Value()) Fabric_Code = kinds[k].code;
 
-    if (horizontal)
-        マーキング_横();
-    else
-        マーキング_縦();
+    if (!(horizontal ? マーキング_横() : マーキング_縦())) {
+        Msg_Text = std::string(Refused_Prefix) + Backup_Failed_Text;
+        Info_Msg();
+        return;
+    }
     // Nothing of that fabric to frame, or no slot left for the frame line.
     if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);

@@ -44,9 +44,10 @@ public:
     // マーキング_横: the same from the origin, then turned a quarter turn ("Zarn").
     // Reads Fabric_Width, Fabric_Code, Fabric_Left, Check縫い代, Check大きい順; writes layer 1,
     // Fabric_Left (horizontal: 0), Angle_Arg, Grip_X/Grip_Y, Sel_Count, Cmd_Name, Copy_Mode,
-    // Tool_Mode (22), the butting panel and the guidance box.
-    void マーキング_縦();
-    void マーキング_横();
+    // Tool_Mode (22), the butting panel and the guidance box. When user\BackUp2 cannot be
+    // written the drawing is left untouched and the result is false.
+    bool マーキング_縦();
+    bool マーキング_横();
 
     // Handlers. The image buttons act on any mouse button and ignore the position; a press
     // sinks the button (BorderStyle 1), a release flattens it again.

@@ -65,14 +65,16 @@ bool Of_Chosen_Fabric(int line) {
 
 // Backs the drawing up into user\BackUp2, then removes everything that is not laid out: the
 // non-cutting lines when only those are wanted, then every line of another fabric kind (the
-// frame line of an earlier run among them).
-void Keep_Chosen_Fabric(const class F生地& window) {
+// frame line of an earlier run among them). Without the backup nothing is removed: "戻 る"
+// would otherwise bring back an older drawing. Returns whether the backup was written.
+bool Keep_Chosen_Fabric(const class F生地& window) {
     Backup_Name = "BackUp2";
-    Backup_Save();
+    if (!Backup_Save()) return false;
     Cur_Layer = Layer;
     if (window.Check縫い代.Value() == 1)
         Delete_Where([](int line) { return Line_Attr[Layer][line][0] != Cutting_Colour; });
     Delete_Where([](int line) { return !Of_Chosen_Fabric(line); });
+    return true;
 }
 
 // The parts in the order of their first line, each with its height key.
@@ -155,18 +157,19 @@ void Marking_Move_State() {
 
 }  // namespace
 
-void F生地::マーキング_縦() {
-    Keep_Chosen_Fabric(*this);
+bool F生地::マーキング_縦() {
+    if (!Keep_Chosen_Fabric(*this)) return false;
     Lay_Out(*this, Fabric_Left, First_Row_Top);
     Angle_Arg = -kernel::Half_Pi;
     Grip_X = Fabric_Width / 2 + Fabric_Left;
     Grip_Y = Fabric_Width / 2;
     Fit_View();
     Marking_Move_State();
+    return true;
 }
 
-void F生地::マーキング_横() {
-    Keep_Chosen_Fabric(*this);
+bool F生地::マーキング_横() {
+    if (!Keep_Chosen_Fabric(*this)) return false;
     Fabric_Left = 0;
     Lay_Out(*this, 0, 0);
     Undo_Push();
@@ -179,4 +182,5 @@ void F生地::マーキング_横() {
     Sel_Rotate();
     Fit_View();
     Marking_Move_State();
+    return true;
 }

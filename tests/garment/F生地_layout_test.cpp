@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -245,7 +246,7 @@ TEST_F(Marker_Layout_Test, OnlyTheChosenFabricKindStays) {
 }
 
 TEST_F(Marker_Layout_Test, NothingLeftPlacesNothing) {
-    const std::pair<const char*, void (F生地::*)()> runs[] = {{"vertical", &F生地::マーキング_縦},
+    const std::pair<const char*, bool (F生地::*)()> runs[] = {{"vertical", &F生地::マーキング_縦},
                                                               {"horizontal", &F生地::マーキング_横}};
     for (const auto& [name, run] : runs) {
         SCOPED_TRACE(name);
@@ -258,10 +259,28 @@ TEST_F(Marker_Layout_Test, NothingLeftPlacesNothing) {
     }
 }
 
+TEST_F(Marker_Layout_Test, AnUnwritableBackupLeavesTheDrawingUntouched) {
+    // "戻 る" reads user\BackUp2: without a fresh copy there, nothing may be removed or moved.
+    std::filesystem::create_directories(Path("User/BackUp2/blocked"));
+    const std::pair<const char*, bool (F生地::*)()> runs[] = {{"vertical", &F生地::マーキング_縦},
+                                                              {"horizontal", &F生地::マーキング_横}};
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        Line_Count[1] = 0;
+        Tool_Mode = 0;
+        Worked_Example();
+        const float first_x = Line_X[1][1][1];
+        EXPECT_FALSE((window->*run)());
+        EXPECT_EQ(Line_Count[1], 4);
+        EXPECT_EQ(Line_X[1][1][1], first_x);
+        EXPECT_EQ(Tool_Mode, 0);
+    }
+}
+
 TEST_F(Marker_Layout_Test, JacketSetLengthAndUtilisation) {
     struct Case {
         const char* name;
-        void (F生地::*run)();
+        bool (F生地::*run)();
         bool turned;
         int rows, length_cm;
         double utilisation;

@@ -3,6 +3,8 @@
 // frame and length, the runs that find nothing to frame, cancel and the close box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -347,6 +349,19 @@ TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
         w.Hide();
         f->Enabled(true);
     }
+}
+
+TEST_F(F生地_Test, RunStopsWhenTheBackupCannotBeWritten) {
+    Worked_Example();
+    const auto before = Layer_1();
+    std::filesystem::create_directories(Path("User/BackUp2/blocked"));
+    Parts_Row(20);
+    class F生地& w = F生地();
+    Push(w.Img_実行Velk);
+    EXPECT_EQ(Layer_1(), before);
+    EXPECT_EQ(f->info.Text(), "        < 図入れ >    バックアップを書き込めないため処理は中断されました。");
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(f->Frm突合せ.Visible());
 }
 
 TEST_F(F生地_Test, CancelEndsRollPrintingAndKeepsTheDrawing) {

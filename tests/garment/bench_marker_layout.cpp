@@ -41,7 +41,7 @@ private:
     std::filesystem::path dir_;
 };
 
-void Run_Layout(benchmark::State& state, void (*fill)(), void (F生地::*run)(), bool turned) {
+void Run_Layout(benchmark::State& state, void (*fill)(), bool (F生地::*run)(), bool turned) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     basic::Reset_Shared_State();
     const Program_Folder folder;
