@@ -144,6 +144,7 @@ void Form2::Design() {
     Option4.Caption("特");
 
     Design_Entry_Boxes();
+    Design_Sewing_Texts();
     Design_Menus();
     Design_System_Menu();
 }

@@ -304,9 +304,17 @@ private:
 public:
 
     // ---- public procedures ----
-    // Redraws the sewing-text table Pic14 for page Page_Base (drafting/Form2_sewing_texts.cpp).
-    // Reads Page_Base, Sewing_Texts.
+    // Redraws the sewing-text table Pic14 for page Page_Base (drafting/Form2_sewing_texts.cpp);
+    // a page outside 0..5 (a picture-library offset) shows the empty grid.
+    // Reads Page_Base, Sewing_Texts; writes Draw_Colour (8).
     void Disp_合印用テキスト表();
+    // Clears the drawing on the action buttons Pic17 and frames Sewing_Button in red.
+    void Disp_Box_合印();
+    // The sewing-text panel's state: the highlighted action button (0..5) and, during a swap,
+    // the first cell (page, column, row; row 0 = none) and its text.
+    std::int16_t Sewing_Button = 0;
+    std::int16_t Table_Swap_Page = 0, Table_Swap_Column = 0, Table_Swap_Row = 0;
+    std::string Table_Swap_Text;
     // Brings the main menu (Menu_Kind 1) or the batch menu (any other kind) back into view and
     // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
     // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
@@ -377,6 +385,20 @@ private:
     // The parts palette (drafting/menus/Form2_parts_menu.cpp).
     void Pic_Pat_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_Pat_MouseUp(int Button, int Shift, float X, float Y);
+    // The sewing-text table, its action buttons, entry box and reset button
+    // (Form2_sewing_texts.cpp). A click in the table reads Page_Base, Text_Column and writes
+    // Sewing_Texts, Placing, Text_Pending, Line_Colour, Cmd_Name, Tool_Mode, Click_Step, Text3;
+    // the buttons write Cmd_Name, Stamp_Align, Text_Column, Click_Step; the reset writes
+    // Sewing_Texts and Page_Base.
+    void Wire_Sewing_Texts();
+    void Design_Sewing_Texts();
+    void Pic14_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic14_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic17_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic17_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic17_MouseUp(int Button, int Shift, float X, float Y);
+    void Txt_合印用テキスト_MouseDown(int Button, int Shift, float X, float Y);
+    void Btn_初期化_2_Click();
 
 protected:
     void Form_Load() override;

@@ -9,6 +9,7 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/options.h"
+#include "app/sewing_texts.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -389,17 +390,25 @@ TEST(FactorySettingsTest, StoreKeepsTheDialogsChoicesInTheirEntries) {
     EXPECT_EQ(Options[36], "");
 }
 
-TEST(FactorySettingsTest, ProgramFolderHoldsTheFactoryFile) {
+// The shipped file is what the settings writer makes of the dialog's initial choices and the
+// factory sewing texts, so a first start offers those texts.
+TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
     if (!app_dir) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
     std::ifstream in(std::filesystem::path(app_dir) / "User" / "Option", std::ios::binary);
     ASSERT_TRUE(in) << "no User/Option in the program folder";
     const std::string shipped(std::istreambuf_iterator<char>(in), {});
 
+    ASSERT_TRUE(Option_File_Parse(shipped));
+    EXPECT_EQ(Options[184], "前身頃\u30002枚");           // page 0, left, row 1
+    EXPECT_EQ(Options[184 + 80 + 20 + 19], "22222");     // page 2, right, row 20
+    EXPECT_EQ(Options[423], "釦");                       // page 5, right, row 20
+
     basic::Reset_Shared_State();
     Settings_Holder_Store();
-    Options[2] = "5";
-    EXPECT_EQ(shipped, Option_File_Bytes());
+    Factory_Sewing_Texts();
+    ASSERT_TRUE(Option_Save());
+    EXPECT_EQ(shipped, Read("User/Option"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Writes the factory files into the program folder named on the command line, each by the
 // program's own writer: User/Option, the settings table of a first start with the settings
-// dialog's initial choices stored as its register button stores them; temp/Zazeru, a
+// dialog's initial choices stored as its register button stores them and the factory sewing
+// texts that the sewing-text table's reset button also puts back; temp/Zazeru, a
 // calibration row for each common screen size computed from the layout of that screen.
 #include <cstdio>
 
 #include "app/calibration.h"
 #include "app/options.h"
+#include "app/sewing_texts.h"
 #include "app/settings_holder.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     basic::Set_App_Dir(argv[1]);
     basic::Reset_Shared_State();
     Settings_Holder_Store();
+    Factory_Sewing_Texts();
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;
