@@ -132,6 +132,7 @@ void Form2::Toolbar_Stamps() {
         Frm_8.Left(0);
         Cmd_Name = "スタンプ";
         Stamp_Align = -1;
+        Text_Column = 1;
     }
     Text5.Text("4.5");
 }

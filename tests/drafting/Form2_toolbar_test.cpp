@@ -146,6 +146,7 @@ TEST_F(Toolbar, StorageCellClosesTheStampPaletteFirst) {
     EXPECT_EQ(f->Frm_8.Left(), 0);
     EXPECT_EQ(Cmd_Name, "スタンプ");
     EXPECT_EQ(Stamp_Align, -1);
+    EXPECT_EQ(Text_Column, 1);   // a click in the sewing-text table stamps its text
     EXPECT_EQ(f->Text5.Text(), "4.5");
     Press_Cell(1);
     EXPECT_LT(f->Frm_8.Left(), 0);
