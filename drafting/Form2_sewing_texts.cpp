@@ -44,32 +44,6 @@ constexpr std::array<std::string_view, Buttons> Button_Tips = {
     "　　<  削除  >  当ボタン押下の後に削除項目をクリックします。  ",
 };
 
-// The pictograms of the six buttons, in units of one button (x 0..1 across, y 0..1 down):
-// a text dropped level onto a line, dropped onto a slanted line, turned, a pencil, two
-// opposite arrows, a red cross.
-struct Stroke {
-    int button;
-    float x1, y1, x2, y2;
-    int colour;   // palette index
-    int width;    // pixels
-};
-constexpr Stroke Button_Strokes[] = {
-    {0, 0.2f, 0.65f, 0.8f, 0.65f, 0, 2},   {0, 0.5f, 0.15f, 0.5f, 0.52f, 0, 1},
-    {0, 0.38f, 0.38f, 0.5f, 0.52f, 0, 1},  {0, 0.62f, 0.38f, 0.5f, 0.52f, 0, 1},
-    {1, 0.2f, 0.72f, 0.8f, 0.3f, 0, 2},    {1, 0.45f, 0.12f, 0.45f, 0.48f, 0, 1},
-    {1, 0.33f, 0.34f, 0.45f, 0.48f, 0, 1}, {1, 0.57f, 0.34f, 0.45f, 0.48f, 0, 1},
-    {2, 0.71f, 0.31f, 0.66f, 0.12f, 0, 1}, {2, 0.71f, 0.31f, 0.9f, 0.3f, 0, 1},
-    {3, 0.25f, 0.7f, 0.7f, 0.22f, 0, 3},   {3, 0.2f, 0.75f, 0.25f, 0.7f, 12, 2},
-    {4, 0.2f, 0.35f, 0.8f, 0.35f, 0, 1},   {4, 0.66f, 0.22f, 0.8f, 0.35f, 0, 1},
-    {4, 0.66f, 0.48f, 0.8f, 0.35f, 0, 1},  {4, 0.8f, 0.6f, 0.2f, 0.6f, 0, 1},
-    {4, 0.34f, 0.47f, 0.2f, 0.6f, 0, 1},   {4, 0.34f, 0.73f, 0.2f, 0.6f, 0, 1},
-    {5, 0.28f, 0.2f, 0.72f, 0.68f, 12, 2}, {5, 0.28f, 0.68f, 0.72f, 0.2f, 12, 2},
-};
-// Button 3's turn: an arc round the button's middle, from the arrowhead above back to the
-// right.
-constexpr float Turn_X = 0.5f, Turn_Y = 0.45f, Turn_Radius = 0.25f;
-constexpr float Turn_Start = 0.6f, Turn_End = 6.0f;   // radians
-
 // The cell of the table at (page, column, row), or null outside the table. The page register
 // is shared with the picture library, which leaves entry offsets (100, 200 ...) in it.
 std::string* Cell(int page, int column, int row) {
@@ -90,34 +64,12 @@ void Form2::Wire_Sewing_Texts() {
     Btn_初期化_2.Click.Connect(this, &Form2::Btn_初期化_2_Click);
 }
 
-// The table is dark, for its white texts and rules. The buttons' picture is drawn at the size
-// the layouts give the strip (twips of the panel) and kept as the strip's background, so that
-// clearing the red frame leaves the buttons.
+// The table is dark, for its white texts and rules. The buttons' picture is drawn by the build
+// and loaded with the window.
 void Form2::Design_Sewing_Texts() {
     Pic14.BackColor(Palette_Colour(0));
     Pic14.AutoRedraw(true);
     Btn_初期化_2.Caption("初期化");
-    Pic17.Move(20, 7300, 2375, 380);
-    Pic17.Scale(0, 0, Buttons, 1);
-    Pic17.AutoRedraw(true);
-    Pic17.Picture(platform::Picture());
-    Pic17.BackColor(Palette_Colour(8));
-    Pic17.Cls();
-    for (int b = 0; b < Buttons; ++b) {
-        const auto x = static_cast<float>(b);
-        Pic17.DrawWidth(1);
-        Pic17.Line(x + 0.08f, 0.1f, x + 0.9f, 0.78f, Palette_Colour(7), platform::Box_Filled);
-        Pic17.Line(x + 0.08f, 0.78f, x + 0.9f, 0.78f, Palette_Colour(0));
-        Pic17.Line(x + 0.9f, 0.1f, x + 0.9f, 0.78f, Palette_Colour(0));
-    }
-    for (const Stroke& s : Button_Strokes) {
-        const auto x = static_cast<float>(s.button);
-        Pic17.DrawWidth(s.width);
-        Pic17.Line(x + s.x1, s.y1, x + s.x2, s.y2, Palette_Colour(s.colour));
-    }
-    Pic17.DrawWidth(1);
-    Pic17.Circle(2 + Turn_X, Turn_Y, Turn_Radius, Palette_Colour(0), Turn_Start, Turn_End);
-    Pic17.Picture(Pic17.Image());
 }
 
 void Form2::Disp_合印用テキスト表() {

@@ -3,6 +3,8 @@
 // reset to the factory texts and what the table draws.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -21,11 +23,18 @@
 
 namespace {
 
-// The table at 100 x 10 pixels a cell; the buttons keep the size the window gives them.
+// The table at 100 x 10 pixels a cell.
 constexpr int Cell_W = 100, Cell_H = 10;
 
 class Sewing_Texts_Test : public Form2_Window_Test {
 protected:
+    // The action buttons' picture that the build drew, for the window to load.
+    void Before_Load() override {
+        const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+        if (app_dir)
+            std::filesystem::copy_file(std::filesystem::path(app_dir) / "temp" / "sewing_buttons.bmp",
+                                       Path("temp/sewing_buttons.bmp"));
+    }
     void SetUp() override {
         Form2_Window_Test::SetUp();
         f->Show();
@@ -33,6 +42,9 @@ protected:
         f->Pic14.BorderStyle(0);
         f->Pic14.Move(0, 0, 2 * Cell_W * 15, 20 * Cell_H * 15);
         f->Pic14.Scale(0, 0, 2, 20);
+        // The buttons as the layouts place them.
+        f->Pic17.Move(20, 7300, 2375, 380);
+        f->Pic17.Scale(0, 0, 6, 1);
     }
     // Column 0 (left) or 1, row 1..20 of the page shown.
     void Click_Cell(int column, int row) {
@@ -281,6 +293,7 @@ TEST_F(Sewing_Texts_Test, TableDrawsThePageShown) {
 }
 
 TEST_F(Sewing_Texts_Test, ButtonFrameClearsOnlyTheDrawingNotTheButtons) {
+    ASSERT_FALSE(f->Pic17.Picture().Empty());
     f->Pic17.Log_Drawing(true);
     f->Pic17.Clear_Drawing_Log();
     f->Sewing_Button = 4;
@@ -291,7 +304,7 @@ TEST_F(Sewing_Texts_Test, ButtonFrameClearsOnlyTheDrawingNotTheButtons) {
     EXPECT_EQ(log[1].draw_width, 2);
     EXPECT_EQ(log[1].coords, (std::vector<float>{4.03f, 0.03f, 4.95f, 0.85f}));
     // The face of every button survives the clearing.
-    for (int b = 0; b < 6; ++b) EXPECT_EQ(f->Pic17.Point(b + 0.15f, 0.15f), Palette_Colour(7)) << b;
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(f->Pic17.Point(b + 0.15f, 0.2f), 0xC0C0C0) << b;
 }
 
 TEST_F(Sewing_Texts_Test, EntryBoxPressEmptiesItAndTheStampText) {

@@ -1,6 +1,6 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
-// toolbar temp/Menu_Zarn.JPG, the parts palette and the fifteen auto-drafting buttons (file
-// names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
+// toolbar temp/Menu_Zarn.JPG, the parts palette, the fifteen auto-drafting buttons and the
+// sewing-text panel's action buttons (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
 // handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
@@ -17,6 +17,7 @@ namespace {
 // The boxes as the window lays them out (twips, with the box's sunken border).
 constexpr float Toolbar_Width = 1240, Toolbar_Height = 2425;
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
+constexpr float Sewing_Buttons_Width = 2375, Sewing_Buttons_Height = 380;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
 
@@ -61,5 +62,10 @@ int main(int argc, char** argv) {
         pictures::Draw_Auto_Button(sketch.Start(pictures::Button_Width, height, sketch::Black), button.control);
         ok = Save(sketch, button.file) && ok;
     }
+
+    const int sewing_w = sketch.Inside_Width(Sewing_Buttons_Width, Sewing_Buttons_Height);
+    const int sewing_h = sketch.Inside_Height(Sewing_Buttons_Width, Sewing_Buttons_Height);
+    pictures::Draw_Sewing_Buttons(sketch.Start(sewing_w, sewing_h, sketch::Face), sewing_w, sewing_h);
+    ok = Save(sketch, Sewing_Buttons_Picture) && ok;
     return ok ? 0 : 1;
 }

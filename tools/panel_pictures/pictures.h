@@ -21,4 +21,7 @@ inline constexpr int Button_Width = 88;
 int Button_Height(std::string_view control);
 void Draw_Auto_Button(platform::PictureBox& pic, std::string_view control);
 
+// The sewing-text panel's six action buttons side by side over width x height pixels.
+void Draw_Sewing_Buttons(platform::PictureBox& pic, int width, int height);
+
 }  // namespace pictures

@@ -1,6 +1,7 @@
-// The pictures the build draws for the toolbar, the parts palette and the auto-drafting
-// buttons, read from the program folder and laid over the drafting window as its start-up
-// layout places the boxes: sizes, the cell grid where the handlers read a press, and content.
+// The pictures the build draws for the toolbar, the parts palette, the auto-drafting buttons
+// and the sewing-text buttons, read from the program folder and laid over the drafting window
+// as its start-up layout places the boxes: sizes, the cell grid where the handlers read a
+// press, and content.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,6 +131,19 @@ TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
             if (c.r > 200 && c.g < 80 && c.b < 80) ++red;
         }
     EXPECT_GE(red, 20);
+}
+
+TEST_F(Panel_Pictures, Sewing_Text_Buttons_Lie_Where_A_Press_Picks_Them) {
+    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+        SCOPED_TRACE(screen.name);
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        const platform::Picture pic = Load(Sewing_Buttons_Picture);
+        ASSERT_FALSE(pic.Empty());
+        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic17.X_To_Pixels(6)));
+        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic17.Y_To_Pixels(1)));
+        Expect_Grid(pic, form.Pic17, 6, 1);
+        platform::Forms::Unload_All();
+    }
 }
 
 // Connected groups of red pixels: the numbered places to click.
