@@ -99,20 +99,26 @@ protected:
             }
     }
 
+    // The picture fills the box of columns x rows cells exactly, in the small and the large
+    // layout.
+    void Expect_Filled_Grid(std::string_view file, platform::PictureBox Form2::*member, int columns, int rows) {
+        for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+            SCOPED_TRACE(screen.name);
+            const platform::PictureBox& box = Lay_Out(screen.width, screen.height).*member;
+            const platform::Picture pic = Load(file);
+            ASSERT_FALSE(pic.Empty());
+            EXPECT_EQ(pic.Width_Pixels(), std::lround(box.X_To_Pixels(columns)));
+            EXPECT_EQ(pic.Height_Pixels(), std::lround(box.Y_To_Pixels(rows)));
+            Expect_Grid(pic, box, columns, rows);
+            platform::Forms::Unload_All();
+        }
+    }
+
     std::filesystem::path app_dir_;
 };
 
 TEST_F(Panel_Pictures, Toolbar_Cells_Lie_Where_A_Press_Picks_Them) {
-    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
-        SCOPED_TRACE(screen.name);
-        class Form2& form = Lay_Out(screen.width, screen.height);
-        const platform::Picture pic = Load(Toolbar_Picture);
-        ASSERT_FALSE(pic.Empty());
-        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic7.X_To_Pixels(4)));
-        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic7.Y_To_Pixels(8)));
-        Expect_Grid(pic, form.Pic7, 4, 8);
-        platform::Forms::Unload_All();
-    }
+    Expect_Filled_Grid(Toolbar_Picture, &Form2::Pic7, 4, 8);
 }
 
 TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
@@ -134,16 +140,7 @@ TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
 }
 
 TEST_F(Panel_Pictures, Sewing_Text_Buttons_Lie_Where_A_Press_Picks_Them) {
-    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
-        SCOPED_TRACE(screen.name);
-        class Form2& form = Lay_Out(screen.width, screen.height);
-        const platform::Picture pic = Load(Sewing_Buttons_Picture);
-        ASSERT_FALSE(pic.Empty());
-        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic17.X_To_Pixels(6)));
-        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic17.Y_To_Pixels(1)));
-        Expect_Grid(pic, form.Pic17, 6, 1);
-        platform::Forms::Unload_All();
-    }
+    Expect_Filled_Grid(Sewing_Buttons_Picture, &Form2::Pic17, 6, 1);
 }
 
 // Connected groups of red pixels: the numbered places to click.
