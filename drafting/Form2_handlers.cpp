@@ -96,6 +96,7 @@ void Form2::Wire_Handlers() {
     Wire_Calibration_Panel();
     Wire_Panels();
     Wire_Auto_Buttons();
+    Wire_Marks_Palette();
 }
 
 // ---- drawing aids ----
