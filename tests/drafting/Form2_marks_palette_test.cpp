@@ -114,6 +114,8 @@ TEST_F(Marks_Palette, CellsArmTheirMarkAndOpenItsPage) {
         {39, Mode_Point_Mark, "合印_7.5mm", 459, "0.75", "スタンプ", 4, 1250},
         {40, Mode_Point_Mark, "合印_0mm", 459, "0", "スタンプ", 4, 1250},
         {41, Mode_Point_Mark, "合印_10mm", 459, "1.0", "スタンプ", 4, 1250},
+        {42, Mode_Point_Mark, "合印_15mm", 459, "1.5", "スタンプ", 4, 1250},
+        {43, Mode_Point_Mark, "合印星", 459, "1.5", "スタンプ", 4, 1250},
         {44, Mode_Point_Mark, "合印大丸", 459, "1.5", "スタンプ", 4, 1250},
         {46, Mode_Add_Point, "1Cmのクロス線", 466, nullptr, "スタンプ", 4, 1250},
         {47, Mode_Hem_Fold, "二つ折り", 456, nullptr, "スタンプ", 5, -3500},
@@ -154,6 +156,7 @@ TEST_F(Marks_Palette, ZipperStopRewritesTheFreeGuidance) {
     Msg_Table[0] = "";
     Press_Cell(45);
     EXPECT_EQ(Tool_Name, "ファスナー止まり");
+    EXPECT_EQ(f->Text1.Text(), "1.5");
     EXPECT_EQ(f->info.Text(), Msg_Table[459]);
     EXPECT_EQ(Msg_Table[0],
               "     < 合い印 >　　二線の接続点、または中間点をクリックしてください。(上段入力ボックスにて、飛び出し部分の長さを調整できます)");
