@@ -75,8 +75,8 @@ Cell_Setting Setting_Of(int cell) {
     }
 }
 
-// The sewing-text page of a cell (0..5) and whether the text table stays in view; -1 for the
-// close and button-hole cells, which have no page.
+// The sewing-text page of a cell (0..5); -1 for the close and button-hole cells, which open
+// no page.
 int Page_Of(int cell) {
     if (cell <= 4) return 0;
     if (cell <= 20) return 1;
