@@ -15,7 +15,6 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
-#include "drafting/marks_palette_picture.h"
 #include "garment/mark_shapes.h"
 #include "render/canvas.h"
 #include "render/view.h"
@@ -150,7 +149,6 @@ void Button_Hole_Cell_Press(class Form2& form) {
 
 void Form2::Wire_Marks_Palette() {
     Pic8.MouseDown.Connect(this, &Form2::Pic8_MouseDown);
-    Pic8.Resize = [this] { Marks_Palette_Picture(Pic8); };
 }
 
 void Form2::Pic8_MouseDown(int, int, float X, float Y) {

@@ -1,6 +1,7 @@
 // The pictures of the drafting window's picture panels, drawn by the build into the program
 // folder (tools/panel_pictures): the left toolbar Pic7 (start-up loads it), the parts palette
-// Pic_Pat and the fifteen auto-drafting buttons (the window loads them when it loads).
+// Pic_Pat, the sewing-marks palette Pic8 and the fifteen auto-drafting buttons (the window
+// loads them when it loads).
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 
 inline constexpr std::string_view Toolbar_Picture = "temp\\Menu_Zarn.JPG";
 inline constexpr std::string_view Parts_Palette_Picture = "temp\\parts_palette.bmp";
+inline constexpr std::string_view Marks_Palette_Picture = "temp\\marks_palette.bmp";
 
 struct Button_Picture {
     std::string_view control;   // the Image control of the auto-drafting panel

@@ -30,6 +30,7 @@ protected:
         f->Show();
         f->Pic8.BorderStyle(0);
         f->Pic8.Move(0, 0, 26 * Cell_Pixels * 15, 2 * Cell_Pixels * 15);
+        f->Pic8.Scale(0, 0, 26, 2);
         Cur_Layer = 1;
         Line_Count[1] = 0;
     }
@@ -75,15 +76,6 @@ TEST_F(Marks_Palette, PointSelectsItsCellAndFramesIt) {
         const std::vector<float> corners = {c.frame_x + 0.035f, c.frame_y + 0.025f, c.frame_x + 1, c.frame_y + 0.98f};
         EXPECT_EQ(frame.coords, corners);
     }
-}
-
-// The icons are the box's picture: a press clears the last frame and leaves them.
-TEST_F(Marks_Palette, IconsSurviveThePress) {
-    ASSERT_FALSE(f->Pic8.Picture().Empty());
-    const float close_x = 25.5f, close_y = 0.5f;   // middle of the close cell's red cross
-    EXPECT_EQ(f->Pic8.Point(close_x, close_y), platform::vbRed);
-    Press_Cell(40);
-    EXPECT_EQ(f->Pic8.Point(close_x, close_y), platform::vbRed);
 }
 
 struct Arm_Case {

@@ -18,6 +18,7 @@ protected:
         Cur_Layer = 1;
         form->Pic8.BorderStyle(0);
         form->Pic8.Move(0, 0, 26 * 20 * 15, 2 * 20 * 15);
+        form->Pic8.Scale(0, 0, 26, 2);
         Put_Line(1, {{100000, 100000}, {200000, 100000}});
         Line_Group[1][1] = 1234515;
     }

@@ -60,9 +60,9 @@ protected:
     }
 
     // Each cell of a box of the laid-out window over the picture: its right and bottom edge
-    // dark, its top and left edge light, something drawn inside.
+    // dark, its top and left edge light, something drawn inside (nothing in the cells `blank`).
     static void Expect_Grid(const platform::Picture& pic, const platform::PictureBox& box, int columns,
-                            int rows) {
+                            int rows, const std::set<int>& blank = {}) {
         const int width = static_cast<int>(std::lround(box.X_To_Pixels(columns)));
         const int height = static_cast<int>(std::lround(box.Y_To_Pixels(rows)));
         const auto xs = Cell_Spans(width, [&](double p) { return box.Pixels_To_X(p); });
@@ -94,7 +94,10 @@ protected:
                         const Rgb c = Colour(pic, x, y);
                         if (std::abs(c.r - 0xC0) + std::abs(c.g - 0xC0) + std::abs(c.b - 0xC0) > 150) ++ink;
                     }
-                EXPECT_GE(ink, 8);
+                if (blank.count(row * columns + column + 1))
+                    EXPECT_EQ(ink, 0);
+                else
+                    EXPECT_GE(ink, 8);
             }
     }
 
@@ -130,6 +133,19 @@ TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
             if (c.r > 200 && c.g < 80 && c.b < 80) ++red;
         }
     EXPECT_GE(red, 20);
+}
+
+TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
+    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+        SCOPED_TRACE(screen.name);
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        const platform::Picture pic = Load(Marks_Palette_Picture);
+        ASSERT_FALSE(pic.Empty());
+        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic8.X_To_Pixels(26)));
+        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic8.Y_To_Pixels(2)));
+        Expect_Grid(pic, form.Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
+        platform::Forms::Unload_All();
+    }
 }
 
 // Connected groups of red pixels: the numbered places to click.

@@ -1,56 +1,63 @@
-// The palette's icons are drawn with the picture box's own primitives in cell units: cells
-// 1..14 show their mark templates fitted into the cell, the others a small sketch or a short
-// word for their mark; cells 15..18 and 21..25 stay empty.
-#include "drafting/marks_palette_picture.h"
-
+// The sewing-marks palette's picture: 26 x 2 raised cells. Cells 1..14 show their mark
+// templates fitted into the cell, the other marks a small sketch or a short word; cells 15..18
+// and 21..25 are empty and cell 26 is the red cross that closes the palette.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "garment/mark_shapes.h"
-#include "platform/platform.h"
+#include "tools/panel_pictures/pictures.h"
 
 namespace {
 
-constexpr int Columns = 26, Rows = 2;
-constexpr long Ink = platform::vbBlack;
-constexpr long Mark_Ink = 0x0000C0;    // dark red
-constexpr long Word_Ink = 0x804000;    // dark blue
-constexpr float Margin = 0.12f;         // of a cell, around a fitted template
+using namespace sketch;
 
-// A cell's corner and its drawing calls in cell-local coordinates 0..1 (down is +v).
-class Cell {
+constexpr int Columns = 26, Rows = 2;
+constexpr long Ink = Black;
+constexpr long Mark_Ink = Dark_Red;
+constexpr long Word_Ink = Navy;
+constexpr float Margin = 0.12f;   // of a cell, around a fitted template
+constexpr float Word_Size = 8;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+// The inside of a raised cell and its drawing calls in cell-local coordinates 0..1 (down is +v).
+class Icon_Cell {
 public:
-    Cell(platform::PictureBox& box, int cell)
-        : box_(box), x0_(static_cast<float>((cell - 1) % Columns)), y0_(static_cast<float>((cell - 1) / Columns)) {}
+    Icon_Cell(platform::PictureBox& box, const Rect& r)
+        : box_(box), x0_(r.left + 1.0f), y0_(r.top + 1.0f), w_(r.right - r.left - 2.0f), h_(r.bottom - r.top - 2.0f) {}
     void Line(float u1, float v1, float u2, float v2, long colour = Ink) const {
-        box_.Line(x0_ + u1, y0_ + v1, x0_ + u2, y0_ + v2, colour);
+        box_.Line(X(u1), Y(v1), X(u2), Y(v2), colour);
     }
-    void Circle(float u, float v, float r, long colour = Ink) const {
-        box_.Circle(x0_ + u, y0_ + v, r, colour);
+    void Circle(float u, float v, float r, long colour = Ink) const { box_.Circle(X(u), Y(v), r * w_, colour); }
+    void Word(const char* text, long colour = Word_Ink) const { Label(box_, X(0.5f), Y(0.5f), text, Word_Size, colour); }
+    void Word_At(float u, float v, const char* text, long colour = Word_Ink) const {
+        Text_At(box_, X(u), Y(v), text, Word_Size - 1, colour);
     }
-    void Word(float u, float v, const char* text, long colour = Word_Ink) const {
-        box_.ForeColor(colour);
-        box_.CurrentX(x0_ + u);
-        box_.CurrentY(y0_ + v);
-        box_.Print(text);
+    void Cross_Out() const {
+        box_.DrawWidth(2);
+        Line(0.25f, 0.25f, 0.75f, 0.75f, Red);
+        Line(0.25f, 0.75f, 0.75f, 0.25f, Red);
+        box_.DrawWidth(1);
     }
     void Polyline(const std::vector<float>& us, const std::vector<float>& vs, long colour = Ink) const {
         std::vector<float> xs(us.size()), ys(vs.size());
         for (std::size_t k = 0; k < us.size(); ++k) {
-            xs[k] = x0_ + us[k];
-            ys[k] = y0_ + vs[k];
+            xs[k] = X(us[k]);
+            ys[k] = Y(vs[k]);
         }
         box_.Polyline(xs.data(), ys.data(), static_cast<int>(xs.size()), colour);
     }
 
 private:
+    float X(float u) const { return x0_ + u * w_; }
+    float Y(float v) const { return y0_ + v * h_; }
     platform::PictureBox& box_;
-    float x0_, y0_;
+    float x0_, y0_, w_, h_;
 };
 
 // A template fitted into its cell, model Y upwards as on the canvas.
-void Template_Icon(const Cell& c, const Mark_Shape& s) {
+void Template_Icon(const Icon_Cell& c, const Mark_Shape& s) {
     double x_min = s.x[1], x_max = s.x[1], y_min = s.y[1], y_max = s.y[1];
     for (int k = 2; k <= s.count; ++k) {
         x_min = std::min(x_min, s.x[k]);
@@ -70,43 +77,42 @@ void Template_Icon(const Cell& c, const Mark_Shape& s) {
 }
 
 // A wave along the cell's middle; `bend` lifts its middle for the curved gathers.
-void Gathers_Icon(const Cell& c, float bend) {
+void Gathers_Icon(const Icon_Cell& c, float bend) {
     std::vector<float> us, vs;
     for (int k = 0; k <= 24; ++k) {
         const float u = 0.1f + 0.8f * k / 24;
-        const float arch = bend * std::sin(3.14159265f * (u - 0.1f) / 0.8f);
+        const float arch = bend * std::sin(Pi * (u - 0.1f) / 0.8f);
         us.push_back(u);
-        vs.push_back(0.6f - arch + 0.08f * std::sin(k * 3.14159265f / 2));
+        vs.push_back(0.6f - arch + 0.08f * std::sin(k * Pi / 2));
     }
     c.Polyline(us, vs);
 }
 
 // A base line with a notch standing on it and the notch's length beside it.
-void Notch_Icon(const Cell& c, const char* length) {
+void Notch_Icon(const Icon_Cell& c, const char* length) {
     c.Line(0.1f, 0.75f, 0.9f, 0.75f);
     c.Line(0.5f, 0.75f, 0.5f, 0.4f, Mark_Ink);
-    c.Word(0.08f, 0.05f, length);
+    c.Word_At(0.08f, 0.02f, length);
 }
 
-void Icon(const Cell& c, int cell) {
+void Icon(const Icon_Cell& c, int cell) {
     switch (cell) {
     case 19:   // loop at a point
         c.Line(0.1f, 0.75f, 0.9f, 0.75f);
         c.Circle(0.5f, 0.5f, 0.2f, Mark_Ink);
         break;
-    case 20: c.Word(0.05f, 0.25f, "行来"); break;
+    case 20: c.Word("行来"); break;
     case 26:   // close
-        c.Line(0.25f, 0.25f, 0.75f, 0.75f, platform::vbRed);
-        c.Line(0.25f, 0.75f, 0.75f, 0.25f, platform::vbRed);
+        c.Cross_Out();
         break;
     case 27: Gathers_Icon(c, 0); break;
     case 28: Gathers_Icon(c, 0.2f); break;
-    case 29: c.Word(0.05f, 0.25f, "2芯"); break;
-    case 30: c.Word(0.05f, 0.25f, "3芯"); break;
-    case 31: c.Word(0.05f, 0.25f, "伸"); break;
-    case 32: c.Word(0.05f, 0.25f, "イセ"); break;
+    case 29: c.Word("2芯"); break;
+    case 30: c.Word("3芯"); break;
+    case 31: c.Word("伸"); break;
+    case 32: c.Word("イセ"); break;
     case 33:
-        c.Word(0.05f, 0.1f, "伸");
+        c.Word_At(0.1f, 0.05f, "伸");
         c.Line(0.1f, 0.8f, 0.9f, 0.8f);
         break;
     case 34:   // hatching on a straight line
@@ -143,7 +149,7 @@ void Icon(const Cell& c, int cell) {
     case 43: {   // five-pointed star
         std::vector<float> us, vs;
         for (int k = 0; k <= 5; ++k) {
-            const float a = -1.5707963f + k * 4 * 3.14159265f / 5;
+            const float a = -Pi / 2 + k * 4 * Pi / 5;
             us.push_back(0.5f + 0.3f * std::cos(a));
             vs.push_back(0.5f + 0.3f * std::sin(a));
         }
@@ -163,9 +169,9 @@ void Icon(const Cell& c, int cell) {
         c.Line(0.1f, 0.35f, 0.65f, 0.35f, Word_Ink);
         c.Line(0.65f, 0.45f, 0.65f, 0.75f, Mark_Ink);
         break;
-    case 47: c.Word(0.02f, 0.25f, "二折"); break;
-    case 48: c.Word(0.02f, 0.25f, "三折"); break;
-    case 49: c.Word(0.25f, 0.25f, "わ", Mark_Ink); break;
+    case 47: c.Word("二折"); break;
+    case 48: c.Word("三折"); break;
+    case 49: c.Word("わ", Mark_Ink); break;
     case 50:   // button with its four holes
         c.Circle(0.5f, 0.5f, 0.32f);
         for (float du : {-0.08f, 0.08f})
@@ -187,21 +193,18 @@ void Icon(const Cell& c, int cell) {
 
 }  // namespace
 
-void Marks_Palette_Picture(platform::PictureBox& palette) {
-    palette.Picture(platform::Picture());
-    palette.AutoRedraw(true);
-    palette.Scale(0, 0, Columns, Rows);
-    palette.BackColor(platform::vbWhite);
-    palette.Cls();
-    palette.DrawWidth(1);
+namespace pictures {
+
+void Draw_Marks_Palette(platform::PictureBox& pic, int width, int height) {
     for (int cell = 1; cell <= Columns * Rows; ++cell) {
-        const Cell c(palette, cell);
+        const Rect r = sketch::Cell((cell - 1) % Columns, (cell - 1) / Columns, Columns, Rows, width, height);
+        Button_Cell(pic, r);
+        const Icon_Cell c(pic, r);
         if (cell <= Mark_Shape_Count)
             Template_Icon(c, Mark_Shapes[cell]);
         else
             Icon(c, cell);
     }
-    for (int column = 1; column < Columns; ++column) palette.Line(column, 0, column, Rows, 0xC0C0C0);
-    palette.Line(0, 1, Columns, 1, 0xC0C0C0);
-    palette.Picture(palette.Image());
 }
+
+}  // namespace pictures
