@@ -101,20 +101,27 @@ protected:
             }
     }
 
+    // The picture over its box on a small and a large screen: exactly the box's grid in size,
+    // a raised cell wherever a press picks one.
+    void Expect_Laid_Out_Grid(std::string_view file, platform::PictureBox Form2::*box, int columns, int rows,
+                              const std::set<int>& blank = {}) {
+        for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+            SCOPED_TRACE(screen.name);
+            class Form2& form = Lay_Out(screen.width, screen.height);
+            const platform::Picture pic = Load(file);
+            ASSERT_FALSE(pic.Empty());
+            EXPECT_EQ(pic.Width_Pixels(), std::lround((form.*box).X_To_Pixels(columns)));
+            EXPECT_EQ(pic.Height_Pixels(), std::lround((form.*box).Y_To_Pixels(rows)));
+            Expect_Grid(pic, form.*box, columns, rows, blank);
+            platform::Forms::Unload_All();
+        }
+    }
+
     std::filesystem::path app_dir_;
 };
 
 TEST_F(Panel_Pictures, Toolbar_Cells_Lie_Where_A_Press_Picks_Them) {
-    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
-        SCOPED_TRACE(screen.name);
-        class Form2& form = Lay_Out(screen.width, screen.height);
-        const platform::Picture pic = Load(Toolbar_Picture);
-        ASSERT_FALSE(pic.Empty());
-        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic7.X_To_Pixels(4)));
-        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic7.Y_To_Pixels(8)));
-        Expect_Grid(pic, form.Pic7, 4, 8);
-        platform::Forms::Unload_All();
-    }
+    Expect_Laid_Out_Grid(Toolbar_Picture, &Form2::Pic7, 4, 8);
 }
 
 TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
@@ -136,16 +143,7 @@ TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
 }
 
 TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
-    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
-        SCOPED_TRACE(screen.name);
-        class Form2& form = Lay_Out(screen.width, screen.height);
-        const platform::Picture pic = Load(Marks_Palette_Picture);
-        ASSERT_FALSE(pic.Empty());
-        EXPECT_EQ(pic.Width_Pixels(), std::lround(form.Pic8.X_To_Pixels(26)));
-        EXPECT_EQ(pic.Height_Pixels(), std::lround(form.Pic8.Y_To_Pixels(2)));
-        Expect_Grid(pic, form.Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
-        platform::Forms::Unload_All();
-    }
+    Expect_Laid_Out_Grid(Marks_Palette_Picture, &Form2::Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
 }
 
 // Connected groups of red pixels: the numbered places to click.
