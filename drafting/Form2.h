@@ -304,6 +304,14 @@ private:
 public:
 
     // ---- public procedures ----
+    // Lays the button-hole group shown under the mouse along the picked line (layer 1): turned
+    // to run from the captured end towards the far end, its mouse point on the captured end or
+    // at Button_Drop from it; a group that does not fit places nothing (message 9).
+    // Reads Mouse_X/Y, Cur_Line, Sel_Count, Aux_Count/X/Y, Piece_Attr, Piece_Group,
+    // Piece_Name, Group_Value, Button_Drop, Unit_Factor; writes Aux_X/Y, layer 1, Cur_Layer (1),
+    // Cur_Line, Sel_Count (0), Input_Raw, Input_Model, Geo_X0/Y0, the angle registers; two
+    // undo snapshots (drafting/Form2_button_holes.cpp).
+    void ボタン穴の配置_線へ吸着();
     // Redraws the sewing-text table Pic14 for page Page_Base (drafting/Form2_sewing_texts.cpp);
     // a page outside 0..5 (a picture-library offset) shows the empty grid.
     // Reads Page_Base, Sewing_Texts; writes Draw_Colour (8).
@@ -382,6 +390,13 @@ private:
     void Pic一括Menu_MouseMove(int Button, int Shift, float X, float Y);
     void Pic一括Sub1_MouseDown(int Button, int Shift, float X, float Y);
     void Pic一括Sub1_MouseMove(int Button, int Shift, float X, float Y);
+    // The sewing-marks palette (drafting/Form2_marks_palette.cpp): a press arms the mark of
+    // its cell and opens the sewing-text table at the mark's page. Reads X, Y, Line_Count(1);
+    // writes the tool registers, Page_Base, Text_Column, Stamp_Align, Shape_Kind, Msg_Table(0),
+    // info, Text1, Text5, Txt_合印用テキスト, the panels' positions and, for cells 1..14, the
+    // piece hand-over (piece line 1, Aux_Count(1), Sel_List, Sel_Count, Grip_X/Y, Placing).
+    void Wire_Marks_Palette();
+    void Pic8_MouseDown(int Button, int Shift, float X, float Y);
     // The parts palette (drafting/menus/Form2_parts_menu.cpp).
     void Pic_Pat_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_Pat_MouseUp(int Button, int Shift, float X, float Y);

@@ -97,6 +97,7 @@ void Form2::Wire_Handlers() {
     Wire_Panels();
     Wire_Auto_Buttons();
     Wire_Sewing_Texts();
+    Wire_Marks_Palette();
 }
 
 // ---- drawing aids ----

@@ -3,10 +3,16 @@
 #include <string_view>
 
 #include "app/tool_state.h"
+#include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
 #include "platform/screen.h"
 
+float Button_Drop;
+
 namespace {
+
+void Reset_Button_Drop() { Button_Drop = 0; }
+const basic::Shared_State_Reset button_drop_reset{&Reset_Button_Drop};
 
 constexpr float Far_Away = 100000000.0f;
 constexpr float Panel_Top = 500;  // twips below the top of the screen

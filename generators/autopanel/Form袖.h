@@ -25,6 +25,10 @@ protected:
 // (tools/help_pictures).
 inline constexpr const char* Dart_Help_Picture = "temp\\dart_help.bmp";
 
+// The drop of a button-hole group laid along a picked line, in the display's length unit (the
+// button-hole page's drop box); 0 or less lays the group's mouse point on the captured end.
+extern float Button_Drop;
+
 // The panel, created (loaded and hidden) on first use.
 class Form袖& Form袖();
 

@@ -1,6 +1,7 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
-// toolbar temp/Menu_Zarn.JPG, the parts palette, the fifteen auto-drafting buttons and the
-// sewing-text panel's action buttons (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
+// toolbar temp/Menu_Zarn.JPG, the parts palette, the sewing-marks palette, the fifteen
+// auto-drafting buttons and the sewing-text panel's action buttons (file names in
+// drafting/panel_pictures.h). The cells are laid on the pixels where the window's
 // handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
@@ -18,6 +19,7 @@ namespace {
 constexpr float Toolbar_Width = 1240, Toolbar_Height = 2425;
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
 constexpr float Sewing_Buttons_Width = 2375, Sewing_Buttons_Height = 380;
+constexpr float Marks_Width = 15255, Marks_Height = 1272;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
 
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
     pictures::Draw_Parts_Palette(sketch.Start(Palette_Picture_Width, Palette_Picture_Height, sketch::Face),
                                  palette_w, palette_h);
     ok = Save(sketch, Parts_Palette_Picture) && ok;
+
+    const int marks_w = sketch.Inside_Width(Marks_Width, Marks_Height);
+    const int marks_h = sketch.Inside_Height(Marks_Width, Marks_Height);
+    pictures::Draw_Marks_Palette(sketch.Start(marks_w, marks_h, sketch::Face), marks_w, marks_h);
+    ok = Save(sketch, Marks_Palette_Picture) && ok;
 
     for (const Button_Picture& button : Auto_Button_Pictures) {
         const int height = pictures::Button_Height(button.control);

@@ -15,6 +15,9 @@ void Draw_Toolbar(platform::PictureBox& pic, int width, int height);
 // pixels; the picture itself may be larger (the rest is plain face).
 void Draw_Parts_Palette(platform::PictureBox& pic, int width, int height);
 
+// The sewing-marks palette: 26 x 2 cells over width x height pixels.
+void Draw_Marks_Palette(platform::PictureBox& pic, int width, int height);
+
 // The auto-drafting buttons: the picture's height in pixels for a button (0 for a name that is
 // not one), and its drawing on a picture 88 pixels wide.
 inline constexpr int Button_Width = 88;

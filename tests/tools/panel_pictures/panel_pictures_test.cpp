@@ -61,9 +61,9 @@ protected:
     }
 
     // Each cell of a box of the laid-out window over the picture: its right and bottom edge
-    // dark, its top and left edge light, something drawn inside.
+    // dark, its top and left edge light, something drawn inside (nothing in the cells `blank`).
     static void Expect_Grid(const platform::Picture& pic, const platform::PictureBox& box, int columns,
-                            int rows) {
+                            int rows, const std::set<int>& blank = {}) {
         const int width = static_cast<int>(std::lround(box.X_To_Pixels(columns)));
         const int height = static_cast<int>(std::lround(box.Y_To_Pixels(rows)));
         const auto xs = Cell_Spans(width, [&](double p) { return box.Pixels_To_X(p); });
@@ -95,21 +95,25 @@ protected:
                         const Rgb c = Colour(pic, x, y);
                         if (std::abs(c.r - 0xC0) + std::abs(c.g - 0xC0) + std::abs(c.b - 0xC0) > 150) ++ink;
                     }
-                EXPECT_GE(ink, 8);
+                if (blank.count(row * columns + column + 1))
+                    EXPECT_EQ(ink, 0);
+                else
+                    EXPECT_GE(ink, 8);
             }
     }
 
-    // The picture fills the box of columns x rows cells exactly, in the small and the large
-    // layout.
-    void Expect_Filled_Grid(std::string_view file, platform::PictureBox Form2::*member, int columns, int rows) {
+    // The picture over its box on a small and a large screen: exactly the box's grid in size,
+    // a raised cell wherever a press picks one.
+    void Expect_Laid_Out_Grid(std::string_view file, platform::PictureBox Form2::*box, int columns, int rows,
+                              const std::set<int>& blank = {}) {
         for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
             SCOPED_TRACE(screen.name);
-            const platform::PictureBox& box = Lay_Out(screen.width, screen.height).*member;
+            class Form2& form = Lay_Out(screen.width, screen.height);
             const platform::Picture pic = Load(file);
             ASSERT_FALSE(pic.Empty());
-            EXPECT_EQ(pic.Width_Pixels(), std::lround(box.X_To_Pixels(columns)));
-            EXPECT_EQ(pic.Height_Pixels(), std::lround(box.Y_To_Pixels(rows)));
-            Expect_Grid(pic, box, columns, rows);
+            EXPECT_EQ(pic.Width_Pixels(), std::lround((form.*box).X_To_Pixels(columns)));
+            EXPECT_EQ(pic.Height_Pixels(), std::lround((form.*box).Y_To_Pixels(rows)));
+            Expect_Grid(pic, form.*box, columns, rows, blank);
             platform::Forms::Unload_All();
         }
     }
@@ -118,7 +122,7 @@ protected:
 };
 
 TEST_F(Panel_Pictures, Toolbar_Cells_Lie_Where_A_Press_Picks_Them) {
-    Expect_Filled_Grid(Toolbar_Picture, &Form2::Pic7, 4, 8);
+    Expect_Laid_Out_Grid(Toolbar_Picture, &Form2::Pic7, 4, 8);
 }
 
 TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
@@ -140,7 +144,11 @@ TEST_F(Panel_Pictures, Parts_Palette_Rows_Lie_Where_A_Press_Picks_Them) {
 }
 
 TEST_F(Panel_Pictures, Sewing_Text_Buttons_Lie_Where_A_Press_Picks_Them) {
-    Expect_Filled_Grid(Sewing_Buttons_Picture, &Form2::Pic17, 6, 1);
+    Expect_Laid_Out_Grid(Sewing_Buttons_Picture, &Form2::Pic17, 6, 1);
+}
+
+TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
+    Expect_Laid_Out_Grid(Marks_Palette_Picture, &Form2::Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
 }
 
 // Connected groups of red pixels: the numbered places to click.
