@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
@@ -155,12 +156,17 @@ TEST_F(Marks_Palette, ZipperStopRewritesTheFreeGuidance) {
 }
 
 // The command reset of every press parks the sewing-text table; the close cell does not open
-// it again and keeps its page.
+// it again and keeps its page, and redraws the previous-view strip.
 TEST_F(Marks_Palette, CloseCellOnlyHidesThePalette) {
     f->Frm_8.Left(0);
     Press_Cell(39);
     f->Text5.Text("12");
+    Options[34] = "1";   // the previous-view strip is on
+    f->Pic_B(0).Log_Drawing(true);
+    f->Pic_B(0).Clear_Drawing_Log();
     Press_Cell(26);
+    ASSERT_FALSE(f->Pic_B(0).Drawing_Log().empty());
+    EXPECT_EQ(f->Pic_B(0).Drawing_Log().front().kind, platform::Draw_Record::Clear);
     EXPECT_LT(f->Frm_8.Left(), 0);
     EXPECT_EQ(Page_Base, 4);
     EXPECT_EQ(f->Txt_合印用テキスト.Text(), " 4ページ");
