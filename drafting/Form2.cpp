@@ -103,9 +103,18 @@ void Form2::Design() {
         box.ScaleMode(platform::vbPixels);
     });
 
-    Text_Txt変更.Move(100, 250, 3150, 300);
-    Text4.Move(100, 650, 3150, 300);
-    Btn変更登録.Move(1900, 1100, 1300, 400);
+    // The text-change panel: the hint, the text, its height in millimetres, three buttons.
+    Lbl_txt変更.Caption("テキストをクリックし、変更の後に実行ボタンを押してください。");
+    Lbl_txt変更.WordWrap(true);
+    Lbl_txt変更.Move(100, 150, 3150, 360);
+    Text_Txt変更.Move(100, 550, 3150, 300);
+    Text4.Move(100, 900, 1000, 300);
+    Btn変更決定.Caption("決 定");
+    Btn変更決定.Move(100, 1250, 1000, 330);
+    Btn総替え.Caption("総替え");
+    Btn総替え.Move(1150, 1250, 1000, 330);
+    Btn変更登録.Caption("登 録");
+    Btn変更登録.Move(2200, 1250, 1050, 330);
 
     T_Kai.Move(1350, 150, 1900, 285);
     Text_画面比.Move(1350, 500, 1900, 285);
@@ -193,6 +202,7 @@ void Form2::Form_Load() {
     for (const Button_Picture& button : Auto_Button_Pictures)
         if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
             image->Picture(platform::LoadPicture(button.file));
+    Draw_Text_Buttons();
 }
 
 class Form2& Form2() { return platform::Forms::Get<class Form2>(); }
