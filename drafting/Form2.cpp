@@ -194,15 +194,15 @@ void Form2::Form_Load() {
     L3.FontSize(8);
 
     // The pictures the build drew for the parts palette, the sewing-marks palette, the
-    // auto-drafting buttons and the sewing-text panel's action buttons; a missing file leaves
-    // its control without a picture.
+    // auto-drafting buttons, the sewing-text panel's action buttons and the text panel's
+    // buttons; a missing file leaves its control without a picture.
     Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
     Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
+    Pic11.Picture(platform::LoadPicture(Text_Buttons_Picture));
     for (const Button_Picture& button : Auto_Button_Pictures)
         if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
             image->Picture(platform::LoadPicture(button.file));
-    Draw_Text_Buttons();
 }
 
 class Form2& Form2() { return platform::Forms::Get<class Form2>(); }

@@ -428,12 +428,11 @@ public:
     void List_Scroll_To_New(platform::ListBox& list);
 
 private:
-    // drafting/Form2_text_panel.cpp: the buttons Pic11 (drawn at load), the registered-text
+    // drafting/Form2_text_panel.cpp: the buttons Pic11, the registered-text
     // list L3 and the size list L1. Each reads and writes the registers its button names
     // (Cmd_Name, Stamp_Align, Click_Step, Phrase_List, Phrase_Count, Box_X1..Box_Y4) and
     // rewrites User\TextData after every change of the list.
     void Wire_Text_Panel();
-    void Draw_Text_Buttons();
     void Pic11_MouseDown(int Button, int Shift, float X, float Y);
     void Pic11_MouseMove(int Button, int Shift, float X, float Y);
     void Pic11_MouseUp(int Button, int Shift, float X, float Y);

@@ -23,8 +23,6 @@ constexpr int Button_Columns = 7;
 constexpr int Button_Rows = 2;
 constexpr int First_Tip_Entry = 360;       // the tip of button b is guidance entry 360 + b
 constexpr float Size_List_Height = 5900;   // twips
-// Pic11's size in Frm_text (twips), as both screen layouts place it.
-constexpr float Buttons_Width = 2751, Buttons_Height = 710;
 
 // The commands that take a list entry into Text3 for stamping.
 constexpr std::array<std::string_view, 4> Stamp_Commands = {"スタンプ+傾斜", "text_回転", "スタンプ+磁石", "スタンプ"};
@@ -43,12 +41,6 @@ constexpr std::array<std::string_view, 50> Factory_Texts = {
     "平伸び止めテープ", "バイアステープ", "ハーフバイアステープ", "----------", "0.7  ロック片倒し",
     "1.0  片倒し", "1.0  ロック片倒し", "1.5  割り", "1.5  ロック割り", "4.0  ロック・ルイス",
     "----------",
-};
-
-// The words on the drawn buttons 1..14.
-constexpr std::array<std::string_view, 14> Button_Words = {
-    "回転", "傾斜", "磁石", "水平", "基点", "全消", "初期",
-    "登録", "割込", "入替", "削除", "編集", "出力", "入力",
 };
 
 // Button 1..14 of a position on the grid (7 x 2 units): the top row holds 1..7.
@@ -78,36 +70,6 @@ void Form2::Wire_Text_Panel() {
     Btn変更決定.Click = [this] { Btn変更決定_Click(); };
     Btn総替え.Click = [this] { Btn総替え_Click(); };
     Btn変更登録.Click = [this] { Btn変更登録_Click(); };
-}
-
-// Fourteen raised buttons on a light grey face, each with its two words, kept as the box's
-// picture so that clearing the box (the highlight) restores them.
-void Form2::Draw_Text_Buttons() {
-    constexpr long Face = platform::RGB(212, 208, 200);
-    constexpr long Shadow = platform::RGB(128, 128, 128);
-    Pic11.Width(Buttons_Width);
-    Pic11.Height(Buttons_Height);
-    Pic11.Scale(0, 0, Button_Columns, Button_Rows);
-    Pic11.AutoRedraw(true);
-    Pic11.Picture(platform::Picture());
-    Pic11.BackColor(Face);
-    Pic11.FontSize(8);
-    Pic11.Cls();
-    Pic11.DrawWidth(1);
-    for (int b = 0; b < Button_Columns * Button_Rows; ++b) {
-        const float left = static_cast<float>(b % Button_Columns), top = static_cast<float>(b / Button_Columns);
-        const float right = left + 0.96f, bottom = top + 0.94f;
-        Pic11.Line(left, top, right, top, platform::vbWhite);
-        Pic11.Line(left, top, left, bottom, platform::vbWhite);
-        Pic11.Line(left, bottom, right, bottom, Shadow);
-        Pic11.Line(right, top, right, bottom, Shadow);
-        const std::string_view words = Button_Words[static_cast<std::size_t>(b)];
-        Pic11.CurrentX(left + (1 - Pic11.TextWidth(words)) / 2);
-        Pic11.CurrentY(top + (1 - Pic11.TextHeight(words)) / 2);
-        Pic11.ForeColor(platform::vbBlack);
-        Pic11.Print(words);
-    }
-    Pic11.Picture(Pic11.Image());
 }
 
 void Form2::Disp_Box_Text() {

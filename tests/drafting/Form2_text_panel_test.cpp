@@ -22,6 +22,8 @@ constexpr int Cell = 20;   // pixels of a button of Pic11
 
 class Text_Panel : public Form2_Window_Test {
 protected:
+    // The buttons' picture that the build drew, for the window to load.
+    void Before_Load() override { Copy_Built_Picture("text_buttons.bmp"); }
     void SetUp() override {
         Form2_Window_Test::SetUp();
         f->Show();
@@ -139,13 +141,10 @@ TEST_F(Text_Panel, PressFramesTheButtonAndMoveShowsItsTip) {
     }
 }
 
-// The buttons are drawn at load for the inside of the box as the layouts size it (2751 x 710
-// twips, a border of 2 pixels) and kept as its picture, so the highlight's clearing leaves them.
+// The window loads the buttons' picture, and the highlight's clearing leaves it.
 TEST_F(Text_Panel, ButtonPictureSurvivesTheHighlight) {
     const platform::Picture buttons = f->Pic11.Picture();
     ASSERT_FALSE(buttons.Empty());
-    EXPECT_NEAR(buttons.Width_Pixels(), 2751 / 15 - 4, 1);
-    EXPECT_NEAR(buttons.Height_Pixels(), 710 / 15 - 4, 1);
     Press(1);
     EXPECT_EQ(f->Pic11.Point(6.5f, 1.5f), buttons.Pixel(130, 30));
     EXPECT_NE(buttons.Pixel(130, 30), platform::vbWhite);
