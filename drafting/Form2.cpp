@@ -103,9 +103,18 @@ void Form2::Design() {
         box.ScaleMode(platform::vbPixels);
     });
 
-    Text_Txt変更.Move(100, 250, 3150, 300);
-    Text4.Move(100, 650, 3150, 300);
-    Btn変更登録.Move(1900, 1100, 1300, 400);
+    // The text-change panel: the hint, the text, its height in millimetres, three buttons.
+    Lbl_txt変更.Caption("テキストをクリックし、変更の後に実行ボタンを押してください。");
+    Lbl_txt変更.WordWrap(true);
+    Lbl_txt変更.Move(100, 150, 3150, 360);
+    Text_Txt変更.Move(100, 550, 3150, 300);
+    Text4.Move(100, 900, 1000, 300);
+    Btn変更決定.Caption("決 定");
+    Btn変更決定.Move(100, 1250, 1000, 330);
+    Btn総替え.Caption("総替え");
+    Btn総替え.Move(1150, 1250, 1000, 330);
+    Btn変更登録.Caption("登 録");
+    Btn変更登録.Move(2200, 1250, 1050, 330);
 
     T_Kai.Move(1350, 150, 1900, 285);
     Text_画面比.Move(1350, 500, 1900, 285);
@@ -185,11 +194,12 @@ void Form2::Form_Load() {
     L3.FontSize(8);
 
     // The pictures the build drew for the parts palette, the sewing-marks palette, the
-    // auto-drafting buttons and the sewing-text panel's action buttons; a missing file leaves
-    // its control without a picture.
+    // auto-drafting buttons, the sewing-text panel's action buttons and the text panel's
+    // buttons; a missing file leaves its control without a picture.
     Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
     Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
+    Pic11.Picture(platform::LoadPicture(Text_Buttons_Picture));
     for (const Button_Picture& button : Auto_Button_Pictures)
         if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
             image->Picture(platform::LoadPicture(button.file));

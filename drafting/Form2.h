@@ -107,6 +107,9 @@ public:
     platform::TextBox Text4{&Frm_Txt変更};
     platform::TextBox Text_Txt変更{&Frm_Txt変更};
     platform::CommandButton Btn変更登録{&Frm_Txt変更};
+    platform::CommandButton Btn変更決定{&Frm_Txt変更};
+    platform::CommandButton Btn総替え{&Frm_Txt変更};
+    platform::Label Lbl_txt変更{&Frm_Txt変更};
 
     platform::Frame Frm_解像度{&Frm基地};            // display calibration panel
     platform::PictureBox Pic_解像度{&Frm_解像度};
@@ -414,6 +417,48 @@ private:
     void Pic17_MouseUp(int Button, int Shift, float X, float Y);
     void Txt_合印用テキスト_MouseDown(int Button, int Shift, float X, float Y);
     void Btn_初期化_2_Click();
+
+public:
+    // ---- text panel Frm_text and text-change panel Frm_Txt変更 ----
+    // Clears Pic11's drawing and frames the button at column Geo_X0, row Geo_Y0 in black.
+    // Reads Geo_X0, Geo_Y0; writes Pic11.
+    void Disp_Box_Text();
+    // Scrolls the list so that its entry added last is the top one, when the list shows its
+    // vertical scroll bar.
+    void List_Scroll_To_New(platform::ListBox& list);
+
+private:
+    // drafting/Form2_text_panel.cpp: the buttons Pic11, the registered-text
+    // list L3 and the size list L1. Each reads and writes the registers its button names
+    // (Cmd_Name, Stamp_Align, Click_Step, Phrase_List, Phrase_Count, Box_X1..Box_Y4) and
+    // rewrites User\TextData after every change of the list.
+    void Wire_Text_Panel();
+    void Pic11_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic11_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic11_MouseUp(int Button, int Shift, float X, float Y);
+    void L3_MouseDown(int Button, int Shift, float X, float Y);
+    void L1_Click();
+    // Not bound to any control and called by nothing: L1's size into Text5 and the canvas
+    // font, scaled by Text_Size_Scale, which nothing sets.
+    void Text_Size_Apply();
+    void Text_Panel_Refresh();
+    // One more registered text at the end of the list, the file and L3.
+    void Phrase_Append(const std::string& text);
+    void Phrase_Edit();
+    void Phrase_Swap_Click(int position);
+    void Phrase_Insert(int position);
+    void Phrase_Delete(int position);
+    // drafting/Form2_text_edit.cpp: the picked text element Arg_Line1 of layer 1 changed,
+    // renamed everywhere, or registered.
+    void Btn変更決定_Click();
+    void Btn総替え_Click();
+    void Btn変更登録_Click();
+
+    // A swap of two registered texts: the list position of its first click and that entry's
+    // text (50 characters).
+    int Swap_First_Position = 0;
+    std::string Swap_First_Text;
+    float Text_Size_Scale = 0;
 
 protected:
     void Form_Load() override;

@@ -98,6 +98,7 @@ void Form2::Wire_Handlers() {
     Wire_Auto_Buttons();
     Wire_Sewing_Texts();
     Wire_Marks_Palette();
+    Wire_Text_Panel();
 }
 
 // ---- drawing aids ----

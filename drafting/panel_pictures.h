@@ -1,7 +1,8 @@
 // The pictures of the drafting window's picture panels, drawn by the build into the program
 // folder (tools/panel_pictures): the left toolbar Pic7 (start-up loads it), the parts palette
-// Pic_Pat, the sewing-marks palette Pic8, the fifteen auto-drafting buttons and the sewing-text
-// panel's action buttons Pic17 (the window loads them when it loads).
+// Pic_Pat, the sewing-marks palette Pic8, the fifteen auto-drafting buttons, the sewing-text
+// panel's action buttons Pic17 and the text panel's buttons Pic11 (the window loads them when
+// it loads).
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@ inline constexpr std::string_view Toolbar_Picture = "temp\\Menu_Zarn.JPG";
 inline constexpr std::string_view Parts_Palette_Picture = "temp\\parts_palette.bmp";
 inline constexpr std::string_view Sewing_Buttons_Picture = "temp\\sewing_buttons.bmp";
 inline constexpr std::string_view Marks_Palette_Picture = "temp\\marks_palette.bmp";
+inline constexpr std::string_view Text_Buttons_Picture = "temp\\text_buttons.bmp";
 
 struct Button_Picture {
     std::string_view control;   // the Image control of the auto-drafting panel

@@ -176,7 +176,12 @@ void Control::ForeColor(long value) {
 std::string Control::FontName() const { return impl_->font_name; }
 void Control::FontName(std::string_view value) { impl_->font_name = value; impl_->Apply_Font(); }
 float Control::FontSize() const { return impl_->font_size; }
-void Control::FontSize(float value) { impl_->font_size = value; impl_->Apply_Font(); }
+// A size that is not positive is ignored: the control keeps its font.
+void Control::FontSize(float value) {
+    if (!(value > 0)) return;
+    impl_->font_size = value;
+    impl_->Apply_Font();
+}
 bool Control::FontBold() const { return impl_->font_bold; }
 void Control::FontBold(bool value) { impl_->font_bold = value; impl_->Apply_Font(); }
 bool Control::FontItalic() const { return impl_->font_italic; }

@@ -151,6 +151,7 @@ public:
     long ItemData(int index) const;
     void ItemData(int index, long value);
     int NewIndex() const;
+    // The entry shown at the top; setting it scrolls a list box as far as its entries allow.
     int TopIndex() const;
     void TopIndex(int value);
     bool Sorted() const;
@@ -210,6 +211,8 @@ public:
     int MultiSelect() const;
     void MultiSelect(int value);
     int SelCount() const;
+    // Whether the vertical scroll bar shows: the entries need more height than the box has.
+    bool Vertical_Scroll_Bar() const;
 
 private:
     void Items_Changed() override;

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <functional>
 #include <algorithm>
@@ -88,8 +90,20 @@ void List_Control::ItemData(int index, long value) {
     if (index >= 0 && index < ListCount()) item_data_[index] = value;
 }
 int List_Control::NewIndex() const { return new_index_; }
-int List_Control::TopIndex() const { return top_index_; }
-void List_Control::TopIndex(int value) { top_index_ = std::max(value, 0); }
+int List_Control::TopIndex() const {
+    auto* list = qobject_cast<QListWidget*>(Widget());
+    if (!list) return top_index_;
+    // Scrolled by whole entries: the bar's value is the top entry.
+    return list->verticalScrollBar()->value();
+}
+
+void List_Control::TopIndex(int value) {
+    top_index_ = std::max(value, 0);
+    auto* list = qobject_cast<QListWidget*>(Widget());
+    if (!list) return;
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(top_index_);
+}
 bool List_Control::Sorted() const { return sorted_; }
 void List_Control::Sorted(bool value) { sorted_ = value; }
 
@@ -225,10 +239,42 @@ void ComboBox::Selection_Changed() {
 
 // ---- ListBox ----
 
+namespace {
+
+// A left press chooses the entry under the pointer before the control's MouseDown is raised,
+// so that MouseDown reads the entry just pressed, as the original list box does. Installed
+// after the control's own watcher, it sees the press first.
+class Press_Chooses : public QObject {
+public:
+    Press_Chooses(QListWidget* list, std::function<void(int)> choose)
+        : QObject(list), list_(list), choose_(std::move(choose)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton) return false;
+        const QPoint at = list_->viewport()->mapFrom(static_cast<QWidget*>(watched), e->position().toPoint());
+        const int row = list_->indexAt(at).row();
+        if (row >= 0) choose_(row);
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void(int)> choose_;
+};
+
+}  // namespace
+
 ListBox::ListBox(Container* container) : List_Control(container, new QListWidget) {
     QListWidget* list = List_Widget(this);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Watch_Widget(*this, list->viewport());
+    auto* chooser = new Press_Chooses(list, [this](int row) { Select(row, true); });
+    list->installEventFilter(chooser);
+    list->viewport()->installEventFilter(chooser);
     QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
         if (syncing_) return;
         Select(row, true);
@@ -252,6 +298,13 @@ void ListBox::MultiSelect(int value) {
                                                      : QAbstractItemView::SingleSelection);
 }
 int ListBox::SelCount() const { return static_cast<int>(List_Widget(this)->selectedItems().size()); }
+
+bool ListBox::Vertical_Scroll_Bar() const {
+    QListWidget* list = List_Widget(this);
+    list->doItemsLayout();
+    const QScrollBar* bar = list->verticalScrollBar();
+    return bar->maximum() > bar->minimum();
+}
 
 void ListBox::Items_Changed() {
     syncing_ = true;

@@ -3,8 +3,6 @@
 // reset to the factory texts and what the table draws.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -29,12 +27,7 @@ constexpr int Cell_W = 100, Cell_H = 10;
 class Sewing_Texts_Test : public Form2_Window_Test {
 protected:
     // The action buttons' picture that the build drew, for the window to load.
-    void Before_Load() override {
-        const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
-        if (app_dir)
-            std::filesystem::copy_file(std::filesystem::path(app_dir) / "temp" / "sewing_buttons.bmp",
-                                       Path("temp/sewing_buttons.bmp"));
-    }
+    void Before_Load() override { Copy_Built_Picture("sewing_buttons.bmp"); }
     void SetUp() override {
         Form2_Window_Test::SetUp();
         f->Show();

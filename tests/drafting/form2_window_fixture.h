@@ -3,6 +3,10 @@
 // act.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "app/calibration.h"
 #include "core/model/tables.h"
 #include "platform/system.h"
@@ -21,6 +25,12 @@ protected:
     }
     // What the system offers before the window loads (printers ...).
     virtual void Before_Load() {}
+    // A picture the build drew into the program folder's temp/, copied into the test's folder
+    // for the window to load; nothing when the build's folder is not known.
+    void Copy_Built_Picture(const std::string& file) const {
+        if (const char* app_dir = std::getenv("DRIMOSA_APP_DIR"))
+            std::filesystem::copy_file(std::filesystem::path(app_dir) / "temp" / file, Path("temp/" + file));
+    }
 
     // The paper frame of layer 1 (1,169,000 x 821,000) and the calibration of a 5:4 screen.
     static void Paper_And_Calibration() {

@@ -124,6 +124,32 @@ TEST_F(Controls_Test, ListIndexRaisesClickAndFollowsTheList) {
     EXPECT_EQ(list.Text(), "");
 }
 
+// A press on an entry chooses it before MouseDown runs; a list longer than its box shows the
+// scroll bar and scrolls a chosen entry to the top.
+TEST_F(Controls_Test, ListBoxPressChoosesFirstAndScrolls) {
+    f->Show();
+    ListBox list(f);
+    list.Move(0, 0, 100, 80);   // pixels
+    for (int i = 0; i < 3; ++i) list.AddItem("entry " + std::to_string(i));
+    EXPECT_FALSE(list.Vertical_Scroll_Bar());
+    std::vector<int> seen;
+    list.MouseDown = [&](int, int, float, float) { seen.push_back(list.ListIndex()); };
+    const int row_height = 80 / 3;   // three rows of any usual font fit in 80 pixels
+    Simulate::Mouse_Down(list, 5, 1);
+    Simulate::Mouse_Down(list, 5, 1 + row_height + 2);
+    Simulate::Mouse_Down(list, 5, 1, 2);   // the right button chooses nothing
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GE(seen[1], 1);
+    EXPECT_EQ(seen[2], seen[1]);
+
+    for (int i = 3; i < 40; ++i) list.AddItem("entry " + std::to_string(i));
+    EXPECT_TRUE(list.Vertical_Scroll_Bar());
+    EXPECT_EQ(list.TopIndex(), 0);
+    list.TopIndex(20);
+    EXPECT_EQ(list.TopIndex(), 20);
+}
+
 TEST_F(Controls_Test, OptionButtonsOfOneContainerExcludeEachOther) {
     OptionButton a(&f->Frm1), b(&f->Frm1), c(f);
     int clicks = 0;

@@ -208,6 +208,9 @@ TEST_F(Drawing_Test, PrintLandsAtTheCurrentPointAndAdvances) {
     pic.CurrentY(20);
     float w = pic.TextWidth("寸法");
     float h = pic.TextHeight("寸法");
+    pic.FontSize(0);   // no size: the font stays
+    EXPECT_EQ(pic.FontSize(), 12);
+    EXPECT_EQ(pic.TextHeight("寸法"), h);
     EXPECT_GT(w, 20);
     EXPECT_GT(h, 10);
     pic.Print("寸法");

@@ -1,7 +1,7 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
 // toolbar temp/Menu_Zarn.JPG, the parts palette, the sewing-marks palette, the fifteen
-// auto-drafting buttons and the sewing-text panel's action buttons (file names in
-// drafting/panel_pictures.h). The cells are laid on the pixels where the window's
+// auto-drafting buttons, the sewing-text panel's action buttons and the text panel's buttons
+// (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
 // handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
@@ -20,6 +20,7 @@ constexpr float Toolbar_Width = 1240, Toolbar_Height = 2425;
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
 constexpr float Sewing_Buttons_Width = 2375, Sewing_Buttons_Height = 380;
 constexpr float Marks_Width = 15255, Marks_Height = 1272;
+constexpr float Text_Buttons_Width = 2751, Text_Buttons_Height = 710;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
 
@@ -74,5 +75,10 @@ int main(int argc, char** argv) {
     const int sewing_h = sketch.Inside_Height(Sewing_Buttons_Width, Sewing_Buttons_Height);
     pictures::Draw_Sewing_Buttons(sketch.Start(sewing_w, sewing_h, sketch::Face), sewing_w, sewing_h);
     ok = Save(sketch, Sewing_Buttons_Picture) && ok;
+
+    const int text_w = sketch.Inside_Width(Text_Buttons_Width, Text_Buttons_Height);
+    const int text_h = sketch.Inside_Height(Text_Buttons_Width, Text_Buttons_Height);
+    pictures::Draw_Text_Buttons(sketch.Start(text_w, text_h, sketch::Face), text_w, text_h);
+    ok = Save(sketch, Text_Buttons_Picture) && ok;
     return ok ? 0 : 1;
 }

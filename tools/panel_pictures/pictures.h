@@ -27,4 +27,7 @@ void Draw_Auto_Button(platform::PictureBox& pic, std::string_view control);
 // The sewing-text panel's six action buttons side by side over width x height pixels.
 void Draw_Sewing_Buttons(platform::PictureBox& pic, int width, int height);
 
+// The text panel's fourteen buttons, 7 x 2 cells over width x height pixels.
+void Draw_Text_Buttons(platform::PictureBox& pic, int width, int height);
+
 }  // namespace pictures

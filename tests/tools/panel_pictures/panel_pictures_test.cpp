@@ -1,7 +1,7 @@
-// The pictures the build draws for the toolbar, the parts palette, the auto-drafting buttons
-// and the sewing-text buttons, read from the program folder and laid over the drafting window
-// as its start-up layout places the boxes: sizes, the cell grid where the handlers read a
-// press, and content.
+// The pictures the build draws for the toolbar, the parts palette, the marks palette, the
+// auto-drafting buttons, the sewing-text buttons and the text panel's buttons, read from the
+// program folder and laid over the drafting window as its start-up layout places the boxes:
+// sizes, the cell grid where the handlers read a press, and content.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,6 +149,10 @@ TEST_F(Panel_Pictures, Sewing_Text_Buttons_Lie_Where_A_Press_Picks_Them) {
 
 TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
     Expect_Laid_Out_Grid(Marks_Palette_Picture, &Form2::Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
+}
+
+TEST_F(Panel_Pictures, Text_Buttons_Lie_Where_A_Press_Picks_Them) {
+    Expect_Laid_Out_Grid(Text_Buttons_Picture, &Form2::Pic11, 7, 2);
 }
 
 // Connected groups of red pixels: the numbered places to click.
