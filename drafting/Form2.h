@@ -430,7 +430,8 @@ public:
 private:
     // drafting/Form2_text_panel.cpp: the buttons Pic11, the registered-text
     // list L3 and the size list L1. Each reads and writes the registers its button names
-    // (Cmd_Name, Stamp_Align, Click_Step, Phrase_List, Phrase_Count, Box_X1..Box_Y4) and
+    // (Cmd_Name, Stamp_Align, Click_Step, Phrase_List, Phrase_Count, Box_X1..Box_Y4, and
+    // Geo_X0, Geo_Y0 for the highlight), the boxes Text3, Text4, Text5, info and Lbl_txt, and
     // rewrites User\TextData after every change of the list.
     void Wire_Text_Panel();
     void Pic11_MouseDown(int Button, int Shift, float X, float Y);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -104,6 +105,25 @@ TEST_F(Text_Edit, ReplaceRenamesEveryLineWithTheSameText) {
     EXPECT_EQ(Cur_Line, 0);
     EXPECT_EQ(f->Text_Txt変更.Text(), "");
     EXPECT_EQ(Cmd_Name, "MouseMoveでテキストを読む");
+}
+
+// Both buttons change the drawing between two snapshots: one step back brings the old text
+// and box again.
+TEST_F(Text_Edit, OneStepBackUndoesTheChange) {
+    for (platform::CommandButton* button : {&f->Btn変更決定, &f->Btn総替え}) {
+        SCOPED_TRACE(button->Name());
+        Put_Line(1, Phrase_Fit("old"), Text_Kind);
+        Put_Line(2, Phrase_Fit("old"), Text_Kind);
+        Arg_Line1 = 1;
+        f->Text_Txt変更.Text("前身頃");
+        f->Text4.Text("5");
+        platform::Simulate::Click(*button);
+        ASSERT_EQ(Line_Name[1][1], Phrase_Fit("前身頃"));
+        Undo_Back();
+        EXPECT_EQ(Line_Name[1][1], Phrase_Fit("old"));
+        EXPECT_EQ(Line_Name[1][2], Phrase_Fit("old"));
+        EXPECT_EQ(Line_X[1][1][2], 110000);
+    }
 }
 
 // With nothing picked neither button touches line slot 0 or the unnamed lines that share its
