@@ -44,28 +44,28 @@ constexpr int Msg_Marking_Done = 280;
 const char* const Refused_Prefix = "        < 図入れ >";
 const char* const Backup_Failed_Text = "    バックアップを書き込めないため処理は中断されました。";
 
-// The image buttons whose release only flattens them again.
-void Flatten(platform::Image& button) {
-    button.MouseUp = [&button](int, int, float, float) { button.BorderStyle(Flat); };
-}
-
 }  // namespace
 
 F生地::F生地() {
     Img_145.MouseDown.Connect(this, &F生地::Img_145_MouseDown);
+    Img_145.MouseUp.Connect(this, &F生地::Img_145_MouseUp);
     Img_110.MouseDown.Connect(this, &F生地::Img_110_MouseDown);
+    Img_110.MouseUp.Connect(this, &F生地::Img_110_MouseUp);
     Img_90.MouseDown.Connect(this, &F生地::Img_90_MouseDown);
+    Img_90.MouseUp.Connect(this, &F生地::Img_90_MouseUp);
     Img_80.MouseDown.Connect(this, &F生地::Img_80_MouseDown);
+    Img_80.MouseUp.Connect(this, &F生地::Img_80_MouseUp);
     Img_上矢印.MouseDown.Connect(this, &F生地::Img_上矢印_MouseDown);
+    Img_上矢印.MouseUp.Connect(this, &F生地::Img_上矢印_MouseUp);
     Img_下矢印.MouseDown.Connect(this, &F生地::Img_下矢印_MouseDown);
+    Img_下矢印.MouseUp.Connect(this, &F生地::Img_下矢印_MouseUp);
     Img_実行Velk.MouseDown.Connect(this, &F生地::Img_実行Velk_MouseDown);
     Img_実行Velk.MouseUp.Connect(this, &F生地::Img_実行Velk_MouseUp);
     Img_実行Zarn.MouseDown.Connect(this, &F生地::Img_実行Zarn_MouseDown);
+    Img_実行Zarn.MouseUp.Connect(this, &F生地::Img_実行Zarn_MouseUp);
     Img_中止.MouseDown.Connect(this, &F生地::Img_中止_MouseDown);
     Img_中止.MouseUp.Connect(this, &F生地::Img_中止_MouseUp);
     Text_幅.MouseDown.Connect(this, &F生地::Text_幅_MouseDown);
-    for (platform::Image* button : {&Img_145, &Img_110, &Img_90, &Img_80, &Img_上矢印, &Img_下矢印, &Img_実行Zarn})
-        Flatten(*button);
 }
 
 void F生地::Form_Load() {
@@ -115,6 +115,12 @@ void F生地::Width_Pressed(platform::Image& button, const std::string& width) {
 void F生地::Img_145_MouseDown(int, int, float, float) { Width_Pressed(Img_145, "145"); }
 void F生地::Img_110_MouseDown(int, int, float, float) { Width_Pressed(Img_110, "110"); }
 void F生地::Img_90_MouseDown(int, int, float, float) { Width_Pressed(Img_90, "90"); }
+void F生地::Img_145_MouseUp(int, int, float, float) { Img_145.BorderStyle(Flat); }
+void F生地::Img_110_MouseUp(int, int, float, float) { Img_110.BorderStyle(Flat); }
+void F生地::Img_90_MouseUp(int, int, float, float) { Img_90.BorderStyle(Flat); }
+void F生地::Img_80_MouseUp(int, int, float, float) { Img_80.BorderStyle(Flat); }
+void F生地::Img_上矢印_MouseUp(int, int, float, float) { Img_上矢印.BorderStyle(Flat); }
+void F生地::Img_下矢印_MouseUp(int, int, float, float) { Img_下矢印.BorderStyle(Flat); }
 
 // The 80 cm button enters the full width of that fabric unfolded.
 void F生地::Img_80_MouseDown(int, int, float, float) {
@@ -141,6 +147,8 @@ void F生地::Img_実行Zarn_MouseDown(int, int, float, float) {
     Img_実行Zarn.BorderStyle(Sunken);
     Run(true);
 }
+
+void F生地::Img_実行Zarn_MouseUp(int, int, float, float) { Img_実行Zarn.BorderStyle(Flat); }
 
 void F生地::Img_中止_MouseDown(int, int, float, float) {
     Img_中止.BorderStyle(Sunken);

@@ -52,14 +52,21 @@ public:
     // Handlers. The image buttons act on any mouse button and ignore the position; a press
     // sinks the button (BorderStyle 1), a release flattens it again.
     void Img_145_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_145_MouseUp(int Button, int Shift, float X, float Y);
     void Img_110_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_110_MouseUp(int Button, int Shift, float X, float Y);
     void Img_90_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_90_MouseUp(int Button, int Shift, float X, float Y);
     void Img_80_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_80_MouseUp(int Button, int Shift, float X, float Y);
     void Img_上矢印_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_上矢印_MouseUp(int Button, int Shift, float X, float Y);
     void Img_下矢印_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_下矢印_MouseUp(int Button, int Shift, float X, float Y);
     void Img_実行Velk_MouseDown(int Button, int Shift, float X, float Y);
     void Img_実行Velk_MouseUp(int Button, int Shift, float X, float Y);
     void Img_実行Zarn_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_実行Zarn_MouseUp(int Button, int Shift, float X, float Y);
     void Img_中止_MouseDown(int Button, int Shift, float X, float Y);
     void Img_中止_MouseUp(int Button, int Shift, float X, float Y);
     void Text_幅_MouseDown(int Button, int Shift, float X, float Y);
