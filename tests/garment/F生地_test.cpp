@@ -1,10 +1,13 @@
 // The fabric marking window driven through its controls over the shown drafting window:
-// opening it from the menus, the width buttons, the runs in both directions with the fabric
-// frame and length, the runs that find nothing to frame, cancel and the close box.
+// opening it from the menus, its pictures, the width buttons, the runs in both directions with
+// the fabric frame and length, the undo history and pointer they leave, the runs that find
+// nothing to frame, cancel and the close box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
-
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,13 +15,17 @@
 
 #include "app/layout_screen.h"
 #include "app/messages.h"
+#include "app/options.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"
+#include "garment/F生地_table.h"
 #include "garment/fabric.h"
 #include "garment/marker_fixture.h"
 #include "output/print_state.h"
@@ -186,6 +193,30 @@ TEST_F(F生地_Test, LoadScalesThePlacesAndSetsTheDefaults) {
     EXPECT_EQ(w.Check二つ折り.Value(), 0);
 }
 
+// The background and the image buttons show the pictures the build draws, each at the size of
+// its control on a 96-dpi screen.
+TEST_F(F生地_Test, LoadShowsTheBuiltPictures) {
+    const char* built = std::getenv("DRIMOSA_APP_DIR");
+    if (!built) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(built) / "temp"))
+        if (entry.path().filename().string().starts_with("fabric_"))
+            std::filesystem::copy_file(entry.path(), Path("temp") / entry.path().filename());
+    f->Subシステム_Click(8);
+    class F生地& w = F生地();
+    const auto places = fabric_window::Places(w);
+    const auto pictures = fabric_window::Pictures(w);
+    EXPECT_EQ(pictures.size(), 10u);
+    for (const fabric_window::Picture_File& p : pictures) {
+        SCOPED_TRACE(p.file);
+        const auto place = std::find_if(places.begin(), places.end(), [&p](const auto& q) { return q.control == p.image; });
+        ASSERT_NE(place, places.end());
+        const platform::Picture shown = p.image->Picture();
+        ASSERT_FALSE(shown.Empty());
+        EXPECT_EQ(shown.Width_Pixels(), std::lround(place->width / 15));
+        EXPECT_EQ(shown.Height_Pixels(), std::lround(place->height / 15));
+    }
+}
+
 TEST_F(F生地_Test, WidthButtonsEnterTheWidthAndSinkWhilePressed) {
     f->Subシステム_Click(8);
     class F生地& w = F生地();
@@ -304,6 +335,44 @@ TEST_F(F生地_Test, HorizontalRunFramesFromTheOriginAndRunsOnThePress) {
     Release(w.Img_実行Zarn);
     EXPECT_EQ(w.Img_実行Zarn.BorderStyle(), 0);
     EXPECT_EQ(BackUp2(), before);
+}
+
+// The undo history a run leaves (line counts of the newest snapshots first) and the pointer
+// put back to the last canvas click, which only the horizontal run does.
+TEST_F(F生地_Test, RunSnapshotsAndPointerByDirection) {
+    struct Case {
+        const char* name;
+        int parts_row;
+        platform::Image F生地::*run;
+        std::vector<int> snapshot_lines;   // slots 121 down to the drawing before the run
+        bool pointer_back;
+    };
+    // Horizontal: the layout's own snapshot, the two of the quarter turn and one before the
+    // frame come between the framed layout and the drawing before.
+    const Case cases[] = {
+        {"vertical", 20, &F生地::Img_実行Velk, {4, 5}, false},
+        {"horizontal", 21, &F生地::Img_実行Zarn, {4, 3, 3, 3, 3, 5}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worked_Example();
+        Add_Rect(Lining, 1000000, 1000000, 10 * Cm, 10 * Cm);
+        Cur_Layer = 1;
+        Opt_Flags = -1;
+        Parts_Row(c.parts_row);
+        class F生地& w = F生地();
+        Push(w.Img_90);
+        Cursor_X = 380;
+        Cursor_Y = 200;
+        platform::SetCursorPos(5, 6);
+        Push(w.*c.run);
+        ASSERT_EQ(Line_Count[1], 4);
+        for (std::size_t k = 0; k < c.snapshot_lines.size(); ++k)
+            EXPECT_EQ(Undo_Slot_Line_Count(Undo_Slots - static_cast<int>(k)), c.snapshot_lines[k]) << "slot " << Undo_Slots - k;
+        const platform::Cursor_Point pointer = platform::GetCursorPos();
+        EXPECT_EQ(pointer.x, c.pointer_back ? 380 : 5);
+        EXPECT_EQ(pointer.y, c.pointer_back ? 200 : 6);
+    }
 }
 
 // A run that leaves nothing to frame, or no slot for the frame, puts the drawing back and
