@@ -42,10 +42,12 @@ public:
     // only the parts of fabric class Fabric_Code and lays them out in rows 1 cm apart.
     // マーキング_縦: fabric width along X from Fabric_Left, rows going down ("Velk").
     // マーキング_横: the same from the origin, then turned a quarter turn ("Zarn").
-    // Reads Fabric_Width, Fabric_Code, Fabric_Left, Check縫い代, Check大きい順; writes layer 1,
-    // Fabric_Left (horizontal: 0), Angle_Arg, Grip_X/Grip_Y, Sel_Count, Cmd_Name, Copy_Mode,
-    // Tool_Mode (22), the butting panel and the guidance box. When user\BackUp2 cannot be
-    // written the drawing is left untouched and the result is false.
+    // Reads Fabric_Width, Fabric_Code, Fabric_Left, Check縫い代, Check大きい順; writes
+    // user\BackUp2, layer 1, Cur_Layer (1), Fabric_Left (horizontal: 0), Angle_Arg, Grip_X/
+    // Grip_Y (horizontal also Box_X3/Box_Y3 and three undo snapshots), Sel_List/Sel_Count (0),
+    // Fabric_Mode (0), Cmd_Name, Copy_Mode, Tool_Mode (22), the butting panel, the guidance box
+    // and what Fabric_Marking_Orient writes. When user\BackUp2 cannot be written the drawing is
+    // left untouched and the result is false.
     bool マーキング_縦();
     bool マーキング_横();
 
