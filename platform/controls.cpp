@@ -33,6 +33,15 @@ void Apply_Palette(QWidget* w, long back, long fore, bool fill) {
     w->setAutoFillBackground(fill);
 }
 
+// Check boxes and option buttons fill their area with BackColor, as labels with an opaque back
+// style do (fabric options, for one, are told apart by their colours).
+void Use_Button_Colours(Control& control, Control::Impl& impl) {
+    impl.back_color = vbButtonFace;
+    impl.fore_color = vbButtonText;
+    impl.apply_colors = [&control, &impl] { Apply_Palette(control.Widget(), impl.back_color, impl.fore_color, true); };
+    impl.apply_colors();
+}
+
 Qt::Alignment To_Alignment(int alignment) {
     switch (alignment) {
         case 1: return Qt::AlignRight | Qt::AlignTop;
@@ -230,6 +239,7 @@ void CommandButton::Cancel(bool value) { cancel_ = value; }
 // ---- CheckBox ----
 
 CheckBox::CheckBox(Container* container) : Control(container, new Check_Widget) {
+    Use_Button_Colours(*this, impl());
     auto* b = static_cast<QCheckBox*>(Widget());
     QObject::connect(b, &QCheckBox::clicked, b, [this, b] {
         value_ = b->checkState() == Qt::Checked ? 1 : 0;
@@ -254,6 +264,7 @@ void CheckBox::Value(int value) {
 // ---- OptionButton ----
 
 OptionButton::OptionButton(Container* container) : Control(container, new QRadioButton) {
+    Use_Button_Colours(*this, impl());
     auto* b = static_cast<QRadioButton*>(Widget());
     QObject::connect(b, &QRadioButton::toggled, b, [this](bool on) {
         if (on) Click();

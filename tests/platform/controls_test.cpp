@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <QCursor>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "demo_window.h"
@@ -161,6 +163,21 @@ TEST_F(Controls_Test, OptionButtonsOfOneContainerExcludeEachOther) {
     EXPECT_TRUE(b.Value());
     EXPECT_TRUE(c.Value());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls_Test, CheckAndOptionButtonsPaintTheirBackColour) {
+    CheckBox check(&f->Frm1);
+    OptionButton option(&f->Frm1);
+    const std::pair<Control*, long> cases[] = {{&check, 0x0000FF}, {&option, 0xFFFF00}};
+    for (const auto& [control, colour] : cases) {
+        control->Move(0, 0, 1200, 300);
+        control->BackColor(colour);
+        const QImage shot = control->Widget()->grab().toImage();
+        const QRgb corner = shot.pixel(shot.width() - 2, shot.height() - 2);
+        EXPECT_EQ(qRed(corner), colour & 0xFF);
+        EXPECT_EQ(qGreen(corner), (colour >> 8) & 0xFF);
+        EXPECT_EQ(qBlue(corner), (colour >> 16) & 0xFF);
+    }
 }
 
 TEST_F(Controls_Test, FileListFiltersByPattern) {
