@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/ellipse_pixels.h"
 #include "platform/qt_internal.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
@@ -344,11 +345,23 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         // the same pixels.
         const raster::Arc_Key key{cx, cy, rx, ry, whole ? 0.0f : start, whole ? 0.0f : end,
                                   w, s.draw_style, s.fill_style, whole};
+        // A whole ellipse in a solid one-pixel pen and a solid or no fill: its pixels are
+        // found without the painter when it lies well inside the image.
+        const bool traceable = whole && w == 1 &&
+                               (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
+                               (!fill || s.fill_style == vbFSSolid);
+        auto trace = [&] { return traceable && raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse); };
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
             // Drawn once: painted straight on. Most shapes of a view change with the next
             // one; a shape drawn again is worth keeping.
             s.arcs.Add(key);
+            if (trace()) {
+                r.Paint_Ellipse(s.ellipse, bounds.intersected(s.image.rect()), qt::To_Rgb(s.fill_color),
+                                qt::To_Rgb(color));
+                if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+                return;
+            }
             const QPainterPath& path = build_path();
             if (fill && outline) {
                 // The painter fills a path and then strokes it, as the two drawn in turn.
@@ -369,7 +382,9 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         if (!covers->made) {
             covers->made = true;
             const QRect area = bounds.intersected(s.image.rect());
-            if (!area.isEmpty()) {
+            if (!area.isEmpty() && trace()) {
+                s.scratch.Cover(s.image.size(), area, s.ellipse, covers->fill, covers->outline);
+            } else if (!area.isEmpty()) {
                 const QPainterPath& path = build_path();
                 const auto under = paint_fill(path);
                 const auto over = paint_outline(path);

@@ -1,5 +1,7 @@
 #include "platform/raster.h"
 
+#include "platform/ellipse_pixels.h"
+
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
@@ -281,16 +283,33 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
     if (!dirty.isNull()) Grow(dirty.left(), dirty.top(), dirty.right(), dirty.bottom());
 }
 
-QPainter& Scratch::Painter(QSize size) {
+QImage& Scratch::Image(QSize size) {
     if (image_.size() != size) {
         painter_.reset();
         image_ = QImage(size, QImage::Format_RGB32);
     }
+    return image_;
+}
+
+QPainter& Scratch::Painter(QSize size) {
+    Image(size);
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *painter_;
+}
+
+void Scratch::Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left,
+                    Coverage& over_covered) {
+    QImage& image = Image(size);
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        Fill_Pixels(bits + y * stride + bounds.left(), bounds.width(), Blank);
+    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits + span.y * stride + span.x, span.length, Under_Ink);
+    for (const QPoint& p : pixels.outline) bits[p.y() * stride + p.x()] = Over_Ink;
+    Read(bounds, under_left, over_covered);
 }
 
 void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {
@@ -386,6 +405,15 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     }
     const QRect& b = covered.bounds;
     Grow(b.left(), b.top(), b.right(), b.bottom());
+}
+
+void Rasterizer::Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline) {
+    if (pixels.fill.empty() && pixels.outline.empty()) return;
+    Release_Painter();
+    const std::uint32_t fill_pen = 0xFF000000u | (fill & 0xFFFFFFu), outline_pen = 0xFF000000u | (outline & 0xFFFFFFu);
+    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits_ + span.y * stride_ + span.x, span.length, fill_pen);
+    for (const QPoint& p : pixels.outline) bits_[p.y() * stride_ + p.x()] = outline_pen;
+    Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {

@@ -19,6 +19,8 @@
 
 namespace platform::raster {
 
+struct Ellipse_Pixels;
+
 // The pen's raster operation on one pixel (24-bit colour; the alpha byte stays opaque).
 std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 
@@ -83,6 +85,9 @@ public:
         Read(bounds, under_left, over_covered);
     }
 
+    // The same for an ellipse whose pixels are known: its fill's under, its outline's over.
+    void Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered);
+
 private:
     static constexpr QRgb Blank = 0xFF000000u, Under_Ink = 0xFF0000FFu, Over_Ink = 0xFF00FF00u;
     template <class Paint>
@@ -93,6 +98,8 @@ private:
         paint(p, QColor(ink));
     }
     QPainter& Painter(QSize size);
+    // The scratch image for direct pixel writes, `size` large.
+    QImage& Image(QSize size);
     // The pixels of `bounds` left in the under and the over ink.
     void Read(QRect bounds, Coverage& under, Coverage& over) const;
     QImage image_;
@@ -216,6 +223,10 @@ public:
 
     // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
     void Apply(const Coverage& covered, QRgb color);
+
+    // An ellipse's fill in `fill`, then its outline in `outline`, in the copy pen; every pixel
+    // lies inside `bounds`, which lies inside the image.
+    void Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline);
 
     // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it.
     void Thin_Polyline(const int* xs, const int* ys, int count, QRgb color, int style);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/ellipse_pixels.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 
@@ -23,6 +24,7 @@ struct Drawing_Surface::Surface_Impl {
     raster::Scratch scratch;   // where circles drawn again find their pixels
     raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
     QPainterPath arc_path;     // the outline of the circle or arc being drawn
+    raster::Ellipse_Pixels ellipse;   // the pixels of the ellipse being drawn
     // The pen and brush of the circle drawn last, given again to the next one with the same
     // settings: a painter handed the same pen or brush changes no state.
     QPen arc_pen;

@@ -57,6 +57,26 @@ void BM_Circles(benchmark::State& state) {
 }
 BENCHMARK(BM_Circles);
 
+// Point markers as a wheel notch draws them: filled circles 38 pixels across, each pass at
+// new sub-pixel centres.
+void BM_Markers(benchmark::State& state) {
+    Bench_Window w;
+    w.pic.FillStyle(vbFSSolid);
+    w.pic.FillColor(vbYellow);
+    const float radius = 19.37f * 1000;
+    float drift = 0;
+    for (auto _ : state) {
+        drift += 137.1f;
+        for (int i = 0; i < 1000; ++i) {
+            const float x = 40000 + static_cast<float>((i * 7919) % 1100000) + drift;
+            const float y = 40000 + static_cast<float>((i * 104729) % 800000) + drift;
+            w.pic.Circle(x, y, radius, state.range(0) ? vbYellow : vbBlue);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Markers)->ArgName("same_colours")->Arg(1)->Arg(0);
+
 void BM_Print(benchmark::State& state) {
     Bench_Window w;
     for (auto _ : state) {

@@ -1,0 +1,92 @@
+// The ellipse pixels found without the painter, against the painter itself: many random
+// centres, radii and aspects, every pixel compared.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <random>
+
+#include "platform/ellipse_pixels.h"
+
+namespace {
+
+using platform::raster::Ellipse_Pixels;
+using platform::raster::Trace_Ellipse;
+
+constexpr QRgb Blank = 0xFF000000u, Fill_Ink = 0xFF0000FFu, Outline_Ink = 0xFF00FF00u;
+
+// The ellipse as the drawing surface has the painter draw it.
+void Paint(QImage& image, const QRectF& rect, bool fill, bool outline) {
+    image.fill(Blank);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setClipRect(rect.toAlignedRect().adjusted(-2, -2, 2, 2));
+    QPainterPath path;
+    path.addEllipse(rect);
+    if (outline) {
+        QPen pen(QColor(Outline_Ink), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(fill ? QBrush(QColor(Fill_Ink)) : QBrush());
+    p.drawPath(path);
+}
+
+void Trace(QImage& image, const Ellipse_Pixels& pixels) {
+    image.fill(Blank);
+    for (const auto& s : pixels.fill)
+        for (int x = s.x; x < s.x + s.length; ++x) image.setPixel(x, s.y, Fill_Ink);
+    for (const QPoint& p : pixels.outline) image.setPixel(p, Outline_Ink);
+}
+
+// The first pixel where the two images differ, as text ("" when none).
+std::string First_Difference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + "): painter " +
+                       std::to_string(a.pixel(x, y) & 0xFFFFFF) + ", traced " + std::to_string(b.pixel(x, y) & 0xFFFFFF);
+    return "";
+}
+
+TEST(Ellipse_Pixels, SameAsThePainterForRandomEllipses) {
+    struct Case {
+        const char* name;
+        bool fill, outline;
+        double min_radius, max_radius, max_aspect;
+    };
+    const Case cases[] = {
+        {"fill", true, false, 1, 60, 1},
+        {"outline", false, true, 1, 60, 1},
+        {"fill and outline", true, true, 1, 60, 1},
+        {"markers", true, true, 18, 22, 1},
+        {"ellipses", true, true, 1, 60, 4},
+    };
+    QImage painted(160, 160, QImage::Format_RGB32), traced(160, 160, QImage::Format_RGB32);
+    std::mt19937 random(43);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uniform_real_distribution<double> radius(c.min_radius, c.max_radius), aspect(1, c.max_aspect),
+            centre(70, 90), coin(0, 1);
+        for (int i = 0; i < 3000; ++i) {
+            double rx = radius(random), ry = rx;
+            if (coin(random) < 0.5)
+                ry = rx / aspect(random);
+            else
+                rx = ry / aspect(random);
+            const double cx = centre(random), cy = centre(random);
+            const QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
+            Ellipse_Pixels pixels;
+            if (!Trace_Ellipse(rect, painted.rect(), c.fill, c.outline, pixels)) continue;
+            Paint(painted, rect, c.fill, c.outline);
+            Trace(traced, pixels);
+            const std::string difference = First_Difference(painted, traced);
+            ASSERT_EQ(difference, "") << "centre (" << cx << ", " << cy << "), radii " << rx << ", " << ry;
+        }
+    }
+}
+
+}  // namespace
