@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::raster {
 
@@ -13,22 +16,59 @@ namespace {
 // The handle length of a quarter ellipse's Bezier, as a fraction of its radius.
 constexpr double Kappa = 0.5522847498;
 
-struct Point_F {
-    double x, y;
-};
+// ---- the fill ----
 
-struct Bezier {
-    double x1, y1, x2, y2, x3, y3, x4, y4;
+// A position as a pair of doubles, added and halved in both at once where the processor
+// allows: each half is the very operation done alone, so the results are the same.
+#if defined(__SSE2__)
+struct Pair {
+    __m128d v;
+    Pair() = default;
+    Pair(__m128d value) : v(value) {}
+    Pair(double x, double y) : v(_mm_set_pd(y, x)) {}
+    double X() const { return _mm_cvtsd_f64(v); }
+    double Y() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
 };
+inline Pair operator+(Pair a, Pair b) { return _mm_add_pd(a.v, b.v); }
+inline Pair operator-(Pair a, Pair b) { return _mm_sub_pd(a.v, b.v); }
+inline Pair Half(Pair a) { return _mm_mul_pd(a.v, _mm_set1_pd(.5)); }
+// |a.x * b.y - a.y * b.x| and |a.x * c.y - a.y * c.x|, each product and difference as written.
+inline void Crosses(Pair a, Pair b, Pair c, double& with_b, double& with_c) {
+    const __m128d ab = _mm_mul_pd(a.v, _mm_shuffle_pd(b.v, b.v, 1));   // a.x * b.y, a.y * b.x
+    const __m128d ac = _mm_mul_pd(a.v, _mm_shuffle_pd(c.v, c.v, 1));
+    const __m128d both = _mm_sub_pd(_mm_unpacklo_pd(ab, ac), _mm_unpackhi_pd(ab, ac));
+    const __m128d size = _mm_andnot_pd(_mm_set1_pd(-0.0), both);
+    with_b = _mm_cvtsd_f64(size);
+    with_c = _mm_cvtsd_f64(_mm_unpackhi_pd(size, size));
+}
+#else
+struct Pair {
+    double x, y;
+    Pair() = default;
+    Pair(double x_, double y_) : x(x_), y(y_) {}
+    double X() const { return x; }
+    double Y() const { return y; }
+};
+inline Pair operator+(Pair a, Pair b) { return {a.x + b.x, a.y + b.y}; }
+inline Pair operator-(Pair a, Pair b) { return {a.x - b.x, a.y - b.y}; }
+inline Pair Half(Pair a) { return {a.x * .5, a.y * .5}; }
+inline void Crosses(Pair a, Pair b, Pair c, double& with_b, double& with_c) {
+    with_b = std::fabs(a.x * b.y - a.y * b.x);
+    with_c = std::fabs(a.x * c.y - a.y * c.x);
+}
+#endif
+
+// |a.x| + |a.y|
+inline double Taxicab(Pair a) { return std::fabs(a.X()) + std::fabs(a.Y()); }
 
 // The start point and the four quarters (three points each) of the ellipse path of `rect`:
 // from 3 o'clock down through 6, 9 and 12 o'clock back to 3, with the painter's arithmetic.
-void Ellipse_Path(const QRectF& rect, Point_F& start, Point_F (&quarters)[12]) {
+void Ellipse_Path(const QRectF& rect, Pair& start, Pair (&quarters)[12]) {
     const double x = rect.x(), y = rect.y();
     const double w = rect.width(), w2 = rect.width() / 2, w2k = w2 * Kappa;
     const double h = rect.height(), h2 = rect.height() / 2, h2k = h2 * Kappa;
     start = {x + w, y + h2};
-    const Point_F points[12] = {
+    const Pair points[12] = {
         {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
         {x + w2 - w2k, y + h}, {x, y + h2 + h2k},     {x, y + h2},
         {x, y + h2 - h2k},     {x + w2 - w2k, y},     {x + w2, y},
@@ -37,62 +77,67 @@ void Ellipse_Path(const QRectF& rect, Point_F& start, Point_F (&quarters)[12]) {
     std::copy(std::begin(points), std::end(points), quarters);
 }
 
-// ---- the fill ----
-
-// A 26.6 fixed-point position (1/64 pixel).
+// A 26.6 fixed-point position (1/64 pixel), rounded to the nearest (positive positions).
 struct Fixed_Point {
     int x, y;
 };
 
-int Fixed_26_6(double v) {
-    const double d = v * 64;
-    return d >= 0.0 ? static_cast<int>(d + 0.5) : static_cast<int>(d - 0.5);
+inline Fixed_Point Fixed_26_6(Pair p) {
+#if defined(__SSE2__)
+    const __m128i i = _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(p.v, _mm_set1_pd(64)), _mm_set1_pd(0.5)));
+    return {_mm_cvtsi128_si32(i), _mm_cvtsi128_si32(_mm_shuffle_epi32(i, 1))};
+#else
+    return {static_cast<int>(p.x * 64 + 0.5), static_cast<int>(p.y * 64 + 0.5)};
+#endif
 }
 
-// Appends the ends of the pieces a Bezier is halved into until each is flat within
-// `threshold` (at most nine halvings deep).
-void Flatten(const Bezier& curve, double threshold, std::vector<Point_F>& out) {
-    Bezier stack[10];
+struct Cubic {
+    Pair p1, p2, p3, p4;
+};
+
+// De Casteljau at one half: the first half into `first`, the second into `second`.
+inline void Halve(const Cubic& b, Cubic& first, Cubic& second) {
+    const Pair c = Half(b.p2 + b.p3);
+    first.p1 = b.p1;
+    first.p2 = Half(b.p1 + b.p2);
+    second.p4 = b.p4;
+    second.p3 = Half(b.p3 + b.p4);
+    first.p3 = Half(first.p2 + c);
+    second.p2 = Half(second.p3 + c);
+    first.p4 = second.p1 = Half(first.p3 + second.p2);
+}
+
+// Calls `add` with the end of each piece a Bezier is halved into until each is flat within
+// `threshold` (at most nine halvings deep), first to last.
+template <class Add>
+void Flatten(const Cubic& curve, double threshold, Add add) {
+    Cubic stack[10];
     int levels[10];
     stack[0] = curve;
     levels[0] = 9;
     int top = 0;
     while (top >= 0) {
-        Bezier* b = &stack[top];
-        const double y4y1 = b->y4 - b->y1, x4x1 = b->x4 - b->x1;
-        double l = std::fabs(x4x1) + std::fabs(y4y1);
+        const Cubic& b = stack[top];
+        const Pair d41 = b.p4 - b.p1;
+        double l = Taxicab(d41);
         double d;
         if (l > 1.) {
-            d = std::fabs((x4x1) * (b->y1 - b->y2) - (y4y1) * (b->x1 - b->x2)) +
-                std::fabs((x4x1) * (b->y1 - b->y3) - (y4y1) * (b->x1 - b->x3));
+            double with_2, with_3;
+            Crosses(d41, b.p1 - b.p2, b.p1 - b.p3, with_2, with_3);
+            d = with_2 + with_3;
         } else {
-            d = std::fabs(b->x1 - b->x2) + std::fabs(b->y1 - b->y2) + std::fabs(b->x1 - b->x3) +
-                std::fabs(b->y1 - b->y3);
+            const Pair d12 = b.p1 - b.p2, d13 = b.p1 - b.p3;
+            d = std::fabs(d12.X()) + std::fabs(d12.Y()) + std::fabs(d13.X()) + std::fabs(d13.Y());
             l = 1.;
         }
         if (d < threshold * l || levels[top] == 0) {
-            out.push_back({b->x4, b->y4});
+            add(b.p4);
             --top;
             continue;
         }
         // The first half goes on top of the stack, the second half stays below it.
-        Bezier first, second;
-        double c = (b->x2 + b->x3) * .5;
-        first.x2 = (b->x1 + b->x2) * .5;
-        second.x3 = (b->x3 + b->x4) * .5;
-        first.x1 = b->x1;
-        second.x4 = b->x4;
-        first.x3 = (first.x2 + c) * .5;
-        second.x2 = (second.x3 + c) * .5;
-        first.x4 = second.x1 = (first.x3 + second.x2) * .5;
-        c = (b->y2 + b->y3) * .5;
-        first.y2 = (b->y1 + b->y2) * .5;
-        second.y3 = (b->y3 + b->y4) * .5;
-        first.y1 = b->y1;
-        second.y4 = b->y4;
-        first.y3 = (first.y2 + c) * .5;
-        second.y2 = (second.y3 + c) * .5;
-        first.y4 = second.y1 = (first.y3 + second.y2) * .5;
+        Cubic first, second;
+        Halve(b, first, second);
         stack[top] = second;
         stack[top + 1] = first;
         levels[top + 1] = --levels[top];
@@ -100,68 +145,68 @@ void Flatten(const Bezier& curve, double threshold, std::vector<Point_F>& out) {
     }
 }
 
-// One edge of the fill: its crossing of the first row's centre line in 16.16 fixed point
-// (half a pixel added, so that the whole part is the first pixel right of the edge), the
-// step per row, its rows and its direction.
-struct Edge {
-    int x, delta, top, bottom, winding;
-};
-
-void Add_Edge(Fixed_Point a, Fixed_Point b, std::vector<Edge>& edges) {
-    int winding = 1;
-    if (a.y > b.y) {
-        std::swap(a, b);
-        winding = -1;
-    }
-    const int top = (a.y + 32) >> 6, bottom = (b.y - 32) >> 6;
-    if (top > bottom) return;
-    const int a_x = 0x8000 + a.x * (1 << 10);
-    if (b.x == a.x) {
-        edges.push_back({a_x, 0, top, bottom, winding});
-        return;
-    }
-    const double slope = (b.x - a.x) / static_cast<double>(b.y - a.y);
-    const int delta = static_cast<int>(slope * 65536.);
-    const int x = a_x + static_cast<int>((static_cast<long long>(delta) *
-                                           static_cast<long long>(top * (1 << 16) + 0x8000 - a.y * (1 << 10))) >> 16);
-    edges.push_back({x, delta, top, bottom, winding});
-}
-
-// The runs between the crossings of each row with an odd count of edges left of them.
-bool Fill_Spans(const std::vector<Fixed_Point>& corners, std::vector<Coverage::Span>& spans) {
-    static thread_local std::vector<Edge> edges;
-    edges.clear();
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i) Add_Edge(corners[i], corners[i + 1], edges);
-    if (edges.empty()) return true;
-    int top = INT_MAX, bottom = INT_MIN;
-    for (const Edge& e : edges) {
-        top = std::min(top, e.top);
-        bottom = std::max(bottom, e.bottom);
-    }
-    constexpr int Most_Crossings = 8;
+// The crossings of the rows from `base` on with the edges of one closed polygon: each edge
+// crosses the centre line of its rows at a 16.16 fixed-point x (half a pixel added, so that
+// the whole part is the first pixel right of it), stepped by a fixed slope per row.
+class Crossings {
+public:
+    static constexpr int Most = 8;   // crossings a row can hold
     struct Row {
         int count;
-        int x[Most_Crossings];
+        int x[Most];
     };
-    static thread_local std::vector<Row> rows;
-    rows.assign(static_cast<std::size_t>(bottom - top + 1), Row{0, {}});
-    Settle_Vector_State();
-    for (const Edge& e : edges) {
-        int x = e.x;
-        for (int y = e.top; y <= e.bottom; ++y, x += e.delta) {
-            Row& row = rows[static_cast<std::size_t>(y - top)];
-            if (row.count == Most_Crossings) return false;
-            row.x[row.count++] = x >> 16;
+
+    void Begin(int base, int rows) {
+        base_ = base;
+        rows_.resize(static_cast<std::size_t>(rows));
+        for (Row& row : rows_) row.count = 0;
+        ok_ = true;
+    }
+    void Edge(Fixed_Point a, Fixed_Point b) {
+        if (a.y > b.y) std::swap(a, b);
+        const int top = (a.y + 32) >> 6, bottom = (b.y - 32) >> 6;
+        if (top > bottom) return;
+        if (top - base_ < 0 || bottom - base_ >= static_cast<int>(rows_.size())) {
+            ok_ = false;
+            return;
+        }
+        const int a_x = 0x8000 + a.x * (1 << 10);
+        int x = a_x, delta = 0;
+        if (b.x != a.x) {
+            const double slope = (b.x - a.x) / static_cast<double>(b.y - a.y);
+            delta = static_cast<int>(slope * 65536.);
+            x = a_x + static_cast<int>((static_cast<long long>(delta) *
+                                        static_cast<long long>(top * (1 << 16) + 0x8000 - a.y * (1 << 10))) >> 16);
+        }
+        Row* row = &rows_[static_cast<std::size_t>(top - base_)];
+        for (int y = top; y <= bottom; ++y, ++row, x += delta) {
+            if (row->count == Most) {
+                ok_ = false;
+                return;
+            }
+            row->x[row->count++] = x >> 16;
         }
     }
-    for (int y = top; y <= bottom; ++y) {
-        Row& row = rows[static_cast<std::size_t>(y - top)];
-        std::sort(row.x, row.x + row.count);
-        for (int i = 0; i + 1 < row.count; i += 2)
-            if (row.x[i + 1] > row.x[i]) spans.push_back({y, row.x[i], row.x[i + 1] - row.x[i]});
+    // The runs between the first and second crossing of a row, the third and fourth, ...
+    // (the even-odd rule). False when a row had more crossings than it holds.
+    bool Spans(std::vector<Coverage::Span>& spans) {
+        if (!ok_) return false;
+        int y = base_;
+        for (Row& row : rows_) {
+            for (int i = 1; i < row.count; ++i)
+                for (int j = i; j > 0 && row.x[j] < row.x[j - 1]; --j) std::swap(row.x[j], row.x[j - 1]);
+            for (int i = 0; i + 1 < row.count; i += 2)
+                if (row.x[i + 1] > row.x[i]) spans.push_back({y, row.x[i], row.x[i + 1] - row.x[i]});
+            ++y;
+        }
+        return true;
     }
-    return true;
-}
+
+private:
+    std::vector<Row> rows_;
+    int base_ = 0;
+    bool ok_ = true;
+};
 
 // ---- the outline ----
 
@@ -373,20 +418,21 @@ public:
 
     // A quarter given end first (points[0] its end, points[3] its start), halved up to
     // `level` times until flat within a quarter of its chord's length.
-    void Cubic(Point_F* points, int level, int caps) {
+    void Quarter(Pair* points, int level, int caps) {
         if (level) {
-            const double dx = points[3].x - points[0].x, dy = points[3].y - points[0].y;
-            const double len = 0.25 * (std::fabs(dx) + std::fabs(dy));
-            if (std::fabs(dx * (points[0].y - points[2].y) - dy * (points[0].x - points[2].x)) >= len ||
-                std::fabs(dx * (points[0].y - points[1].y) - dy * (points[0].x - points[1].x)) >= len) {
+            const Pair d = points[3] - points[0];
+            const double len = 0.25 * Taxicab(d);
+            double with_2, with_1;
+            Crosses(d, points[0] - points[2], points[0] - points[1], with_2, with_1);
+            if (with_2 >= len || with_1 >= len) {
                 Split(points);
                 --level;
-                Cubic(points + 3, level, caps & Cap_Begin);
-                Cubic(points, level, caps & Cap_End);
+                Quarter(points + 3, level, caps & Cap_Begin);
+                Quarter(points, level, caps & Cap_End);
                 return;
             }
         }
-        Line(points[3].x, points[3].y, points[0].x, points[0].y, caps);
+        Line(points[3].X(), points[3].Y(), points[0].X(), points[0].Y(), caps);
     }
 
 private:
@@ -396,27 +442,15 @@ private:
 
     // Halves the curve points[0..3] (end first) into points[0..3] (its second half) and
     // points[3..6] (its first half).
-    static void Split(Point_F* p) {
-        const double half = .5;
-        double a, b, c, d;
-        p[6].x = p[3].x;
-        c = p[1].x;
-        d = p[2].x;
-        p[1].x = a = (p[0].x + c) * half;
-        p[5].x = b = (p[3].x + d) * half;
-        c = (c + d) * half;
-        p[2].x = a = (a + c) * half;
-        p[4].x = b = (b + c) * half;
-        p[3].x = (a + b) * half;
-        p[6].y = p[3].y;
-        c = p[1].y;
-        d = p[2].y;
-        p[1].y = a = (p[0].y + c) * half;
-        p[5].y = b = (p[3].y + d) * half;
-        c = (c + d) * half;
-        p[2].y = a = (a + c) * half;
-        p[4].y = b = (b + c) * half;
-        p[3].y = (a + b) * half;
+    static void Split(Pair* p) {
+        p[6] = p[3];
+        const Pair c = p[1], d = p[2];
+        Pair a = p[1] = Half(p[0] + c);
+        Pair b = p[5] = Half(p[3] + d);
+        const Pair m = Half(c + d);
+        a = p[2] = Half(a + m);
+        b = p[4] = Half(b + m);
+        p[3] = Half(a + b);
     }
 
     std::vector<QPoint>& out_;
@@ -437,35 +471,38 @@ bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outlin
     if (!(rect.left() >= area.left() + 2 && rect.top() >= area.top() + 2 && rect.right() <= area.right() - 2 &&
           rect.bottom() <= area.bottom() - 2 && area.left() >= 0 && area.top() >= 0))
         return false;
-    Point_F start, q[12];
+    Pair start, q[12];
     Ellipse_Path(rect, start, q);
     if (fill) {
-        static thread_local std::vector<Point_F> polygon;
-        static thread_local std::vector<Fixed_Point> corners;
-        polygon.clear();
-        polygon.push_back(start);
-        Point_F from = start;
+        static thread_local Crossings crossings;
+        // Every corner lies within the rectangle's rows, give or take the rounding.
+        const int base = static_cast<int>(rect.top()) - 2;
+        crossings.Begin(base, static_cast<int>(rect.bottom()) + 3 - base);
+        Fixed_Point from = Fixed_26_6(start);
+        Pair at = start;
         for (int i = 0; i < 12; i += 3) {
-            Flatten({from.x, from.y, q[i].x, q[i].y, q[i + 1].x, q[i + 1].y, q[i + 2].x, q[i + 2].y}, 0.25, polygon);
-            from = q[i + 2];
+            Flatten({at, q[i], q[i + 1], q[i + 2]}, 0.25, [&](Pair p) {
+                const Fixed_Point to = Fixed_26_6(p);
+                crossings.Edge(from, to);
+                from = to;
+            });
+            at = q[i + 2];
         }
-        corners.clear();
-        for (const Point_F& p : polygon) corners.push_back({Fixed_26_6(p.x), Fixed_26_6(p.y)});
-        if (!Fill_Spans(corners, out.fill)) return false;
+        if (!crossings.Spans(out.fill)) return false;
     }
     if (outline) {
         Stepper stepper(out.outline);
         // The path ends where it starts: the closing piece's last pixel joins the first.
-        stepper.Last_Of(q[10].x, q[10].y, q[11].x, q[11].y);
-        Point_F from = start;
+        stepper.Last_Of(q[10].X(), q[10].Y(), q[11].X(), q[11].Y());
+        Pair at = start;
         for (int i = 0; i < 12; i += 3) {
-            Point_F points[3 * 6 + 4];
-            points[3] = from;
+            Pair points[3 * 6 + 4];
+            points[3] = at;
             points[2] = q[i];
             points[1] = q[i + 1];
             points[0] = q[i + 2];
-            stepper.Cubic(points, 6, No_Caps);
-            from = q[i + 2];
+            stepper.Quarter(points, 6, No_Caps);
+            at = q[i + 2];
         }
     }
     return true;

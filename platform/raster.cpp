@@ -331,7 +331,7 @@ void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {
     }
 }
 
-std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
+std::size_t Arc_Memo::Hash(const Arc_Key& k) {
     std::size_t h = 0;
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     auto bits = [](auto v) {
@@ -349,23 +349,37 @@ std::size_t Arc_Memo::Hash::operator()(const Arc_Key& k) const {
 
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
     if (next_ < entries_.size() && entries_[next_].key == key) return &entries_[next_++].covers;
-    const auto it = index_.find(key);
-    if (it == index_.end()) return nullptr;
-    next_ = it->second + 1;
-    return &entries_[it->second].covers;
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (entries_[slot - 1].key == key) {
+            next_ = slot;
+            return &entries_[slot - 1].covers;
+        }
+    }
 }
 
 Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
+    if (slots_.empty()) {
+        // Twice as many slots as entries: probes stay short.
+        slots_.assign(2 * Memo_Capacity, 0);
+        entries_.reserve(Memo_Capacity);
+    }
     if (entries_.size() >= Memo_Capacity) Clear();
-    index_[key] = entries_.size();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Hash(key) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
     entries_.push_back({key, {}});
+    slots_[i] = static_cast<std::uint32_t>(entries_.size());
     next_ = entries_.size();
     return entries_.back().covers;
 }
 
 void Arc_Memo::Clear() {
     entries_.clear();
-    index_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0u);
     next_ = 0;
 }
 

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -133,15 +132,16 @@ public:
     void Clear();
 
 private:
-    struct Hash {
-        std::size_t operator()(const Arc_Key& k) const;
-    };
+    static std::size_t Hash(const Arc_Key& k);
     struct Entry {
         Arc_Key key;
         Covers covers;
     };
     std::vector<Entry> entries_;
-    std::unordered_map<Arc_Key, std::size_t, Hash> index_;
+    // Open addressing over the entries: each slot holds an entry's index plus one, or 0.
+    // A wheel notch adds thousands of shapes, each a lookup and an insertion, so neither
+    // may allocate.
+    std::vector<std::uint32_t> slots_;
     std::size_t next_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/ellipse_pixels.h"
 #include "platform/platform.h"
 
 namespace {
@@ -76,6 +77,23 @@ void BM_Markers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Markers)->ArgName("same_colours")->Arg(1)->Arg(0);
+
+// Finding a marker's pixels alone (fill and outline), without writing them.
+void BM_Trace_Marker(benchmark::State& state) {
+    raster::Ellipse_Pixels pixels;
+    const QRect area(0, 0, 1920, 1080);
+    double drift = 0;
+    for (auto _ : state) {
+        drift += 0.0137;
+        for (int i = 0; i < 1000; ++i) {
+            const double x = 40 + (i * 7919) % 1800 + drift, y = 40 + (i * 104729) % 1000 + drift;
+            benchmark::DoNotOptimize(raster::Trace_Ellipse(QRectF(x - 19.37, y - 19.37, 38.74, 38.74), area,
+                                                           state.range(0) & 1, state.range(0) & 2, pixels));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Trace_Marker)->ArgName("fill1_outline2")->Arg(1)->Arg(2)->Arg(3);
 
 void BM_Print(benchmark::State& state) {
     Bench_Window w;
