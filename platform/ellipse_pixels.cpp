@@ -91,60 +91,6 @@ inline Fixed_Point Fixed_26_6(Pair p) {
 #endif
 }
 
-struct Cubic {
-    Pair p1, p2, p3, p4;
-};
-
-// De Casteljau at one half: the first half into `first`, the second into `second`.
-inline void Halve(const Cubic& b, Cubic& first, Cubic& second) {
-    const Pair c = Half(b.p2 + b.p3);
-    first.p1 = b.p1;
-    first.p2 = Half(b.p1 + b.p2);
-    second.p4 = b.p4;
-    second.p3 = Half(b.p3 + b.p4);
-    first.p3 = Half(first.p2 + c);
-    second.p2 = Half(second.p3 + c);
-    first.p4 = second.p1 = Half(first.p3 + second.p2);
-}
-
-// Calls `add` with the end of each piece a Bezier is halved into until each is flat within
-// `threshold` (at most nine halvings deep), first to last.
-template <class Add>
-void Flatten(const Cubic& curve, double threshold, Add add) {
-    Cubic stack[10];
-    int levels[10];
-    stack[0] = curve;
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        const Cubic& b = stack[top];
-        const Pair d41 = b.p4 - b.p1;
-        double l = Taxicab(d41);
-        double d;
-        if (l > 1.) {
-            double with_2, with_3;
-            Crosses(d41, b.p1 - b.p2, b.p1 - b.p3, with_2, with_3);
-            d = with_2 + with_3;
-        } else {
-            const Pair d12 = b.p1 - b.p2, d13 = b.p1 - b.p3;
-            d = std::fabs(d12.X()) + std::fabs(d12.Y()) + std::fabs(d13.X()) + std::fabs(d13.Y());
-            l = 1.;
-        }
-        if (d < threshold * l || levels[top] == 0) {
-            add(b.p4);
-            --top;
-            continue;
-        }
-        // The first half goes on top of the stack, the second half stays below it.
-        Cubic first, second;
-        Halve(b, first, second);
-        stack[top] = second;
-        stack[top + 1] = first;
-        levels[top + 1] = --levels[top];
-        ++top;
-    }
-}
-
 // The crossings of the rows from `base` on with the edges of one closed polygon: each edge
 // crosses the centre line of its rows at a 16.16 fixed-point x (half a pixel added, so that
 // the whole part is the first pixel right of it), stepped by a fixed slope per row.
@@ -416,48 +362,79 @@ public:
         last_ = last;
     }
 
-    // A quarter given end first (points[0] its end, points[3] its start), halved up to
-    // `level` times until flat within a quarter of its chord's length.
-    void Quarter(Pair* points, int level, int caps) {
-        if (level) {
-            const Pair d = points[3] - points[0];
-            const double len = 0.25 * Taxicab(d);
-            double with_2, with_1;
-            Crosses(d, points[0] - points[2], points[0] - points[1], with_2, with_1);
-            if (with_2 >= len || with_1 >= len) {
-                Split(points);
-                --level;
-                Quarter(points + 3, level, caps & Cap_Begin);
-                Quarter(points, level, caps & Cap_End);
-                return;
-            }
-        }
-        Line(points[3].X(), points[3].Y(), points[0].X(), points[0].Y(), caps);
-    }
-
 private:
     struct Pixel {
         int x, y;
     };
-
-    // Halves the curve points[0..3] (end first) into points[0..3] (its second half) and
-    // points[3..6] (its first half).
-    static void Split(Pair* p) {
-        p[6] = p[3];
-        const Pair c = p[1], d = p[2];
-        Pair a = p[1] = Half(p[0] + c);
-        Pair b = p[5] = Half(p[3] + d);
-        const Pair m = Half(c + d);
-        a = p[2] = Half(a + m);
-        b = p[4] = Half(b + m);
-        p[3] = Half(a + b);
-    }
 
     std::vector<QPoint>& out_;
     Pixel last_{INT_MIN, INT_MIN};
     int last_dir_ = No_Direction;
     bool last_axis_aligned_ = false;
 };
+
+// ---- the quarters ----
+
+// Both the fill and the outline halve each quarter at its middle, with the same arithmetic,
+// down to pieces flat enough for each: the two share one tree of halves, each halved once.
+// A curve is held end first, points[0] its end and points[3] its start.
+
+// Halves points[0..3] into points[0..3] (its second half) and points[3..6] (its first half).
+void Split(Pair* p) {
+    p[6] = p[3];
+    const Pair c = p[1], d = p[2];
+    Pair a = p[1] = Half(p[0] + c);
+    Pair b = p[5] = Half(p[3] + d);
+    const Pair m = Half(c + d);
+    a = p[2] = Half(a + m);
+    b = p[4] = Half(b + m);
+    p[3] = Half(a + b);
+}
+
+// The fill's test: the control points within a quarter pixel of the chord, scaled by the
+// chord's taxicab length (at least 1).
+bool Flat_For_Fill(const Pair* p) {
+    const Pair d41 = p[0] - p[3];
+    double l = Taxicab(d41);
+    double d;
+    if (l > 1.) {
+        double with_2, with_3;
+        Crosses(d41, p[3] - p[2], p[3] - p[1], with_2, with_3);
+        d = with_2 + with_3;
+    } else {
+        const Pair d12 = p[3] - p[2], d13 = p[3] - p[1];
+        d = std::fabs(d12.X()) + std::fabs(d12.Y()) + std::fabs(d13.X()) + std::fabs(d13.Y());
+        l = 1.;
+    }
+    return d < 0.25 * l;
+}
+
+// The outline's test: each control point's cross product with the chord under a quarter of
+// the chord's taxicab length.
+bool Flat_For_Outline(const Pair* p) {
+    const Pair d = p[3] - p[0];
+    const double len = 0.25 * Taxicab(d);
+    double with_2, with_1;
+    Crosses(d, p[0] - p[2], p[0] - p[1], with_2, with_1);
+    return !(with_2 >= len || with_1 >= len);
+}
+
+// Walks the halves of one quarter, first half first: the fill takes the end of each piece
+// flat enough for it (at most nine halvings deep), the outline steps each piece flat
+// enough for it (at most six).
+template <class Fill_Point>
+void Walk(Pair* p, int fill_levels, int outline_levels, bool fill, Stepper* outline, Fill_Point& fill_point) {
+    const bool fill_done = fill && (Flat_For_Fill(p) || fill_levels == 0);
+    const bool outline_done = outline && (outline_levels == 0 || Flat_For_Outline(p));
+    if (fill_done) fill_point(p[0]);
+    if (outline_done) outline->Line(p[3].X(), p[3].Y(), p[0].X(), p[0].Y(), No_Caps);
+    fill = fill && !fill_done;
+    if (outline_done) outline = nullptr;
+    if (!fill && !outline) return;
+    Split(p);
+    Walk(p + 3, fill_levels - 1, outline_levels - 1, fill, outline, fill_point);
+    Walk(p, fill_levels - 1, outline_levels - 1, fill, outline, fill_point);
+}
 
 }  // namespace
 
@@ -473,38 +450,32 @@ bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outlin
         return false;
     Pair start, q[12];
     Ellipse_Path(rect, start, q);
+    static thread_local Crossings crossings;
+    Fixed_Point from = Fixed_26_6(start);
+    auto fill_point = [&](Pair p) {
+        const Fixed_Point to = Fixed_26_6(p);
+        crossings.Edge(from, to);
+        from = to;
+    };
     if (fill) {
-        static thread_local Crossings crossings;
         // Every corner lies within the rectangle's rows, give or take the rounding.
         const int base = static_cast<int>(rect.top()) - 2;
         crossings.Begin(base, static_cast<int>(rect.bottom()) + 3 - base);
-        Fixed_Point from = Fixed_26_6(start);
-        Pair at = start;
-        for (int i = 0; i < 12; i += 3) {
-            Flatten({at, q[i], q[i + 1], q[i + 2]}, 0.25, [&](Pair p) {
-                const Fixed_Point to = Fixed_26_6(p);
-                crossings.Edge(from, to);
-                from = to;
-            });
-            at = q[i + 2];
-        }
-        if (!crossings.Spans(out.fill)) return false;
     }
-    if (outline) {
-        Stepper stepper(out.outline);
-        // The path ends where it starts: the closing piece's last pixel joins the first.
-        stepper.Last_Of(q[10].X(), q[10].Y(), q[11].X(), q[11].Y());
-        Pair at = start;
-        for (int i = 0; i < 12; i += 3) {
-            Pair points[3 * 6 + 4];
-            points[3] = at;
-            points[2] = q[i];
-            points[1] = q[i + 1];
-            points[0] = q[i + 2];
-            stepper.Quarter(points, 6, No_Caps);
-            at = q[i + 2];
-        }
+    Stepper stepper(out.outline);
+    // The path ends where it starts: the closing piece's last pixel joins the first.
+    if (outline) stepper.Last_Of(q[10].X(), q[10].Y(), q[11].X(), q[11].Y());
+    Pair at = start;
+    for (int i = 0; i < 12; i += 3) {
+        Pair points[3 * 9 + 4];
+        points[3] = at;
+        points[2] = q[i];
+        points[1] = q[i + 1];
+        points[0] = q[i + 2];
+        Walk(points, 9, 6, fill, outline ? &stepper : nullptr, fill_point);
+        at = q[i + 2];
     }
+    if (fill && !crossings.Spans(out.fill)) return false;
     return true;
 }
 
