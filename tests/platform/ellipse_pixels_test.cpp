@@ -16,9 +16,16 @@ using platform::raster::Trace_Ellipse;
 
 constexpr QRgb Blank = 0xFF000000u, Fill_Ink = 0xFF0000FFu, Outline_Ink = 0xFF00FF00u;
 
-// The ellipse as the drawing surface has the painter draw it.
+// The region of the image an ellipse may touch, cleared.
+QRect Clear_Around(QImage& image, const QRectF& rect) {
+    const QRect region = rect.toAlignedRect().adjusted(-4, -4, 4, 4).intersected(image.rect());
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) image.setPixel(x, y, Blank);
+    return region;
+}
+
+// The ellipse as the drawing surface has the painter draw it (clipped to its bounds).
 void Paint(QImage& image, const QRectF& rect, bool fill, bool outline) {
-    image.fill(Blank);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setClipRect(rect.toAlignedRect().adjusted(-2, -2, 2, 2));
@@ -36,16 +43,15 @@ void Paint(QImage& image, const QRectF& rect, bool fill, bool outline) {
 }
 
 void Trace(QImage& image, const Ellipse_Pixels& pixels) {
-    image.fill(Blank);
     for (const auto& s : pixels.fill)
         for (int x = s.x; x < s.x + s.length; ++x) image.setPixel(x, s.y, Fill_Ink);
     for (const QPoint& p : pixels.outline) image.setPixel(p, Outline_Ink);
 }
 
-// The first pixel where the two images differ, as text ("" when none).
-std::string First_Difference(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
+// The first pixel of `region` where the two images differ, as text ("" when none).
+std::string First_Difference(const QImage& a, const QImage& b, const QRect& region) {
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + "): painter " +
                        std::to_string(a.pixel(x, y) & 0xFFFFFF) + ", traced " + std::to_string(b.pixel(x, y) & 0xFFFFFF);
@@ -57,36 +63,45 @@ TEST(Ellipse_Pixels, SameAsThePainterForRandomEllipses) {
         const char* name;
         bool fill, outline;
         double min_radius, max_radius, max_aspect;
+        int count;
     };
     const Case cases[] = {
-        {"fill", true, false, 1, 60, 1},
-        {"outline", false, true, 1, 60, 1},
-        {"fill and outline", true, true, 1, 60, 1},
-        {"markers", true, true, 18, 22, 1},
-        {"ellipses", true, true, 1, 60, 4},
+        {"fill", true, false, 1, 60, 1, 3000},
+        {"outline", false, true, 1, 60, 1, 3000},
+        {"fill and outline", true, true, 1, 60, 1, 3000},
+        {"markers", true, true, 18, 22, 1, 10000},
+        {"ellipses", true, true, 1, 60, 4, 3000},
+        {"large", true, true, 60, 500, 2, 100},
     };
-    QImage painted(160, 160, QImage::Format_RGB32), traced(160, 160, QImage::Format_RGB32);
+    // A full-screen canvas: positions far from the origin round differently from near ones.
+    QImage painted(1920, 1080, QImage::Format_RGB32), traced(1920, 1080, QImage::Format_RGB32);
     std::mt19937 random(43);
+    int compared = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::uniform_real_distribution<double> radius(c.min_radius, c.max_radius), aspect(1, c.max_aspect),
-            centre(70, 90), coin(0, 1);
-        for (int i = 0; i < 3000; ++i) {
+            across(0, 1920), down(0, 1080), coin(0, 1);
+        for (int i = 0; i < c.count; ++i) {
             double rx = radius(random), ry = rx;
             if (coin(random) < 0.5)
                 ry = rx / aspect(random);
             else
                 rx = ry / aspect(random);
-            const double cx = centre(random), cy = centre(random);
+            const double cx = across(random), cy = down(random);
             const QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
             Ellipse_Pixels pixels;
             if (!Trace_Ellipse(rect, painted.rect(), c.fill, c.outline, pixels)) continue;
+            const QRect region = Clear_Around(painted, rect);
+            Clear_Around(traced, rect);
             Paint(painted, rect, c.fill, c.outline);
             Trace(traced, pixels);
-            const std::string difference = First_Difference(painted, traced);
-            ASSERT_EQ(difference, "") << "centre (" << cx << ", " << cy << "), radii " << rx << ", " << ry;
+            ASSERT_EQ(First_Difference(painted, traced, region), "")
+                << "centre (" << cx << ", " << cy << "), radii " << rx << ", " << ry;
+            ++compared;
         }
     }
+    // Most shapes lie inside the canvas and are traced.
+    EXPECT_GT(compared, 18000);
 }
 
 }  // namespace
