@@ -347,16 +347,32 @@ std::size_t Arc_Memo::Hash(const Arc_Key& k) {
     return h;
 }
 
+namespace {
+
+// A slot of the arc memo: the entry's index plus one in the low bits, the upper bits of the
+// key's hash above them, so that a probe rarely has to read an entry that does not match.
+constexpr int Slot_Index_Bits = 15;
+static_assert((std::size_t{1} << Slot_Index_Bits) > Memo_Capacity);
+constexpr std::uint32_t Slot_Index_Mask = (1u << Slot_Index_Bits) - 1;
+
+std::uint32_t Slot_Tag(std::size_t hash) {
+    return static_cast<std::uint32_t>(hash >> 40) & ~Slot_Index_Mask;
+}
+
+}  // namespace
+
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
     if (next_ < entries_.size() && entries_[next_].key == key) return &entries_[next_++].covers;
     if (slots_.empty()) return nullptr;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
+    const std::uint32_t tag = Slot_Tag(hash);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const std::uint32_t slot = slots_[i];
         if (slot == 0) return nullptr;
-        if (entries_[slot - 1].key == key) {
-            next_ = slot;
-            return &entries_[slot - 1].covers;
+        const std::uint32_t index = slot & Slot_Index_Mask;
+        if ((slot & ~Slot_Index_Mask) == tag && entries_[index - 1].key == key) {
+            next_ = index;
+            return &entries_[index - 1].covers;
         }
     }
 }
@@ -368,11 +384,11 @@ Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
         entries_.reserve(Memo_Capacity);
     }
     if (entries_.size() >= Memo_Capacity) Clear();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = Hash(key) & mask;
+    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
     entries_.push_back({key, {}});
-    slots_[i] = static_cast<std::uint32_t>(entries_.size());
+    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(entries_.size());
     next_ = entries_.size();
     return entries_.back().covers;
 }
