@@ -179,8 +179,8 @@ void Cap_Adjust(int caps, int& x1, int& x2, int& y, int y_inc) {
     if (caps & Cap_End) x2 += 32;
 }
 
-// The pixel stepper of a one-pixel pen: each piece steps along its longer axis, one pixel
-// per row or column, and knows the last pixel and direction of the piece before it.
+// The pixel stepper of a one-pixel pen: each piece steps along its longer (major) axis, one
+// pixel per row or column, and knows the last pixel and direction of the piece before it.
 class Stepper {
 public:
     explicit Stepper(std::vector<QPoint>& out) : out_(out) {}
@@ -189,175 +189,91 @@ public:
     // outline joins it.
     void Last_Of(double rx1, double ry1, double rx2, double ry2) {
         last_ = {INT_MIN, INT_MIN};
-        int x1 = Fixed_Truncated(rx1), y1 = Fixed_Truncated(ry1);
-        int x2 = Fixed_Truncated(rx2), y2 = Fixed_Truncated(ry2);
-        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-        if (dx < dy) {
-            bool swapped = false;
-            if (y1 > y2) {
-                swapped = true;
-                std::swap(y1, y2);
-                std::swap(x1, x2);
-            }
-            const int x_inc = Fixed_Div(x2 - x1, y2 - y1);
-            int x = x1 * (1 << 10);
-            const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-            if (y != ys) {
-                x += ((y * (1 << 6)) + 32 - y1) * x_inc >> 6;
-                if (swapped) {
-                    last_ = {x >> 16, y};
-                    last_dir_ = Bottom_To_Top;
-                } else {
-                    last_ = {(x + (ys - y - 1) * x_inc) >> 16, ys - 1};
-                    last_dir_ = Top_To_Bottom;
-                }
-                last_axis_aligned_ = std::abs(x_inc) < (1 << 14);
-            }
-        } else {
-            if (!dx) return;
-            bool swapped = false;
-            if (x1 > x2) {
-                swapped = true;
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-            }
-            const int y_inc = Fixed_Div(y2 - y1, x2 - x1);
-            int y = y1 * (1 << 10);
-            const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-            if (x != xs) {
-                y += ((x * (1 << 6)) + 32 - x1) * y_inc >> 6;
-                if (swapped) {
-                    last_ = {x, y >> 16};
-                    last_dir_ = Right_To_Left;
-                } else {
-                    last_ = {xs - 1, (y + (xs - x - 1) * y_inc) >> 16};
-                    last_dir_ = Left_To_Right;
-                }
-                last_axis_aligned_ = std::abs(y_inc) < (1 << 14);
-            }
+        Piece piece;
+        if (!Set_Up(rx1, ry1, rx2, ry2, piece)) return;
+        const Axis& axis = piece.axis;
+        bool swapped = false;
+        if (piece.a1 > piece.a2) {
+            swapped = true;
+            std::swap(piece.a1, piece.a2);
+            std::swap(piece.b1, piece.b2);
         }
+        const int inc = Fixed_Div(piece.b2 - piece.b1, piece.a2 - piece.a1);
+        int b = piece.b1 * (1 << 10);
+        const int a = (piece.a1 + 32) >> 6, as = (piece.a2 + 32) >> 6;
+        if (a == as) return;
+        b += ((a * (1 << 6)) + 32 - piece.a1) * inc >> 6;
+        if (swapped) {
+            last_ = axis.Pixel_At(a, b);
+            last_dir_ = axis.backward;
+        } else {
+            last_ = axis.Pixel_At(as - 1, b + (as - a - 1) * inc);
+            last_dir_ = axis.forward;
+        }
+        last_axis_aligned_ = std::abs(inc) < (1 << 14);
     }
 
     void Line(double rx1, double ry1, double rx2, double ry2, int caps) {
-        int x1 = Fixed_Truncated(rx1), y1 = Fixed_Truncated(ry1);
-        int x2 = Fixed_Truncated(rx2), y2 = Fixed_Truncated(ry2);
-        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+        Piece piece;
+        if (!Set_Up(rx1, ry1, rx2, ry2, piece)) return;
+        const Axis& axis = piece.axis;
+        int a1 = piece.a1, a2 = piece.a2, b1 = piece.b1, b2 = piece.b2;
         Pixel last = last_;
-        if (dx < dy) {
-            int dir = Top_To_Bottom;
-            bool swapped = false;
-            if (y1 > y2) {
-                swapped = true;
-                std::swap(y1, y2);
-                std::swap(x1, x2);
-                caps = Swap_Caps(caps);
-                dir = Bottom_To_Top;
-            }
-            const int x_inc = Fixed_Div(x2 - x1, y2 - y1);
-            int x = x1 * (1 << 10);
-            if ((last_dir_ ^ Vertical_Mask) == dir) caps |= swapped ? Cap_End : Cap_Begin;
-            Cap_Adjust(caps, y1, y2, x, x_inc);
-            int y = (y1 + 32) >> 6;
-            int ys = (y2 + 32) >> 6;
-            const int round = x_inc > 0 ? 32 : 0;
-            if ((caps & Cap_Begin) && last_.y == y + 1) y++;
-            if (y != ys) {
-                x += ((y * (1 << 6)) + round - y1) * x_inc >> 6;
-                Pixel first{x >> 16, y};
-                last = {(x + (ys - y - 1) * x_inc) >> 16, ys - 1};
-                if (swapped) std::swap(first, last);
-                const bool axis_aligned = std::abs(x_inc) < (1 << 14);
-                if (last_.x > INT_MIN) {
-                    if (first.x == last_.x && first.y == last_.y) {
-                        if (swapped) {
-                            --ys;
-                        } else {
-                            ++y;
-                            x += x_inc;
-                        }
-                    } else if (last_dir_ != dir &&
-                               (((axis_aligned && last_axis_aligned_) && last_.x != first.x && last_.y != first.y) ||
-                                (std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1))) {
-                        if (swapped) {
-                            ++ys;
-                        } else {
-                            --y;
-                            x -= x_inc;
-                        }
-                    } else if (last_dir_ == dir &&
-                               (std::abs(last_.x - first.x) <= 1 && std::abs(last_.y - first.y) > 1)) {
-                        x += x_inc >> 1;
-                        if (swapped)
-                            last.x = x >> 16;
-                        else
-                            last.x = (x + (ys - y - 1) * x_inc) >> 16;
+        int dir = axis.forward;
+        bool swapped = false;
+        if (a1 > a2) {
+            swapped = true;
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+            caps = Swap_Caps(caps);
+            dir = axis.backward;
+        }
+        const int inc = Fixed_Div(b2 - b1, a2 - a1);
+        int b = b1 * (1 << 10);
+        if ((last_dir_ ^ axis.mask) == dir) caps |= swapped ? Cap_End : Cap_Begin;
+        Cap_Adjust(caps, a1, a2, b, inc);
+        int a = (a1 + 32) >> 6;
+        int as = (a2 + 32) >> 6;
+        const int round = inc > 0 ? 32 : 0;
+        if ((caps & Cap_Begin) && axis.Major(last_) == a + 1) a++;
+        if (a != as) {
+            b += ((a * (1 << 6)) + round - a1) * inc >> 6;
+            Pixel first = axis.Pixel_At(a, b);
+            last = axis.Pixel_At(as - 1, b + (as - a - 1) * inc);
+            if (swapped) std::swap(first, last);
+            const bool axis_aligned = std::abs(inc) < (1 << 14);
+            if (last_.x > INT_MIN) {
+                if (first.x == last_.x && first.y == last_.y) {
+                    // The pixel the piece before ended on is not set again.
+                    if (swapped) {
+                        --as;
+                    } else {
+                        ++a;
+                        b += inc;
                     }
-                }
-                last_dir_ = dir;
-                last_axis_aligned_ = axis_aligned;
-                do {
-                    out_.push_back(QPoint(x >> 16, y));
-                    x += x_inc;
-                } while (++y < ys);
-            }
-        } else {
-            if (!dx) return;
-            int dir = Left_To_Right;
-            bool swapped = false;
-            if (x1 > x2) {
-                swapped = true;
-                std::swap(x1, x2);
-                std::swap(y1, y2);
-                caps = Swap_Caps(caps);
-                dir = Right_To_Left;
-            }
-            const int y_inc = Fixed_Div(y2 - y1, x2 - x1);
-            int y = y1 * (1 << 10);
-            if ((last_dir_ ^ Horizontal_Mask) == dir) caps |= swapped ? Cap_End : Cap_Begin;
-            Cap_Adjust(caps, x1, x2, y, y_inc);
-            int x = (x1 + 32) >> 6;
-            int xs = (x2 + 32) >> 6;
-            const int round = y_inc > 0 ? 32 : 0;
-            if ((caps & Cap_Begin) && last_.x == x + 1) x++;
-            if (x != xs) {
-                y += ((x * (1 << 6)) + round - x1) * y_inc >> 6;
-                Pixel first{x, y >> 16};
-                last = {xs - 1, (y + (xs - x - 1) * y_inc) >> 16};
-                if (swapped) std::swap(first, last);
-                const bool axis_aligned = std::abs(y_inc) < (1 << 14);
-                if (last_.x > INT_MIN) {
-                    if (first.x == last_.x && first.y == last_.y) {
-                        if (swapped) {
-                            --xs;
-                        } else {
-                            ++x;
-                            y += y_inc;
-                        }
-                    } else if (last_dir_ != dir &&
-                               (((axis_aligned && last_axis_aligned_) && last_.x != first.x && last_.y != first.y) ||
-                                (std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1))) {
-                        if (swapped) {
-                            ++xs;
-                        } else {
-                            --x;
-                            y -= y_inc;
-                        }
-                    } else if (last_dir_ == dir &&
-                               (std::abs(last_.x - first.x) <= 1 && std::abs(last_.y - first.y) > 1)) {
-                        y += y_inc >> 1;
-                        if (swapped)
-                            last.y = y >> 16;
-                        else
-                            last.y = (y + (xs - x - 1) * y_inc) >> 16;
+                } else if (last_dir_ != dir &&
+                           (((axis_aligned && last_axis_aligned_) && last_.x != first.x && last_.y != first.y) ||
+                            (std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1))) {
+                    // A turn would leave a gap: one more pixel closes it.
+                    if (swapped) {
+                        ++as;
+                    } else {
+                        --a;
+                        b -= inc;
                     }
+                } else if (last_dir_ == dir &&
+                           (std::abs(last_.x - first.x) <= 1 && std::abs(last_.y - first.y) > 1)) {
+                    b += inc >> 1;
+                    last = axis.Pixel_At(axis.Major(last), swapped ? b : b + (as - a - 1) * inc);
                 }
-                last_dir_ = dir;
-                last_axis_aligned_ = axis_aligned;
-                do {
-                    out_.push_back(QPoint(x, y >> 16));
-                    y += y_inc;
-                } while (++x < xs);
             }
+            last_dir_ = dir;
+            last_axis_aligned_ = axis_aligned;
+            do {
+                const Pixel p = axis.Pixel_At(a, b);
+                out_.push_back(QPoint(p.x, p.y));
+                b += inc;
+            } while (++a < as);
         }
         last_ = last;
     }
@@ -366,6 +282,35 @@ private:
     struct Pixel {
         int x, y;
     };
+    // The axis a piece steps along: rows (steep pieces, the major axis y) or columns.
+    struct Axis {
+        bool steep;
+        int forward, backward, mask;
+        // The pixel at major position `major` and minor position `minor` (16.16).
+        Pixel Pixel_At(int major, int minor) const {
+            return steep ? Pixel{minor >> 16, major} : Pixel{major, minor >> 16};
+        }
+        int Major(Pixel p) const { return steep ? p.y : p.x; }
+    };
+    static constexpr Axis Rows{true, Top_To_Bottom, Bottom_To_Top, Vertical_Mask};
+    static constexpr Axis Columns{false, Left_To_Right, Right_To_Left, Horizontal_Mask};
+    // A piece's ends in 26.6 along its major (a) and minor (b) axes.
+    struct Piece {
+        Axis axis;
+        int a1, b1, a2, b2;
+    };
+    // False for a piece of no length.
+    static bool Set_Up(double rx1, double ry1, double rx2, double ry2, Piece& piece) {
+        const int x1 = Fixed_Truncated(rx1), y1 = Fixed_Truncated(ry1);
+        const int x2 = Fixed_Truncated(rx2), y2 = Fixed_Truncated(ry2);
+        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+        if (dx < dy) {
+            piece = {Rows, y1, x1, y2, x2};
+            return true;
+        }
+        piece = {Columns, x1, y1, x2, y2};
+        return dx != 0;
+    }
 
     std::vector<QPoint>& out_;
     Pixel last_{INT_MIN, INT_MIN};
