@@ -8,6 +8,8 @@
 #include <random>
 
 #include "platform/ellipse_pixels.h"
+#include "platform/platform.h"
+#include "platform_fixture.h"
 
 namespace {
 
@@ -25,20 +27,21 @@ QRect Clear_Around(QImage& image, const QRectF& rect) {
 }
 
 // The ellipse as the drawing surface has the painter draw it (clipped to its bounds).
-void Paint(QImage& image, const QRectF& rect, bool fill, bool outline) {
+void Paint(QImage& image, const QRectF& rect, bool fill, bool outline, QRgb fill_ink = Fill_Ink,
+           QRgb outline_ink = Outline_Ink) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setClipRect(rect.toAlignedRect().adjusted(-2, -2, 2, 2));
     QPainterPath path;
     path.addEllipse(rect);
     if (outline) {
-        QPen pen(QColor(Outline_Ink), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(QColor(outline_ink), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         pen.setCosmetic(true);
         p.setPen(pen);
     } else {
         p.setPen(Qt::NoPen);
     }
-    p.setBrush(fill ? QBrush(QColor(Fill_Ink)) : QBrush());
+    p.setBrush(fill ? QBrush(QColor(fill_ink)) : QBrush());
     p.drawPath(path);
 }
 
@@ -102,6 +105,68 @@ TEST(Ellipse_Pixels, SameAsThePainterForRandomEllipses) {
     }
     // Most shapes lie inside the canvas and are traced.
     EXPECT_GT(compared, 18000);
+}
+
+// Circles drawn through a picture box, the first time at a place and again after a clear
+// (its pixels then kept), against the painter drawing the same circle.
+class Surface_Circles : public Platform_Test {
+protected:
+    class Window : public platform::Form {
+    public:
+        Window() {
+            ScaleMode(platform::vbPixels);
+            Move(0, 0, 320 * 15.0f, 320 * 15.0f);
+            pic.BorderStyle(0);
+            pic.Move(0, 0, 300, 300);
+            pic.ScaleMode(platform::vbPixels);
+            pic.BackColor(platform::vbWhite);
+            pic.Cls();
+        }
+        platform::PictureBox pic{this};
+    };
+};
+
+QRgb Rgb_Of(long color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+TEST_F(Surface_Circles, SameAsThePainter) {
+    using namespace platform;
+    struct Case {
+        const char* name;
+        int fill_style, draw_style;
+        long fill_color, color;
+    };
+    const Case cases[] = {
+        {"marker: filled in its outline colour", vbFSSolid, vbSolid, vbYellow, vbYellow},
+        {"outline over another fill colour", vbFSSolid, vbSolid, vbGreen, vbRed},
+        {"fill alone", vbFSSolid, vbInvisible, vbBlue, vbRed},
+        {"outline alone", vbFSTransparent, vbSolid, vbBlue, vbMagenta},
+        {"inside-solid outline", vbFSSolid, vbInsideSolid, vbCyan, vbBlack},
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(60, 240), size(2, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window window;
+        PictureBox& pic = window.pic;
+        pic.FillStyle(c.fill_style);
+        pic.FillColor(c.fill_color);
+        pic.DrawStyle(c.draw_style);
+        for (int i = 0; i < 20; ++i) {
+            const float x = place(random), y = place(random), radius = size(random);
+            const double cx = x, r = std::fabs(static_cast<double>(x + radius) - cx);
+            const QRectF rect(cx - r, y - r, 2 * r, 2 * r);
+            for (const char* pass : {"first", "again", "kept"}) {
+                SCOPED_TRACE(pass);
+                // Again on a cleared picture: the circle's pixels are found anew, then kept.
+                if (pass[0] != 'f') pic.Cls();
+                QImage want = pic.Backing().copy();
+                Paint(want, rect, c.fill_style == vbFSSolid, c.draw_style != vbInvisible, Rgb_Of(c.fill_color),
+                      Rgb_Of(c.color));
+                pic.Circle(x, y, radius, c.color);
+                ASSERT_EQ(First_Difference(want, pic.Backing(), want.rect()), "") << "circle " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
