@@ -16,7 +16,7 @@ namespace {
 // The handle length of a quarter ellipse's Bezier, as a fraction of its radius.
 constexpr double Kappa = 0.5522847498;
 
-// ---- the fill ----
+// ---- the path ----
 
 // A position as a pair of doubles, added and halved in both at once where the processor
 // allows: each half is the very operation done alone, so the results are the same.
@@ -76,6 +76,8 @@ void Ellipse_Path(const QRectF& rect, Pair& start, Pair (&quarters)[12]) {
     };
     std::copy(std::begin(points), std::end(points), quarters);
 }
+
+// ---- the fill ----
 
 // A 26.6 fixed-point position (1/64 pixel), rounded to the nearest (positive positions).
 struct Fixed_Point {
@@ -386,6 +388,8 @@ void Walk(Pair* p, int fill_levels, int outline_levels, bool fill, Stepper* outl
 bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outline, Ellipse_Pixels& out) {
     out.fill.clear();
     out.outline.clear();
+    // The double arithmetic below runs several times slower after the painter or a wide
+    // memset until the vector state is cleared.
     Settle_Vector_State();
     const double w = rect.width(), h = rect.height();
     if (!(w >= 2 && h >= 2 && w <= 2048 && h <= 2048)) return false;
@@ -420,8 +424,7 @@ bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outlin
         Walk(points, 9, 6, fill, outline ? &stepper : nullptr, fill_point);
         at = q[i + 2];
     }
-    if (fill && !crossings.Spans(out.fill)) return false;
-    return true;
+    return !fill || crossings.Spans(out.fill);
 }
 
 }  // namespace platform::raster
