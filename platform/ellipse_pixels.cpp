@@ -98,23 +98,21 @@ inline Fixed_Point Fixed_26_6(Pair p) {
 // the whole part is the first pixel right of it), stepped by a fixed slope per row.
 class Crossings {
 public:
-    static constexpr int Most = 8;   // crossings a row can hold
-    struct Row {
-        int count;
-        int x[Most];
-    };
+    // `rows` holds, for each row, its count of crossings and room for Most of them.
+    explicit Crossings(std::vector<int>& rows) : rows_(rows) {}
 
     void Begin(int base, int rows) {
         base_ = base;
-        rows_.resize(static_cast<std::size_t>(rows));
-        for (Row& row : rows_) row.count = 0;
+        count_ = rows;
+        rows_.resize(static_cast<std::size_t>(rows) * Stride);
+        for (int i = 0; i < rows; ++i) rows_[static_cast<std::size_t>(i) * Stride] = 0;
         ok_ = true;
     }
     void Edge(Fixed_Point a, Fixed_Point b) {
         if (a.y > b.y) std::swap(a, b);
         const int top = (a.y + 32) >> 6, bottom = (b.y - 32) >> 6;
         if (top > bottom) return;
-        if (top - base_ < 0 || bottom - base_ >= static_cast<int>(rows_.size())) {
+        if (top - base_ < 0 || bottom - base_ >= count_) {
             ok_ = false;
             return;
         }
@@ -126,33 +124,36 @@ public:
             x = a_x + static_cast<int>((static_cast<long long>(delta) *
                                         static_cast<long long>(top * (1 << 16) + 0x8000 - a.y * (1 << 10))) >> 16);
         }
-        Row* row = &rows_[static_cast<std::size_t>(top - base_)];
-        for (int y = top; y <= bottom; ++y, ++row, x += delta) {
-            if (row->count == Most) {
+        int* row = &rows_[static_cast<std::size_t>(top - base_) * Stride];
+        for (int y = top; y <= bottom; ++y, row += Stride, x += delta) {
+            if (row[0] == Most) {
                 ok_ = false;
                 return;
             }
-            row->x[row->count++] = x >> 16;
+            row[1 + row[0]++] = x >> 16;
         }
     }
     // The runs between the first and second crossing of a row, the third and fourth, ...
     // (the even-odd rule). False when a row had more crossings than it holds.
     bool Spans(std::vector<Coverage::Span>& spans) {
         if (!ok_) return false;
-        int y = base_;
-        for (Row& row : rows_) {
-            for (int i = 1; i < row.count; ++i)
-                for (int j = i; j > 0 && row.x[j] < row.x[j - 1]; --j) std::swap(row.x[j], row.x[j - 1]);
-            for (int i = 0; i + 1 < row.count; i += 2)
-                if (row.x[i + 1] > row.x[i]) spans.push_back({y, row.x[i], row.x[i + 1] - row.x[i]});
-            ++y;
+        for (int i = 0; i < count_; ++i) {
+            int* row = &rows_[static_cast<std::size_t>(i) * Stride];
+            const int count = row[0];
+            int* x = row + 1;
+            for (int k = 1; k < count; ++k)
+                for (int j = k; j > 0 && x[j] < x[j - 1]; --j) std::swap(x[j], x[j - 1]);
+            for (int k = 0; k + 1 < count; k += 2)
+                if (x[k + 1] > x[k]) spans.push_back({base_ + i, x[k], x[k + 1] - x[k]});
         }
         return true;
     }
 
 private:
-    std::vector<Row> rows_;
-    int base_ = 0;
+    static constexpr int Most = 8;   // crossings a row can hold
+    static constexpr int Stride = 1 + Most;
+    std::vector<int>& rows_;
+    int base_ = 0, count_ = 0;
     bool ok_ = true;
 };
 
@@ -399,7 +400,7 @@ bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outlin
         return false;
     Pair start, q[12];
     Ellipse_Path(rect, start, q);
-    static thread_local Crossings crossings;
+    Crossings crossings(out.rows);
     Fixed_Point from = Fixed_26_6(start);
     auto fill_point = [&](Pair p) {
         const Fixed_Point to = Fixed_26_6(p);

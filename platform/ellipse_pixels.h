@@ -28,6 +28,7 @@ namespace platform::raster {
 struct Ellipse_Pixels {
     std::vector<Coverage::Span> fill;   // the fill's runs, row by row, left to right
     std::vector<QPoint> outline;        // the outline's pixels in drawing order, some twice
+    std::vector<int> rows;              // working space: the edges' crossings of each row
 };
 
 // The pixels of the ellipse path of `rect` (drawing-area pixels) on an image of `area`:
