@@ -165,9 +165,10 @@ enum Caps { No_Caps = 0, Cap_Begin = 1, Cap_End = 2 };
 
 int Fixed_Truncated(double v) { return static_cast<int>(v * 64.); }
 
+// x * 65536 / y truncated, as integer division gives it: the quotient of two integers under
+// 2^53 rounded to a double truncates to the same integer, and the division is quicker.
 int Fixed_Div(int x, int y) {
-    if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
-    return x * (1 << 16) / y;
+    return static_cast<int>(static_cast<double>(static_cast<long long>(x) * (1 << 16)) / y);
 }
 
 int Swap_Caps(int caps) {

@@ -185,8 +185,15 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, QRgb col
     const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
     bool drawn = false;
     for (int i = 1; i < count; ++i) {
-        if (xs[i - 1] == xs[i] && ys[i - 1] == ys[i]) continue;
+        const int dx = xs[i] - xs[i - 1], dy = ys[i] - ys[i - 1];
+        if (dx == 0 && dy == 0) continue;
         drawn = true;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+            // One step reaches the end, which is left out: the start pixel alone (most
+            // segments of an evaluated curve are this short).
+            bits_[ys[i - 1] * stride_ + xs[i - 1]] = pen;
+            continue;
+        }
         Set_Line_Pixels(bits_, stride_, xs[i - 1], ys[i - 1], xs[i], ys[i], pen);
     }
     if (drawn) Grow(left, top, right, bottom);
