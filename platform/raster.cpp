@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 #include <vector>
 
 namespace platform::raster {
@@ -74,8 +77,45 @@ std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
     return 0xFF000000u | (r & 0xFFFFFFu);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define DRIMOSA_AVX_PIXELS 1
+namespace {
+
+bool Has_Avx() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
+// Pixels_Of four positions at a time with the processor's wider registers (checked at run
+// time): each lane does the same double operations, so the pixels are the same. Returns
+// how many positions it converted.
+__attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const Pixel_Axis& axis, int* out) {
+    const __m256d origin = _mm256_set1_pd(axis.origin), basis = _mm256_set1_pd(axis.basis);
+    const __m256d extent = _mm256_set1_pd(axis.extent), half = _mm256_set1_pd(0.5);
+    const __m256d low = _mm256_set1_pd(-2.0e8), high = _mm256_set1_pd(2.0e8);
+    int i = 0;
+    for (; i + 3 < n; i += 4) {
+        const __m256d t = _mm256_add_pd(
+            _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(v + i)), origin), basis), extent),
+            half);
+        const __m256d plain = _mm256_and_pd(_mm256_cmp_pd(t, low, _CMP_GT_OQ), _mm256_cmp_pd(t, high, _CMP_LT_OQ));
+        if (_mm256_movemask_pd(plain) != 15) {
+            for (int k = i; k < i + 4; ++k) out[k] = Round_Px(axis(v[k]));
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_cvttpd_epi32(_mm256_floor_pd(t)));
+    }
+    return i;
+}
+
+}  // namespace
+#endif
+
 void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
     int i = 0;
+#if defined(DRIMOSA_AVX_PIXELS)
+    if (axis.extent != 0 && Has_Avx()) i = Pixels_Of_Four(v, n, axis, out);
+#endif
 #if defined(__SSE2__)
     if (axis.extent != 0) {
         // The same operations as Round_Px(axis(v)), on two positions at once; a pair with
@@ -115,8 +155,7 @@ void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value) {
 
 void Settle_Vector_State() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    static const bool has_avx = __builtin_cpu_supports("avx");
-    if (has_avx) asm volatile("vzeroupper" ::: "memory");
+    if (Has_Avx()) asm volatile("vzeroupper" ::: "memory");
 #endif
 }
 
