@@ -350,7 +350,9 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         const bool traceable = whole && w == 1 &&
                                (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
                                (!fill || s.fill_style == vbFSSolid);
-        auto trace = [&] { return traceable && raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse); };
+        auto trace = [&] {
+            return traceable && raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse);
+        };
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
             // Drawn once: painted straight on. Most shapes of a view change with the next

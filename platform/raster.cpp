@@ -353,7 +353,8 @@ void Scratch::Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Cove
     const qsizetype stride = image.bytesPerLine() / 4;
     for (int y = bounds.top(); y <= bounds.bottom(); ++y)
         Fill_Pixels(bits + y * stride + bounds.left(), bounds.width(), Blank);
-    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits + span.y * stride + span.x, span.length, Under_Ink);
+    for (const Coverage::Span& span : pixels.fill)
+        Fill_Pixels(bits + span.y * stride + span.x, span.length, Under_Ink);
     for (const QPoint& p : pixels.outline) bits[p.y() * stride + p.x()] = Over_Ink;
     Read(bounds, under_left, over_covered);
 }
@@ -486,8 +487,10 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
 void Rasterizer::Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline) {
     if (pixels.fill.empty() && pixels.outline.empty()) return;
     Release_Painter();
-    const std::uint32_t fill_pen = 0xFF000000u | (fill & 0xFFFFFFu), outline_pen = 0xFF000000u | (outline & 0xFFFFFFu);
-    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits_ + span.y * stride_ + span.x, span.length, fill_pen);
+    const std::uint32_t fill_pen = 0xFF000000u | (fill & 0xFFFFFFu);
+    const std::uint32_t outline_pen = 0xFF000000u | (outline & 0xFFFFFFu);
+    for (const Coverage::Span& span : pixels.fill)
+        Fill_Pixels(bits_ + span.y * stride_ + span.x, span.length, fill_pen);
     for (const QPoint& p : pixels.outline) bits_[p.y() * stride_ + p.x()] = outline_pen;
     Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }

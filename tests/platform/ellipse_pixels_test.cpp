@@ -57,7 +57,8 @@ std::string First_Difference(const QImage& a, const QImage& b, const QRect& regi
         for (int x = region.left(); x <= region.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + "): painter " +
-                       std::to_string(a.pixel(x, y) & 0xFFFFFF) + ", traced " + std::to_string(b.pixel(x, y) & 0xFFFFFF);
+                       std::to_string(a.pixel(x, y) & 0xFFFFFF) + ", traced " +
+                       std::to_string(b.pixel(x, y) & 0xFFFFFF);
     return "";
 }
 
