@@ -163,6 +163,7 @@ enum Direction { No_Direction = 0, Top_To_Bottom = 1, Bottom_To_Top = 2, Left_To
 constexpr int Vertical_Mask = 3, Horizontal_Mask = 12;
 enum Caps { No_Caps = 0, Cap_Begin = 1, Cap_End = 2 };
 
+// A piece's end in 26.6 fixed point: the outline truncates where the fill rounds.
 int Fixed_Truncated(double v) { return static_cast<int>(v * 64.); }
 
 // x * 65536 / y truncated, as integer division gives it: the quotient of two integers under
@@ -175,6 +176,8 @@ int Swap_Caps(int caps) {
     return ((caps & Cap_Begin) ? Cap_End : 0) | ((caps & Cap_End) ? Cap_Begin : 0);
 }
 
+// A piece that turns straight back on the one before gets a cap there: it starts half a pixel
+// earlier along its major axis (its minor position moved to match), or ends half a pixel later.
 void Cap_Adjust(int caps, int& x1, int& x2, int& y, int y_inc) {
     if (caps & Cap_Begin) {
         x1 -= 32;
