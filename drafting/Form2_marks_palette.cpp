@@ -94,10 +94,7 @@ void Apply_Setting(class Form2& form, int cell) {
     if (s.shape_kind) Shape_Kind = s.shape_kind;
     if (s.cmd_name) Cmd_Name = s.cmd_name;
     Tool_Mode = s.mode;
-    if (cell == 45) {
-        Text_Column = 1;
-        Msg_Table[0] = Zipper_Guide;
-    }
+    if (cell == 45) Msg_Table[0] = Zipper_Guide;
 }
 
 // The sewing-text table opens at the cell's page, ready to stamp its texts.
@@ -113,10 +110,10 @@ void Page_Step(class Form2& form, int page, int cell) {
 }
 
 // Piece line 1 becomes the template of the cell (model units), with no text and no group of
-// its own, and the canvas carries it under the mouse by its grip point (0, 0).
-void Template_Hand_Over(class Form2& form, int cell) {
+// its own, and the canvas carries it under the mouse by its grip point (0, 0). The cell's
+// settings have armed mode 240 and its guidance.
+void Template_Hand_Over(int cell) {
     const Mark_Shape& shape = Mark_Shapes[cell];
-    form.info.Text(Msg_Table[Template_Guide]);
     for (int k = 1; k <= shape.count; ++k) {
         Piece_X[1][k] = static_cast<float>(shape.x[k] * Units_Per_Cm);
         Piece_Y[1][k] = static_cast<float>(shape.y[k] * Units_Per_Cm);
@@ -131,7 +128,6 @@ void Template_Hand_Over(class Form2& form, int cell) {
     Grip_X = Grip_Y = 0;
     Drag_Count = 0;
     Placing = -1;
-    Tool_Mode = Mode_Buttonhole;
     Cmd_Name = "Grup移動";
 }
 
@@ -165,16 +161,17 @@ void Form2::Pic8_MouseDown(int, int, float X, float Y) {
 
     const int cell = static_cast<int>(column) + 1 + (Y > 1 ? 26 : 0);
     if (cell < 1 || cell > 52) return;
-    Apply_Setting(*this, cell);
     if (cell == Close_Cell) {
         Frm_8.Left(Off_Screen_Left);
         View_History_Draw();
         return;
     }
+    // The page step arms the table's stamp; the cell's settings come after it, so that the
+    // button and eyelet cells keep their own command name.
     const int page = Page_Of(cell);
     if (page >= 0) Page_Step(*this, page, cell);
+    Apply_Setting(*this, cell);
     if (cell >= 47) Focus_Canvas();
-    if (cell == 50 || cell == 51) Apply_Setting(*this, cell);
     if (cell == Button_Hole_Cell) Button_Hole_Cell_Press(*this);
-    if (cell <= Mark_Shape_Count) Template_Hand_Over(*this, cell);
+    if (cell <= Mark_Shape_Count) Template_Hand_Over(cell);
 }
