@@ -15,6 +15,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "generators/autopanel/Form袖.h"
+#include "render/text_stamp_detail.h"
 
 namespace {
 
@@ -68,16 +69,12 @@ void Form2::ボタン穴の配置_線へ吸着() {
     Geo_Y0 = cy[1] - cy[n];
     Vec_Angle_Deg();
     const double turn = Angle_Work - Quarter_Turn;
-    const double c = std::cos(turn), s = std::sin(turn);
-    const double mx = Mouse_X, my = Mouse_Y;
 
     for (int i = 1; i <= Sel_Count; ++i) {
         const int count = Aux_Count[i];
         float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
         for (int k = 1; k <= count && k <= Poly_Capacity; ++k) {
-            const double x = Aux_X[i][k] - mx, y = Aux_Y[i][k] - my;
-            Aux_X[i][k] = static_cast<float>(mx + x * c - y * s);
-            Aux_Y[i][k] = static_cast<float>(my + y * c + x * s);
+            text_stamp::Rotate_About(Aux_X[i][k], Aux_Y[i][k], Mouse_X, Mouse_Y, turn);
             if (k <= Point_Capacity) {
                 xs[k] = static_cast<float>(Aux_X[i][k] + shift_x);
                 ys[k] = static_cast<float>(Aux_Y[i][k] + shift_y);

@@ -15,6 +15,7 @@
 #include "render/line_render.h"
 #include "render/phrases.h"
 #include "render/text_elements.h"
+#include "render/text_stamp_detail.h"
 
 namespace {
 
@@ -60,12 +61,12 @@ void Form2::Btn変更決定_Click() {
     Vec_Angle_Deg();
     const double a = Angle_Work;
     // The upright box on the baseline from P1, turned about P1 into the writing direction.
-    const float xs[Box_Points] = {x1, x1 + w, x1 + w, x1, x1};
-    const float ys[Box_Points] = {y1, y1, y1 - h, y1 - h, y1};
+    float xs[Box_Points] = {x1, x1 + w, x1 + w, x1, x1};
+    float ys[Box_Points] = {y1, y1, y1 - h, y1 - h, y1};
     for (int k = 0; k < Box_Points; ++k) {
-        const double dx = xs[k] - x1, dy = ys[k] - y1;
-        Line_X[Cur_Layer][line][k + 1] = basic::Sng(x1 + dx * std::cos(a) - dy * std::sin(a));
-        Line_Y[Cur_Layer][line][k + 1] = basic::Sng(y1 + dy * std::cos(a) + dx * std::sin(a));
+        text_stamp::Rotate_About(xs[k], ys[k], x1, y1, a);
+        Line_X[Cur_Layer][line][k + 1] = xs[k];
+        Line_Y[Cur_Layer][line][k + 1] = ys[k];
     }
     Line_Name[Cur_Layer][line] = Phrase_Fit(text);
     Undo_Push();
