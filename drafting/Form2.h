@@ -440,6 +440,9 @@ private:
     void L3_MouseDown(int Button, int Shift, float X, float Y);
     void L1_Click();
     void Text_Panel_Refresh();
+    // Whether the registered list holds 500 texts, which the guidance box then says.
+    // Reads Phrase_Count; writes info.
+    bool Phrase_List_Full();
     // One more registered text at the end of the list, the file and L3.
     void Phrase_Append(const std::string& text);
     void Phrase_Edit();

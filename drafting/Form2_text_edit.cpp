@@ -101,10 +101,7 @@ void Form2::Btn変更登録_Click() {
     if (Phrase_Count <= Phrase_Capacity - 1) TextData_Read();
     // The count is checked again on the list just read: the file may hold more than the list
     // in memory did, and one more entry past 500 would not fit.
-    if (Phrase_Count > Phrase_Capacity - 1) {
-        info.Text("         最大登録数に達しました。");
-        return;
-    }
+    if (Phrase_List_Full()) return;
     Phrase_Append(text);
     Text_Txt変更.Text("最後尾へ登録しました。");
 }

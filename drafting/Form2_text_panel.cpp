@@ -122,8 +122,8 @@ void Form2::Pic11_MouseDown(int, int, float X, float Y) {
         Write_And_List();
         break;
     case 8:
-        if (Phrase_Count > Phrase_Capacity - 1) {
-            info.Text(Full_Message);
+        if (Phrase_List_Full()) {
+            // the guidance box already says the list is full
         } else if (Text3.Text().empty()) {
             info.Text("       < 最後尾へ登録 >    文章を入力の後に当ボタンを押して下さい。");
         } else {
@@ -184,6 +184,12 @@ void Form2::Text_Panel_Refresh() {
     Box_X1 = Box_X2 = Box_X3 = Box_X4 = 0;
     Box_Y1 = Box_Y2 = Box_Y3 = Box_Y4 = 0;
     Lbl_txt.Caption("  < 現在登録件数 =" + basic::Str(static_cast<int>(Phrase_Count)) + " >");
+}
+
+bool Form2::Phrase_List_Full() {
+    if (Phrase_Count <= Phrase_Capacity - 1) return false;
+    info.Text(Full_Message);
+    return true;
 }
 
 void Form2::Phrase_Append(const std::string& text) {
