@@ -53,15 +53,13 @@ protected:
         platform::Simulate::Mouse_Up(f->Pic17, Button_X(button), Button_Y());
     }
     // Every cell of rows 1..20 named after its place ("p3c1r20").
+    static std::string Named(int p, int c, int r) {
+        return "p" + std::to_string(p) + "c" + std::to_string(c) + "r" + std::to_string(r);
+    }
     static void Fill_Named() {
         for (int p = 0; p < Sewing_Text_Pages; ++p)
             for (int c = 0; c <= 1; ++c)
-                for (int r = 1; r <= 20; ++r)
-                    Sewing_Texts[p][c][r] =
-                        "p" + std::to_string(p) + "c" + std::to_string(c) + "r" + std::to_string(r);
-    }
-    static std::string Named(int p, int c, int r) {
-        return "p" + std::to_string(p) + "c" + std::to_string(c) + "r" + std::to_string(r);
+                for (int r = 1; r <= 20; ++r) Sewing_Texts[p][c][r] = Named(p, c, r);
     }
     // Every cell holds its own name, except those listed.
     static void Expect_Named_Except(std::initializer_list<std::tuple<int, int, int, std::string>> changed) {

@@ -150,10 +150,8 @@ TEST_F(Text_Edit, NothingPickedChangesNothing) {
 class Text_Register : public Text_Edit {
 protected:
     static void Phrases_In_File(int count) {
-        std::vector<std::string> texts;
-        for (int k = 1; k <= count; ++k) texts.push_back(Phrase_Fit("text " + std::to_string(k)));
         Phrase_Count = static_cast<std::int16_t>(count);
-        for (int k = 1; k <= count; ++k) Phrase_List[k] = texts[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= count; ++k) Phrase_List[k] = Phrase_Fit("text " + std::to_string(k));
         TextData_Write();
     }
     std::vector<std::string> In_File() const { return Phrase_File_Parse(Read("User/TextData")); }
