@@ -439,6 +439,9 @@ private:
     void Pic11_MouseUp(int Button, int Shift, float X, float Y);
     void L3_MouseDown(int Button, int Shift, float X, float Y);
     void L1_Click();
+    // Not bound to any control and called by nothing: L1's size into Text5 and the canvas
+    // font, scaled by Text_Size_Scale, which nothing sets.
+    void Text_Size_Apply();
     void Text_Panel_Refresh();
     // Whether the registered list holds 500 texts, which the guidance box then says.
     // Reads Phrase_Count; writes info.
@@ -459,6 +462,7 @@ private:
     // text (50 characters).
     int Swap_First_Position = 0;
     std::string Swap_First_Text;
+    float Text_Size_Scale = 0;
 
 protected:
     void Form_Load() override;

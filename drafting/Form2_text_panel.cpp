@@ -280,3 +280,9 @@ void Form2::L1_Click() {
     Focus_Canvas();
     L1.Height(Size_List_Height);
 }
+
+void Form2::Text_Size_Apply() {
+    Text5.Text(L1.Text());
+    Text3.SetFocus();
+    pic9.FontSize(static_cast<float>(basic::Val(Text5.Text())) * Text_Size_Scale);
+}
