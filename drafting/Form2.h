@@ -426,6 +426,10 @@ public:
     // Scrolls the list so that its entry added last is the top one, when the list shows its
     // vertical scroll bar.
     void List_Scroll_To_New(platform::ListBox& list);
+    // Bound to no control and called by nothing: L1's size into Text5, the focus to Text3, and
+    // the canvas font size Text5 x Text_Size_Scale, which nothing sets (a size of 0 leaves the
+    // font as it is).
+    void Text_Size_Apply();
 
 private:
     // drafting/Form2_text_panel.cpp: the buttons Pic11, the registered-text
@@ -439,9 +443,6 @@ private:
     void Pic11_MouseUp(int Button, int Shift, float X, float Y);
     void L3_MouseDown(int Button, int Shift, float X, float Y);
     void L1_Click();
-    // Not bound to any control and called by nothing: L1's size into Text5 and the canvas
-    // font, scaled by Text_Size_Scale, which nothing sets.
-    void Text_Size_Apply();
     void Text_Panel_Refresh();
     // Whether the registered list holds 500 texts, which the guidance box then says.
     // Reads Phrase_Count; writes info.

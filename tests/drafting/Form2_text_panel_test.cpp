@@ -352,6 +352,16 @@ TEST_F(Text_Panel, SizeListFillsBothSizeBoxes) {
 }
 
 // From the toolbar: the panel opens, a typed text is registered, the file has one more record.
+TEST_F(Text_Panel, UnboundSizeHandlerCopiesTheSizeAndKeepsTheCanvasFont) {
+    f->L1.AddItem("12");
+    f->L1.ListIndex(f->L1.ListCount() - 1);
+    f->Text5.Text("4.5");
+    const float font = f->pic9.FontSize();
+    f->Text_Size_Apply();
+    EXPECT_EQ(f->Text5.Text(), "12");
+    EXPECT_EQ(f->pic9.FontSize(), font);
+}
+
 TEST_F(Text_Panel, ToolbarPanelRegistersATypedText) {
     Numbered_Phrases(2);
     f->Pic7.BorderStyle(0);
