@@ -260,12 +260,12 @@ void Part_Separate() {
             Line_Y[1][line][k] -= Delta_Y;
         }
     }
-    // A white copy of the cut on each side.
+    // A white copy of the cut on each side; the current line stays as it was.
+    const std::int16_t line_was = Cur_Line;
     for (int side = 0; side < 2; ++side) {
-        const int line = ++Line_Count[1];
-        Copy_Line(0, line);
-        for (int slot = 0; slot < 7; ++slot)
-            if (slot != Curve_Slot) Line_Attr[1][line][slot] = 0;
+        Line_Append(1, Line_X[1][0], Line_Y[1][0], Line_Npts[1][0]);
+        const int line = Cur_Line;
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = slot == Curve_Slot ? Line_Attr[1][0][slot] : 0;
         Line_Attr[1][line][0] = Copy_Colour;
         Line_Name[1][line] = "";
         Line_Group[1][line] = side == 0 ? Group_Value : new_group;
@@ -275,6 +275,7 @@ void Part_Separate() {
             Line_Y[1][line][k] -= Delta_Y;
         }
     }
+    Cur_Line = line_was;
     if (Cmd_Name == "一括処理_分割") {
         Parts_View = 0;
         Cmd_Reset();

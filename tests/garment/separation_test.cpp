@@ -1,5 +1,7 @@
-// The split of one crossing line and the refusals of the separation.
+// The split of one crossing line, a whole separation and the refusals of the separation.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/drafting_link.h"
 #include "commands/line_edit.h"
@@ -92,6 +94,39 @@ TEST_F(Separation_Test, RefusesWithoutALineOrRoom) {
         EXPECT_EQ(Line_Count[1], before);
         EXPECT_EQ(Undo_Pos, 0);
     }
+}
+
+// The cut across a square splits its top and bottom lines; the right-hand half moves away as a
+// new part, and the cut is replaced by a white copy on each side, the second moved with it.
+TEST_F(Separation_Test, CutIsReplacedByAWhiteCopyOnEachSide) {
+    Layer_Count = 1;
+    View_Scale = 1.0f;
+    Pick_Base = 5125.0f;
+    for (Pts points : {Pts{{200000, 300000}, {400000, 300000}}, Pts{{400000, 300000}, {400000, 400000}},
+                       Pts{{400000, 400000}, {200000, 400000}}, Pts{{200000, 400000}, {200000, 300000}}})
+        Line_Group[1][Add_Line(1, points)] = 1234501;
+    const int cut = Add_Line(1, {{300000, 280000}, {300000, 420000}}, 5);
+    Line_Group[1][cut] = 1234501;
+    Line_Name[1][cut] = "cut";
+    Mouse_X = 300000, Mouse_Y = 350000;
+    Part_Separate();
+
+    // The four sides, the two pieces the splits add and the two copies; the cut is gone.
+    ASSERT_EQ(Line_Count[1], 8);
+    const int first = Line_Count[1] - 1, second = Line_Count[1];
+    for (const int copy : {first, second}) {
+        SCOPED_TRACE(copy);
+        ASSERT_EQ(Line_Npts[1][copy], 2);
+        EXPECT_EQ(std::vector<int>(Line_Attr[1][copy], Line_Attr[1][copy] + 7), (std::vector<int>{15, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Line_Name[1][copy], "");
+        // The cut runs along Y, so the new part moves 15 cm along X.
+        const float x = copy == second ? 450000 : 300000;
+        EXPECT_EQ(Line_X[1][copy][1], x);
+        EXPECT_EQ(Line_X[1][copy][2], x);
+    }
+    EXPECT_EQ(Line_Group[1][first], 1234501);
+    EXPECT_NE(Line_Group[1][second], 1234501);
+    EXPECT_EQ(Line_Group[1][second], Line_Group[1][2]) << "the moved right side";
 }
 
 }  // namespace
