@@ -64,6 +64,18 @@ TEST_F(Separation_Test, ExchangedPieceNearTheMouseAtItsStartIsDropped) {
     EXPECT_EQ(Line_X[1][1][1], 100000);
 }
 
+// A split on a full layer neither writes past the table nor cuts the line short.
+TEST_F(Separation_Test, SplitOnAFullLayerChangesNothing) {
+    Add_Line(1, {{0, 0}, {200000, 0}});
+    Line_Count[1] = Line_Capacity;
+    Paths({{0, 0}, {100000, 0}}, {{100000, 0}, {200000, 0}});
+    Mouse_X = 100100, Mouse_Y = 100;
+    Ref_Layer = 1, Arg_Line2 = 1, Cur_Layer = 1;
+    Part_Separate_Split();
+    EXPECT_EQ(Line_Count[1], Line_Capacity);
+    EXPECT_EQ(Line_X[1][1][2], 200000);
+}
+
 // A click that picks nothing, or a layer without room for the pieces, changes nothing.
 TEST_F(Separation_Test, RefusesWithoutALineOrRoom) {
     struct Case {
