@@ -178,11 +178,11 @@ void F生地::Run(bool horizontal) {
     if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
 
-    float min_x = Extent_Start, min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
+    // The extent of the layout: the frame needs its right edge and its top and bottom.
+    float min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
     for (int line = 1; line <= Line_Count[1]; ++line) {
         for (int k = 1; k <= Line_Npts[1][line]; ++k) {
             const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
-            if (x < min_x) min_x = x;
             if (x > max_x) max_x = x;
             if (y < min_y) min_y = y;
             if (y > max_y) max_y = y;
