@@ -73,11 +73,10 @@ int Append_Corner_Line(int colour, int point_display, float group) {
     const int layer = Cur_Layer;
     Line_Append(layer, Aux_X[0], Aux_Y[0], Aux_Count[0]);
     const int line = Cur_Line;
-    for (auto& slot : Line_Attr[layer][line]) slot = 0;
+    Line_Attr_Reset_Current();
     Line_Attr[layer][line][0] = static_cast<std::int16_t>(colour);
     Line_Attr[layer][line][4] = static_cast<std::int16_t>(point_display);
     Line_Group[layer][line] = group;
-    Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
     return line;
 }
 
