@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
@@ -177,11 +178,11 @@ void F生地::Run(bool horizontal) {
     if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
 
-    float min_x = Extent_Start, min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
+    // The extent of the layout: the frame needs its right edge and its top and bottom.
+    float min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
     for (int line = 1; line <= Line_Count[1]; ++line) {
         for (int k = 1; k <= Line_Npts[1][line]; ++k) {
             const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
-            if (x < min_x) min_x = x;
             if (x > max_x) max_x = x;
             if (y < min_y) min_y = y;
             if (y > max_y) max_y = y;
@@ -189,23 +190,22 @@ void F生地::Run(bool horizontal) {
     }
     if (horizontal) Undo_Push();
 
-    // The fabric frame: corners 1..4 and corner 1 again.
-    std::array<float, 4> xs, ys;
+    // The fabric frame: corners 1..4 and corner 1 again (index 0 unused). It becomes the last
+    // line of layer 1; the current line stays as it was.
+    std::array<float, 6> xs, ys;
     if (horizontal) {
-        xs = {0, max_x, max_x, 0};
-        ys = {max_y, max_y, max_y - Fabric_Width, max_y - Fabric_Width};
+        xs = {0, 0, max_x, max_x, 0, 0};
+        ys = {0, max_y, max_y, max_y - Fabric_Width, max_y - Fabric_Width, max_y};
     } else {
         const float left = Fabric_Left - Frame_Margin_X;
         const float bottom = basic::Int(max_y - min_y) + Frame_Margin_Y;
-        xs = {left, left, left + Fabric_Width, left + Fabric_Width};
-        ys = {0, bottom, bottom, 0};
+        xs = {0, left, left, left + Fabric_Width, left + Fabric_Width, left};
+        ys = {0, 0, bottom, bottom, 0, 0};
     }
-    const int frame = ++Line_Count[1];
-    Line_Npts[1][frame] = 5;
-    for (int k = 1; k <= 5; ++k) {
-        Line_X[1][frame][k] = xs[(k - 1) % 4];
-        Line_Y[1][frame][k] = ys[(k - 1) % 4];
-    }
+    const std::int16_t line_was = Cur_Line;
+    Line_Append(1, xs.data(), ys.data(), 5);
+    const int frame = Cur_Line;
+    Cur_Line = line_was;
     const std::int16_t attributes[7] = {horizontal ? Frame_Colour_Horizontal : Frame_Colour_Vertical, Cur_Style,
                                         Frame_Kind, 0, Point_Disp, 0, 0};
     for (int slot = 0; slot < 7; ++slot) Line_Attr[1][frame][slot] = attributes[slot];

@@ -67,21 +67,16 @@ void Show_Too_Close() {
 bool Leg_Clear(int p) { return kernel::Dist(Off_X[p][1], Off_Y[p][1], Off_X[p][2], Off_Y[p][2]) > Dist_Arg; }
 
 // A new last line of Cur_Layer with every slot 0 but colour and point display, the group and
-// 50 blanks; its points from auxiliary polyline 0.
+// 50 blanks; its points from auxiliary polyline 0. It becomes the current line; the caller has
+// made sure of the room.
 int Append_Corner_Line(int colour, int point_display, float group) {
     const int layer = Cur_Layer;
-    const int line = ++Line_Count[layer];
-    const int n = Aux_Count[0];
-    Line_Npts[layer][line] = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        Line_X[layer][line][k] = Aux_X[0][k];
-        Line_Y[layer][line][k] = Aux_Y[0][k];
-    }
-    for (auto& slot : Line_Attr[layer][line]) slot = 0;
+    Line_Append(layer, Aux_X[0], Aux_Y[0], Aux_Count[0]);
+    const int line = Cur_Line;
+    Line_Attr_Reset_Current();
     Line_Attr[layer][line][0] = static_cast<std::int16_t>(colour);
     Line_Attr[layer][line][4] = static_cast<std::int16_t>(point_display);
     Line_Group[layer][line] = group;
-    Line_Name[layer][line] = std::string(Line_Name_Width, ' ');
     return line;
 }
 

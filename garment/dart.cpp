@@ -203,12 +203,35 @@ bool Dart_Compute(Dart_Lines& out) {
     return true;
 }
 
-// Gives line `line` of layer 1 the attributes of a dart line and its first `n` points.
-void Set_Dart_Line(int line, int colour, bool guide, const Pt* points, int n) {
+// Appends points[0..n-1] (at most 3) as the new last line of layer 1 with 50 blanks for its
+// text and returns it; the current layer and line stay as they were. The callers have made
+// sure of the room.
+int Append_Layer1_Line(const Pt* points, int n) {
+    float xs[4], ys[4];
+    for (int k = 1; k <= n; ++k) {
+        xs[k] = points[k - 1].x;
+        ys[k] = points[k - 1].y;
+    }
+    const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
+    Line_Append(1, xs, ys, n);
+    const int line = Cur_Line;
+    Cur_Layer = layer_was;
+    Cur_Line = line_was;
+    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+    return line;
+}
+
+// Gives line `line` of layer 1 the attributes and group of a dart line.
+void Dart_Line_Attributes(int line, int colour, bool guide) {
     for (int s = 0; s <= 6; ++s) Line_Attr[1][line][s] = 0;
     Line_Attr[1][line][0] = static_cast<std::int16_t>(colour);
     if (guide) Line_Attr[1][line][4] = No_Point_Marks;
     Line_Group[1][line] = Group_Value;
+}
+
+// Gives line `line` of layer 1 the attributes of a dart line and its first `n` points.
+void Set_Dart_Line(int line, int colour, bool guide, const Pt* points, int n) {
+    Dart_Line_Attributes(line, colour, guide);
     for (int k = 1; k <= n; ++k) {
         Line_X[1][line][k] = points[k - 1].x;
         Line_Y[1][line][k] = points[k - 1].y;
@@ -216,11 +239,7 @@ void Set_Dart_Line(int line, int colour, bool guide, const Pt* points, int n) {
 }
 
 void Append_Dart_Line(int colour, bool guide, const Pt* points, int n) {
-    const int line = Line_Count[1] + 1;
-    Line_Count[1] = static_cast<std::int16_t>(line);
-    Line_Npts[1][line] = static_cast<std::int16_t>(n);
-    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
-    Set_Dart_Line(line, colour, guide, points, n);
+    Dart_Line_Attributes(Append_Layer1_Line(points, n), colour, guide);
 }
 
 void Dart_Write(const Dart_Lines& d) {
@@ -341,15 +360,11 @@ void Dart_Tool2() {
         Line_X[1][picked][k] = Aux_X[1][k];
         Line_Y[1][picked][k] = Aux_Y[1][k];
     }
-    const int leg = old_count + 1;
-    Line_Count[1] = static_cast<std::int16_t>(leg);
-    Line_Npts[1][leg] = 2;
-    Line_Name[1][leg] = std::string(Line_Name_Width, ' ');
+    const Pt leg_points[2] = {d1, apex};
+    const int leg = Append_Layer1_Line(leg_points, 2);
     for (int s = 0; s <= 6; ++s) Line_Attr[1][leg][s] = 0;
     Line_Attr[1][leg][0] = New_Leg_Colour;
     Line_Group[1][leg] = Line_Group[1][picked];
-    Line_X[1][leg][1] = d1.x; Line_Y[1][leg][1] = d1.y;
-    Line_X[1][leg][2] = apex.x; Line_Y[1][leg][2] = apex.y;
     Arg_Line1 = static_cast<std::int16_t>(leg);
     if (Dart_Construct()) return;
     for (int k = 1; k <= n; ++k) {

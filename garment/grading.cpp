@@ -104,10 +104,10 @@ void Grade_Tool(const Size_Names& names) {
         const float group = basic::Sng(basic::Val(Group_Id));
         const float split = py + Split_Below;
         for (const int line : part) {
-            const int copy = ++Line_Count[1];
-            Line_Npts[1][copy] = Line_Npts[1][line];
-            for (int k = 1; k <= Line_Npts[1][line]; ++k) {
-                const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
+            if (!Line_Append(1, Line_X[1][line], Line_Y[1][line], Line_Npts[1][line])) continue;
+            const int copy = Cur_Line;
+            for (int k = 1; k <= Line_Npts[1][copy]; ++k) {
+                const float x = Line_X[1][copy][k], y = Line_Y[1][copy][k];
                 const bool above = y < split;
                 Line_X[1][copy][k] = px + (x - px) * (above ? Scale_H : Grade_H_Down);
                 Line_Y[1][copy][k] = py + (y - py) * (above ? Grade_V_Up : Grade_V_Down);

@@ -10,21 +10,17 @@ namespace {
 
 using Points = std::initializer_list<std::pair<double, double>>;
 
-Mark_Shape Listed(int curve, Points points) {
-    Mark_Shape s;
-    s.curve = curve;
-    for (const auto& [x, y] : points) {
-        ++s.count;
-        s.x[s.count] = x;
-        s.y[s.count] = y;
-    }
-    return s;
-}
-
 void Add(Mark_Shape& s, double x, double y) {
     ++s.count;
     s.x[s.count] = x;
     s.y[s.count] = y;
+}
+
+Mark_Shape Listed(int curve, Points points) {
+    Mark_Shape s;
+    s.curve = curve;
+    for (const auto& [x, y] : points) Add(s, x, y);
+    return s;
 }
 
 // (0, 0), (0, h), then points k = 3..last_k at X = s (k - 2): on the base line for odd k, at

@@ -6,10 +6,12 @@
 
 #include <array>
 
+#include "core/model/tables.h"
+
 struct Mark_Shape {
     int count = 0;   // points 1..count
     int curve = 0;   // 1: a curve through the points, 0: a polyline
-    std::array<double, 33 + 1> x{}, y{};   // centimetres; index 0 unused
+    std::array<double, Point_Capacity + 1> x{}, y{};   // centimetres; index 0 unused
 };
 
 constexpr int Mark_Shape_Count = 14;

@@ -53,6 +53,11 @@ void Path_Swap(int a, int b) {
     std::swap(Path_Y[a], Path_Y[b]);
 }
 
+// A line of fewer than three points cannot be drawn as a curve.
+void Curve_Needs_Three(int layer, int line) {
+    if (Line_Npts[layer][line] < 3) Line_Attr[layer][line][Curve_Slot] = 0;
+}
+
 void Path_To_Line(int p, int layer, int line) {
     const int n = std::min<int>(Path_Count[p], Point_Capacity);
     Line_Npts[layer][line] = std::int16_t(n);
@@ -60,7 +65,7 @@ void Path_To_Line(int p, int layer, int line) {
         Line_X[layer][line][k] = Path_X[p][k];
         Line_Y[layer][line][k] = Path_Y[p][k];
     }
-    if (n < 3) Line_Attr[layer][line][Curve_Slot] = 0;
+    Curve_Needs_Three(layer, line);
 }
 
 void Copy_Line(int from, int to) {
@@ -137,12 +142,18 @@ void Part_Separate_Split() {
         }
     if (exchanged) Path_Swap(2, 3);
     const std::int16_t kind = Line_Attr[layer][line][Kind_Slot];
-    New_Line = ++Line_Count[layer];
+    // Piece 3 becomes the new last line; the current layer and line stay as they were. The
+    // caller has made sure of the room.
+    const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
+    if (!Line_Append(layer, Path_X[3], Path_Y[3], std::min<int>(Path_Count[3], Point_Capacity))) return;
+    New_Line = Cur_Line;
+    Cur_Layer = layer_was;
+    Cur_Line = line_was;
     for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][New_Line][slot] = Line_Attr[layer][line][slot];
     Line_Name[layer][New_Line] = Line_Name[layer][line];
     Line_Group[layer][New_Line] = Group_Value;
+    Curve_Needs_Three(layer, New_Line);
     Path_To_Line(2, layer, line);
-    Path_To_Line(3, layer, New_Line);
     // End marks: (old line, new line) without and with an exchange of the pieces.
     static constexpr std::int16_t Marks[4][2][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 1}}, {{1, 3}, {3, 1}}, {{0, 3}, {3, 0}}};
     if (kind >= 1 && kind <= 3) {
@@ -260,12 +271,12 @@ void Part_Separate() {
             Line_Y[1][line][k] -= Delta_Y;
         }
     }
-    // A white copy of the cut on each side.
+    // A white copy of the cut on each side; the current line stays as it was.
+    const std::int16_t line_was = Cur_Line;
     for (int side = 0; side < 2; ++side) {
-        const int line = ++Line_Count[1];
-        Copy_Line(0, line);
-        for (int slot = 0; slot < 7; ++slot)
-            if (slot != Curve_Slot) Line_Attr[1][line][slot] = 0;
+        Line_Append(1, Line_X[1][0], Line_Y[1][0], Line_Npts[1][0]);
+        const int line = Cur_Line;
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = slot == Curve_Slot ? Line_Attr[1][0][slot] : 0;
         Line_Attr[1][line][0] = Copy_Colour;
         Line_Name[1][line] = "";
         Line_Group[1][line] = side == 0 ? Group_Value : new_group;
@@ -275,6 +286,7 @@ void Part_Separate() {
             Line_Y[1][line][k] -= Delta_Y;
         }
     }
+    Cur_Line = line_was;
     if (Cmd_Name == "一括処理_分割") {
         Parts_View = 0;
         Cmd_Reset();

@@ -16,7 +16,8 @@ void Part_Separate();
 // One crossing line Arg_Line2 of layer Ref_Layer, split into work paths 2 and 3: the piece
 // nearer (Mouse_X, Mouse_Y) becomes a new line (attributes, text, group Group_Value), the
 // other stays in Arg_Line2; end marks are shared out; with an exchange of the pieces the new
-// line is dropped when the mouse point is nearer its first point than its last.
+// line is dropped when the mouse point is nearer its first point than its last. A full layer
+// takes no new line and nothing changes.
 // Reads work paths 2 and 3, Mouse_X/Y, Ref_Layer, Arg_Line2, Group_Value; writes the line,
 // New_Line, Len_A/Len_B, Work_Int, and what Sel_Delete writes when it drops the new line.
 void Part_Separate_Split();

@@ -7,6 +7,7 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/model/registers.h"
@@ -71,22 +72,29 @@ constexpr int Samples_Per_Group = 21;
 constexpr int Resample_Index[29] = {1,  6,  11, 16, 21, 26, 31, 37, 42, 47, 52, 58, 63, 68, 73,
                                     79, 84, 89, 94, 100, 105, 110, 115, 121, 126, 131, 136, 142, 147};
 
+// Appends a line of layer 1 through xs[1..n], ys[1..n] and makes it Cur_Line; the current
+// layer stays as it was. The caller has made sure of the room.
+int Append_Curve_Line(const float* xs, const float* ys, int n) {
+    const std::int16_t layer_was = Cur_Layer;
+    Line_Append(1, xs, ys, n);
+    Cur_Layer = layer_was;
+    return Cur_Line;
+}
+
 // Appends a curve line of the given curve samples to layer 1 and makes it Cur_Line.
 void Append_Armhole(const int (&samples)[7]) {
-    const int line = Line_Count[1] + 1;
-    Line_Count[1] = static_cast<std::int16_t>(line);
-    Line_Npts[1][line] = 7;
+    float xs[8], ys[8];
     for (int k = 1; k <= 7; ++k) {
-        Line_X[1][line][k] = Curve_X[samples[k - 1]];
-        Line_Y[1][line][k] = Curve_Y[samples[k - 1]];
+        xs[k] = Curve_X[samples[k - 1]];
+        ys[k] = Curve_Y[samples[k - 1]];
     }
+    const int line = Append_Curve_Line(xs, ys, 7);
     for (int s = 1; s <= 6; ++s) Line_Attr[1][line][s] = 0;
     Line_Attr[1][line][0] = Curve_Colour;
     Line_Attr[1][line][3] = 1;
     Line_Group[1][line] = Group_Value;
     Line_Name[1][line] = std::string(Line_Name_Width, ' ');
     Undo_Push();
-    Cur_Line = static_cast<std::int16_t>(line);
 }
 
 struct Armhole_Shape {
@@ -199,13 +207,7 @@ void Std_Curve_Tool() {
     Base_X = 0;
     Base_Y = 0;
     Undo_Push();
-    const int line = Line_Count[1] + 1;
-    Line_Count[1] = static_cast<std::int16_t>(line);
-    Line_Npts[1][line] = static_cast<std::int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        Line_X[1][line][i] = Ctrl_X[i];
-        Line_Y[1][line][i] = Ctrl_Y[i];
-    }
+    const int line = Append_Curve_Line(Ctrl_X, Ctrl_Y, n);
     Line_Attr[1][line][0] = Curve_Colour;
     Line_Attr[1][line][1] = Cur_Style;
     Line_Attr[1][line][2] = 0;
@@ -217,7 +219,6 @@ void Std_Curve_Tool() {
     Line_Group[1][line] = source_ok ? Line_Group[Src_Layer][Src_Line] : 0.0f;
     Line_Name[1][line] = std::string(Line_Name_Width, ' ');
     Undo_Push();
-    Cur_Line = static_cast<std::int16_t>(line);
     Draw_Line();
 }
 

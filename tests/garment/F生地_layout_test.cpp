@@ -32,7 +32,11 @@ using marker::Add_Rect;
 using marker::Cm;
 
 constexpr float Left = 2000000;
-const float Outer_A = 1234515, Outer_B = 2234515, Outer_C = 3234515, Lining = 4234511;
+using marker::Lining;
+using marker::Outer_A;
+using marker::Outer_B;
+using marker::Outer_C;
+using marker::Worked_Example;
 
 class Marker_Layout_Test : public App_Dir_Test {
 protected:
@@ -50,15 +54,6 @@ protected:
     void TearDown() override {
         platform::Forms::Unload_All();
         App_Dir_Test::TearDown();
-    }
-
-    // The worked example: outer-fabric rectangles 40x30, 40x10, 40x20 cm and a lining part,
-    // drawn scattered and not in the order of their heights.
-    static void Worked_Example() {
-        Add_Rect(Outer_A, 500000, 700000, 40 * Cm, 30 * Cm);
-        Add_Rect(Lining, 100000, 100000, 20 * Cm, 20 * Cm);
-        Add_Rect(Outer_B, 1300000, 150000, 40 * Cm, 10 * Cm);
-        Add_Rect(Outer_C, 200000, 1600000, 40 * Cm, 20 * Cm);
     }
 
     static void Expect_Box(const marker::Box& b, float x1, float y1, float x2, float y2, float tolerance = 0) {

@@ -37,7 +37,10 @@ namespace {
 using marker::Add_Rect;
 using marker::Cm;
 
-const float Outer_A = 1234515, Outer_B = 2234515, Outer_C = 3234515, Lining = 4234511;
+using marker::Lining;
+using marker::Outer_A;
+using marker::Outer_B;
+using marker::Outer_C;
 using Points = std::vector<std::pair<float, float>>;
 
 // What a line of layer 1 holds, for comparing whole drawings.
@@ -76,15 +79,11 @@ void Expect_Near(const Points& actual, const Points& expected) {
 
 class F生地_Test : public Submenu_Test {
 protected:
-    // The worked example: outer-fabric rectangles 40x30, 40x10, 40x20 cm (cutting lines) and
-    // a lining part, scattered.
+    // The worked example alone on layer 1, its names blank-padded as the tables keep them.
     static void Worked_Example() {
         Layer_Count = 1;
         Line_Count[1] = 0;
-        Add_Rect(Outer_A, 500000, 700000, 40 * Cm, 30 * Cm);
-        Add_Rect(Lining, 100000, 100000, 20 * Cm, 20 * Cm);
-        Add_Rect(Outer_B, 1300000, 150000, 40 * Cm, 10 * Cm);
-        Add_Rect(Outer_C, 200000, 1600000, 40 * Cm, 20 * Cm);
+        marker::Worked_Example();
         for (int line = 1; line <= Line_Count[1]; ++line) Line_Name[1][line] = std::string(Line_Name_Width, ' ');
     }
     // The parts menu out from main-menu row 6, then a row of it.

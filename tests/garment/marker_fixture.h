@@ -1,5 +1,5 @@
 // Drawings for the marker layout: parts as groups of lines of layer 1 spanning exactly their
-// box, the jacket set and the full layer of random parts, and what a layout is judged by (the
+// box, the worked example, the jacket set and the full layer of random parts, and what a layout is judged by (the
 // boxes of the parts, the rows, the fabric length and the share of the fabric the boxes cover).
 #pragma once
 
@@ -55,6 +55,16 @@ inline void Add_Zigzag_Part(float group, float x, float y, float w, float h, int
             Line_Y[1][line][k] = y + h * s;
         }
     }
+}
+
+// The worked example: outer-fabric rectangles 40x30, 40x10, 40x20 cm (cutting lines) and a
+// lining part, drawn scattered and not in the order of their heights.
+inline constexpr float Outer_A = 1234515, Outer_B = 2234515, Outer_C = 3234515, Lining = 4234511;
+inline void Worked_Example() {
+    Add_Rect(Outer_A, 500000, 700000, 40 * Cm, 30 * Cm);
+    Add_Rect(Lining, 100000, 100000, 20 * Cm, 20 * Cm);
+    Add_Rect(Outer_B, 1300000, 150000, 40 * Cm, 10 * Cm);
+    Add_Rect(Outer_C, 200000, 1600000, 40 * Cm, 20 * Cm);
 }
 
 // Group codes of the outer fabric: five digits and the class "15".

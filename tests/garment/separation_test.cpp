@@ -1,5 +1,7 @@
-// The split of one crossing line and the refusals of the separation.
+// The split of one crossing line, a whole separation and the refusals of the separation.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/drafting_link.h"
 #include "commands/line_edit.h"
@@ -62,6 +64,18 @@ TEST_F(Separation_Test, ExchangedPieceNearTheMouseAtItsStartIsDropped) {
     EXPECT_EQ(Line_X[1][1][1], 100000);
 }
 
+// A split on a full layer neither writes past the table nor cuts the line short.
+TEST_F(Separation_Test, SplitOnAFullLayerChangesNothing) {
+    Add_Line(1, {{0, 0}, {200000, 0}});
+    Line_Count[1] = Line_Capacity;
+    Paths({{0, 0}, {100000, 0}}, {{100000, 0}, {200000, 0}});
+    Mouse_X = 100100, Mouse_Y = 100;
+    Ref_Layer = 1, Arg_Line2 = 1, Cur_Layer = 1;
+    Part_Separate_Split();
+    EXPECT_EQ(Line_Count[1], Line_Capacity);
+    EXPECT_EQ(Line_X[1][1][2], 200000);
+}
+
 // A click that picks nothing, or a layer without room for the pieces, changes nothing.
 TEST_F(Separation_Test, RefusesWithoutALineOrRoom) {
     struct Case {
@@ -92,6 +106,39 @@ TEST_F(Separation_Test, RefusesWithoutALineOrRoom) {
         EXPECT_EQ(Line_Count[1], before);
         EXPECT_EQ(Undo_Pos, 0);
     }
+}
+
+// The cut across a square splits its top and bottom lines; the right-hand half moves away as a
+// new part, and the cut is replaced by a white copy on each side, the second moved with it.
+TEST_F(Separation_Test, CutIsReplacedByAWhiteCopyOnEachSide) {
+    Layer_Count = 1;
+    View_Scale = 1.0f;
+    Pick_Base = 5125.0f;
+    for (Pts points : {Pts{{200000, 300000}, {400000, 300000}}, Pts{{400000, 300000}, {400000, 400000}},
+                       Pts{{400000, 400000}, {200000, 400000}}, Pts{{200000, 400000}, {200000, 300000}}})
+        Line_Group[1][Add_Line(1, points)] = 1234501;
+    const int cut = Add_Line(1, {{300000, 280000}, {300000, 420000}}, 5);
+    Line_Group[1][cut] = 1234501;
+    Line_Name[1][cut] = "cut";
+    Mouse_X = 300000, Mouse_Y = 350000;
+    Part_Separate();
+
+    // The four sides, the two pieces the splits add and the two copies; the cut is gone.
+    ASSERT_EQ(Line_Count[1], 8);
+    const int first = Line_Count[1] - 1, second = Line_Count[1];
+    for (const int copy : {first, second}) {
+        SCOPED_TRACE(copy);
+        ASSERT_EQ(Line_Npts[1][copy], 2);
+        EXPECT_EQ(std::vector<int>(Line_Attr[1][copy], Line_Attr[1][copy] + 7), (std::vector<int>{15, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Line_Name[1][copy], "");
+        // The cut runs along Y, so the new part moves 15 cm along X.
+        const float x = copy == second ? 450000 : 300000;
+        EXPECT_EQ(Line_X[1][copy][1], x);
+        EXPECT_EQ(Line_X[1][copy][2], x);
+    }
+    EXPECT_EQ(Line_Group[1][first], 1234501);
+    EXPECT_NE(Line_Group[1][second], 1234501);
+    EXPECT_EQ(Line_Group[1][second], Line_Group[1][2]) << "the moved right side";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 //
 // Usage: draw_fabric_pictures <program folder>
 #include <iostream>
-#include <string>
 #include <string_view>
 
 #include "core/basic/paths.h"
@@ -83,13 +82,6 @@ void Run_Button(platform::PictureBox& pic, const Picture_Design& d, bool across)
     }
 }
 
-bool Save(sketch::Sketch& s, const Picture_Design& d) {
-    const std::string path = basic::Resolve_Path(d.file).string();
-    if (s.Save(path)) return true;
-    std::cerr << "could not write " << path << "\n";
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +97,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     Background(Start(s, Back_Picture, Panel));
-    ok = Save(s, Back_Picture) && ok;
+    ok = s.Save(Back_Picture.file) && ok;
     const struct {
         const Picture_Design& design;
         const char* text;
@@ -114,17 +106,17 @@ int main(int argc, char** argv) {
                  {Width_80_Picture, "80", 7},   {Cancel_Picture, "中止", 8}};
     for (const auto& b : texts) {
         Text_Button(Start(s, b.design, sketch::Face), b.design, b.text, b.size);
-        ok = Save(s, b.design) && ok;
+        ok = s.Save(b.design.file) && ok;
     }
     for (bool up : {true, false}) {
         const Picture_Design& d = up ? Up_Picture : Down_Picture;
         Arrow_Button(Start(s, d, sketch::Face), d, up);
-        ok = Save(s, d) && ok;
+        ok = s.Save(d.file) && ok;
     }
     for (bool across : {false, true}) {
         const Picture_Design& d = across ? Run_Zarn_Picture : Run_Velk_Picture;
         Run_Button(Start(s, d, sketch::Face), d, across);
-        ok = Save(s, d) && ok;
+        ok = s.Save(d.file) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 //
 // Usage: draw_panel_pictures <program folder>
 #include <iostream>
-#include <string>
+#include <string_view>
 
 #include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
@@ -15,21 +15,10 @@
 
 namespace {
 
-// The boxes as the window lays them out (twips, with the box's sunken border).
-constexpr float Toolbar_Width = 1240, Toolbar_Height = 2425;
+// The parts palette's box as the window lays it out (twips, with the box's sunken border).
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
-constexpr float Sewing_Buttons_Width = 2375, Sewing_Buttons_Height = 380;
-constexpr float Marks_Width = 15255, Marks_Height = 1272;
-constexpr float Text_Buttons_Width = 2751, Text_Buttons_Height = 710;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
-
-bool Save(sketch::Sketch& sketch, std::string_view file) {
-    const std::string path = basic::Resolve_Path(file).string();
-    if (sketch.Save(path)) return true;
-    std::cerr << "could not write " << path << "\n";
-    return false;
-}
 
 }  // namespace
 
@@ -44,21 +33,29 @@ int main(int argc, char** argv) {
     sketch::Sketch sketch;
     bool ok = true;
 
-    const int toolbar_w = sketch.Inside_Width(Toolbar_Width, Toolbar_Height);
-    const int toolbar_h = sketch.Inside_Height(Toolbar_Width, Toolbar_Height);
-    pictures::Draw_Toolbar(sketch.Start(toolbar_w, toolbar_h, sketch::Face), toolbar_w, toolbar_h);
-    ok = Save(sketch, Toolbar_Picture) && ok;
+    // The boxes whose picture fills the box's inside exactly, as the window lays them out.
+    const struct {
+        float width, height;   // twips, with the box's sunken border
+        void (*draw)(platform::PictureBox&, int, int);
+        std::string_view file;
+    } boxes[] = {
+        {1240, 2425, pictures::Draw_Toolbar, Toolbar_Picture},
+        {15255, 1272, pictures::Draw_Marks_Palette, Marks_Palette_Picture},
+        {2375, 380, pictures::Draw_Sewing_Buttons, Sewing_Buttons_Picture},
+        {2751, 710, pictures::Draw_Text_Buttons, Text_Buttons_Picture},
+    };
+    for (const auto& box : boxes) {
+        const int w = sketch.Inside_Width(box.width, box.height);
+        const int h = sketch.Inside_Height(box.width, box.height);
+        box.draw(sketch.Start(w, h, sketch::Face), w, h);
+        ok = sketch.Save(box.file) && ok;
+    }
 
     const int palette_w = sketch.Inside_Width(Palette_Width, Palette_Height);
     const int palette_h = sketch.Inside_Height(Palette_Width, Palette_Height);
     pictures::Draw_Parts_Palette(sketch.Start(Palette_Picture_Width, Palette_Picture_Height, sketch::Face),
                                  palette_w, palette_h);
-    ok = Save(sketch, Parts_Palette_Picture) && ok;
-
-    const int marks_w = sketch.Inside_Width(Marks_Width, Marks_Height);
-    const int marks_h = sketch.Inside_Height(Marks_Width, Marks_Height);
-    pictures::Draw_Marks_Palette(sketch.Start(marks_w, marks_h, sketch::Face), marks_w, marks_h);
-    ok = Save(sketch, Marks_Palette_Picture) && ok;
+    ok = sketch.Save(Parts_Palette_Picture) && ok;
 
     for (const Button_Picture& button : Auto_Button_Pictures) {
         const int height = pictures::Button_Height(button.control);
@@ -68,17 +65,7 @@ int main(int argc, char** argv) {
             continue;
         }
         pictures::Draw_Auto_Button(sketch.Start(pictures::Button_Width, height, sketch::Black), button.control);
-        ok = Save(sketch, button.file) && ok;
+        ok = sketch.Save(button.file) && ok;
     }
-
-    const int sewing_w = sketch.Inside_Width(Sewing_Buttons_Width, Sewing_Buttons_Height);
-    const int sewing_h = sketch.Inside_Height(Sewing_Buttons_Width, Sewing_Buttons_Height);
-    pictures::Draw_Sewing_Buttons(sketch.Start(sewing_w, sewing_h, sketch::Face), sewing_w, sewing_h);
-    ok = Save(sketch, Sewing_Buttons_Picture) && ok;
-
-    const int text_w = sketch.Inside_Width(Text_Buttons_Width, Text_Buttons_Height);
-    const int text_h = sketch.Inside_Height(Text_Buttons_Width, Text_Buttons_Height);
-    pictures::Draw_Text_Buttons(sketch.Start(text_w, text_h, sketch::Face), text_w, text_h);
-    ok = Save(sketch, Text_Buttons_Picture) && ok;
     return ok ? 0 : 1;
 }

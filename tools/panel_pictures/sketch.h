@@ -39,7 +39,8 @@ public:
     // lays its palettes out.
     int Inside_Width(float width, float height);
     int Inside_Height(float width, float height);
-    // Writes the picture (JPEG or BMP by the name's ending); false on failure.
+    // Writes the picture to `file`, a path in the program folder (JPEG or BMP by the name's
+    // ending); on failure says so on the error stream and returns false.
     bool Save(std::string_view file);
 
 private:
