@@ -33,11 +33,9 @@ void Apply_Palette(QWidget* w, long back, long fore, bool fill) {
     w->setAutoFillBackground(fill);
 }
 
-// Check boxes and option buttons fill their area with BackColor, as labels with an opaque back
-// style do (fabric options, for one, are told apart by their colours).
-void Use_Button_Colours(Control& control, Control::Impl& impl) {
-    impl.back_color = vbButtonFace;
-    impl.fore_color = vbButtonText;
+// A control that fills its whole area with BackColor and writes in ForeColor, now and whenever
+// either changes.
+void Fill_With_Colours(Control& control, Control::Impl& impl) {
     impl.apply_colors = [&control, &impl] { Apply_Palette(control.Widget(), impl.back_color, impl.fore_color, true); };
     impl.apply_colors();
 }
@@ -146,8 +144,7 @@ TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
     e->setMaxLength(32767);
     impl().back_color = vbWindowBackground;
     impl().fore_color = vbWindowText;
-    impl().apply_colors = [this] { Apply_Palette(Widget(), impl().back_color, impl().fore_color, true); };
-    impl().apply_colors();
+    Fill_With_Colours(*this, impl());
     impl().insert_character = [e](int key_ascii) {
         if (key_ascii == 8)
             e->backspace();
@@ -238,8 +235,10 @@ void CommandButton::Cancel(bool value) { cancel_ = value; }
 
 // ---- CheckBox ----
 
+// Check boxes and option buttons fill their area with BackColor, as labels with an opaque back
+// style do (fabric options, for one, are told apart by their colours).
 CheckBox::CheckBox(Container* container) : Control(container, new Check_Widget) {
-    Use_Button_Colours(*this, impl());
+    Fill_With_Colours(*this, impl());
     auto* b = static_cast<QCheckBox*>(Widget());
     QObject::connect(b, &QCheckBox::clicked, b, [this, b] {
         value_ = b->checkState() == Qt::Checked ? 1 : 0;
@@ -264,7 +263,7 @@ void CheckBox::Value(int value) {
 // ---- OptionButton ----
 
 OptionButton::OptionButton(Container* container) : Control(container, new QRadioButton) {
-    Use_Button_Colours(*this, impl());
+    Fill_With_Colours(*this, impl());
     auto* b = static_cast<QRadioButton*>(Widget());
     QObject::connect(b, &QRadioButton::toggled, b, [this](bool on) {
         if (on) Click();
@@ -288,8 +287,7 @@ void OptionButton::Value(bool value) {
 
 Frame::Frame(Container* container) : Control(container, new QGroupBox) {
     impl().click_from_mouse = true;
-    impl().apply_colors = [this] { Apply_Palette(Widget(), impl().back_color, impl().fore_color, true); };
-    impl().apply_colors();
+    Fill_With_Colours(*this, impl());
 }
 std::string Frame::Caption() const { return caption_; }
 void Frame::Caption(std::string_view value) {

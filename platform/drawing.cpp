@@ -361,22 +361,19 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             if (trace()) {
                 r.Paint_Ellipse(s.ellipse, bounds.intersected(s.image.rect()), qt::To_Rgb(s.fill_color),
                                 qt::To_Rgb(color));
-                if (!r.Dirty().isNull()) s.Changed(r.Dirty());
-                return;
-            }
-            const QPainterPath& path = build_path();
-            if (fill && outline) {
+            } else if (fill && outline) {
                 // The painter fills a path and then strokes it, as the two drawn in turn.
                 const QColor fill_ink(qt::To_Rgb(s.fill_color));
+                const QPainterPath& path = build_path();
                 r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
                     p.setPen(outline_pen(ink));
                     p.setBrush(s.Arc_Brush(fill_ink, hatch));
                     p.drawPath(path);
                 });
             } else if (fill) {
-                r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(path));
+                r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(build_path()));
             } else if (outline) {
-                r.Masked(bounds, qt::To_Rgb(color), paint_outline(path));
+                r.Masked(bounds, qt::To_Rgb(color), paint_outline(build_path()));
             }
             if (!r.Dirty().isNull()) s.Changed(r.Dirty());
             return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -199,44 +198,32 @@ public:
         Piece piece;
         if (!Set_Up(rx1, ry1, rx2, ry2, piece)) return;
         const Axis& axis = piece.axis;
-        bool swapped = false;
-        if (piece.a1 > piece.a2) {
-            swapped = true;
-            std::swap(piece.a1, piece.a2);
-            std::swap(piece.b1, piece.b2);
-        }
-        const int inc = Fixed_Div(piece.b2 - piece.b1, piece.a2 - piece.a1);
+        const int inc = piece.inc;
         int b = piece.b1 * (1 << 10);
         const int a = (piece.a1 + 32) >> 6, as = (piece.a2 + 32) >> 6;
         if (a == as) return;
         b += ((a * (1 << 6)) + 32 - piece.a1) * inc >> 6;
-        if (swapped) {
+        if (piece.swapped) {
             last_ = axis.Pixel_At(a, b);
             last_dir_ = axis.backward;
         } else {
             last_ = axis.Pixel_At(as - 1, b + (as - a - 1) * inc);
             last_dir_ = axis.forward;
         }
-        last_axis_aligned_ = std::abs(inc) < (1 << 14);
+        last_axis_aligned_ = piece.Axis_Aligned();
     }
 
     void Line(double rx1, double ry1, double rx2, double ry2, int caps) {
         Piece piece;
         if (!Set_Up(rx1, ry1, rx2, ry2, piece)) return;
         const Axis& axis = piece.axis;
-        int a1 = piece.a1, a2 = piece.a2, b1 = piece.b1, b2 = piece.b2;
+        const bool swapped = piece.swapped;
+        const int inc = piece.inc;
+        int a1 = piece.a1, a2 = piece.a2;
         Pixel last = last_;
-        int dir = axis.forward;
-        bool swapped = false;
-        if (a1 > a2) {
-            swapped = true;
-            std::swap(a1, a2);
-            std::swap(b1, b2);
-            caps = Swap_Caps(caps);
-            dir = axis.backward;
-        }
-        const int inc = Fixed_Div(b2 - b1, a2 - a1);
-        int b = b1 * (1 << 10);
+        const int dir = swapped ? axis.backward : axis.forward;
+        if (swapped) caps = Swap_Caps(caps);
+        int b = piece.b1 * (1 << 10);
         if ((last_dir_ ^ axis.mask) == dir) caps |= swapped ? Cap_End : Cap_Begin;
         Cap_Adjust(caps, a1, a2, b, inc);
         int a = (a1 + 32) >> 6;
@@ -248,7 +235,7 @@ public:
             Pixel first = axis.Pixel_At(a, b);
             last = axis.Pixel_At(as - 1, b + (as - a - 1) * inc);
             if (swapped) std::swap(first, last);
-            const bool axis_aligned = std::abs(inc) < (1 << 14);
+            const bool axis_aligned = piece.Axis_Aligned();
             if (last_.x > INT_MIN) {
                 if (first.x == last_.x && first.y == last_.y) {
                     // The pixel the piece before ended on is not set again.
@@ -301,22 +288,35 @@ private:
     };
     static constexpr Axis Rows{true, Top_To_Bottom, Bottom_To_Top, Vertical_Mask};
     static constexpr Axis Columns{false, Left_To_Right, Right_To_Left, Horizontal_Mask};
-    // A piece's ends in 26.6 along its major (a) and minor (b) axes.
+    // A piece's ends in 26.6 along its major (a) and minor (b) axes, in the major axis's
+    // order (`swapped` when the piece runs backwards along it), and its minor step per major
+    // pixel (16.16).
     struct Piece {
         Axis axis;
         int a1, b1, a2, b2;
+        bool swapped;
+        int inc;
+        // Under a quarter pixel of minor step per pixel: near horizontal or vertical.
+        bool Axis_Aligned() const { return std::abs(inc) < (1 << 14); }
     };
     // False for a piece of no length.
     static bool Set_Up(double rx1, double ry1, double rx2, double ry2, Piece& piece) {
         const int x1 = Fixed_Truncated(rx1), y1 = Fixed_Truncated(ry1);
         const int x2 = Fixed_Truncated(rx2), y2 = Fixed_Truncated(ry2);
         const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-        if (dx < dy) {
-            piece = {Rows, y1, x1, y2, x2};
-            return true;
+        if (dx < dy)
+            piece = {Rows, y1, x1, y2, x2, false, 0};
+        else if (dx != 0)
+            piece = {Columns, x1, y1, x2, y2, false, 0};
+        else
+            return false;
+        if (piece.a1 > piece.a2) {
+            piece.swapped = true;
+            std::swap(piece.a1, piece.a2);
+            std::swap(piece.b1, piece.b2);
         }
-        piece = {Columns, x1, y1, x2, y2};
-        return dx != 0;
+        piece.inc = Fixed_Div(piece.b2 - piece.b1, piece.a2 - piece.a1);
+        return true;
     }
 
     std::vector<QPoint>& out_;

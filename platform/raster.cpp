@@ -52,6 +52,13 @@ inline void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x
     }
 }
 
+// Sets the runs of an ellipse's fill to `fill`, then the pixels of its outline to `outline`.
+void Set_Ellipse_Pixels(std::uint32_t* bits, qsizetype stride, const Ellipse_Pixels& pixels, std::uint32_t fill,
+                        std::uint32_t outline) {
+    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits + span.y * stride + span.x, span.length, fill);
+    for (const QPoint& p : pixels.outline) bits[p.y() * stride + p.x()] = outline;
+}
+
 }  // namespace
 
 std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
@@ -74,7 +81,7 @@ std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
         case vbWhiteness: r = 0xFFFFFF; break;
         default: r = s; break;
     }
-    return 0xFF000000u | (r & 0xFFFFFFu);
+    return Opaque(r);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -182,7 +189,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
         const int top = std::min(y, y2), bottom = std::max(y, y2);
         if (mode_ == vbCopyPen && left >= 0 && top >= 0 && right < width_ && bottom < height_) {
             // Every pixel lies inside the image: set them straight, the box is the change.
-            Set_Line_Pixels(bits_, stride_, x, y, x2, y2, 0xFF000000u | (color & 0xFFFFFFu));
+            Set_Line_Pixels(bits_, stride_, x, y, x2, y2, Opaque(color));
             Grow(left, top, right, bottom);
             return;
         }
@@ -221,7 +228,7 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, QRgb col
     }
     // Every pixel lies inside the image: the copy pen sets them straight, as Stepped_Line
     // does, and the box of all the points is the change.
-    const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+    const std::uint32_t pen = Opaque(color);
     bool drawn = false;
     for (int i = 1; i < count; ++i) {
         const int dx = xs[i] - xs[i - 1], dy = ys[i] - ys[i - 1];
@@ -353,9 +360,7 @@ void Scratch::Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Cove
     const qsizetype stride = image.bytesPerLine() / 4;
     for (int y = bounds.top(); y <= bounds.bottom(); ++y)
         Fill_Pixels(bits + y * stride + bounds.left(), bounds.width(), Blank);
-    for (const Coverage::Span& span : pixels.fill)
-        Fill_Pixels(bits + span.y * stride + span.x, span.length, Under_Ink);
-    for (const QPoint& p : pixels.outline) bits[p.y() * stride + p.x()] = Over_Ink;
+    Set_Ellipse_Pixels(bits, stride, pixels, Under_Ink, Over_Ink);
     Read(bounds, under_left, over_covered);
 }
 
@@ -471,7 +476,7 @@ void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
 void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     if (covered.spans.empty()) return;
     Release_Painter();
-    const std::uint32_t pen = 0xFF000000u | (color & 0xFFFFFFu);
+    const std::uint32_t pen = Opaque(color);
     for (const Coverage::Span& span : covered.spans) {
         std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
         if (mode_ == vbCopyPen) {
@@ -487,11 +492,7 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
 void Rasterizer::Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline) {
     if (pixels.fill.empty() && pixels.outline.empty()) return;
     Release_Painter();
-    const std::uint32_t fill_pen = 0xFF000000u | (fill & 0xFFFFFFu);
-    const std::uint32_t outline_pen = 0xFF000000u | (outline & 0xFFFFFFu);
-    for (const Coverage::Span& span : pixels.fill)
-        Fill_Pixels(bits_ + span.y * stride_ + span.x, span.length, fill_pen);
-    for (const QPoint& p : pixels.outline) bits_[p.y() * stride_ + p.x()] = outline_pen;
+    Set_Ellipse_Pixels(bits_, stride_, pixels, Opaque(fill), Opaque(outline));
     Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 

@@ -20,6 +20,9 @@ namespace platform::raster {
 
 struct Ellipse_Pixels;
 
+// The pixel the copy pen sets for a colour: its 24 bits, opaque.
+inline std::uint32_t Opaque(std::uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+
 // The pen's raster operation on one pixel (24-bit colour; the alpha byte stays opaque).
 std::uint32_t Rop(std::uint32_t screen, std::uint32_t pen, int mode);
 

@@ -10,20 +10,6 @@ namespace {
 
 using namespace platform;
 
-// A window in pixels holding a borderless 100 x 100 picture box.
-class Canvas : public Form {
-public:
-    Canvas() {
-        ScaleMode(vbPixels);
-        Move(0, 0, 300 * 15.0f, 200 * 15.0f);
-        pic.BorderStyle(0);
-        pic.Move(0, 0, 100, 100);
-        pic.BackColor(vbWhite);
-        pic.Cls();
-    }
-    PictureBox pic{this};
-};
-
 class Drawing_Test : public Platform_Test {
 protected:
     long At(int x, int y) { return qt_pixel(canvas.pic.Backing(), x, y); }

@@ -9,6 +9,7 @@
 
 #include "platform/ellipse_pixels.h"
 #include "platform/platform.h"
+#include "platform/qt_internal.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -110,24 +111,7 @@ TEST(Ellipse_Pixels, SameAsThePainterForRandomEllipses) {
 
 // Circles drawn through a picture box, the first time at a place and again after a clear
 // (its pixels then kept), against the painter drawing the same circle.
-class Surface_Circles : public Platform_Test {
-protected:
-    class Window : public platform::Form {
-    public:
-        Window() {
-            ScaleMode(platform::vbPixels);
-            Move(0, 0, 320 * 15.0f, 320 * 15.0f);
-            pic.BorderStyle(0);
-            pic.Move(0, 0, 300, 300);
-            pic.ScaleMode(platform::vbPixels);
-            pic.BackColor(platform::vbWhite);
-            pic.Cls();
-        }
-        platform::PictureBox pic{this};
-    };
-};
-
-QRgb Rgb_Of(long color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+using Surface_Circles = Platform_Test;
 
 TEST_F(Surface_Circles, SameAsThePainter) {
     using namespace platform;
@@ -147,8 +131,9 @@ TEST_F(Surface_Circles, SameAsThePainter) {
     std::uniform_real_distribution<float> place(60, 240), size(2, 50);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Window window;
-        PictureBox& pic = window.pic;
+        Canvas canvas(300);
+        PictureBox& pic = canvas.pic;
+        pic.ScaleMode(vbPixels);
         pic.FillStyle(c.fill_style);
         pic.FillColor(c.fill_color);
         pic.DrawStyle(c.draw_style);
@@ -161,8 +146,8 @@ TEST_F(Surface_Circles, SameAsThePainter) {
                 // Again on a cleared picture: the circle's pixels are found anew, then kept.
                 if (pass[0] != 'f') pic.Cls();
                 QImage want = pic.Backing().copy();
-                Paint(want, rect, c.fill_style == vbFSSolid, c.draw_style != vbInvisible, Rgb_Of(c.fill_color),
-                      Rgb_Of(c.color));
+                Paint(want, rect, c.fill_style == vbFSSolid, c.draw_style != vbInvisible, qt::To_Rgb(c.fill_color),
+                      qt::To_Rgb(c.color));
                 pic.Circle(x, y, radius, c.color);
                 ASSERT_EQ(First_Difference(want, pic.Backing(), want.rect()), "") << "circle " << i;
             }
