@@ -102,7 +102,7 @@ void Main(std::string_view command_line) {
     Path_Query = basic::Resolve_Path(Toolbar_Picture).string();
     Path_Exists();
     if (Path_Found == -1) {
-        Form2().Pic7.Picture(platform::LoadPicture(basic::Resolve_Path(Toolbar_Picture).string()));
+        Form2().Pic7.Picture(platform::LoadPicture(Path_Query));
     }
 
     // 5, 6. Screen size; the window as large as the screen (15 twips a pixel), maximised.

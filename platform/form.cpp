@@ -299,7 +299,11 @@ void Form::ForeColor(long value) { Surface_ForeColor(value); }
 std::string Form::FontName() const { return form_->font_name; }
 void Form::FontName(std::string_view value) { form_->font_name = value; }
 float Form::FontSize() const { return form_->font_size; }
-void Form::FontSize(float value) { form_->font_size = value; }
+// A size that is not positive is ignored, as for controls: text would print a pixel high.
+void Form::FontSize(float value) {
+    if (!(value > 0)) return;
+    form_->font_size = value;
+}
 bool Form::FontBold() const { return form_->font_bold; }
 void Form::FontBold(bool value) { form_->font_bold = value; }
 

@@ -73,6 +73,15 @@ TEST_F(Form_Test, ControlsKeepTheirPropertiesExactlyAsSet) {
     EXPECT_EQ(f.ScaleWidth(), 641);
 }
 
+TEST_F(Form_Test, FontSizeOfNoneOrBelowKeepsTheFont) {
+    F_Demo& f = Demo();
+    f.FontSize(12);
+    for (float size : {0.0f, -3.0f}) {
+        f.FontSize(size);
+        EXPECT_EQ(f.FontSize(), 12) << size;
+    }
+}
+
 TEST_F(Form_Test, QueryUnloadCanCancelAndUnloadForgetsTheInstance) {
     F_Demo* f = &Demo();
     f->Show();
