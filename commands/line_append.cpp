@@ -2,12 +2,31 @@
 
 #include <cstdint>
 
+#include "app/messages.h"
+#include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
 bool Layer_Has_Room(int layer, int lines) {
     if (layer < 0 || layer >= Layer_Capacity) return false;
     return Line_Count[layer] + lines <= Line_Capacity;
+}
+
+namespace {
+
+constexpr int Msg_Layer_Full = 9;
+
+}  // namespace
+
+void Layer_Full_Notice() {
+    Msg_Text = Msg_Table[Msg_Layer_Full];
+    Info_Msg();
+}
+
+bool Layer_Room_Or_Refuse(int layer, int lines) {
+    if (Layer_Has_Room(layer, lines)) return true;
+    Layer_Full_Notice();
+    return false;
 }
 
 bool Line_Append(int layer, const float* xs, const float* ys, int n) {

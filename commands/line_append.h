@@ -6,6 +6,14 @@
 // Whether layer `layer` has room for `lines` more lines (3,000 per layer).
 bool Layer_Has_Room(int layer, int lines);
 
+// Tells the user that the layer is full: message 9 in the guidance box on light red.
+// Reads Msg_Table; writes Msg_Text and what Info_Msg writes.
+void Layer_Full_Notice();
+
+// Whether layer `layer` has room for `lines` more lines; without room Layer_Full_Notice tells
+// the user so. Reads Line_Count, Msg_Table; writes what Layer_Full_Notice writes.
+bool Layer_Room_Or_Refuse(int layer, int lines);
+
 // Appends points xs[1..n], ys[1..n] as the new last line of `layer` and makes it current; its
 // attributes, group and text are left to the caller. Nothing happens (false) without room or
 // for more than 33 points. Reads Line_Count; writes the line table, Cur_Layer, Cur_Line.

@@ -7,8 +7,8 @@
 
 #include "app/messages.h"
 #include "app/tool_state.h"
+#include "commands/line_append.h"
 #include "core/model/registers.h"
-#include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "garment/std_curve.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Dart = 208;
 constexpr int Dart_Room = 1;
 
@@ -58,14 +57,6 @@ const std::array<Auto_Button, 15> Auto_Buttons = {{
 
 constexpr float Off_Screen_Left = -100000000.0f;
 
-// Whether the current layer can take `room` more lines; otherwise message 9 on light red.
-bool Layer_Has_Room(int room) {
-    if (Line_Count[Cur_Layer] <= Line_Capacity - room) return true;
-    Msg_Text = Msg_Table[Msg_Layer_Full];
-    Info_Msg();
-    return false;
-}
-
 }  // namespace
 
 void Form2::Wire_Auto_Buttons() {
@@ -81,7 +72,7 @@ void Form2::Wire_Auto_Buttons() {
 void Form2::Auto_Button_MouseDown(int Index) {
     const Auto_Button& b = Auto_Buttons[Index];
     (this->*b.button).BorderStyle(1);
-    if (b.room > 0 && !Layer_Has_Room(b.room)) return;
+    if (b.room > 0 && !Layer_Room_Or_Refuse(Cur_Layer, b.room)) return;
     if (b.not_ready) {
         Not_Ready_Notice(b.not_ready);
         return;
@@ -106,7 +97,7 @@ void Form2::Auto_Button_MouseUp(int Index) { (this->*Auto_Buttons[Index].button)
 
 // A size chosen in the combo starts the dart tool; its canvas branch reads the size.
 void Form2::cダーツ_Click() {
-    if (!Layer_Has_Room(Dart_Room)) return;
+    if (!Layer_Room_Or_Refuse(Cur_Layer, Dart_Room)) return;
     Std_Curve_Name = "ダーツ";
     info.Text(Msg_Table[Msg_Dart]);
     Click_Step = 0;

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/messages.h"
 #include "app/options.h"
-#include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "core/geometry/angles.h"
@@ -19,7 +17,6 @@
 
 namespace {
 
-constexpr int Msg_Layer_Full = 9;
 constexpr double Quarter_Turn = 1.5707964;   // pi / 2 as the single-precision constant
 constexpr float Zero_Step = 0.00000001f;     // stands in for a zero X difference of the drop
 
@@ -27,11 +24,7 @@ constexpr float Zero_Step = 0.00000001f;     // stands in for a zero X differenc
 
 void Form2::ボタン穴の配置_線へ吸着() {
     Cur_Layer = 1;
-    if (!Layer_Has_Room(1, Sel_Count)) {
-        Msg_Text = Msg_Table[Msg_Layer_Full];
-        Info_Msg();
-        return;
-    }
+    if (!Layer_Room_Or_Refuse(1, Sel_Count)) return;
     Undo_Push();
 
     // The line's points with the end nearer the click last (on a tie the line's own order).

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr float Off_Screen_Left = -100000000.0f;
 constexpr int Undo_First_Step_Back = 4;    // cell 17 refuses at ring positions below
 constexpr int Undo_Last_Step_Forward = 120;
-constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Nothing_Drawn = 10;
 constexpr int First_Measuring_Cell = 25;
 
@@ -173,11 +173,7 @@ void Form2::Toolbar_Clear_Boxes() {
 
 // Cell 19: the text stamp panel, when the layer has room for one more line.
 void Form2::Toolbar_Text_Panel() {
-    if (Line_Count[Cur_Layer] >= Line_Capacity) {
-        Msg_Text = Msg_Table[Msg_Layer_Full];
-        Info_Msg();
-        return;
-    }
+    if (!Layer_Room_Or_Refuse(Cur_Layer, 1)) return;
     Menu_Panels_Hide();
     Cmd_Name = "スタンプ";
     Box_X1 = Box_Y1 = Box_X2 = Box_Y2 = Box_X3 = Box_Y3 = Box_X4 = Box_Y4 = 0;

@@ -8,6 +8,7 @@
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
@@ -28,8 +29,6 @@ constexpr const char* Cmd_Vector_Text = "ベクトル文字";
 constexpr const char* Cmd_Text_Turn = "text_回転";
 constexpr float Tilt_Lift = 2000;        // the tilted box starts this far above the picked point
 constexpr float Cursor_Step_Right = 80;  // pixels the pointer moves after staging a box
-
-bool Layer_Full(int layer) { return Line_Count[layer] >= Line_Capacity; }
 
 // Draws the dragged box once more over the rubber box of the drag, which takes it away.
 void Rubber_Box_Remove() {
@@ -69,7 +68,7 @@ void Pen_Code_By_Size() {
 void VText_Stamp() {
     Rubber_Box_Remove();
     Rubber_On = -1;
-    if (Layer_Full(1)) return;
+    if (!Layer_Has_Room(1, 1)) return;
     const int n = std::max<int>(Line_Count[1], 0) + 1;
     Line_Npts[1][n] = 5;
     const float xs[5] = {Box_X1, Box_X2, Box_X2, Box_X1, Box_X1};
@@ -96,7 +95,7 @@ void VText_Stamp() {
 }
 
 void VText_Rotate() {
-    if (Cur_Layer < 0 || Cur_Layer >= Layer_Capacity || Layer_Full(Cur_Layer)) return;
+    if (!Layer_Has_Room(Cur_Layer, 1)) return;
     Undo_Push();
     const int layer = Cur_Layer;
     const int line = std::max<int>(Line_Count[layer], 0) + 1;
@@ -126,7 +125,7 @@ void VText_Rotate() {
 }
 
 void Text_Stamp_Tilt() {
-    if (Layer_Full(1) || Cur_Line <= 0) return;
+    if (!Layer_Has_Room(1, 1) || Cur_Line <= 0) return;
     Rubber_Box_Remove();
 
     const float rx = Geo_RX, ry = Geo_RY;

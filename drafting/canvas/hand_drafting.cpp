@@ -44,7 +44,6 @@ constexpr double Min_Typed_Length = 0.02;
 constexpr int Polyline_Finish_Click = 32;
 constexpr int Msg_Too_Small = 4;
 constexpr int Msg_Place_Anywhere = 8;
-constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Line_Done = 37;
 constexpr int Msg_Line_Started = 38;
 constexpr int Msg_Right_Click_Ends = 7;
@@ -54,13 +53,6 @@ constexpr std::int16_t Rubber_Rect_Colour = 7;
 constexpr int Modifier_Keys = 1 | 2 | 4;
 
 double Upper_Box(const class Form2& form) { return basic::Val(form.Text1.Text()); }
-
-// The refusal of a creating click whose layer has no room: nothing changes.
-bool Layer_Full() {
-    Msg_Text = Msg_Table[Msg_Layer_Full];
-    Info_Msg();
-    return false;
-}
 
 // The refusal of a typed value that is too small: the upper box is emptied and takes the focus.
 bool Typed_Value_Too_Small(class Form2& form) {
@@ -88,7 +80,7 @@ void Make_Line(int layer, float x1, float y1, float x2, float y2) {
 bool Line_Two_Clicks(class Form2& form, int Shift) {
     if (Click_Step == 0) {
         Group_Of_Current();
-        if (!Layer_Has_Room(Cur_Layer, 1)) return Layer_Full();
+        if (!Layer_Room_Or_Refuse(Cur_Layer, 1)) return false;
         Src_Layer = Cur_Layer;
         Click_Step = 1;
         Cmd_Name = "直 線";
@@ -113,7 +105,7 @@ bool Line_Two_Clicks(class Form2& form, int Shift) {
 bool Line_Typed_Length(class Form2& form) {
     Snap_Point2();
     const int layer = Cur_Layer >= 1 && Cur_Layer <= 2 ? Cur_Layer : 1;
-    if (!Layer_Has_Room(layer, 1)) return Layer_Full();
+    if (!Layer_Room_Or_Refuse(layer, 1)) return false;
     if (Upper_Box(form) <= Min_Typed_Length) return Typed_Value_Too_Small(form);
     const float x = Box_X1, y = Box_Y1;
     Line_By_Len_Angle();
@@ -145,7 +137,7 @@ bool Polyline_First_Point() {
     Snap_Candidates_A();
     const float x = Box_X1, y = Box_Y1;
     Group_Of_Current();
-    if (!Layer_Has_Room(Cur_Layer, 1)) return Layer_Full();
+    if (!Layer_Room_Or_Refuse(Cur_Layer, 1)) return false;
     Src_Layer = Cur_Layer;
     Pt_X1 = Pt_X2 = x;
     Pt_Y1 = Pt_Y2 = y;
@@ -205,7 +197,7 @@ bool Rect_Two_Corners(class Form2& form) {
         Snap_Point2();
         // The rectangle goes into the layer of the captured point, 1 or 2.
         Src_Layer = Cur_Layer == 2 ? 2 : 1;
-        if (!Layer_Has_Room(Src_Layer, 4)) return Layer_Full();
+        if (!Layer_Room_Or_Refuse(Src_Layer, 4)) return false;
         Box_X2 = Box_X1;
         Box_Y2 = Box_Y1;
         Rubber_Rect = -1;
@@ -239,7 +231,7 @@ bool Rect_Two_Corners(class Form2& form) {
 // line nearest the click.
 bool Place_Typed_Rect() {
     Group_Of_Current();
-    if (!Layer_Has_Room(Cur_Layer, 4)) return Layer_Full();
+    if (!Layer_Room_Or_Refuse(Cur_Layer, 4)) return false;
     Rect_Tool();
     return true;
 }

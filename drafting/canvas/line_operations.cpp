@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int Msg_Point_Limit = 2;
-constexpr int Msg_Layer_Full = 9;
 constexpr int Msg_Same_Line = 12;
 constexpr int Msg_Next_Line = 16;
 // A joined line holds at most this many points.
@@ -192,11 +191,7 @@ bool Press_Symbol_2Pt(class Form2&, int Shift, float, float) {
         Pick_Line4();
         Src_Layer = Cur_Layer;
         Src_Line = Cur_Line;
-        if (!Layer_Has_Room(Src_Layer, 1)) {
-            Msg_Text = Msg_Table[Msg_Layer_Full];
-            Info_Msg();
-            return true;
-        }
+        if (!Layer_Room_Or_Refuse(Src_Layer, 1)) return true;
         Click_Step = 1;
         Cmd_Name = "直 線";
         const int n = Line_Npts[Src_Layer][Src_Line];

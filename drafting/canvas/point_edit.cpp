@@ -31,7 +31,6 @@ constexpr const char* Line_Hit = "内部線";
 constexpr int Kind_Symbols = 10;
 constexpr int Msg_Too_Small = 4;
 constexpr int Msg_Too_Many_Points = 2;
-constexpr int Msg_Layer_Full = 9;
 // Mode 110 refuses a target length below this (model units).
 constexpr float Shortest_Target = 199;
 constexpr double Smallest_Length_Value = 0.01;
@@ -128,10 +127,7 @@ bool Press_Add_Point(class Form2& form, int, float, float) {
     const bool split = Cmd_Name == "端点";
     const bool cross = Tool_Name == "1Cmのクロス線";
     const bool curve = Tool_Name == "追加点より曲線を描き始める";
-    if (!Layer_Has_Room(Cur_Layer, (split ? 1 : 0) + (cross || curve ? 1 : 0))) {
-        Refuse(Msg_Table[Msg_Layer_Full]);
-        return true;
-    }
+    if (!Layer_Room_Or_Refuse(Cur_Layer, (split ? 1 : 0) + (cross || curve ? 1 : 0))) return true;
     const std::int16_t layer = Cur_Layer;
     Pt_Add_Mid();
     if (!Point_Inserted()) return true;

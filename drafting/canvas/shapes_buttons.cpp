@@ -40,16 +40,8 @@ constexpr float Min_Circle = 199;
 // Box registers at this value put the typed shape's preview away from the drawing.
 constexpr float No_Box = 100000000;
 constexpr int Msg_Too_Small = 4;
-constexpr int Msg_Layer_Full = 9;
 constexpr std::int16_t Marker_Colour = 7;
 constexpr std::int16_t Button_Kind = 10, Mark_Role = 3;
-
-// A full layer: nothing is built and the user is told why.
-bool Layer_Full() {
-    Msg_Text = Msg_Table[Msg_Layer_Full];
-    Info_Msg();
-    return false;
-}
 
 // The typed shape keeps the width of Val_A and scales its height, or keeps the height of the
 // larger Val_B and narrows its width.
@@ -82,7 +74,7 @@ void Typed_Shape_Placed(class Form2&) {
 
 bool Circle_Typed(class Form2& form) {
     if (Cur_Layer < 1 || !Layer_Has_Room(Cur_Layer, 1)) {
-        Layer_Full();
+        Layer_Full_Notice();
     } else if (Input_Model > Min_Circle) {
         Typed_Shape_Placed(form);
     } else {
@@ -98,7 +90,10 @@ bool Circle_Typed(class Form2& form) {
 
 bool Circle_Centre(class Form2& form) {
     Snap_Point2();
-    if (Cur_Layer < 1 || !Layer_Has_Room(Cur_Layer, 1)) return Layer_Full();
+    if (Cur_Layer < 1 || !Layer_Has_Room(Cur_Layer, 1)) {
+        Layer_Full_Notice();
+        return false;
+    }
     Work_Val = 0;
     Radius = 0;
     Pt_X0 = Box_X1;
@@ -194,7 +189,7 @@ bool Press_Grain_Line(class Form2&, int, float, float) {
 bool Press_Buttonhole(class Form2&, int, float, float) {
     Snap_Point();
     Group_Value = Line_Group[Cur_Layer][Cur_Line];
-    if (!Layer_Has_Room(1, Sel_Count)) return Layer_Full();
+    if (!Layer_Room_Or_Refuse(1, Sel_Count)) return false;
     Undo_Push();
     // The marks follow the mouse: shifted by the capture, they land on the captured point.
     Delta_X = Box_X1 - Mouse_X;
