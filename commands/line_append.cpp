@@ -42,6 +42,15 @@ bool Line_Append(int layer, const float* xs, const float* ys, int n) {
     return true;
 }
 
+int Line_Append_Keep_Current(int layer, const float* xs, const float* ys, int n) {
+    const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
+    if (!Line_Append(layer, xs, ys, n)) return 0;
+    const int line = Cur_Line;
+    Cur_Layer = layer_was;
+    Cur_Line = line_was;
+    return line;
+}
+
 bool Line_Append_Note(const float* xs, const float* ys, int n, int colour, int kind, int marks, const std::string& text) {
     if (!Line_Append(Cur_Layer, xs, ys, n)) return false;
     std::int16_t* attr = Line_Attr[Cur_Layer][Cur_Line];

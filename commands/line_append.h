@@ -19,6 +19,10 @@ bool Layer_Room_Or_Refuse(int layer, int lines);
 // for more than 33 points. Reads Line_Count; writes the line table, Cur_Layer, Cur_Line.
 bool Line_Append(int layer, const float* xs, const float* ys, int n);
 
+// Appends like Line_Append, but the current layer and line stay as they were. Returns the new
+// line, or 0 when nothing was appended. Reads Line_Count; writes the line table.
+int Line_Append_Keep_Current(int layer, const float* xs, const float* ys, int n);
+
 // Appends points xs[1..n], ys[1..n] to layer Cur_Layer as a drawing note: attribute slots 0
 // (colour), 2 (kind) and 4 (point marks) as given, the others 0, group Group_Value and the
 // text blank-padded to 50 characters. False (nothing appended) without room.

@@ -139,11 +139,7 @@ bool Split_Off_Head(int line, bool& full) {
         Work_Val = static_cast<float>(Rot_Angle) * Radians_To_Degrees;
         if (Work_Val >= Split_Corner_Angle) continue;
         // The head becomes the new last line of layer 1; the current line stays as it was.
-        const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
-        Line_Append(1, Work_X, Work_Y, k + 1);
-        const int head = Cur_Line;
-        Cur_Layer = layer_was;
-        Cur_Line = line_was;
+        const int head = Line_Append_Keep_Current(1, Work_X, Work_Y, k + 1);
         Work_Int = static_cast<std::int16_t>(head);
         for (auto& slot : Line_Attr[1][head]) slot = 0;
         Line_Attr[1][head][0] = Split_Head_Colour;

@@ -202,10 +202,7 @@ void F生地::Run(bool horizontal) {
         xs = {0, left, left, left + Fabric_Width, left + Fabric_Width, left};
         ys = {0, 0, bottom, bottom, 0, 0};
     }
-    const std::int16_t line_was = Cur_Line;
-    Line_Append(1, xs.data(), ys.data(), 5);
-    const int frame = Cur_Line;
-    Cur_Line = line_was;
+    const int frame = Line_Append_Keep_Current(1, xs.data(), ys.data(), 5);
     const std::int16_t attributes[7] = {horizontal ? Frame_Colour_Horizontal : Frame_Colour_Vertical, Cur_Style,
                                         Frame_Kind, 0, Point_Disp, 0, 0};
     for (int slot = 0; slot < 7; ++slot) Line_Attr[1][frame][slot] = attributes[slot];

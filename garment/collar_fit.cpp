@@ -58,16 +58,14 @@ void Map_X(Pick moves, Map new_x) {
 // Appends buffer polylines 1..Sel_Count to layer 1 (at most Point_Capacity points each); the
 // current line stays as it was.
 void Append_Buffer() {
-    const std::int16_t line_was = Cur_Line;
     for (int poly = 1; poly <= Sel_Count; ++poly) {
         const int n = Aux_Count[poly] < Point_Capacity ? Aux_Count[poly] : Point_Capacity;
-        if (!Line_Append(1, Aux_X[poly], Aux_Y[poly], n)) continue;
-        const int line = Cur_Line;
+        const int line = Line_Append_Keep_Current(1, Aux_X[poly], Aux_Y[poly], n);
+        if (line == 0) continue;
         for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = Piece_Attr[poly][slot];
         Line_Group[1][line] = Piece_Group[poly];
         Line_Name[1][line] = Piece_Name[poly];
     }
-    Cur_Line = line_was;
 }
 
 }  // namespace

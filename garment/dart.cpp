@@ -212,12 +212,8 @@ int Append_Layer1_Line(const Pt* points, int n) {
         xs[k] = points[k - 1].x;
         ys[k] = points[k - 1].y;
     }
-    const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
-    Line_Append(1, xs, ys, n);
-    const int line = Cur_Line;
-    Cur_Layer = layer_was;
-    Cur_Line = line_was;
-    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+    const int line = Line_Append_Keep_Current(1, xs, ys, n);
+    if (line > 0) Line_Name[1][line] = std::string(Line_Name_Width, ' ');
     return line;
 }
 

@@ -144,11 +144,9 @@ void Part_Separate_Split() {
     const std::int16_t kind = Line_Attr[layer][line][Kind_Slot];
     // Piece 3 becomes the new last line; the current layer and line stay as they were. The
     // caller has made sure of the room.
-    const std::int16_t layer_was = Cur_Layer, line_was = Cur_Line;
-    if (!Line_Append(layer, Path_X[3], Path_Y[3], std::min<int>(Path_Count[3], Point_Capacity))) return;
-    New_Line = Cur_Line;
-    Cur_Layer = layer_was;
-    Cur_Line = line_was;
+    const int piece = Line_Append_Keep_Current(layer, Path_X[3], Path_Y[3], std::min<int>(Path_Count[3], Point_Capacity));
+    if (piece == 0) return;
+    New_Line = static_cast<std::int16_t>(piece);
     for (int slot = 0; slot < 7; ++slot) Line_Attr[layer][New_Line][slot] = Line_Attr[layer][line][slot];
     Line_Name[layer][New_Line] = Line_Name[layer][line];
     Line_Group[layer][New_Line] = Group_Value;
@@ -272,10 +270,9 @@ void Part_Separate() {
         }
     }
     // A white copy of the cut on each side; the current line stays as it was.
-    const std::int16_t line_was = Cur_Line;
     for (int side = 0; side < 2; ++side) {
-        Line_Append(1, Line_X[1][0], Line_Y[1][0], Line_Npts[1][0]);
-        const int line = Cur_Line;
+        const int line = Line_Append_Keep_Current(1, Line_X[1][0], Line_Y[1][0], Line_Npts[1][0]);
+        if (line == 0) continue;
         for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = slot == Curve_Slot ? Line_Attr[1][0][slot] : 0;
         Line_Attr[1][line][0] = Copy_Colour;
         Line_Name[1][line] = "";
@@ -286,7 +283,6 @@ void Part_Separate() {
             Line_Y[1][line][k] -= Delta_Y;
         }
     }
-    Cur_Line = line_was;
     if (Cmd_Name == "一括処理_分割") {
         Parts_View = 0;
         Cmd_Reset();

@@ -1,4 +1,5 @@
-// The room check that refuses with the full-layer message.
+// The room check that refuses with the full-layer message, and the append that keeps the
+// current line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,36 @@ TEST_F(Line_Append_Test, RoomOrRefuseShowsTheFullLayerMessageOnlyWithoutRoom) {
         const std::string shown = c.room ? "" : Msg_Table[9];
         EXPECT_EQ(Msg_Text, shown);
         EXPECT_EQ(Info(), shown);
+    }
+}
+
+TEST_F(Line_Append_Test, KeepCurrentAppendsAndLeavesTheCurrentLayerAndLine) {
+    struct Case {
+        const char* name;
+        int layer, count, n;
+        int appended;  // the new line, 0 = refused
+    };
+    const Case cases[] = {
+        {"other layer than the current one", 2, 5, 3, 6},
+        {"last free slot", 1, Line_Capacity - 1, 2, Line_Capacity},
+        {"layer full", 1, Line_Capacity, 2, 0},
+        {"too many points", 1, 0, Point_Capacity + 1, 0},
+    };
+    const float xs[Point_Capacity + 2] = {0, 10, 20, 30};
+    const float ys[Point_Capacity + 2] = {0, -1, -2, -3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[c.layer] = static_cast<std::int16_t>(c.count);
+        Cur_Layer = 0;
+        Cur_Line = 4;
+        EXPECT_EQ(Line_Append_Keep_Current(c.layer, xs, ys, c.n), c.appended);
+        EXPECT_EQ(Cur_Layer, 0);
+        EXPECT_EQ(Cur_Line, 4);
+        EXPECT_EQ(Line_Count[c.layer], c.appended == 0 ? c.count : c.appended);
+        if (c.appended == 0) continue;
+        ASSERT_EQ(Line_Npts[c.layer][c.appended], c.n);
+        EXPECT_EQ(Line_X[c.layer][c.appended][c.n], xs[c.n]);
+        EXPECT_EQ(Line_Y[c.layer][c.appended][1], ys[1]);
     }
 }
 
