@@ -13,6 +13,7 @@
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int Sunken = 1, Flat = 0;
-constexpr float Extent_Start = 100000000;
 constexpr float Frame_Margin_X = 15000;   // the vertical frame starts 1.5 cm left of the parts
 constexpr float Frame_Margin_Y = 20000;   // and ends 2 cm below their extent's height
 constexpr float Frame_Group = 123456712;
@@ -179,15 +179,9 @@ void F生地::Run(bool horizontal) {
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
 
     // The extent of the layout: the frame needs its right edge and its top and bottom.
-    float min_y = Extent_Start, max_x = -Extent_Start, max_y = -Extent_Start;
-    for (int line = 1; line <= Line_Count[1]; ++line) {
-        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
-            const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
-            if (x > max_x) max_x = x;
-            if (y < min_y) min_y = y;
-            if (y > max_y) max_y = y;
-        }
-    }
+    Extents box;
+    box.Add_Lines(1);
+    const float min_y = box.min_y, max_x = box.max_x, max_y = box.max_y;
     if (horizontal) Undo_Push();
 
     // The fabric frame: corners 1..4 and corner 1 again (index 0 unused). It becomes the last

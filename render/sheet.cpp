@@ -7,6 +7,7 @@
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/files/file_paths.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -95,23 +96,13 @@ void Pan_Scoop_Draw() {
 void Pan_Scoop() {
     try {
         if (Render_Targets().Pic0 != nullptr) Render_Targets().Pic0->Cls();
-        float min_x = 1e8f, min_y = 1e8f, max_x = -1e8f, max_y = -1e8f;
-        const int count = Line_Count[1] < Line_Capacity ? Line_Count[1] : Line_Capacity;
-        for (int line = 1; line <= count; ++line) {
-            const int n = Line_Npts[1][line] > Point_Capacity ? Point_Capacity : Line_Npts[1][line];
-            for (int p = 1; p <= n; ++p) {
-                const float x = Line_X[1][line][p], y = Line_Y[1][line][p];
-                if (x < min_x) min_x = x;
-                if (x > max_x) max_x = x;
-                if (y < min_y) min_y = y;
-                if (y > max_y) max_y = y;
-            }
-        }
-        if (max_x < min_x) return;  // no points: the navigator stays empty
-        Preview_X0 = min_x;
-        Preview_Y0 = min_y;
-        const float w = max_x - min_x;
-        const float h = max_y - min_y;
+        Extents box;
+        box.Add_Lines(1);
+        if (box.Empty()) return;  // no points: the navigator stays empty
+        Preview_X0 = box.min_x;
+        Preview_Y0 = box.min_y;
+        const float w = box.max_x - box.min_x;
+        const float h = box.max_y - box.min_y;
         const bool wide = w > h;
         // A drawing whose points all coincide has no extent to scale.
         if ((wide ? w : h) <= 0) return;
@@ -120,6 +111,7 @@ void Pan_Scoop() {
             Sub_Scale = wide ? 0.00305f * far_x / w : 0.0044f * bottom / h;
         else
             Sub_Scale = wide ? 0.0031f * far_y / w : 0.0031f * bottom / h;
+        const int count = Line_Count[1] < Line_Capacity ? Line_Count[1] : Line_Capacity;
         for (int line = 1; line <= count; ++line) {
             const int n = Line_Npts[1][line] > Point_Capacity ? Point_Capacity : Line_Npts[1][line];
             Work_Count = static_cast<std::int16_t>(n);

@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
@@ -15,33 +16,8 @@
 
 namespace {
 
-constexpr float Box_Start = 100000000;   // the extents start inverted at +-1e8
 constexpr float Zoom_Min_Width = 4500;   // narrower windows do not zoom
 constexpr float Plain_Margin = 20000;
-
-struct Extents {
-    float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
-    void Add(float x, float y) {
-        if (x < min_x) min_x = x;
-        if (x > max_x) max_x = x;
-        if (y < min_y) min_y = y;
-        if (y > max_y) max_y = y;
-    }
-    void Add_Lines(int layer) {
-        const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
-        for (int line = 1; line <= count; ++line) {
-            const int n = Line_Npts[layer][line] > Point_Capacity ? Point_Capacity : Line_Npts[layer][line];
-            for (int p = 1; p <= n; ++p) Add(Line_X[layer][line][p], Line_Y[layer][line][p]);
-        }
-    }
-    void Add_Items(int layer) {
-        const int count = Item_Count[layer] < Item_Capacity ? Item_Count[layer] : Item_Capacity;
-        for (int item = 1; item <= count; ++item) {
-            const int n = Item_Npts[layer][item] > Point_Capacity ? Point_Capacity : Item_Npts[layer][item];
-            for (int p = 1; p <= n; ++p) Add(Item_X[layer][item][p], Item_Y[layer][item][p]);
-        }
-    }
-};
 
 // Layers 1..Layer_Count that hold their frame item (layer 0 never counts).
 template <typename Visit>
