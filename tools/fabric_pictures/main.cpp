@@ -4,13 +4,13 @@
 // raised button; the window sinks a pressed button with its border.
 //
 // Usage: draw_fabric_pictures <program folder>
-#include <iostream>
 #include <string_view>
 
 #include "core/basic/paths.h"
 #include "garment/F生地_pictures.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/sketch.h"
+#include "tools/picture_tool.h"
 
 namespace {
 
@@ -85,13 +85,7 @@ void Run_Button(platform::PictureBox& pic, const Picture_Design& d, bool across)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: draw_fabric_pictures <program folder>\n";
-        return 2;
-    }
-    basic::Set_App_Dir(argv[1]);
-    basic::Folder_Create("temp");
-    platform::Init_Application(argc, argv);
+    if (!Picture_Tool_Start(argc, argv, "draw_fabric_pictures")) return 2;
     using namespace fabric_window;
     sketch::Sketch s;
     bool ok = true;

@@ -10,6 +10,7 @@
 
 #include "core/basic/paths.h"
 #include "platform/platform.h"
+#include "tools/picture_tool.h"
 
 namespace {
 
@@ -82,13 +83,7 @@ void Dart_Help(platform::PictureBox& pic) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: draw_help_pictures <program folder>\n";
-        return 2;
-    }
-    basic::Set_App_Dir(argv[1]);
-    basic::Folder_Create("temp");
-    platform::Init_Application(argc, argv);
+    if (!Picture_Tool_Start(argc, argv, "draw_help_pictures")) return 2;
     Help_Canvas canvas;
     Dart_Help(canvas.pic);
     const std::string file = basic::Resolve_Path("temp/dart_help.bmp").string();

@@ -12,6 +12,7 @@
 #include "drafting/panel_pictures.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
+#include "tools/picture_tool.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: draw_panel_pictures <program folder>\n";
-        return 2;
-    }
-    basic::Set_App_Dir(argv[1]);
-    basic::Folder_Create("temp");
-    platform::Init_Application(argc, argv);
+    if (!Picture_Tool_Start(argc, argv, "draw_panel_pictures")) return 2;
     sketch::Sketch sketch;
     bool ok = true;
 
