@@ -1,5 +1,5 @@
 // Branches of the canvas for the tools of this family: generators and placement, output and
-// plotting, storage boxes, facing, frill and panel lines. A branch without its tool's body yet
+// plotting, storage boxes, facing and frill. A branch without its tool's body yet
 // does nothing: the press only leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
@@ -20,5 +20,3 @@ bool Press_Plot_Paper(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Centronics(class Form2&, int, float, float) { return false; }
 bool Press_Facing(class Form2&, int, float, float) { return false; }
 bool Press_Frill(class Form2&, int, float, float) { return false; }
-bool Press_Clean_Mid_Points(class Form2&, int, float, float) { return false; }
-bool Press_Panel_Line(class Form2&, int, float, float) { return false; }
