@@ -149,7 +149,7 @@ bool Press_Vector_Text(class Form2& form, int Shift, float X, float Y);  // 9220
 bool Press_Vector_Text_End(class Form2& form, int Shift, float X, float Y);  // 9230
 bool Press_Rotate_Sel2(class Form2& form, int Shift, float X, float Y);  // 10001
 
-// ---- Generators and placement, output and plotting, storage boxes, facing, frill and panel lines (later_tools.cpp) ----
+// ---- Generators and placement, output and plotting, storage boxes, facing and frill (later_tools.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
 bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
@@ -167,5 +167,7 @@ bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180
 bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 182
 bool Press_Facing(class Form2& form, int Shift, float X, float Y);  // 190
 bool Press_Frill(class Form2& form, int Shift, float X, float Y);  // 195
+
+// ---- Chosen middle points of a curve and the front panel line (curve_points_panel.cpp) ----
 bool Press_Clean_Mid_Points(class Form2& form, int Shift, float X, float Y);  // 2010
 bool Press_Panel_Line(class Form2& form, int Shift, float X, float Y);  // 3000
