@@ -123,8 +123,10 @@ bool Press_Hem_Fold(class Form2& form, int Shift, float X, float Y);  // 120
 
 // ---- Measuring (measuring_tools.cpp), perpendiculars, leaders, notes, text stamps and pick
 // (measuring_notes.cpp) ----
-// The first point of a rubber band: the click captured (Snap_Point) into P1 = P2, the band on.
-// Writes Pt_X1/Y1, Pt_X2/Y2, Rubber_On (-1) and what Snap_Point writes.
+// The first point of a rubber band: the captured point Box_X1/Y1 into P1 = P2, the band on.
+// Reads Box_X1/Y1; writes Pt_X1/Y1, Pt_X2/Y2, Rubber_On (-1).
+void Rubber_From_Box();
+// The same for the click captured by Snap_Point; also writes what Snap_Point writes.
 void Rubber_From_Capture();
 bool Press_Size_Measure1(class Form2& form, int Shift, float X, float Y);  // 27
 bool Press_Size_Measure2(class Form2& form, int Shift, float X, float Y);  // 28

@@ -46,9 +46,7 @@ bool Is_Text_Kind(int kind) { return kind == 98 || kind == 99; }
 void First_Point() {
     OffSeg_X1[1] = Box_X1;
     OffSeg_Y1[1] = Box_Y1;
-    Pt_X1 = Pt_X2 = Box_X1;
-    Pt_Y1 = Pt_Y2 = Box_Y1;
-    Rubber_On = -1;
+    Rubber_From_Box();
 }
 
 // Clicks 2 and 3: the rubber band erased, its end (capture or preview) point k and the start of

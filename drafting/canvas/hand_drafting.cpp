@@ -86,9 +86,7 @@ bool Line_Two_Clicks(class Form2& form, int Shift) {
         Cmd_Name = "直 線";
         form.info.Text(Msg_Table[Msg_Line_Started]);
         Snap_Candidates_A();
-        Pt_X1 = Pt_X2 = Box_X1;
-        Pt_Y1 = Pt_Y2 = Box_Y1;
-        Rubber_On = -1;
+        Rubber_From_Box();
         return true;
     }
     Snap_Candidates_B();

@@ -199,9 +199,7 @@ bool Press_Symbol_2Pt(class Form2&, int Shift, float, float) {
         const float dy = std::fabs(Line_Y[Src_Layer][Src_Line][n] - Line_Y[Src_Layer][Src_Line][1]);
         Mode_Name = dy >= dx ? "縦向き" : "横向き";
         Snap_Candidates_A();
-        Pt_X1 = Pt_X2 = Box_X1;
-        Pt_Y1 = Pt_Y2 = Box_Y1;
-        Rubber_On = -1;
+        Rubber_From_Box();
         return true;
     }
     Snap_Candidates_B();

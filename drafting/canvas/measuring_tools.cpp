@@ -41,7 +41,6 @@ const basic::Shared_State_Reset measuring_reset{&Reset_Measuring};
 
 constexpr std::int16_t Construction_Colour = 12;
 constexpr int Kind_Button = 10;
-constexpr int Modifier_Keys = 1 | 2 | 4;
 constexpr float No_Band = 9999.0f;
 constexpr double Radians_To_Degrees = 57.2957763671875;
 constexpr const char* Measuring_Group = "測定グループ";
@@ -79,10 +78,7 @@ void Two_Point_Start() {
 void Two_Point_Next(int Shift) {
     Snap_Point();
     Xor_Rubber_Band();
-    if ((Shift & Modifier_Keys) == 0 && Hit_Found == -1) {
-        Pt_X2 = Box_X1;
-        Pt_Y2 = Box_Y1;
-    }
+    End_At_Capture(Shift);
 }
 
 void Two_Point_End() {
@@ -205,11 +201,15 @@ bool Line_Tool(class Form2& form) {
 
 }  // namespace
 
-void Rubber_From_Capture() {
-    Snap_Point();
+void Rubber_From_Box() {
     Pt_X1 = Pt_X2 = Box_X1;
     Pt_Y1 = Pt_Y2 = Box_Y1;
     Rubber_On = -1;
+}
+
+void Rubber_From_Capture() {
+    Snap_Point();
+    Rubber_From_Box();
 }
 
 bool Press_Size_Measure1(class Form2& form, int, float, float) { return Line_Tool(form); }
