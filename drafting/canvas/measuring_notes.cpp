@@ -27,6 +27,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/preview_draw.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"
@@ -254,12 +255,7 @@ bool Press_Text_Stamp(class Form2& form, int, float X, float Y) {
         return true;
     }
     if (Cmd_Name == "スタンプ+磁石") {
-        Geo_X1 = Box_X1;
-        Geo_Y1 = Box_Y1;
-        Geo_X2 = Box_X2;
-        Geo_Y2 = Box_Y2;
-        Draw_Colour = Stamp_Preview_Colour;
-        Draw_Work_Rect();
+        Preview_Rect(Box_X1, Box_Y1, Box_X2, Box_Y2, Stamp_Preview_Colour);
         Geo_Y0 = Box_Y1 - Box_Y2;
         Snap_Point();
         Box_Y1 -= Stamp_Baseline_Drop;
