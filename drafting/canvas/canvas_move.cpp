@@ -42,18 +42,12 @@ constexpr float Eyelet_Factor = 1.6f;
 // Within Pick_Base / View_Scale / 30 of the grip point a typed rectangle is centred on it.
 constexpr float Grip_Centre_Divisor = 30;
 
-bool Is_One_Of(const std::string& name, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
-
 // The commands whose rubber band is drawn, and those that also show its length.
-bool Band_Drawn(const std::string& name) {
-    return Is_One_Of(name, {"折れ線", "直 線", "曲  線", "測定グループ", "三点円弧", "三点楕円", "背の脇線作成",
-                            "突き合せ", "繋がり修正", "Grup繋がり修正", "寸法回転", "ダーツ", "高さ揃え"});
+bool Band_Drawn() {
+    return Cmd_Is({"折れ線", "直 線", "曲  線", "測定グループ", "三点円弧", "三点楕円", "背の脇線作成", "突き合せ",
+                   "繋がり修正", "Grup繋がり修正", "寸法回転", "ダーツ", "高さ揃え"});
 }
-bool Band_Measured(const std::string& name) { return Is_One_Of(name, {"折れ線", "直 線", "曲  線"}); }
+bool Band_Measured() { return Cmd_Is({"折れ線", "直 線", "曲  線"}); }
 
 struct Point {
     float x, y;
@@ -130,7 +124,7 @@ void Move_Rubber_Band(class Form2& form, int Shift, float X, float Y) {
     Geo_X0 = target.x;
     Geo_Y0 = target.y;
 
-    if (Band_Drawn(Cmd_Name)) {
+    if (Band_Drawn()) {
         Canvas_Xor_Pen();
         if (Drawn_Before(1)) Preview_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Preview_Band_Colour);
         Pt_X2 = target.x;
@@ -138,7 +132,7 @@ void Move_Rubber_Band(class Form2& form, int Shift, float X, float Y) {
         Preview_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2, Preview_Band_Colour);
     }
 
-    if (Band_Measured(Cmd_Name)) {
+    if (Band_Measured()) {
         Min_Dist = kernel::Dist(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
         Len_Result = Min_Dist;
         Len_To_Display();
@@ -272,7 +266,7 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (Rubber_Rect == -1) Move_Rubber_Rect(X, Y);
     if (Cmd_Name == "四角形" && basic::Val(form.Text1.Text()) > 0) Move_Typed_Rect(form, X, Y);
     if (Rubber_Circle == -1) Move_Rubber_Circle(X, Y);
-    if (Is_One_Of(Cmd_Name, {"ボタン関係", "円", "円周指定円"}) && basic::Val(form.Text1.Text()) >= 0)
+    if (Cmd_Is({"ボタン関係", "円", "円周指定円"}) && basic::Val(form.Text1.Text()) >= 0)
         Move_Typed_Circle(form, X, Y);
     if (Cmd_Name == "Tallimo") Move_Measure_Line(form);
     if (Pack_Drag == 1) Move_Menu_Box(X, Y);

@@ -1,6 +1,7 @@
 #include "drafting/canvas/canvas_registers.h"
 
 #include "core/basic/shared_state.h"
+#include "core/model/registers.h"
 
 std::int32_t Cursor_X, Cursor_Y;
 std::int16_t Text_Pending;
@@ -10,6 +11,12 @@ std::int16_t Poly_Rearm, Join_Rearm, Cut_Chain_Rearm;
 std::int16_t Place_Fixed_Y;
 std::int16_t Marking_Drag;
 std::string Prev_Hit_Kind;
+
+bool Cmd_Is(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names)
+        if (Cmd_Name == name) return true;
+    return false;
+}
 
 namespace {
 void Canvas_Registers_Reset() {

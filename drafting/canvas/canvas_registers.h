@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "commands/placing.h"
 
@@ -27,3 +29,6 @@ extern std::string Prev_Hit_Kind;
 extern std::int16_t Place_Fixed_Y;
 // -1 from the press of the fabric-marking drag (mode 22) until the release drops the part.
 extern std::int16_t Marking_Drag;
+
+// True when the running command Cmd_Name is one of `names`.
+bool Cmd_Is(std::initializer_list<std::string_view> names);

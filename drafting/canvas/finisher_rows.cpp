@@ -3,13 +3,12 @@
 #include "drafting/canvas/finisher_rows.h"
 
 #include <array>
-#include <initializer_list>
-#include <string_view>
 
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
 #include "render/canvas.h"
@@ -24,12 +23,6 @@ void Xor_Work_Rect() {
     Canvas_Xor_Pen();
     Draw_Work_Rect();
     Canvas_Copy_Pen();
-}
-
-bool Cmd_Is(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (Cmd_Name == name) return true;
-    return false;
 }
 
 // The moving copy or preview held in the auxiliary polylines, drawn again in XOR.
