@@ -1,9 +1,9 @@
 #include "garment/group_seam.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/tool_state.h"
+#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/sub_line_table.h"
@@ -88,10 +88,6 @@ void Outline_Lines_To_Layer(int n) {
     Gather_Count = static_cast<std::int16_t>(n);
 }
 
-float Distance(float x1, float y1, float x2, float y2) {
-    return static_cast<float>(std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1));
-}
-
 // Chain line d (layer 0, line d) := layer-2 line `line`, reversed or not.
 void Chain_Line(int d, int line, bool reversed) {
     const int layer = Outline_Layer;
@@ -117,8 +113,8 @@ void Chain(int n) {
         for (int j = 1; j <= n; ++j) {
             if (taken[j]) continue;
             const int np = Line_Npts[layer][j];
-            const float df = Distance(rx, ry, Line_X[layer][j][1], Line_Y[layer][j][1]);
-            const float dl = Distance(rx, ry, Line_X[layer][j][np], Line_Y[layer][j][np]);
+            const float df = kernel::Dist(rx, ry, Line_X[layer][j][1], Line_Y[layer][j][1]);
+            const float dl = kernel::Dist(rx, ry, Line_X[layer][j][np], Line_Y[layer][j][np]);
             if (df < best_first) { best_first = df; first_line = j; }
             if (dl < best_last) { best_last = dl; last_line = j; }
         }
