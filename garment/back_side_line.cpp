@@ -13,6 +13,7 @@
 #include "commands/line_append.h"
 #include "core/files/text_exchange.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/canvas_registers.h"
@@ -61,11 +62,7 @@ double Direction(float dx, float dy) {
 }
 
 float Chord_Length(int line) {
-    double sum = 0;
-    for (int k = 2; k <= Line_Npts[1][line]; ++k) {
-        sum += std::hypot(Line_X[1][line][k] - Line_X[1][line][k - 1], Line_Y[1][line][k] - Line_Y[1][line][k - 1]);
-    }
-    return static_cast<float>(sum);
+    return static_cast<float>(kernel::Chain_Length(Line_X[1][line], Line_Y[1][line], Line_Npts[1][line]));
 }
 
 // Appends a line of layer 1 with fresh attributes and the given points; it becomes Cur_Line.
