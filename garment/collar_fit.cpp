@@ -7,6 +7,7 @@
 #include "commands/line_edit.h"
 #include "commands/measure_along.h"
 #include "core/basic/shared_state.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -72,15 +73,13 @@ void Append_Buffer() {
 
 void Collar_Fit_Place() {
     if (Sel_Count < 1 || !Layer_Has_Room(1, Sel_Count)) return;
-    Box_X1 = Box_Y1 = 1e30f;
-    Box_X2 = Box_Y2 = -1e30f;
+    Extents box;
     for (int poly = 1; poly <= Sel_Count; ++poly)
-        for (int k = 1; k <= Aux_Count[poly]; ++k) {
-            Box_X1 = std::fmin(Box_X1, Aux_X[poly][k]);
-            Box_X2 = std::fmax(Box_X2, Aux_X[poly][k]);
-            Box_Y1 = std::fmin(Box_Y1, Aux_Y[poly][k]);
-            Box_Y2 = std::fmax(Box_Y2, Aux_Y[poly][k]);
-        }
+        for (int k = 1; k <= Aux_Count[poly]; ++k) box.Add(Aux_X[poly][k], Aux_Y[poly][k]);
+    Box_X1 = box.min_x;
+    Box_Y1 = box.min_y;
+    Box_X2 = box.max_x;
+    Box_Y2 = box.max_y;
     // The back edge holds the point nearest the lower-left corner; B is its other end.
     Arg_Line1 = std::int16_t(Nearest_Edge(10000, Box_X1, Box_Y2, 0));
     if (Arg_Line1 == 0) return;

@@ -11,6 +11,7 @@
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/picking.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -63,17 +64,15 @@ void Fabric_Category() {
 }
 
 void Fabric_Marking_Orient() {
-    Sel_Xmin = Sel_Ymin = 100000000;
-    Sel_Xmax = Sel_Ymax = -100000000;
+    Extents box;
     for (int i = 1; i <= Sel_Count; ++i) {
         const int line = Sel_List[i];
-        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
-            Sel_Xmin = std::fmin(Sel_Xmin, Line_X[1][line][k]);
-            Sel_Xmax = std::fmax(Sel_Xmax, Line_X[1][line][k]);
-            Sel_Ymin = std::fmin(Sel_Ymin, Line_Y[1][line][k]);
-            Sel_Ymax = std::fmax(Sel_Ymax, Line_Y[1][line][k]);
-        }
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) box.Add(Line_X[1][line][k], Line_Y[1][line][k]);
     }
+    Sel_Xmin = box.min_x;
+    Sel_Ymin = box.min_y;
+    Sel_Xmax = box.max_x;
+    Sel_Ymax = box.max_y;
     Geo_X1 = Sel_Xmin;
     Geo_X2 = Sel_Xmax;
     Geo_Y1 = Sel_Ymin;

@@ -4,6 +4,7 @@
 
 #include "app/tool_state.h"
 #include "core/geometry/kernel_math.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/sub_line_table.h"
@@ -60,16 +61,14 @@ int Sort_Working_Lines(int m) {
 }
 
 void Outline_Box(int n) {
-    Box_X1 = Box_Y1 = Far_Distance;
-    Box_X2 = Box_Y2 = -Far_Distance;
+    Extents box;
     for (int j = 1; j <= n; ++j) {
-        for (int k = 1; k <= Aux_Count[j]; ++k) {
-            Box_X1 = std::min(Box_X1, Aux_X[j][k]);
-            Box_Y1 = std::min(Box_Y1, Aux_Y[j][k]);
-            Box_X2 = std::max(Box_X2, Aux_X[j][k]);
-            Box_Y2 = std::max(Box_Y2, Aux_Y[j][k]);
-        }
+        for (int k = 1; k <= Aux_Count[j]; ++k) box.Add(Aux_X[j][k], Aux_Y[j][k]);
     }
+    Box_X1 = box.min_x;
+    Box_Y1 = box.min_y;
+    Box_X2 = box.max_x;
+    Box_Y2 = box.max_y;
 }
 
 void Outline_Lines_To_Layer(int n) {
