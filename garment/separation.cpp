@@ -18,6 +18,7 @@
 #include "core/geometry/picking.h"
 #include "core/geometry/points.h"
 #include "core/geometry/spline.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -66,17 +67,6 @@ void Path_To_Line(int p, int layer, int line) {
         Line_Y[layer][line][k] = Path_Y[p][k];
     }
     Curve_Needs_Three(layer, line);
-}
-
-void Copy_Line(int from, int to) {
-    Line_Npts[1][to] = Line_Npts[1][from];
-    for (int k = 1; k <= Line_Npts[1][from]; ++k) {
-        Line_X[1][to][k] = Line_X[1][from][k];
-        Line_Y[1][to][k] = Line_Y[1][from][k];
-    }
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][to][slot] = Line_Attr[1][from][slot];
-    Line_Group[1][to] = Line_Group[1][from];
-    Line_Name[1][to] = Line_Name[1][from];
 }
 
 // Trace 0 = the line's points; trace 1 and work path 2 = its evaluated curve for a curve line
@@ -211,21 +201,16 @@ void Part_Separate() {
     Cur_Layer = 1;
     Undo_Push();
     // The cut goes into the scratch line 0 and out of the table.
-    Copy_Line(cut, 0);
+    Copy_Line(1, cut, 1, 0);
     Line_Attr[1][0][0] = Scratch_Colour;
     for (int slot = 1; slot < 7; ++slot)
         if (slot != Curve_Slot) Line_Attr[1][0][slot] = 0;
     Line_Name[1][0] = "";
-    if (cut != Line_Count[1]) Copy_Line(Line_Count[1], cut);
+    if (cut != Line_Count[1]) Copy_Line(1, Line_Count[1], 1, cut);
     --Line_Count[1];
-    float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
-    for (int k = 1; k <= Line_Npts[1][0]; ++k) {
-        xmin = std::min(xmin, Line_X[1][0][k]);
-        xmax = std::max(xmax, Line_X[1][0][k]);
-        ymin = std::min(ymin, Line_Y[1][0][k]);
-        ymax = std::max(ymax, Line_Y[1][0][k]);
-    }
-    const bool horizontal = xmax - xmin > ymax - ymin;
+    Extents cut_box;
+    for (int k = 1; k <= Line_Npts[1][0]; ++k) cut_box.Add(Line_X[1][0][k], Line_Y[1][0][k]);
+    const bool horizontal = cut_box.max_x - cut_box.min_x > cut_box.max_y - cut_box.min_y;
 
     Select_Group();
     Ref_Layer = 1;
