@@ -89,17 +89,11 @@ void Outline_Lines_To_Layer(int n) {
 
 // Chain line d (layer 0, line d) := layer-2 line `line`, reversed or not.
 void Chain_Line(int d, int line, bool reversed) {
-    const int layer = Outline_Layer;
-    const int np = Line_Npts[layer][line];
-    Line_Npts[0][d] = static_cast<std::int16_t>(np);
-    for (int k = 1; k <= np; ++k) {
-        const int from = reversed ? np + 1 - k : k;
-        Line_X[0][d][k] = Line_X[layer][line][from];
-        Line_Y[0][d][k] = Line_Y[layer][line][from];
-    }
-    std::copy(std::begin(Line_Attr[layer][line]), std::end(Line_Attr[layer][line]), Line_Attr[0][d]);
-    Line_Group[0][d] = Line_Group[layer][line];
-    Line_Name[0][d] = Line_Name[layer][line];
+    Copy_Line(Outline_Layer, line, 0, d);
+    if (!reversed) return;
+    const int np = std::min<int>(Line_Npts[0][d], Point_Capacity);
+    std::reverse(Line_X[0][d] + 1, Line_X[0][d] + np + 1);
+    std::reverse(Line_Y[0][d] + 1, Line_Y[0][d] + np + 1);
 }
 
 void Chain(int n) {
