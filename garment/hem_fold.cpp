@@ -12,7 +12,6 @@
 #include "commands/line_append.h"
 #include "commands/line_edit.h"
 #include "commands/shapes.h"
-#include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
@@ -64,10 +63,11 @@ void Work_Raise(int from, int to, float by) {
     for (int k = from; k <= to; ++k) Work_Y[k] += by;
 }
 
-void Blank_Line_Attrs(int layer, int line, float group) {
-    for (auto& slot : Line_Attr[layer][line]) slot = 0;
-    Line_Group[layer][line] = group;
-    Line_Name[layer][line] = basic::Space(50);
+// The line just appended (Cur_Line of Cur_Layer) gets a fresh line's attributes in `group`;
+// the callers set its colour and marks next.
+void Fresh_Line_In_Group(float group) {
+    Line_Attr_Reset_Current();
+    Line_Group[Cur_Layer][Cur_Line] = group;
 }
 
 // The clockwise direction (2 pi minus the direction) from O to (x, y), radians.
@@ -122,7 +122,7 @@ void Hem_Fold_Tool() {
     }
     Undo_Push();
     if (!Line_Append(1, Aux_X[0], Aux_Y[0], n)) return;
-    Blank_Line_Attrs(1, Cur_Line, Group_Value);
+    Fresh_Line_In_Group(Group_Value);
     auto& attr = Line_Attr[1][Cur_Line];
     attr[0] = Mark_Colour;
     attr[4] = No_Point_Marks;
@@ -203,7 +203,7 @@ void Hem_Flare_Tool() {
         ys[i + 1] = static_cast<float>(oy + Radius * std::sin(a));
     }
     Line_Append(layer, xs, ys, Arc_Spans + 1);
-    Blank_Line_Attrs(layer, Cur_Line, Group_Value);
+    Fresh_Line_In_Group(Group_Value);
     Line_Attr[layer][Cur_Line][0] = Arc_Colour;
     Line_Attr[layer][Cur_Line][3] = 1;
     Undo_Push();
@@ -228,7 +228,7 @@ void Stitch_Lines_Tool() {
         const float xs[] = {0, Pt_X1 + dx, Pt_X2 + dx};
         const float ys[] = {0, Pt_Y1 + dy, Pt_Y2 + dy};
         if (!Line_Append(layer, xs, ys, 2)) break;
-        Blank_Line_Attrs(layer, Cur_Line, group);
+        Fresh_Line_In_Group(group);
         Line_Attr[layer][Cur_Line][0] = Mark_Colour;
         Line_Attr[layer][Cur_Line][4] = No_Point_Marks;
         Draw_Colour = Mark_Colour;
