@@ -9,7 +9,6 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
-#include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
@@ -23,30 +22,29 @@ using Template = std::vector<std::pair<float, float>>;
 
 struct Symbol {
     const char* kind;
-    bool curve;
     Template points;
 };
 
 // Every kind but the gathers, whose wave is built to the symbol's length.
 const Symbol Symbols[] = {
-    {"曲がりギャザー", true,
+    {"曲がりギャザー",
      {{0, 0}, {-0.09f, -0.4518f}, {0.7085f, -0.5351f}, {0.6129f, -1.3271f}, {1.4052f, -1.2318f},
       {1.4882f, -2.0253f}, {2.2395f, -1.756f}, {2.4969f, -2.5111f}, {3.1695f, -2.0814f},
       {3.5887f, -2.7598f}, {4.1486f, -2.1917f}, {4.7083f, -2.7603f}, {5.1276f, -2.0814f},
       {5.7998f, -2.5112f}, {6.0576f, -1.756f}, {6.8086f, -2.0254f}, {6.8919f, -1.2318f},
       {7.684f, -1.3273f}, {7.5886f, -0.5351f}, {8.3821f, -0.452f}, {8.2967f, 0}}},
-    {"地の目", false,
+    {"地の目",
      {{0, 0}, {100000, 0}, {130000, -8000}, {100000, 0}, {300000, 0}, {270000, 8000}, {300000, 0}, {400000, 0}}},
-    {"伸ばす_直線", false,
+    {"伸ばす_直線",
      {{0, 0}, {5000, -1200}, {0, 0}, {5000, 1200}, {0, 0}, {68000, 0}, {63000, -1200}, {68000, 0},
       {63000, 1200}, {68000, 0}}},
-    {"イセ", false,
+    {"イセ",
      {{-17.03f, -997.21f}, {3778.75f, -563.28f}, {274.55f, 958.82f}, {3778.75f, -563.28f},
       {7546.03f, -1096.94f}, {11341.18f, -1564.86f}, {15145.01f, -1948.41f}, {18967.92f, -2192.07f},
       {22777.08f, -2291.72f}, {26586.24f, -2192.07f}, {30409.15f, -1948.41f}, {34212.98f, -1564.86f},
       {38008.14f, -1096.94f}, {41775.41f, -563.28f}, {45279.62f, 958.82f}, {41775.41f, -563.28f},
       {45571.2f, -997.21f}}},
-    {"伸ばす", false,
+    {"伸ばす",
      {{0, 0}, {3976.47f, -396.58f}, {0, 0}, {3250.02f, -2325.18f}, {0, 0}, {7228.48f, -2710.68f},
       {11786.39f, -4209.62f}, {16827.04f, -5472.64f}, {22264.18f, -6478.13f}, {28004.79f, -7208.88f},
       {33950.64f, -7652.4f}, {40000, -7801.08f}, {46049.36f, -7652.4f}, {51995.21f, -7208.88f},
@@ -132,13 +130,12 @@ void Pattern_Symbol_Tool() {
     }
     const float group = Line_Group[Src_Layer][Src_Line];
     if (!Line_Append(Cur_Layer, xs, ys, n)) return;
+    Line_Attr_Reset_Current();
     auto& attr = Line_Attr[Cur_Layer][Cur_Line];
-    for (auto& slot : attr) slot = 0;
     attr[0] = Symbol_Colour;
     attr[3] = Is_Curve_Symbol(Tool_Name) ? 1 : 0;
     attr[4] = No_Point_Marks;
     Line_Group[Cur_Layer][Cur_Line] = group;
-    Line_Name[Cur_Layer][Cur_Line] = basic::Space(50);
     Undo_Push();
     Draw_Colour = Symbol_Colour;
     Draw_Line_Core();
