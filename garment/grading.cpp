@@ -50,7 +50,6 @@ void Append_Label(float group, const std::string& size_name) {
     const float ys[] = {0, Pt_Y0, Pt_Y0, Pt_Y0 - Label_H, Pt_Y0 - Label_H, Pt_Y0};
     Line_Append(1, xs, ys, 5);
     Line_Attr_Reset();
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[1][Cur_Line][slot] = 0;
     Line_Attr[1][Cur_Line][0] = Label_Colour;
     Line_Attr[1][Cur_Line][2] = Label_Kind;
     Line_Group[1][Cur_Line] = group;
