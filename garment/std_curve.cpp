@@ -89,11 +89,10 @@ void Append_Armhole(const int (&samples)[7]) {
         ys[k] = Curve_Y[samples[k - 1]];
     }
     const int line = Append_Curve_Line(xs, ys, 7);
-    for (int s = 1; s <= 6; ++s) Line_Attr[1][line][s] = 0;
+    Line_Attr_Reset();
     Line_Attr[1][line][0] = Curve_Colour;
     Line_Attr[1][line][3] = 1;
     Line_Group[1][line] = Group_Value;
-    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
     Undo_Push();
 }
 
