@@ -10,6 +10,7 @@
 #include "commands/line_edit.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/crossing.h"
+#include "core/geometry/kernel_math.h"
 #include "core/geometry/points.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -283,7 +284,7 @@ void Dart_Tool() {
     Set_Entry(2, d2);
     Base_X = d2.x;
     Base_Y = d2.y;
-    Min_Dist = 100000000;
+    Min_Dist = kernel::Far;
     int leg2 = 0, nearest = 0;
     for (int i = 1; i <= Line_Count[1]; ++i) {
         if (i == picked || i == leg1) continue;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int Outline_Layer = 2;
-constexpr float Far_Distance = 100000000.0f;
 
 bool Is_Outline_Line(int i) { return Sub_Attr[i][0] == 15 && Sub_Attr[i][2] == 0; }
 
@@ -101,7 +100,7 @@ void Chain(int n) {
     bool taken[Group_SA_Limit + 1] = {};
     float rx = Box_X2, ry = Box_Y2 + 0.1f * (Box_Y2 - Box_Y1);
     for (int d = 1; d <= n; ++d) {
-        float best_first = Far_Distance, best_last = Far_Distance;
+        float best_first = kernel::Far, best_last = kernel::Far;
         int first_line = 0, last_line = 0;
         for (int j = 1; j <= n; ++j) {
             if (taken[j]) continue;
