@@ -87,20 +87,13 @@ double Canvas_Angle(double x, double y) {
     return Angle_Work;
 }
 
-double Segment_Distance(float px, float py, float ax, float ay, float bx, float by) {
-    const double dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 == 0 ? 0 : ((px - ax) * dx + (py - ay) * dy) / l2;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
-}
-
 // The ray (1..4) nearest to the point.
 int Nearest_Ray(float x, float y) {
     int best = 1;
     double best_d = kernel::Far;
     for (int r = 1; r <= 4; ++r) {
-        const double d = Segment_Distance(x, y, Piece_X[r][1], Piece_Y[r][1], Piece_X[r][2], Piece_Y[r][2]);
+        const kernel::Foot foot = kernel::Segment_Foot(Piece_X[r][1], Piece_Y[r][1], Piece_X[r][2], Piece_Y[r][2], x, y);
+        const double d = kernel::Dist(foot.x, foot.y, x, y);
         if (d < best_d) {
             best_d = d;
             best = r;
@@ -122,14 +115,19 @@ void Ray_Angles(int ray, double& near_angle, double& far_angle) {
     far_angle = Canvas_Angle(static_cast<double>(Piece_X[ray][1]) - Pt_X0, static_cast<double>(Piece_Y[ray][1]) - Pt_Y0);
 }
 
-// A refused second line: the first line loses its highlight and the user starts again.
-void Refuse(const std::string& text) {
-    Msg_Text = text;
-    Info_Msg();
+// The first line drawn again without its highlight, current once more.
+void Unhighlight_First_Line() {
     std::int16_t& width = Line_Attr[Cur_Layer][Dst_Line][5];
     if (width < 2) width = 1;
     Cur_Line = Dst_Line;
     Draw_Line();
+}
+
+// A refused second line: the first line loses its highlight and the user starts again.
+void Refuse(const std::string& text) {
+    Msg_Text = text;
+    Info_Msg();
+    Unhighlight_First_Line();
     Click_Step = 9999;
 }
 
@@ -202,10 +200,7 @@ void Angle_Mark_Tool() {
     std::sort(Arc_Rec + 1, Arc_Rec + 5);
     Arc_Track = 1;
     Click_Step = 2;
-    std::int16_t& width = Line_Attr[Cur_Layer][Dst_Line][5];
-    if (width < 2) width = 1;
-    Cur_Line = Dst_Line;
-    Draw_Line();
+    Unhighlight_First_Line();
     Info_Hilite();
 }
 
