@@ -30,6 +30,16 @@ protected:
         return filled;
     }
 
+    // Writes the points into line (layer, line) and sets its point count; the line count is
+    // left alone.
+    static void Put_Points(int layer, int line, const std::vector<std::pair<float, float>>& points) {
+        Line_Npts[layer][line] = static_cast<std::int16_t>(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            Line_X[layer][line][k + 1] = points[k].first;
+            Line_Y[layer][line][k + 1] = points[k].second;
+        }
+    }
+
     // Line (layer, line) as its points, for comparisons.
     static std::vector<std::pair<float, float>> Points(int layer, int line) {
         std::vector<std::pair<float, float>> points;

@@ -33,11 +33,7 @@ protected:
     }
     static void Put(int line, const Pairs& points) {
         Line_Count[1] = static_cast<std::int16_t>(std::max<int>(Line_Count[1], line));
-        Line_Npts[1][line] = static_cast<std::int16_t>(points.size());
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            Line_X[1][line][k + 1] = points[k].first;
-            Line_Y[1][line][k + 1] = points[k].second;
-        }
+        Put_Points(1, line, points);
     }
     static Pairs Straight(int n, float x0, float y) {
         Pairs points;

@@ -24,11 +24,9 @@ protected:
     // (reversed, as the picker leaves them, when the click was near the first point).
     static void Pick(const Pairs& points, bool curve, bool clicked_first) {
         Line_Count[1] = 1;
-        Line_Npts[1][1] = static_cast<std::int16_t>(points.size());
+        Put_Points(1, 1, points);
         const int n = static_cast<int>(points.size());
         for (int k = 1; k <= n; ++k) {
-            Line_X[1][1][k] = points[k - 1].first;
-            Line_Y[1][1][k] = points[k - 1].second;
             const auto& p = points[clicked_first ? n - k : k - 1];
             Off_X[0][k] = p.first;
             Off_Y[0][k] = p.second;

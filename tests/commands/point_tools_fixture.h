@@ -20,11 +20,7 @@ protected:
     // Appends a line of layer 1 through the points; returns its index.
     static int Add_Points(const Point_List& points, int curve = 0) {
         const int line = ++Line_Count[1];
-        Line_Npts[1][line] = static_cast<std::int16_t>(points.size());
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            Line_X[1][line][k + 1] = points[k].first;
-            Line_Y[1][line][k + 1] = points[k].second;
-        }
+        Put_Points(1, line, points);
         Line_Attr[1][line][3] = static_cast<std::int16_t>(curve);
         return line;
     }

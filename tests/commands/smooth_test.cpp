@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/messages.h"
-#include "commands_fixture.h"
+#include "point_tools_fixture.h"
 #include "core/model/undo.h"
 
 namespace {
@@ -80,13 +80,14 @@ TEST_F(BSpline_Test, PointsOfTheCurveAndTheReducedList) {
     }
 }
 
-class Smooth_Test : public Commands_Test {
+class Smooth_Test : public Point_Tools_Test {
 protected:
-    void SetUp() override {
-        Commands_Test::SetUp();
-        Msg_Table_Build();
+    // Points k = first .. last at (10000 k, 20000 for odd k, else 0).
+    static Point_List Zigzag(int first, int last) {
+        Point_List points;
+        for (int k = first; k <= last; ++k) points.emplace_back(10000.0f * k, (k % 2) * 20000.0f);
+        return points;
     }
-    static std::string Info() { return Drafting().Text("info"); }
 };
 
 TEST_F(Smooth_Test, Smooth2TurnsAPolylineIntoACurveInOneUndoStep) {
@@ -107,14 +108,7 @@ TEST_F(Smooth_Test, Smooth2TurnsAPolylineIntoACurveInOneUndoStep) {
 }
 
 TEST_F(Smooth_Test, Smooth2OnFifteenPointsGivesTwentyEight) {
-    std::vector<std::pair<float, float>> points;
-    for (int k = 0; k < 15; ++k) points.emplace_back(10000.0f * k, (k % 2) * 20000.0f);
-    const int line = ++Line_Count[1];
-    for (int k = 0; k < 15; ++k) {
-        Line_X[1][line][k + 1] = points[k].first;
-        Line_Y[1][line][k + 1] = points[k].second;
-    }
-    Line_Npts[1][line] = 15;
+    const int line = Add_Points(Zigzag(0, 14));
     Mouse(0, 0);
     Smooth2_Tool();
     EXPECT_EQ(Line_Npts[1][line], 28);
@@ -140,13 +134,7 @@ TEST_F(Smooth_Test, RefusalsLeaveTheLineAndSayWhy) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         SetUp();
-        const int line = ++Line_Count[1];
-        for (int k = 1; k <= c.points; ++k) {
-            Line_X[1][line][k] = 10000.0f * k;
-            Line_Y[1][line][k] = (k % 2) * 20000.0f;
-        }
-        Line_Npts[1][line] = static_cast<std::int16_t>(c.points);
-        Line_Attr[1][line][3] = static_cast<std::int16_t>(c.curve);
+        const int line = Add_Points(Zigzag(1, c.points), c.curve);
         Line_Attr[1][line][2] = static_cast<std::int16_t>(c.kind);
         Drafting().Set_Text("info", "");
         Mouse(20000, 0);
