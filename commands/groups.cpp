@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/drafting_link.h"
-#include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/geometry/picking.h"

@@ -12,7 +12,6 @@
 #include "core/geometry/crossing.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
-#include "core/model/tables.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "render/line_render.h"
 

@@ -8,7 +8,6 @@
 
 #include "app/drafting_link.h"
 #include "app/startup.h"
-#include "app/tool_state.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"

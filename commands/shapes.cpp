@@ -8,7 +8,6 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
-#include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"

@@ -9,7 +9,6 @@
 
 #include "app/tool_state.h"
 #include "commands_fixture.h"
-#include "core/model/undo.h"
 #include "render/font.h"
 
 namespace {

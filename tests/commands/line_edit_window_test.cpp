@@ -23,7 +23,6 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "render/canvas.h"
-#include "render/view.h"
 
 namespace {
 

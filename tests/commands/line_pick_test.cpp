@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "app/drafting_link.h"
-#include "app/layout.h"
 #include "app/startup.h"
-#include "app/tool_state.h"
 #include "commands/line_pick.h"
 #include "core/geometry/picking.h"
 #include "render/render_fixture.h"

@@ -10,7 +10,6 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands_fixture.h"
-#include "render/line_render.h"
 
 namespace {
 

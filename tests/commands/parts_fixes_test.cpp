@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "app/drafting_link.h"
-#include "app/tool_state.h"
 #include "commands/commands_fixture.h"
 #include "commands/parts_fixes.h"
-#include "commands/placing.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"

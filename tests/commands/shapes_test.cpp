@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/tool_state.h"
 #include "commands/commands_fixture.h"
 #include "commands/shapes.h"
 #include "core/geometry/kernel_math.h"

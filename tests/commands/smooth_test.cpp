@@ -9,7 +9,6 @@
 
 #include "app/messages.h"
 #include "point_tools_fixture.h"
-#include "core/model/undo.h"
 
 namespace {
 
