@@ -16,6 +16,7 @@
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/geometry/picking.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -55,11 +56,11 @@ public:
     void Reset() {
         cells_.clear();
         size_ = 0;
+        box_ = {};
     }
     void Add(float x, float y) {
         cells_[Key(Cell(x), Cell(y))].push_back({x, y});
-        if (size_ == 0) box_ = {x, y, x, y};
-        box_ = {std::fmin(box_.x1, x), std::fmin(box_.y1, y), std::fmax(box_.x2, x), std::fmax(box_.y2, y)};
+        box_.Add(x, y);
         ++size_;
     }
     // A cloud point lies closer than Join_Reach to (x, y).
@@ -75,14 +76,14 @@ public:
         return false;
     }
     long Size() const { return size_; }
-    Rect Box() const { return box_; }
+    const Extents& Box() const { return box_; }
 
 private:
     static long Cell(float v) { return static_cast<long>(std::floor(v / Join_Reach)); }
     static long long Key(long i, long j) { return (static_cast<long long>(i) << 32) ^ (j & 0xffffffffLL); }
     std::unordered_map<long long, std::vector<std::pair<float, float>>> cells_;
     long size_ = 0;
-    Rect box_{};
+    Extents box_;
 };
 
 void Mark_Point(float x, float y) {
@@ -104,22 +105,16 @@ void Draw_Rect(const Rect& r, std::int16_t colour) {
 
 // Extent of each line of layer 1 (the points do not move while parts are made): a line whose
 // extent stays 2 cm or more away from the cloud's extent cannot join, whatever its points.
-std::vector<Rect> Line_Boxes() {
-    std::vector<Rect> boxes(Line_Total(1) + 1);
-    for (int line = 1; line <= Line_Total(1); ++line) {
-        Rect& b = boxes[line];
-        b = {Line_X[1][line][1], Line_Y[1][line][1], Line_X[1][line][1], Line_Y[1][line][1]};
-        for (int k = 2; k <= Line_Npts[1][line]; ++k) {
-            b = {std::fmin(b.x1, Line_X[1][line][k]), std::fmin(b.y1, Line_Y[1][line][k]),
-                 std::fmax(b.x2, Line_X[1][line][k]), std::fmax(b.y2, Line_Y[1][line][k])};
-        }
-    }
+std::vector<Extents> Line_Boxes() {
+    std::vector<Extents> boxes(Line_Total(1) + 1);
+    for (int line = 1; line <= Line_Total(1); ++line)
+        for (int k = 1; k <= Line_Npts[1][line]; ++k) boxes[line].Add(Line_X[1][line][k], Line_Y[1][line][k]);
     return boxes;
 }
 
-bool Boxes_Apart(const Rect& a, const Rect& b) {
-    return a.x2 + Join_Reach <= b.x1 || b.x2 + Join_Reach <= a.x1 || a.y2 + Join_Reach <= b.y1 ||
-           b.y2 + Join_Reach <= a.y1;
+bool Boxes_Apart(const Extents& a, const Extents& b) {
+    return a.max_x + Join_Reach <= b.min_x || b.max_x + Join_Reach <= a.min_x || a.max_y + Join_Reach <= b.min_y ||
+           b.max_y + Join_Reach <= a.min_y;
 }
 
 bool Line_Near_Cloud(int line, const Point_Cloud& cloud) {
@@ -138,7 +133,7 @@ bool Line_Inside(int line, const Rect& r) {
 
 // The ungrouped lines near the cloud join group g, in slot order, each extending the cloud
 // for the lines tested after it.
-void Grow_Part(Point_Cloud& cloud, float g, const std::vector<Rect>& boxes) {
+void Grow_Part(Point_Cloud& cloud, float g, const std::vector<Extents>& boxes) {
     for (int pass = 1; pass <= Grow_Passes; ++pass)
         for (int line = 1; line <= Line_Total(1); ++line) {
             if (Line_Group[1][line] != 0 || cloud.Size() == 0) continue;
@@ -185,7 +180,7 @@ void Parts_Auto_Group() {
     Cursor_Wait();
     for (int line = 1; line <= Line_Total(1); ++line) Line_Group[1][line] = 0;
 
-    const std::vector<Rect> boxes = Line_Boxes();
+    const std::vector<Extents> boxes = Line_Boxes();
     Point_Cloud cloud;
     Seed_Cloud(cloud);
     std::vector<Rect> rects;
@@ -194,8 +189,8 @@ void Parts_Auto_Group() {
         const float g = basic::Sng(basic::Val(Group_Id + Auto_Class));
         Grow_Part(cloud, g, boxes);
         if (cloud.Size() <= 1) break;
-        const Rect box = cloud.Box();
-        const Rect r{box.x1 - Part_Margin, box.y1 - Part_Margin, box.x2 + Part_Margin, box.y2 + Part_Margin};
+        const Extents& box = cloud.Box();
+        const Rect r{box.min_x - Part_Margin, box.min_y - Part_Margin, box.max_x + Part_Margin, box.max_y + Part_Margin};
         Draw_Rect(r, Part_Rect_Colour);
         rects.push_back(r);
         for (int line = 1; line <= Line_Total(1); ++line)
