@@ -44,6 +44,21 @@ void Mark(float x, float y, float radius, std::int16_t colour) {
     Draw_Marker();
 }
 
+// Index of the point of xs/ys (1..n) nearest (x, y), the first of equals; `none` when no point
+// lies within 1e8 units.
+int Nearest_Index(const float* xs, const float* ys, int n, float x, float y, int none) {
+    int nearest = none;
+    double best = 1e8;
+    for (int k = 1; k <= n; ++k) {
+        const double d = std::hypot(xs[k] - x, ys[k] - y);
+        if (d < best) {
+            best = d;
+            nearest = k;
+        }
+    }
+    return nearest;
+}
+
 bool Same_Place(float a, float b) { return basic::Int(a / Match_Grid) == basic::Int(b / Match_Grid); }
 
 // The last curve point at the place of (x, y) to 100 units, else the curve point nearest to it.
@@ -52,30 +67,13 @@ int Curve_Index_Of(float x, float y) {
     for (int i = 1; i <= Curve_Count; ++i)
         if (Same_Place(Curve_X[i], x) && Same_Place(Curve_Y[i], y)) found = i;
     if (found != 0) return found;
-    double best = 1e8;
-    for (int i = 1; i <= Curve_Count; ++i) {
-        const double d = std::hypot(Curve_X[i] - x, Curve_Y[i] - y);
-        if (d < best) {
-            best = d;
-            found = i;
-        }
-    }
-    return found;
+    return Nearest_Index(Curve_X, Curve_Y, Curve_Count, x, y, 0);
 }
 
 }  // namespace
 
 int Nearest_Line_Point(int layer, int line, float x, float y) {
-    int nearest = 1;
-    double best = 1e8;
-    for (int k = 1; k <= Line_Npts[layer][line]; ++k) {
-        const double d = std::hypot(Line_X[layer][line][k] - x, Line_Y[layer][line][k] - y);
-        if (d < best) {
-            best = d;
-            nearest = k;
-        }
-    }
-    return nearest;
+    return Nearest_Index(Line_X[layer][line], Line_Y[layer][line], Line_Npts[layer][line], x, y, 1);
 }
 
 void Measure_Along_Line() {
