@@ -22,12 +22,6 @@ constexpr float Curve_Tolerance = 20;
 auto& Wx = Piece_X[1];
 auto& Wy = Piece_Y[1];
 
-double Polyline_Length(int n) {
-    double length = 0;
-    for (int k = 1; k < n; ++k) length += kernel::Dist(Wx[k], Wy[k], Wx[k + 1], Wy[k + 1]);
-    return length;
-}
-
 // Length of the curve through working points 1..n (its control points 0..n-1).
 double Curve_Length_Of(int n) {
     for (int k = 1; k <= n; ++k) {
@@ -76,11 +70,6 @@ void Pull_Back(double excess, const Pull (&pulls)[N]) {
 }
 
 int Fit_Polyline(int n) {
-    for (int k = 1; k <= n; ++k) {
-        Aux_X[0][k] = Wx[k];
-        Aux_Y[0][k] = Wy[k];
-    }
-    Aux_Count[0] = static_cast<std::int16_t>(n);
     const float half_cm = Units_Per_Cm / 2;
     if (Len_Result > Path_Len) {
         Pt_At_Length();
@@ -105,7 +94,7 @@ int Fit_Polyline(int n) {
     Tmp_F = 0;
     for (;;) {
         Place_End(n);
-        Len_Result = Polyline_Length(n);
+        Len_Result = kernel::Chain_Length(Wx, Wy, n);
         const double excess = Len_Result - Path_Len;
         Tmp_F += 1;
         if (excess <= Polyline_Tolerance || Tmp_F >= Length_Fit_Passes) break;
@@ -115,11 +104,6 @@ int Fit_Polyline(int n) {
 }
 
 int Fit_Curve(int n) {
-    for (int k = 1; k <= n; ++k) {
-        Aux_X[0][k] = Wx[k];
-        Aux_Y[0][k] = Wy[k];
-    }
-    Aux_Count[0] = static_cast<std::int16_t>(n);
     if (Len_Result < Path_Len) {
         Push_End(n, static_cast<float>(Path_Len - Len_Result));
     } else {
@@ -170,7 +154,15 @@ void Line_Set_Length() {
         Wx[k] = Off_X[0][k];
         Wy[k] = Off_Y[0][k];
     }
-    if (n >= 2) n = Line_Attr[layer][line][3] == 1 ? Fit_Curve(n) : Fit_Polyline(n);
+    if (n >= 2) {
+        // Auxiliary polyline 0 keeps the points as picked, for Pt_At_Length.
+        for (int k = 1; k <= n; ++k) {
+            Aux_X[0][k] = Wx[k];
+            Aux_Y[0][k] = Wy[k];
+        }
+        Aux_Count[0] = static_cast<std::int16_t>(n);
+        n = Line_Attr[layer][line][3] == 1 ? Fit_Curve(n) : Fit_Polyline(n);
+    }
     Curve_Len_Req = 0;
     Erase_Line();
     Line_Npts[layer][line] = static_cast<std::int16_t>(n);
