@@ -10,18 +10,8 @@
 #include "core/model/tables.h"
 #include "render/line_render.h"
 
-namespace {
-
 // A target this long or shorter after the extension is left alone (model units).
 constexpr float Min_Extended_Length = 200.0f;
-
-float Path_Length(int p) {
-    float sum = 0;
-    for (int k = 1; k <= Path_Count[p] - 1; ++k) sum += kernel::Dist(Path_X[p][k], Path_Y[p][k], Path_X[p][k + 1], Path_Y[p][k + 1]);
-    return sum;
-}
-
-}  // namespace
 
 void Tip_Align_Run1() {
     Hit_End_Mode.clear();
@@ -59,7 +49,7 @@ void Tip_Align_Run1() {
         Path_X[2][at_start ? 1 : n] = Found_X;
         Path_Y[2][at_start ? 1 : n] = Found_Y;
     }
-    Min_Dist = Path_Length(2);
+    Min_Dist = static_cast<float>(kernel::Chain_Length(Path_X[2], Path_Y[2], Path_Count[2]));
     if (Min_Dist <= Min_Extended_Length) {
         Draw_Line();
         return;
