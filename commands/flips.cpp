@@ -101,30 +101,18 @@ void Parts_Flip() {
 }
 
 void Flip_Axis() {
-    Box_X1 = Box_Y1 = 100000000.0f;
-    Box_X2 = Box_Y2 = -100000000.0f;
-    for (int i = 1; i <= Sel_Count; ++i) {
-        const int line = Sel_List[i];
-        for (int k = 1; k <= Line_Npts[1][line]; ++k) {
-            Box_X1 = std::fmin(Box_X1, Line_X[1][line][k]);
-            Box_Y1 = std::fmin(Box_Y1, Line_Y[1][line][k]);
-            Box_X2 = std::fmax(Box_X2, Line_X[1][line][k]);
-            Box_Y2 = std::fmax(Box_Y2, Line_Y[1][line][k]);
-        }
-    }
+    Selection_BBox2();
     Cur_Seg = 1;
     Off_Count[0] = 2;
     if (Cmd_Name == "上下反転") {
-        const float mid = (Box_Y1 + Box_Y2) / 2;
         Off_X[0][1] = Box_X1;
-        Off_Y[0][1] = mid;
+        Off_Y[0][1] = Pt_Y0;
         Off_X[0][2] = Box_X2;
-        Off_Y[0][2] = mid;
+        Off_Y[0][2] = Pt_Y0;
     } else {
-        const float mid = (Box_X1 + Box_X2) / 2;
-        Off_X[0][1] = mid;
+        Off_X[0][1] = Pt_X0;
         Off_Y[0][1] = Box_Y1;
-        Off_X[0][2] = mid;
+        Off_X[0][2] = Pt_X0;
         Off_Y[0][2] = Box_Y2;
     }
 }

@@ -17,7 +17,7 @@ void Parts_Flip();
 
 // The axis through the middle of the selection's extent (read on layer 1): horizontal for
 // "上下反転", vertical otherwise, as points 1 and 2 of trace 0. Reads Sel_Count, Sel_List,
-// Cmd_Name; writes Box_X1..Box_Y2, Off_X/Y(0) 1..2, Off_Count(0) (2), Cur_Seg (1).
+// Cmd_Name; writes what Selection_BBox2 writes, Off_X/Y(0) 1..2, Off_Count(0) (2), Cur_Seg (1).
 void Flip_Axis();
 
 // Opens the slash point S (Pt_X1, Pt_Y1) by Val_E: the selection turns about the centre
