@@ -65,6 +65,12 @@ double Distance(float x1, float y1, float x2, float y2) {
 }
 }  // namespace
 
+void Copy_Line_Attrs(int from_layer, int from_line, int to_layer, int to_line) {
+    for (int slot = 0; slot < 7; ++slot) Line_Attr[to_layer][to_line][slot] = Line_Attr[from_layer][from_line][slot];
+    Line_Group[to_layer][to_line] = Line_Group[from_layer][from_line];
+    Line_Name[to_layer][to_line] = Line_Name[from_layer][from_line];
+}
+
 void Line_Colour_Apply() {
     if (Line_Colour == 0) Line_Colour = 15;
     std::int16_t* attr = Line_Attr[Cur_Layer][Cur_Line];

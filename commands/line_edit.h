@@ -22,6 +22,9 @@ struct Line_Slot {
 // (the reordering below), the join tool's first line and the line the exchange parks.
 constexpr Line_Slot Scratch_Line{0, 0};
 
+// Copies attribute slots 0..6, the group and the text of one line to another, not its points.
+void Copy_Line_Attrs(int from_layer, int from_line, int to_layer, int to_line);
+
 // Gives the current line (Cur_Layer, Cur_Line) the pen settings: colour Line_Colour (a 0 there
 // becomes 15 for good), style Cur_Style, kind and curve flag 0, point display Point_Disp, pen
 // width Pen_Code, slot 6 0, group Group_Value, a text of 50 blanks. Reads Cur_Layer, Cur_Line,

@@ -42,12 +42,6 @@ void Line_To_Aux(int aux, int layer, int line, bool reversed) {
     }
 }
 
-void Copy_Attrs(int from_layer, int from_line, int to_layer, int to_line) {
-    for (int s = 0; s < 7; ++s) Line_Attr[to_layer][to_line][s] = Line_Attr[from_layer][from_line][s];
-    Line_Group[to_layer][to_line] = Line_Group[from_layer][from_line];
-    Line_Name[to_layer][to_line] = Line_Name[from_layer][from_line];
-}
-
 }  // namespace
 
 void Line_Join() {
@@ -91,7 +85,7 @@ void Line_Join() {
         Line_Y[layer][a][na + k - 1] = Aux_Y[2][k];
     }
     Line_Npts[layer][a] = static_cast<std::int16_t>(n);
-    Copy_Attrs(Scratch_Line.layer, Scratch_Line.slot, layer, a);
+    Copy_Line_Attrs(Scratch_Line.layer, Scratch_Line.slot, layer, a);
 
     const int last = Line_Count[layer];
     if (b != last) Copy_Line(layer, last, layer, b);
@@ -120,7 +114,7 @@ void Line_Split_At_Point() {
     const int added = Cur_Line;
     Cur_Line = static_cast<std::int16_t>(line);
     Work_Int = static_cast<std::int16_t>(added);
-    Copy_Attrs(layer, line, layer, added);
+    Copy_Line_Attrs(layer, line, layer, added);
     for (int part : {line, added})
         if (Line_Npts[layer][part] < 3) Line_Attr[layer][part][3] = 0;
 }

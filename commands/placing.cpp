@@ -62,12 +62,6 @@ void For_Selected_Points(F f) {
     }
 }
 
-void Copy_Attributes(int from_layer, int from_line, int to_layer, int to_line) {
-    for (int slot = 0; slot < 7; ++slot) Line_Attr[to_layer][to_line][slot] = Line_Attr[from_layer][from_line][slot];
-    Line_Group[to_layer][to_line] = Line_Group[from_layer][from_line];
-    Line_Name[to_layer][to_line] = Line_Name[from_layer][from_line];
-}
-
 // The fabric class of a group value: the last two characters of its text form.
 std::string Fabric_Class_Text(float group) {
     const std::string text = basic::Str(group);
@@ -138,7 +132,7 @@ void Parts_Paste() {
                 Line_Y[0][s][k] = Line_Y[src][s][k] + Delta_Y;
             }
         }
-        Copy_Attributes(src, s, 0, s);
+        Copy_Line_Attrs(src, s, 0, s);
     }
     if (Move_Angle != 0) {
         const Turn turn = Turn_About(Move_Angle, Base_X, Base_Y);
