@@ -160,10 +160,9 @@ void Perp_From_Point_Tool() {
         Cur_Layer = 1;
         Undo_Push();
         Append_Segment(1, Pt_X1, Pt_Y1, Geo_X0, Geo_Y0);
-        for (auto& slot : Line_Attr[1][Cur_Line]) slot = 0;
+        Line_Attr_Reset();
         Line_Attr[1][Cur_Line][0] = Construction_Colour;
         Line_Group[1][Cur_Line] = group;
-        Line_Name[1][Cur_Line] = std::string(Line_Name_Width, ' ');
         Undo_Push();
     }
     Redraw_All();
