@@ -1,8 +1,6 @@
 // Slant correction and connection repair of parts.
 #include "commands/parts_fixes.h"
 
-#include <cmath>
-
 #include "app/tool_state.h"
 #include "commands/groups.h"
 #include "commands/line_edit.h"
@@ -50,14 +48,10 @@ void Lines_Shift(int layer, const std::int16_t* lines, int count, float dx, floa
 }
 
 void Lines_Turn(int layer, const std::int16_t* lines, int count, double angle, float cx, float cy) {
-    const double c = std::cos(angle), s = std::sin(angle);
+    const Turn turn = Turn_About(angle, cx, cy);
     for (int i = 1; i <= count; ++i) {
         const int line = lines[i];
-        for (int k = 1; k <= Line_Npts[layer][line]; ++k) {
-            const double dx = Line_X[layer][line][k] - cx, dy = Line_Y[layer][line][k] - cy;
-            Line_X[layer][line][k] = static_cast<float>(cx + dx * c - dy * s);
-            Line_Y[layer][line][k] = static_cast<float>(cy + dy * c + dx * s);
-        }
+        for (int k = 1; k <= Line_Npts[layer][line]; ++k) turn.Apply(Line_X[layer][line][k], Line_Y[layer][line][k]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "commands/parts_fixes.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/files/file_paths.h"
@@ -40,18 +41,6 @@ const std::string Capacity_Text = "内部線数が宣言数を超えています
 const std::string New_Name = "新しい名前.tca";
 // Typed sizes are centimetres whatever the display unit.
 constexpr double Units_Per_Typed_Cm = 10000;
-
-struct Turn {
-    double cos_a, sin_a;
-    float cx, cy;
-    void Apply(float& x, float& y) const {
-        const double dx = x - cx, dy = y - cy;
-        x = static_cast<float>(cx + dx * cos_a - dy * sin_a);
-        y = static_cast<float>(cy + dy * cos_a + dx * sin_a);
-    }
-};
-
-Turn Turn_About(double angle, float cx, float cy) { return {std::cos(angle), std::sin(angle), cx, cy}; }
 
 // Every point of the selected lines of Cur_Layer through `f`.
 template <class F>
@@ -85,6 +74,8 @@ void Scale_About_Mouse() {
 double Box_Value(const char* control) { return basic::Val(Drafting().Text(control)); }
 
 }  // namespace
+
+Turn Turn_About(double angle, float cx, float cy) { return {std::cos(angle), std::sin(angle), cx, cy}; }
 
 void Parts_Paste() {
     float cx = 0, cy = 0;
@@ -188,8 +179,7 @@ void Parts_Paste() {
 void Sel_Rotate() {
     Undo_Push();
     Erase_Sel();
-    const Turn turn = Turn_About(Angle_Arg, Box_X3, Box_Y3);
-    For_Selected_Points([&turn](int, float& x, float& y) { turn.Apply(x, y); });
+    Lines_Turn(Cur_Layer, Sel_List, Sel_Count, Angle_Arg, Box_X3, Box_Y3);
     Undo_Push();
 }
 

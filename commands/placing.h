@@ -3,6 +3,19 @@
 
 #include <cstdint>
 
+// A turn by an angle (radians, from +X towards +Y) about (cx, cy): Apply turns one point,
+// the offsets from the centre in double precision.
+struct Turn {
+    double cos_a, sin_a;
+    float cx, cy;
+    void Apply(float& x, float& y) const {
+        const double dx = x - cx, dy = y - cy;
+        x = static_cast<float>(cx + dx * cos_a - dy * sin_a);
+        y = static_cast<float>(cy + dy * cos_a + dx * sin_a);
+    }
+};
+Turn Turn_About(double angle, float cx, float cy);
+
 // Layer that moved or copied lines go to (Src_Layer is the layer they come from).
 extern std::int16_t Dst_Layer;
 // Point of the first click of a tool (the grip of a move, the centre of a typed turn), model
