@@ -10,7 +10,7 @@
 #include "app/messages.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
-#include "commands_fixture.h"
+#include "point_tools_fixture.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "drafting/canvas/canvas_registers.h"
@@ -18,12 +18,8 @@
 
 namespace {
 
-class Angle_Mark_Test : public Commands_Test {
+class Angle_Mark_Test : public Point_Tools_Test {
 protected:
-    void SetUp() override {
-        Commands_Test::SetUp();
-        Msg_Table_Build();
-    }
     static void First(float x, float y) {
         Mouse(x, y);
         Grip_X = x;
@@ -73,7 +69,7 @@ TEST_F(Angle_Mark_Test, SecondLineRefusals) {
             EXPECT_EQ(Arc_Track, 1);
         } else {
             EXPECT_EQ(Click_Step, 9999);
-            EXPECT_NE(Drafting().Text("info").find(Msg_Table[c.message]), std::string::npos);
+            EXPECT_NE(Info().find(Msg_Table[c.message]), std::string::npos);
             EXPECT_EQ(Arc_Track, 0);
         }
         EXPECT_EQ(Line_Attr[1][first][5], 1);

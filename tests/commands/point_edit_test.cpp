@@ -71,7 +71,6 @@ TEST_F(Point_Edit_Test, TypedValuesThatInsertNothing) {
         std::string info;       // guidance written
         const char* box_after;  // the upper box afterwards
     };
-    Msg_Table_Build();
     const Case cases[] = {
         {"as_long_as_the_line", "10", Msg_Table[11], "10"},
         {"longer_than_the_line", "12", Msg_Table[11], "12"},
@@ -192,7 +191,6 @@ TEST_F(Point_Edit_Test, DeletePointRefusalsAndDeletions) {
         std::string info;
         int snapshots;
     };
-    Msg_Table_Build();
     const Case cases[] = {
         {"first_point", {{0, 0}, {5000, 0}, {10000, 0}}, 0, 1, {{0, 0}, {5000, 0}, {10000, 0}}, end_refusal, 0},
         {"last_point", {{0, 0}, {5000, 0}, {10000, 0}}, 0, 3, {{0, 0}, {5000, 0}, {10000, 0}}, end_refusal, 0},
