@@ -15,10 +15,13 @@ float Found_X, Found_Y;
 std::int16_t Cut_Found;
 
 namespace {
+
 constexpr float Grid = 10.0f;
 float Snap(float v) { return basic::Int(v / Grid) * Grid; }
-}  // namespace
 
+// Whether the crossing of the lines through (x1,y1)-(x2,y2) and (x3,y3)-(x4,y4) (Line_Intersect,
+// left in Cross_X/Y) lies, snapped to the grid (cx, cy), in both segments' grid boxes.
+// Writes Geo_X1..Geo_Y4 and what Line_Intersect writes.
 bool Crossing_In_Boxes(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& cx,
                        float& cy) {
     Geo_X1 = x1; Geo_Y1 = y1; Geo_X2 = x2; Geo_Y2 = y2;
@@ -33,8 +36,6 @@ bool Crossing_In_Boxes(float x1, float y1, float x2, float y2, float x3, float y
     };
     return inside(x1, x2, cx) && inside(y1, y2, cy) && inside(x3, x4, cx) && inside(y3, y4, cy);
 }
-
-namespace {
 
 // Crossings a search keeps; once full, each further one overwrites the last.
 constexpr int Max_Candidates = 20;

@@ -29,11 +29,6 @@ void Tip_Align_Run2();
 // writes Len_A, Len_B (mouse to the first and last point of path 2), Hit_Found, Found_X/Y, the
 // moved end of path 2, Dist_Arg, Ext_X/Y, Line_Intersect's registers.
 void Tip_Align_1(float rank_x, float rank_y);
-// Whether the crossing of the lines through (x1,y1)-(x2,y2) and (x3,y3)-(x4,y4) (Line_Intersect,
-// left in Cross_X/Y) lies, snapped to the grid (cx, cy), in both segments' grid boxes.
-// Writes Geo_X1..Geo_Y4 and what Line_Intersect writes.
-bool Crossing_In_Boxes(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& cx,
-                       float& cy);
 // Corner candidate of the point capture: where the segment being drawn (Pt_X1/Y1 -> Pt_X2/Y2),
 // extended 5,000,000 units beyond P2, meets the line under the mouse (Pick_Line3). Hit_Found
 // -1 with the meeting point in Geo_RX/RY and its distance from the mouse in Len_C(0); otherwise
