@@ -25,10 +25,7 @@ float Divisor(float length) { return length == 0 ? 1.0f : length; }
 
 // Sum of the segment lengths of trace polyline `trace`.
 double Trace_Length(int trace) {
-    double sum = 0;
-    for (int p = 1; p < Off_Count[trace]; ++p)
-        sum += kernel::Dist(Off_X[trace][p], Off_Y[trace][p], Off_X[trace][p + 1], Off_Y[trace][p + 1]);
-    return sum;
+    return kernel::Chain_Length(Off_X[trace], Off_Y[trace], Off_Count[trace]);
 }
 
 // The segment of trace polyline 1 nearest to the mouse (the first on equal distances).

@@ -298,9 +298,7 @@ void Pick_Line4() {
     // The length of the hit line along its stored points; a curve's preparation replaces it
     // by the length of the evaluated curve.
     const Element e = Hit_Element();
-    double length = 0.0;
-    for (int k = 1; k <= e.n - 1; ++k) length += kernel::Dist(e.x[k], e.y[k], e.x[k + 1], e.y[k + 1]);
-    Len_Result = length;
+    Len_Result = kernel::Chain_Length(e.x, e.y, e.n);
     Prepare_Hit(true);
     Orient_Hit(false);
 }

@@ -110,10 +110,7 @@ Spline_Outcome Spline_Evaluate() {
     Curve_Y[Curve_Count] = Ctrl_Y[n];
 
     if (Curve_Len_Req == 1) {
-        double total = 0.0;
-        for (int i = 1; i <= Curve_Count - 1; ++i)
-            total += kernel::Dist(Curve_X[i], Curve_Y[i], Curve_X[i + 1], Curve_Y[i + 1]);
-        Len_Result = total;
+        Len_Result = kernel::Chain_Length(Curve_X, Curve_Y, Curve_Count);
         return Spline_Outcome::Length;
     }
     return Spline_Outcome::Curve;
