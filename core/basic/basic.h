@@ -113,6 +113,9 @@ std::string From_CP932(std::string_view cp932);
 // to a valid sequence (stray, overlong, surrogate, cut short) becomes U+FFFD.
 std::string From_UTF8(std::string_view bytes);
 
+// The UTF-8 form of one code point (1 to 4 bytes).
+std::string Utf8_Of(char32_t code);
+
 // Length in bytes of the text's CP932 form (LenB of the system code page).
 int LenB(std::string_view utf8);
 

@@ -476,16 +476,7 @@ std::string Unicode_Escapes(const std::string& line) {
         }
         if (!hex || code == 0 || (code >= 0xD800 && code <= 0xDFFF)) continue;
         out.append(line, from, at - from);
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        out += basic::Utf8_Of(code);
         from = at + 7;
     }
     if (from == 0) return line;

@@ -9,32 +9,8 @@
 
 namespace fontconv {
 
-namespace {
-
-std::string Utf8_Of(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-}  // namespace
-
 bool Code_Of(char32_t character, Char_Code& out) {
-    const std::string utf8 = Utf8_Of(character);
+    const std::string utf8 = basic::Utf8_Of(character);
     const std::string bytes = basic::To_CP932(utf8);
     if (bytes == "?" && character != U'?') return false;
     if (bytes.size() == 1) {
@@ -55,7 +31,8 @@ std::map<std::int16_t, std::string> Font_Records(const Lff_Font& font) {
         for (const auto& [character, lines] : font.glyphs) {
             Char_Code code;
             if (!Code_Of(character, code)) continue;
-            const bool exact = basic::From_CP932(basic::To_CP932(Utf8_Of(character))) == Utf8_Of(character);
+            const std::string utf8 = basic::Utf8_Of(character);
+            const bool exact = basic::From_CP932(basic::To_CP932(utf8)) == utf8;
             if (exact != exact_pass || records.contains(code.code)) continue;
             records[code.code] = Glyph_Text(lines, !code.half_width);
         }

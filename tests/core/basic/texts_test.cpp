@@ -116,6 +116,17 @@ TEST(UTF8, ValidSequencesStayAndEveryBrokenByteIsAReplacement) {
     for (const auto& c : cases) EXPECT_EQ(basic::From_UTF8(c.bytes), c.text) << c.name;
 }
 
+TEST(UTF8, EachCodePointTakesOneToFourBytes) {
+    const struct {
+        char32_t code;
+        std::string bytes;
+    } cases[] = {
+        {U'A', "A"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {0x7FF, "\xDF\xBF"}, {0x800, "\xE0\xA0\x80"},
+        {U'型', "型"}, {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x1F600, "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(basic::Utf8_Of(c.code), c.bytes) << static_cast<unsigned>(c.code);
+}
+
 TEST(Text_Lines, EveryLineEndReadsAlike) {
     struct Case {
         const char* name;
