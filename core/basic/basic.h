@@ -33,6 +33,10 @@ struct Type_Mismatch : std::runtime_error {
 // a Double ("1E400", or a literal past 32 bits) raises Overflow, as in the original.
 double Val(std::string_view text);
 
+// The value of a digit of any radix up to 16 ("0".."9", "a".."f", "A".."F"); 99 for any other
+// character.
+int Digit_Value(char c);
+
 // Strict conversion of a whole text to a number: blanks and tabs around it, an optional sign,
 // digits with "," thousands separators before the point, an optional point (a trailing point
 // is fine: "1,234." -> 1234; a point alone is 0), an optional exponent, or "&H"/"&O" as for

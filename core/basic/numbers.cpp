@@ -7,17 +7,18 @@
 #include <string>
 
 namespace basic {
-namespace {
-
-bool Is_Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 int Digit_Value(char c) {
-    if (Is_Digit(c)) return c - '0';
+    if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 99;
 }
+
+namespace {
+
+bool Is_Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading "&H" (hex), "&O" or "&" (octal) literal of `s`, which starts with "&". A value that
 // fits 16 bits is taken as a signed Integer, one that fits 32 bits as a signed Long ("&HFFFF" is

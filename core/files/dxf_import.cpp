@@ -453,13 +453,6 @@ bool UTF8_Format(const std::vector<std::string>& lines) {
     return false;
 }
 
-int Hex_Digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // Older formats write a character outside their code page as "\U+XXXX" (four hex digits):
 // each becomes that character.
 std::string Unicode_Escapes(const std::string& line) {
@@ -470,9 +463,9 @@ std::string Unicode_Escapes(const std::string& line) {
         unsigned code = 0;
         bool hex = true;
         for (std::size_t k = at + 3; k < at + 7; ++k) {
-            const int digit = Hex_Digit(line[k]);
-            hex = hex && digit >= 0;
-            code = code * 16 + static_cast<unsigned>(std::max(digit, 0));
+            const int digit = basic::Digit_Value(line[k]);
+            hex = hex && digit < 16;
+            code = code * 16 + static_cast<unsigned>(hex ? digit : 0);
         }
         if (!hex || code == 0 || (code >= 0xD800 && code <= 0xDFFF)) continue;
         out.append(line, from, at - from);
