@@ -201,20 +201,7 @@ void Item_Curves_Rebuild() {
         if (i > Max_Rebuilt_Items) return;
         const int npts = Item_Npts[a][i] > Point_Capacity ? Point_Capacity : Item_Npts[a][i];
         if (Item_Attr[a][i][3] != 0) {
-            for (int j = 1; j <= npts; ++j) {
-                Ctrl_X[j - 1] = Item_X[a][i][j];
-                Ctrl_Y[j - 1] = Item_Y[a][i][j];
-            }
-            Ctrl_Count = static_cast<std::int16_t>(npts - 1);
-            Curve_Len_Req = 1;
-            Spline_Evaluate();
-            Curve_Len_Req = 0;
-            Curve_Length();
-            Off_Count[i] = Curve_Count;
-            for (int j = 1; j <= Curve_Count; ++j) {
-                Off_X[i][j] = Curve_X[j];
-                Off_Y[i][j] = Curve_Y[j];
-            }
+            Curve_Into_Trace(Item_X[a][i], Item_Y[a][i], npts, i);
             Item_Curve_Npts[a][i] = Curve_Count;
         } else {
             Off_Count[i] = static_cast<std::int16_t>(npts);

@@ -154,11 +154,12 @@ void Spline_Of_Points(const float* xs, const float* ys, int n) {
     Draw_Target.clear();
 }
 
-void Trace_To_Curve(int from, int to) {
-    const int n = Off_Count[from];
+void Trace_To_Curve(int from, int to) { Curve_Into_Trace(Off_X[from], Off_Y[from], Off_Count[from], to); }
+
+void Curve_Into_Trace(const float* xs, const float* ys, int n, int to) {
     for (int k = 1; k <= n; ++k) {
-        Ctrl_X[k - 1] = Off_X[from][k];
-        Ctrl_Y[k - 1] = Off_Y[from][k];
+        Ctrl_X[k - 1] = xs[k];
+        Ctrl_Y[k - 1] = ys[k];
     }
     Ctrl_Count = static_cast<std::int16_t>(n - 1);
     Curve_Len_Req = 1;

@@ -34,3 +34,6 @@ void Curve_Length();
 // Reads Off_Count/Off_X/Off_Y(from); writes Off_Count/Off_X/Off_Y(to), Ctrl_Count, Ctrl_X/Y,
 // the curve buffer, Len_Result and what Spline_Evaluate and Curve_Length write.
 void Trace_To_Curve(int from, int to);
+// The same from points 1..n of a point list (an item's, a trace's); xs/ys may be trace `to`.
+// Reads xs/ys 1..n; writes what Trace_To_Curve writes.
+void Curve_Into_Trace(const float* xs, const float* ys, int n, int to);
