@@ -24,10 +24,8 @@ LABELS = {424: "前身頃", 483: "袖"}
 
 def line_bytes(i):
     """Line i: a zigzag of 20 points 1,000 units apart, which the clean-up at close keeps."""
-    out = struct.pack("<hhhhhhh", 15, 0, 0, 0, 0, 0, 0) + struct.pack("<h", LINE_POINTS)
-    for p in range(LINE_POINTS):
-        out += struct.pack("<ff", 1000.0 * p, 5000.0 * (i % 100) + 700.0 * (p % 2))
-    return out + struct.pack("<f", float(i)) + e2e.record("line %d" % i)[:50]
+    points = [(1000.0 * p, 5000.0 * (i % 100) + 700.0 * (p % 2)) for p in range(LINE_POINTS)]
+    return e2e.line_record(points, float(i), "line %d" % i)
 
 
 def backup_bytes():
@@ -35,10 +33,7 @@ def backup_bytes():
     out = bytearray(e2e.record("/home/user/marker.tca"))
     for r in range(e2e.HEADER_LAST + 1):
         out += e2e.record("P-77" if r == 2 else "")
-    out += struct.pack("<hh", 1, 4)
-    frame = [(0, 0), (0, 821000), (1169000, 821000), (1169000, 0), (0, 0)]
-    for i in range(4):
-        out += struct.pack("<hhhhh", 0, 0, 0, 0, 2) + struct.pack("<ffff", *frame[i], *frame[i + 1])
+    out += e2e.frame_layer_start()
     out += struct.pack("<h", BACKUP_LINES)
     starts = []
     for i in range(BACKUP_LINES):

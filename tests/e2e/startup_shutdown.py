@@ -26,22 +26,33 @@ def record(text):
     return data + b" " * (RECORD - len(data))
 
 
+def frame_layer_start():
+    """One layer, then its four items: the sides of the A-size paper frame."""
+    out = struct.pack("<hh", 1, 4)
+    frame = [(0, 0), (0, 821000), (1169000, 821000), (1169000, 0), (0, 0)]
+    for i in range(4):
+        out += struct.pack("<hhhhh", 0, 0, 0, 0, 2) + struct.pack("<ffff", *frame[i], *frame[i + 1])
+    return out
+
+
+def line_record(points, group, name):
+    """A white line record: attributes, the points [(x, y) ...], the group value, the name."""
+    out = struct.pack("<hhhhhhh", 15, 0, 0, 0, 0, 0, 0) + struct.pack("<h", len(points))
+    for x, y in points:
+        out += struct.pack("<ff", x, y)
+    return out + struct.pack("<f", group) + record(name)[:50]
+
+
 def drawing_bytes(path):
     """A version-5 drawing: the paper frame as items 1..4 and the two lines."""
     out = bytearray()
     out += record(path) + record("5")
     for _ in range(2, HEADER_LAST + 1):
         out += record("")
-    out += struct.pack("<hh", 1, 4)
-    frame = [(0, 0), (0, 821000), (1169000, 821000), (1169000, 0), (0, 0)]
-    for i in range(4):
-        out += struct.pack("<hhhhh", 0, 0, 0, 0, 2)
-        out += struct.pack("<ffff", *frame[i], *frame[i + 1])
+    out += frame_layer_start()
     out += struct.pack("<h", len(LINES))
     for x1, y1, x2, y2 in LINES:
-        out += struct.pack("<hhhhhhh", 15, 0, 0, 0, 0, 0, 0)
-        out += struct.pack("<h", 2) + struct.pack("<ffff", x1, y1, x2, y2)
-        out += struct.pack("<f", 1234515.0) + record("")[:50]
+        out += line_record([(x1, y1), (x2, y2)], 1234515.0, "")
     out += struct.pack("<h", -1)
     return bytes(out)
 
