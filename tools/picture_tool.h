@@ -2,6 +2,8 @@
 #pragma once
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "core/basic/paths.h"
 #include "platform/platform.h"
@@ -17,4 +19,13 @@ inline bool Picture_Tool_Start(int argc, char** argv, const char* name) {
     basic::Folder_Create("temp");
     platform::Init_Application(argc, argv);
     return true;
+}
+
+// Writes `picture` to `file`, a path in the program folder (JPEG or BMP by the name's ending);
+// on failure says so on stderr and returns false.
+inline bool Picture_Tool_Save(const platform::Picture& picture, std::string_view file) {
+    const std::string path = basic::Resolve_Path(file).string();
+    if (platform::SavePicture(picture, path)) return true;
+    std::cerr << "could not write " << path << "\n";
+    return false;
 }

@@ -5,10 +5,7 @@
 //
 // Usage: draw_help_pictures <program folder>
 #include <initializer_list>
-#include <iostream>
-#include <string>
 
-#include "core/basic/paths.h"
 #include "platform/platform.h"
 #include "tools/picture_tool.h"
 
@@ -86,10 +83,5 @@ int main(int argc, char** argv) {
     if (!Picture_Tool_Start(argc, argv, "draw_help_pictures")) return 2;
     Help_Canvas canvas;
     Dart_Help(canvas.pic);
-    const std::string file = basic::Resolve_Path("temp/dart_help.bmp").string();
-    if (!platform::SavePicture(canvas.pic.Image(), file)) {
-        std::cerr << "could not write " << file << "\n";
-        return 1;
-    }
-    return 0;
+    return Picture_Tool_Save(canvas.pic.Image(), "temp/dart_help.bmp") ? 0 : 1;
 }

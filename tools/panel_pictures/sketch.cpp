@@ -1,10 +1,8 @@
 #include "tools/panel_pictures/sketch.h"
 
 #include <cmath>
-#include <iostream>
-#include <string>
 
-#include "core/basic/paths.h"
+#include "tools/picture_tool.h"
 
 namespace sketch {
 
@@ -48,12 +46,7 @@ int Sketch::Inside_Height(float width, float height) {
     return static_cast<int>(std::lround(probe.ScaleHeight()));
 }
 
-bool Sketch::Save(std::string_view file) {
-    const std::string path = basic::Resolve_Path(file).string();
-    if (platform::SavePicture(pic.Image(), path)) return true;
-    std::cerr << "could not write " << path << "\n";
-    return false;
-}
+bool Sketch::Save(std::string_view file) { return Picture_Tool_Save(pic.Image(), file); }
 
 void Button_Cell(platform::PictureBox& pic, const Rect& r) {
     pic.Line(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
