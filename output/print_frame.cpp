@@ -29,12 +29,8 @@ const basic::Shared_State_Reset marks_reset{&Reset_Marks};
 
 // An entry's leading number; a number too large for a single is 0, as is a text without one.
 float Entry_Number(int entry) {
-    try {
-        const float value = static_cast<float>(basic::Val(Options[entry]));
-        return std::isfinite(value) ? value : 0.0f;
-    } catch (const basic::Overflow&) {
-        return 0.0f;
-    }
+    const auto value = static_cast<float>(basic::Val_Or(Options[entry], 0));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 }  // namespace

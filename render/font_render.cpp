@@ -68,11 +68,7 @@ void Layout_Digits() {
         Glyph_Strokes();
     }
     Work_Val = 10000 / Units_Per_Cm;
-    double typed = 0;
-    try {
-        typed = basic::Val(Drafting().Text("Text5"));
-    } catch (const basic::Overflow&) {
-    }
+    const double typed = basic::Val_Or(Drafting().Text("Text5"), 0);
     Text_Size = static_cast<float>(typed * 0.1 * Work_Val);
     Text_Width = Digit_Advance / Work_Val * static_cast<float>(Text_Len) * Text_Size;
 }

@@ -32,6 +32,8 @@ struct Type_Mismatch : std::runtime_error {
 // Integer ("&HFFFF" -> -1), those that fit 32 bits as a signed Long. A number past the range of
 // a Double ("1E400", or a literal past 32 bits) raises Overflow, as in the original.
 double Val(std::string_view text);
+// Val for a text whose overflow is no error: `fallback` when Val raises Overflow.
+double Val_Or(std::string_view text, double fallback);
 
 // The value of a digit of any radix up to 16 ("0".."9", "a".."f", "A".."F"); 99 for any other
 // character.

@@ -120,6 +120,14 @@ double Val(std::string_view text) {
     return Decimal_Literal(s, false, end, any);
 }
 
+double Val_Or(std::string_view text, double fallback) {
+    try {
+        return Val(text);
+    } catch (const Overflow&) {
+        return fallback;
+    }
+}
+
 double CDbl(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) throw Type_Mismatch();

@@ -84,6 +84,9 @@ TEST(Val, OutOfRangeIsOverflow) {
     EXPECT_THROW(basic::Val("1E400"), basic::Overflow);
     EXPECT_THROW(basic::Val("&H100000000"), basic::Overflow);
     EXPECT_DOUBLE_EQ(basic::Val("1E-400"), 0.0);
+    EXPECT_DOUBLE_EQ(basic::Val_Or("1E400", -7), -7);
+    EXPECT_DOUBLE_EQ(basic::Val_Or("&H100000000", 0), 0);
+    EXPECT_DOUBLE_EQ(basic::Val_Or(" 12abc", -7), 12);
 }
 
 TEST(CDbl, WholeTextMustBeANumber) {
