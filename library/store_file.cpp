@@ -10,6 +10,7 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/spline.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "render/canvas.h"
@@ -250,17 +251,12 @@ void Store_Draw() {
     for (int k = 1; k <= Store_Count; ++k) {
         const int row = (k - 1) / 25 + 1;
         const int column = k - 25 * (row - 1);
-        float min_x = 1e8f, min_y = 1e8f, max_x = -1e8f, max_y = -1e8f;
+        Extents box;
         for (int l = 1; l <= Store_Lines[k]; ++l)
-            for (int p = 1; p <= Store_Npts[k][l]; ++p) {
-                min_x = std::min(min_x, Store_X[k][l][p]);
-                max_x = std::max(max_x, Store_X[k][l][p]);
-                min_y = std::min(min_y, Store_Y[k][l][p]);
-                max_y = std::max(max_y, Store_Y[k][l][p]);
-            }
-        if (max_x < min_x) continue;  // no points: nothing to draw
-        const float w = max_x - min_x;
-        const float h = max_y - min_y;
+            for (int p = 1; p <= Store_Npts[k][l]; ++p) box.Add(Store_X[k][l][p], Store_Y[k][l][p]);
+        if (box.Empty()) continue;  // no points: nothing to draw
+        const float w = box.max_x - box.min_x;
+        const float h = box.max_y - box.min_y;
         // A figure without extent cannot be scaled: the drawing ends at it.
         if (!(std::max(w, h) > 0)) return;
         const float s = w >= h ? 0.8f / w : 0.8f / h;

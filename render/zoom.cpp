@@ -125,8 +125,8 @@ bool View_Recentre_If_Lost(float left, float top, float right, float bottom) {
     // The lines are the drawing; the paper frame stands in while there are none.
     Extents box;
     For_Drawn_Layers([&](int layer) { box.Add_Lines(layer); });
-    if (box.max_x < box.min_x) For_Drawn_Layers([&](int layer) { box.Add_Items(layer); });
-    if (box.max_x < box.min_x || !(View_Scale > 0)) return false;
+    if (box.Empty()) For_Drawn_Layers([&](int layer) { box.Add_Items(layer); });
+    if (box.Empty() || !(View_Scale > 0)) return false;
     const float x1 = (box.min_x + View_OffX) * View_Scale, x2 = (box.max_x + View_OffX) * View_Scale;
     const float y1 = (box.min_y + View_OffY) * View_Scale, y2 = (box.max_y + View_OffY) * View_Scale;
     if (x2 >= left && x1 <= right && y2 >= top && y1 <= bottom) return false;
