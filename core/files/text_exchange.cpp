@@ -28,14 +28,11 @@ public:
         if (At_End()) throw Bad_Record{};
         return lines_[next_++];
     }
+    // A number past the range of a single (or of a double) makes the record bad.
     float Single() {
-        try {
-            const double value = basic::Val(Line());
-            if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw Bad_Record{};
-            return basic::Sng(value);
-        } catch (const basic::Overflow&) {
-            throw Bad_Record{};
-        }
+        const double value = basic::Val_Or(Line(), std::numeric_limits<double>::infinity());
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw Bad_Record{};
+        return basic::Sng(value);
     }
     std::int16_t Integer() { return Integer_Of(Line()); }
     static std::int16_t Integer_Of(const std::string& text) {
