@@ -281,11 +281,7 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
         Menu_Kind = 1;
         Menu_main();
     }
-    if (row >= 4 && row <= 11 && Opt_Flags == -1) {
-        Geo_X0 = static_cast<float>(Cursor_X);
-        Geo_Y0 = static_cast<float>(Cursor_Y);
-        Cursor_To_Canvas();
-    }
+    if (row >= 4 && row <= 11) Pointer_Return();
 }
 
 void Form2::Pic_DXF_MouseUp(int, int, float, float) { Pic_DXF.Cls(); }

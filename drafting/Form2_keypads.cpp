@@ -175,11 +175,7 @@ void Form2::Strip_Key_Press(platform::PictureBox& pad, float X, float Y) {
                 Text1.ForeColor(Palette_Colour(15));
                 info.Text(Msg_Table[Msg_Subtract_Off]);
             }
-            if (Opt_Flags == -1) {
-                Geo_X0 = static_cast<float>(Cursor_X);
-                Geo_Y0 = static_cast<float>(Cursor_Y);
-                Cursor_To_Canvas();
-            }
+            Pointer_Return();
             break;
         case Strip_Quit:
             Quit_Program();

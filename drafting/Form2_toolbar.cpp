@@ -86,14 +86,6 @@ void Unhighlight_Selection() {
     Disp_Sel();
 }
 
-// Settings entry 32: the pointer back where the canvas was last pressed.
-void Cursor_Step() {
-    if (Opt_Flags == 0) return;
-    Geo_X0 = static_cast<float>(Cursor_X);
-    Geo_Y0 = static_cast<float>(Cursor_Y);
-    Cursor_To_Canvas();
-}
-
 bool View_Strip_On() { return basic::Val(Options[34]) == 1; }
 
 }  // namespace
@@ -228,7 +220,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Tool_Mode = Mode_Pick;
         Sel_Method = 3;
         Copy_Mode = 0;
-        Cursor_Step();
+        Pointer_Return();
         break;
     case 12:
         info.Text(Msg_Table[300]);
@@ -236,7 +228,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Copy_Mode = 0;
         Focus_Canvas();
         Tool_Mode = Mode_Colour_Pick;
-        Cursor_Step();
+        Pointer_Return();
         break;
     case 13:
         info.Text(Msg_Table[341]);
@@ -327,7 +319,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Tool_Mode = Measuring[cell - First_Measuring_Cell].mode;
         Cmd_Name = "測定グループ";
         Menu_State = "Menu出てません";
-        Cursor_Step();
+        Pointer_Return();
         break;
     }
 }

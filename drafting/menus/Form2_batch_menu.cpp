@@ -26,6 +26,7 @@
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
 #include "drafting/menus/text_align.h"
+#include "drafting/pad_press.h"
 #include "platform/picture.h"
 #include "output/out_line.h"
 #include "render/canvas.h"
@@ -43,14 +44,6 @@ bool Selection_On_Layer() { return Cur_Layer > 0 && Sel_Count > 0; }
 bool Two_Selected() { return Sel_Count > 1; }
 
 void Empty_Text1() { Form2().Text1.Text(""); }
-
-// Puts the pointer back where the canvas was last pressed (settings entry 32).
-void Pointer_Return() {
-    if (Opt_Flags == 0) return;
-    Geo_X0 = static_cast<float>(Cursor_X);
-    Geo_Y0 = static_cast<float>(Cursor_Y);
-    Cursor_To_Canvas();
-}
 
 struct Batch_Row {
     int row;

@@ -15,6 +15,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
+#include "drafting/pad_press.h"
 #include "garment/F生地.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -166,11 +167,7 @@ void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
     }
     if (cell <= 2) return;
     Redraw_All();
-    if (armed && Opt_Flags != 0) {
-        Geo_X0 = static_cast<float>(Cursor_X);
-        Geo_Y0 = static_cast<float>(Cursor_Y);
-        Cursor_To_Canvas();
-    }
+    if (armed) Pointer_Return();
     Text1.Text("");
     Focus_Canvas();
 }
