@@ -115,13 +115,9 @@ const Batch_Row Arming_Rows[] = {
 
 // Rows whose target comes later: they show the notice with their caption and arm nothing.
 // The row that builds its target moves here into Arming_Rows or its own step.
-struct Later_Row {
-    int row;
-    const char* caption;
-};
-const Later_Row Later_Rows[] = {
-    {35, "テーラー衿"},     // the tailored-collar window
-    {37, "PLOT (RS232C)"},  // the serial plotter's range pick (mode 96)
+const int Later_Rows[] = {
+    35,  // the tailored-collar window
+    37,  // the serial plotter's range pick (mode 96)
 };
 
 const std::string Import_Guidance =
@@ -316,7 +312,7 @@ void Print_Gather() {
             Line_X[0][line][p] = Line_X[1][line][p];
             Line_Y[0][line][p] = Line_Y[1][line][p];
         }
-    Not_Ready_Notice("印   刷");  // the print panel and its paper layout come later
+    Not_Ready_Notice(Menu_Text[3]);  // the print panel and its paper layout come later
     Cursor_Default();
 }
 
@@ -360,7 +356,7 @@ void Top_Collar() {
         Info_Msg();
         return;
     }
-    Not_Ready_Notice("表　衿");  // the collar-drafting window comes later
+    Not_Ready_Notice(Menu_Text[34]);  // the collar-drafting window comes later
 }
 
 void Batch_Row_Run(class Form2& form, int row) {
@@ -385,8 +381,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     }
     for (const Batch_Row& r : Arming_Rows)
         if (r.row == row) Arm(r);
-    for (const Later_Row& r : Later_Rows)
-        if (r.row == row) Not_Ready_Notice(r.caption);
+    if (std::ranges::find(Later_Rows, row) != std::end(Later_Rows)) Not_Ready_Notice(Menu_Text[row]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/menus.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -106,5 +107,5 @@ void Batch_Collar_Store() {
         return;
     }
     // Storing into the collar box comes with the collar box's own window.
-    Not_Ready_Notice("衿登録");
+    Not_Ready_Notice(Menu_Text[33]);
 }
