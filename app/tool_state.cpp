@@ -2,9 +2,11 @@
 
 #include "app/drafting_link.h"
 #include "app/menus.h"
+#include "app/messages.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/sheet.h"
@@ -45,6 +47,7 @@ constexpr Rgb White{255, 255, 255};    // palette colour 15
 constexpr Rgb Black{0, 0, 0};          // palette colour 0
 constexpr Rgb Guidance_Grey{64, 64, 64};
 constexpr double Off_Screen = -100000000.0;
+constexpr int Msg_Nothing_Drawn = 10;
 
 // The registers as the program starts: no command, nothing tracked.
 void Reset_Tool_State() {
@@ -181,6 +184,13 @@ void Info_Msg() {
 void Not_Ready_Notice(std::string_view caption) {
     Msg_Text = "        < " + basic::Trim(caption) + " >    この機能はまだ組み込まれていません。";
     Info_Msg();
+}
+
+bool Nothing_Drawn(std::string_view title) {
+    if (Line_Count[1] >= 1) return false;
+    Msg_Text = std::string(title) + Msg_Table[Msg_Nothing_Drawn];
+    Info_Msg();
+    return true;
 }
 
 void Info_Hilite() { Drafting().Set_BackColor("info", Guidance_Grey); }

@@ -69,6 +69,10 @@ void Info_Msg();
 // "        < " + the entry's trimmed caption + " >    この機能はまだ組み込まれていません。" through
 // Info_Msg and arms nothing. Writes Msg_Text and what Info_Msg writes.
 void Not_Ready_Notice(std::string_view caption);
+// A step that needs a drawing refuses on an empty one (no line on layer 1): `title` followed
+// by message entry 10 through Info_Msg. True when it refused. Reads Line_Count, Msg_Table;
+// writes Msg_Text and what Info_Msg writes.
+bool Nothing_Drawn(std::string_view title);
 // Gives the guidance box its normal dark-grey background. Writes Form2.info.
 void Info_Hilite();
 // Runs the drafting window's right-click finisher, as a right click on the canvas does.

@@ -33,7 +33,6 @@ namespace {
 constexpr float Off_Screen_Left = -100000000.0f;
 constexpr int Undo_First_Step_Back = 4;    // cell 17 refuses at ring positions below
 constexpr int Undo_Last_Step_Forward = 120;
-constexpr int Msg_Nothing_Drawn = 10;
 constexpr int First_Measuring_Cell = 25;
 
 // The tooltips of cells 1..32: a text, or a message entry read when shown.
@@ -68,14 +67,6 @@ int Toolbar_Cell(float X, float Y) {
     int row = static_cast<int>(basic::Int(Y));
     if (row > 7) row = 0;
     return static_cast<int>(basic::Int(X)) + 1 + 4 * row;
-}
-
-// Refuses on an empty drawing: the cell's title and message 10 on light red.
-bool Nothing_Drawn(const std::string& title) {
-    if (Line_Count[1] >= 1) return false;
-    Msg_Text = title + Msg_Table[Msg_Nothing_Drawn];
-    Info_Msg();
-    return true;
 }
 
 // The selection and the running command's lines lose their highlight.

@@ -173,14 +173,11 @@ void Form2::ショートカット_Click(int Index) {
             Selection_Drop();
             Cmd_Name.clear();
             Cmd_Reset();
-            if (Line_Count[1] == 0) {
-                Msg_Text = (Index == 6520 ? "        < 前画面 >" : "        < 先画面 >") + Msg_Table[10];
-                Info_Msg();
-            } else if (Index == 6520) {
+            if (Nothing_Drawn(Index == 6520 ? "        < 前画面 >" : "        < 先画面 >")) break;
+            if (Index == 6520)
                 View_Prev();
-            } else {
+            else
                 View_Prev_Clear();
-            }
             break;
         case 6560:
             Menu_Kind = 3;

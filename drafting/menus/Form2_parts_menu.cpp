@@ -104,7 +104,6 @@ const Tool_Menu_Row Seam_Row = Later(11);
 
 constexpr int Cell_Parts_Auto = 12;
 constexpr int Cell_Close = 13;
-constexpr int Msg_Nothing_Drawn = 10;
 constexpr int Msg_Parts_Auto = 323;
 
 // Cell 12: every part of the drawing gets its own group code; the box tool then frames the
@@ -114,11 +113,7 @@ bool Parts_Auto() {
     Parts_Auto_Group();
     Undo_Push();
     Parts_View = -1;
-    if (Line_Count[1] < 1) {
-        Msg_Text = "    < パーツ化 >" + Msg_Table[Msg_Nothing_Drawn];
-        Info_Msg();
-        return false;
-    }
+    if (Nothing_Drawn("    < パーツ化 >")) return false;
     Menu_State = "Menu出てます";
     Form2().info.Text(Msg_Table[Msg_Parts_Auto]);
     Sel_Count = 0;
