@@ -9,6 +9,7 @@
 #include "core/model/tables.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
+#include "render/line_render.h"
 #include "render/sheet.h"
 
 Tool_Mode_Id Tool_Mode;
@@ -168,6 +169,15 @@ void Cmd_Reset() {
     Draw_Ref_Frame();
     Draw_Colour = 9;
     Draw_Work_Poly();
+}
+
+void Selection_Drop() {
+    if (Sel_Count > 0) {
+        Draw_Colour = Base_Colour;
+        Disp_Work_Lines();
+        Disp_Sel();
+    }
+    Sel_Count = 0;
 }
 
 void Input_Clear() {

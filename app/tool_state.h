@@ -60,6 +60,10 @@ constexpr float Band_None = 9999;
 // Reads Menu_Edit, Menu_Items; writes the registers above, the box and point registers, the
 // drafting window's menu, panels, entry and guidance boxes, the work polyline, Draw_Colour (9).
 void Cmd_Reset();
+// The selection and the running command's lines lose their highlight and the selection is
+// emptied. Reads Sel_List, Base_Colour; writes Draw_Colour (when something was selected),
+// Sel_Count (0).
+void Selection_Drop();
 // Empties the entry boxes Text1, Text2, Text度分秒, Text_線長 and Text_角度.
 void Input_Clear();
 // Shows Msg_Text in the guidance box on light red. Reads Msg_Text, Draw_Colour; writes

@@ -31,8 +31,6 @@
 namespace {
 
 constexpr float Off_Screen_Left = -100000000.0f;
-constexpr int Undo_First_Step_Back = 4;    // cell 17 refuses at ring positions below
-constexpr int Undo_Last_Step_Forward = 120;
 constexpr int First_Measuring_Cell = 25;
 
 // The tooltips of cells 1..32: a text, or a message entry read when shown.
@@ -67,14 +65,6 @@ int Toolbar_Cell(float X, float Y) {
     int row = static_cast<int>(basic::Int(Y));
     if (row > 7) row = 0;
     return static_cast<int>(basic::Int(X)) + 1 + 4 * row;
-}
-
-// The selection and the running command's lines lose their highlight.
-void Unhighlight_Selection() {
-    if (Sel_Count <= 0) return;
-    Draw_Colour = Base_Colour;
-    Disp_Work_Lines();
-    Disp_Sel();
 }
 
 bool View_Strip_On() { return basic::Val(Options[34]) == 1; }
@@ -124,10 +114,9 @@ void Form2::Toolbar_Stamps() {
 void Form2::Toolbar_Range(int method, int entry) {
     if (Nothing_Drawn("    < 一括処理 >")) return;
     Cmd_Reset();
-    Unhighlight_Selection();
+    Selection_Drop();
     Menu_State = "ボタン_pack";
     info.Text(Msg_Table[entry]);
-    Sel_Count = 0;
     Tool_Mode = Mode_Box_Select;
     if (method == 1) Draw_Colour = 0;
     Sel_Method = static_cast<std::int16_t>(method);
@@ -264,14 +253,12 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         break;
     case 17:
     case 18:
-        Unhighlight_Selection();
-        Sel_Count = 0;
-        if (cell == 17 && Undo_Pos >= Undo_First_Step_Back)
+        // Each step refuses with its own guidance at the end of the ring.
+        Selection_Drop();
+        if (cell == 17)
             Undo_Back();
-        else if (cell == 18 && Undo_Pos <= Undo_Last_Step_Forward)
-            Undo_Forward();
         else
-            info.Text(cell == 17 ? "        < 戻る >" + Msg_Table[101] : "        < 進む >" + Msg_Table[102]);
+            Undo_Forward();
         break;
     case 19: Toolbar_Text_Panel(); break;
     case 20:

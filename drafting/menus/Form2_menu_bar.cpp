@@ -47,16 +47,6 @@ void Tool_Entry_Start() {
     if (Cursor_Y == 0) Cursor_Y = static_cast<std::int32_t>(basic::Int(0.4 * Screen_H));
 }
 
-// The selection loses its highlight and is emptied (undo, redo, previous and next view).
-void Selection_Drop() {
-    if (Sel_Count > 0) {
-        Draw_Colour = Base_Colour;
-        Disp_Work_Lines();
-        Disp_Sel();
-    }
-    Sel_Count = 0;
-}
-
 }  // namespace
 
 void Form2::m1_Click(int Index) {
