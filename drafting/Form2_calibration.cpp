@@ -12,6 +12,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/pad_press.h"
 #include "platform/dialogs.h"
 #include "render/view.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int Grid_Columns = 5;
 constexpr int Grid_Last_Row = 9;       // a press below row 9 counts as row 0
 constexpr int Refit_Below_Cell = 30;   // the wheel cells 32, 34 and 38 do not refit
-constexpr int Outline_Width = 2;
+constexpr int Outline_Colour = 0;   // black
 
 // The arrow grid, five cells across: row 0 the scale factor "Big" (outer cells coarse, inner
 // fine), the cross around cell 13 the two placement divisors, the cross around cell 33 the
@@ -68,12 +69,10 @@ void Form2::Pic_解像度_Paint() {
 
 void Form2::Pic_解像度_MouseDown(int, int, float X, float Y) {
     Menu_Panels_Hide();
-    const float column = basic::Int(X);
-    const float row = basic::Int(Y);
-    const int cell_row = row > Grid_Last_Row ? 0 : static_cast<int>(row);
-    const int cell = static_cast<int>(column) + 1 + Grid_Columns * cell_row;
-    Pic_解像度.DrawWidth(Outline_Width);
-    Pic_解像度.Line(column + 0.03f, row + 0.03f, column + 0.95f, row + 0.95f, platform::vbBlack, platform::Box);
+    const Pad_Cell pressed = Pad_Cell_At(X, Y);
+    const int cell_row = pressed.row > Grid_Last_Row ? 0 : pressed.row;
+    const int cell = pressed.column + 1 + Grid_Columns * cell_row;
+    Pad_Press_Mark(Pic_解像度, pressed, Outline_Colour);
 
     for (const Grid_Cell& g : Grid_Cells)
         if (g.cell == cell) Screen_Cal[g.value] = static_cast<float>(Screen_Cal[g.value] + g.change);

@@ -13,6 +13,7 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/pad_press.h"
 #include "platform/dialogs.h"
 #include "render/phrases.h"
 #include "render/view.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int Button_Columns = 7;
+constexpr int Frame_Colour = 0;   // black
 constexpr int Button_Rows = 2;
 constexpr int First_Tip_Entry = 360;       // the tip of button b is guidance entry 360 + b
 constexpr float Size_List_Height = 5900;   // twips
@@ -74,8 +76,7 @@ void Form2::Wire_Text_Panel() {
 
 void Form2::Disp_Box_Text() {
     Pic11.Cls();
-    Pic11.DrawWidth(2);
-    Pic11.Line(Geo_X0 + 0.03f, Geo_Y0 + 0.03f, Geo_X0 + 0.95f, Geo_Y0 + 0.95f, platform::vbBlack, platform::Box);
+    Pad_Press_Mark(Pic11, {static_cast<int>(Geo_X0), static_cast<int>(Geo_Y0)}, Frame_Colour);
 }
 
 void Form2::List_Scroll_To_New(platform::ListBox& list) {
