@@ -240,11 +240,9 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
         return;
     }
     Menu_Panels_Hide();
-    const float left = basic::Int(X);
-    const float top = basic::Int(Y);
-    Pic_DXF.DrawWidth(2);
-    Pic_DXF.Line(left + 0.01f, top + 0.01f, left + 0.98f, top + 0.98f, Palette_Colour(0), platform::Box);
-    const int row = static_cast<int>(top) + 1;
+    const Pad_Cell pressed = Pad_Cell_At(X, Y);
+    Palette_Press_Mark(Pic_DXF, pressed);
+    const int row = pressed.row + 1;
     info.Text(basic::CStr(static_cast<double>(row)));
 
     struct Mode_Row {

@@ -11,10 +11,22 @@ Pad_Cell Pad_Cell_At(float X, float Y) {
     return {static_cast<int>(basic::Int(X)), static_cast<int>(basic::Int(Y))};
 }
 
-void Pad_Press_Mark(platform::PictureBox& pad, Pad_Cell cell, int colour) {
+namespace {
+
+void Outline_Cell(platform::PictureBox& pad, Pad_Cell cell, int colour, float from, float to) {
     const auto c = static_cast<float>(cell.column), r = static_cast<float>(cell.row);
     pad.DrawWidth(2);
-    pad.Line(c + 0.03f, r + 0.03f, c + 0.95f, r + 0.95f, Palette_Colour(colour), platform::Box);
+    pad.Line(c + from, r + from, c + to, r + to, Palette_Colour(colour), platform::Box);
+}
+
+}  // namespace
+
+void Pad_Press_Mark(platform::PictureBox& pad, Pad_Cell cell, int colour) {
+    Outline_Cell(pad, cell, colour, 0.03f, 0.95f);
+}
+
+void Palette_Press_Mark(platform::PictureBox& palette, Pad_Cell cell) {
+    Outline_Cell(palette, cell, 0, 0.01f, 0.98f);
 }
 
 void Pointer_Return() {

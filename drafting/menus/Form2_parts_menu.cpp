@@ -136,10 +136,7 @@ void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
     Cmd_Reset();
     Menu_Panels_Hide();
     const int cell = Drawn_Menu_Row(Y);
-    const float left = basic::Int(X);
-    const float top = basic::Int(Y);
-    Pic_Pat.DrawWidth(2);
-    Pic_Pat.Line(left + 0.01f, top + 0.01f, left + 0.98f, top + 0.98f, Palette_Colour(0), platform::Box);
+    Palette_Press_Mark(Pic_Pat, Pad_Cell_At(X, Y));
     info.Text(basic::CStr(static_cast<double>(cell)));
 
     bool armed = true;
