@@ -165,17 +165,6 @@ void Close(class Form2& form) {
     form.Menu_main();
 }
 
-// Row 7: the selected lines removed between two undo snapshots.
-void Delete(class Form2& form) {
-    if (Sel_Count <= 0) return;
-    Undo_Push();
-    Sel_Delete();
-    Undo_Push();
-    Cmd_Reset();
-    Menu_Kind = 1;
-    form.Menu_main();
-}
-
 
 
 void Main_Menu_Back(class Form2& form) {
@@ -363,7 +352,7 @@ void Batch_Row_Run(class Form2& form, int row) {
     switch (row) {
     case 1:
     case 6: Close(form); return;
-    case 7: Delete(form); return;
+    case 7: Batch_Delete(); return;
     case 3: Print_Gather(); return;
     case 4: New_From_Selection(form); return;
     case 5: Batch_New_Range(); return;

@@ -7,11 +7,10 @@
 #include "app/messages.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
-#include "app/undo_steps.h"
-#include "commands/line_edit.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/batch_parts.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_registers.h"
 #include "platform/keys.h"
@@ -72,14 +71,7 @@ bool Moving_Lines() {
 
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
     // Delete or Backspace removes the selected lines, with a snapshot on either side.
-    if ((KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete) && Sel_Count > 0) {
-        Undo_Push();
-        Sel_Delete();
-        Undo_Push();
-        Cmd_Reset();
-        Menu_Kind = 1;
-        Menu_main();
-    }
+    if (KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete) Batch_Delete();
 
     // Tool letters, while the text panel (where letters are typing) is out of view.
     if (Frm_text.Left() < 0) {

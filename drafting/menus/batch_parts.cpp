@@ -124,3 +124,13 @@ void Batch_Parts_Auto() {
     Menu_Kind = 1;
     Form2().Menu_main();
 }
+
+void Batch_Delete() {
+    if (Sel_Count <= 0) return;
+    Undo_Push();
+    Sel_Delete();
+    Undo_Push();
+    Cmd_Reset();
+    Menu_Kind = 1;
+    Form2().Menu_main();
+}

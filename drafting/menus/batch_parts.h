@@ -7,6 +7,11 @@ void Selection_To_Layer0();
 // Layer 1 becomes the lines of layer 0, slot by slot. Writes Line_Count(1) and its lines.
 void Layer0_To_Layer1();
 
+// " 削  除" (and the canvas's Delete key): the selected lines removed between two undo
+// snapshots, the command ended and the main menu back. Does nothing without a selection.
+// Reads Sel_Count, Sel_List; writes layer 1, what Cmd_Reset writes, Menu_Kind (1), the menus.
+void Batch_Delete();
+
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
 // slot "BackUp3" until the range panel's release button merges it back, and the range panel
 // shows. Refused with a red guidance line while a range is already open (it would overwrite
