@@ -77,7 +77,7 @@ void Form2::Wire_Menus() {
 void Form2::PicMenu1_MouseDown(int, int, float, float Y) {
     Key_Command = 0;
     Menu_Panels_Hide();
-    const int row = static_cast<int>(basic::Int(Y)) + 1;
+    const int row = Drawn_Menu_Row(Y);
     Menu_Click_Count();
     Cmd_Reset();
     Menu_State = "Menu出てません";
