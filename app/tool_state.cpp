@@ -1,6 +1,7 @@
 #include "app/tool_state.h"
 
 #include "app/drafting_link.h"
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "core/basic/basic.h"
@@ -47,7 +48,7 @@ constexpr Rgb Light_Red{255, 0, 0};    // palette colour 12
 constexpr Rgb White{255, 255, 255};    // palette colour 15
 constexpr Rgb Black{0, 0, 0};          // palette colour 0
 constexpr Rgb Guidance_Grey{64, 64, 64};
-constexpr double Off_Screen = -100000000.0;
+using layout::Off_Screen;
 constexpr int Msg_Nothing_Drawn = 10;
 
 // The registers as the program starts: no command, nothing tracked.

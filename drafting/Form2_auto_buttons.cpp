@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
@@ -55,7 +56,7 @@ const std::array<Auto_Button, 15> Auto_Buttons = {{
      "袖の自動作図"},
 }};
 
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void Form2::Auto_Button_MouseDown(int Index) {
         Not_Ready_Notice(b.not_ready);
         return;
     }
-    if (b.mode == Mode_Auto_Generator) Frm_Auto作図.Left(Off_Screen_Left);  // its window takes the place
+    if (b.mode == Mode_Auto_Generator) Frm_Auto作図.Left(Off_Screen);  // its window takes the place
     switch (b.kind) {
     case K::Std_Curve: Std_Curve_Name = b.name; break;
     case K::Cmd: Cmd_Name = b.name; break;

@@ -4,6 +4,7 @@
 // (the keypads' target box) cycles 2 -> 3 -> 1. The key checks themselves are the numeric
 // entry routines (app/numeric_entry.h).
 #include "app/layout.h"
+#include "app/layout_table.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int Key_Enter = 13;
 constexpr int Key_Paste = 22;   // Ctrl+V
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void Form2::Wire_Entry_Boxes() {
 }
 
 void Form2::Text1_MouseDown(int, int, float, float) {
-    Frm合印テキストのBase.Left(Off_Screen_Left);
+    Frm合印テキストのBase.Left(Off_Screen);
     Menu_Panels_Hide();
     Info_Hilite();
     Text1.BackColor(platform::vbWhite);

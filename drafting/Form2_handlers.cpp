@@ -6,6 +6,7 @@
 #include "app/file_menu.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 constexpr std::string_view Guidance_Colour =
     "        < 色の指定 >      要素をクリックして色を変更。または指定色に限定した範囲指定を行ないます。";
 
@@ -234,7 +235,7 @@ void Form2::Pic6_MouseUp(int, int, float, float) { Pic6.BorderStyle(0); }
 
 void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
     if (Button != 1) {
-        Pic_DXF.Left(Off_Screen_Left);
+        Pic_DXF.Left(Off_Screen);
         Menu_Kind = 1;
         Menu_main();
         return;
@@ -275,7 +276,7 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
         if (r.command != nullptr) Cmd_Name = r.command;
         Tool_Mode = r.mode;
     } else if (row == 12) {
-        Pic_DXF.Left(Off_Screen_Left);
+        Pic_DXF.Left(Off_Screen);
         Menu_Kind = 1;
         Menu_main();
     }

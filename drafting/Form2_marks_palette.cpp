@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/layout.h"
+#include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 constexpr int Close_Cell = 26;
 constexpr int Button_Hole_Cell = 52;
 constexpr int Template_Guide = 34;
@@ -135,8 +136,8 @@ void Template_Hand_Over(int cell) {
 // built yet: the palette and the text table go out of sight and the notice shows instead.
 void Button_Hole_Cell_Press(class Form2& form) {
     Rubber_On = 0;
-    form.Frm_8.Left(Off_Screen_Left);
-    form.Frm合印テキストのBase.Left(Off_Screen_Left);
+    form.Frm_8.Left(Off_Screen);
+    form.Frm合印テキストのBase.Left(Off_Screen);
     Tool_Name = "ボタン穴";
     Not_Ready_Notice("ボタン穴");
 }
@@ -162,7 +163,7 @@ void Form2::Pic8_MouseDown(int, int, float X, float Y) {
     const int cell = static_cast<int>(column) + 1 + (Y > 1 ? 26 : 0);
     if (cell < 1 || cell > 52) return;
     if (cell == Close_Cell) {
-        Frm_8.Left(Off_Screen_Left);
+        Frm_8.Left(Off_Screen);
         View_History_Draw();
         return;
     }

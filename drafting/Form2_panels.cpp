@@ -2,6 +2,7 @@
 // the connection repairs) and the range panel's release, which merges the drawing set aside
 // back in front of the range's lines.
 #include "app/file_menu.h"
+#include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int Msg_Line_Swap = 169;
-constexpr float Out_Of_Sight = -100000000;
+using layout::Off_Screen;
 constexpr int Scratch_Layer = 0;
 const char* const Capacity_Text = "内部線数が宣言数を超えています";
 const char* const Unreadable_Text = "退避した図面を読み込めませんでした。";
@@ -42,7 +43,7 @@ void Form2::Com現状復帰_Click() {
         return;
     }
     Roll_Print = 0;
-    Com印刷へ進む.Left(Out_Of_Sight);
+    Com印刷へ進む.Left(Off_Screen);
     Frm突合せ.Visible(false);
     Backup_Name = "BackUp2";
     Backup_Load();

@@ -6,6 +6,7 @@
 
 #include "app/file_menu.h"
 #include "app/layout.h"
+#include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 constexpr int First_Measuring_Cell = 25;
 
 // The tooltips of cells 1..32: a text, or a message entry read when shown.
@@ -75,7 +76,7 @@ bool View_Strip_On() { return basic::Val(Options[34]) == 1; }
 void Form2::Toolbar_Storage_Box() {
     if (Frm_8.Left() == 0 || Frmk_Box.Visible()) {
         if (Frm_8.Left() == 0)
-            Frm_8.Left(Off_Screen_Left);
+            Frm_8.Left(Off_Screen);
         else
             Frmk_Box.Visible(false);
         if (View_Strip_On()) {
@@ -84,8 +85,8 @@ void Form2::Toolbar_Storage_Box() {
         }
         return;
     }
-    Frm画面戻る.Left(Off_Screen_Left);
-    Frm_衿1.Left(Off_Screen_Left);
+    Frm画面戻る.Left(Off_Screen);
+    Frm_衿1.Left(Off_Screen);
     Frmk_Box.Visible(true);
     Store_Mode = 30;
     TextK_Info.Text("Save to k.txt ");
@@ -95,13 +96,13 @@ void Form2::Toolbar_Storage_Box() {
 void Form2::Toolbar_Stamps() {
     Frmk_Box.Visible(false);
     if (Frm_8.Left() == 0) {
-        Frm_8.Left(Off_Screen_Left);
+        Frm_8.Left(Off_Screen);
         if (View_Strip_On()) {
             Frm画面戻る.Left(0);
             View_History_Draw();
         }
     } else {
-        Frm_衿1.Left(Off_Screen_Left);
+        Frm_衿1.Left(Off_Screen);
         Frm_8.Left(0);
         Cmd_Name = "スタンプ";
         Stamp_Align = -1;

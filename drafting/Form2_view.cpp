@@ -3,6 +3,7 @@
 // None of them changes the drawing or the running tool; they move the view and redraw.
 #include "app/layout.h"
 #include "app/layout_screen.h"
+#include "app/layout_table.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr float Off_Screen_Left = -100000000.0f;
+using layout::Off_Screen;
 constexpr int Drag_First_Move = 3;   // drags act from the third move on
 constexpr int Pan_Drag_Moves = 5;    // a pan handle released after fewer moves was a click
 constexpr int Right_Button = 2;
@@ -145,7 +146,7 @@ void Form2::Pic0_MouseMove(int, int, float X, float Y) {
 }
 
 void Form2::Pic0_MouseUp(int, int, float, float) {
-    FrM_Scoop.Left(Off_Screen_Left);
+    FrM_Scoop.Left(Off_Screen);
     Cmd_Reset();
     Menu_Kind = 1;
     Menu_main();

@@ -5,6 +5,7 @@
 
 #include "app/file_ui.h"
 #include "app/layout.h"
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
@@ -37,7 +38,7 @@
 namespace {
 
 constexpr int Batch_Rows = 37;
-constexpr float Out_Of_Sight = -100000000.0f;
+using layout::Off_Screen;
 constexpr int Row_Align = 2;
 
 bool Selection_On_Layer() { return Cur_Layer > 0 && Sel_Count > 0; }
@@ -393,7 +394,7 @@ void Form2::Pic一括Menu_MouseMove(int, int, float, float Y) {
         Pic一括Sub1.Left(PicMenu1.Width());
         Drawn_Menu_Print(Pic一括Sub1, Menu_Align, Menu_Items[7]);
     } else {
-        Pic一括Sub1.Left(Out_Of_Sight);
+        Pic一括Sub1.Left(Off_Screen);
     }
 }
 
