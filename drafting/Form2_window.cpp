@@ -16,6 +16,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
+#include "drafting/menus/drawn_menus.h"
 #include "output/print_frame.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
@@ -33,15 +34,6 @@ constexpr float Wheel_Factor_Toward = 0.6f;
 constexpr int Plot_Buttons_Screen_H = 800;
 constexpr int Batch_Menu_Rows = 37;
 constexpr std::string_view User_Paper = "ユーザー定義";
-
-// Prints rows 1..count of a drawn menu, one unit of the picture's scale per row.
-void Print_Rows(platform::PictureBox& menu, const std::string* rows, int count) {
-    for (int row = 1; row <= count; ++row) {
-        menu.CurrentX(0.03f);
-        menu.CurrentY(static_cast<float>(row - 1) + 0.15f);
-        menu.Print(rows[row]);
-    }
-}
 
 // A check box's value from a settings entry by its leading number; a text that is no value of
 // a check box (0..2 after rounding), however large, unticks it.
@@ -119,12 +111,13 @@ void Form2::Menu_main() {
         PicMenu1.Left(0);
         PicMenu1.Top(0);
         PicMenu1.Cls();
-        Print_Rows(PicMenu1, Menu_Edit, Menu_Items[0]);
+        Drawn_Menu_Print(PicMenu1, Menu_Edit, Menu_Items[0]);
         if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 216);
     } else {
         Pic一括Menu.Left(0);
         Pic一括Menu.Cls();
-        Print_Rows(Pic一括Menu, Menu_Text, Batch_Menu_Rows);
+        // In black, also after a hover left the print colour white.
+        Drawn_Menu_Print(Pic一括Menu, Menu_Text, Batch_Menu_Rows);
         if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 170);
     }
 

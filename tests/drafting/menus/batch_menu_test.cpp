@@ -11,6 +11,7 @@
 #include "commands/parts_fixes.h"
 #include "core/model/tables.h"
 #include "library/store_file.h"
+#include "platform/color.h"
 #include "platform/dialogs.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
@@ -218,6 +219,17 @@ TEST_F(Batch_Menu, HoverOnTheAlignmentRowOpensTheSubmenu) {
     EXPECT_EQ(f->Pic一括Sub1.Left(), f->PicMenu1.Width());
     Hover_Row(f->Pic一括Menu, 3);
     EXPECT_EQ(f->Pic一括Sub1.Left(), -100000000.0f);
+}
+
+// A hover leaves the print colour white; the batch menu brought up again prints its rows in
+// black.
+TEST_F(Batch_Menu, MenuBroughtUpAfterAHoverPrintsItsRowsInBlack) {
+    Batch_Menu_Out();
+    Hover_Row(f->Pic一括Menu, 5);
+    ASSERT_EQ(f->Pic一括Menu.ForeColor(), platform::QBColor(15));
+    Menu_Kind = 2;
+    f->Menu_main();
+    EXPECT_EQ(f->Pic一括Menu.ForeColor(), platform::QBColor(0));
 }
 
 // The lines layer 1 holds after the row, in table order; lines 1..4 are told apart by the X
