@@ -89,7 +89,7 @@ std::string Fixed_Chars(const std::string& text, int count) {
 }
 
 // The text of a check box or number entry, for a numeric test.
-bool Entry_Set(int entry) { return basic::Val(Options[entry]) != 0; }
+bool Entry_Set(int entry) { return basic::Val_Or(Options[entry], 0) != 0; }
 
 }  // namespace
 
@@ -218,7 +218,7 @@ void Settings_Apply() {
     }
     Unit_Label = Fixed_Chars(Unit_Name, 4);
 
-    Arrow_Len = basic::Sng(basic::Val(dialog.Cmb矢長) * 1000);
+    Arrow_Len = basic::Sng(basic::Val_Or(dialog.Cmb矢長, 0) * 1000);
 
     static const char* const places[] = {"0", "1", "2", "3", "4"};
     static const float scales[] = {1, 10, 100, 1000, 10000};
@@ -226,8 +226,8 @@ void Settings_Apply() {
         if (dialog.Cmb桁 == places[n]) Decimal_Scale = scales[n];
 
     float span = dialog.Cmb用紙方向 == "横" ? Frame_Width : Frame_Height;
-    Dash_Step1 = basic::Sng(span * basic::Val(dialog.Cmb点線) / 1200);
-    Dash_Step2 = basic::Sng(span * basic::Val(dialog.Cmb鎖線) / 1200);
+    Dash_Step1 = basic::Sng(span * basic::Val_Or(dialog.Cmb点線, 0) / 1200);
+    Dash_Step2 = basic::Sng(span * basic::Val_Or(dialog.Cmb鎖線, 0) / 1200);
 }
 
 float Typed_Model_Length(std::string_view text) {

@@ -25,7 +25,7 @@ void Take_Check(std::int16_t& control, int entry) {
 }  // namespace
 
 std::int16_t Check_Value(const std::string& entry) {
-    double value = basic::Val(entry);
+    double value = basic::Val_Or(entry, 0);
     if (value < -0.5 || value > 2.5) return 0;
     std::int16_t rounded = basic::CInt(value);
     return rounded >= 0 && rounded <= 2 ? rounded : 0;

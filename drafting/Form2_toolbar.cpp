@@ -68,7 +68,7 @@ int Toolbar_Cell(float X, float Y) {
     return static_cast<int>(basic::Int(X)) + 1 + 4 * row;
 }
 
-bool View_Strip_On() { return basic::Val(Options[34]) == 1; }
+bool View_Strip_On() { return basic::Val_Or(Options[34], 0) == 1; }
 
 }  // namespace
 

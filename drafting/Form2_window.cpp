@@ -47,7 +47,7 @@ int Check_Value(const std::string& entry) {
 }
 
 // Settings entry 31 ("メニューへGO"): a menu brought up takes the mouse pointer.
-bool Pointer_To_Menu() { return basic::Val(Options[31]) == 1; }
+bool Pointer_To_Menu() { return basic::Val_Or(Options[31], 0) == 1; }
 
 }  // namespace
 

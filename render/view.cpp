@@ -38,7 +38,7 @@ const basic::Shared_State_Reset reset_view{&View_Reset_State};
 
 namespace {
 
-bool History_Enabled() { return basic::Val(Options[34]) != 0; }
+bool History_Enabled() { return basic::Val_Or(Options[34], 0) != 0; }
 
 void Guidance(const std::string& text) { Drafting().Set_Text("info", text); }
 

@@ -209,6 +209,8 @@ TEST_F(OptionsTest, ApplyTurnsEntries31To34IntoChecksFlagsAndTheViewStrip) {
         {"0", " 1", "0", "0", 0, 1, 0, 0, -1, -100000000.0},
         {"1", "0", "1", "1", 1, 0, 1, 1, 0, 0.0},
         {"7", "x", "1.6", "-1", 0, 0, 2, 0, 0, 0.0},
+        // A number too large for a double reads as none instead of ending the program.
+        {"1E400", "1E400", "0", "1E400", 0, 0, 0, 0, 0, -100000000.0},
     };
     for (const auto& c : cases) {
         Options[31] = c.e31;
