@@ -286,4 +286,9 @@ void Dialog_Script::Run_Modal(Form& form) {
 
 std::string Dialog_Script::Next_Popup_Choice() { return Take(Script_Entry::Popup, "popup menu").text; }
 
+void Report_Handler_Error(const std::exception& error) {
+    MsgBox(std::string("     < 処理中にエラーが発生しました（") + error.what() + "）。この操作は中止されました。 >",
+           vbExclamation);
+}
+
 }  // namespace platform

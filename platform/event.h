@@ -5,10 +5,18 @@
 // Arguments passed by reference (KeyAscii, KeyCode, Cancel) may be changed by the handler.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <utility>
 
+#include "core/basic/basic.h"
+
 namespace platform {
+
+// Tells the user that a handler stopped on a runtime error of the numeric conversions (a typed
+// number too large for its type, say) and lets the program go on: the error would otherwise end
+// the program and lose the drawing.
+void Report_Handler_Error(const std::exception& error);
 
 template <class... Args>
 class Event {
@@ -28,9 +36,17 @@ public:
     void Disconnect() { handler_ = nullptr; }
     bool Connected() const { return static_cast<bool>(handler_); }
 
-    // Raises the event; nothing happens when no handler is wired.
+    // Raises the event; nothing happens when no handler is wired. An overflow or type mismatch
+    // that leaves the handler ends that handler only, with a message.
     void operator()(Args... args) const {
-        if (handler_) handler_(std::forward<Args>(args)...);
+        if (!handler_) return;
+        try {
+            handler_(std::forward<Args>(args)...);
+        } catch (const basic::Overflow& error) {
+            Report_Handler_Error(error);
+        } catch (const basic::Type_Mismatch& error) {
+            Report_Handler_Error(error);
+        }
     }
 
 private:

@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include "core/basic/basic.h"
 #include "demo_window.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
@@ -178,6 +180,25 @@ TEST_F(Controls_Test, CheckAndOptionButtonsPaintTheirBackColour) {
         EXPECT_EQ(qGreen(corner), (colour >> 8) & 0xFF);
         EXPECT_EQ(qBlue(corner), (colour >> 16) & 0xFF);
     }
+}
+
+TEST_F(Controls_Test, ANumericErrorEndsTheHandlerWithAMessageNotTheProgram) {
+    const std::function<void()> failures[] = {[] { basic::CInt(40000.0); }, [] { basic::CDbl("abc"); }};
+    for (const auto& fail : failures) {
+        bool after = false;
+        f->Com登録.Click = [&] {
+            fail();
+            after = true;
+        };
+        Dialog_Script::Answer_Message(vbOK);
+        EXPECT_NO_THROW(Simulate::Click(f->Com登録));
+        EXPECT_FALSE(after);
+    }
+    const auto& shown = Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt, "     < 処理中にエラーが発生しました（overflow）。この操作は中止されました。 >");
+    EXPECT_EQ(shown[0].style, vbExclamation);
+    EXPECT_EQ(shown[1].prompt, "     < 処理中にエラーが発生しました（type mismatch）。この操作は中止されました。 >");
 }
 
 TEST_F(Controls_Test, FileListFiltersByPattern) {
