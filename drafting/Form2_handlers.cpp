@@ -268,8 +268,11 @@ void Form2::Pic_DXF_MouseDown(int Button, int, float X, float Y) {
         info.Text(Msg_Table[296]);
         Tool_Mode = Mode_Thin_Points;
     } else if (row == 5) {
-        // Keeping chosen points comes later.
-        Not_Ready_Notice("必要点の抽出");
+        // The tool counts its clicks from the first: a count left by another tool would take
+        // this press for a later click.
+        info.Text(Msg_Table[297]);
+        Click_Step = 0;
+        Tool_Mode = Mode_Clean_Mid_Points;
     } else if (row >= 6 && row <= 11) {
         const Mode_Row& r = mode_rows[row - 6];
         info.Text(Msg_Table[r.message]);

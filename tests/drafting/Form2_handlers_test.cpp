@@ -417,13 +417,16 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
     Press(f->Pic_DXF, 0.5f, 3.5f);
     EXPECT_EQ(Tool_Mode, Mode_Thin_Points);
     EXPECT_EQ(f->info.Text(), Msg_Table[296]);
-    // Row 5 comes later: the notice, nothing armed.
+    // Row 5 arms keeping chosen points, counting from the first click.
     Tool_Mode = 0;
+    Click_Step = 2;
     Press(f->Pic_DXF, 0.5f, 4.5f);
-    EXPECT_EQ(Tool_Mode, 0);
-    EXPECT_EQ(f->info.Text(), "        < 必要点の抽出 >    この機能はまだ組み込まれていません。");
+    EXPECT_EQ(Tool_Mode, Mode_Clean_Mid_Points);
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(f->info.Text(), Msg_Table[297]);
 
     // Row 13 and below show only their number.
+    Tool_Mode = 0;
     Press(f->Pic_DXF, 0.5f, 12.5f);
     EXPECT_EQ(f->info.Text(), "13");
     EXPECT_EQ(Tool_Mode, 0);
