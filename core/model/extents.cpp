@@ -11,10 +11,12 @@ void Extents::Add(float x, float y) {
 
 void Extents::Add_Lines(int layer) {
     const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
-    for (int line = 1; line <= count; ++line) {
-        const int n = Line_Npts[layer][line] > Point_Capacity ? Point_Capacity : Line_Npts[layer][line];
-        for (int p = 1; p <= n; ++p) Add(Line_X[layer][line][p], Line_Y[layer][line][p]);
-    }
+    for (int line = 1; line <= count; ++line) Add_Line(layer, line);
+}
+
+void Extents::Add_Line(int layer, int line) {
+    const int n = Line_Npts[layer][line] > Point_Capacity ? Point_Capacity : Line_Npts[layer][line];
+    for (int p = 1; p <= n; ++p) Add(Line_X[layer][line][p], Line_Y[layer][line][p]);
 }
 
 void Extents::Add_Items(int layer) {

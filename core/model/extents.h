@@ -10,6 +10,8 @@ struct Extents {
     // Points 1..Line_Npts of lines 1..Line_Count of `layer` (counts beyond the tables' capacities
     // are cut to them). Reads Line_Count, Line_Npts, Line_X, Line_Y.
     void Add_Lines(int layer);
+    // Points 1..Line_Npts of line `line` of `layer`. Reads Line_Npts, Line_X, Line_Y.
+    void Add_Line(int layer, int line);
     // The same over the outline items of `layer`. Reads Item_Count, Item_Npts, Item_X, Item_Y.
     void Add_Items(int layer);
     bool Empty() const { return max_x < min_x; }

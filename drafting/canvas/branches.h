@@ -145,6 +145,7 @@ bool Press_Leader1(class Form2& form, int Shift, float X, float Y);  // 1970
 bool Press_Perpendicular1(class Form2& form, int Shift, float X, float Y);  // 3030
 bool Press_Length_Note(class Form2& form, int Shift, float X, float Y);  // 8000
 bool Press_Pick(class Form2& form, int Shift, float X, float Y);  // 4060
+bool Press_Rough_Cut(class Form2& form, int Shift, float X, float Y);  // 4070
 bool Press_Real_Size(class Form2& form, int Shift, float X, float Y);  // 8200
 bool Press_Text_Stamp(class Form2& form, int Shift, float X, float Y);  // 9200
 bool Press_Vector_Text(class Form2& form, int Shift, float X, float Y);  // 9220

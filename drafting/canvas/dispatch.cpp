@@ -124,6 +124,7 @@ constexpr std::array Routes = {
     Canvas_Route{Mode_Point_Mark, &Press_Point_Mark},
     Canvas_Route{Mode_Slit, &Press_Slit},
     Canvas_Route{Mode_Pick, &Press_Pick},
+    Canvas_Route{Mode_Rough_Cut, &Press_Rough_Cut},
     Canvas_Route{Mode_Length_Note, &Press_Length_Note},
     Canvas_Route{Mode_Real_Size, &Press_Real_Size},
     Canvas_Route{Mode_Text_Stamp, &Press_Text_Stamp},

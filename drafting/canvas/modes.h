@@ -115,6 +115,8 @@ constexpr Tool_Mode_Id Mode_Line_Swap = 3048;
 constexpr Tool_Mode_Id Mode_Point_Mark = 3050;
 constexpr Tool_Mode_Id Mode_Slit = 4050;
 constexpr Tool_Mode_Id Mode_Pick = 4060;
+// The rough cut of parts row 18 (a number of its own, beside the part tools).
+constexpr Tool_Mode_Id Mode_Rough_Cut = 4070;
 constexpr Tool_Mode_Id Mode_Length_Note = 8000;
 constexpr Tool_Mode_Id Mode_Real_Size = 8200;
 constexpr Tool_Mode_Id Mode_Text_Stamp = 9200;

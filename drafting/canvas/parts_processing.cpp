@@ -8,12 +8,14 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_append.h"
 #include "commands/groups.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -41,6 +43,16 @@ constexpr double Radians_Per_Degree = 3.1415927 / 180;
 // The layer of the lines being aligned, kept from the first click: the captures of the
 // later clicks leave the layer of whatever point they found.
 std::int16_t Align_Layer = 1;
+
+// The rough cut's allowance when the upper box holds no positive length: 3 cm.
+constexpr float Rough_Cut_Default = 30000;
+
+// The rough cut's allowance, in model units: the upper box in the display unit, or 3 cm when
+// it is empty, not a number, or not above 0. Writes Input_Raw, Input_Model.
+float Rough_Cut_Allowance(class Form2& form) {
+    const float typed = Typed_Model_Length(form.Text1.Text());
+    return typed > 0 ? typed : Rough_Cut_Default;
+}
 
 // Length of the picked line: its evaluated curve (the picker left it in Len_Result) or its
 // stored points.
@@ -161,6 +173,33 @@ bool Press_Batch_Capture(class Form2& form, int, float, float) {
 bool Press_Height_Align(class Form2& form, int, float, float) { return Height_Align(form, false); }
 
 bool Press_Height_Align_Group(class Form2& form, int, float, float) { return Height_Align(form, true); }
+
+// Parts row 18: the clicked part is enclosed in one closed straight line on layer 1, in the
+// part's group, each side the allowance away from the extents of the part's stored points
+// (curve control points included). One undo step takes it away; the tool stays armed.
+bool Press_Rough_Cut(class Form2& form, int, float, float) {
+    Pick_Line2();
+    if (Cur_Line < 1 || Cur_Layer != 1) return false;
+    const float group = Line_Group[1][Cur_Line];
+    if (group == 0) return false;
+    if (!Layer_Room_Or_Refuse(1, 1)) return false;
+    Extents part;
+    for (int line = 1; line <= Line_Count[1]; ++line)
+        if (Line_Group[1][line] == group) part.Add_Line(1, line);
+    const float a = Rough_Cut_Allowance(form);
+    const float x1 = part.min_x - a, y1 = part.min_y - a, x2 = part.max_x + a, y2 = part.max_y + a;
+    const float xs[6] = {0, x1, x2, x2, x1, x1};
+    const float ys[6] = {0, y1, y1, y2, y2, y1};
+    Undo_Push();
+    Canvas_Copy_Pen();
+    Line_Append(1, xs, ys, 5);
+    Line_Attr_Reset_Current();
+    Line_Group[1][Cur_Line] = group;
+    Draw_Line();
+    Undo_Push();
+    Sel_Count = 0;
+    return true;
+}
 
 bool Press_Slant(class Form2& form, int, float, float) {
     const std::int16_t layer = Cur_Layer;

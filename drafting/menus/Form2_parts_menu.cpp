@@ -76,7 +76,7 @@ const Tool_Menu_Row Rows[] = {
     // first regrouping a selection).
     {16, Mode_Part_Separate, "一括処理_分割", nullptr, nullptr, "", 168, nullptr},
     {17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
-    Later(18),   // rough cut: no tool receives it yet
+    {18, Mode_Rough_Cut, nullptr, nullptr, nullptr, "", 380, nullptr},
     {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
     // Fabric marking: roll printing starts with the layout along or across the fabric.
     {20, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Velk"); }},

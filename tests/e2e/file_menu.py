@@ -31,13 +31,20 @@ def row_y(box, row):
     return int(top + (row - 0.5) * (bottom - top) / hd.MENU_ROWS)
 
 
+def submenu_row(d, box, main_row, row, top_twips=0):
+    """Hovers the main menu's row `main_row` and clicks row `row` of the menu it opens, whose
+    rows are as high as the main menu's and start `top_twips` below the main menu's (the
+    large layout's submenu top; the main menu lies at the top of the same panel)."""
+    left = box[0]
+    subprocess.run(["xdotool", "mousemove", str(left + 40), str(row_y(box, main_row))], check=True)
+    subprocess.run(["xdotool", "mousemove", str(left + 41), str(row_y(box, main_row))], check=True)
+    time.sleep(0.3)
+    hd.click(left + MAIN_MENU_WIDTH + 40, row_y(box, row) + int(top_twips / 15))
+
+
 def file_menu(d, box, row):
     """Hovers the main menu's row 2 and clicks the file menu's row `row`."""
-    left = box[0]
-    subprocess.run(["xdotool", "mousemove", str(left + 40), str(row_y(box, ROW_FILE))], check=True)
-    subprocess.run(["xdotool", "mousemove", str(left + 41), str(row_y(box, ROW_FILE))], check=True)
-    time.sleep(0.3)
-    hd.click(left + MAIN_MENU_WIDTH + 40, row_y(box, row))
+    submenu_row(d, box, ROW_FILE, row)
 
 
 def other_window(d):

@@ -2,6 +2,7 @@
 // drag on the canvas; each road is checked in the line table and undone with one undo step.
 #include <gtest/gtest.h>
 
+#include "app/messages.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
@@ -72,3 +73,92 @@ TEST_F(Parts_Menu_Road, ManualPartByADraggedBox) {
 }
 
 }  // namespace
+
+// Parts row 18, the rough cut: the allowance typed after choosing the row, in the display unit,
+// 3 cm when the box holds no positive number; one closed line around the clicked part's extents.
+class Rough_Cut_Road : public Parts_Menu_Road {
+protected:
+    // The part of the three lines (100000,100000)-(300000,100000)-(300000,250000), group Part.
+    void SetUp() override {
+        Parts_Menu_Road::SetUp();
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {300000, 100000}});
+        Put_Line(2, {{300000, 100000}, {300000, 250000}});
+        Put_Line(3, {{300000, 250000}, {100000, 100000}});
+        for (int line = 1; line <= 3; ++line) Line_Group[1][line] = Part;
+        Undo_Push();
+    }
+    static Pairs Around(float a) {
+        return {{100000 - a, 100000 - a}, {300000 + a, 100000 - a}, {300000 + a, 250000 + a},
+                {100000 - a, 250000 + a}, {100000 - a, 100000 - a}};
+    }
+};
+
+TEST_F(Rough_Cut_Road, TheAllowanceIsTheTypedLengthOrThreeCentimetres) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        float unit_factor;
+        float allowance;
+    };
+    const Case cases[] = {
+        {"empty box", "", 1, 30000},
+        {"2 cm", "2", 1, 20000},
+        {"15 mm", "15", 0.1f, 15000},
+        {"not a number", "abc", 1, 30000},
+        {"zero", "0", 1, 30000},
+        {"negative", "-2", 1, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit_Factor = c.unit_factor;
+        Parts_Row(18);
+        EXPECT_EQ(Tool_Mode, Mode_Rough_Cut);
+        EXPECT_EQ(form->info.Text(), Msg_Table[380]);
+        // The row's click empties the entry boxes: the allowance is typed before the part click.
+        form->Text1.Text(c.typed);
+        Click(300000, 180000);
+        ASSERT_EQ(Line_Count[1], 4);
+        Expect_Points(4, Around(c.allowance));
+        EXPECT_EQ(Line_Attr[1][4][0], 15);
+        EXPECT_EQ(Line_Attr[1][4][2], 0);
+        EXPECT_EQ(Line_Attr[1][4][3], 0);
+        EXPECT_EQ(Line_Group[1][4], Part);
+        EXPECT_EQ(Line_Name[1][4], std::string(Line_Name_Width, ' '));
+        EXPECT_EQ(Sel_Count, 0);
+        EXPECT_EQ(Tool_Mode, Mode_Rough_Cut) << "the tool stays armed";
+        Undo_Back();
+        EXPECT_EQ(Line_Count[1], 3) << "one undo step takes the rectangle away";
+    }
+}
+
+TEST_F(Rough_Cut_Road, CurveControlPointsCountInTheExtents) {
+    Put_Line(4, {{100000, 100000}, {200000, 50000}, {300000, 100000}});
+    Line_Attr[1][4][3] = 1;
+    Line_Group[1][4] = Part;
+    Parts_Row(18);
+    Click(300000, 180000);
+    ASSERT_EQ(Line_Count[1], 5);
+    Expect_Points(5, {{70000, 20000}, {330000, 20000}, {330000, 280000}, {70000, 280000}, {70000, 20000}});
+}
+
+TEST_F(Rough_Cut_Road, NoPartNoRoomNoRectangle) {
+    Parts_Row(18);
+    for (int line = 1; line <= 3; ++line) Line_Group[1][line] = 0;
+    const std::string guidance = form->info.Text();
+    Click(300000, 180000);
+    EXPECT_EQ(Line_Count[1], 3) << "a line of group 0 is no part";
+    EXPECT_EQ(form->info.Text(), guidance);
+
+    for (int line = 1; line <= 3; ++line) Line_Group[1][line] = Part;
+    for (int line = 4; line <= Line_Capacity; ++line) {
+        Line_Npts[1][line] = 2;
+        Line_X[1][line][1] = Line_X[1][line][2] = 5000000;
+        Line_Y[1][line][1] = Line_Y[1][line][2] = 5000000;
+        Line_Group[1][line] = 0;
+    }
+    Line_Count[1] = Line_Capacity;
+    Click(300000, 180000);
+    EXPECT_EQ(Line_Count[1], Line_Capacity);
+    EXPECT_EQ(Msg_Text, Msg_Table[9]);
+}

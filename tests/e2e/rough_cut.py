@@ -1,0 +1,96 @@
+"""End to end: the rough cut in the real DrimosaApp under an X server. Started with a drawing of
+one three-line part, the main menu's parts row opens the parts menu, its row " 粗断ち" arms the
+tool, "2" typed into the upper box is the allowance in centimetres (not the 3 cm of an empty box), a click on the canvas picks
+the part (the nearest line: it is the only one) and the close writes User/BackUp: the part's three
+lines and one closed line 2 cm around the part's extents, in the part's group.
+
+Usage (inside an X server, e.g. xvfb-run): rough_cut.py <program folder>
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import file_menu as fm  # noqa: E402
+import hand_drafting as hd  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+ROW_PARTS = 6        # the main menu's row that opens the parts menu
+ROW_ROUGH_CUT = 18   # " 粗断ち"
+PARTS_MENU_TOP = 1030   # twips: the parts menu's top in the large layout
+INPUT_PANEL_TOP = 4200  # twips: the input panel, with the upper box at its top, in the menu column
+GROUP = 1234515.0
+PART = [[(100000.0, 100000.0), (300000.0, 100000.0)],
+        [(300000.0, 100000.0), (300000.0, 250000.0)],
+        [(300000.0, 250000.0), (100000.0, 100000.0)]]
+
+
+def part_drawing(path):
+    """A version-5 drawing: the paper frame as items 1..4 and the three lines of one part."""
+    out = bytearray()
+    out += e2e.record(path) + e2e.record("5")
+    for _ in range(2, e2e.HEADER_LAST + 1):
+        out += e2e.record("")
+    out += e2e.frame_layer_start()
+    out += struct.pack("<h", len(PART))
+    for points in PART:
+        out += e2e.line_record(points, GROUP, "")
+    out += struct.pack("<h", -1)
+    return bytes(out)
+
+
+def backup_lines(app):
+    """(colour, kind, points, group) of each line of layer 1 in User/BackUp."""
+    data = e2e.read(os.path.join(app, "User", "BackUp"))
+    count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
+    lines, pos = [], 0
+    for _ in range(count):
+        attrs = struct.unpack_from("<7h", records, pos)
+        npts = struct.unpack_from("<h", records, pos + 14)[0]
+        pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
+        group = struct.unpack_from("<f", records, pos + 16 + 8 * npts)[0]
+        lines.append((attrs[0], attrs[2], [pts[k:k + 2] for k in range(0, len(pts), 2)], group))
+        pos += 16 + 8 * npts + 4 + 50
+    return lines
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = e2e.program_copy(source, tmp)
+        drawing = os.path.join(tmp, "part.tca")
+        with open(drawing, "wb") as f:
+            f.write(part_drawing(drawing))
+
+        proc = e2e.start(app, [drawing])
+        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        time.sleep(1.5)
+        box = hd.main_menu_box(d)
+        fm.submenu_row(d, box, ROW_PARTS, ROW_ROUGH_CUT, PARTS_MENU_TOP)
+        # The row's click empties the entry boxes: the allowance goes into the upper box now.
+        hd.click(box[0] + 100, box[1] + INPUT_PANEL_TOP // 15 + 10)
+        subprocess.run(["xdotool", "type", "2"], check=True)
+        time.sleep(0.3)
+        hd.click(300, 400)
+        e2e.finish(d, proc, main_window)
+
+        lines = backup_lines(app)
+        assert len(lines) == 4, lines
+        colour, kind, points, group = lines[3]
+        want = [(80000.0, 80000.0), (320000.0, 80000.0), (320000.0, 270000.0),
+                (80000.0, 270000.0), (80000.0, 80000.0)]
+        assert (colour, kind, group) == (15, 0, GROUP), lines[3]
+        assert all(abs(x - wx) < 0.5 and abs(y - wy) < 0.5 for (x, y), (wx, wy) in zip(points, want)) \
+            and len(points) == 5, points
+    print("end to end: the rough cut encloses the clicked part in a rectangle the typed 2 cm away")
+
+
+if __name__ == "__main__":
+    main()
