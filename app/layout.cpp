@@ -13,6 +13,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
+#include "drafting/panel_pictures.h"
 
 std::int16_t Screen_W;
 std::int16_t Screen_H;
@@ -92,6 +93,15 @@ void Apply_Grids(class Form2& form, const layout::Screen_Layout& l) {
         }
 }
 
+// The faces the build drew for the gridded boxes of this layout; a missing file leaves its box
+// without a picture.
+void Load_Grid_Faces(class Form2& form, const layout::Screen_Layout& l) {
+    const Face_Layout own = &l == &layout::Large_Layout ? Face_Layout::Large : Face_Layout::Small;
+    for (const Grid_Face& face : Grid_Faces)
+        if (face.layout == Face_Layout::Both || face.layout == own)
+            Control_As<platform::PictureBox>(form, face.control).Picture(platform::LoadPicture(face.file));
+}
+
 // The view strip: twenty thumbnails in a row, Pic_B(24) leftmost.
 void Place_View_Strip(class Form2& form) {
     float width = static_cast<float>(basic::Int(Screen_W / 80.0) * 80);
@@ -167,6 +177,7 @@ void Layout_Run(const layout::Screen_Layout& l) {
     Apply_Step(form, l, 5);
     Place_Menus(form, l);
     Apply_Grids(form, l);
+    Load_Grid_Faces(form, l);
     for (int step = 7; step <= 10; ++step) Apply_Step(form, l, step);
     // 11. The text panel; Text5 sits just above the phrase list.
     Menu_Panel_Top();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 inline constexpr std::string_view Toolbar_Picture = "temp\\Menu_Zarn.JPG";
@@ -35,4 +36,56 @@ inline constexpr std::array<Button_Picture, 15> Auto_Button_Pictures = {{
     {"Imgシャツ衿", "temp\\auto_back_side.bmp"},
     {"Imgダーツ", "temp\\auto_dart.bmp"},
     {"Img袖山", "temp\\auto_sleeve_cap.bmp"},
+}};
+
+// The faces of the gridded picture boxes: the palettes, keypads, calculator pads, input strip,
+// DXF palette, calibration grid, storage-box colours and fabric classes. The window's layout
+// loads each face of its own screen size onto the box it names; the box's size and grid come
+// from the layout tables. A face is drawn as `columns` x `rows` keys over the box's inside; a
+// press anywhere in a key picks what that key shows (the row palettes take their press by row
+// alone, so their keys span the box's width). `blank` marks keys that do nothing and show
+// an empty raised key (bit k - 1 for key k, numbered across).
+enum class Face_Layout { Both, Small, Large };
+
+struct Grid_Face {
+    std::string_view control;
+    Face_Layout layout;
+    std::string_view file;
+    int columns, rows;
+    std::uint64_t blank = 0;
+};
+
+inline constexpr std::uint64_t Key_Bit(int key) { return std::uint64_t{1} << (key - 1); }
+
+// The calibration grid's keys that change nothing: all but the sixteen arrows.
+inline constexpr std::uint64_t Calibration_Blank = [] {
+    std::uint64_t all = (std::uint64_t{1} << 45) - 1;
+    for (int key : {1, 2, 3, 4, 5, 8, 11, 12, 14, 15, 18, 23, 28, 32, 34, 38}) all &= ~Key_Bit(key);
+    return all;
+}();
+
+inline constexpr std::array<Grid_Face, 23> Grid_Faces = {{
+    {"Pic2", Face_Layout::Both, "temp\\face_colours.bmp", 8, 2},
+    {"Pic6", Face_Layout::Both, "temp\\face_text_colours.bmp", 8, 2},
+    {"Pic3", Face_Layout::Both, "temp\\face_line_types.bmp", 1, 4},
+    {"Pic4", Face_Layout::Both, "temp\\face_point_display.bmp", 1, 3},
+    {"Pic5", Face_Layout::Both, "temp\\face_widths.bmp", 1, 4},
+    {"Pic19", Face_Layout::Both, "temp\\face_text_widths.bmp", 1, 4},
+    {"Pic1", Face_Layout::Small, "temp\\face_tool_pad.bmp", 3, 5},
+    {"Pic1_2", Face_Layout::Large, "temp\\face_tool_pad_2.bmp", 3, 5},
+    {"Pic12", Face_Layout::Small, "temp\\face_fractions.bmp", 3, 5, Key_Bit(14)},
+    {"Pic12_2", Face_Layout::Large, "temp\\face_fractions_2.bmp", 3, 5, Key_Bit(14)},
+    {"Pic13", Face_Layout::Small, "temp\\face_numbers.bmp", 3, 5},
+    {"Pic13_2", Face_Layout::Large, "temp\\face_numbers_2.bmp", 3, 5},
+    {"Pic_電卓Key1", Face_Layout::Small, "temp\\face_calc_digits.bmp", 3, 4},
+    {"Pic_電卓Key11", Face_Layout::Large, "temp\\face_calc_digits_2.bmp", 3, 4},
+    {"Pic_電卓Key2", Face_Layout::Small, "temp\\face_calc_operators.bmp", 2, 4},
+    {"Pic_電卓Key22", Face_Layout::Large, "temp\\face_calc_operators_2.bmp", 2, 4},
+    {"Pic18", Face_Layout::Small, "temp\\face_input_strip.bmp", 4, 1},
+    {"Pic18_2", Face_Layout::Large, "temp\\face_input_strip_2.bmp", 4, 1},
+    {"Pic_DXF", Face_Layout::Small, "temp\\face_dxf.bmp", 1, 12},
+    {"Pic_DXF", Face_Layout::Large, "temp\\face_dxf_2.bmp", 1, 11},
+    {"Pic_解像度", Face_Layout::Both, "temp\\face_calibration.bmp", 5, 9, Calibration_Blank},
+    {"Pic_KCol", Face_Layout::Both, "temp\\face_store_colours.bmp", 13, 1},
+    {"Pic生地区分", Face_Layout::Both, "temp\\face_fabric_classes.bmp", 1, 8},
 }};

@@ -1,13 +1,15 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
 // toolbar temp/Menu_Zarn.JPG, the parts palette, the sewing-marks palette, the fifteen
-// auto-drafting buttons, the sewing-text panel's action buttons and the text panel's buttons
-// (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the window's
+// auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons and
+// the faces of the gridded boxes, sized as the layout tables size the boxes (file names in
+// drafting/panel_pictures.h). The cells are laid on the pixels where the window's
 // handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
 #include <iostream>
 #include <string_view>
 
+#include "app/layout_table.h"
 #include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
 #include "platform/platform.h"
@@ -20,6 +22,29 @@ namespace {
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
+
+// The box's size in twips in the layout of the face (the common rows first, then the
+// layout's own, the later row winning as in the window's layout); false when no row sizes it.
+bool Box_Size(const Grid_Face& face, float& width, float& height) {
+    const layout::Screen_Layout& own = face.layout == Face_Layout::Large ? layout::Large_Layout : layout::Small_Layout;
+    bool found = false;
+    for (auto rows : {layout::Common_Places_Table, own.places})
+        for (const layout::Place& p : rows)
+            if (p.control == face.control && p.Width && p.Height) {
+                width = *p.Width;
+                height = *p.Height;
+                found = true;
+            }
+    return found;
+}
+
+// Boxes drawn without the sunken border.
+bool Borderless(std::string_view control) {
+    for (auto grids : {layout::Common_Grids, layout::Small_Layout.grids, layout::Large_Layout.grids})
+        for (const layout::Grid& g : grids)
+            if (g.control == control && g.no_border) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -61,6 +86,24 @@ int main(int argc, char** argv) {
         }
         pictures::Draw_Auto_Button(sketch.Start(pictures::Button_Width, height, sketch::Black), button.control);
         ok = sketch.Save(button.file) && ok;
+    }
+
+    for (const Grid_Face& face : Grid_Faces) {
+        float width = 0, height = 0;
+        if (!Box_Size(face, width, height)) {
+            std::cerr << "no layout row sizes " << face.control << "\n";
+            ok = false;
+            continue;
+        }
+        const bool border = !Borderless(face.control);
+        const int w = sketch.Inside_Width(width, height, border);
+        const int h = sketch.Inside_Height(width, height, border);
+        if (!pictures::Draw_Grid_Face(sketch.Start(w, h, sketch::Face), face, w, h)) {
+            std::cerr << "no drawing for " << face.control << "\n";
+            ok = false;
+            continue;
+        }
+        ok = sketch.Save(face.file) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "drafting/panel_pictures.h"
 #include "tools/panel_pictures/sketch.h"
 
 namespace pictures {
@@ -29,5 +30,9 @@ void Draw_Sewing_Buttons(platform::PictureBox& pic, int width, int height);
 
 // The text panel's fourteen buttons, 7 x 2 cells over width x height pixels.
 void Draw_Text_Buttons(platform::PictureBox& pic, int width, int height);
+
+// The face of a gridded picture box over its inside of width x height pixels; false when no
+// drawing is known for the face's control.
+bool Draw_Grid_Face(platform::PictureBox& pic, const Grid_Face& face, int width, int height);
 
 }  // namespace pictures

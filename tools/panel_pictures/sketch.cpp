@@ -31,18 +31,19 @@ platform::PictureBox& Sketch::Start(int width, int height, long back) {
     return pic;
 }
 
-void Sketch::Probe(float width, float height) {
+void Sketch::Probe(float width, float height, bool border) {
+    probe.BorderStyle(border ? 1 : 0);
     probe.Move(0, 0, width, height);
     probe.ScaleMode(platform::vbPixels);
 }
 
-int Sketch::Inside_Width(float width, float height) {
-    Probe(width, height);
+int Sketch::Inside_Width(float width, float height, bool border) {
+    Probe(width, height, border);
     return static_cast<int>(std::lround(probe.ScaleWidth()));
 }
 
-int Sketch::Inside_Height(float width, float height) {
-    Probe(width, height);
+int Sketch::Inside_Height(float width, float height, bool border) {
+    Probe(width, height, border);
     return static_cast<int>(std::lround(probe.ScaleHeight()));
 }
 
@@ -72,6 +73,14 @@ void Label(platform::PictureBox& pic, float cx, float cy, std::string_view text,
     pic.FontSize(size);
     pic.FontBold(bold);
     Text_At(pic, cx - pic.TextWidth(text) / 2, cy - pic.TextHeight(text) / 2, text, size, colour, bold);
+}
+
+void Fitted_Label(platform::PictureBox& pic, float cx, float cy, std::string_view text, float size, float max_width,
+                  long colour, bool bold) {
+    constexpr float Smallest = 5;
+    pic.FontBold(bold);
+    for (pic.FontSize(size); size > Smallest && pic.TextWidth(text) > max_width; pic.FontSize(size)) size -= 0.5f;
+    Label(pic, cx, cy, text, size, colour, bold);
 }
 
 void Curve(platform::PictureBox& pic, float x0, float y0, float cx, float cy, float x1, float y1, long colour) {

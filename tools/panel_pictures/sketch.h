@@ -35,16 +35,16 @@ public:
     Sketch();
     // A new picture of width x height pixels filled with `back`, scaled in pixels.
     platform::PictureBox& Start(int width, int height, long back);
-    // The inside in pixels of a bordered picture box of width x height twips, as the window
-    // lays its palettes out.
-    int Inside_Width(float width, float height);
-    int Inside_Height(float width, float height);
+    // The inside in pixels of a picture box of width x height twips, as the window lays its
+    // palettes out (with the sunken border unless `border` is false).
+    int Inside_Width(float width, float height, bool border = true);
+    int Inside_Height(float width, float height, bool border = true);
     // Writes the picture to `file`, a path in the program folder (JPEG or BMP by the name's
     // ending); on failure says so on the error stream and returns false.
     bool Save(std::string_view file);
 
 private:
-    void Probe(float width, float height);
+    void Probe(float width, float height, bool border);
     platform::PictureBox pic{this};
     platform::PictureBox probe{this};
 };
@@ -55,6 +55,9 @@ void Button_Cell(platform::PictureBox& pic, const Rect& r);
 // Text centred on (cx, cy).
 void Label(platform::PictureBox& pic, float cx, float cy, std::string_view text, float size, long colour,
            bool bold = false);
+// Text centred on (cx, cy) in the largest size up to `size` that fits `max_width` pixels.
+void Fitted_Label(platform::PictureBox& pic, float cx, float cy, std::string_view text, float size, float max_width,
+                  long colour, bool bold = false);
 // Text with its top left corner at (x, y).
 void Text_At(platform::PictureBox& pic, float x, float y, std::string_view text, float size, long colour,
              bool bold = false);

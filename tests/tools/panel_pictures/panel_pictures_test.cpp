@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/layout/layout_fixture.h"
+#include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
 #include "platform/platform.h"
 
@@ -62,12 +63,15 @@ protected:
 
     // Each cell of a box of the laid-out window over the picture: its right and bottom edge
     // dark, its top and left edge light, something drawn inside (nothing in the cells `blank`).
+    // The picture's columns x rows keys lie over the box's whole grid, each key over the grid
+    // cells whose press picks it.
     static void Expect_Grid(const platform::Picture& pic, const platform::PictureBox& box, int columns,
                             int rows, const std::set<int>& blank = {}) {
-        const int width = static_cast<int>(std::lround(box.X_To_Pixels(columns)));
-        const int height = static_cast<int>(std::lround(box.Y_To_Pixels(rows)));
-        const auto xs = Cell_Spans(width, [&](double p) { return box.Pixels_To_X(p); });
-        const auto ys = Cell_Spans(height, [&](double p) { return box.Pixels_To_Y(p); });
+        const double across = box.ScaleWidth(), down = box.ScaleHeight();
+        const int width = static_cast<int>(std::lround(box.X_To_Pixels(across)));
+        const int height = static_cast<int>(std::lround(box.Y_To_Pixels(down)));
+        const auto xs = Cell_Spans(width, [&](double p) { return box.Pixels_To_X(p) * columns / across; });
+        const auto ys = Cell_Spans(height, [&](double p) { return box.Pixels_To_Y(p) * rows / down; });
         ASSERT_EQ(xs.size(), static_cast<std::size_t>(columns));
         ASSERT_EQ(ys.size(), static_cast<std::size_t>(rows));
         for (int row = 0; row < rows; ++row)
@@ -153,6 +157,33 @@ TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
 
 TEST_F(Panel_Pictures, Text_Buttons_Lie_Where_A_Press_Picks_Them) {
     Expect_Laid_Out_Grid(Text_Buttons_Picture, &Form2::Pic11, 7, 2);
+}
+
+// Every gridded box with a face shows it once its layout has run, the face filling the box's
+// inside with one raised key wherever a press picks one, a drawing on each key that does
+// something and none on the keys that do nothing.
+TEST_F(Panel_Pictures, Grid_Faces_Show_What_Each_Key_Does_In_Their_Layouts) {
+    basic::Set_App_Dir(app_dir_.string());
+    for (const Grid_Face& face : Grid_Faces) {
+        SCOPED_TRACE(std::string(face.control) + " " + std::string(face.file));
+        std::set<int> blank;
+        for (int key = 1; key <= face.columns * face.rows; ++key)
+            if (face.blank & Key_Bit(key)) blank.insert(key);
+        for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+            const bool small = screen.height <= Small_Screen_Max_H;
+            if (face.layout == (small ? Face_Layout::Large : Face_Layout::Small)) continue;
+            SCOPED_TRACE(screen.name);
+            class Form2& form = Lay_Out(screen.width, screen.height);
+            const auto& box = dynamic_cast<const platform::PictureBox&>(*form.Control_Named(face.control));
+            EXPECT_FALSE(box.Picture().Empty()) << "the layout loads no face";
+            const platform::Picture pic = Load(face.file);
+            ASSERT_FALSE(pic.Empty());
+            EXPECT_EQ(pic.Width_Pixels(), std::lround(box.X_To_Pixels(box.ScaleWidth())));
+            EXPECT_EQ(pic.Height_Pixels(), std::lround(box.Y_To_Pixels(box.ScaleHeight())));
+            Expect_Grid(pic, box, face.columns, face.rows, blank);
+            platform::Forms::Unload_All();
+        }
+    }
 }
 
 // Connected groups of red pixels: the numbered places to click.
