@@ -79,12 +79,13 @@ double Folded_Direction(float x, float y) {
     return Angle_Arg > 180 ? Angle_Arg - 180 : Angle_Arg;
 }
 
-// The canvas angle (radians, 0 .. 2 pi) of (x, y).
+// The canvas angle (radians, (0, 2 pi], counter-clockwise on the screen: 2 pi minus the
+// model angle) of (x, y): the frame in which the arc is drawn and the mouse's side is chosen.
 double Canvas_Angle(double x, double y) {
     Geo_X0 = static_cast<float>(x);
     Geo_Y0 = static_cast<float>(y);
     Vec_Angle();
-    return Angle_Work;
+    return Seg_Angle;
 }
 
 // The ray (1..4) nearest to the point.

@@ -83,6 +83,8 @@ void Group_Colour_Display() {
 }
 
 void Group_From_Selection() {
+    // No line taken: no part to make, so the drawing, the undo ring and the view stay as they are.
+    if (Sel_Count <= 0) return;
     Cur_Layer = 1;
     Undo_Push();
     Drafting().Set_Text("Text1", "");

@@ -26,7 +26,8 @@ void Group_Colour_Display();
 // The selected lines of layer 1 become one new part: its code is five new digits and the
 // fabric class of the first selected line ("15" for a class 0 or above 8). Reads Sel_Count,
 // Sel_List; writes their groups, Group_Id, Id_Digits, Form2.Text1 (emptied), Sel_Count (0),
-// Cmd_Name ("Grup色分け表示"), Cur_Layer (1); two undo snapshots; the colour display.
+// Cmd_Name ("Grup色分け表示"), Cur_Layer (1); two undo snapshots; the colour display. An empty
+// selection changes nothing.
 void Group_From_Selection();
 
 // Exchange sort of the lines of layer 1 by the X of their first point (equal keys are not

@@ -9,6 +9,7 @@
 
 #include "app/startup.h"
 #include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path working_dir = std::filesystem::current_path(error);
     platform::Init_Application(argc, argv);
     basic::Set_App_Dir_From_Executable();
+    // The program starts from the same shared state as every test: the registered defaults
+    // (the fabric class, how the program ends, ...) first, then what Main loads over them.
+    basic::Reset_Shared_State();
     Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
     const int code = platform::Run_Event_Loop();
     // The program ends here at once: no window outlives the event loop.

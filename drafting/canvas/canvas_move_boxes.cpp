@@ -202,10 +202,12 @@ void Move_Angle_Arc(float X, float Y) {
     Radius2 = kernel::Dist(Pt_X0, Pt_Y0, X, Y);
     if (Prev_Radius < 1) Prev_Radius = 1;
     if (Radius2 < 1) Radius2 = 1;
+    // The arms' directions in Arc_Rec are canvas angles: the mouse's direction is compared in
+    // the same frame.
     Geo_X0 = Pt_X0 - X;
     Geo_Y0 = Pt_Y0 - Y;
     Vec_Angle();
-    Arc_Sector(static_cast<float>(Angle_Work));
+    Arc_Sector(static_cast<float>(Seg_Angle));
 
     Canvas_Xor_Pen();
     if (Drawn_Before(1)) Draw_Arc_Between(Dms_Seconds, Dms_Fraction, Prev_Radius);

@@ -51,6 +51,9 @@ constexpr int Msg_Point_Limit = 2;
 constexpr int Msg_Too_Small = 4;
 constexpr int Msg_Right_Click_Ends = 7;
 constexpr int Msg_Same_Line = 12;
+constexpr const char* Other_Line_Verdict = "2線は違う線です";
+constexpr const char* Same_Line_Hit = "同じ内部線をヒットしました";
+constexpr const char* Same_Line_Clicked = "同じ内部線をクリックしました";
 constexpr int Msg_Next_Line = 16;
 constexpr int Msg_Target = 58;
 constexpr int Msg_Tip_Align_1 = 70;
@@ -271,6 +274,8 @@ bool Cut_Target(float X, float Y, bool chain, bool& same) {
     Path_From_Trace(2, Curve_Or_Points());
     same = Hit_Kind == Inner_Line && Prev_Hit_Kind == Inner_Line && Ref_Layer == First_Layer &&
            Trace_Begins_With(Path_X[0], Path_Y[0], Path_Count[0]);
+    // The same-line verdict, in each tool's own words.
+    Str_Slots[1] = !same ? Other_Line_Verdict : chain ? Same_Line_Clicked : Same_Line_Hit;
     if (same || Hit_Kind != Inner_Line) return true;
 
     Erase_Line();

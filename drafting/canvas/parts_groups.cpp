@@ -165,6 +165,9 @@ bool Press_Box_Select(class Form2&, int, float X, float Y) {
 bool Press_Part_Box(class Form2& form, int, float X, float Y) {
     Box_Start(X, Y);
     Box_Drag2 = 1;
+    // The box takes the lines it touches, whichever road armed the tool (the menu row or the
+    // automatic pass): without this the box took nothing after a fresh start.
+    Sel_Method = 2;
     form.info.BackColor(platform::QBColor(0));
     form.info.Text(Msg_Table[Msg_Part_Box]);
     Menu_State = "ボタン_pack";

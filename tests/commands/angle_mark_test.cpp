@@ -83,9 +83,9 @@ TEST_F(Angle_Mark_Test, CrossingAndArmsOfTwoLines) {
     Second(100000, 40000);
     EXPECT_FLOAT_EQ(Pt_X0, 100000);
     EXPECT_FLOAT_EQ(Pt_Y0, 100000);
-    // The two clicked arms seen from the crossing, each twice, ascending: the right arm (0)
-    // and the arm towards smaller Y (3 pi / 2).
-    const double expected[5] = {0, 0, 0, kernel::Three_Half_Pi, kernel::Three_Half_Pi};
+    // The two clicked arms seen from the crossing, each twice, ascending, as canvas angles
+    // (2 pi minus the model angle): the arm towards smaller Y (pi / 2) and the right arm (2 pi).
+    const double expected[5] = {0, kernel::Half_Pi, kernel::Half_Pi, kernel::Two_Pi, kernel::Two_Pi};
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Arc_Rec[k], expected[k], 1e-4) << "entry " << k;
 }
 

@@ -96,6 +96,19 @@ TEST_F(Groups_Test, PartFromSelectionKeepsClassesOneToEight) {
     }
 }
 
+TEST_F(Groups_Test, PartFromAnEmptySelectionChangesNothingAndPushesNoUndoStep) {
+    Line_Group[1][Add_Line(1, {{0, 0}, {10000, 0}})] = 1234501;
+    Drafting().Set_Text("Text1", "25");
+    Cmd_Name = "before";
+    Sel_Count = 0;
+    const int before = Snapshots();
+    Group_From_Selection();
+    EXPECT_EQ(Snapshots(), before);
+    EXPECT_EQ(Line_Group[1][1], 1234501);
+    EXPECT_EQ(Cmd_Name, "before");
+    EXPECT_EQ(Drafting().Text("Text1"), "25");
+}
+
 TEST_F(Groups_Test, SortByFirstXIsNotStable) {
     Line_Name[1][Add_Line(1, {{500, 0}, {900, 0}})] = "A";
     Line_Name[1][Add_Line(1, {{500, 10}, {900, 10}})] = "B";

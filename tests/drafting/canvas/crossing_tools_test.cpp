@@ -218,6 +218,31 @@ TEST_F(Cut_Extend, ChainTakesManyTargetsAndTheRightButtonRearms) {
     EXPECT_EQ(Click_Step, 0);
 }
 
+TEST_F(Cut_Extend, SameLineVerdictInEachToolsWords) {
+    struct Case {
+        const char* name;
+        Tool_Mode_Id tool;
+        float target_x, target_y;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"boundary_again", Mode_Cut_Extend, 60000, 30000, "同じ内部線をヒットしました"},
+        {"other_line", Mode_Cut_Extend, 95000, 0, "2線は違う線です"},
+        {"chain_boundary_again", Mode_Cut_Extend_Chain, 60000, 30000, "同じ内部線をクリックしました"},
+        {"chain_other_line", Mode_Cut_Extend_Chain, 95000, 0, "2線は違う線です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boundary_And_Target();
+        Arm(c.tool);
+        form->Text1.Text("");
+        Str_Slots[1].clear();
+        Click(60000, 40000);
+        Click(c.target_x, c.target_y);
+        EXPECT_EQ(Str_Slots[1], c.verdict);
+    }
+}
+
 TEST_F(Cut_Extend, ChainIgnoresATargetOnAFullLayer) {
     Line_Count[1] = 0;
     Put_Line(1, {{60000, -50000}, {60000, 50000}});

@@ -140,6 +140,34 @@ TEST_F(Measuring_Notes_Window, AngleNoteOfARightAngleBySideOfTheMouse) {
     }
 }
 
+// The arc and its label lie in the quarter that holds the mouse (the left and the lower arm
+// clicked, the mouse between them), in the preview and in the lines made.
+TEST_F(Measuring_Notes_Window, AngleNoteArcLiesInTheSectorThatHoldsTheMouse) {
+    Put_Line(1, {{100000, 200000}, {300000, 200000}});
+    Put_Line(2, {{200000, 100000}, {200000, 300000}});
+    Tool_Mode = Mode_Angle_Note;
+    Click_Step = 0;
+    Move_And_Click(50000, 50000, 140000, 200000);
+    Move_And_Click(140000, 200000, 200000, 140000);
+    ASSERT_EQ(Click_Step, 2);
+    gestures->Move(180000, 150000, 0);
+    gestures->Move(170000, 170000, 0);
+    // The arc's ends lie on the arms (X or Y = 200000): a unit of slack for the single floats.
+    auto in_mouse_quarter = [](float x, float y) { return x <= 200001 && y <= 200001; };
+    float label_x = 0, label_y = 0;
+    for (int k = 1; k <= 4; ++k) {
+        label_x += Curve_X[k] / 4;
+        label_y += Curve_Y[k] / 4;
+    }
+    EXPECT_LT(label_x, 200000);
+    EXPECT_LT(label_y, 200000);
+    gestures->Click(170000, 170000);
+    ASSERT_EQ(Line_Count[1], 4);
+    EXPECT_EQ(Line_Name[1][3].substr(0, std::string(" 90．").size()), " 90．");
+    for (int k = 1; k <= Line_Npts[1][4]; ++k)
+        EXPECT_TRUE(in_mouse_quarter(Line_X[1][4][k], Line_Y[1][4][k])) << "arc point " << k;
+}
+
 TEST_F(Measuring_Notes_Window, Smooth2OnTheCanvasInOneUndoStep) {
     Put_Line(1, {{0, 0}, {40000, 0}, {40000, 40000}, {80000, 40000}});
     Menu_Row(form->PicMenu4, 9);

@@ -72,6 +72,19 @@ TEST_F(Parts_Menu_Road, ManualPartByADraggedBox) {
     Expect_Undone();
 }
 
+// After a fresh start nothing but the menu row arms the box: it takes the lines it touches,
+// not only those it holds whole.
+TEST_F(Parts_Menu_Road, ManualPartBoxTakesTheLinesItTouchesAfterAFreshStart) {
+    ASSERT_EQ(Sel_Method, 0);
+    Parts_Row(2);
+    gestures->Drag(350000, 350000, 650000, 450000);
+    EXPECT_NE(Line_Group[1][1], Part);
+    EXPECT_EQ(Line_Group[1][1], Line_Group[1][2]);
+    EXPECT_EQ(Line_Group[1][1], Line_Group[1][3]);
+    EXPECT_EQ(Line_Group[1][4], Other);
+    Expect_Undone();
+}
+
 }  // namespace
 
 // Parts row 18, the rough cut: the allowance typed after choosing the row, in the display unit,
