@@ -51,8 +51,7 @@ TEST_F(Form2_No_Printer, LoadLeavesTheRequestForAPrinter) {
     EXPECT_EQ(f->Combプリンタ一覧.ListCount(), 0);
 }
 
-// Every activation reloads the stored insets and makes the chosen paper's pair current; a
-// paper the panel does not offer leaves the current pair.
+// Every activation reloads the stored insets and makes the chosen paper's pair current.
 TEST_F(Form2_Print, ActivationRestoresTheInsetsOfThePaper) {
     for (int entry = 58; entry <= 89; ++entry) Options[entry] = std::to_string(entry);
     Options[39] = "A3";
@@ -64,11 +63,13 @@ TEST_F(Form2_Print, ActivationRestoresTheInsetsOfThePaper) {
     EXPECT_EQ(Mark1.slot[Mark_B3].X, 58);
     EXPECT_EQ(Mark2.slot[Mark_User].Y, 89);
 
+    // A paper the panel does not offer shows A4 with A4's pair.
     Options[39] = "B5";
     Options[70] = "700";
     f->Raise_Activate();
     EXPECT_EQ(Mark1.slot[Mark_A3].X, 700);
-    EXPECT_EQ(Mark1.slot[Mark_Current].X, 70);
+    EXPECT_EQ(f->Cmb印刷用紙.Text(), "A4");
+    EXPECT_EQ(Mark1.slot[Mark_Current].X, 66);
 }
 
 // Entries 42..46 tick the print check boxes by their leading number; what is no check-box
