@@ -86,7 +86,16 @@ int Cell_Of(float X, float Y) {
 
 }  // namespace
 
+namespace {
+// The sheet picture of the adjuster on a mid grey, on which the white sheet, the cyan frame and
+// the red marks all show; the frame size fits its low label.
+constexpr long Adjuster_Back = 0x808080;
+constexpr float Frame_Size_Font = 6;
+}  // namespace
+
 void Form2::Design_Print_Panel() {
+    Pic_トンボ調整.BackColor(Adjuster_Back);
+    Lbl印刷枠xy.FontSize(Frame_Size_Font);
     Combプリンタ一覧.Text("プリンタを接続して下さい");
     Cmb印刷倍率.Text("1/1");
     Cmb印刷用紙.Text("A4");
