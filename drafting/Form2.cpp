@@ -137,9 +137,7 @@ void Form2::Design() {
     Com_RS232C.Caption("PLOT");
     Com_RS232C.Move(80, 9600, 920, 800);
 
-    Combプリンタ一覧.Text("プリンタを接続して下さい");
-    Comロゴ配置.Caption("画像の配置");
-    Com順番表.Caption("順番表");
+    Design_Print_Panel();
     Com線入替.Caption("線の入替");
     Com印刷へ進む.Caption("印刷へ進む");
 
@@ -200,6 +198,14 @@ void Form2::Form_Load() {
     Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
     Pic11.Picture(platform::LoadPicture(Text_Buttons_Picture));
+    Pic20.Picture(platform::LoadPicture(Paper_Buttons_Picture));
+    Pic21.Picture(platform::LoadPicture(Nudge_Pad_Picture));
+    Pic22.Picture(platform::LoadPicture(Nudge_Pad_Picture));
+    Img_印刷位置左右変更.Picture(platform::LoadPicture(Print_Side_Picture));
+    Img_印刷説明1.Picture(platform::LoadPicture(Print_Explanation_Picture));
+    Img_スキップ説明.Picture(platform::LoadPicture(Skip_Explanation_Picture));
+    img_用紙_横寸.Picture(platform::LoadPicture(Paper_Width_Picture));
+    img_用紙_縦寸.Picture(platform::LoadPicture(Paper_Height_Picture));
     for (const Button_Picture& button : Auto_Button_Pictures)
         if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
             image->Picture(platform::LoadPicture(button.file));

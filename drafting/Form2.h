@@ -211,6 +211,7 @@ public:
     platform::CommandButton Comトンボ範囲{&Frm_印刷1};
     platform::CommandButton Com印刷止1{&Frm_印刷1};
     platform::CommandButton Com印刷_次1{&Frm_印刷1};
+    platform::Image Img_印刷位置左右変更{&Frm_印刷1};  // moves the panel to the other side
     platform::ComboBox Cmb印刷用紙{&Frm_印刷1};
     platform::Frame Frmユーザー定義{&Frm_印刷1};     // user-defined paper size
     platform::Image img_用紙_横寸{&Frmユーザー定義};
@@ -575,6 +576,38 @@ public:
     // The stored insets of the paper shown in Cmb印刷用紙 become the current ones; any other
     // text leaves them. Reads Cmb印刷用紙; reads and writes Mark1, Mark2.
     void Plinter_用紙決定();
+    // Writes the panel to settings entries 37..89: scale, paper, user size, the five boxes
+    // (Str of their values) and the stored insets of every paper.
+    void 印刷設定_Put();
+
+private:
+    // The print panel's handlers (Form2_print.cpp).
+    void Design_Print_Panel();
+    void Wire_Print_Panel();
+    void Print_Panel_Cancel(bool keep_logos);
+    void Print_Panel_Print(bool normal);
+
+public:
+    void Combプリンタ一覧_Click();
+    void Cmb印刷倍率_Click();
+    void Cmb印刷用紙_Click();
+    void Che_縦順_MouseUp(int Button, int Shift, float X, float Y);
+    void Text横寸法1_MouseDown(int Button, int Shift, float X, float Y);
+    void Text縦寸法1_MouseDown(int Button, int Shift, float X, float Y);
+    void Comユーザー定義実行_Click();
+    void Pic20_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic21_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic22_MouseDown(int Button, int Shift, float X, float Y);
+    void Comトンボ範囲_Click();
+    void Comトンボ登録_Click();
+    void Btn_出荷時_Click();
+    void Img_印刷位置左右変更_MouseDown(int Button, int Shift, float X, float Y);
+    void Com印刷_次1_Click();
+    void Com印刷戻3_Click();
+    void Com印刷止1_Click();
+    void Com印刷止3_Click();
+    void Com印刷_並_Click();
+    void Com印刷_細_Click();
 
 private:
     // Zoom and pan controls (Form2_view.cpp, with the previous-view strip): the presets, the

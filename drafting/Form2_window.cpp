@@ -1,9 +1,12 @@
 // The drafting window's activation and close, its main-menu display and its wheel steps.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/calibration.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -18,6 +21,7 @@
 #include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/drawn_menus.h"
 #include "output/print_frame.h"
+#include "output/print_layout.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"
@@ -37,6 +41,12 @@ constexpr std::string_view User_Paper = "ユーザー定義";
 
 // A check box's value from a settings entry by its leading number; a text that is no value of
 // a check box (0..2 after rounding), however large, unticks it.
+bool Is_Item(std::span<const std::string_view> items, const std::string& text) {
+    for (std::string_view item : items)
+        if (item == text) return true;
+    return false;
+}
+
 int Check_Value(const std::string& entry) {
     double value = 0;
     try {
@@ -71,9 +81,10 @@ void Form2::Form_Activate() {
     Pic_Rogo.Visible(false);
 
     // The print panel as the settings hold it; changes not stored there are dropped.
-    Cmb印刷倍率.Text(Options[37]);
+    // A scale or paper that is no item of its list gives "1/1" or "A4".
+    Cmb印刷倍率.Text(Is_Item(layout::Print_Scale_Items, Options[37]) ? Options[37] : "1/1");
     Options[38].clear();
-    Cmb印刷用紙.Text(Options[39]);
+    Cmb印刷用紙.Text(Is_Item(layout::Paper_Items, Options[39]) ? Options[39] : "A4");
     Text横寸法1.Text(Options[40]);
     Text縦寸法1.Text(Options[41]);
     platform::CheckBox* const print_boxes[] = {&Che_カラー印刷, &Che_縫代色, &Che_トンボ, &Che_点線枠, &Che_縦順};
@@ -85,6 +96,8 @@ void Form2::Form_Activate() {
 
 void Form2::Form_QueryUnload(int& Cancel, int) {
     Cancel = 0;
+    // A drawing shown reduced for printing is kept at full size.
+    Print_Copy_Restore();
     Quit_Program();
 }
 

@@ -14,6 +14,15 @@ inline constexpr std::string_view Parts_Palette_Picture = "temp\\parts_palette.b
 inline constexpr std::string_view Sewing_Buttons_Picture = "temp\\sewing_buttons.bmp";
 inline constexpr std::string_view Marks_Palette_Picture = "temp\\marks_palette.bmp";
 inline constexpr std::string_view Text_Buttons_Picture = "temp\\text_buttons.bmp";
+// The print panel's paper buttons Pic20, nudge pads Pic21 and Pic22, side-change button,
+// explanation pictures and the user paper's two size words.
+inline constexpr std::string_view Paper_Buttons_Picture = "temp\\print_papers.bmp";
+inline constexpr std::string_view Nudge_Pad_Picture = "temp\\print_pad.bmp";
+inline constexpr std::string_view Print_Side_Picture = "temp\\print_side.bmp";
+inline constexpr std::string_view Print_Explanation_Picture = "temp\\print_page1.bmp";
+inline constexpr std::string_view Skip_Explanation_Picture = "temp\\print_page3.bmp";
+inline constexpr std::string_view Paper_Width_Picture = "temp\\print_width.bmp";
+inline constexpr std::string_view Paper_Height_Picture = "temp\\print_height.bmp";
 
 struct Button_Picture {
     std::string_view control;   // the Image control of the auto-drafting panel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/options.h"
+#include "platform/printer.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/tables.h"
@@ -19,7 +20,6 @@ std::int16_t Tile_Sel[Tile_Sel_Capacity + 1];
 std::int16_t Logo_Count;
 float Logo_X[Logo_Capacity + 1][6];
 float Logo_Y[Logo_Capacity + 1][6];
-Printer_Page* Printer_Target;
 std::function<void()> Plot_Polyline_Sender;
 
 namespace {
@@ -38,8 +38,6 @@ void Out_Line_Reset() {
 }
 const basic::Shared_State_Reset reset_out_line{&Out_Line_Reset};
 
-// Model units to printer twips.
-constexpr float Printer_Twips = 0.0566f;
 // The mark counter is a 16-bit number; a line needing more marks is not drawn.
 constexpr double Max_Marks = 32767;
 
@@ -199,10 +197,9 @@ void Out_Line() {
 }
 
 void Printer_Line() {
-    if (Printer_Target == nullptr) return;
     const long colour = Palette_Colour(Draw_Colour);
     if (colour < 0) return;
-    Printer_Target->Line((Seg_Pts[0] - Delta_X) * Printer_Twips, (Seg_Pts[1] - Delta_Y) * Printer_Twips,
+    platform::The_Printer().Line((Seg_Pts[0] - Delta_X) * Printer_Twips, (Seg_Pts[1] - Delta_Y) * Printer_Twips,
                          (Seg_Pts[2] - Delta_X) * Printer_Twips, (Seg_Pts[3] - Delta_Y) * Printer_Twips,
                          colour);
 }

@@ -29,13 +29,9 @@ extern std::int16_t Logo_Count;
 extern float Logo_X[Logo_Capacity + 1][6];
 extern float Logo_Y[Logo_Capacity + 1][6];
 
-// The printer page that Printer_Line draws on, in printer twips. The print job installs it;
-// without one nothing is printed.
-struct Printer_Page {
-    virtual ~Printer_Page() = default;
-    virtual void Line(float x1, float y1, float x2, float y2, long colour) = 0;
-};
-extern Printer_Page* Printer_Target;
+// Printer twips per model unit (1 unit = 1 micrometre, 1440 twips an inch): every output
+// through the printer converts with it, so a drawing printed at "1/1" is full size.
+constexpr float Printer_Twips = 1440.0f / 25400.0f;
 
 // The serial plotter's polyline sender (points 1..Plot_Count of the plot polyline); the plotter
 // dialog installs it while a plot runs.
@@ -47,5 +43,6 @@ extern std::function<void()> Plot_Polyline_Sender;
 // Reads Cmd_Name, Dash_Step1, Dash_Step2, Doc_Print; writes Tmp_E, Tmp_A, Dist_Arg,
 // Dxf_Count and the destination's buffer.
 void Out_Line();
-// Prints Seg_Pts in palette colour Draw_Colour: ((X - Delta_X) x 0.0566, (Y - Delta_Y) x 0.0566).
+// Prints Seg_Pts on the printer in palette colour Draw_Colour: ((X - Delta_X) x Printer_Twips,
+// (Y - Delta_Y) x Printer_Twips) twips.
 void Printer_Line();

@@ -24,6 +24,15 @@ constexpr int First_Inset_Entry = 58;
 constexpr Mark_Slot Inset_Entry_Order[] = {Mark_B3, Mark_B4, Mark_A4, Mark_A3,
                                            Mark_A2, Mark_A1, Mark_A0, Mark_User};
 
+// The factory inset of each paper.
+constexpr struct {
+    Mark_Slot slot;
+    float inset;
+} Factory_Insets[] = {
+    {Mark_A0, 30000}, {Mark_A1, 25000}, {Mark_A2, 25000}, {Mark_A3, 20000},
+    {Mark_A4, 16000}, {Mark_User, 20000}, {Mark_B3, 20000}, {Mark_B4, 20000},
+};
+
 void Reset_Marks() { Mark1 = Mark2 = Mark_Offset_Set{}; }
 const basic::Shared_State_Reset marks_reset{&Reset_Marks};
 
@@ -56,4 +65,33 @@ void Mark_Offset_Choose(std::string_view paper) {
     if (slot < 0) return;
     Mark1.slot[Mark_Current] = Mark1.slot[slot];
     Mark2.slot[Mark_Current] = Mark2.slot[slot];
+}
+
+void Mark_Offset_Factory() {
+    for (const auto& f : Factory_Insets) {
+        Mark1.slot[f.slot] = {f.inset, f.inset};
+        Mark2.slot[f.slot] = {f.inset, f.inset};
+    }
+}
+
+void Mark_Offset_Store() {
+    int entry = First_Inset_Entry;
+    for (Mark_Slot slot : Inset_Entry_Order) {
+        Options[entry++] = basic::Str(Mark1.slot[slot].X);
+        Options[entry++] = basic::Str(Mark1.slot[slot].Y);
+        Options[entry++] = basic::Str(Mark2.slot[slot].X);
+        Options[entry++] = basic::Str(Mark2.slot[slot].Y);
+    }
+}
+
+void Print_Options_Factory() {
+    Options[37] = "1/1";
+    Options[38].clear();
+    Options[39] = "A4";
+    Options[40] = "21";
+    Options[41] = "29.7";
+    for (int entry = 42; entry <= 46; ++entry) Options[entry] = basic::Str(0);
+    for (int entry = 47; entry < First_Inset_Entry; ++entry) Options[entry].clear();
+    Mark_Offset_Factory();
+    Mark_Offset_Store();
 }

@@ -44,3 +44,15 @@ void Mark_Offset_Restore();
 // The stored insets of `paper` become the current ones of both records; any other text
 // leaves them. Reads and writes Mark1, Mark2.
 void Mark_Offset_Choose(std::string_view paper);
+
+// The factory inset of every paper (the same for both records, X and Y) into its stored slots.
+// Writes Mark1, Mark2 (the paper slots).
+void Mark_Offset_Factory();
+
+// Writes the stored insets of every paper to settings entries 58..89 (numbers as Str writes
+// them). Reads Mark1, Mark2; writes Options 58..89.
+void Mark_Offset_Store();
+
+// The print panel's entries of a first start: scale "1/1", paper "A4", user size 21 x 29.7 cm,
+// every box unticked and the factory insets. Writes Options 37..89, Mark1, Mark2 (paper slots).
+void Print_Options_Factory();

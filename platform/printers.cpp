@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 
 #include "core/basic/shared_state.h"
+#include "platform/printer.h"
 #include "platform/qt_internal.h"
 
 namespace platform {
@@ -28,6 +29,8 @@ void Inject_Printers(std::optional<Printer_Names> names) {
 
 std::optional<Printer_Names> Installed_Printers() {
     if (injected.set) return injected.names;
+    // A PDF file standing for the printer is the only printer there is.
+    if (!Print_Pdf_File().empty()) return Printer_Names{"PDF", {"PDF"}};
     qt::Ensure_App();
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return std::nullopt;
     const QString default_name = QPrinterInfo::defaultPrinterName();

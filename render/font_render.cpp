@@ -45,8 +45,12 @@ void Scale_Rotate(int c, int strokes, float ox, float oy, float f, double t) {
     }
 }
 
+// While a print runs the text routines only compute the strokes; the printer draws them.
+bool Printing() { return Draw_Target == "プリンター"; }
+
 // Draws stroke s of character c as one polyline in Draw_Colour.
 void Draw_Stroke(int c, int s) {
+    if (Printing()) return;
     Work_Count = Stroke_Npts[c][s];
     for (int p = 1; p <= Work_Count; ++p) {
         Work_X[p] = Glyph_X[c][s][p];
@@ -56,6 +60,7 @@ void Draw_Stroke(int c, int s) {
 }
 
 void Pen_Reset() {
+    if (Printing()) return;
     Pen_Width = 1;
     Canvas_Draw_Width();
 }
@@ -79,8 +84,10 @@ void VText_Render() {
     if (!Element_Has(4)) return;
     auto& pen = Line_Attr[Cur_Layer][Ref_Line][5];
     if (pen < 1) pen = 1;
-    Pen_Width = pen;
-    Canvas_Draw_Width();
+    if (!Printing()) {
+        Pen_Width = pen;
+        Canvas_Draw_Width();
+    }
     const double t = Baseline_Angle();
 
     // The text without its leading and trailing blanks, every character of it.

@@ -49,7 +49,8 @@ void Draw_Arrow(float x, float y, float dx, float dy, float dir, int half) {
     Work_Y[2] = y;
     Work_X[3] = x2;
     Work_Y[3] = y2;
-    Draw_Work_Poly();
+    // A print only needs the wings; the printer draws them.
+    if (Draw_Target != "プリンター") Draw_Work_Poly();
 }
 
 // One filled marker of `radius` canvas units.

@@ -6,8 +6,6 @@
 bool Press_Part_For_Finish(class Form2&, int, float, float) { return false; }
 bool Press_Logo_Place(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Range(class Form2&, int, float, float) { return false; }
-bool Press_Print_Layout(class Form2&, int, float, float) { return false; }
-bool Press_Print_Page3(class Form2&, int, float, float) { return false; }
 bool Press_Plot(class Form2&, int, float, float) { return false; }
 bool Press_Auto_Generator(class Form2&, int, float, float) { return false; }
 bool Press_Place_Piece(class Form2&, int, float, float) { return false; }

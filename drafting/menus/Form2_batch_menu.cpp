@@ -30,6 +30,7 @@
 #include "drafting/pad_press.h"
 #include "platform/picture.h"
 #include "output/out_line.h"
+#include "output/print_layout.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -274,7 +275,8 @@ void Part_Individual(class Form2& form) {
 }
 
 // Row 3: the lines of the current layer lying wholly inside the box last dragged (borders
-// included) are gathered for printing; with none the command ends as by a right click.
+// included) are gathered for printing and the print panel opens over them; with none the
+// command ends as by a right click.
 void Print_Gather() {
     Rubber_Rect = 0;
     Tool_Mode = 0;
@@ -282,27 +284,13 @@ void Print_Gather() {
     Info_Hilite();
     Form2().info.Text("");
     Logo_Count = 0;
-    Batch_Count = 0;
-    const int layer = Cur_Layer;
-    for (int line = 1; line <= Line_Count[layer]; ++line) {
-        int inside = 0;
-        for (int p = 1; p <= Line_Npts[layer][line]; ++p) {
-            const float x = Line_X[layer][line][p], y = Line_Y[layer][line][p];
-            if (x >= Geo_X1 && x <= Geo_X2 && y >= Geo_Y1 && y <= Geo_Y2) ++inside;
-        }
-        if (inside == Line_Npts[layer][line]) Sel_List2[++Batch_Count] = static_cast<std::int16_t>(line);
-    }
+    Batch_Count = Lines_Inside(Geo_X1, Geo_Y1, Geo_X2, Geo_Y2, Sel_List2);
     if (Batch_Count == 0) {
         Call_Botton_2();
         Cursor_Default();
         return;
     }
-    for (int line = 1; line <= Line_Count[1]; ++line)
-        for (int p = 1; p <= Line_Npts[1][line]; ++p) {
-            Line_X[0][line][p] = Line_X[1][line][p];
-            Line_Y[0][line][p] = Line_Y[1][line][p];
-        }
-    Not_Ready_Notice(Menu_Text[3]);  // the print panel and its paper layout come later
+    Print_Range_Open();
     Cursor_Default();
 }
 

@@ -12,7 +12,11 @@
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "app/messages.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "output/out_line.h"
+#include "render/line_render.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/file_commands.h"
 #include "render/view.h"
@@ -33,6 +37,14 @@ void Spec_Sheet_Load() {
     Zoom_All();
 }
 
+// " 印　　刷": the print range is taken by two canvas clicks; placed logos are removed.
+void Print_Range_Start() {
+    Form2().info.Text(Msg_Table[183]);
+    Tool_Mode = Mode_Print_Layout;
+    Logo_Count = 0;
+    Redraw_All();
+}
+
 struct File_Menu_Row {
     int row;
     void (*action)();       // null: the row's tool comes later (Not_Ready_Notice)
@@ -48,7 +60,7 @@ const File_Menu_Row File_Rows[] = {
     {7, [] { Menu_Save("保存_New"); }},
     {8, nullptr},    // dated save (F日時)
     {9, nullptr},    // overwrite-history browser (F日時)
-    {10, nullptr},   // print layout (mode 97)
+    {10, &Print_Range_Start},
     {11, &Menu_Import_Drawing},
     {13, [] { DXF_Import(); }},
     {14, nullptr},   // DXF export dialog (FormDXF_Out)

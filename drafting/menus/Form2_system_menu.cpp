@@ -6,7 +6,9 @@
 
 #include "app/file_menu.h"
 #include "app/tool_state.h"
+#include "app/messages.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/menus/system_menu_table.h"
 #include "garment/F生地.h"
@@ -25,7 +27,10 @@ const System_Menu_Action System_Actions[] = {
     {2, [] { Menu_Open_Drawing(Menu_Source::System_Menu); }},
     {3, [] { Menu_Save("保存_New"); }},
     {5, [] { Menu_Save("保存_Old"); }},
-    {7, nullptr},    // print layout (mode 97)
+    {7, [] {
+         Form2().info.Text(Msg_Table[183]);
+         Tool_Mode = Mode_Print_Layout;
+     }},
     {8, [] { Roll_Print_Start("Velk"); }},
     {9, &Menu_Import_Drawing},
     {11, nullptr},   // plotter paper frame (mode 180)

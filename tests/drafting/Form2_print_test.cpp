@@ -1,11 +1,23 @@
-// What the drafting window's load and activation take from the system and the settings for
-// the print panel: the printer list, the check boxes and the print-frame insets.
+// The print panel: what the drafting window's load and activation take from the system and
+// the settings (the printer list, the check boxes, the print-frame insets), and its handlers.
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/canvas_gestures.h"
+#include "drafting/menus/menu_registers.h"
 #include "drafting/form2_window_fixture.h"
+#include "output/out_line.h"
 #include "output/print_frame.h"
+#include "output/print_layout.h"
+#include "output/print_state.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/simulate.h"
 #include "platform/printers.h"
 
 namespace {
@@ -51,8 +63,7 @@ TEST_F(Form2_No_Printer, LoadLeavesTheRequestForAPrinter) {
     EXPECT_EQ(f->Combプリンタ一覧.ListCount(), 0);
 }
 
-// Every activation reloads the stored insets and makes the chosen paper's pair current; a
-// paper the panel does not offer leaves the current pair.
+// Every activation reloads the stored insets and makes the chosen paper's pair current.
 TEST_F(Form2_Print, ActivationRestoresTheInsetsOfThePaper) {
     for (int entry = 58; entry <= 89; ++entry) Options[entry] = std::to_string(entry);
     Options[39] = "A3";
@@ -64,11 +75,13 @@ TEST_F(Form2_Print, ActivationRestoresTheInsetsOfThePaper) {
     EXPECT_EQ(Mark1.slot[Mark_B3].X, 58);
     EXPECT_EQ(Mark2.slot[Mark_User].Y, 89);
 
+    // A paper the panel does not offer shows A4 with A4's pair.
     Options[39] = "B5";
     Options[70] = "700";
     f->Raise_Activate();
     EXPECT_EQ(Mark1.slot[Mark_A3].X, 700);
-    EXPECT_EQ(Mark1.slot[Mark_Current].X, 70);
+    EXPECT_EQ(f->Cmb印刷用紙.Text(), "A4");
+    EXPECT_EQ(Mark1.slot[Mark_Current].X, 66);
 }
 
 // Entries 42..46 tick the print check boxes by their leading number; what is no check-box
@@ -87,6 +100,192 @@ TEST_F(Form2_Print, ActivationReadsTheCheckBoxEntries) {
         for (platform::CheckBox* box : {&f->Che_カラー印刷, &f->Che_縫代色, &f->Che_トンボ, &f->Che_点線枠, &f->Che_縦順})
             EXPECT_EQ(box->Value(), c.value) << box->Name();
     }
+}
+
+}  // namespace
+
+// ---- the panel's handlers over a drawing on the canvas ----
+
+namespace {
+
+class Print_Panel : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        Cur_Layer = 1;
+        Mark_Offset_Factory();
+        form->Cmb印刷用紙.Text("A4");
+        Mark_Offset_Choose("A4");
+        Put_Line(1, {{100000, 100000}, {400000, 100000}});
+        Put_Line(2, {{100000, 100000}, {100000, 300000}});
+        Batch_Count = 2;
+        Sel_List2[1] = 1;
+        Sel_List2[2] = 2;
+        Print_Range_Open();
+    }
+    // Presses the middle of cell (column, row) of a grid picture.
+    static void Press_Cell(platform::PictureBox& pic, int column, int row) {
+        platform::Simulate::Mouse_Down(pic, static_cast<int>(pic.Event_X_To_Pixel(column + 0.5f)),
+                                       static_cast<int>(pic.Event_Y_To_Pixel(row + 0.5f)), 1);
+        platform::Simulate::Mouse_Up(pic, static_cast<int>(pic.Event_X_To_Pixel(column + 0.5f)),
+                                     static_cast<int>(pic.Event_Y_To_Pixel(row + 0.5f)), 1);
+    }
+};
+
+TEST_F(Print_Panel, NudgePadsMoveTheFrameCornerByOneMillimetre) {
+    struct Case {
+        int cell;
+        float m1x, m1y, m2x, m2y;   // change of the insets after the same cell on both pads
+    };
+    const Case cases[] = {{1, 0, 0, 0, 0},     {2, 0, -1000, 0, 1000}, {3, 0, 0, 0, 0},
+                          {4, -1000, 0, 1000, 0}, {5, 0, 0, 0, 0},     {6, 1000, 0, -1000, 0},
+                          {7, 0, 0, 0, 0},     {8, 0, 1000, 0, -1000}, {9, 0, 0, 0, 0}};
+    form->Pic21.Scale(0, 0, 3, 3);
+    form->Pic22.Scale(0, 0, 3, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        Mark1.slot[Mark_Current] = Mark2.slot[Mark_Current] = {16000, 16000};
+        Press_Cell(form->Pic21, (c.cell - 1) % 3, (c.cell - 1) / 3);
+        Press_Cell(form->Pic22, (c.cell - 1) % 3, (c.cell - 1) / 3);
+        EXPECT_FLOAT_EQ(Mark1.slot[Mark_Current].X, 16000 + c.m1x);
+        EXPECT_FLOAT_EQ(Mark1.slot[Mark_Current].Y, 16000 + c.m1y);
+        EXPECT_FLOAT_EQ(Mark2.slot[Mark_Current].X, 16000 + c.m2x);
+        EXPECT_FLOAT_EQ(Mark2.slot[Mark_Current].Y, 16000 + c.m2y);
+        EXPECT_EQ(form->Lbl用紙Size.Caption(), "< A4 >");
+    }
+}
+
+// The combo's paper takes the insets in use; the paper button loads the paper's own.
+TEST_F(Print_Panel, PaperFromTheComboOrFromTheButtons) {
+    Mark1.slot[Mark_B3] = Mark2.slot[Mark_B3] = {20000, 20000};
+    Mark1.slot[Mark_Current] = {5000, 6000};
+    form->Cmb印刷用紙.Text("B3");
+    form->Cmb印刷用紙_Click();
+    EXPECT_FLOAT_EQ(Mark1.slot[Mark_B3].X, 5000);
+
+    Mark1.slot[Mark_B3] = {20000, 20000};
+    form->Pic20.Scale(0, 0, 5, 2);
+    Press_Cell(form->Pic20, 0, 1);
+    EXPECT_EQ(form->Cmb印刷用紙.Text(), "B3");
+    EXPECT_FLOAT_EQ(Mark1.slot[Mark_Current].X, 20000);
+    Press_Cell(form->Pic20, 3, 1);
+    EXPECT_EQ(form->Cmb印刷用紙.Text(), "ユーザー定義");
+}
+
+TEST_F(Print_Panel, FactoryButtonResetsEveryPaper) {
+    form->Cmb印刷用紙.Text("A3");
+    Mark1.slot[Mark_Current] = {1, 2};
+    for (int slot = Mark_A0; slot < Mark_Slot_Count; ++slot) Mark1.slot[slot] = Mark2.slot[slot] = {7, 7};
+    form->Frm_トンボ調整.Visible(true);
+    form->Btn_出荷時_Click();
+    EXPECT_FLOAT_EQ(Mark1.slot[Mark_Current].X, 20000);
+    EXPECT_FLOAT_EQ(Mark2.slot[Mark_Current].Y, 20000);
+    EXPECT_FALSE(form->Frm_トンボ調整.Visible());
+    // B3, B4, A4, A3, A2, A1, A0, user.
+    const char* expected[] = {" 20000", " 20000", " 16000", " 20000", " 25000", " 25000", " 30000", " 20000"};
+    for (int paper = 0; paper < 8; ++paper) {
+        SCOPED_TRACE(paper);
+        EXPECT_EQ(Options[58 + 4 * paper], expected[paper]);
+        EXPECT_EQ(Options[58 + 4 * paper + 3], Options[58 + 4 * paper]);
+    }
+}
+
+TEST_F(Print_Panel, SettingsEntriesOfThePanel) {
+    form->Cmb印刷倍率.Text("1/2");
+    form->Che_トンボ.Value(1);
+    form->Text縦寸法1.Text("29.7");
+    form->Text横寸法1.MouseDown(1, 0, 5, 5);
+    EXPECT_EQ(form->Text横寸法1.Text(), "");
+    form->Comユーザー定義実行_Click();
+    EXPECT_EQ(form->Text横寸法1.Text(), "10");
+    EXPECT_EQ(form->Text縦寸法1.Text(), "29.7");
+    form->印刷設定_Put();
+    EXPECT_EQ(Options[37], "1/2");
+    EXPECT_EQ(Options[39], "A4");
+    EXPECT_EQ(Options[40], "10");
+    EXPECT_EQ(Options[42], " 0");
+    EXPECT_EQ(Options[44], " 1");
+    EXPECT_EQ(Options[66], " 16000");
+}
+
+// Each scale restores the copy first; cancelling brings full size back, from page 1 without
+// the logos and from page 3 with them.
+TEST_F(Print_Panel, ScaleAndCancel) {
+    for (bool page3 : {false, true}) {
+        SCOPED_TRACE(page3);
+        Print_Range_Open();
+        Logo_Count = 2;
+        for (int i = 0; i < 2; ++i) {
+            form->Cmb印刷倍率.Text("1/2");
+            form->Cmb印刷倍率_Click();
+        }
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 200000);
+        if (page3) {
+            form->Com印刷_次1_Click();
+            EXPECT_EQ(Tool_Mode, 98);
+            EXPECT_GT(form->Frm_印刷3.Left(), 0);
+            form->Com印刷止3_Click();
+        } else {
+            form->Com印刷止1_Click();
+        }
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+        EXPECT_EQ(Logo_Count, page3 ? 2 : 0);
+        EXPECT_EQ(Tile_Cols + Tile_Rows, 0);
+        EXPECT_LT(form->Frm_印刷1.Left(), 0);
+        EXPECT_LT(form->Frm_印刷3.Left(), 0);
+        EXPECT_EQ(Menu_Kind, 1);
+    }
+}
+
+// Next lists the lines inside the grid; back returns to page 1 in mode 0.
+TEST_F(Print_Panel, NextAndBack) {
+    Put_Line(3, {{2000000, 0}, {2100000, 0}});
+    form->Frm_印刷1.Left(500);
+    form->Com印刷_次1_Click();
+    EXPECT_EQ(form->Frm_印刷3.Left(), 482);
+    EXPECT_EQ(Gather_Count, 2);
+    EXPECT_EQ(Click_Step, 2);
+    form->Img_印刷位置左右変更_MouseDown(1, 0, 1, 1);
+    EXPECT_EQ(form->Frm_印刷1.Left(), 10);
+    EXPECT_EQ(form->Frm_印刷3.Left(), 30);
+    form->Com印刷戻3_Click();
+    EXPECT_LT(form->Frm_印刷3.Left(), 0);
+    EXPECT_EQ(Tool_Mode, 0);
+}
+
+// The fine print keeps the seam colour the last normal print took; the drawing printed at
+// half size is back at full size after the job.
+TEST_F(Print_Panel, PrintButtons) {
+    form->Che_縫代色.Value(1);
+    form->Cmb印刷倍率.Text("1/2");
+    form->Cmb印刷倍率_Click();
+    form->Com印刷_次1_Click();
+    form->Com印刷_並_Click();
+    EXPECT_EQ(Print_Seam_Colour, -1);
+    EXPECT_EQ(Print_Quality, "並");
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    EXPECT_EQ(Tile_Cols + Tile_Rows, 0);
+    EXPECT_EQ(Tool_Mode, 0);
+    EXPECT_TRUE(Draw_Target.empty());
+    const auto& log = platform::The_Printer().Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().kind, platform::Printer_Record::End_Doc);
+    EXPECT_EQ(platform::The_Printer().Pages(), 1) << "the half-size drawing fits one sheet";
+
+    form->Che_縫代色.Value(0);
+    Print_Range_Open();
+    form->Com印刷_細_Click();
+    EXPECT_EQ(Print_Seam_Colour, -1);
+    EXPECT_EQ(Print_Quality, "細");
+}
+
+TEST_F(Print_Panel, APrinterThatCannotBeChosenIsReported) {
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    form->Combプリンタ一覧.Text("nowhere");
+    form->Combプリンタ一覧_Click();
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].prompt, "プリンターが繋がっていません。");
 }
 
 }  // namespace

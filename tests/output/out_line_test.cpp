@@ -9,6 +9,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "output/out_line.h"
+#include "platform/printer.h"
 #include "render/clip.h"
 
 namespace {
@@ -149,11 +150,6 @@ TEST_F(Out_Line_Test, ZeroStepOutputsNothingInsteadOfHanging) {
 }
 
 TEST_F(Out_Line_Test, PrintedPiecesAreClippedToThePage) {
-    struct Page : Printer_Page {
-        int lines = 0;
-        void Line(float, float, float, float, long) override { ++lines; }
-    } page;
-    Printer_Target = &page;
     Cmd_Name = "分割印刷";
     Geo_X1 = 0;
     Geo_Y1 = -10;
@@ -161,8 +157,8 @@ TEST_F(Out_Line_Test, PrintedPiecesAreClippedToThePage) {
     Geo_Y2 = 10;
     Line({{0, 0}, {20000, 0}}, 3);
     Out_Line();
-    EXPECT_EQ(page.lines, 6) << "the dash steps within the page, the one on its edge included";
-    Printer_Target = nullptr;
+    EXPECT_EQ(platform::The_Printer().Log().size(), 6u)
+        << "the dash steps within the page, the one on its edge included";
 }
 
 TEST_F(Out_Line_Test, PlotterPiecesGoThroughTheSender) {

@@ -4,19 +4,24 @@
 
 #include "app/tool_state.h"
 #include "output/out_line.h"
+#include "platform/printer.h"
 #include "render/clip.h"
 #include "render_fixture.h"
 
 namespace {
 
-struct Recorded_Page : Printer_Page {
+// The lines the printer drew, from its log.
+struct Recorded_Page {
     struct Line_Out {
         float x1, y1, x2, y2;
         long colour;
     };
-    std::vector<Line_Out> lines;
-    void Line(float x1, float y1, float x2, float y2, long colour) override {
-        lines.push_back({x1, y1, x2, y2, colour});
+    std::vector<Line_Out> Lines() const {
+        std::vector<Line_Out> out;
+        for (const platform::Printer_Record& r : platform::The_Printer().Log())
+            if (r.kind == platform::Printer_Record::Line)
+                out.push_back({r.coords[0], r.coords[1], r.coords[2], r.coords[3], r.color});
+        return out;
     }
 };
 
@@ -98,7 +103,6 @@ TEST_F(Clip, RedrawRectangleTestUsesTheClipRegisters) {
 
 TEST_F(Clip, ClippedSegmentReachesThePrinterShiftedAndScaled) {
     Recorded_Page page;
-    Printer_Target = &page;
     Geo_X1 = 0;
     Geo_Y1 = 0;
     Geo_X2 = 100000;
@@ -111,22 +115,21 @@ TEST_F(Clip, ClippedSegmentReachesThePrinterShiftedAndScaled) {
     Seg_Pts[2] = 50000;
     Seg_Pts[3] = 50000;
     Clip_Segment();
-    ASSERT_EQ(page.lines.size(), 1u);
-    EXPECT_FLOAT_EQ(page.lines[0].x1, (0 - 1000) * 0.0566f);
-    EXPECT_FLOAT_EQ(page.lines[0].y1, (50000 - 2000) * 0.0566f);
-    EXPECT_FLOAT_EQ(page.lines[0].x2, (50000 - 1000) * 0.0566f);
-    EXPECT_EQ(page.lines[0].colour, Palette_Colour(4));
+    ASSERT_EQ(page.Lines().size(), 1u);
+    EXPECT_FLOAT_EQ(page.Lines()[0].x1, (0 - 1000) * Printer_Twips);
+    EXPECT_FLOAT_EQ(page.Lines()[0].y1, (50000 - 2000) * Printer_Twips);
+    EXPECT_FLOAT_EQ(page.Lines()[0].x2, (50000 - 1000) * Printer_Twips);
+    EXPECT_EQ(page.Lines()[0].colour, Palette_Colour(4));
 
     Seg_Pts[0] = 200000;
     Seg_Pts[2] = 300000;
     Clip_Segment();
-    EXPECT_EQ(page.lines.size(), 1u) << "a segment wholly outside prints nothing";
+    EXPECT_EQ(page.Lines().size(), 1u) << "a segment wholly outside prints nothing";
 
     Cmd_Name = "セントロニクス接続プロッタ印刷";
     Clip_Segment();
-    ASSERT_EQ(page.lines.size(), 2u) << "the cutter takes the segment unclipped";
-    EXPECT_FLOAT_EQ(page.lines[1].x2, (300000 - 1000) * 0.0566f);
-    Printer_Target = nullptr;
+    ASSERT_EQ(page.Lines().size(), 2u) << "the cutter takes the segment unclipped";
+    EXPECT_FLOAT_EQ(page.Lines()[1].x2, (300000 - 1000) * Printer_Twips);
 }
 
 using Anchored = Render_Test;
@@ -149,7 +152,6 @@ TEST_F(Anchored, MarkSkipsItsAnchorPoint) {
 
 TEST_F(Anchored, MarkGoesToThePrinterWhileDrawTargetIsThePrinter) {
     Recorded_Page page;
-    Printer_Target = &page;
     Geo_X1 = -1e6f;
     Geo_Y1 = -1e6f;
     Geo_X2 = 1e6f;
@@ -160,8 +162,7 @@ TEST_F(Anchored, MarkGoesToThePrinterWhileDrawTargetIsThePrinter) {
     Plot_Line();
     Draw_Target = "";
     EXPECT_TRUE(Log().empty());
-    EXPECT_EQ(page.lines.size(), 1u);
-    Printer_Target = nullptr;
+    EXPECT_EQ(page.Lines().size(), 1u);
 }
 
 }  // namespace

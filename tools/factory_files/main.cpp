@@ -1,6 +1,7 @@
 // Writes the factory files into the program folder named on the command line, each by the
 // program's own writer: User/Option, the settings table of a first start with the settings
-// dialog's initial choices stored as its register button stores them and the factory sewing
+// dialog's initial choices stored as its register button stores them, the print panel's
+// first choices with the factory print-frame insets, and the factory sewing
 // texts that the sewing-text table's reset button also puts back; temp/Zazeru, a
 // calibration row for each common screen size computed from the layout of that screen.
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/settings_holder.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "output/print_frame.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     basic::Reset_Shared_State();
     Settings_Holder_Store();
     Factory_Sewing_Texts();
+    Print_Options_Factory();
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;

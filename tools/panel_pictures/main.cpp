@@ -63,12 +63,33 @@ int main(int argc, char** argv) {
         {15255, 1272, pictures::Draw_Marks_Palette, Marks_Palette_Picture},
         {2375, 380, pictures::Draw_Sewing_Buttons, Sewing_Buttons_Picture},
         {2751, 710, pictures::Draw_Text_Buttons, Text_Buttons_Picture},
+        {2980, 560, pictures::Draw_Paper_Buttons, Paper_Buttons_Picture},
+        {765, 765, pictures::Draw_Nudge_Pad, Nudge_Pad_Picture},
     };
     for (const auto& box : boxes) {
         const int w = sketch.Inside_Width(box.width, box.height);
         const int h = sketch.Inside_Height(box.width, box.height);
         box.draw(sketch.Start(w, h, sketch::Face), w, h);
         ok = sketch.Save(box.file) && ok;
+    }
+
+    // The print panel's images take their pictures' own size (pixels of 15 twips).
+    const struct {
+        int width, height;
+        void (*draw)(platform::PictureBox&, int, int);
+        std::string_view file;
+    } images[] = {
+        {20, 20, pictures::Draw_Side_Button, Print_Side_Picture},
+        {248, 354, pictures::Draw_Print_Explanation, Print_Explanation_Picture},
+        {249, 86, pictures::Draw_Skip_Explanation, Skip_Explanation_Picture},
+        {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "横寸法"); },
+         Paper_Width_Picture},
+        {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "縦寸法"); },
+         Paper_Height_Picture},
+    };
+    for (const auto& image : images) {
+        image.draw(sketch.Start(image.width, image.height, sketch::Face), image.width, image.height);
+        ok = sketch.Save(image.file) && ok;
     }
 
     const int palette_w = sketch.Inside_Width(Palette_Width, Palette_Height);

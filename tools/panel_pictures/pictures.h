@@ -34,5 +34,13 @@ void Draw_Text_Buttons(platform::PictureBox& pic, int width, int height);
 // The face of a gridded picture box over its inside of width x height pixels; false when no
 // drawing is known for the face's control.
 bool Draw_Grid_Face(platform::PictureBox& pic, const Grid_Face& face, int width, int height);
+// The print panel: the paper buttons (5 x 2 cells), a nudge pad (3 x 3 cells), the
+// side-change button, the explanation pictures of page 1 and page 3, and one size word.
+void Draw_Paper_Buttons(platform::PictureBox& pic, int width, int height);
+void Draw_Nudge_Pad(platform::PictureBox& pic, int width, int height);
+void Draw_Side_Button(platform::PictureBox& pic, int width, int height);
+void Draw_Print_Explanation(platform::PictureBox& pic, int width, int height);
+void Draw_Skip_Explanation(platform::PictureBox& pic, int width, int height);
+void Draw_Size_Word(platform::PictureBox& pic, int width, int height, std::string_view word);
 
 }  // namespace pictures

@@ -16,6 +16,8 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "output/out_line.h"
+#include "output/print_layout.h"
 #include "submenu_fixture.h"
 
 namespace {
@@ -516,11 +518,14 @@ TEST_F(Batch_Menu, PrintGathersTheLinesWhollyInsideTheBox) {
             ASSERT_EQ(Batch_Count, 2);
             EXPECT_EQ(Sel_List2[1], 1);
             EXPECT_EQ(Sel_List2[2], 3);
-            EXPECT_EQ(f->info.Text(), Notice("印   刷"));
-            EXPECT_EQ(Line_X[0][2][2], 2000);
+            // The print panel opens over the pages; the drawing's scratch layer stays as it was.
+            EXPECT_EQ(f->Frm_印刷1.Left(), f->Frm基地.Left() - 40);
+            EXPECT_EQ(f->Cmb印刷倍率.Text(), "1/1");
+            EXPECT_GE(Tile_Cols * Tile_Rows, 1);
+            EXPECT_TRUE(Print_Copy_Held());
+            EXPECT_EQ(Line_X[0][2][2], 0);
         } else {
             EXPECT_EQ(Batch_Count, 0);
-            EXPECT_NE(f->info.Text(), Notice("印   刷"));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "file_menu_fixture.h"
+#include "output/out_line.h"
 #include "platform/system.h"
 #include "render/view.h"
 
@@ -260,8 +261,17 @@ TEST_F(File_Menu, SmallRowsOpenTheirWindowOrPage) {
     EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Save_File);
 }
 
+// The print row asks for the print range and removes the placed logos.
+TEST_F(File_Menu, PrintRowArmsThePrintRange) {
+    Logo_Count = 3;
+    Click_Row(f->PicMenu2, 10);
+    EXPECT_EQ(Tool_Mode, 97);
+    EXPECT_EQ(Logo_Count, 0);
+    EXPECT_EQ(f->info.Text(), "     < 分割印刷 >  　　印刷範囲を指定して下さい。");
+}
+
 TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
-    for (int row : {6, 8, 9, 10, 14, 21, 25, 26}) {
+    for (int row : {6, 8, 9, 14, 21, 25, 26}) {
         SCOPED_TRACE(row);
         Tool_Mode = 7777;
         Cmd_Name = "前";

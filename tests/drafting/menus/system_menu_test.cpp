@@ -3,6 +3,7 @@
 #include "app/F_設定.h"
 #include "core/basic/basic.h"
 #include "drafting/menus/system_menu_table.h"
+#include "output/out_line.h"
 #include "file_menu_fixture.h"
 #include "platform/system.h"
 
@@ -131,8 +132,17 @@ TEST_F(System_Menu, SmallEntries) {
     EXPECT_EQ(f->info.Text(), "");
 }
 
+// "印    刷" asks for the print range; placed logos stay.
+TEST_F(System_Menu, PrintEntryArmsThePrintRange) {
+    Logo_Count = 3;
+    Choose(7);
+    EXPECT_EQ(Tool_Mode, 97);
+    EXPECT_EQ(Logo_Count, 3);
+    EXPECT_EQ(f->info.Text(), "     < 分割印刷 >  　　印刷範囲を指定して下さい。");
+}
+
 TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
-    for (int index : {7, 11, 12, 14, 28}) {
+    for (int index : {11, 12, 14, 28}) {
         SCOPED_TRACE(index);
         Tool_Mode = 7777;
         Choose(index);

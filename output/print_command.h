@@ -1,0 +1,24 @@
+// The tiled print job: one sheet for every page of the page grid that is not skipped, with its
+// frame, registration marks, page label and logos, and the drawing printed through each page's
+// window at full scale.
+#pragma once
+
+// Prints every page of the grid (Click_Step pages) but the skipped ones on the program's
+// printer, then drops the grid. A printer failure discards the document and says so.
+// Reads the page grid, Tile_Sel, Mark1, Form2's Che_点線枠/Che_トンボ/Pic_Rogo, Logo_*, the
+// print options; writes Cmd_Name ("分割印刷"), Draw_Target ("プリンター"), Print_Page_No,
+// Delta_X/Y, Geo_X1..Y2, Box_X1..Y2, Click_Step, Tile_Cols, Tile_Rows, Tile_Sel_Count (0).
+void Print_Command();
+
+// Prints every line of layer 1 through the page window Geo_X1..Geo_Y2, with the page label
+// "< n >" when the grid has more than one page. Reads Print_Page_No, Print_Quality,
+// Print_Colour, Print_Seam_Colour, Doc_Print, the tables; writes Cur_Layer, Cur_Line,
+// Ref_Line, Draw_Colour, Pen_Width, the curve and glyph buffers, Seg_Pts.
+void Print_Page();
+
+// Printer pen width := Pen_Width.
+void Printer_Draw_Width();
+
+// Prints the arrowhead wings of the current line from Arrow_Pts (kinds 1 to 3) through the
+// page window.
+void Print_Line_Ends();

@@ -1,0 +1,241 @@
+// The canvas clicks of the tiled print: the print range (mode 97) and the skipped pages
+// (mode 98), and the whole way from the file menu to a PDF file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas_gestures.h"
+#include "drafting/menus/menu_registers.h"
+#include "output/out_line.h"
+#include "output/print_frame.h"
+#include "output/print_layout.h"
+#include "output/print_state.h"
+#include "platform/simulate.h"
+#include "drafting/shown_form2.h"
+#include "core/geometry/capture.h"
+
+namespace {
+
+class Print_Range : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        f = form;
+        Cur_Layer = 1;
+        gestures->Set_Up(0.001f, 0, 0);   // 1000 model units a pixel
+        Mark_Offset_Factory();
+        f->Cmb印刷用紙.Text("A4");
+        Mark_Offset_Choose("A4");
+        Put_Line(1, {{100000, 100000}, {400000, 100000}});
+        Put_Line(2, {{100000, 100000}, {100000, 300000}});
+    }
+    void Range(float x1, float y1, float x2, float y2) {
+        Tool_Mode = Mode_Print_Layout;
+        gestures->Click(x1, y1);
+        gestures->Click(x2, y2);
+    }
+    class Form2* f = nullptr;
+};
+
+// Either corner first: the lines wholly inside open the panel over their pages.
+TEST_F(Print_Range, TwoClicksOpenThePanelOverTheLinesInside) {
+    Put_Line(3, {{100000, 100000}, {900000, 100000}});   // one point outside
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed)
+            Range(450000, 350000, 50000, 50000);
+        else
+            Range(50000, 50000, 450000, 350000);
+        EXPECT_EQ(Tool_Mode, 0);
+        EXPECT_EQ(Rubber_Rect, 0);
+        ASSERT_EQ(Batch_Count, 2);
+        EXPECT_EQ(Sel_List2[1], 1);
+        EXPECT_EQ(Sel_List2[2], 2);
+        EXPECT_EQ(f->Frm_印刷1.Left(), f->Frm基地.Left() - 40);
+        EXPECT_EQ(Tile_Cols, 2);
+        EXPECT_TRUE(Print_Copy_Held());
+    }
+}
+
+TEST_F(Print_Range, AnEmptyRangeEndsTheCommand) {
+    Range(500000, 500000, 600000, 600000);
+    EXPECT_EQ(Batch_Count, 0);
+    EXPECT_EQ(Tile_Cols + Tile_Rows, 0);
+    EXPECT_FALSE(Print_Copy_Held());
+}
+
+// Roll printing fills the user size: 88 cm across and the length, 300 cm at most.
+TEST_F(Print_Range, RollPrintingSizesTheUserPaper) {
+    Put_Line(3, {{100000, 0}, {100000, 3500000}});
+    gestures->Set_Up(0.0001f, 0, 0);
+    Roll_Print = -1;
+    Range(50000, -50000, 450000, 3600000);
+    EXPECT_EQ(f->Text横寸法1.Text(), "88");
+    EXPECT_EQ(f->Text縦寸法1.Text(), "300");
+}
+
+// A click marks the page under it, a second click unmarks it; outside every page and past
+// 50 pages nothing changes.
+TEST_F(Print_Range, PageClicksMarkAndUnmarkSkippedPages) {
+    Range(50000, 50000, 450000, 350000);
+    f->Com印刷_次1_Click();
+    ASSERT_EQ(Tool_Mode, Mode_Print_Page3);
+    gestures->Click(300000, 200000);
+    gestures->Click(150000, 200000);
+    EXPECT_EQ(Tile_Sel_Count, 2);
+    EXPECT_EQ(Tile_Sel[1], 2);
+    EXPECT_EQ(Tile_Sel[2], 1);
+    gestures->Click(300000, 200000);
+    ASSERT_EQ(Tile_Sel_Count, 1);
+    EXPECT_EQ(Tile_Sel[1], 1);
+    gestures->Click(700000, 600000);
+    EXPECT_EQ(Tile_Sel_Count, 1);
+
+    Tile_Sel_Count = 50;
+    gestures->Click(300000, 200000);
+    EXPECT_EQ(Tile_Sel_Count, 50);
+}
+
+// ---- the whole way, into a PDF file ----
+
+std::string Shell_Output(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
+    return out;
+}
+
+bool Have(const char* tool) { return !Shell_Output(std::string("command -v ") + tool).empty(); }
+
+// The drafting window laid out for a 1366 x 768 screen, printing into a PDF file.
+class Print_To_Pdf : public Shown_Form2_Test {
+protected:
+    void SetUp() override {
+        pdf_ = (std::filesystem::temp_directory_path() / ("drimosa_print_" + std::to_string(getpid()) + ".pdf")).string();
+        setenv("DRIMOSA_PRINT_PDF", pdf_.c_str(), 1);
+        App_Dir_Test::SetUp();
+        Show_Form2(1366, 768, false);
+        Menu_Kind = 1;
+        f->Menu_main();
+        Cur_Layer = 1;
+        Pick_Base = 5125;
+        gestures.emplace(*f);
+        gestures->Set_Up(0.001f, 0, 0);
+        Mark_Offset_Factory();
+        f->Cmb印刷用紙.Text("A4");
+        Mark_Offset_Choose("A4");
+        Canvas_Test_Lines();
+    }
+    void TearDown() override {
+        gestures.reset();
+        Shown_Form2_Test::TearDown();
+        unsetenv("DRIMOSA_PRINT_PDF");
+        std::filesystem::remove(pdf_);
+    }
+    static void Canvas_Test_Lines() {
+        const float pts[2][4] = {{100000, 100000, 400000, 100000}, {100000, 100000, 100000, 300000}};
+        for (int line = 1; line <= 2; ++line) {
+            Line_X[1][line][1] = pts[line - 1][0];
+            Line_Y[1][line][1] = pts[line - 1][1];
+            Line_X[1][line][2] = pts[line - 1][2];
+            Line_Y[1][line][2] = pts[line - 1][3];
+            Line_Npts[1][line] = 2;
+            Line_Attr[1][line][0] = 15;
+            Line_Attr[1][line][5] = 1;
+        }
+        Line_Count[1] = 2;
+    }
+    void Range(float x1, float y1, float x2, float y2) {
+        Tool_Mode = Mode_Print_Layout;
+        gestures->Click(x1, y1);
+        gestures->Click(x2, y2);
+    }
+    std::string pdf_;
+    std::optional<Canvas_Gestures> gestures;
+};
+
+TEST_F(Print_To_Pdf, FileMenuToTwoA4Sheets) {
+    if (!Have("pdfinfo") || !Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils missing";
+    platform::Simulate::Mouse_Move(f->PicMenu1, 5, static_cast<int>(f->PicMenu1.Event_Y_To_Pixel(1.5f)));
+    platform::Simulate::Mouse_Down(f->PicMenu2, 5, static_cast<int>(f->PicMenu2.Event_Y_To_Pixel(9.5f)), 1);
+    platform::Simulate::Mouse_Up(f->PicMenu2, 5, static_cast<int>(f->PicMenu2.Event_Y_To_Pixel(9.5f)), 1);
+    ASSERT_EQ(Tool_Mode, Mode_Print_Layout);
+    gestures->Click(50000, 50000);
+    gestures->Click(450000, 350000);
+    f->Che_トンボ.Value(1);
+    f->Com印刷_次1_Click();
+    f->Com印刷_並_Click();
+
+    const std::string info = Shell_Output("pdfinfo '" + pdf_ + "'");
+    EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+    // "< 1 >" at 1500 twips = 75 pt from the corner.
+    const std::string words = Shell_Output("pdftotext -bbox -f 1 -l 1 '" + pdf_ + "' -");
+    const auto at = words.find(">&lt;</word>");
+    ASSERT_NE(at, std::string::npos) << words;
+    const auto x_min = words.rfind("xMin=\"", at);
+    EXPECT_NEAR(std::stod(words.substr(x_min + 6)), 75, 1.5);
+    EXPECT_NE(words.find(">1</word>", at), std::string::npos);
+    EXPECT_NE(words.find(">&gt;</word>", at), std::string::npos);
+
+    // Dark pixels at 10 pixels a millimetre-ish (254 dpi): the mark at (16 mm, 16 mm), L1 at
+    // 21..224 mm across 21 mm down, L2 at 21 mm across; blank paper in between.
+    const std::string prefix = pdf_ + "_page";
+    Shell_Output("pdftoppm -f 1 -l 1 -r 254 -gray -singlefile '" + pdf_ + "' '" + prefix + "'");
+    std::ifstream file(prefix + ".pgm", std::ios::binary);
+    const std::string ppm((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(prefix + ".pgm");
+    std::istringstream in(ppm);
+    std::string magic;
+    int width = 0, height = 0, depth = 0;
+    in >> magic >> width >> height >> depth;
+    in.get();
+    ASSERT_EQ(magic, "P5");
+    const std::string pixels = ppm.substr(static_cast<std::size_t>(in.tellg()));
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width * height));
+    auto dark = [&](float x_mm, float y_mm) {
+        const int x = static_cast<int>(x_mm * 10), y = static_cast<int>(y_mm * 10);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (static_cast<unsigned char>(pixels[static_cast<std::size_t>((y + dy) * width + x + dx)]) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(dark(14, 16)) << "registration mark";
+    EXPECT_TRUE(dark(100, 21)) << "L1";
+    EXPECT_TRUE(dark(21, 150)) << "L2";
+    EXPECT_FALSE(dark(100, 150)) << "paper";
+    EXPECT_FALSE(dark(21, 250)) << "below L2's end";
+}
+
+// "1/2" then cancel leaves layer 1 as it was.
+TEST_F(Print_To_Pdf, HalfScaleThenCancelLeavesTheDrawing) {
+    Range(50000, 50000, 450000, 350000);
+    f->Cmb印刷倍率.Text("1/2");
+    f->Cmb印刷倍率_Click();
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 200000);
+    f->Com印刷止1_Click();
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    EXPECT_FLOAT_EQ(Line_Y[1][2][2], 300000);
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+}  // namespace
