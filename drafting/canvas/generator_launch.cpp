@@ -66,11 +66,19 @@ void End_Placement(class Form2& form) {
     form.Menu_main();
 }
 
-// A placing click before any move since the hand-over finds no copy computed for this piece:
-// the click computes it where a move would have.
-void Copy_For_Click(int Shift, float X, float Y) {
+// The start of a placing click: the click captured to a nearby point, the group of the line
+// of the nearest point taken, the copy stopped. False when layer 1 has no room for the piece.
+// A click before any move since the hand-over finds no copy computed for this piece: the click
+// computes it where a move would have.
+bool Drop_Start(int Shift, float X, float Y) {
+    Snap_Point();
+    Group_Value = Line_Group[Cur_Layer][Cur_Line];
+    Placing = 0;
+    Canvas_Copy_Pen();
+    if (Line_Count[1] + Sel_Count > Line_Capacity) return false;
     if (!Piece_Copy_Moved) Moving_Copy_At(Shift, X, Y);
     Piece_Copy_Moved = false;
+    return true;
 }
 
 }  // namespace
@@ -119,13 +127,8 @@ bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
 // point, as one undo step. Without room for all its lines nothing is placed and nothing is
 // said. The product label sends the user back to its panel.
 bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
-    Snap_Point();
-    Group_Value = Line_Group[Cur_Layer][Cur_Line];
-    Placing = 0;
-    Canvas_Copy_Pen();
     Cmd_Name.clear();
-    if (Line_Count[1] + Sel_Count > Line_Capacity) return true;
-    Copy_For_Click(Shift, X, Y);
+    if (!Drop_Start(Shift, X, Y)) return true;
     Piece_Place();
     if (Tool_Name == "品番記入") {
         Parts_View = 0;
@@ -141,12 +144,7 @@ bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
 // The label fields are emptied and the mode stays for the next label. Without room nothing is
 // placed.
 bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y) {
-    Snap_Point();
-    Group_Value = Line_Group[Cur_Layer][Cur_Line];
-    Placing = 0;
-    Canvas_Copy_Pen();
-    if (Line_Count[1] + Sel_Count > Line_Capacity) return true;
-    Copy_For_Click(Shift, X, Y);
+    if (!Drop_Start(Shift, X, Y)) return true;
     Label_Place();
     Placing = 0;
     form.Txt_名称.Text("");

@@ -37,6 +37,7 @@ constexpr int Curve_Slot = 3;
 constexpr float Box_Start = 100000000.0f;
 constexpr float Fit_Margin = 5000.0f;  // 0.5 cm either side of the seam point of the neck fit
 const char* const Blank_Name = "        ";
+constexpr int Keep_Flag = -1;  // Out_Add leaves slot 3 as the caller set it
 
 using C = Registration_Copy;
 constexpr Registration_Row Rows[] = {
@@ -101,12 +102,12 @@ bool Piece_Registration::線登録() {
     return true;
 }
 
-bool Piece_Registration::Out_Add_Curve() {
+bool Piece_Registration::Out_Add(const float* xs, const float* ys, int first, int count, int curve_flag) {
     std::int16_t kept[7];
     for (int s = 0; s < 7; ++s) kept[s] = Gen_Attr[s];
     Gen_Attr[Colour_Slot] = Or_Default_Colour(row_.colour_from_window ? Gen_Colour : Gen_Attr[Colour_Slot]);
-    if (row_.curve_sets_flag) Gen_Attr[Curve_Slot] = 1;
-    if (!Register_Points(Ctrl_X, Ctrl_Y, 0, Ctrl_Count + 1, 0)) {
+    if (curve_flag >= 0) Gen_Attr[Curve_Slot] = static_cast<std::int16_t>(curve_flag);
+    if (!Register_Points(xs, ys, first, count, 0)) {
         for (int s = 0; s < 7; ++s) Gen_Attr[s] = kept[s];
         return false;
     }
@@ -116,20 +117,13 @@ bool Piece_Registration::Out_Add_Curve() {
     return true;
 }
 
+bool Piece_Registration::Out_Add_Curve() {
+    return Out_Add(Ctrl_X, Ctrl_Y, 0, Ctrl_Count + 1, row_.curve_sets_flag ? 1 : Keep_Flag);
+}
+
 bool Piece_Registration::Out_Add_Poly() {
-    std::int16_t kept[7];
-    for (int s = 0; s < 7; ++s) kept[s] = Gen_Attr[s];
-    Gen_Attr[Colour_Slot] = Or_Default_Colour(row_.colour_from_window ? Gen_Colour : Gen_Attr[Colour_Slot]);
-    if (row_.poly_clears_flag) Gen_Attr[Curve_Slot] = 0;
     const int count = row_.poly_reads_count2 ? Work_Count2 : Work_Count;
-    if (!Register_Points(Work_X, Work_Y, 1, count, 0)) {
-        for (int s = 0; s < 7; ++s) Gen_Attr[s] = kept[s];
-        return false;
-    }
-    Str_Buf = Blank_Name;
-    if (row_.clears_after)
-        for (int s = 1; s < 7; ++s) Gen_Attr[s] = 0;
-    return true;
+    return Out_Add(Work_X, Work_Y, 1, count, row_.poly_clears_flag ? 0 : Keep_Flag);
 }
 
 void Piece_Registration::PackとOUT処理() {

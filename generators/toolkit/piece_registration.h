@@ -81,6 +81,10 @@ private:
     // Writes piece line Gen_Piece_Count + 1 from xs/ys[first .. first + count - 1]; false when
     // the line does not fit the buffer.
     bool Register_Points(const float* xs, const float* ys, int first, int count, float group);
+    // The Out_Add_* registration of points xs/ys[first ..] with group 0: the window's colour,
+    // slot 3 set to `curve_flag` unless it is -1, Str_Buf eight blanks and the window's clearing
+    // afterwards. False (slots as they were) when the buffer cannot hold the line.
+    bool Out_Add(const float* xs, const float* ys, int first, int count, int curve_flag);
 
     const Registration_Row& row_;
 };
