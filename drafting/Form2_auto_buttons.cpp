@@ -47,11 +47,10 @@ const std::array<Auto_Button, 15> Auto_Buttons = {{
     {&Form2::Imgフレアー上, K::Std_Curve, "ウエストカーブ", 212, 0, true, true, Mode_Std_Curve, nullptr},
     {&Form2::Img裾カーブ, K::Std_Curve, "舟底カーブ", 206, 1, true, true, Mode_Std_Curve, nullptr},
     {&Form2::Imgフレアー下, K::None, "", 213, 1, true, false, Mode_Hem_Flare, nullptr},
-    // The panel-line tool and the sleeve generator window are built later.
-    {&Form2::Imgパネルライン, K::None, "", 320, 0, false, false, Mode_Panel_Line,
-     "前身頃パネルラインの自動作図"},
+    {&Form2::Imgパネルライン, K::None, "", 320, 0, false, false, Mode_Panel_Line, nullptr},
     {&Form2::Imgシャツ衿, K::Cmd, "背の脇線作成", 306, 10, true, true, Mode_Arc3, nullptr},
     {&Form2::Imgダーツ, K::Std_Curve, "ダーツ", 208, 4, true, true, Mode_Dart, nullptr},
+    // The sleeve generator window is built later.
     {&Form2::Img袖山, K::Tool, "New袖メニュー", 190, 20, true, true, Mode_Auto_Generator,
      "袖の自動作図"},
 }};

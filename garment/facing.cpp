@@ -91,22 +91,23 @@ int Touching_Line(float px, float py, const std::vector<int>& excluded, bool& by
     return found;
 }
 
-void Missing_Line() {
+bool Missing_Line() {
     Msg_Text = Msg_Table[Facing_Message];
     Info_Msg();
+    return false;
 }
 
 }  // namespace
 
-void Facing_Tool() {
+bool Facing_Tool() {
     const int l1 = Cur_Line;
-    if (l1 < 1 || l1 > Line_Count[1]) return;
+    if (l1 < 1 || l1 > Line_Count[1]) return false;
     Chain_Work work;
     // At most five slots: references into the copies stay valid.
     work.lines.reserve(5);
     work.shapes.reserve(5);
     Slot_Shape& s1 = work.Of(l1);
-    if (s1.npts < 1) return;
+    if (s1.npts < 1) return false;
     if (s1.y[1] > s1.y[s1.npts]) Reverse(s1);
     const float px = s1.x[s1.npts], py = s1.y[s1.npts];
     bool by_last = false;
@@ -154,4 +155,5 @@ void Facing_Tool() {
     }
     for (int w = 1; w <= 5; ++w) Sel_List[w] = static_cast<std::int16_t>(chain[w]);
     Sel_Count = 5;
+    return true;
 }

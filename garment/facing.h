@@ -20,5 +20,6 @@ extern float Facing_X, Facing_Y;
 // message 214 shows. Otherwise one snapshot, lines 4 and 5 drawn highlighted, Sel_List 1..5.
 // Reads Cur_Line, the lines of layer 1, Msg_Table(214); writes Arg_Line1..Arg_Line5,
 // Facing_X/Y, the chain lines' points, counts and curve flags, Sel_List/Sel_Count (5),
-// Cur_Layer (1), Cur_Line (line 5), Msg_Text when a line is missing.
-void Facing_Tool();
+// Cur_Layer (1), Cur_Line (line 5), Msg_Text when a line is missing. True when the chain was
+// found and handed over.
+bool Facing_Tool();

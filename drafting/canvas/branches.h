@@ -156,20 +156,22 @@ bool Press_Rotate_Sel2(class Form2& form, int Shift, float X, float Y);  // 1000
 bool Press_Print_Layout(class Form2& form, int Shift, float X, float Y);  // 97
 bool Press_Print_Page3(class Form2& form, int Shift, float X, float Y);  // 98
 
-// ---- Generators and placement, output and plotting, storage boxes, facing and frill (later_tools.cpp) ----
+// ---- Parts for finishing, output and plotting, storage boxes (later_tools.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
 bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
 bool Press_Plot(class Form2& form, int Shift, float X, float Y);  // 99
-bool Press_Auto_Generator(class Form2& form, int Shift, float X, float Y);  // 100
-bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y);  // 101
-bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y);  // 102
-bool Press_Place_Piece2(class Form2& form, int Shift, float X, float Y);  // 103
 bool Press_Collar_Take_Out(class Form2& form, int Shift, float X, float Y);  // 123
 bool Press_Collar_Store_Place(class Form2& form, int Shift, float X, float Y);  // 124
 bool Press_Symbol_Store_Place(class Form2& form, int Shift, float X, float Y);  // 126
 bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180
 bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 182
+
+// ---- Generator launch and piece placement, facing and frill launchers (generator_launch.cpp) ----
+bool Press_Auto_Generator(class Form2& form, int Shift, float X, float Y);  // 100
+bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y);  // 101
+bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y);  // 102
+bool Press_Place_Piece2(class Form2& form, int Shift, float X, float Y);  // 103
 bool Press_Facing(class Form2& form, int Shift, float X, float Y);  // 190
 bool Press_Frill(class Form2& form, int Shift, float X, float Y);  // 195
 

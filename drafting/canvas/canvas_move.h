@@ -56,6 +56,10 @@ void Move_Menu_Box(float& X, float& Y);
 // from the grip point. Reads Grip_X/Y, Sel_Count, Aux_Count, Piece_X/Y, Place_Fixed_Y,
 // Place_Offset_Y; writes Geo_X0/Y0, Aux_X/Y.
 void Move_Copy(int Shift, float X, float Y);
+// The computation of block 11 alone, nothing drawn: the stored copy displaced by the offset of
+// (X, Y) from the grip point (Shift keeping the larger component) into the auxiliary
+// polylines. Reads and writes what Move_Copy does, and sets Piece_Copy_Moved.
+void Moving_Copy_At(int Shift, float X, float Y);
 // Block 12, point move (PtMove_Mid or PtMove_End = 1): the moved point and the lines that
 // follow it. Reads Grip_X/Y, Sel_Count, Aux_Count, Piece_X/Y, Piece_Attr slot 3, Cur_Point;
 // writes Geo_X0/Y0, Aux_X/Y, Box_X1/Y1, Len_Result and what Length_Text_Set writes.

@@ -14,6 +14,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/moving_copy.h"
 #include "drafting/canvas/preview_draw.h"
 #include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/menu_registers.h"
@@ -103,9 +104,7 @@ void Turn_Angle_To(float x, float y) {
 
 }  // namespace
 
-void Move_Copy(int Shift, float X, float Y) {
-    Canvas_Xor_Pen();
-    if (Drawn_Before(Copy_First_Move)) Draw_Copies();
+void Moving_Copy_At(int Shift, float X, float Y) {
     Grip_Offset(Shift, X, Y);
     for (int i = 1; i <= Sel_Count; ++i) {
         for (int j = 1; j <= Copy_Points(i); ++j) {
@@ -113,6 +112,13 @@ void Move_Copy(int Shift, float X, float Y) {
             Aux_Y[i][j] = Place_Fixed_Y == -1 ? Piece_Y[i][j] + Place_Offset_Y : Piece_Y[i][j] + Geo_Y0;
         }
     }
+    Piece_Copy_Moved = true;
+}
+
+void Move_Copy(int Shift, float X, float Y) {
+    Canvas_Xor_Pen();
+    if (Drawn_Before(Copy_First_Move)) Draw_Copies();
+    Moving_Copy_At(Shift, X, Y);
     if (Drawn_Now(Copy_First_Move)) Draw_Copies();
 }
 

@@ -119,6 +119,9 @@ constexpr std::array Rows = {
                                   "プロッタ用印刷用紙の配置", "測定グループ"});
                },
                [](class Form2&) { Redraw_All(); }},
+    // A piece or label that was following the mouse, or was refused, leaves the canvas.
+    Finish_Row{P::Close, [](class Form2&) { return Tool_Mode == Mode_Place_Piece || Tool_Mode == Mode_Item_No_Label; },
+               [](class Form2&) { Redraw_All(); }},
     Finish_Row{P::Close, [](class Form2&) { return Cmd_Name == "生地区分"; },
                [](class Form2&) {
                    Colour_Mode.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands/placing.h"
+#include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -11,8 +12,12 @@
 #include "render/draw_state.h"
 #include "render/line_render.h"
 
+bool Piece_Copy_Moved;
+
 namespace {
 constexpr int Shift_Key = 1;
+void Reset_Piece_Copy() { Piece_Copy_Moved = false; }
+const basic::Shared_State_Reset piece_copy_reset{&Reset_Piece_Copy};
 }  // namespace
 
 void Load_Moving_Copy(int layer, float aux_dy) {

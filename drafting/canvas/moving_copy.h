@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// Whether a mouse move computed the moving copy of a handed-over piece (block 11 sets it; a
+// hand-over and the placing click clear it). A placing click that finds it clear computes the
+// copy for the click itself, so that no older command's auxiliary polylines are placed.
+extern bool Piece_Copy_Moved;
+
 // Selected line i of `layer` (Sel_List) into the piece buffer: attributes Piece_Attr(i, 0..6),
 // name Piece_Name(i), point count Aux_Count(i), points Piece_X/Y; the auxiliary polylines get
 // the same points shifted down by `aux_dy`, so that a drop before any mouse move places what

@@ -40,7 +40,7 @@ bool Panel_Size_Of(std::string_view tool_name, int& width, int& height) {
     return false;
 }
 
-Form袖::Form袖() {
+Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖) {
     Frm_ダーツ山.Name("Frm_ダーツ山");
     Img_ダーツ山.Name("Img_ダーツ山");
     Textダーツ角度.Name("Textダーツ角度");
@@ -71,5 +71,14 @@ void Form袖::Form_Activate() {
 }
 
 void Form袖::Textダーツ角度_MouseDown(int, int, float, float) { Textダーツ角度.Text(""); }
+
+void Form袖::終了() {
+    Unload();
+    Form2().Enabled(true);
+}
+
+void Form袖::パーツ名_Load() {}
+
+void Form袖::Close_Generator_Window() { 終了(); }
 
 class Form袖& Form袖() { return platform::Forms::Get<class Form袖>(); }

@@ -3,9 +3,10 @@
 // dart-angle box, read by the canvas when a dart is clicked.
 #pragma once
 
+#include "generators/toolkit/piece_registration.h"
 #include "platform/platform.h"
 
-class Form袖 : public platform::Form {
+class Form袖 : public platform::Form, public Piece_Registration {
 public:
     Form袖();
 
@@ -16,7 +17,13 @@ public:
     // A press empties the box, whatever the button.
     void Textダーツ角度_MouseDown(int Button, int Shift, float X, float Y);
 
+    // Closes the panel: unloads it, forgets its instance and enables the drafting window.
+    void 終了();
+    // The part-name page's load; it has nothing to do.
+    void パーツ名_Load();
+
 protected:
+    void Close_Generator_Window() override;
     void Form_Load() override;
     void Form_Activate() override;
 };

@@ -70,6 +70,8 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
         {&Form2::Imgフレアー下, 0, Mode_Hem_Flare, nullptr, "", 213, ""},
         {&Form2::Imgダーツ, 0, Mode_Dart, &Std_Curve_Name, "ダーツ", 208, ""},
         {&Form2::Imgシャツ衿, 0, Mode_Arc3, nullptr, "", 306, ""},
+        // The panel line keeps the rubber band and the step counter as they were.
+        {&Form2::Imgパネルライン, 0, Mode_Panel_Line, nullptr, "", 320, ""},
         // 2,995 lines: room for 4 more lines but not for 10 or 20.
         {&Form2::ImgF衿2, 2995, Before_Mode, nullptr, "", 9, ""},
         {&Form2::Img袖山, 2995, Before_Mode, nullptr, "", 9, ""},
@@ -78,7 +80,6 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
         {&Form2::ImgBA_0, 3000, Before_Mode, nullptr, "", 9, ""},
         // Tools whose canvas branch comes later.
         {&Form2::Img袖山, 0, Before_Mode, nullptr, "", 0, "袖の自動作図"},
-        {&Form2::Imgパネルライン, 0, Before_Mode, nullptr, "", 0, "前身頃パネルラインの自動作図"},
     };
     for (const Button_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.entry) + " lines " + std::to_string(c.lines));
@@ -89,7 +90,7 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
         EXPECT_EQ(Tool_Mode, c.mode);
         if (c.name) EXPECT_EQ(*c.name, c.value);
         if (c.button == &Form2::Imgシャツ衿) EXPECT_EQ(Cmd_Name, "背の脇線作成");
-        if (c.mode == Before_Mode) {
+        if (c.mode == Before_Mode || c.mode == Mode_Panel_Line) {
             EXPECT_EQ(Std_Curve_Name, "");
             EXPECT_EQ(Tool_Name, "");
             EXPECT_EQ(Rubber_On, 1);

@@ -1,0 +1,206 @@
+// The drafting canvas's side of the generators: the two base lines that open a generator
+// (mode 100), the facing and frill launchers (modes 190 and 195), the tool panel's piece from
+// registration to placement, and the panel-line button with its four clicks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "commands/measure_along.h"
+#include "commands/placing.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/canvas_registers.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/modes.h"
+#include "garment/collar_fit.h"
+#include "generators/autopanel/Form袖.h"
+#include "generators/toolkit/toolkit_registers.h"
+#include "platform/simulate.h"
+#include "render/font.h"
+
+namespace {
+
+std::string Notice(const std::string& caption) {
+    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
+}
+
+class Generator_Launch : public Hand_Drafting_Test {
+protected:
+    void SetUp() override {
+        Hand_Drafting_Test::SetUp();
+        gestures->Set_Up(0.002f, -100000, -50000);
+        Put_Line(1, {{300000, 300000}, {400000, 300000}});   // 10 cm
+        Put_Line(2, {{150000, 100000}, {150000, 250000}});   // 15 cm
+    }
+};
+
+TEST_F(Generator_Launch, TwoBaseLinesAreMeasuredAndOpenTheNamedGenerator) {
+    struct Case {
+        const char* tool_name;
+        float second_x, second_y;
+        float len2;
+        std::int16_t line2;
+        const char* shown;  // the generator's notice, or "" when nothing opens
+    };
+    const Case cases[] = {
+        {"New袖メニュー", 150000, 200000, 150000, 2, "袖の自動作図"},
+        {"シャツ衿1", 150000, 200000, 150000, 2, "衿の自動作図"},
+        {"シャツ衿2", 150000, 200000, 150000, 2, "衿の自動作図"},
+        {"ベルト", 150000, 200000, 150000, 2, "ベルト自動作図"},
+        {"ベルト", 350000, 300000, 100000, 1, "ベルト自動作図"},  // the same line twice
+        {"Other", 150000, 200000, 150000, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool_name) + " " + std::to_string(c.line2));
+        Tool_Mode = Mode_Auto_Generator;
+        Tool_Name = c.tool_name;
+        Click_Step = 0;
+        gestures->Click(350000, 300000);
+        EXPECT_EQ(Cmd_Name, "測定グループ");
+        EXPECT_EQ(Click_Step, 1);
+        EXPECT_EQ(Gen_Line1, 1);
+        EXPECT_NEAR(Gen_Len1, 100000, 1);
+        EXPECT_EQ(Sel_Count, 1);
+        EXPECT_EQ(Sel_List[1], 1);
+        const std::string guidance = "        " + Msg_Table[16];
+        EXPECT_EQ(form->info.Text(), guidance);
+
+        gestures->Click(c.second_x, c.second_y);
+        EXPECT_EQ(Gen_Line2, c.line2);
+        EXPECT_NEAR(Gen_Len2, c.len2, 1);
+        EXPECT_FLOAT_EQ(Grip_X2, c.second_x);
+        EXPECT_EQ(Click_Step, 0);
+        EXPECT_EQ(Tool_Mode, Mode_Auto_Generator);
+        EXPECT_EQ(Cmd_Name, "測定グループ");
+        EXPECT_EQ(form->info.Text(), *c.shown ? Notice(c.shown) : guidance);
+        EXPECT_TRUE(form->Enabled());
+    }
+}
+
+TEST_F(Generator_Launch, AClickOnNoBaseLineChangesOnlyTheCommandName) {
+    Line_Count[1] = 0;
+    Put_Line(1, {{300000, 300000}, {400000, 300000}}, 10);  // a button symbol line
+    Tool_Mode = Mode_Auto_Generator;
+    Click_Step = 0;
+    Sel_Count = 0;
+    gestures->Click(350000, 300000);
+    EXPECT_EQ(Cmd_Name, "測定グループ");
+    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Sel_Count, 0);
+}
+
+TEST_F(Generator_Launch, TheFrillMeasuresThePickedLineForTheCollarWindow) {
+    Tool_Mode = Mode_Frill;
+    Cmd_Name = "";
+    gestures->Click(480000, 60000);  // near no line
+    EXPECT_EQ(Cmd_Name, "");
+    gestures->Click(150000, 200000);
+    EXPECT_EQ(Ref_Line, 2);
+    EXPECT_NEAR(Len_Result, 150000, 1);
+    EXPECT_EQ(Cmd_Name, "フリル");
+    EXPECT_EQ(form->info.Text(), Notice("フリル"));
+}
+
+TEST_F(Generator_Launch, TheFacingHandsAWholeChainToTheCollarWindowOnly) {
+    Tool_Mode = Mode_Facing;
+    Cmd_Name = "";
+    gestures->Click(480000, 60000);  // near no line
+    EXPECT_EQ(Cmd_Name, "");
+    // Line 2 alone is no chain: the facing tool's message, no collar window.
+    gestures->Click(150000, 200000);
+    EXPECT_EQ(Cmd_Name, "見返し");
+    EXPECT_EQ(form->info.Text(), Msg_Table[214]);
+    EXPECT_EQ(Snapshots(), 0);
+
+    // Roll line 3 down to P = (200000, 300000), lines 4 and 5 from P, line 6 from the end of
+    // line 4, line 7 from the end of line 6.
+    Put_Line(3, {{180000, 200000}, {200000, 300000}});
+    Put_Line(4, {{200000, 300000}, {210000, 340000}});
+    Put_Line(5, {{200000, 300000}, {240000, 280000}});
+    Put_Line(6, {{240000, 280000}, {260000, 260000}});
+    Put_Line(7, {{260000, 260000}, {280000, 240000}});
+    gestures->Click(190000, 250000);
+    EXPECT_EQ(Sel_Count, 5);
+    EXPECT_EQ(Sel_List[1], 3);
+    EXPECT_EQ(Snapshots(), 1);
+    EXPECT_EQ(form->info.Text(), Notice("テーラー見返し"));
+}
+
+// The tool panel registers a 10 x 7 cm piece, hands it over and the user drops it onto the
+// end of a drawing line.
+TEST_F(Generator_Launch, ThePanelsPieceFollowsTheMouseAndLandsOnTheCapturedPoint) {
+    Line_Count[1] = 0;
+    Put_Line(1, {{300000, 300000}, {400000, 300000}});
+    class Form袖& panel = Form袖();
+    panel.Show();
+    form->Enabled(false);
+    panel.Gen_Piece_Count = 0;
+    Str_Buf = "";
+    const float poly[][2] = {{0, 0}, {10, 0}, {10, 5}};
+    Work_Count = 3;
+    for (int k = 1; k <= 3; ++k) Work_X[k] = poly[k - 1][0], Work_Y[k] = poly[k - 1][1];
+    ASSERT_TRUE(panel.Out_Add_Poly());
+    const float curve[][2] = {{0, 5}, {5, 7}, {10, 5}};
+    Ctrl_Count = 2;
+    for (int k = 0; k <= 2; ++k) Ctrl_X[k] = curve[k][0], Ctrl_Y[k] = curve[k][1];
+    panel.Gen_Attr[3] = 1;
+    ASSERT_TRUE(panel.Out_Add_Curve());
+    Sel_Count = panel.Gen_Piece_Count;
+    for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
+    panel.OUT処理();
+    EXPECT_FLOAT_EQ(Grip_X, 50000);
+    EXPECT_FLOAT_EQ(Grip_Y, 35000);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
+
+    for (int k = 0; k < 4; ++k) gestures->Move(405000, 302000, 0);
+    gestures->Click(405000, 302000);
+    ASSERT_EQ(Line_Count[1], 3);
+    Expect_Points(2, {{350000, 265000}, {450000, 265000}, {450000, 315000}});
+    Expect_Points(3, {{350000, 315000}, {400000, 335000}, {450000, 315000}});
+    EXPECT_EQ(Line_Attr[1][2][0], 15);
+    EXPECT_EQ(Line_Attr[1][3][0], 15);
+    EXPECT_EQ(Line_Attr[1][2][3], 0);
+    EXPECT_EQ(Line_Attr[1][3][3], 1);
+    EXPECT_EQ(Line_Group[1][2], Line_Group[1][3]);
+    EXPECT_EQ(static_cast<long>(Line_Group[1][2]) % 100, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Idle);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
+// The auto-drafting panel's panel-line button, then four straight lines of 10 cm.
+TEST_F(Generator_Launch, ThePanelLineButtonDraftsTwoPanelLinesFromFourClicks) {
+    Line_Count[1] = 0;
+    Put_Line(1, {{150000, 60000}, {150000, 160000}});
+    Put_Line(2, {{150000, 160000}, {150000, 260000}});
+    Put_Line(3, {{350000, 60000}, {350000, 160000}});
+    Put_Line(4, {{350000, 160000}, {350000, 260000}});
+    Rubber_On = 1;
+    Click_Step = 0;
+    platform::Simulate::Mouse_Down(form->Imgパネルライン, 2, 2, 1);
+    platform::Simulate::Mouse_Up(form->Imgパネルライン, 2, 2, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Panel_Line);
+    EXPECT_EQ(form->info.Text(), Msg_Table[320]);
+    EXPECT_EQ(Rubber_On, 1);
+    for (const auto& [x, y] : {std::pair{150000.0f, 110000.0f}, {150000.0f, 210000.0f}, {350000.0f, 110000.0f},
+                               {350000.0f, 210000.0f}})
+        gestures->Click(x, y);
+    const auto dist = [](int line, int k, float x, float y) {
+        return std::hypot(Line_X[1][line][k] - x, Line_Y[1][line][k] - y);
+    };
+    ASSERT_EQ(Line_Npts[1][1], 5);
+    ASSERT_EQ(Line_Npts[1][3], 4);
+    EXPECT_NEAR(dist(1, 1, 151450, 160000), 40000, 1);
+    EXPECT_NEAR(dist(1, 4, 150725, 110000), 3600, 1);
+    EXPECT_NEAR(dist(3, 1, 349250, 160000), 40000, 1);
+    EXPECT_EQ(Click_Step, 0);
+}
+
+}  // namespace

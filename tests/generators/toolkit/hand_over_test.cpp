@@ -1,0 +1,115 @@
+// The hand-over of a registered piece to the drafting canvas: the selection it will take in
+// layer 1, the grip point, the window closed and the canvas armed for placing; the fit of a
+// collar to the picked necklines.
+#include <gtest/gtest.h>
+
+#include "app/tool_state.h"
+#include "commands/measure_along.h"
+#include "commands/placing.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas/moving_copy.h"
+#include "garment/collar_fit.h"
+#include "generators/toolkit/test_generator.h"
+
+namespace {
+
+using C = Registration_Copy;
+
+class Hand_Over : public Hand_Drafting_Test {
+protected:
+    // Piece lines registered in centimetres: a 10 x 5 cm box outline of two lines.
+    template <C Copy>
+    static void Register_Box() {
+        auto& g = Generator<Copy>();
+        g.Gen_Piece_Count = 0;
+        Ctrl_Count = 3;
+        const float xs[] = {0, 10, 10}, ys[] = {0, 0, 5};
+        for (int k = 1; k <= 3; ++k) {
+            Ctrl_X[k] = xs[k - 1];
+            Ctrl_Y[k] = ys[k - 1];
+        }
+        ASSERT_TRUE(g.線登録());
+        Ctrl_X[1] = 10, Ctrl_Y[1] = 5, Ctrl_X[2] = 0, Ctrl_Y[2] = 5;
+        ASSERT_TRUE(g.線登録());
+    }
+};
+
+TEST_F(Hand_Over, ThePanelsCopyArmsPlacingWithTheBoxCentreAsGrip) {
+    Put_Line(1, {{0, 0}, {1000, 0}});
+    Put_Line(2, {{0, 0}, {0, 1000}});
+    Register_Box<C::Form袖>();
+    form->Enabled(false);
+    Drag_Count = 7;
+    Piece_Copy_Moved = true;
+    Cmd_Name = "Grup移動";
+    Generator<C::Form袖>().PackとOUT処理();
+    EXPECT_EQ(Sel_Count, 2);
+    EXPECT_EQ(Sel_List[1], 3);
+    EXPECT_EQ(Sel_List[2], 4);
+    EXPECT_FLOAT_EQ(Grip_X, 50000);
+    EXPECT_FLOAT_EQ(Grip_Y, 25000);
+    EXPECT_FALSE(platform::Forms::Loaded<Test_Generator<C::Form袖>>());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(Drag_Count, 0);
+    EXPECT_FALSE(Piece_Copy_Moved);
+    EXPECT_EQ(Placing, -1);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(Cmd_Name, "一括_赤色表示しない");
+}
+
+TEST_F(Hand_Over, TheCollarTypeCopyEndsCurveMeasuringAndKeepsTheCommandName) {
+    Put_Line(1, {{0, 0}, {400000, 0}});
+    Register_Box<C::F衿1>();
+    Curve_Len_Req = 1;
+    Cmd_Name = "Grup移動";
+    Generator<C::F衿1>().PackとOUT処理();
+    EXPECT_EQ(Curve_Len_Req, 0);
+    EXPECT_EQ(Cmd_Name, "Grup移動");
+    EXPECT_EQ(Sel_Count, 2);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(Placing, -1);
+}
+
+TEST_F(Hand_Over, NothingRegisteredGivesTheGripAtTheOrigin) {
+    Grip_X = Grip_Y = 123;
+    Generator<C::Form袖>().Gen_Piece_Count = 0;
+    Generator<C::Form袖>().PackとOUT処理();
+    EXPECT_EQ(Sel_Count, 0);
+    EXPECT_FLOAT_EQ(Grip_X, 0);
+    EXPECT_FLOAT_EQ(Grip_Y, 0);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+}
+
+TEST_F(Hand_Over, NeckFitMovesEachSideOfTheSeamPointByItsLengthDifference) {
+    auto& g = Generator<C::F衿1>();
+    g.Gen_Piece_Count = 0;
+    // Line 1 the collar's outer edge, line 2 the back neck edge ending at the seam point
+    // x = 20 cm, line 3 the front neck edge from it.
+    const float lines[3][3][2] = {{{0, 0}, {20.3f, 0}, {40, 0}}, {{0, 8}, {10, 8}, {20, 8}}, {{20, 8}, {30, 8}, {40, 8}}};
+    for (const auto& line : lines) {
+        Ctrl_Count = 3;
+        for (int k = 1; k <= 3; ++k) {
+            Ctrl_X[k] = line[k - 1][0];
+            Ctrl_Y[k] = line[k - 1][1];
+        }
+        ASSERT_TRUE(g.線登録());
+    }
+    Gen_Len1 = 190000;  // line 2 is 200,000 long: the back side moves 10,000 right
+    Gen_Len2 = 230000;  // line 3 is 200,000 long: the front side moves 30,000 right
+    g.Neck_Fit_Check();
+    EXPECT_FLOAT_EQ(Piece_X[1][1], 10000);
+    EXPECT_FLOAT_EQ(Piece_X[1][2], 203000);  // within 0.5 cm of the seam point: stays
+    EXPECT_FLOAT_EQ(Piece_X[1][3], 430000);
+    EXPECT_FLOAT_EQ(Piece_X[2][2], 110000);
+    EXPECT_FLOAT_EQ(Piece_X[2][3], 200000);
+    EXPECT_FLOAT_EQ(Piece_X[3][1], 200000);
+    EXPECT_FLOAT_EQ(Piece_X[3][3], 430000);
+    EXPECT_EQ(Sel_Count, 3);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+}
+
+}  // namespace
