@@ -100,6 +100,7 @@ void Form2::Wire_Handlers() {
     Wire_Sewing_Texts();
     Wire_Marks_Palette();
     Wire_Text_Panel();
+    Wire_Store_Panels();
 }
 
 // ---- drawing aids ----
