@@ -21,6 +21,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/panel_pictures.h"
+#include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
@@ -146,8 +147,8 @@ void Main(std::string_view command_line) {
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
     Backup_Load();
     Store_File_Read();
-    Collar_File_Read();
     Store_Draw();
+    Collar_File_Read();
     Disp_Palette();
 
     // 21, 22. The drawing named on the command line; the initial view.

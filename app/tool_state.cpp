@@ -20,6 +20,7 @@ std::int16_t Click_Step;
 std::string Mode_Name;
 
 std::int16_t Store_Mode;
+std::int16_t Store_Take_Delete;
 std::int16_t Measure_Count;
 double Measure_Total;
 std::int16_t Measure_Subtract;
@@ -59,6 +60,7 @@ void Reset_Tool_State() {
     Click_Step = 0;
     Mode_Name.clear();
     Store_Mode = 0;
+    Store_Take_Delete = 0;
     Measure_Count = 0;
     Measure_Total = 0;
     Measure_Subtract = 0;
@@ -97,6 +99,7 @@ void Cmd_Reset() {
     Drafting_Link& window = Drafting();
     window.Menu_Panel_Top();
     Store_Mode = 30;
+    Store_Take_Delete = 0;
     Work_Colour = 0;
     Main_Menu_Reprint();
 

@@ -23,6 +23,8 @@ extern std::string Mode_Name;    // sub-mode of the running command; "" = none
 
 // ---- registers of the running command, idle values after Cmd_Reset in brackets ----
 extern std::int16_t Store_Mode;       // what the next click in the parts storage box does [30]
+// -1: the figure being taken out of the parts box leaves the box when it is placed [0].
+extern std::int16_t Store_Take_Delete;
 extern std::int16_t Measure_Count;    // lengths accumulated by the measuring caption [0]
 extern double Measure_Total;          // running total of measured lengths, display units [0]
 extern std::int16_t Measure_Subtract; // 1: measured lengths are subtracted from the total [0]

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -72,6 +73,8 @@ void Form2::Design() {
     pic9.BackColor(platform::vbBlack);
     pic9.AutoRedraw(true);
     info.Move(0, 0, 1920, 20);
+    // The collar grid shows its thumbnails on black, as the parts grid does.
+    Pic衿.BackColor(platform::vbBlack);
 
     // Each screen size shows its own toolbars, move pad and keypads; the other set stays
     // hidden so the two never overlap.
@@ -192,8 +195,9 @@ void Form2::Form_Load() {
     L3.FontSize(8);
 
     // The pictures the build drew for the parts palette, the sewing-marks palette, the
-    // auto-drafting buttons, the sewing-text panel's action buttons and the text panel's
-    // buttons; a missing file leaves its control without a picture.
+    // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons
+    // and the storage boxes' buttons and palettes; a missing file leaves its control without
+    // a picture.
     Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
     Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
@@ -206,9 +210,14 @@ void Form2::Form_Load() {
     Img_スキップ説明.Picture(platform::LoadPicture(Skip_Explanation_Picture));
     img_用紙_横寸.Picture(platform::LoadPicture(Paper_Width_Picture));
     img_用紙_縦寸.Picture(platform::LoadPicture(Paper_Height_Picture));
-    for (const Button_Picture& button : Auto_Button_Pictures)
-        if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
-            image->Picture(platform::LoadPicture(button.file));
+    Pic_KCol.Picture(platform::LoadPicture(Store_Palette_Picture));
+    Pic_eri.Picture(platform::LoadPicture(Collar_Buttons_Picture));
+    E_色パレット.Picture(platform::LoadPicture(Collar_Palette_Picture));
+    for (std::span<const Button_Picture> buttons :
+         {std::span<const Button_Picture>(Auto_Button_Pictures), std::span<const Button_Picture>(Store_Button_Pictures)})
+        for (const Button_Picture& button : buttons)
+            if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
+                image->Picture(platform::LoadPicture(button.file));
 }
 
 class Form2& Form2() { return platform::Forms::Get<class Form2>(); }

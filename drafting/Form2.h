@@ -432,6 +432,42 @@ public:
     // font as it is).
     void Text_Size_Apply();
 
+public:
+    // ---- the storage-box panels Frmk_Box and Frm_衿1 (Form2_store_panels.cpp) ----
+    // Writes the whole collar box to Eri.txt: every change made in the collar panel is saved
+    // through it. Reads the Collar_* tables; writes the file.
+    void System_E_Save();
+    // Reads Eri.txt into the collar box as start-up does; nothing in the program calls it.
+    void System_E_load();
+
+private:
+    // The parts box: the grid PicK, its six buttons and the palette Pic_KCol; the collar box:
+    // the grid Pic衿, the buttons Pic_eri, the palette E_色パレット and the name box E_info2.
+    // They read and write Store_Mode, Collar_Mode, Store_Sel, Click_Step, Cmd_Name,
+    // Draw_Colour, Store_Take_Delete, the boxes' tables and files, and for a take-out Tool_Mode,
+    // Drag_Count, Placing, Sel_Count, the piece buffer, Grip_X/Y, Calc_X/Y, Str_Slots(1).
+    void Wire_Store_Panels();
+    void PicK_MouseDown(int Button, int Shift, float X, float Y);
+    void PicK_MouseMove(int Button, int Shift, float X, float Y);
+    void Img_記号割込_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_本取り出し_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_k表示_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_コメント_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_記号削除_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_記号入替_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_KCol_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_eri_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_eri_MouseUp(int Button, int Shift, float X, float Y);
+    void E_色パレット_MouseDown(int Button, int Shift, float X, float Y);
+    void E_色パレット_MouseUp(int Button, int Shift, float X, float Y);
+    void E_info2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic衿_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic衿_MouseMove(int Button, int Shift, float X, float Y);
+    // A grid click of either box with mode 30 on a filled cell: refused with message 9 when
+    // layer 1 cannot take `lines` more lines, else `load` fills the piece buffer and the
+    // canvas tool `mode` places the moving copy. True when armed.
+    bool Store_Arm_Take_Out(int k, int lines, int mode);
+
 private:
     // drafting/Form2_text_panel.cpp: the buttons Pic11, the registered-text
     // list L3 and the size list L1. Each reads and writes the registers its button names

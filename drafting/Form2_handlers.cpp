@@ -101,6 +101,7 @@ void Form2::Wire_Handlers() {
     Wire_Marks_Palette();
     Wire_Text_Panel();
     Wire_Print_Panel();
+    Wire_Store_Panels();
 }
 
 // ---- drawing aids ----

@@ -20,6 +20,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
+#include "library/collar_box.h"
 #include "platform/dialogs.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
@@ -166,8 +167,12 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     case 1: Toolbar_Storage_Box(); break;
     case 2: Toolbar_Stamps(); break;
     case 3: Frm_Auto作図.Left(0); break;
-    // The collar storage box draws its collars with a routine built later.
-    case 4: Not_Ready_Notice("衿の保管庫"); break;
+    case 4:
+        E_info2.BackColor(platform::RGB(64, 64, 64));
+        Frm_衿1.Left(0);
+        Collar_Store_Draw();
+        E_Info.Text("Save to Eri.txt ");
+        break;
     case 5:
         if (Nothing_Drawn("    < ズーム >")) break;
         Cmd_State_Save();

@@ -1,8 +1,8 @@
 // The pictures of the drafting window's picture panels, drawn by the build into the program
 // folder (tools/panel_pictures): the left toolbar Pic7 (start-up loads it), the parts palette
 // Pic_Pat, the sewing-marks palette Pic8, the fifteen auto-drafting buttons, the sewing-text
-// panel's action buttons Pic17 and the text panel's buttons Pic11 (the window loads them when
-// it loads).
+// panel's action buttons Pic17, the text panel's buttons Pic11 and the storage-box panels'
+// buttons and palettes (the window loads them when it loads).
 #pragma once
 
 #include <array>
@@ -23,6 +23,9 @@ inline constexpr std::string_view Print_Explanation_Picture = "temp\\print_page1
 inline constexpr std::string_view Skip_Explanation_Picture = "temp\\print_page3.bmp";
 inline constexpr std::string_view Paper_Width_Picture = "temp\\print_width.bmp";
 inline constexpr std::string_view Paper_Height_Picture = "temp\\print_height.bmp";
+inline constexpr std::string_view Store_Palette_Picture = "temp\\store_palette.bmp";
+inline constexpr std::string_view Collar_Buttons_Picture = "temp\\collar_buttons.bmp";
+inline constexpr std::string_view Collar_Palette_Picture = "temp\\collar_palette.bmp";
 
 struct Button_Picture {
     std::string_view control;   // the Image control of the auto-drafting panel
@@ -97,4 +100,14 @@ inline constexpr std::array<Grid_Face, 23> Grid_Faces = {{
     {"Pic_解像度", Face_Layout::Both, "temp\\face_calibration.bmp", 5, 9, Calibration_Blank},
     {"Pic_KCol", Face_Layout::Both, "temp\\face_store_colours.bmp", 13, 1},
     {"Pic生地区分", Face_Layout::Both, "temp\\face_fabric_classes.bmp", 1, 8},
+}};
+
+// The parts box's six picture buttons.
+inline constexpr std::array<Button_Picture, 6> Store_Button_Pictures = {{
+    {"Img_記号割込", "temp\\store_insert.bmp"},
+    {"Img_本取り出し", "temp\\store_take_out.bmp"},
+    {"Img_記号入替", "temp\\store_swap.bmp"},
+    {"Img_記号削除", "temp\\store_delete.bmp"},
+    {"Img_k表示", "temp\\store_close.bmp"},
+    {"Img_コメント", "temp\\store_comment.bmp"},
 }};

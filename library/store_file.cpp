@@ -1,4 +1,4 @@
-// Reader and writer of the two storage-box files, and the parts-box thumbnails.
+// The tables of the two storage boxes, and the reader and writer of their files.
 #include "library/store_file.h"
 
 #include <algorithm>
@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "core/geometry/spline.h"
-#include "core/model/extents.h"
 #include "core/model/registers.h"
-#include "drafting/Form2.h"
-#include "render/canvas.h"
+#include "library/store_box.h"
 
 std::int16_t Store_Count;
 std::int16_t Store_Colour[Store_Entry_Capacity + 2];
@@ -44,35 +42,6 @@ constexpr const char* Collar_Box_File = "Eri.txt";
 constexpr std::string_view Separator = "----------";
 constexpr std::string_view End_Mark = "EOF";
 
-// One instance of the storage-box structure: its tables and its capacities.
-template <int Entries, int Lines>
-struct Box {
-    static constexpr int Entry_Capacity = Entries;
-    static constexpr int Line_Capacity = Lines;
-    std::int16_t& Count;
-    std::int16_t (&Colour)[Entries + 2];
-    std::string (&Name)[Entries + 2];
-    std::int16_t (&Line_Total)[Entries + 2];
-    std::int16_t (&Npts)[Entries + 2][Lines + 1];
-    float (&X)[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
-    float (&Y)[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
-    float (&Attr)[Entries + 2][Lines + 1][Store_Attr_Slots];
-    float (&Group)[Entries + 2][Lines + 1];
-    std::string (&Text)[Entries + 2][Lines + 1];
-};
-
-using Parts_Box = Box<Store_Entry_Capacity, Store_Line_Capacity>;
-using Collar_Box = Box<Collar_Entry_Capacity, Collar_Line_Capacity>;
-
-Parts_Box Parts() {
-    return {Store_Count, Store_Colour, Store_Name, Store_Lines, Store_Npts, Store_X,
-            Store_Y,     Store_Attr,   Store_Group, Store_Text};
-}
-
-Collar_Box Collars() {
-    return {Collar_Count, Collar_Colour, Collar_Name, Collar_Lines, Collar_Npts, Collar_X,
-            Collar_Y,     Collar_Attr,   Collar_Group, Collar_Text};
-}
 
 template <class B>
 void Clear_Box(B box) {
@@ -93,27 +62,14 @@ void Clear_Box(B box) {
 }
 
 void Reset_Boxes() {
-    Clear_Box(Parts());
-    Clear_Box(Collars());
+    Clear_Box(Parts_Box());
+    Clear_Box(Collar_Box());
 }
 const basic::Shared_State_Reset boxes_reset{&Reset_Boxes};
 
 // Bytes of the UTF-8 character that starts with `lead`.
 std::size_t Char_Bytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-// A name as the box keeps it: cut or blank-padded to exactly 30 characters.
-std::string Name_Field(const std::string& text) {
-    std::size_t pos = 0;
-    int chars = 0;
-    while (chars < Store_Name_Chars && pos < text.size()) {
-        pos += Char_Bytes(static_cast<unsigned char>(text[pos]));
-        ++chars;
-    }
-    std::string name = text.substr(0, std::min(pos, text.size()));
-    name.append(static_cast<std::size_t>(Store_Name_Chars - chars), ' ');
-    return name;
 }
 
 // The file's lines, one after the other; reading past the end is a read error.
@@ -144,7 +100,7 @@ template <class B>
 void Read_Entry(B box, int e, std::int16_t line_count, Line_Source& in) {
     box.Line_Total[e] = 0;
     box.Colour[e] = in.Integer();
-    box.Name[e] = Name_Field(in.Next());
+    box.Name[e] = Store_Name_Fit(in.Next());
     for (int l = 1; l <= line_count; ++l) {
         if (l > B::Line_Capacity) throw Line_Source::End_Of_File{};
         std::int16_t points = in.Integer();
@@ -199,7 +155,7 @@ std::string Box_Bytes(B box) {
         put(std::string(Separator));
         put(Number(static_cast<double>(box.Line_Total[e])));
         put(Number(static_cast<double>(box.Colour[e])));
-        put(Name_Field(box.Name[e]));
+        put(Store_Name_Fit(box.Name[e]));
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
             put(Number(static_cast<double>(box.Npts[e][l])));
             for (int p = 1; p <= box.Npts[e][l]; ++p) {
@@ -225,60 +181,52 @@ void Read_Box_File(B box, const char* path) {
 
 }  // namespace
 
-std::string Store_File_Bytes() { return Box_Bytes(Parts()); }
-void Store_File_Parse(const std::string& bytes) { Parse_Box(Parts(), bytes); }
-std::string Collar_File_Bytes() { return Box_Bytes(Collars()); }
-void Collar_File_Parse(const std::string& bytes) { Parse_Box(Collars(), bytes); }
-
-void Store_File_Read() { Read_Box_File(Parts(), Parts_Box_File); }
-void Collar_File_Read() { Read_Box_File(Collars(), Collar_Box_File); }
-
-void Store_File_Write() {
-    basic::Folder_Create("User");
-    basic::Write_File_Atomic(Parts_Box_File, Store_File_Bytes());
+Parts_Store Parts_Box() {
+    return {Store_Count, Store_Colour, Store_Name, Store_Lines, Store_Npts, Store_X,
+            Store_Y,     Store_Attr,   Store_Group, Store_Text};
 }
 
-void Collar_File_Write() { basic::Write_File_Atomic(Collar_Box_File, Collar_File_Bytes()); }
+Collar_Store Collar_Box() {
+    return {Collar_Count, Collar_Colour, Collar_Name, Collar_Lines, Collar_Npts, Collar_X,
+            Collar_Y,     Collar_Attr,   Collar_Group, Collar_Text};
+}
 
-void Store_Draw() {
-    platform::PictureBox& grid = Form2().PicK;
-    grid.Cls();
-    const long grey = Palette_Colour(8);
-    for (int x = 1; x <= 25; ++x) grid.Line(static_cast<float>(x), 0, static_cast<float>(x), 3, grey);
-    for (int y = 1; y <= 2; ++y) grid.Line(0, static_cast<float>(y), 25, static_cast<float>(y), grey);
-    grid.FillStyle(platform::vbFSTransparent);
-
-    for (int k = 1; k <= Store_Count; ++k) {
-        const int row = (k - 1) / 25 + 1;
-        const int column = k - 25 * (row - 1);
-        Extents box;
-        for (int l = 1; l <= Store_Lines[k]; ++l)
-            for (int p = 1; p <= Store_Npts[k][l]; ++p) box.Add(Store_X[k][l][p], Store_Y[k][l][p]);
-        if (box.Empty()) continue;  // no points: nothing to draw
-        const float w = box.max_x - box.min_x;
-        const float h = box.max_y - box.min_y;
-        // A figure without extent cannot be scaled: the drawing ends at it.
-        if (!(std::max(w, h) > 0)) return;
-        const float s = w >= h ? 0.8f / w : 0.8f / h;
-        const float cx = static_cast<float>(column) - 0.5f;
-        const float cy = static_cast<float>(row) - 0.5f;
-        const long colour = Palette_Colour(Store_Colour[k]);
-        for (int l = 1; l <= Store_Lines[k]; ++l) {
-            const int n = Store_Npts[k][l];
-            const bool curve = Store_Attr[k][l][3] != 0;
-            if (curve && n < 3) continue;
-            const float* xs = Store_X[k][l];
-            const float* ys = Store_Y[k][l];
-            int last = n;
-            if (curve) {
-                Spline_Of_Points(xs, ys, n);
-                xs = Curve_X;
-                ys = Curve_Y;
-                last = Curve_Count;
-            }
-            for (int p = 1; p < last; ++p)
-                grid.Line(s * xs[p] + cx, s * ys[p] + cy, s * xs[p + 1] + cx, s * ys[p + 1] + cy,
-                          colour);
-        }
+std::string Store_Name_Fit(const std::string& text) {
+    std::size_t pos = 0;
+    int chars = 0;
+    while (chars < Store_Name_Chars && pos < text.size()) {
+        pos += Char_Bytes(static_cast<unsigned char>(text[pos]));
+        ++chars;
     }
+    std::string name = text.substr(0, std::min(pos, text.size()));
+    name.append(static_cast<std::size_t>(Store_Name_Chars - chars), ' ');
+    return name;
 }
+
+std::string Store_File_Bytes() { return Box_Bytes(Parts_Box()); }
+void Store_File_Parse(const std::string& bytes) { Parse_Box(Parts_Box(), bytes); }
+std::string Collar_File_Bytes() { return Box_Bytes(Collar_Box()); }
+void Collar_File_Parse(const std::string& bytes) { Parse_Box(Collar_Box(), bytes); }
+
+void Store_File_Read() { Read_Box_File(Parts_Box(), Parts_Box_File); }
+void Collar_File_Read() { Read_Box_File(Collar_Box(), Collar_Box_File); }
+
+namespace {
+
+// A box file written anew; when the write fails the old file stays and the guidance box says
+// so, because the box in memory has changed and the change would be lost at the next start.
+bool Box_File_Write(const char* path, std::string_view name, const std::string& bytes) {
+    if (basic::Write_File_Atomic(path, bytes)) return true;
+    Msg_Text = "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
+    Info_Msg();
+    return false;
+}
+
+}  // namespace
+
+bool Store_File_Write() {
+    basic::Folder_Create("User");
+    return Box_File_Write(Parts_Box_File, "k.txt", Store_File_Bytes());
+}
+
+bool Collar_File_Write() { return Box_File_Write(Collar_Box_File, "Eri.txt", Collar_File_Bytes()); }

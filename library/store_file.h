@@ -54,21 +54,19 @@ extern std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity +
 // what was read (the entry being read included, its counts cut to what it holds).
 // Reads the file; writes Store_Count and the Store_* tables.
 void Store_File_Read();
-// Writes the whole parts box to User\k.txt, replacing it; a failed write leaves the old file.
-// Reads Store_Count and the Store_* tables; writes the file.
-void Store_File_Write();
+// Writes the whole parts box to User\k.txt, replacing it. A failed write leaves the old file
+// and says "< 保管庫 > k.txt を書き込めませんでした。" through Info_Msg; false then.
+// Reads Store_Count and the Store_* tables; writes the file, Msg_Text and what Info_Msg writes.
+bool Store_File_Write();
 // Reads Eri.txt into the collar box, the same way with the collar capacities.
 // Reads the file; writes Collar_Count and the Collar_* tables.
 void Collar_File_Read();
-// Writes the whole collar box to Eri.txt.
-// Reads Collar_Count and the Collar_* tables; writes the file.
-void Collar_File_Write();
+// Writes the whole collar box to Eri.txt, the same way.
+// Reads Collar_Count and the Collar_* tables; writes the file, Msg_Text and what Info_Msg writes.
+bool Collar_File_Write();
 
-// Clears the parts-box grid Form2.PicK (25 x 3 cells) and draws each entry's thumbnail at its
-// cell, scaled to 80 % of the cell by the figure's larger extent; stops at an entry without
-// extent. Reads Store_Count and the Store_* tables; writes Ctrl_Count, Ctrl_X/Y, the curve
-// buffer and Draw_Target (left "").
-void Store_Draw();
+// A name as the boxes keep it: cut or blank-padded to exactly 30 characters.
+std::string Store_Name_Fit(const std::string& text);
 
 // The file bytes of a box and a box from file bytes, for both boxes.
 std::string Store_File_Bytes();

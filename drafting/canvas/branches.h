@@ -128,6 +128,9 @@ bool Press_Hem_Fold(class Form2& form, int Shift, float X, float Y);  // 120
 void Rubber_From_Box();
 // The same for the click captured by Snap_Point; also writes what Snap_Point writes.
 void Rubber_From_Capture();
+// The line under the click for the tools that measure a picked line (Pick_Line4); false for
+// none or a button symbol. Writes what Pick_Line4 writes.
+bool Pick_Measured_Line();
 bool Press_Size_Measure1(class Form2& form, int Shift, float X, float Y);  // 27
 bool Press_Size_Measure2(class Form2& form, int Shift, float X, float Y);  // 28
 bool Press_Measure_XY(class Form2& form, int Shift, float X, float Y);  // 56
@@ -156,14 +159,11 @@ bool Press_Rotate_Sel2(class Form2& form, int Shift, float X, float Y);  // 1000
 bool Press_Print_Layout(class Form2& form, int Shift, float X, float Y);  // 97
 bool Press_Print_Page3(class Form2& form, int Shift, float X, float Y);  // 98
 
-// ---- Parts for finishing, output and plotting, storage boxes (later_tools.cpp) ----
+// ---- Parts for finishing, output and plotting (later_tools.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
 bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
 bool Press_Plot(class Form2& form, int Shift, float X, float Y);  // 99
-bool Press_Collar_Take_Out(class Form2& form, int Shift, float X, float Y);  // 123
-bool Press_Collar_Store_Place(class Form2& form, int Shift, float X, float Y);  // 124
-bool Press_Symbol_Store_Place(class Form2& form, int Shift, float X, float Y);  // 126
 bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180
 bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 182
 
@@ -174,6 +174,11 @@ bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y);  // 10
 bool Press_Place_Piece2(class Form2& form, int Shift, float X, float Y);  // 103
 bool Press_Facing(class Form2& form, int Shift, float X, float Y);  // 190
 bool Press_Frill(class Form2& form, int Shift, float X, float Y);  // 195
+
+// ---- Taking figures out of the storage boxes (storage_place.cpp) ----
+bool Press_Collar_Take_Out(class Form2& form, int Shift, float X, float Y);  // 123
+bool Press_Collar_Store_Place(class Form2& form, int Shift, float X, float Y);  // 124
+bool Press_Symbol_Store_Place(class Form2& form, int Shift, float X, float Y);  // 126
 
 // ---- Chosen middle points of a curve and the front panel line (curve_points_panel.cpp) ----
 bool Press_Clean_Mid_Points(class Form2& form, int Shift, float X, float Y);  // 2010

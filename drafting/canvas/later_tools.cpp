@@ -1,5 +1,5 @@
 // Branches of the canvas for the tools of this family: output and plotting, parts for
-// finishing and storage boxes. A branch without its tool's body yet
+// finishing. A branch without its tool's body yet
 // does nothing: the press only leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
@@ -7,8 +7,5 @@ bool Press_Part_For_Finish(class Form2&, int, float, float) { return false; }
 bool Press_Logo_Place(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Range(class Form2&, int, float, float) { return false; }
 bool Press_Plot(class Form2&, int, float, float) { return false; }
-bool Press_Collar_Take_Out(class Form2&, int, float, float) { return false; }
-bool Press_Collar_Store_Place(class Form2&, int, float, float) { return false; }
-bool Press_Symbol_Store_Place(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Paper(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Centronics(class Form2&, int, float, float) { return false; }

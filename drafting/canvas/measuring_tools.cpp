@@ -102,11 +102,6 @@ std::string Folded_90(double degrees) {
     return basic::CStr(basic::Int(degrees * 100) / 100);
 }
 
-// The line under the click for the line tools; false for none or a button symbol.
-bool Pick_Measured_Line() {
-    Pick_Line4();
-    return Cur_Line > 0 && Line_Attr[Cur_Layer][Cur_Line][2] != Kind_Button;
-}
 
 void Line_Tool_Guidance(class Form2& form) {
     Info_Hilite();
@@ -200,6 +195,11 @@ bool Line_Tool(class Form2& form) {
 }
 
 }  // namespace
+
+bool Pick_Measured_Line() {
+    Pick_Line4();
+    return Cur_Line > 0 && Line_Attr[Cur_Layer][Cur_Line][2] != Kind_Button;
+}
 
 void Rubber_From_Box() {
     Pt_X1 = Pt_X2 = Box_X1;

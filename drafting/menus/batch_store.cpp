@@ -1,7 +1,5 @@
-// The batch menu's " 格納1" and " 格納2" rows: the selection into the parts storage box.
+// The batch menu's " 格納1", " 格納2" and " 衿登録" rows: the selection into the storage boxes.
 #include "drafting/menus/batch_store.h"
-
-#include <algorithm>
 
 #include "app/menus.h"
 #include "app/messages.h"
@@ -12,7 +10,9 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "app/startup.h"
-#include "library/store_file.h"
+#include "library/collar_box.h"
+#include "library/parts_box.h"
+#include "library/store_box.h"
 #include "platform/dialogs.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
@@ -40,27 +40,6 @@ void Box_Into_View(class Form2& form) {
     Store_Mode = Store_Open_Mode;
 }
 
-void Entry_Write(bool remove) {
-    Selection_BBox2();
-    const int n = ++Store_Count;
-    Store_Lines[n] = Sel_Count;
-    for (int c = 1; c <= Sel_Count; ++c) {
-        const int line = Sel_List[c];
-        for (int s = 0; s < Store_Attr_Slots; ++s) Store_Attr[n][c][s] = Line_Attr[1][line][s];
-        Store_Group[n][c] = Line_Group[1][line];
-        Store_Text[n][c] = Line_Name[1][line];
-        // A stored line holds at most Store_Point_Capacity points; longer lines are cut there
-        // rather than written past the entry.
-        const int points = std::min<int>(Line_Npts[1][line], Store_Point_Capacity);
-        Store_Npts[n][c] = static_cast<std::int16_t>(points);
-        for (int p = 0; p <= points; ++p) {
-            Store_X[n][c][p] = Line_X[1][line][p] - Pt_X0;
-            Store_Y[n][c][p] = Line_Y[1][line][p] - Pt_Y0;
-        }
-    }
-    Store_Colour[n] = remove ? 15 : 7;
-}
-
 }  // namespace
 
 void Batch_Store(bool remove) {
@@ -77,7 +56,7 @@ void Batch_Store(bool remove) {
         Refuse(Msg_Table[231]);
         return;
     }
-    Entry_Write(remove);
+    Box_Add_Selection(Parts_Box(), remove ? 15 : 7);
     Store_File_Write();
     if (remove) {
         Undo_Push();
@@ -106,6 +85,11 @@ void Batch_Collar_Store() {
         Warn("線数が" + std::to_string(Collar_Line_Capacity) + "を超える図形は登録できません。");
         return;
     }
-    // Storing into the collar box comes with the collar box's own window.
-    Not_Ready_Notice(Menu_Text[33]);
+    class Form2& form = Form2();
+    Collar_Store_Add();
+    form.Frm_衿1.Left(0);
+    Collar_Store_Draw();
+    Disp_Sel();
+    Sel_Count = 0;
+    Menu_State = "Menu出てます";
 }

@@ -1,4 +1,4 @@
-// The batch menu's rows that hand the selection to the parts storage box.
+// The batch menu's rows that hand the selection to the storage boxes.
 #pragma once
 
 // Stores the selected lines of layer 1 as a new entry of the parts box, its points relative
@@ -13,5 +13,9 @@
 void Batch_Store(bool remove);
 
 // The collar box's row " 衿登録": a full box (30 entries) or more than 50 selected lines are
-// refused with a message box and nothing is stored. Reads Collar_Count, Sel_Count.
+// refused with a message box and nothing is stored; otherwise the selection becomes a new
+// collar (saved to Eri.txt), the collar panel comes into view with its grid drawn and the
+// lines are shown unselected.
+// Reads Collar_Count, Sel_Count, Sel_List, layer 1; writes the Collar_* tables, Sel_Count (0),
+// Menu_State ("Menu出てます"), Form2.Frm_衿1, Form2.Pic衿.
 void Batch_Collar_Store();

@@ -15,6 +15,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
+#include "library/store_file.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/draw_state.h"
@@ -161,6 +162,25 @@ TEST_F(Toolbar, StorageCellClosesTheStampPaletteFirst) {
     EXPECT_FALSE(f->Frmk_Box.Visible());
 }
 
+TEST_F(Toolbar, CollarCellShowsTheCollarBoxWithItsGrid) {
+    Collar_Count = 1;
+    Collar_Lines[1] = 1;
+    Collar_Npts[1][1] = 2;
+    Collar_X[1][1][2] = 1000;
+    Collar_Colour[1] = 14;
+    f->Frm_衿1.Left(-100000000.0f);
+    f->Pic衿.Scale(0, 0, 15, 2);
+    f->Pic衿.Log_Drawing(true);
+    Press_Cell(4);
+    EXPECT_EQ(f->Frm_衿1.Left(), 0);
+    EXPECT_EQ(f->E_Info.Text(), "Save to Eri.txt ");
+    EXPECT_EQ(f->E_info2.BackColor(), platform::RGB(64, 64, 64));
+    bool thumbnail = false;
+    for (const platform::Draw_Record& r : f->Pic衿.Drawing_Log())
+        thumbnail = thumbnail || (r.kind == platform::Draw_Record::Line && r.color == platform::RGB(255, 255, 0));
+    EXPECT_TRUE(thumbnail);
+}
+
 TEST_F(Toolbar, DatedSaveAnsweredNoSavesNothing) {
     One_Line();
     platform::Dialog_Script::Answer_Message(platform::vbNo);
@@ -206,7 +226,7 @@ TEST_F(Toolbar, PanelCells) {
     Press_Cell(24);
     EXPECT_EQ(f->Pic_DXF.Left(), 1500);
     Press_Cell(4);
-    EXPECT_EQ(f->info.Text(), "        < 衿の保管庫 >    この機能はまだ組み込まれていません。");
+    EXPECT_EQ(f->Frm_衿1.Left(), 0);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
+#include "library/collar_box.h"
+#include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
@@ -206,21 +209,65 @@ TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
     EXPECT_FLOAT_EQ(last.coords[1], 1.4f);
 }
 
-TEST_F(Store_File_Test, A_Figure_Without_Extent_Ends_The_Thumbnails) {
-    Form2().PicK.Scale(0, 0, 25, 3);
-    for (int e = 1; e <= 3; ++e) {
-        Store_Count = static_cast<std::int16_t>(e);
-        Store_Lines[e] = 1;
-        Store_Colour[e] = 14;
-        Store_Npts[e][1] = 2;
-        Store_X[e][1][2] = e == 2 ? 0.0f : 100.0f;
+// A figure without extent cannot be scaled: its cell stays empty, the later ones are drawn,
+// in both grids.
+TEST_F(Store_File_Test, A_Figure_Without_Extent_Leaves_Only_Its_Cell_Empty) {
+    for (int box = 0; box < 2; ++box) {
+        SCOPED_TRACE(box == 0 ? "parts" : "collars");
+        basic::Reset_Shared_State();
+        platform::PictureBox& grid = box == 0 ? Form2().PicK : Form2().Pic衿;
+        grid.Scale(0, 0, box == 0 ? 25.0f : 15.0f, box == 0 ? 3.0f : 2.0f);
+        for (int e = 1; e <= 3; ++e) {
+            const float right = e == 2 ? 0.0f : 100.0f;
+            if (box == 0) {
+                Store_Count = static_cast<std::int16_t>(e);
+                Store_Lines[e] = 1;
+                Store_Colour[e] = 14;
+                Store_Npts[e][1] = 2;
+                Store_X[e][1][2] = right;
+            } else {
+                Collar_Count = static_cast<std::int16_t>(e);
+                Collar_Lines[e] = 1;
+                Collar_Colour[e] = 14;
+                Collar_Npts[e][1] = 2;
+                Collar_X[e][1][2] = right;
+            }
+        }
+        grid.Log_Drawing(true);
+        if (box == 0)
+            Store_Draw();
+        else
+            Collar_Store_Draw();
+        std::vector<float> lefts;
+        for (const platform::Draw_Record& r : grid.Drawing_Log())
+            if (r.kind == platform::Draw_Record::Line && r.color == Palette_Colour(14)) lefts.push_back(r.coords[0]);
+        ASSERT_EQ(lefts.size(), 2u);
+        EXPECT_FLOAT_EQ(lefts[0], 0.5f);   // entry 1 starts at the centre of cell 1
+        EXPECT_FLOAT_EQ(lefts[1], 2.5f);   // entry 3 at the centre of cell 3
     }
-    Form2().PicK.Log_Drawing(true);
-    Store_Draw();
-    int yellow_lines = 0;
-    for (const platform::Draw_Record& r : Form2().PicK.Drawing_Log())
-        if (r.kind == platform::Draw_Record::Line && r.color == Palette_Colour(14)) ++yellow_lines;
-    EXPECT_EQ(yellow_lines, 1);
+}
+
+// A write that fails keeps the old file and says so in the guidance box.
+TEST_F(Store_File_Test, A_Failed_Write_Keeps_The_Old_File_And_Says_So) {
+    struct Case {
+        const char* file;
+        bool (*write)();
+    };
+    class Form2& form = Form2();
+    for (const Case& c : {Case{"k.txt", &Store_File_Write}, Case{"Eri.txt", &Collar_File_Write}}) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path path = std::string(c.file) == "k.txt" ? dir_ / "User" / c.file : dir_ / c.file;
+        // A folder in the file's place cannot be replaced by a file.
+        std::filesystem::create_directories(path / "keep");
+        Fill_Entry(1);
+        Collar_Count = 1;
+        EXPECT_FALSE(c.write());
+        EXPECT_TRUE(std::filesystem::is_directory(path / "keep"));
+        EXPECT_EQ(form.info.Text(), std::string("        < 保管庫 >    ") + c.file + " を書き込めませんでした。");
+        std::filesystem::remove_all(path);
+        EXPECT_TRUE(c.write());
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
 }
 
 }  // namespace

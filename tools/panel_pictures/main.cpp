@@ -1,9 +1,10 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
 // toolbar temp/Menu_Zarn.JPG, the parts palette, the sewing-marks palette, the fifteen
 // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons and
-// the faces of the gridded boxes, sized as the layout tables size the boxes (file names in
-// drafting/panel_pictures.h). The cells are laid on the pixels where the window's
-// handlers read a press, so each cell's drawing lies in the cell it stands for.
+// the faces of the gridded boxes, sized as the layout tables size the boxes, and the
+// storage-box panels' buttons and palettes (file names in drafting/panel_pictures.h). The
+// cells are laid on the pixels where the window's handlers read a press, so each cell's
+// drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
 #include <iostream>
@@ -22,6 +23,10 @@ namespace {
 constexpr float Palette_Width = 1200, Palette_Height = 3185;
 // The parts palette's picture is a little larger than the box's inside.
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
+// The parts box's borderless palette and picture buttons (twips).
+constexpr float Twips_Per_Pixel = 15;
+constexpr float Store_Palette_Width = 2010, Store_Palette_Height = 210;
+constexpr float Store_Button_Width = 600, Store_Close_Width = 300, Store_Button_Height = 300;
 
 // The box's size in twips in the layout of the face (the common rows first, then the
 // layout's own, the later row winning as in the window's layout); false when no row sizes it.
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
         {2751, 710, pictures::Draw_Text_Buttons, Text_Buttons_Picture},
         {2980, 560, pictures::Draw_Paper_Buttons, Paper_Buttons_Picture},
         {765, 765, pictures::Draw_Nudge_Pad, Nudge_Pad_Picture},
+        {4500, 440, pictures::Draw_Collar_Buttons, Collar_Buttons_Picture},
+        {650, 430, pictures::Draw_Collar_Palette, Collar_Palette_Picture},
     };
     for (const auto& box : boxes) {
         const int w = sketch.Inside_Width(box.width, box.height);
@@ -125,6 +132,24 @@ int main(int argc, char** argv) {
             continue;
         }
         ok = sketch.Save(face.file) && ok;
+    }
+    // The parts box's palette has no border; its buttons are borderless pictures of their
+    // boxes' size (a press draws a border round them).
+    const int store_palette_w = static_cast<int>(Store_Palette_Width / Twips_Per_Pixel);
+    const int store_palette_h = static_cast<int>(Store_Palette_Height / Twips_Per_Pixel);
+    pictures::Draw_Store_Palette(sketch.Start(store_palette_w, store_palette_h, sketch::Face), store_palette_w,
+                                 store_palette_h);
+    ok = sketch.Save(Store_Palette_Picture) && ok;
+    for (const Button_Picture& button : Store_Button_Pictures) {
+        const int w = static_cast<int>((button.control == "Img_k表示" ? Store_Close_Width : Store_Button_Width) /
+                                       Twips_Per_Pixel);
+        const int h = static_cast<int>(Store_Button_Height / Twips_Per_Pixel);
+        if (!pictures::Draw_Store_Button(sketch.Start(w, h, sketch::Face), button.control, w, h)) {
+            std::cerr << "no drawing for " << button.control << "\n";
+            ok = false;
+            continue;
+        }
+        ok = sketch.Save(button.file) && ok;
     }
     return ok ? 0 : 1;
 }

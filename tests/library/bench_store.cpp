@@ -1,0 +1,55 @@
+// The parts box at its fullest: 75 entries of 500 curves of 33 points written to k.txt, and
+// drawn as thumbnails into the grid.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
+#include "drafting/Form2.h"
+#include "library/parts_box.h"
+#include "library/store_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+void Fill_Full_Box() {
+    basic::Reset_Shared_State();
+    Store_Count = Store_Entry_Capacity;
+    for (int e = 1; e <= Store_Count; ++e) {
+        Store_Lines[e] = Store_Line_Capacity;
+        Store_Colour[e] = 7;
+        Store_Name[e] = Store_Name_Fit("前身頃");
+        for (int l = 1; l <= Store_Line_Capacity; ++l) {
+            Store_Npts[e][l] = Store_Point_Capacity;
+            Store_Attr[e][l][3] = 1;   // a curve
+            Store_Group[e][l] = 1234501;
+            Store_Text[e][l] = std::string(50, ' ');
+            for (int p = 1; p <= Store_Point_Capacity; ++p) {
+                Store_X[e][l][p] = static_cast<float>(p * 3000 - 50000);
+                Store_Y[e][l][p] = static_cast<float>(l * 200 - 50000) + 1500.0f * std::sin(static_cast<float>(p) * 0.4f);
+            }
+        }
+    }
+}
+
+void BM_Store_File_Write(benchmark::State& state) {
+    const std::filesystem::path dir = Test_Temp_Dir("drimosa_bench_store");
+    std::filesystem::create_directories(dir / "User");
+    Fill_Full_Box();
+    basic::Set_App_Dir(dir);
+    for (auto _ : state) Store_File_Write();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond);
+
+void BM_Store_Draw(benchmark::State& state) {
+    Fill_Full_Box();
+    Form2().PicK.Move(0, 0, 12000, 1350);
+    Form2().PicK.Scale(0, 0, 25, 3);
+    for (auto _ : state) Store_Draw();
+}
+BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
