@@ -100,6 +100,9 @@ void Form2::Wire_Handlers() {
     Wire_Sewing_Texts();
     Wire_Marks_Palette();
     Wire_Text_Panel();
+    Wire_Size_Table();
+    Wire_Product_Label();
+    Wire_Tool_Pad();
 }
 
 // ---- drawing aids ----

@@ -11,7 +11,6 @@ bool Press_Print_Page3(class Form2&, int, float, float) { return false; }
 bool Press_Plot(class Form2&, int, float, float) { return false; }
 bool Press_Auto_Generator(class Form2&, int, float, float) { return false; }
 bool Press_Place_Piece(class Form2&, int, float, float) { return false; }
-bool Press_Item_No_Label(class Form2&, int, float, float) { return false; }
 bool Press_Place_Piece2(class Form2&, int, float, float) { return false; }
 bool Press_Collar_Take_Out(class Form2&, int, float, float) { return false; }
 bool Press_Collar_Store_Place(class Form2&, int, float, float) { return false; }
