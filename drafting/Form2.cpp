@@ -152,11 +152,17 @@ void Form2::Design() {
     Option2.Caption("中");
     Option3.Caption("大");
     Option4.Caption("特");
+    // "大" is chosen from the start; chosen here, before the handlers are wired, it composes no
+    // label.
+    Option3.Value(true);
 
     Design_Entry_Boxes();
     Design_Sewing_Texts();
     Design_Menus();
     Design_System_Menu();
+    Design_Size_Table();
+    Design_Product_Label();
+    Design_Tool_Pad();
 }
 
 void Form2::Form_Load() {
@@ -191,13 +197,13 @@ void Form2::Form_Load() {
     Fill_Counts(cスレキ, 5);
     Fill_Counts(c芯, 5);
     Fill_Counts(cCut, 10);
-    Option3.Value(true);
     L3.FontSize(8);
 
     // The pictures the build drew for the parts palette, the sewing-marks palette, the
-    // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons
-    // and the storage boxes' buttons and palettes; a missing file leaves its control without
-    // a picture.
+    // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons,
+    // the storage boxes' buttons and palettes, the size table, the label panel, the fabric
+    // class picker, the tool pads and the archive selector; a missing file leaves its control
+    // without a picture.
     Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
     Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
@@ -218,6 +224,13 @@ void Form2::Form_Load() {
         for (const Button_Picture& button : buttons)
             if (auto* image = dynamic_cast<platform::Image*>(Control_Named(button.control)))
                 image->Picture(platform::LoadPicture(button.file));
+    Img_Data.Picture(platform::LoadPicture(Size_Labels_Picture));
+    Picサイズ測定.Picture(platform::LoadPicture(Size_Strip_Picture));
+    文字版.Picture(platform::LoadPicture(Label_Backdrop_Picture));
+    Pic生地区分.Picture(platform::LoadPicture(Fabric_Picker_Picture));
+    Pic1.Picture(platform::LoadPicture(Tool_Pad_Picture));
+    Pic1_2.Picture(platform::LoadPicture(Tool_Pad_Large_Picture));
+    Pic15.Picture(platform::LoadPicture(Archive_Selector_Picture));
 }
 
 class Form2& Form2() { return platform::Forms::Get<class Form2>(); }

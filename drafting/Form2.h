@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "drafting/menus/menu_bar_table.h"
 #include "drafting/menus/system_menu_table.h"
@@ -501,6 +502,61 @@ private:
     int Swap_First_Position = 0;
     std::string Swap_First_Text;
     float Text_Size_Scale = 0;
+
+public:
+    // ---- size table, product label panel, fabric class picker, tool pad and archive panels ----
+    // Composes the product label from the label panel's boxes, combos, check box and options
+    // into piece lines 1..n (n <= 4: product number, part name, cut counts, full interlining)
+    // and arms the label-placing tool. Reads Txt_No, Txt_名称, the combos, Check5, Option1..4,
+    // Line_Count(1); writes Prod_No, Piece_Attr, Aux_Count, Piece_Name, Piece_X/Y, Sel_Count,
+    // Sel_List, Grip_X/Y (30,000, 10,000), Drag_Count (0), Cmd_Name ("Grup移動"), Placing (-1),
+    // Tool_Mode (102), the focus (canvas).
+    void 品番記入();
+    // Redraws the item table Pic10 from Label_Table. Writes Draw_Colour (8).
+    void 品番名目を表示();
+    // Brings the label panel into view with the pad picture of the layout's grid and the table.
+    void Product_Label_Show();
+    // What a click on the item table does (0 frame only, 1 pick, 2 clear, 3 close, 4 store,
+    // 5 swap); set by the button pad.
+    std::int16_t Label_Click_Mode = 0;
+
+private:
+    // drafting/Form2_size_table.cpp: the cells' presses and the measuring strip. A press on a
+    // cell reads Text_線長, Text_角度 and writes the cell, Len_Result, Measure_Total, the
+    // transfer boxes, Tool_Mode; the strip writes Cmd_Name, Menu_State, Len_Result,
+    // Measure_Total, the transfer boxes, Tool_Mode, info, File_Header 51..81 (save), the cells.
+    void Design_Size_Table();
+    void Wire_Size_Table();
+    void Size_Cell_MouseDown(int number);
+    void Picサイズ測定_MouseDown(int Button, int Shift, float X, float Y);
+    void Picサイズ測定_MouseUp(int Button, int Shift, float X, float Y);
+    void Txt_名称_MouseDown(int Button, int Shift, float X, float Y);
+    // drafting/Form2_product_label.cpp: the label panel's handlers and the fabric class picker
+    // (writes Cmd_Name, Menu_State, Fabric_Code).
+    void Design_Product_Label();
+    void Wire_Product_Label();
+    void Product_Label_Close();
+    void Txt_No_MouseDown(int Button, int Shift, float X, float Y);
+    void Txt_No_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic16_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic16_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic10_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic生地区分_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic生地区分_MouseUp(int Button, int Shift, float X, float Y);
+    // drafting/Form2_tool_pad.cpp: the tool pads Pic1 / Pic1_2, the archive selector Pic15, the
+    // archive thumbnail Pic_書庫画 and the underlay Img下絵. They write Placing, Input_Field,
+    // Text2, Sel_Count, Cmd_Name, Menu_State, the size table (cell 12), the panels' positions.
+    void Design_Tool_Pad();
+    void Wire_Tool_Pad();
+    void Tool_Pad_Press(platform::PictureBox& pad, float X, float Y);
+    void Size_Table_Show();
+    void Pic15_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic15_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_書庫画_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_書庫画_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_書庫画_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_書庫画_OLEDragDrop(const std::vector<std::string>& files, int Button, int Shift, float X, float Y);
+    void Img下絵_Click();
 
 protected:
     void Form_Load() override;

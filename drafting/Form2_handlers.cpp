@@ -102,6 +102,9 @@ void Form2::Wire_Handlers() {
     Wire_Text_Panel();
     Wire_Print_Panel();
     Wire_Store_Panels();
+    Wire_Size_Table();
+    Wire_Product_Label();
+    Wire_Tool_Pad();
 }
 
 // ---- drawing aids ----

@@ -1,8 +1,11 @@
 // The pictures of the drafting window's picture panels, drawn by the build into the program
 // folder (tools/panel_pictures): the left toolbar Pic7 (start-up loads it), the parts palette
 // Pic_Pat, the sewing-marks palette Pic8, the fifteen auto-drafting buttons, the sewing-text
-// panel's action buttons Pic17, the text panel's buttons Pic11 and the storage-box panels'
-// buttons and palettes (the window loads them when it loads).
+// panel's action buttons Pic17, the text panel's buttons Pic11, the storage-box panels'
+// buttons and palettes, the size table's row labels Img_Data and measuring strip Picサイズ測定,
+// the product-label panel's backdrop 文字版 and button pad Pic16 (one picture per layout grid),
+// the fabric class picker Pic生地区分, the tool pads Pic1 and Pic1_2 and the archive selector
+// Pic15 (the window loads them when it loads; Pic16's when the panel opens).
 #pragma once
 
 #include <array>
@@ -26,6 +29,50 @@ inline constexpr std::string_view Paper_Height_Picture = "temp\\print_height.bmp
 inline constexpr std::string_view Store_Palette_Picture = "temp\\store_palette.bmp";
 inline constexpr std::string_view Collar_Buttons_Picture = "temp\\collar_buttons.bmp";
 inline constexpr std::string_view Collar_Palette_Picture = "temp\\collar_palette.bmp";
+inline constexpr std::string_view Size_Labels_Picture = "temp\\size_labels.bmp";
+inline constexpr std::string_view Size_Strip_Picture = "temp\\size_strip.bmp";
+inline constexpr std::string_view Label_Backdrop_Picture = "temp\\label_backdrop.bmp";
+inline constexpr std::string_view Label_Buttons_Picture = "temp\\label_buttons.bmp";       // 3 x 2
+inline constexpr std::string_view Label_Buttons_Wide_Picture = "temp\\label_buttons_5.bmp"; // 5 x 1
+inline constexpr std::string_view Fabric_Picker_Picture = "temp\\fabric_classes.bmp";
+inline constexpr std::string_view Tool_Pad_Picture = "temp\\tool_pad.bmp";
+inline constexpr std::string_view Tool_Pad_Large_Picture = "temp\\tool_pad_2.bmp";
+inline constexpr std::string_view Archive_Selector_Picture = "temp\\archives.bmp";
+
+// The rows of the size table's label picture: each cell's label, and where the cell lies in the
+// panel (twips), so that a label stands left of its cell. Separator rows have no label.
+struct Size_Row {
+    const char* label;
+    float left, top, height;
+};
+inline constexpr std::array<Size_Row, 31> Size_Rows = {{
+    {"基寸", 950, 300, 240},    {"F/B差", 950, 540, 240},  {"B L", 950, 780, 240},
+    {"W L", 950, 1020, 240},    {"H L", 950, 1260, 240},   {"着丈", 950, 1500, 240},
+    {"", 75, 1740, 275},        {"天巾", 950, 1980, 240},  {"衿下り", 950, 2220, 240},
+    {"肩角", 950, 2460, 240},   {"肩巾", 950, 2700, 240},  {"背/胸巾", 950, 2940, 240},
+    {"カマ底", 950, 3180, 240}, {"B P", 950, 3420, 240},   {"胸ダーツ", 950, 3660, 240},
+    {"A H", 950, 3900, 240},    {"", 75, 4120, 260},       {"山高", 950, 4360, 240},
+    {"山巾", 950, 4600, 240},   {"裄", 950, 4840, 240},    {"袖口", 950, 5080, 240},
+    {"", 75, 5320, 260},        {"W", 950, 5560, 240},     {"H", 950, 5800, 240},
+    {"渡り", 950, 6040, 240},   {"股上", 950, 6280, 240},  {"脇丈", 950, 6520, 240},
+    {"ヒザ巾", 950, 6760, 240}, {"裾巾", 950, 7000, 240},  {"カマ寸", 950, 7240, 240},
+    {"", 950, 7500, 270},
+}};
+
+// The words of the label panel's backdrop, at their place in the picture (twips), each left of
+// the box or combo it names.
+struct Backdrop_Label {
+    const char* text;
+    float left, top;
+};
+inline constexpr std::array<Backdrop_Label, 6> Label_Backdrop_Words = {{
+    {"品番", 60, 30},
+    {"表地", 760, 920},
+    {"裏地", 760, 1340},
+    {"芯", 2080, 920},
+    {"Cut", 1990, 1340},
+    {"スレキ", 3100, 920},
+}};
 
 struct Button_Picture {
     std::string_view control;   // the Image control of the auto-drafting panel

@@ -170,7 +170,6 @@ bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 
 // ---- Generator launch and piece placement, facing and frill launchers (generator_launch.cpp) ----
 bool Press_Auto_Generator(class Form2& form, int Shift, float X, float Y);  // 100
 bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y);  // 101
-bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y);  // 102
 bool Press_Place_Piece2(class Form2& form, int Shift, float X, float Y);  // 103
 bool Press_Facing(class Form2& form, int Shift, float X, float Y);  // 190
 bool Press_Frill(class Form2& form, int Shift, float X, float Y);  // 195
@@ -179,6 +178,9 @@ bool Press_Frill(class Form2& form, int Shift, float X, float Y);  // 195
 bool Press_Collar_Take_Out(class Form2& form, int Shift, float X, float Y);  // 123
 bool Press_Collar_Store_Place(class Form2& form, int Shift, float X, float Y);  // 124
 bool Press_Symbol_Store_Place(class Form2& form, int Shift, float X, float Y);  // 126
+
+// ---- Product label placement (item_label.cpp) ----
+bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y);  // 102
 
 // ---- Chosen middle points of a curve and the front panel line (curve_points_panel.cpp) ----
 bool Press_Clean_Mid_Points(class Form2& form, int Shift, float X, float Y);  // 2010

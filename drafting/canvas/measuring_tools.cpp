@@ -29,14 +29,10 @@
 
 namespace {
 
-// Mode 27 keeps the first line's length and the text it showed until the second line.
-float Size_First_Len;
+// Mode 27 keeps the text of the first line's length until the second line.
 std::string Size_First_Text;
 
-void Reset_Measuring() {
-    Size_First_Len = 0;
-    Size_First_Text.clear();
-}
+void Reset_Measuring() { Size_First_Text.clear(); }
 const basic::Shared_State_Reset measuring_reset{&Reset_Measuring};
 
 constexpr std::int16_t Construction_Colour = 12;
@@ -126,7 +122,6 @@ void Line_Tool_First(class Form2& form) {
     Measure_Tool();
     const double length = Len_Result;
     if (Tool_Mode == Mode_Size_Measure1) {
-        Size_First_Len = static_cast<float>(length);
         Measure_Caption();
         Size_First_Text = basic::CStr(basic::Int(Len_Result * 10) / 10);
         form.Text_線長.Text(Size_First_Text);
@@ -158,7 +153,9 @@ void Line_Tool_Second(class Form2& form) {
         Gen_Len2 = static_cast<float>(second);
         Redraw_First_Line();
         Click_Step = 2;
-        Len_Result = Size_First_Len;
+        // The angle box takes the second line's length, so that a pair cell of the size table
+        // receives both lengths (back width / chest width), not the first one twice.
+        Len_Result = second;
         Measure_Caption();
         form.Text_角度.Text(basic::CStr(basic::Int(Len_Result * 10) / 10));
         form.Text_線長.Text(Size_First_Text);

@@ -77,11 +77,13 @@ const Tool_Menu_Row Rows[] = {
     {16, Mode_Part_Separate, "一括処理_分割", nullptr, nullptr, "", 168, nullptr},
     {17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
     {18, Mode_Rough_Cut, nullptr, nullptr, nullptr, "", 380, nullptr},
-    {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
+    // The fabric-class tool with its picker in view.
+    {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, [] { Form2().Frm_生地区分.Left(0); }},
     // Fabric marking: roll printing starts with the layout along or across the fabric.
     {20, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Velk"); }},
     {21, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Zarn"); }},
-    Later(23),   // product-label layout of the automatic tool panel (Form袖)
+    // The product label panel comes into view; its compositions arm the label placing.
+    {23, Keep_Mode, nullptr, nullptr, "品番記入", "", 210, [] { Form2().Product_Label_Show(); }},
     Later(24),   // seam allowance: the part goes to the finishing window (mode 52)
     Later(25),   // grading (mode 52)
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.

@@ -1,10 +1,11 @@
 // Draws the pictures of the drafting window's picture panels into the program folder: the left
 // toolbar temp/Menu_Zarn.JPG, the parts palette, the sewing-marks palette, the fifteen
-// auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons and
-// the faces of the gridded boxes, sized as the layout tables size the boxes, and the
-// storage-box panels' buttons and palettes (file names in drafting/panel_pictures.h). The
-// cells are laid on the pixels where the window's handlers read a press, so each cell's
-// drawing lies in the cell it stands for.
+// auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons, the
+// faces of the gridded boxes, sized as the layout tables size the boxes, the storage-box
+// panels' buttons and palettes, the size table's labels and strip, the product-label panel's
+// backdrop and button pads, the fabric class picker, the two tool pads and the archive selector
+// (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the
+// window's handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
 #include <iostream>
@@ -72,6 +73,17 @@ int main(int argc, char** argv) {
         {765, 765, pictures::Draw_Nudge_Pad, Nudge_Pad_Picture},
         {4500, 440, pictures::Draw_Collar_Buttons, Collar_Buttons_Picture},
         {650, 430, pictures::Draw_Collar_Palette, Collar_Palette_Picture},
+        {660, 3520, pictures::Draw_Size_Strip, Size_Strip_Picture},
+        {900, 2600, pictures::Draw_Fabric_Picker, Fabric_Picker_Picture},
+        {2400, 2130, pictures::Draw_Archive_Selector, Archive_Selector_Picture},
+        {876, 1440, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Tool_Pad(pic, w, h, false); },
+         Tool_Pad_Picture},
+        {1170, 1900, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Tool_Pad(pic, w, h, true); },
+         Tool_Pad_Large_Picture},
+        {1180, 780, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Label_Buttons(pic, w, h, 3, 2); },
+         Label_Buttons_Picture},
+        {1180, 780, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Label_Buttons(pic, w, h, 5, 1); },
+         Label_Buttons_Wide_Picture},
     };
     for (const auto& box : boxes) {
         const int w = sketch.Inside_Width(box.width, box.height);
@@ -98,6 +110,16 @@ int main(int argc, char** argv) {
         image.draw(sketch.Start(image.width, image.height, sketch::Face), image.width, image.height);
         ok = sketch.Save(image.file) && ok;
     }
+    // Images without a border, drawn at their size in pixels.
+    constexpr int Data_Width = 2500 / 15, Data_Height = 7950 / 15;
+    pictures::Draw_Size_Labels(sketch.Start(Data_Width, Data_Height, sketch::Face), Data_Width, Data_Height,
+                               Size_Rows.data(), static_cast<int>(Size_Rows.size()));
+    ok = sketch.Save(Size_Labels_Picture) && ok;
+    constexpr int Backdrop_Width = 4200 / 15, Backdrop_Height = 2500 / 15;
+    pictures::Draw_Label_Backdrop(sketch.Start(Backdrop_Width, Backdrop_Height, sketch::Face), Backdrop_Width,
+                                  Backdrop_Height, Label_Backdrop_Words.data(),
+                                  static_cast<int>(Label_Backdrop_Words.size()));
+    ok = sketch.Save(Label_Backdrop_Picture) && ok;
 
     const int palette_w = sketch.Inside_Width(Palette_Width, Palette_Height);
     const int palette_h = sketch.Inside_Height(Palette_Width, Palette_Height);

@@ -51,5 +51,19 @@ void Draw_Store_Palette(platform::PictureBox& pic, int width, int height);
 void Draw_Collar_Buttons(platform::PictureBox& pic, int width, int height);
 // The collar box's palette: 3 x 2 colour cells over width x height pixels.
 void Draw_Collar_Palette(platform::PictureBox& pic, int width, int height);
+// The size table's row labels over width x height pixels, each row's label left of its cell.
+void Draw_Size_Labels(platform::PictureBox& pic, int width, int height, const Size_Row* rows, int count);
+// The measuring strip: 11 buttons in one column over width x height pixels.
+void Draw_Size_Strip(platform::PictureBox& pic, int width, int height);
+// The label panel's backdrop with its words.
+void Draw_Label_Backdrop(platform::PictureBox& pic, int width, int height, const Backdrop_Label* labels, int count);
+// The label panel's button pad: buttons 1.. in columns x rows cells over width x height pixels.
+void Draw_Label_Buttons(platform::PictureBox& pic, int width, int height, int columns, int rows);
+// The fabric class picker: 8 rows in one column.
+void Draw_Fabric_Picker(platform::PictureBox& pic, int width, int height);
+// The tool pad: 3 x 5 cells; `large` draws the large screens' copy (cell 12 a letter C).
+void Draw_Tool_Pad(platform::PictureBox& pic, int width, int height, bool large);
+// The archive selector: the numbers 1 to 10 in 2 x 5 cells.
+void Draw_Archive_Selector(platform::PictureBox& pic, int width, int height);
 
 }  // namespace pictures

@@ -132,6 +132,7 @@ TEST_F(Measuring_Tools_Window, SizeOfTwoLines) {
     Move_And_Click(25000, 60000);
     EXPECT_EQ(Gen_Len2, 50000);
     EXPECT_EQ(form->Text_線長.Text(), "3");
+    EXPECT_EQ(form->Text_角度.Text(), "5") << "the second line's length, for the size table's pair cells";
     EXPECT_EQ(Click_Step, 0);
 }
 
