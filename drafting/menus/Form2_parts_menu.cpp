@@ -83,7 +83,8 @@ const Tool_Menu_Row Rows[] = {
     {21, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Zarn"); }},
     Later(23),   // product-label layout of the automatic tool panel (Form袖)
     Later(24),   // seam allowance: the part goes to the finishing window (mode 52)
-    Later(25),   // grading (mode 52)
+    // Grading: the clicked part goes to the finishing window.
+    {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", 0, nullptr},
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
     {26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     Later(27),   // lining (mode 52)
