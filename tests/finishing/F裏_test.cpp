@@ -391,4 +391,25 @@ TEST_F(F裏_Test, NestShowsTheIncrementsTheBasePointAndEverySize) {
     EXPECT_EQ(guides, 2);
 }
 
+// With "相似形" on, an open graded line is drawn as its base-size shape scaled onto its graded
+// chord; a closed one keeps its graded shape.
+TEST_F(F裏_Test, SimilarShapesScaleOpenLinesOntoTheirGradedChord) {
+    Layer_Count = 1;
+    Put({{0, 0}, {50000, 20000}, {100000, 0}});
+    Put({{0, 50000}, {50000, 80000}, {500, 50000}});
+    class F裏& w = Open_Grading(50000, 20000);
+    w.c相似線.Value(platform::vbChecked);
+    const float slot5[2][3][2] = {{{0, 0}, {40000, 0}, {110000, 0}}, {{0, 50000}, {50000, 90000}, {500, 50000}}};
+    for (int line = 1; line <= 2; ++line)
+        for (int p = 1; p <= 3; ++p) {
+            w.GR_X[5][line][p] = slot5[line - 1][p - 1][0];
+            w.GR_Y[5][line][p] = slot5[line - 1][p - 1][1];
+        }
+    w.Disp_GR画面();
+    EXPECT_NEAR(w.GR_X[5][1][2], 55000, 1);
+    EXPECT_NEAR(w.GR_Y[5][1][2], 22000, 1);
+    EXPECT_NEAR(w.GR_X[5][1][3], 110000, 1);
+    EXPECT_NEAR(w.GR_Y[5][2][2], 90000, 1);
+}
+
 }  // namespace
