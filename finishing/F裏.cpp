@@ -141,18 +141,25 @@ void F裏::Form_QueryUnload(int&, int) {
     // The close box: the canvas state of this window means nothing on the drafting canvas.
     Tool_Mode = 0;
     unloading_ = true;
-    if (platform::Forms::Loaded<class Form2>()) Form2().Enabled(true);
-    Layer_Count = 1;
-    Parts_View = 0;
+    Give_Back();
 }
 
 void F裏::終了() {
     if (unloading_) return;
     unloading_ = true;
     Unload();
-    if (platform::Forms::Loaded<class Form2>()) Form2().Enabled(true);
+    Give_Back();
+}
+
+void F裏::Give_Back() {
     Layer_Count = 1;
     Parts_View = 0;
+    // At the program's end the drafting window may be gone already; it is not made again.
+    if (!platform::Forms::Loaded<class Form2>()) return;
+    Form2().Enabled(true);
+    // The drafting window becomes the active one again, as the system makes the owner of a
+    // closed tool window active.
+    if (Form2().Visible()) Form2().SetFocus();
 }
 
 void F裏::n_初期化() {

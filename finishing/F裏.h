@@ -117,8 +117,16 @@ private:
     void Increment_Box_Click(platform::TextBox& box, platform::TextBox& opposite, int field);
     void Graded_Points_Text();
     void Refuse(const std::string& text);
+    // The slash line of state 12: press, rubber band (snapped to level or upright), release.
+    void Slash_Press();
+    void Slash_Band(float x2, float y2);
+    void Slash_Rubber_Band();
+    void Slash_Release();
     // Draws Curve_X/Y 1..Fin_Npts of line `line` in slot `s` (its curve when curved).
     void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
+
+    // The drafting window enabled and active again, Layer_Count 1, Parts_View 0.
+    void Give_Back();
 
     bool activated_ = false;
     bool unloading_ = false;

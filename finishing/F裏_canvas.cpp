@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/messages.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "commands/placing.h"
@@ -33,6 +34,7 @@ constexpr float Same_Point = 10;
 constexpr int Colour_Box = 8, Colour_Measured = 12, Colour_Mark = 13, Colour_Slash = 12, Colour_Hit = 11;
 constexpr int Colour_Refusal = 12;
 constexpr float Adjust_Mark_Radius = 55;
+constexpr double Slash_Snap_Degrees = 4;
 const char* const Zoom_Tips[] = {" < ズーム > ", " < ズーム解除 > ", " < ドラッグ＆ドロップにて画面を移動 > ",
                                  " < すべての作業を解除し、初期画面に戻る > "};
 
@@ -170,6 +172,9 @@ void F裏::Pu_MouseDown(int Button, int, float X, float Y) {
         break;
     case Finish_Mode_End_Grade:
         Grade_Click();
+        break;
+    case Finish_Mode_Slash_Grade:
+        Slash_Press();
         break;
     case Finish_Mode_Slash_Delete:
         検索_切り開き線(Mouse_X, Mouse_Y);
@@ -311,6 +316,7 @@ void F裏::Pu_MouseMove(int, int, float X, float Y) {
         Fin_DY = Pan_Y - Mouse_Y + Pan_Y0;
         Disp_move線();
     }
+    if (Rubber_On == -1) Slash_Rubber_Band();
     if (Menu_State == "Menu出てます" && Pack_Drag == 1) {
         DrawMode_7();
         Box_Rubber_Band();
@@ -362,6 +368,7 @@ void F裏::Pu_MouseUp(int, int, float X, float Y) {
         else
             Zoom_To(std::min(Box_X1, Mouse_X), std::max(Box_X1, Mouse_X), Box_Y1);
     }
+    if (Rubber_On == -1) Slash_Release();
     if (Menu_State == "Menu出てます") {
         const float threshold = Pick_Base / Sub_Scale / 600;
         const float d = std::hypot(Mouse_X - Grip_X, Mouse_Y - Grip_Y);
@@ -406,6 +413,60 @@ void F裏::Sub_Tool_Screen() {
 void F裏::Sub_Tool_Start_Screen() {
     if (Fin_Sub_Tool == "縫い代") return;
     Disp_GR初期画面();
+}
+
+// ---- slash lines ----
+
+void F裏::Slash_Press() {
+    if (Slash_Count > Slash_Capacity - 1) {
+        Msg_Text = Msg_Table[0];
+        Info_Msg();
+        return;
+    }
+    Pt_X1 = Pt_X2 = Mouse_X;
+    Pt_Y1 = Pt_Y2 = Mouse_Y;
+    Rubber_On = -1;
+    Fin_GR_Kind = "切開グレーディング";
+    Pu.DrawStyle(platform::vbSolid);
+    DrawMode_7();
+    Fin_Npts = 2;
+    Draw_Colour = Colour_Box;
+}
+
+void F裏::Slash_Band(float x2, float y2) {
+    Curve_X[1] = Pt_X1;
+    Curve_Y[1] = Pt_Y1;
+    Curve_X[2] = x2;
+    Curve_Y[2] = y2;
+    Fin_Npts = 2;
+    Draw_Colour = Colour_Box;
+    Disp_lin();
+}
+
+void F裏::Slash_Rubber_Band() {
+    float x = Mouse_X, y = Mouse_Y;
+    // Within 4 degrees of level or upright the slash snaps to it.
+    const double dx = std::fabs(x - Pt_X1), dy = std::fabs(y - Pt_Y1);
+    const double degrees = std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+    if (dx > 0 || dy > 0) {
+        if (degrees < Slash_Snap_Degrees) y = Pt_Y1;
+        if (degrees > 90 - Slash_Snap_Degrees) x = Pt_X1;
+    }
+    if (Drag_Count > 1) Slash_Band(Pt_X2, Pt_Y2);
+    Slash_Band(x, y);
+    Pt_X2 = Geo_X0 = x;
+    Pt_Y2 = Geo_Y0 = y;
+}
+
+void F裏::Slash_Release() {
+    Rubber_On = 0;
+    DrawMode_13();
+    Fin_Drag_Kind.clear();
+    // Released where it was pressed, without a move: there is no end point to store.
+    if (Drag_Count < 1) return;
+    if (basic::Val(Text左.Text()) == 0) Text左.Text("0.25");
+    Slash_Store(Pt_X1, Pt_Y1, Geo_X0, Geo_Y0, static_cast<float>(basic::Val(Text左.Text())));
+    グレーデイング_切り開き();
 }
 
 // ---- zoom strip ----

@@ -21,7 +21,7 @@ void F裏::グレーデイング_端点() {
 }
 
 void F裏::グレーデイング_切り開き() {
-    Slash_Start(Sizes());
+    Slash_Grade(Sizes());
     Disp_GR画面();
 }
 

@@ -9,6 +9,7 @@
 #include "commands/line_join.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
+#include "core/geometry/angles.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -27,6 +28,7 @@ constexpr int Kind_Search_Limit = 97;    // size labels (98 and up) are never fo
 constexpr float End_Reach = 2000;        // a graded point acts on line ends nearer than this
 constexpr float Same_Point = 10;         // a registration this close reuses the graded point
 constexpr int Scratch_Points = Point_Capacity;
+constexpr float Slash_Axis_Tolerance = 100;   // a slash this close to upright (level) spreads along X (Y)
 
 float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -224,7 +226,7 @@ void Finish_Data::端点移動_終点() {
     Reverse_Scratch(line, n);
 }
 
-void Finish_Data::Slash_Start(const Size_Texts& sizes) {
+void Finish_Data::Slash_Grade(const Size_Texts& sizes) {
     const int lines = std::min<int>(Fin_Line_Count, GR_Line_Capacity);
     for (int s = 0; s < Size_Slots; ++s)
         for (int k = 1; k <= lines; ++k) {
@@ -235,6 +237,152 @@ void Finish_Data::Slash_Start(const Size_Texts& sizes) {
             }
         }
     処理Sizeの割り出し(sizes);
+    for (int s = Size_First; s <= Size_Last; ++s)
+        for (int n = 1; n <= std::min<int>(Slash_Count, Slash_Capacity); ++n) {
+            Geo_X1 = Slash_X[n][11];
+            Geo_Y1 = Slash_Y[n][11];
+            Geo_X2 = Slash_X[n][12];
+            Geo_Y2 = Slash_Y[n][12];
+            Fin_Drag_Kind = "斜線";
+            if (std::fabs(Geo_X1 - Geo_X2) < Slash_Axis_Tolerance) Fin_Drag_Kind = "横切り開き";
+            if (std::fabs(Geo_Y1 - Geo_Y2) < Slash_Axis_Tolerance) Fin_Drag_Kind = "縦切り開き";
+            Angle_Work = 0;
+            if (Fin_Drag_Kind == "斜線") {
+                Tilt_Slash = static_cast<std::int16_t>(s);
+                傾き修正();
+            }
+            float spread = 0;
+            if (s < Base_Slot)
+                for (int j = s; j < Base_Slot; ++j) spread -= Slash_X[n][j];
+            else
+                for (int j = Base_Slot + 1; j <= s; ++j) spread += Slash_X[n][j];
+            if (Fin_Drag_Kind == "横切り開き") {
+                Slash_Ref_X = (Geo_X1 + Geo_X2) / 2;
+                Spread(s, spread, true);
+            } else if (Fin_Drag_Kind == "縦切り開き") {
+                Slash_Ref_Y = (Geo_Y1 + Geo_Y2) / 2;
+                Spread(s, spread, false);
+            }
+            if (Angle_Work != 0) {
+                Tilt_Slash = static_cast<std::int16_t>(s);
+                傾きを戻す();
+            }
+        }
+}
+
+void Finish_Data::Spread(int s, float spread, bool along_x) {
+    const float ref = along_x ? Slash_Ref_X : Slash_Ref_Y;
+    const float base = along_x ? Base_X : Base_Y;
+    // The side away from the base point moves; the base on the slash itself keeps the far side low.
+    const bool far_high = base < ref;
+    const float d = far_high ? spread : -spread;
+    auto beyond = [&](float v) { return far_high ? v > ref : v < ref; };
+    const int lines = std::min<int>(Fin_Line_Count, GR_Line_Capacity);
+    for (int b = 1; b <= lines; ++b) {
+        const int n = std::min<int>(GR_Npts[b], Scratch_Points);
+        if (n < 1) continue;
+        Fin_Hit_Line = static_cast<std::int16_t>(b);
+        Fin_Hit_Pt = static_cast<std::int16_t>(n);
+        float* coords = along_x ? GR_X[s][b] : GR_Y[s][b];
+        for (int p = 1; p <= n; ++p) {
+            Piece_X[b][p] = GR_X[s][b][p];
+            Piece_Y[b][p] = GR_Y[s][b][p];
+        }
+        const float* scratch = along_x ? Piece_X[b] : Piece_Y[b];
+        if (Sub_Attr[b][Kind_Slot] >= Kind_Symbol) {
+            if (beyond(coords[1]))
+                for (int p = 1; p <= n; ++p) coords[p] += d;
+            continue;
+        }
+        Fin_DX = along_x ? d : 0;
+        Fin_DY = along_x ? 0 : d;
+        if (beyond(scratch[1])) {
+            端点移動_始点();
+            for (int p = 1; p <= n; ++p) coords[p] = scratch[p];
+        }
+        if (beyond(scratch[n])) {
+            Fin_DX = along_x ? d : 0;
+            Fin_DY = along_x ? 0 : d;
+            端点移動_終点();
+            for (int p = 1; p <= n; ++p) coords[p] = scratch[p];
+        }
+    }
+}
+
+bool Finish_Data::Slash_Store(float x1, float y1, float x2, float y2, float increment) {
+    if (Slash_Count >= Slash_Capacity) return false;
+    const float step = increment * Units_Per_Cm;
+    const float margin = (Fin_Max_X - Fin_Min_X) / 10;
+    if (x1 == x2) {
+        y1 = Fin_Min_Y - margin;
+        y2 = Fin_Max_Y + margin;
+    }
+    if (y1 == y2) {
+        x1 = Fin_Min_X - margin;
+        x2 = Fin_Max_X + margin;
+    }
+    const int n = ++Slash_Count;
+    for (int k = 0; k < Size_Slots; ++k) Slash_X[n][k] = Slash_Y[n][k] = step;
+    Slash_X[n][11] = x1;
+    Slash_Y[n][11] = y1;
+    Slash_X[n][12] = x2;
+    Slash_Y[n][12] = y2;
+    return true;
+}
+
+// The turn that brings the slash (Geo_X1, Geo_Y1)-(Geo_X2, Geo_Y2) onto the nearest axis;
+// 0 for a slash already upright or level. Writes Geo_X0/Y0, Angle_Work, Angle_Arg,
+// Fin_Drag_Kind.
+double Finish_Data::Tilt_Turn() {
+    Geo_X0 = Geo_X2 - Geo_X1;
+    Geo_Y0 = Geo_Y2 - Geo_Y1;
+    if (Geo_X0 == 0 || Geo_Y0 == 0) return 0;
+    Vec_Angle_Deg();
+    const double theta = Angle_Work, a = Angle_Arg;
+    constexpr double Pi = 3.14159265358979323846;
+    double turn;
+    if (a <= 45) {
+        Angle_Arg = 0, turn = 2 * Pi - theta, Fin_Drag_Kind = "縦切り開き";
+    } else if (a <= 135) {
+        Angle_Arg = 90, turn = 3 * Pi / 2 - theta, Fin_Drag_Kind = "横切り開き";
+    } else if (a <= 225) {
+        Angle_Arg = 180, turn = Pi - theta, Fin_Drag_Kind = "縦切り開き";
+    } else if (a <= 315) {
+        Angle_Arg = 270, turn = Pi / 2 - theta, Fin_Drag_Kind = "横切り開き";
+    } else {
+        Angle_Arg = 0, turn = 2 * Pi - theta, Fin_Drag_Kind = "縦切り開き";
+    }
+    return turn;
+}
+
+void Finish_Data::Turn_Slot(double turn) {
+    const double cx = (Geo_X1 + Geo_X2) / 2.0, cy = (Geo_Y1 + Geo_Y2) / 2.0;
+    const double c = std::cos(turn), sn = std::sin(turn);
+    auto rotate = [&](float& x, float& y) {
+        const double dx = x - cx, dy = y - cy;
+        x = static_cast<float>(cx + dx * c - dy * sn);
+        y = static_cast<float>(cy + dy * c + dx * sn);
+    };
+    const int s = Tilt_Slash;
+    const int lines = std::min<int>(Fin_Line_Count, GR_Line_Capacity);
+    for (int k = 1; k <= lines; ++k)
+        for (int p = 1; p <= std::min<int>(GR_Npts[k], GR_Point_Capacity); ++p) rotate(GR_X[s][k][p], GR_Y[s][k][p]);
+    rotate(Base_X, Base_Y);
+}
+
+void Finish_Data::傾き修正() {
+    const double turn = Tilt_Turn();
+    if (turn == 0 && Geo_X0 * Geo_Y0 == 0) return;
+    Turn_Slot(turn);
+}
+
+void Finish_Data::傾きを戻す() {
+    const std::string kind = Fin_Drag_Kind;
+    const double turn = Tilt_Turn();
+    Fin_Drag_Kind = kind;
+    Angle_Arg = 0;
+    if (Geo_X0 * Geo_Y0 == 0) return;
+    Turn_Slot(-turn);
 }
 
 bool Finish_Data::Register_Point(float x, float y, const float (&inc)[5], bool& new_count) {

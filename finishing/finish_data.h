@@ -131,9 +131,22 @@ public:
     // points. Reads Sub_Line_Table; writes the scratch (Piece_X/Y), Aux_X/Y of the lines'
     // indexes, Fin_Hit_Line, Fin_Hit_Pt, Fin_DX, Fin_DY, Ctrl_Count, Size_First/Last.
     void End_Grade(const Size_Texts& sizes);
-    // GR_X / GR_Y := GR_X0 / GR_Y0 for every slot, GR_Npts from Sub_Npts, the range set from
-    // the combos: the start of slash grading.
-    void Slash_Start(const Size_Texts& sizes);
+    // Slash grading: GR_X / GR_Y := GR_X0 / GR_Y0 for every slot (GR_Npts from Sub_Npts), then
+    // for every slot of the combos' range each slash line in turn spreads the lines on its far
+    // side (seen from the base point) by the slash's increments summed from the base slot;
+    // oblique slashes spread with the slot turned until the slash is upright or level.
+    // Writes GR_X/GR_Y, GR_Npts, Size_First/Last, Geo_X0..Geo_Y2, Angle_Work, Angle_Arg,
+    // Fin_Drag_Kind, Slash_Ref_X/Y, Tilt_Slash, Fin_Hit_Line, Fin_Hit_Pt, Fin_DX, Fin_DY, the
+    // scratch; Base_X/Y are turned and turned back.
+    void Slash_Grade(const Size_Texts& sizes);
+    // Stores a drawn slash line from (x1, y1) to (x2, y2) with `increment` (cm) per size step; an
+    // upright or level one is stretched across the working lines' extents and a tenth of their
+    // width beyond. False, storing nothing, when the table is full.
+    bool Slash_Store(float x1, float y1, float x2, float y2, float increment);
+    // Turns slot Tilt_Slash of GR_X/GR_Y and the base point about the middle of the slash
+    // (Geo_X1, Geo_Y1)-(Geo_X2, Geo_Y2) until the slash is upright or level, and back.
+    void 傾き修正();
+    void 傾きを戻す();
     // Moves the start (end) point of scratch line Fin_Hit_Line, of Fin_Hit_Pt points, by
     // (Fin_DX, Fin_DY), the other points following; its far end stays.
     void 端点移動_始点();
@@ -187,6 +200,9 @@ public:
 
 private:
     void End_Pass(int slot, bool start);
+    void Spread(int slot, float spread, bool along_x);
+    double Tilt_Turn();
+    void Turn_Slot(double turn);
 };
 
 // Rotates the snapshot files of the folder temp in the program folder: 0.und is deleted, then

@@ -27,8 +27,9 @@ import startup_shutdown as e2e  # noqa: E402
 
 RECTANGLE = [(0.0, 0.0, 200000.0, 0.0), (200000.0, 0.0, 200000.0, 100000.0),
              (200000.0, 100000.0, 0.0, 100000.0), (0.0, 100000.0, 0.0, 0.0)]
-ROW_PARTS = 5        # "パーツ処理" of the main menu
+ROW_PARTS = 6        # "パーツ処理" of the main menu
 PARTS_GRADING = 25   # "グレーデング" of the parts menu
+PARTS_ROWS = 29
 FINISH_TITLE = "パターン仕上げ"
 # Pixels from the finishing window's top left corner (its layout is in twips, 15 a pixel).
 TEXT_RIGHT = (944, 226)          # the right increment box
@@ -47,8 +48,22 @@ def hover(x, y):
 def main_menu_right(d, box):
     """The right edge of the main menu's inside: its border's light edge on a row."""
     left, top, _ = box
-    row = hd.pixels(d, left, top + 4, 400, 1)[0]
+    width = d.screen().width_in_pixels
+    row = hd.pixels(d, left, top + 4, width - left, 1)[0]
     return left + row.index(hd.BORDER_LIGHT)
+
+
+def submenu_box(d, right, y):
+    """Left, top and bottom of the inside of the drawn submenu beside the main menu: its border's
+    dark edge is the first one right of the main menu on the hovered row `y` and the first one
+    above that row, its light lower edge the first one below it."""
+    width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
+    row = hd.pixels(d, right, y, width - right, 1)[0]
+    left = right + row.index(hd.BORDER_DARK)
+    column = [r[0] for r in hd.pixels(d, left + 4, 0, 1, height)]
+    top = y - column[y::-1].index(hd.BORDER_DARK) + 2
+    bottom = y + column[y:].index(hd.BORDER_LIGHT)
+    return left + 2, top, bottom
 
 
 def window_origin(d, window):
@@ -76,41 +91,11 @@ def main():
             f.write(e2e.drawing_bytes(drawing))
 
         proc = e2e.start(app, [drawing])
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        box = hd.main_menu_box(d)
-        left, top, bottom = box
-        row_h = (bottom - top) / hd.MENU_ROWS
-        parts_y = top + (ROW_PARTS - 0.5) * row_h
-        hover(left + 40, int(parts_y))
-        sub_x = main_menu_right(d, box) + 40
-        hd.click(sub_x, int(parts_y + (PARTS_GRADING - 1) * row_h))
-        hd.click(60, 80)   # the drafting canvas: the nearest line is the rectangle's
-
-        finish = e2e.wait_for(d, lambda t: t == FINISH_TITLE, "finishing window")
-        time.sleep(1.0)
-        ox, oy = window_origin(d, finish)
-        shot(d, folder, "finishing_opened")
-        hd.click(ox + TEXT_RIGHT[0], oy + TEXT_RIGHT[1])
-        subprocess.run(["xdotool", "type", "0.5"], check=True)
-        time.sleep(0.3)
-        hd.click(ox + CANVAS_CORNER[0], oy + CANVAS_CORNER[1])
-        shot(d, folder, "finishing_graded")
-        hd.click(ox + int(ZOOM_CELL_X[3]), oy + ZOOM_CELL_Y)
-        shot(d, folder, "finishing_reset")
-        hd.click(ox + int(ZOOM_CELL_X[4]), oy + ZOOM_CELL_Y)
-        shot(d, folder, "finishing_restored")
-
-        e2e.close_request(d, finish)
-        time.sleep(1.0)
-        others = [t for _, t in e2e.top_windows(d) if t == FINISH_TITLE]
-        assert not others, "the finishing window is still open"
-        # The drafting window answers again: a line from its main menu.
-        hd.click_row(d, box, hd.ROW_LINE)
-        hd.click(300, 400)
-        hd.click(600, 550)
-        shot(d, folder, "drafting_after")
-        e2e.finish(d, proc, main_window)
+        try:
+            grade(d, proc, folder)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
 
         lines = hd.backup_lines(app)
         assert len(lines) == 5, lines
@@ -118,6 +103,46 @@ def main():
         want = [(2, (x1, y1), (x2, y2)) for x1, y1, x2, y2 in RECTANGLE]
         assert kept == want, kept
     print("end to end: the grading window opens on a part, grades it and closes; the drawing is unchanged")
+
+
+def grade(d, proc, folder):
+    """The session: open the window on the rectangle, grade a corner, reset, restore, close, and
+    draw a line in the drafting window."""
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    box = hd.main_menu_box(d)
+    left, top, bottom = box
+    row_h = (bottom - top) / hd.MENU_ROWS
+    parts_y = top + (ROW_PARTS - 0.5) * row_h
+    hover(left + 40, int(parts_y))
+    sub_left, sub_top, sub_bottom = submenu_box(d, main_menu_right(d, box), int(parts_y))
+    hd.click(sub_left + 40, int(sub_top + (PARTS_GRADING - 0.5) * (sub_bottom - sub_top) / PARTS_ROWS))
+    hd.click(60, 80)   # the drafting canvas: the nearest line is the rectangle's
+
+    finish = e2e.wait_for(d, lambda t: t == FINISH_TITLE, "finishing window")
+    time.sleep(1.0)
+    ox, oy = window_origin(d, finish)
+    shot(d, folder, "finishing_opened")
+    hd.click(ox + TEXT_RIGHT[0], oy + TEXT_RIGHT[1])
+    subprocess.run(["xdotool", "type", "0.5"], check=True)
+    time.sleep(0.3)
+    hd.click(ox + CANVAS_CORNER[0], oy + CANVAS_CORNER[1])
+    shot(d, folder, "finishing_graded")
+    hd.click(ox + int(ZOOM_CELL_X[3]), oy + ZOOM_CELL_Y)
+    shot(d, folder, "finishing_reset")
+    hd.click(ox + int(ZOOM_CELL_X[4]), oy + ZOOM_CELL_Y)
+    shot(d, folder, "finishing_restored")
+
+    e2e.close_request(d, finish)
+    time.sleep(1.0)
+    others = [t for _, t in e2e.top_windows(d) if t == FINISH_TITLE]
+    assert not others, "the finishing window is still open"
+    # The drafting window answers again: a line from its main menu.
+    hd.click_row(d, box, hd.ROW_LINE)
+    hd.click(300, 400)
+    hd.click(600, 550)
+    shot(d, folder, "drafting_after")
+    e2e.finish(d, proc, main_window)
 
 
 if __name__ == "__main__":

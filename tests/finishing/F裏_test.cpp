@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/messages.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -410,6 +411,62 @@ TEST_F(F裏_Test, SimilarShapesScaleOpenLinesOntoTheirGradedChord) {
     EXPECT_NEAR(w.GR_Y[5][1][2], 22000, 1);
     EXPECT_NEAR(w.GR_X[5][1][3], 110000, 1);
     EXPECT_NEAR(w.GR_Y[5][2][2], 90000, 1);
+}
+
+// A slash dragged across a one-line part in the slash state: stored across the part, every size
+// spread on the far side of the base point, labelled in the nest, kept by reset and restore.
+TEST_F(F裏_Test, SlashDragSpreadsTheFarSideOfEverySize) {
+    Layer_Count = 1;
+    Put({{0, 0}, {100000, 0}});
+    class F裏& w = Open_Grading(50000, 0);
+    Tool_Mode = Finish_Mode_Base_Snap;
+    Pu_Click_Model(w, 0, 0);
+    ASSERT_EQ(w.Base_X, 0);
+    // As the grading menu's slash row arms it.
+    Menu_State = "Menu出てません";
+    Tool_Mode = Finish_Mode_Slash_Grade;
+    w.Text左.Text("");
+    // A release without a move stores nothing.
+    Pu_Press(w, w.Canvas_X_Of(50000), w.Canvas_Y_Of(-5000));
+    Pu_Release(w, w.Canvas_X_Of(50000), w.Canvas_Y_Of(-5000));
+    EXPECT_EQ(w.Slash_Count, 0);
+    EXPECT_EQ(Rubber_On, 0);
+
+    w.Pu.Log_Drawing(true);
+    Pu_Press(w, w.Canvas_X_Of(50000), w.Canvas_Y_Of(-5000));
+    Pu_Move(w, w.Canvas_X_Of(50400), w.Canvas_Y_Of(2000));   // within 4 degrees of upright
+    Pu_Move(w, w.Canvas_X_Of(50400), w.Canvas_Y_Of(6000));
+    EXPECT_EQ(Geo_X0, Pt_X1);
+    Pu_Release(w, w.Canvas_X_Of(50400), w.Canvas_Y_Of(6000));
+    ASSERT_EQ(w.Slash_Count, 1);
+    EXPECT_EQ(w.Text左.Text(), "0.25");
+    EXPECT_NEAR(w.Slash_X[1][11], 50000, 200);
+    EXPECT_EQ(w.Slash_X[1][11], w.Slash_X[1][12]);
+    EXPECT_EQ(w.Slash_Y[1][11], -10000);
+    EXPECT_EQ(w.Slash_Y[1][12], 10000);
+    const std::pair<int, float> ends[] = {{4, 102500}, {5, 105000}, {2, 97500}, {0, 92500}, {3, 100000}};
+    for (const auto& [slot, x] : ends) EXPECT_FLOAT_EQ(w.GR_X[slot][1][2], x) << slot;
+    bool label = false;
+    for (const platform::Draw_Record& r : w.Pu.Drawing_Log())
+        label = label || (r.kind == platform::Draw_Record::Text && r.text == " .25" && r.color == Palette_Colour(14));
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(w.Pu.Unerased_Xor().empty());
+
+    Zoom_Cell(w, 4);
+    EXPECT_EQ(w.Slash_Count, 0);
+    EXPECT_EQ(w.GR_X[4][1][2], 100000);
+    Zoom_Cell(w, 5);
+    EXPECT_EQ(w.Slash_Count, 1);
+    EXPECT_FLOAT_EQ(w.GR_X[4][1][2], 102500);
+
+    // The 101st slash is refused in the drafting window's guidance box.
+    w.Slash_Count = Slash_Capacity;
+    Tool_Mode = Finish_Mode_Slash_Grade;
+    Pu_Press(w, 100, 100);
+    EXPECT_EQ(Rubber_On, 0);
+    EXPECT_EQ(Msg_Text, Msg_Table[0]);
+    Pu_Release(w, 100, 100);
+    EXPECT_EQ(w.Slash_Count, Slash_Capacity);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -266,7 +267,7 @@ TEST_F(Finish_Data_Test, SearchesFindTheNearestLine) {
     Working(2, {{0, 10000}, {100000, 10000}}, 98);   // a size label
     Working(3, {{0, 50000}, {100000, 50000}});
     d->End_Grade(All_Sizes);
-    d->Slash_Start(All_Sizes);
+    d->Slash_Grade(All_Sizes);
     Grip_X = 50000;
     Grip_Y = 9000;
     d->線の検索(All_Sizes, "L");
@@ -373,6 +374,131 @@ TEST_F(Finish_Data_Test, SnapshotRotationRenamesDownToTheFirstMissingFile) {
     EXPECT_EQ(Read("temp/1.und"), "2");
     EXPECT_FALSE(std::filesystem::exists(Path("temp/2.und")));
     EXPECT_EQ(Read("temp/4.und"), "4");
+}
+
+// ---- slash grading ----
+
+struct Slash_Case {
+    const char* name;
+    Points line;
+    int kind;
+    std::pair<float, float> base;
+    std::array<float, 4> slash;   // as drawn
+    int slot;
+    Points expected;
+};
+
+TEST_F(Finish_Data_Test, SlashesSpreadTheFarSideOfEverySize) {
+    const Points line = {{0, 0}, {100000, 0}};
+    const Points column = {{0, 0}, {0, 100000}};
+    const std::array<float, 4> upright = {50000, -3000, 50000, 4000};
+    const Slash_Case cases[] = {
+        {"slot 4", line, 0, {0, 0}, upright, 4, {{0, 0}, {102500, 0}}},
+        {"slot 5", line, 0, {0, 0}, upright, 5, {{0, 0}, {105000, 0}}},
+        {"slot 2", line, 0, {0, 0}, upright, 2, {{0, 0}, {97500, 0}}},
+        {"slot 0", line, 0, {0, 0}, upright, 0, {{0, 0}, {92500, 0}}},
+        {"slot 3", line, 0, {0, 0}, upright, 3, line},
+        {"base on the slash: the low side moves", line, 0, {50000, 0}, upright, 4, {{-2500, 0}, {100000, 0}}},
+        {"an end on the slash stays", {{0, 0}, {50000, 0}}, 0, {0, 0}, upright, 4, {{0, 0}, {50000, 0}}},
+        {"a symbol moves whole by its first point", {{60000, 0}, {40000, 0}}, 7, {0, 0}, upright, 4,
+         {{62500, 0}, {42500, 0}}},
+        {"level slash spreads along Y", column, 0, {0, 0}, {-3000, 50000, 4000, 50000}, 4, {{0, 0}, {0, 102500}}},
+        {"a tiny slash spreads along Y", column, 0, {0, 0}, {0, 40000, 50, 40050}, 4, {{0, 0}, {0, 102500}}},
+    };
+    for (const Slash_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d = std::make_unique<Finish_Data>();
+        Working(1, c.line, c.kind);
+        d->Fit_View(700);
+        d->Base_X = c.base.first;
+        d->Base_Y = c.base.second;
+        ASSERT_TRUE(d->Slash_Store(c.slash[0], c.slash[1], c.slash[2], c.slash[3], 0.25f));
+        d->End_Grade(All_Sizes);
+        d->Slash_Grade(All_Sizes);
+        for (std::size_t p = 0; p < c.expected.size(); ++p) {
+            EXPECT_NEAR(d->GR_X[c.slot][1][p + 1], c.expected[p].first, 0.5) << "point " << p + 1;
+            EXPECT_NEAR(d->GR_Y[c.slot][1][p + 1], c.expected[p].second, 0.5) << "point " << p + 1;
+        }
+    }
+}
+
+TEST_F(Finish_Data_Test, UprightAndLevelSlashesSpanThePart) {
+    Working(1, {{0, 0}, {100000, 0}});
+    d->Fit_View(700);
+    ASSERT_TRUE(d->Slash_Store(50000, -3000, 50000, 4000, 0.25f));
+    EXPECT_EQ(d->Slash_Y[1][11], -10000);
+    EXPECT_EQ(d->Slash_Y[1][12], 10000);
+    EXPECT_EQ(d->Slash_X[1][12], 50000);
+    EXPECT_EQ(d->Slash_X[1][4], 2500);
+    EXPECT_EQ(d->Slash_Y[1][0], 2500);
+    ASSERT_TRUE(d->Slash_Store(20000, 5, 30000, 5, 0.5f));
+    EXPECT_EQ(d->Slash_X[2][11], -10000);
+    EXPECT_EQ(d->Slash_X[2][12], 110000);
+    ASSERT_TRUE(d->Slash_Store(1, 2, 3, 4, 0.5f));   // oblique: as drawn
+    EXPECT_EQ(d->Slash_X[3][12], 3);
+    d->Slash_Count = Slash_Capacity;
+    EXPECT_FALSE(d->Slash_Store(1, 2, 3, 4, 0.5f));
+    // Equal distances: the later slash line is found.
+    d->Slash_Count = 2;
+    d->Slash_X[2][11] = d->Slash_X[1][11] = 50000;
+    d->Slash_X[2][12] = 50000;
+    d->Slash_Y[2][11] = -10000;
+    d->Slash_Y[2][12] = 10000;
+    d->検索_切り開き線(0, 0);
+    EXPECT_EQ(d->Fin_Hit_Line, 2);
+}
+
+// The tilt correction turns the slot so that the slash lies on the axis nearest to it; an angle on
+// a boundary belongs to the row it closes.
+TEST_F(Finish_Data_Test, TiltCorrectionTurnsTheSlashOntoTheNearestAxis) {
+    struct Case {
+        double angle;        // 360 minus the direction, degrees
+        int target;
+        const char* kind;
+    };
+    const Case cases[] = {{30, 0, "縦切り開き"},   {45, 0, "縦切り開き"},   {60, 90, "横切り開き"},
+                          {135, 90, "横切り開き"}, {200, 180, "縦切り開き"}, {300, 270, "横切り開き"},
+                          {330, 0, "縦切り開き"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        d = std::make_unique<Finish_Data>();
+        const double theta = (360 - c.angle) * 3.14159265358979323846 / 180;
+        const float x2 = static_cast<float>(40000 * std::cos(theta)), y2 = static_cast<float>(40000 * std::sin(theta));
+        Working(1, {{0, 0}, {x2, y2}});
+        d->End_Grade(All_Sizes);
+        d->Slash_Grade(All_Sizes);
+        Geo_X1 = 0, Geo_Y1 = 0, Geo_X2 = x2, Geo_Y2 = y2;
+        d->Tilt_Slash = 4;
+        d->傾き修正();
+        EXPECT_NEAR(Angle_Arg, c.target, 1e-9);
+        EXPECT_EQ(d->Fin_Drag_Kind, c.kind);
+        const float dx = d->GR_X[4][1][2] - d->GR_X[4][1][1], dy = d->GR_Y[4][1][2] - d->GR_Y[4][1][1];
+        if (c.target % 180 == 0)
+            EXPECT_NEAR(dy, 0, 1);
+        else
+            EXPECT_NEAR(dx, 0, 1);
+        d->傾きを戻す();
+        EXPECT_EQ(Angle_Arg, 0);
+        EXPECT_NEAR(d->GR_X[4][1][2], x2, 1);
+        EXPECT_NEAR(d->GR_Y[4][1][2], y2, 1);
+    }
+}
+
+TEST_F(Finish_Data_Test, AnObliqueSlashSpreadsAlongItsTiltAndKeepsTheBasePoint) {
+    Working(1, {{0, 0}, {100000, 0}});
+    d->Fit_View(700);
+    d->Base_And_Label_At(0, 0);
+    // 30 degrees through (50000, 0).
+    ASSERT_TRUE(d->Slash_Store(40000, 5773.5f, 60000, -5773.5f, 0.25f));
+    d->End_Grade(All_Sizes);
+    d->Slash_Grade(All_Sizes);
+    EXPECT_NEAR(d->Base_X, 0, 1);
+    EXPECT_NEAR(d->Base_Y, 0, 1);
+    EXPECT_NEAR(d->GR_X[3][1][2], 100000, 1);
+    // The far end moves 2,500 square to the slash: along the slash's normal.
+    EXPECT_NEAR(std::hypot(d->GR_X[4][1][2] - 100000, d->GR_Y[4][1][2]), 2500, 1);
+    EXPECT_NEAR(d->GR_X[4][1][1], 0, 1);
+    EXPECT_EQ(Angle_Arg, 0);
 }
 
 }  // namespace
