@@ -24,6 +24,7 @@
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/moving_copy.h"
+#include "finishing/F裏.h"
 #include "output/out_line.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
@@ -246,6 +247,30 @@ bool Press_Part_Fold(class Form2&, int, float, float) {
     Copy_Mode = 1;
     Parts_Flip();
     Redraw_All();
+    return true;
+}
+
+// The part under the mouse goes to the finishing window, which takes the selection as its working
+// copy; the drafting window stays disabled until that window gives it back. Only a part of the
+// drawing (layer 1) is handed over: the window copies its lines from there.
+bool Press_Part_For_Finish(class Form2& form, int, float, float) {
+    if (Line_Count[1] == 0) return false;
+    Pick_Line4();
+    if (Cur_Line < 1 || Cur_Layer != 1) return false;
+    Group_Select();
+    if (Mode_Name == "プリーツ") {
+        Not_Ready_Notice("プリーツ");
+        return true;
+    }
+    // A part the graded tables cannot hold is refused here, where the message stays in view.
+    int copied = 0;
+    for (int i = 1; i <= Sel_Count; ++i) copied += Is_Seam_Line(Sel_List[i]) ? 0 : 1;
+    if (copied > GR_Line_Capacity) {
+        Too_Many_Lines(Mode_Name);
+        return true;
+    }
+    form.Enabled(false);
+    F裏().Show();
     return true;
 }
 

@@ -85,7 +85,8 @@ const Tool_Menu_Row Rows[] = {
     // The product label panel comes into view; its compositions arm the label placing.
     {23, Keep_Mode, nullptr, nullptr, "品番記入", "", 210, [] { Form2().Product_Label_Show(); }},
     Later(24),   // seam allowance: the part goes to the finishing window (mode 52)
-    Later(25),   // grading (mode 52)
+    // Grading: the clicked part goes to the finishing window.
+    {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", 0, nullptr},
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
     {26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     Later(27),   // lining (mode 52)

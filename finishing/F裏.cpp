@@ -1,0 +1,179 @@
+// The finishing window's load, activation and closing: the working copy of the picked part, the
+// grading set-up (base point, size-label box, every size graded) and the hand-back to the
+// drafting window.
+#include "finishing/F裏.h"
+
+#include <algorithm>
+
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "core/basic/basic.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "finishing/F裏_table.h"
+#include "finishing/sub_line_table.h"
+#include "garment/seam_allowance.h"
+#include "render/canvas.h"
+#include "render/draw_state.h"
+
+namespace {
+
+constexpr int Quit_Slot_F裏 = 5;
+constexpr float Out_Of_Sight = -100000000;
+constexpr int Black = 0;
+
+bool Mode_Copies_Part(const std::string& mode) {
+    return mode == "グレーディング" || mode == "裏地作成" || mode == "縫い代_Zarn";
+}
+
+}  // namespace
+
+class F裏& F裏() { return platform::Forms::Get<class F裏>(); }
+
+F裏::F裏() {
+    Pu.MouseDown.Connect(this, &F裏::Pu_MouseDown);
+    Pu.MouseMove.Connect(this, &F裏::Pu_MouseMove);
+    Pu.MouseUp.Connect(this, &F裏::Pu_MouseUp);
+    Pic_Zoom.MouseDown.Connect(this, &F裏::Pic_Zoom_MouseDown);
+    Pic_Zoom.MouseMove.Connect(this, &F裏::Pic_Zoom_MouseMove);
+    Pic_Zoom.MouseUp.Connect(this, &F裏::Pic_Zoom_MouseUp);
+    Pic_L1.MouseDown.Connect(this, &F裏::Pic_L1_MouseDown);
+    Pic_L1.MouseUp.Connect(this, &F裏::Pic_L1_MouseUp);
+    Text右.Click.Connect(this, &F裏::Text右_Click);
+    Text上.Click.Connect(this, &F裏::Text上_Click);
+    Text左.Click.Connect(this, &F裏::Text左_Click);
+    Text下.Click.Connect(this, &F裏::Text下_Click);
+}
+
+Size_Texts F裏::Sizes() const {
+    const platform::ComboBox* combos[10] = {&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7, &c8, &c9};
+    Size_Texts texts;
+    for (int k = 0; k < 10; ++k) texts[k] = combos[k]->Text();
+    return texts;
+}
+
+void F裏::Form_Load() {
+    using namespace finish_window;
+    Caption(finish_window::Caption);
+    Move(0, 0, Window_Width, Window_Height);
+    for (const finish_window::Place& p : Places(*this)) p.control->Move(p.left, p.top, p.width, p.height);
+    Pnl_縫い代.BorderStyle(0);
+    Pnl_GR.BorderStyle(0);
+    Frm基地.Caption("");
+    Frm_Size.Caption("サイズ");
+    Pu.BorderStyle(0);
+    Pu.BackColor(Palette_Colour(Black));
+    Pu.Scale(0, 0, Canvas_Units, Canvas_Units);
+    Pu.FontTransparent(true);
+    // Each cell of the strip and the palette is one unit of their scales.
+    Pic_Zoom.BorderStyle(0);
+    Pic_Zoom.Picture(platform::LoadPicture(Zoom_Picture));
+    Pic_Zoom.Scale(0, 0, Zoom_Cells, 1);
+    Pic_L1.BorderStyle(0);
+    Pic_L1.Picture(platform::LoadPicture(Preset_Picture));
+    Pic_L1.Scale(0, 0, Preset_Columns, Preset_Rows);
+    n_info.Locked(true);
+    n_info.ForeColor(Palette_Colour(15));
+    c相似線.Caption("相似形");
+    c文字挿入.Caption("文字挿入");
+    Pnl_縫い代.Visible(true);
+    Pnl_GR.Visible(false);
+    c_Size.Visible(false);
+    for (const char* name : Size_View_Names) c_Size.AddItem(name);
+    platform::ComboBox* combos[10] = {&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7, &c8, &c9};
+    for (int k = 0; k < 10; ++k) {
+        for (const std::string& item : Size_Combos()[k].items) combos[k]->AddItem(item);
+        combos[k]->Text(Size_Combos()[k].text);
+    }
+    c_Size.Text("L");
+    Text_N.Text("0");
+    // The program's end unloads the window before the drafting window.
+    Quit_Windows()[Quit_Slot_F裏].unload = [] { platform::Forms::Unload<class F裏>(); };
+}
+
+void F裏::Form_Activate() {
+    // Activation prepares the window once per opening; switching back to it changes nothing.
+    if (activated_) return;
+    activated_ = true;
+    Pnl_縫い代.Visible(false);
+    Pnl_GR.Visible(false);
+    Frm_Size.Visible(false);
+    Pic_Zoom.Move(300, 300, finish_window::Zoom_Strip_Narrow, 400);
+    縫い代_清掃();
+    Line_End_Links();
+    GR_Count = 0;
+    for (int i = 0; i <= GR_Count_Capacity; ++i) GR_Pt_X[i] = GR_Pt_Y[i] = 0;
+    std::fill(&GR_Inc[0][0][0], &GR_Inc[0][0][0] + sizeof(GR_Inc) / sizeof(float), 0.0f);
+    Slash_Count = 0;
+    Kept_Restored = 0;
+    if (Mode_Copies_Part(Mode_Name)) {
+        Layer_Count = 2;
+        // The graded tables hold 100 lines: a larger part is refused before anything is graded.
+        if (!Working_Copy()) {
+            Too_Many_Lines(Mode_Name);
+            終了();
+            return;
+        }
+    }
+    if (Mode_Name != "グレーディング" && Mode_Name != "裏地作成") return;
+    Pnl_GR.Visible(true);
+    Frm_Size.Visible(true);
+    Pic_L1.Visible(true);
+    Pic_Zoom.Width(finish_window::Zoom_Strip_Wide);
+    if (Mode_Name == "裏地作成") {
+        Frm_Size.Visible(false);
+        c2.Text("x");
+        c5.Text("x");
+    }
+    Working_Extents();
+    Base_And_Label_At((Box_X1 + Box_X2) / 2, (Box_Y1 + Box_Y2) / 2);
+    n_初期化();
+    Fin_Sub_Tool = "グレーディング";
+    Fin_GR_Kind = "端点グレーディング";
+    Tool_Mode = Finish_Mode_End_Grade;
+    Disp_GR初期画面();
+    グレーデイング_端点();
+}
+
+void F裏::Form_QueryUnload(int&, int) {
+    if (unloading_) return;
+    // The close box: the canvas state of this window means nothing on the drafting canvas.
+    Tool_Mode = 0;
+    unloading_ = true;
+    Give_Back();
+}
+
+void F裏::終了() {
+    if (unloading_) return;
+    unloading_ = true;
+    Unload();
+    Give_Back();
+}
+
+void F裏::Give_Back() {
+    Layer_Count = 1;
+    Parts_View = 0;
+    // At the program's end the drafting window may be gone already; it is not made again.
+    if (!platform::Forms::Loaded<class Form2>()) return;
+    Form2().Enabled(true);
+    // The drafting window becomes the active one again, as the system makes the owner of a
+    // closed tool window active.
+    if (Form2().Visible()) Form2().SetFocus();
+}
+
+void F裏::n_初期化() {
+    n_info.BackColor(Palette_Colour(Black));
+    n_info.Text("");
+    Fin_Drag_Kind.clear();
+    Tool_Mode = Finish_Mode_Measure;
+    Fin_Pick_Stage = 0;
+    Rubber_On = 0;
+    Pack_Drag = 0;
+    DrawMode_13();
+    Menu_State = "Menu出てます";
+    Text上.Text("");
+    Text下.Text("");
+    Text左.Text("");
+    Text右.Text("");
+}

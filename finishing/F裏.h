@@ -1,0 +1,136 @@
+// The finishing window F裏: a tool window over the disabled drafting window in which one picked
+// part is graded to other sizes (and, later, given seam allowances or turned into a lining).
+// Its canvas Pu shows the working copy of the part with its own view; the grading panel holds
+// the size combos, the increment boxes and the preset palette; the zoom strip zooms, returns,
+// pans, resets and restores. The window's data and the grading procedures that need no window
+// are Finish_Data (finishing/finish_data.h).
+//
+// One instance per opening: the drafting canvas shows it (load, then activation), the close
+// box drops it again and gives the drafting window back.
+#pragma once
+
+#include <string>
+
+#include "finishing/finish_data.h"
+#include "platform/platform.h"
+
+class F裏 : public platform::Form, public Finish_Data {
+public:
+    F裏();
+
+    // The canvas: 10,500 twips square, 700 x 700 canvas units.
+    platform::PictureBox Pu{this};
+    // Five cells: zoom, start view, pan, reset, restore.
+    platform::PictureBox Pic_Zoom{this};
+    platform::TextBox n_info{this};
+    platform::Frame Frm基地{this};
+    platform::Frame Pnl_縫い代{&Frm基地};
+    platform::TextBox Text_N{&Pnl_縫い代};      // seam width; holds the graded-point count while grading
+    platform::Frame Pnl_GR{&Frm基地};
+    platform::Frame Frm_Size{&Pnl_GR};
+    platform::ComboBox c0{&Frm_Size};
+    platform::ComboBox c1{&Frm_Size};
+    platform::ComboBox c2{&Frm_Size};
+    platform::ComboBox c3{&Frm_Size};
+    platform::ComboBox c4{&Frm_Size};
+    platform::ComboBox c5{&Frm_Size};
+    platform::ComboBox c6{&Frm_Size};
+    platform::ComboBox c7{&Frm_Size};
+    platform::ComboBox c8{&Frm_Size};
+    platform::ComboBox c9{&Frm_Size};
+    platform::ComboBox c_Size{&Pnl_GR};
+    // Increments of the next graded point, centimetres.
+    platform::TextBox Text上{&Pnl_GR};
+    platform::TextBox Text左{&Pnl_GR};
+    platform::TextBox Text右{&Pnl_GR};
+    platform::TextBox Text下{&Pnl_GR};
+    platform::CheckBox c相似線{&Pnl_GR};       // "相似形": open graded lines drawn similar to the base
+    platform::CheckBox c文字挿入{&Pnl_GR};
+    // Preset increments: seven 3 x 3 compasses of one value, 3 x 27 cells.
+    platform::PictureBox Pic_L1{&Pnl_GR};
+
+    // The size combos' texts, c0 .. c9.
+    Size_Texts Sizes() const;
+
+    // ---- tool reset and drawing ----
+    void n_初期化();
+    void Disp_lin();
+    void Disp_move線();
+    void Disp_Box();
+    void Disp_塗りつぶし円();
+    void Disp_塗らない円();
+    void Disp_Text();
+    void DrawMode_13();
+    void DrawMode_7();
+    void DrawWidth_Q();
+    // Canvas point of a model point under the window's view.
+    float Canvas_X_Of(float x) const;
+    float Canvas_Y_Of(float y) const;
+
+    // ---- grading and the graded nest ----
+    void グレーデイング_端点();
+    void グレーデイング_切り開き();
+    void Disp_GR初期画面();
+    void Disp_GR画面();
+    void Disp_円();
+    void GR_テキスト_Cls();
+
+    // ---- reset, restore and closing ----
+    void undo_S3();
+    void undo_L3();
+    void 終了();
+    void Undo();
+    void Undo_A();
+
+    // ---- handlers ----
+    void Pu_MouseDown(int Button, int Shift, float X, float Y);
+    void Pu_MouseMove(int Button, int Shift, float X, float Y);
+    void Pu_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_Zoom_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Zoom_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_Zoom_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_L1_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_L1_MouseUp(int Button, int Shift, float X, float Y);
+    void Text右_Click();
+    void Text上_Click();
+    void Text左_Click();
+    void Text下_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    // The model point of a canvas position into Mouse_X / Mouse_Y.
+    void Convert(float X, float Y);
+    void Measure_Click();
+    void Box_Drag_Start();
+    void Box_Rubber_Band();
+    void Zoom_To(float left, float right, float top);
+    // The screen of the sub-tool, and its start screen.
+    void Sub_Tool_Screen();
+    void Sub_Tool_Start_Screen();
+    void Base_Point_Click(bool limited);
+    void Grade_Click();
+    void Increments(float (&inc)[5]) const;
+    void Increment_Box_Click(platform::TextBox& box, platform::TextBox& opposite, int field);
+    void Graded_Points_Text();
+    void Refuse(const std::string& text);
+    // The slash line of state 12: press, rubber band (snapped to level or upright), release.
+    void Slash_Press();
+    void Slash_Band(float x2, float y2);
+    void Slash_Rubber_Band();
+    void Slash_Release();
+    // Draws Curve_X/Y 1..Fin_Npts of line `line` in slot `s` (its curve when curved).
+    void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
+
+    // The drafting window enabled and active again, Layer_Count 1, Parts_View 0.
+    void Give_Back();
+
+    bool activated_ = false;
+    bool unloading_ = false;
+};
+
+// The window, created (and loaded) on first use.
+class F裏& F裏();

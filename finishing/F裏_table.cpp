@@ -1,0 +1,52 @@
+// The controls of the finishing window: their places (twips), the lists of the size combos and
+// the preset values of the palette.
+#include <array>
+
+#include "finishing/F裏.h"
+#include "finishing/F裏_table.h"
+
+namespace finish_window {
+
+std::vector<Place> Places(class F裏& w) {
+    return {
+        {&w.Pu, 0, 0, 10500, 10500},
+        {&w.Pic_Zoom, 300, 300, Zoom_Strip_Wide, 400},
+        {&w.n_info, 0, 10560, 10500, 400},
+        {&w.Frm基地, 10670, 80, 4600, 10490},
+        {&w.Pnl_縫い代, 0, 0, 4600, 10490},
+        {&w.Text_N, 300, 300, 1200, 360},
+        {&w.Pnl_GR, 0, 0, 4600, 10490},
+        {&w.Frm_Size, 100, 100, 4400, 2150},
+        {&w.c0, 150, 300, 1950, 330},
+        {&w.c1, 150, 660, 1950, 330},
+        {&w.c2, 150, 1020, 1950, 330},
+        {&w.c3, 150, 1380, 1950, 330},
+        {&w.c4, 150, 1740, 1950, 330},
+        {&w.c5, 2250, 300, 1950, 330},
+        {&w.c6, 2250, 660, 1950, 330},
+        {&w.c7, 2250, 1020, 1950, 330},
+        {&w.c8, 2250, 1380, 1950, 330},
+        {&w.c9, 2250, 1740, 1950, 330},
+        {&w.c_Size, 150, 2350, 1200, 330},
+        {&w.Text上, 1750, 2750, 1100, 360},
+        {&w.Text左, 550, 3150, 1100, 360},
+        {&w.Text右, 2950, 3150, 1100, 360},
+        {&w.Text下, 1750, 3550, 1100, 360},
+        {&w.c相似線, 150, 4100, 1600, 300},
+        {&w.c文字挿入, 2250, 4100, 1600, 300},
+        {&w.Pic_L1, 150, 4600, Preset_Width * 15, Preset_Height * 15},
+    };
+}
+
+const std::vector<Size_Combo>& Size_Combos() {
+    static const std::vector<Size_Combo> combos = {
+        {{"x", "3", "3S"}, "3S"}, {{"x", "5", "2S"}, "2S"}, {{"x", "7", "S"}, "S"},
+        {{"9", "M", "L"}, "M"},   {{"x", "11", "L"}, "L"},  {{"x", "13", "2L"}, "LL"},
+        {{"x", "15", "3L"}, "3L"}, {{"x", "17", "4L"}, "4L"}, {{"x", "19", "5L"}, "5L"},
+        {{"x", "21", "6L"}, "6L"},
+    };
+    return combos;
+}
+
+
+}  // namespace finish_window
