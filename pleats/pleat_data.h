@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int Pleat_Line_Capacity = 500;
 constexpr int Pleat_Point_Capacity = 34;
@@ -27,6 +28,14 @@ struct Slash_Setting {
     float Set_Top = 0.0f;        // pleat amount at point 1 (end A)
     float Set_Bottom = 0.0f;     // pleat amount at point 2 (end B)
 };
+
+// The settings of a slash line `slash_len` long from the window's choices: the type (1..5, 0 =
+// none) and the texts of the top-extension, fold-length, top and bottom boxes, in cm (the
+// number a text starts with). The fold length "裾まで" is the slash line's length, "裾+1" ..
+// "裾+6" that length plus 1 .. 6 cm; a plain spread (type 1) always gets that length and no
+// top extension, a tuck (type 5) equal amounts.
+Slash_Setting Pleat_Setting_Of(int type, std::string_view top_ext, std::string_view fold_len, std::string_view top,
+                               std::string_view bottom, float slash_len);
 
 // The type text of a setting's type 1..5; "" for another value.
 const char* Pleat_Type_Text(int set_type);
@@ -95,4 +104,6 @@ public:
     float Pleat_Hit_X = 0.0f, Pleat_Hit_Y = 0.0f;
 
     Pleat_View View();
+    // The length of slash line i: points 1 and 2 of line Slash_List(i) as they are held now.
+    float Slash_Length(int i) const;
 };
