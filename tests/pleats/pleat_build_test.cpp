@@ -6,28 +6,6 @@
 #include "finishing/sub_line_table.h"
 #include "pleats/pleat_fixture.h"
 
-namespace {
-
-// The rectangle 0..400000 x 0..200000 cut in two by a vertical slash line at X 200000, each
-// long side split there: lines 1-6 the outline, line 7 the slash line.
-void Split_Rectangle() {
-    Pleat_Test::Part_Line({{0, 0}, {200000, 0}});
-    Pleat_Test::Part_Line({{200000, 0}, {400000, 0}});
-    Pleat_Test::Part_Line({{400000, 0}, {400000, 200000}});
-    Pleat_Test::Part_Line({{400000, 200000}, {200000, 200000}});
-    Pleat_Test::Part_Line({{200000, 200000}, {0, 200000}});
-    Pleat_Test::Part_Line({{0, 200000}, {0, 0}});
-    Pleat_Test::Slash({{200000, 0}, {200000, 200000}});
-}
-
-Pt_List Layer_Points(int layer, int line) {
-    Pt_List points;
-    for (int p = 1; p <= Line_Npts[layer][line]; ++p) points.emplace_back(Line_X[layer][line][p], Line_Y[layer][line][p]);
-    return points;
-}
-
-}  // namespace
-
 TEST_F(Pleat_Test, SetupCopiesTheSelectedLinesAndDropsLayerZero) {
     Line_Count[0] = 5;
     Layer_Count = 1;

@@ -7,26 +7,10 @@
 
 namespace {
 
-// The part as the window's activation copies it into the working copy.
-void Copy_Part_To_Sub() {
-    for (int k = 1; k <= Sel_Count; ++k) {
-        const int line = Sel_List[k];
-        Sub_Npts[k] = Line_Npts[1][line];
-        Sub_Group[k] = Line_Group[1][line];
-        Sub_Name[k] = Line_Name[1][line];
-    }
-}
-
 // The rectangle cut by a vertical slash line at X 200000 (lines 1-6 and the slash line 7), each
 // line with a text of its own.
 void Part_With_Texts() {
-    Pleat_Test::Part_Line({{0, 0}, {200000, 0}});
-    Pleat_Test::Part_Line({{200000, 0}, {400000, 0}});
-    Pleat_Test::Part_Line({{400000, 0}, {400000, 200000}});
-    Pleat_Test::Part_Line({{400000, 200000}, {200000, 200000}});
-    Pleat_Test::Part_Line({{200000, 200000}, {0, 200000}});
-    Pleat_Test::Part_Line({{0, 200000}, {0, 0}});
-    Pleat_Test::Slash({{200000, 0}, {200000, 200000}});
+    Pleat_Test::Split_Rectangle();
     for (int k = 1; k <= 7; ++k) Line_Name[1][k] = "line " + std::to_string(k) + std::string(43, ' ');
 }
 

@@ -32,19 +32,6 @@ protected:
         display = std::make_unique<Pleat_Display>(window->Pu);
     }
 
-    // The part's lines as the window's activation copies them into the working copy.
-    static void Copy_Part_To_Sub() {
-        for (int k = 1; k <= Sel_Count; ++k) {
-            const int line = Sel_List[k];
-            Sub_Npts[k] = Line_Npts[1][line];
-            for (int p = 1; p <= Sub_Npts[k]; ++p) {
-                Sub_X[k][p] = Line_X[1][line][p];
-                Sub_Y[k][p] = Line_Y[1][line][p];
-            }
-            for (int a = 0; a < 7; ++a) Sub_Attr[k][a] = Line_Attr[1][line][a];
-        }
-    }
-
     // A 40 x 20 cm part cut by a vertical slash line at X 200000, set up as on activation.
     void Open_Part() {
         Part_Line({{0, 0}, {400000, 0}});

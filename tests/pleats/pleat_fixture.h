@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "finishing/sub_line_table.h"
 #include "pleats/pleat_build.h"
 #include "pleats/pleat_data.h"
 
@@ -23,6 +24,40 @@ public:
         return k;
     }
     static int Slash(Pts points) { return Part_Line(points, Slash_Colour); }
+
+    // The rectangle 0..400000 x 0..200000 cut in two by a vertical slash line at X 200000, each
+    // long side split there: lines 1-6 the outline, line 7 the slash line.
+    static void Split_Rectangle() {
+        Part_Line({{0, 0}, {200000, 0}});
+        Part_Line({{200000, 0}, {400000, 0}});
+        Part_Line({{400000, 0}, {400000, 200000}});
+        Part_Line({{400000, 200000}, {200000, 200000}});
+        Part_Line({{200000, 200000}, {0, 200000}});
+        Part_Line({{0, 200000}, {0, 0}});
+        Slash({{200000, 0}, {200000, 200000}});
+    }
+
+    // Line (layer, line) as its points.
+    static Pt_List Layer_Points(int layer, int line) {
+        Pt_List points;
+        for (int p = 1; p <= Line_Npts[layer][line]; ++p) points.emplace_back(Line_X[layer][line][p], Line_Y[layer][line][p]);
+        return points;
+    }
+
+    // The selected lines as the pleat window's activation copies them into the working copy.
+    static void Copy_Part_To_Sub() {
+        for (int k = 1; k <= Sel_Count; ++k) {
+            const int line = Sel_List[k];
+            Sub_Npts[k] = Line_Npts[1][line];
+            for (int p = 1; p <= Sub_Npts[k]; ++p) {
+                Sub_X[k][p] = Line_X[1][line][p];
+                Sub_Y[k][p] = Line_Y[1][line][p];
+            }
+            for (int a = 0; a < 7; ++a) Sub_Attr[k][a] = Line_Attr[1][line][a];
+            Sub_Group[k] = Line_Group[1][line];
+            Sub_Name[k] = Line_Name[1][line];
+        }
+    }
 
 protected:
     std::unique_ptr<Pleat_Data> d = std::make_unique<Pleat_Data>();

@@ -35,11 +35,7 @@ void Opened_Slash(Pleat_Data& d, const char* type, bool horizontal, float fold_l
     Geo_Y2 = d.Pleat_Y[1][2];
 }
 
-Pt_List Layer0(int k) {
-    Pt_List points;
-    for (int p = 1; p <= Line_Npts[0][k]; ++p) points.emplace_back(Line_X[0][k][p], Line_Y[0][k][p]);
-    return points;
-}
+Pt_List Layer0(int k) { return Pleat_Test::Layer_Points(0, k); }
 
 }  // namespace
 
