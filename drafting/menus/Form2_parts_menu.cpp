@@ -90,7 +90,8 @@ const Tool_Menu_Row Rows[] = {
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
     {26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     Later(27),   // lining (mode 52)
-    Later(28),   // slash and spread (mode 52, "プリーツ")
+    // Slash and spread: the clicked part opens in the pleat window.
+    {28, Mode_Part_For_Finish, nullptr, "プリーツ", nullptr, "", 283, nullptr},
 };
 
 // The palette's cells 2 to 10 arm what these rows of the menu arm.

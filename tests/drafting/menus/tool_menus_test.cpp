@@ -144,6 +144,7 @@ const Row_Case Row_Cases[] = {
     {"parts 22 separator", Parts, 22, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
     {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", -1, nullptr},
     {"parts 26 size take-out", Parts, 26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
+    {"parts 28 slash and spread", Parts, 28, Mode_Part_For_Finish, nullptr, "プリーツ", nullptr, "", 283, nullptr},
 };
 
 class Tool_Menus : public Submenu_Test {
@@ -208,7 +209,6 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         {Sewing, 17, "フリル"},        {Sewing, 18, "テーラー見返し"},
         {Parts, 23, "品番記入"},
         {Parts, 24, "縫い代"},         {Parts, 27, "裏地作成"},
-        {Parts, 28, "切り開き"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);

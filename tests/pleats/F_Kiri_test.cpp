@@ -1,0 +1,183 @@
+// The pleat window on the drafting window: opened by a click on a part in mode 52, the
+// settings from its boxes, its canvas pick, decide and close.
+#include <string>
+
+#include "app/messages.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas_gestures.h"
+#include <cstdlib>
+#include <filesystem>
+
+#include "finishing/sub_line_table.h"
+#include "platform/simulate.h"
+#include "pleats/F_Kiri.h"
+#include "pleats/F_Kiri_table.h"
+#include "pleats/pleat_fixture.h"
+#include "render/sheet.h"
+
+namespace {
+
+namespace Sim = platform::Simulate;
+
+class F_Kiri_Test : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        f = form;
+        // The guide picture the build drew, for the window to load.
+        if (const char* app_dir = std::getenv("DRIMOSA_APP_DIR"))
+            std::filesystem::copy_file(std::filesystem::path(app_dir) / "temp" / "pleat_guide.bmp",
+                                       Path("temp/pleat_guide.bmp"));
+        Group_Value = 1234501;
+    }
+
+    // The seven-line rectangle of the pleat tests, one group, armed as the parts menu's
+    // " 切り開き" row arms it, then clicked on its bottom line.
+    void Open_On_Rectangle() {
+        Pleat_Test::Split_Rectangle();
+        Tool_Mode = Mode_Part_For_Finish;
+        Mode_Name = "プリーツ";
+        gestures->Press(100000, 200000);
+        gestures->Release(100000, 200000);
+    }
+
+    class F_Kiri& K() { return F_Kiri(); }
+
+    class Form2* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(F_Kiri_Test, LoadLaysOutTheWindowAndFillsTheLists) {
+    class F_Kiri& k = K();
+    EXPECT_EQ(k.Left(), 20);
+    EXPECT_EQ(k.Top(), 20);
+    EXPECT_EQ(k.Width(), 17000);
+    EXPECT_EQ(k.Height(), 15000);
+    EXPECT_EQ(k.Frm基地.Left(), 10500);
+    EXPECT_EQ(k.Frm基地.Width(), 4800);
+    EXPECT_EQ(k.Frm基地.BackColor(), 0xFFC0C0);
+    EXPECT_EQ(k.n_info.Text(), "");
+    EXPECT_EQ(k.Com_ALL.Caption(), "ALL");
+    EXPECT_EQ(k.Com1.Caption(), "編　集");
+    EXPECT_EQ(k.Com2.Caption(), "チェック");
+    EXPECT_EQ(k.Com3.Caption(), "決　定");
+    EXPECT_EQ(k.Com1.ToolTipText(), "　切り開き線一本ごとに編集できます。　");
+    EXPECT_EQ(k.Com2.ToolTipText(), "　編集の結果を表示します。");
+    struct Case {
+        platform::ComboBox* box;
+        const char* text;
+        int count;
+        const char* last;
+    };
+    for (const Case c : {Case{&k.cプリーツ量_上, "4.0", 20, "20"}, Case{&k.cプリーツ量_下, "8.0", 22, "20"},
+                         Case{&k.c上伸ばし量, "1.0", 9, "2.5"}, Case{&k.c折り山長, "裾まで", 40, "裾+6"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.box->Text(), c.text);
+        ASSERT_EQ(c.box->ListCount(), c.count);
+        EXPECT_EQ(c.box->List(c.count - 1), c.last);
+    }
+    EXPECT_EQ(k.c折り山長.List(0), " 3");
+    EXPECT_EQ(k.c折り山長.List(33), "裾まで");
+}
+
+TEST_F(F_Kiri_Test, AClickOnAPartOpensTheWindowOnIt) {
+    Open_On_Rectangle();
+    ASSERT_TRUE(platform::Forms::Loaded<class F_Kiri>());
+    Sim::Activate(K());
+    EXPECT_TRUE(K().Visible());
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_EQ(Sel_Count, 7);
+    EXPECT_EQ(Layer_Count, 2);
+    EXPECT_EQ(Sub_Npts[7], 2);
+    EXPECT_EQ(Tool_Mode, Pleat_Mode_Pick);
+    EXPECT_EQ(K().Pleat.Slash_Count, 1);
+    EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Type, 0);
+}
+
+// ALL with 左高, 8.0 / 8.0, 1.0 and "裾まで", then 決定: the part is replaced by the pleated
+// part and its fold lines and marks, one undo step, and the tool is armed again.
+TEST_F(F_Kiri_Test, AllThenDecideHandsThePleatedPartOver) {
+    Open_On_Rectangle();
+    Sim::Activate(K());
+    K().Option3.Value(true);
+    K().cプリーツ量_上.Text("8.0");
+    Sim::Click(K().Com_ALL);
+    EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Type, 3);
+    EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Fold_Len, 200000);
+    EXPECT_EQ(Line_Count[0], 5);
+
+    Sim::Click(K().Com3);
+    EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
+    ASSERT_EQ(Line_Count[1], 13);
+    EXPECT_EQ(Pleat_Test::Layer_Points(1, 2), (Pt_List{{280000, 0}, {480000, 0}}));
+    for (int k = 9; k <= 13; ++k) EXPECT_EQ(Line_Attr[1][k][0], 8);
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(Mode_Name, "プリーツ");
+    EXPECT_EQ(Tool_Mode, Mode_Part_For_Finish);
+    EXPECT_TRUE(f->Enabled());
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 7);
+}
+
+TEST_F(F_Kiri_Test, CanvasPickSetsOneSlashLine) {
+    Pleat_Test::Split_Rectangle();
+    Pleat_Test::Slash({{100000, 0}, {100000, 200000}});
+    Tool_Mode = Mode_Part_For_Finish;
+    Mode_Name = "プリーツ";
+    gestures->Press(50000, 200000);
+    gestures->Release(50000, 200000);
+    Sim::Activate(K());
+    K().Option5.Value(true);
+    K().cプリーツ量_上.Text("2.0");
+    // The slash line at X 100000 (slash line 2 in sort order), clicked on the canvas.
+    const int x = static_cast<int>((100000 - K().Display.Pleat_Org_X) * Sub_Scale + K().Display.Pleat_Margin_X);
+    const int y = static_cast<int>((100000 - K().Display.Pleat_Org_Y) * Sub_Scale + K().Display.Pleat_Margin_Y);
+    Sim::Mouse_Down(K().Pu, x, y);
+    EXPECT_EQ(K().Pleat.Slash_Settings[2].Set_Type, 5);
+    EXPECT_EQ(K().Pleat.Slash_Settings[2].Set_Top, 20000);
+    EXPECT_EQ(K().Pleat.Slash_Settings[2].Set_Bottom, 20000);  // a tuck: equal amounts
+    EXPECT_EQ(K().cプリーツ量_下.Text(), "8.0");              // the box keeps its text
+    EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Type, 0);
+
+    // After a build the slash lines are no longer slash lines: a pick finds nothing until 編集.
+    Sim::Click(K().Com2);
+    K().Pleat.Pleat_Line = 9;
+    Sim::Mouse_Down(K().Pu, x, y);
+    EXPECT_EQ(K().Pleat.Pleat_Line, 0);
+    Sim::Click(K().Com1);
+    Sim::Mouse_Down(K().Pu, x, y);
+    EXPECT_EQ(K().Pleat.Slash_List[2], K().Pleat.Pleat_Line);
+}
+
+// Closed without deciding, the drawing stays and the command ends: the working layer is out
+// of use and the canvas takes clicks again.
+TEST_F(F_Kiri_Test, CloseLeavesTheDrawingAndEndsTheCommand) {
+    Open_On_Rectangle();
+    Sim::Activate(K());
+    Sim::Click(K().Com_ALL);
+    Sim::Close(K());
+    EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
+    EXPECT_EQ(Line_Count[1], 7);
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(Tool_Mode, 0);
+    EXPECT_TRUE(f->Enabled());
+}
+
+// A part the pleat tables cannot hold is refused on opening, with the tool still armed.
+TEST_F(F_Kiri_Test, APartTooBigIsRefused) {
+    for (int i = 0; i < 101; ++i) Pleat_Test::Slash({{1000.0f * i, 0}, {1000.0f * i, 100000}});
+    Tool_Mode = Mode_Part_For_Finish;
+    Mode_Name = "プリーツ";
+    gestures->Press(50000, 100000);
+    gestures->Release(50000, 100000);
+    Sim::Activate(K());
+    EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
+    EXPECT_EQ(f->info.Text(), Pleat_Too_Many_Lines_Text);
+    EXPECT_EQ(Layer_Count, 1);
+    EXPECT_EQ(Tool_Mode, Mode_Part_For_Finish);
+    EXPECT_EQ(Mode_Name, "プリーツ");
+}
