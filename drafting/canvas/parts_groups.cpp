@@ -26,6 +26,7 @@
 #include "drafting/canvas/moving_copy.h"
 #include "finishing/F裏.h"
 #include "output/out_line.h"
+#include "pleats/pleat_window_link.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -250,16 +251,17 @@ bool Press_Part_Fold(class Form2&, int, float, float) {
     return true;
 }
 
-// The part under the mouse goes to the finishing window, which takes the selection as its working
-// copy; the drafting window stays disabled until that window gives it back. Only a part of the
-// drawing (layer 1) is handed over: the window copies its lines from there.
+// The part under the mouse goes to the tool window the mode name asks for: the pleat window
+// ("プリーツ") or the finishing window, which takes the selection as its working copy; the
+// drafting window stays disabled until the finishing window gives it back. Only a part of the
+// drawing (layer 1) is handed over: the windows copy its lines from there.
 bool Press_Part_For_Finish(class Form2& form, int, float, float) {
     if (Line_Count[1] == 0) return false;
     Pick_Line4();
     if (Cur_Line < 1 || Cur_Layer != 1) return false;
     Group_Select();
     if (Mode_Name == "プリーツ") {
-        Not_Ready_Notice("プリーツ");
+        Show_Pleat_Window();
         return true;
     }
     // A part the graded tables cannot hold is refused here, where the message stays in view.
