@@ -78,7 +78,6 @@ bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
     dialog.Flags(platform::cdlOFNHideReadOnly);
-    dialog.MaxFileSize(256);
     if (!dialog.ShowOpen()) return false;
     const std::string name = dialog.FileName();
     if (name.empty()) return false;

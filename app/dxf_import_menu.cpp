@@ -14,7 +14,6 @@
 void DXF_Import() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("DXF (*.dxf)|*.dxf");
-    dialog.MaxFileSize(256);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     if (!dialog.ShowOpen()) return;
     const std::string path = dialog.FileName();
