@@ -1,5 +1,6 @@
-"""End to end: the real DrimosaApp started without any display ends at once with status 1 and
-says why on standard error, instead of running unseen.
+"""End to end: the real DrimosaApp started without any display, or with one that does not
+answer, ends at once with status 1 and says why on standard error, instead of running unseen or
+aborting.
 
 Usage: no_display.py <program folder>
 """
@@ -21,7 +22,18 @@ def main():
     assert done.returncode == 1, done.returncode
     message = done.stderr.decode("utf-8", "replace")
     assert "display" in message, message
-    print("end to end: no display, status 1 and the message passed")
+
+    # A display that is named but does not answer: the same status and a message, no abort.
+    env["DISPLAY"] = ":987"
+    try:
+        done = subprocess.run([os.path.join(app, "DrimosaApp")], cwd=app, env=env,
+                              capture_output=True, timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("DrimosaApp kept running with an unreachable display")
+    assert done.returncode == 1, done.returncode
+    message = done.stderr.decode("utf-8", "replace")
+    assert "no display to open its window on" in message and ":987" in message, message
+    print("end to end: no display or an unreachable one, status 1 and the message passed")
 
 
 if __name__ == "__main__":
