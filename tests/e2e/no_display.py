@@ -10,28 +10,27 @@ import subprocess
 import sys
 
 
+def refused(app, env, what):
+    """DrimosaApp started in `env` ends at once with status 1; its message on standard error."""
+    try:
+        done = subprocess.run([os.path.join(app, "DrimosaApp")], cwd=app, env=env,
+                              capture_output=True, timeout=15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("DrimosaApp kept running " + what)
+    assert done.returncode == 1, done.returncode
+    return done.stderr.decode("utf-8", "replace")
+
+
 def main():
     app = sys.argv[1]
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    try:
-        done = subprocess.run([os.path.join(app, "DrimosaApp")], cwd=app, env=env,
-                              capture_output=True, timeout=15)
-    except subprocess.TimeoutExpired:
-        raise AssertionError("DrimosaApp kept running without a display")
-    assert done.returncode == 1, done.returncode
-    message = done.stderr.decode("utf-8", "replace")
+    message = refused(app, env, "without a display")
     assert "display" in message, message
 
     # A display that is named but does not answer: the same status and a message, no abort.
     env["DISPLAY"] = ":987"
-    try:
-        done = subprocess.run([os.path.join(app, "DrimosaApp")], cwd=app, env=env,
-                              capture_output=True, timeout=15)
-    except subprocess.TimeoutExpired:
-        raise AssertionError("DrimosaApp kept running with an unreachable display")
-    assert done.returncode == 1, done.returncode
-    message = done.stderr.decode("utf-8", "replace")
+    message = refused(app, env, "with an unreachable display")
     assert "no display to open its window on" in message and ":987" in message, message
     print("end to end: no display or an unreachable one, status 1 and the message passed")
 
