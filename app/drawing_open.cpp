@@ -54,6 +54,15 @@ Read_Status Drawing_Open() {
     if (status != Read_Status::Done) return status;
 
     Commit_Open(*data);
+    // A layer takes Line_Capacity lines: say how many of the file's were left out, so that the
+    // user does not save the shortened drawing over the whole file unaware.
+    int left_out = 0;
+    for (const Body_Layer& layer : data->Body.Layers) left_out += layer.Lines_Left_Out;
+    if (left_out > 0)
+        platform::MsgBox(Cur_File + "\n\nこの図面の線は一層に入る " + std::to_string(Line_Capacity) + " 本を超えています。先頭の " +
+                             std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
+                             " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。",
+                         platform::vbExclamation, "図面読込");
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
@@ -78,7 +87,6 @@ bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
     dialog.Flags(platform::cdlOFNHideReadOnly);
-    dialog.MaxFileSize(256);
     if (!dialog.ShowOpen()) return false;
     const std::string name = dialog.FileName();
     if (name.empty()) return false;

@@ -21,7 +21,7 @@ std::string Save_Filter() {
 }
 }  // namespace
 
-void File_Save() {
+bool File_Save() {
     History_Reason = "保存";
     History_Save();
     Autosave_Count = 0;
@@ -30,11 +30,10 @@ void File_Save() {
     dialog.Filter(Save_Filter());
     dialog.FilterIndex(1);
     dialog.Flags(platform::cdlOFNHideReadOnly);
-    dialog.MaxFileSize(256);
     if (Mode_Name == "日時で保管") dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
-    if (!dialog.ShowSave()) return;
+    if (!dialog.ShowSave()) return false;
     const std::string path = dialog.FileName();
-    if (path.empty()) return;
+    if (path.empty()) return false;
 
     // Clean-up only for a save that goes ahead: a cancelled dialog leaves the drawing as it was.
     Lines_Cleanup();
@@ -46,12 +45,13 @@ void File_Save() {
         dialog.FileName(file_ui::File_Label());
         platform::MsgBox(path + "\n\nこのファイルに書き込めませんでした。保存先を確かめてください。", platform::vbExclamation,
                          "保存エラー");
-        return;
+        return false;
     }
     Layer_Count = 1;
     Modified = 0;
     Cur_File = path;
     Window_Title();
+    return true;
 }
 
 bool Dated_Save() {

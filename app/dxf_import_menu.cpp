@@ -14,7 +14,6 @@
 void DXF_Import() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("DXF (*.dxf)|*.dxf");
-    dialog.MaxFileSize(256);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     if (!dialog.ShowOpen()) return;
     const std::string path = dialog.FileName();
@@ -29,6 +28,10 @@ void DXF_Import() {
     case DXF_Status::Not_Read:
         platform::MsgBox(path + "\n\nこのファイルを読み込むことができませんでした。", platform::vbExclamation, "DXF読込");
         break;
+    case DXF_Status::No_Entity:
+        platform::MsgBox(path + "\n\nこのファイルから読み込める図形がありませんでした。図面はそのままです。",
+                         platform::vbExclamation, "DXF読込");
+        break;
     }
 }
 
@@ -36,11 +39,13 @@ DXF_Status DXF_Import_File(const std::string& path) {
     std::string bytes;
     if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
     Cursor_Wait();
-    Cur_Layer = 1;
-    Undo_Push();
-    const DXF_Status status = DXF_Into_Layer1(bytes);
-    Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
+    const DXF_Status status = DXF_Into_Layer1(bytes, [] {
+        Cur_Layer = 1;
+        Undo_Push();
+    });
     Cursor_Default();
+    if (status == DXF_Status::No_Entity) return status;
+    Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
     Zoom_All();
     Cur_Layer = 1;
     Undo_Push();

@@ -16,7 +16,8 @@
 // File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
 // Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
 // Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
-void File_Save();
+// Returns whether the file was written.
+bool File_Save();
 
 // Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
 // canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a

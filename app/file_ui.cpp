@@ -28,7 +28,6 @@ platform::CommonDialog& CommonDialog2() {
 std::string Ask_File_Name(const std::string& filter, bool save) {
     platform::CommonDialog& dialog = CommonDialog1();
     dialog.Filter(filter);
-    dialog.MaxFileSize(256);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     if (!(save ? dialog.ShowSave() : dialog.ShowOpen())) return {};
     return dialog.FileName();

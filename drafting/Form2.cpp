@@ -142,7 +142,10 @@ void Form2::Design() {
 
     Design_Print_Panel();
     Com線入替.Caption("線の入替");
+    Com繋がり解除.Caption("繋がり解除");
+    Com現状復帰.Caption("戻 る");
     Com印刷へ進む.Caption("印刷へ進む");
+    Com_Nwe範囲解除.Caption("解  除");
 
     // The registration-mark picture places its children in pixels.
     Pic_トンボ調整.ScaleMode(platform::vbPixels);

@@ -1,10 +1,19 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QProcess>
 #include <QUrl>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -53,6 +62,44 @@ bool Display_Available() {
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+bool Display_Reachable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if ((platform != nullptr && *platform != '\0') || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+        display == nullptr)
+        return true;
+    // DISPLAY is [host]:number[.screen]; a local display listens on /tmp/.X11-unix/X<number>,
+    // a remote one on TCP port 6000 + number.
+    const std::string name = display;
+    const auto colon = name.rfind(':');
+    if (colon == std::string::npos) return false;
+    const std::string host = name.substr(0, colon);
+    const int number = std::atoi(name.c_str() + colon + 1);
+    if (host.empty() || host == "unix") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", number);
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(6000 + number).c_str(), &hints, &found) != 0) return false;
+    bool connected = false;
+    for (addrinfo* a = found; a != nullptr && !connected; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd < 0) continue;
+        connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return connected;
+}
+
 void Init_Application(int argc, char** argv) {
     if (QApplication::instance()) return;
     // Without a display the layer still works (offscreen), instead of aborting.
@@ -69,6 +116,11 @@ void Init_Application(int argc, char** argv) {
     auto* app = new QApplication(stored_argc, stored_argv);
     app->setFont(qt::Make_Font("", 9.0f, false, false, false));
     app->setQuitOnLastWindowClosed(true);
+    // Qt's own texts (the entry boxes' right-click menu, the file dialog) in Japanese, as the
+    // rest of the program.
+    auto* translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 int Run_Event_Loop() {

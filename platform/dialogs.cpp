@@ -99,19 +99,27 @@ bool Answer_Fits(int style, int answer) {
     return false;
 }
 
-// "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc" as Qt name filters: "Drimosa(*.tca) (*.tca)".
-QStringList Qt_Filters(const std::string& filter) {
-    QStringList parts = qt::Q(filter).split('|');
+}  // namespace
+
+namespace qt {
+
+QStringList Name_Filters(const std::string& filter) {
+    QStringList parts = Q(filter).split('|');
     QStringList result;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        result << parts[i] + " (" + patterns + ")";
+        // A description that already ends in its patterns ("Drimosa(*.tca)") is shown once.
+        const QString& description = parts[i];
+        if (description.endsWith("(" + patterns + ")"))
+            result << description;
+        else
+            result << description + " (" + patterns + ")";
     }
     return result;
 }
 
-}  // namespace
+}  // namespace qt
 
 int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     Shown_Dialog shown;
@@ -186,7 +194,7 @@ bool CommonDialog::Show(bool save) {
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags_ & cdlOFNOverwritePrompt));
-        QStringList filters = Qt_Filters(filter_);
+        QStringList filters = qt::Name_Filters(filter_);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
             if (filter_index_ >= 1 && filter_index_ <= filters.size()) dialog.selectNameFilter(filters[filter_index_ - 1]);

@@ -109,7 +109,7 @@ private:
     std::string init_dir_;
     std::string default_ext_;
     long flags_ = 0;
-    int max_file_size_ = 260;
+    int max_file_size_ = 0;   // 0: any length
     bool cancel_error_ = false;
     bool cancelled_ = false;
 };

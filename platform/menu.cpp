@@ -113,8 +113,10 @@ Form& Menu::Owner_Form() const { return *impl_->form; }
 std::string Menu::Caption() const { return impl_->caption; }
 void Menu::Caption(std::string_view value) {
     impl_->caption = value;
-    impl_->action->setSeparator(value == "-");
-    impl_->action->setText(qt::Q(value));
+    // A separator is a line: its "-" is no text to show (some styles print a separator's text).
+    const bool separator = value == "-";
+    impl_->action->setSeparator(separator);
+    impl_->action->setText(separator ? QString() : qt::Q(value));
     if (impl_->submenu) impl_->submenu->setTitle(qt::Q(value));
 }
 bool Menu::Checked() const { return impl_->action->isChecked(); }

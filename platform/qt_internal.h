@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ public:
 private:
     static inline int depth_ = 0;
 };
+
+// A file dialog's filter ("Drimosa(*.tca)|*.tca|All|*.*") as Qt's name filters, each
+// description with its patterns once ("Drimosa(*.tca)", "All (*.*)").
+QStringList Name_Filters(const std::string& filter);
 
 // Clamps a pixel coordinate into what a widget can hold.
 int Clamp_Pixels(double pixels);

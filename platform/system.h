@@ -17,6 +17,10 @@ class Control;
 // Whether there is a window system to show windows on: a display (X11 or Wayland) or a
 // platform chosen by QT_QPA_PLATFORM. Without one, Init_Application falls back to offscreen.
 bool Display_Available();
+
+// Whether the X display that DISPLAY names accepts a connection (true when no X display is
+// named, or a platform or Wayland display is): Qt ends the program outright on one that does not.
+bool Display_Reachable();
 // Creates the application object (once); windows call it themselves. Tests need no call.
 void Init_Application(int argc = 0, char** argv = nullptr);
 // Runs the event loop until the last window is closed or Quit is called; returns its code.

@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
                      "WAYLAND_DISPLAY is set). Start it on a desktop.\n");
         return 1;
     }
+    if (!platform::Display_Reachable()) {
+        std::fprintf(stderr,
+                     "DrimosaApp: no display to open its window on (the display \"%s\" does not "
+                     "answer). Start it on a desktop.\n",
+                     std::getenv("DISPLAY"));
+        return 1;
+    }
     std::error_code error;
     const std::filesystem::path working_dir = std::filesystem::current_path(error);
     platform::Init_Application(argc, argv);

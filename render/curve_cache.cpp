@@ -1,6 +1,7 @@
 #include "render/curve_cache.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -78,8 +79,9 @@ Spline_Outcome Replay(const Kept_Curve& k) {
     if (k.outcome == Spline_Outcome::Nothing) return k.outcome;
     const auto count = static_cast<int>(k.curve_x.size());
     Curve_Count = static_cast<std::int16_t>(count);
-    std::memcpy(Curve_X + 1, k.curve_x.data(), static_cast<std::size_t>(count) * sizeof(float));
-    std::memcpy(Curve_Y + 1, k.curve_y.data(), static_cast<std::size_t>(count) * sizeof(float));
+    // A curve of no points keeps empty vectors, whose data() may be null: copy by range.
+    std::copy(k.curve_x.begin(), k.curve_x.end(), Curve_X + 1);
+    std::copy(k.curve_y.begin(), k.curve_y.end(), Curve_Y + 1);
     if (k.outcome == Spline_Outcome::Polygon) {
         // The control polygon, from the control points (the same as when it was kept).
         Work_Count = static_cast<std::int16_t>(k.work_count);

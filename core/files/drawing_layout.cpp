@@ -78,6 +78,7 @@ bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_L
     if (in.Failed() || lines < 0) return false;
     layer.Lines.clear();
     layer.Lines.reserve(static_cast<std::size_t>(std::min(lines, Line_Capacity)));
+    layer.Lines_Left_Out = std::max(lines - Line_Capacity, 0);
     Body_Line line;
     for (int i = 1; i <= lines; ++i) {
         for (auto& slot : line.Attr) slot = in.I16();

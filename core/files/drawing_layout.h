@@ -44,6 +44,7 @@ struct Body_Line {
 struct Body_Layer {
     std::vector<Body_Item> Items;   // items 1..Items.size()
     std::vector<Body_Line> Lines;   // lines 1..Lines.size() (at most Line_Capacity)
+    int Lines_Left_Out = 0;         // lines of the file beyond Line_Capacity, read over
 };
 
 // A body as read: the stored layer count (0..2) and those layers.

@@ -487,12 +487,15 @@ std::vector<std::string> DXF_Text_Lines(const std::string& bytes) {
 
 }  // namespace
 
-DXF_Status DXF_Into_Layer1(const std::string& bytes) {
-    Empty_Drawing();
+DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change) {
     std::vector<std::string> lines = DXF_Text_Lines(bytes);
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();
+    // A file that gave no entity must not cost the user the drawing.
+    if (scanner.Entities().empty()) return DXF_Status::No_Entity;
+    if (before_change) before_change();
+    Empty_Drawing();
     Copy_Into_Layer1(scanner.Entities());
     return whole ? DXF_Status::Done : DXF_Status::Cut_Short;
 }

@@ -8,6 +8,7 @@
 // takes the value from the line that follows.
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class DXF_Status {
@@ -15,10 +16,14 @@ enum class DXF_Status {
     Cut_Short,   // the file ended inside an entity or held a malformed value: what was read
                  // before it was kept
     Not_Read,    // the file could not be read: nothing changed
+    No_Entity,   // no entity could be read from the file (empty, no DXF, cut before the
+                 // first one): nothing changed
 };
 
 // Scans a DXF file's bytes (system code page; UTF-8 for formats AC1021 on) into the tables
 // (DXF_Import and DXF_Import_File in app/file_menu.h add the dialog, the undo snapshots and
 // the view): empties the line tables of all layers and leaves four outline items on each;
-// writes layer 1's lines, Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short.
-DXF_Status DXF_Into_Layer1(const std::string& bytes);
+// writes layer 1's lines, Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short;
+// No_Entity leaves the tables alone. `before_change` runs once the scan found something to
+// import, just before the tables change.
+DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change = {});

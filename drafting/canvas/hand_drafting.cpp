@@ -101,6 +101,8 @@ bool Line_Two_Clicks(class Form2& form, int Shift) {
 }
 
 bool Line_Typed_Length(class Form2& form) {
+    // The tool's name, as its two-click road sets it: the menu row arms it without one.
+    Cmd_Name = "直 線";
     Snap_Point2();
     const int layer = Cur_Layer >= 1 && Cur_Layer <= 2 ? Cur_Layer : 1;
     if (!Layer_Room_Or_Refuse(layer, 1)) return false;

@@ -34,8 +34,11 @@ void Refuse(const std::string& message) {
     Redraw_All();
 }
 
+// The box moves to x = 0 and is shown: a box hidden from the toolbar would otherwise take
+// the lines out of sight with no sign of where they went.
 void Box_Into_View(class Form2& form) {
     form.Frmk_Box.Left(0);
+    form.Frmk_Box.Visible(true);
     Store_Draw();
     Store_Mode = Store_Open_Mode;
 }
@@ -68,12 +71,13 @@ void Batch_Store(bool remove) {
     Sel_Count = 0;
     form.TextK_Info.BackColor(platform::RGB(0, 0, 0));
     form.TextK_Info.ForeColor(platform::RGB(255, 255, 255));
-    form.info.Text(std::to_string(Store_Count));
     Box_Into_View(form);
     Menu_Kind = 1;
     form.Menu_main();
     Cmd_Reset();
     Menu_State = "Menu出てます";
+    // The new count stays in the guidance box: the main menu and the reset above clear it.
+    form.info.Text(std::to_string(Store_Count));
 }
 
 void Batch_Collar_Store() {

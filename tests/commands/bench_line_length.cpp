@@ -12,9 +12,10 @@
 
 namespace {
 
-// Line 1 of layer 1: a 33-point wave, 10 cm between its points, picked at its last point.
+// Line 1 of layer 1: a 33-point wave, 10 cm between its points, picked at its last point. The
+// shared state is reset once per run, not per iteration: a reset clears every table and would
+// make a run of thousands of iterations last minutes.
 void Pick_Wave() {
-    basic::Reset_Shared_State();
     Line_Count[1] = 1;
     Line_Npts[1][1] = 33;
     Line_Attr[1][1][3] = 1;
@@ -34,6 +35,7 @@ void Pick_Wave() {
 }
 
 void BM_Line_Set_Length(benchmark::State& state, double factor, double add) {
+    basic::Reset_Shared_State();
     for (auto _ : state) {
         state.PauseTiming();
         Pick_Wave();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -52,6 +53,18 @@ protected:
         return shown.size() == 1 && shown[0].prompt == text;
     }
 };
+
+// The buttons of the butting and range panels show their captions from the start, whichever
+// tool shows the panel later.
+TEST_F(Form2_Panels_Test, PanelButtonsCarryTheirCaptions) {
+    class Form2& form = Form2();
+    const std::pair<platform::CommandButton*, const char*> buttons[] = {
+        {&form.Com現状復帰, "戻 る"},         {&form.Com繋がり解除, "繋がり解除"},
+        {&form.Com線入替, "線の入替"},        {&form.Com印刷へ進む, "印刷へ進む"},
+        {&form.Com_Nwe範囲解除, "解  除"},
+    };
+    for (const auto& [button, caption] : buttons) EXPECT_EQ(button->Caption(), caption);
+}
 
 TEST_F(Form2_Panels_Test, RangeReleasePutsTheSetAsideLinesFirst) {
     Range_Of_Three();

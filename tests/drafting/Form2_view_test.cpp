@@ -1,7 +1,9 @@
 // The zoom and pan controls around the canvas driven as a user drives them: the wheel steps,
 // the four zoom presets, the two pan handles and the overview navigator.
+#include <algorithm>
 #include <string>
 
+#include "app/calibration.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/startup.h"
@@ -77,6 +79,19 @@ TEST_F(Form2_View, WheelZoomsAroundThePointUnderTheMouse) {
     EXPECT_FLOAT_EQ((Geo_Y1 + Geo_Y2) / 2, 200000);
     EXPECT_NEAR(Geo_X2 - Geo_X1, 2 * 1024 / (0.004 * 0.22), 1);
     EXPECT_FLOAT_EQ(View_Scale, 1169000 / (Geo_X2 - Geo_X1) * 0.0055f);
+}
+
+// The wheel reads the calibration and never writes it: after five notches each way the
+// figures it shows are still those of the calibration table's row.
+TEST_F(Form2_View, WheelNotchesLeaveTheCalibrationAlone) {
+    Canvas_Gestures gestures(*f);
+    gestures.Set_Up(1 / 250.0f, 0, 0);
+    gestures.Move(300000, 200000, 0);
+    float before[5];
+    std::copy(std::begin(Screen_Cal), std::end(Screen_Cal), before);
+    for (int delta : {120, -120})
+        for (int k = 0; k < 5; ++k) platform::Simulate::Wheel(f->pic9, delta);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Screen_Cal[k], before[k]) << "value " << k;
 }
 
 // A window 4,500 units wide or narrower leaves the view (the paper frame stays on the

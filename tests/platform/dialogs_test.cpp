@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
 
 #include "demo_window.h"
 #include "platform/simulate.h"
+#include "platform/qt_internal.h"
 #include "platform_fixture.h"
 #include "support/temp_dir.h"
 
@@ -72,6 +74,17 @@ TEST_F(Dialogs_Test, FileDialogTakesTheScriptedFileOrCancel) {
     d.MaxFileSize(8);
     Dialog_Script::Answer_File("/a/very/long/name.tca");
     EXPECT_FALSE(d.ShowOpen());
+}
+
+TEST_F(Dialogs_Test, QtsOwnTextsAreJapanese) {
+    // The entry boxes' right-click menu.
+    qt::Ensure_App();
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").contains("コピー"), true);
+}
+
+TEST_F(Dialogs_Test, FileTypesShowEachDescriptionOnce) {
+    const QStringList filters = qt::Name_Filters("Drimosa(*.tca)|*.tca|仕様書|*.jcc|図(*.dxf)|*.dxf;*.DXF");
+    EXPECT_EQ(filters, (QStringList{"Drimosa(*.tca)", "仕様書 (*.jcc)", "図(*.dxf) (*.dxf *.DXF)"}));
 }
 
 TEST_F(Dialogs_Test, ModalWindowsAreDrivenByTheScript) {

@@ -1,4 +1,5 @@
 // Menu arrays, the shortcut keys of menu entries and the keys a pressed picture box receives.
+#include <QAction>
 #include <array>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ TEST_F(Menu_Keys_Test, AMenuArrayHoldsTheListedIndicesInOrder) {
     f->表示(10).Enabled(false);
     Simulate::Choose(f->表示(10));
     EXPECT_EQ(f->events, std::vector<std::string>{"表示_Click 30"});
+}
+
+TEST_F(Menu_Keys_Test, ASeparatorShowsNoDash) {
+    const QAction* separator = f->表示(450).Action();
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_TRUE(separator->text().isEmpty());
+    EXPECT_EQ(f->表示(450).Caption(), "-");
 }
 
 // The menu's keys win over the focused box's own editing keys; a disabled entry leaves the key

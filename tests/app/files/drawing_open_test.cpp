@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/modes.h"
+#include "platform/dialogs.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -155,15 +156,18 @@ TEST_F(Drawing_Open_Test, FileWithoutLayersOpensAsAnEmptyDrawing) {
     EXPECT_EQ(Item_Count[1], 4);  // the paper frame of the settings
 }
 
-TEST_F(Drawing_Open_Test, LineCountAboveCapacityReadsThreeThousandLines) {
+TEST_F(Drawing_Open_Test, LineCountAboveCapacityReadsThreeThousandLinesAndSaysHowManyWereLeftOut) {
     Tca_Spec spec;
-    for (int i = 0; i < 3001; ++i)
+    for (int i = 0; i < 3002; ++i)
         spec.lines.push_back({{{0, static_cast<float>(i)}, {500, static_cast<float>(i)}}, 0, 1.0f, std::to_string(i)});
     spec.trailer = 12;
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
     ASSERT_EQ(Open_Drawing_Named(Put("big.tca", spec)), Read_Status::Done);
     EXPECT_EQ(Line_Count[1], 3000);
     EXPECT_EQ(Line_Name[1][3000], "2999");
     EXPECT_EQ(File_Tail, 12);
+    ASSERT_TRUE(platform::Dialog_Script::Empty());
+    EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find("残りの 2 本"), std::string::npos);
 }
 
 TEST_F(Drawing_Open_Test, NewerVersionIsRefusedAndChangesNothing) {

@@ -240,6 +240,40 @@ TEST_F(DXF_Import_Test, UnreadableFileChangesNothing) {
     EXPECT_EQ(Modified, 0);
 }
 
+TEST_F(DXF_Import_Test, FileWithoutAnEntityLeavesTheDrawingAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"no DXF", "これは図面ではありません\n"},
+        {"sections without entities", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 2;
+        for (int line = 1; line <= 2; ++line) {
+            Line_Npts[1][line] = 2;
+            Line_X[1][line][1] = Line_Y[1][line][1] = 0;
+            Line_X[1][line][2] = line == 1 ? 50000.0f : 0.0f;
+            Line_Y[1][line][2] = line == 1 ? 0.0f : 50000.0f;
+        }
+        Modified = 0;
+        const int undo_before = Undo_Pos;
+        dxf_test::Write_Bytes(dir / "nothing.dxf", c.bytes);
+        platform::Dialog_Script::Answer_File((dir / "nothing.dxf").string());
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        DXF_Import();
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find("図面はそのままです"), std::string::npos);
+        EXPECT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_X[1][1][2], 50000);
+        EXPECT_EQ(Undo_Pos, undo_before);
+        EXPECT_EQ(Modified, 0);
+    }
+}
+
 TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
     const std::vector<std::string> line = {"  0", "LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "0"};
     struct Case {

@@ -132,10 +132,12 @@ TEST_F(Hand_Drafting, TypedLengthLine) {
     }
 }
 
-TEST_F(Hand_Drafting, TypedLengthTooSmallIsRefused) {
+TEST_F(Hand_Drafting, TypedLengthTooSmallIsRefusedNamingTheLineTool) {
+    // The menu row arms the tool without a command name: the refusal names it all the same.
+    for (const char* command : {"直 線", ""})
     for (const char* upper : {"0.02", "-3"}) {
-        SCOPED_TRACE(upper);
-        Arm(Mode_Line, "直 線");
+        SCOPED_TRACE(std::string(command) + " " + upper);
+        Arm(Mode_Line, command);
         Boxes(upper, "30");
         Press(300000, 300000);
         EXPECT_EQ(Line_Count[1], 0);

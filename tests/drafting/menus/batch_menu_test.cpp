@@ -355,6 +355,24 @@ TEST_F(Batch_Menu, StoringPutsTheSelectionIntoThePartsBox) {
     }
 }
 
+// The box comes into view even when it was hidden, so that the stored lines are seen to go
+// somewhere; the guidance box keeps the new count.
+TEST_F(Batch_Menu, StoringBringsTheHiddenStorageBoxIntoViewAndShowsTheCount) {
+    Store_Count = 0;
+    Line_Count[1] = 0;
+    Put_Line(1, 1000, 2000, 5000, 2000);
+    f->Frmk_Box.Visible(false);
+    Undo_Push();
+    Batch_Menu_Out();
+    Select({1});
+    Click(32);
+    ASSERT_EQ(Store_Count, 1);
+    EXPECT_TRUE(f->Frmk_Box.Visible());
+    EXPECT_EQ(f->Frmk_Box.Left(), 0);
+    platform::DoEvents();
+    EXPECT_EQ(f->info.Text(), "1");
+}
+
 TEST_F(Batch_Menu, StoringRefusesAFullBoxOrTooManyLines) {
     Msg_Table_Build();
     Put_Line(1, 0, 0, 1000, 0);

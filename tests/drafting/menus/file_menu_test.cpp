@@ -80,6 +80,30 @@ TEST_F(File_Menu, OpenOfADrawingBeyondThePaperFrameFitsTheWholeDrawing) {
     Expect_View_Of(&Zoom_All);
 }
 
+TEST_F(File_Menu, CancelledSaveKeepsTheFileTheDrawingCameFrom) {
+    One_Line(1000, 2000, 50000, 60000);
+    const std::string opened = (dir_ / "opened.tca").string();
+    Cur_File = opened;
+    f->Lbl_ファイル名.Caption("opened");
+    platform::Dialog_Script::Cancel_File();
+    Click_Row(f->PicMenu2, 7);
+    EXPECT_EQ(Cur_File, opened);
+}
+
+// A path of 256 bytes or more is taken: the files store no more of it than they always did.
+TEST_F(File_Menu, SaveRowWritesToAPathOf256BytesOrMore) {
+    One_Line(1000, 2000, 50000, 60000);
+    auto folder = dir_;
+    for (int k = 0; k < 3; ++k) folder /= std::string(90, static_cast<char>('a' + k));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "long.tca").string();
+    ASSERT_GE(path.size(), 256u);
+    platform::Dialog_Script::Answer_File(path);
+    Click_Row(f->PicMenu2, 7);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Cur_File, path);
+}
+
 TEST_F(File_Menu, CancelledOpenKeepsTheChangedMark) {
     for (std::int16_t before : {std::int16_t{-1}, std::int16_t{0}}) {
         SCOPED_TRACE(before);
