@@ -4,7 +4,6 @@
 #include "drafting/canvas/branches.h"
 
 bool Press_Part_For_Finish(class Form2&, int, float, float) { return false; }
-bool Press_Logo_Place(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Range(class Form2&, int, float, float) { return false; }
 bool Press_Plot(class Form2&, int, float, float) { return false; }
 bool Press_Auto_Generator(class Form2&, int, float, float) { return false; }

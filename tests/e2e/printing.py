@@ -14,7 +14,6 @@ Usage (inside an X server, e.g. xvfb-run): printing.py <program folder>
 """
 
 import os
-import struct
 import subprocess
 import sys
 import tempfile
@@ -28,7 +27,7 @@ import hand_drafting as hd  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 ROW_PRINT = 10
-LINES = [[(100000.0, 100000.0), (400000.0, 100000.0)], [(100000.0, 100000.0), (100000.0, 300000.0)]]
+LINES = [(100000.0, 100000.0, 400000.0, 100000.0), (100000.0, 100000.0, 100000.0, 300000.0)]
 WHITE = (255, 255, 255)
 TWIPS = 15   # a pixel
 
@@ -38,20 +37,6 @@ CHE_MARKS = (3350, 1200, 255, 275)
 COM_NEXT = (2400, 5450, 1200, 400)
 COM_PRINT_NORMAL = (2260, 2120, 1400, 275)
 PAGE1_TOP, PAGE3_TOP = 240, 410   # pixels
-
-
-def drawing_bytes(path):
-    """A version-5 drawing with the paper frame and the two lines."""
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", len(LINES))
-    for points in LINES:
-        out += e2e.line_record(points, 1234515.0, "")
-    out += struct.pack("<h", -1)
-    return bytes(out)
 
 
 def white_extent(d, left, top, width, height):
@@ -117,7 +102,7 @@ def main():
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "print.tca")
         with open(drawing, "wb") as f:
-            f.write(drawing_bytes(drawing))
+            f.write(e2e.drawing_bytes(drawing, LINES))
         pdf = os.path.join(tmp, "print.pdf")
         os.environ["DRIMOSA_PRINT_PDF"] = pdf
         proc = e2e.start(app, [drawing])
