@@ -51,10 +51,13 @@ void Full_Drawing() {
     Geo_X2 = Geo_Y2 = Extent / 2 + 30000;
 }
 
-// One page a round; the log keeps the last page's operations.
+// One page a round, after one page untimed: the evaluated curves are kept and the log's
+// memory is in use, as for every page of a job but its first.
 void Print_Pages(benchmark::State& state) {
     Full_Drawing();
     platform::Printer& printer = platform::The_Printer();
+    Print_Page();
+    printer.NewPage();
     for (auto _ : state) {
         printer.Clear_Log();
         Print_Page();
