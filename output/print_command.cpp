@@ -276,6 +276,7 @@ void Print_Command() {
             for (int k = 1; k <= Logo_Count && k <= Logo_Capacity; ++k) {
                 const float lx = Logo_X[k][1], ly = Logo_Y[k][1];
                 if (lx < x1 || lx > x2 || ly < y1 || ly > y2) continue;
+                if (form.Pic_Rogo.Picture().Empty()) break;   // no logo picture: nothing to print
                 form.Pic_Rogo.AutoRedraw(true);
                 form.Pic_Rogo.Picture(form.Pic_Rogo.Image());
                 printer.PaintPicture(form.Pic_Rogo.Picture(), (lx - Delta_X) * Printer_Twips,
