@@ -232,6 +232,9 @@ constexpr Place Small_Places[] = {
 constexpr Place Large_Places[] = {
     // 4: print panel (window pixels), its controls (twips)
     {4, "Comトンボ登録", 1550, 5000, 975, 460},
+    // The factory-inset button has no place of its own here: it takes the small layout's,
+    // below the register button, instead of covering the nudge pad at the frame's corner.
+    {4, "Btn_出荷時", 3100, 5500, 700, 350},
     {4, "Lbl用紙Size", 80, 100, 98, 16},
     // 5: move pad and calculator
     {5, "Pic_Moov", {}, {}, {}, {}, Hidden},

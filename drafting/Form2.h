@@ -700,6 +700,7 @@ public:
     void Com印刷止3_Click();
     void Com印刷_並_Click();
     void Com印刷_細_Click();
+    void Comロゴ配置_Click();
 
 private:
     // Zoom and pan controls (Form2_view.cpp, with the previous-view strip): the presets, the

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/layout_table.h"
+#include "app/messages.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -19,6 +20,7 @@
 #include "output/print_command.h"
 #include "output/print_frame.h"
 #include "output/print_layout.h"
+#include "output/print_pieces.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -94,6 +96,9 @@ constexpr float Frame_Size_Font = 6;
 }  // namespace
 
 void Form2::Design_Print_Panel() {
+    // The logo's frame takes the picture's size in pixels.
+    Pic_Rogo.BorderStyle(0);
+    Pic_Rogo.ScaleMode(platform::vbPixels);
     Pic_トンボ調整.BackColor(Adjuster_Back);
     Lbl印刷枠xy.FontSize(Frame_Size_Font);
     Combプリンタ一覧.Text("プリンタを接続して下さい");
@@ -133,9 +138,9 @@ void Form2::Wire_Print_Panel() {
     Com印刷止3.Click.Connect(this, &Form2::Com印刷止3_Click);
     Com印刷_並.Click.Connect(this, &Form2::Com印刷_並_Click);
     Com印刷_細.Click.Connect(this, &Form2::Com印刷_細_Click);
-    // The page-order table and the logo placement are not built yet.
+    // The page-order table is placed by the piece placement, which is not built yet.
     Com順番表.Click = [] { Not_Ready_Notice("順番表"); };
-    Comロゴ配置.Click = [] { Not_Ready_Notice("画像の配置"); };
+    Comロゴ配置.Click.Connect(this, &Form2::Comロゴ配置_Click);
 }
 
 void Form2::使用プリンターを検出() {
@@ -307,6 +312,12 @@ void Form2::Print_Panel_Print(bool normal) {
     } catch (const std::exception&) {
         if (normal) platform::MsgBox(" ", platform::vbInformation + platform::vbCancelTryContinue);
     }
+}
+
+void Form2::Comロゴ配置_Click() {
+    info.Text(Msg_Table[185]);
+    Logo_Frame_Piece(Pic_Rogo.ScaleWidth(), Pic_Rogo.ScaleHeight());
+    Tool_Mode = Mode_Logo_Place;
 }
 
 void Form2::Com印刷_並_Click() { Print_Panel_Print(true); }

@@ -109,27 +109,32 @@ void Expand_Along(int style, float s) {
     const int cycle = style == 2 ? 2 : 20;
     float ax = Curve_X[1], ay = Curve_Y[1];
     int c = 0, h = 0;
+    // The segment a mark falls in only moves forward along the curve: the running length is
+    // carried from mark to mark (summed in the same order as from the start each time).
+    int next = 1;          // the first segment not yet summed
+    float summed = 0;      // the length of segments 1..next - 1
+    float before = 0;      // the length of segments 1..h
     for (int d = 1; d <= m; ++d) {
         const float t = static_cast<float>(d) * s;
-        float acc = 0;
-        for (int k = 1; k < n; ++k) {
-            acc += Seg_Len(k);
+        while (next < n) {
+            const float acc = summed + Seg_Len(next);
             if (t < acc) {
-                h = k - 1;
+                h = next - 1;
+                before = summed;
                 break;
             }
+            summed = acc;
+            ++next;
         }
-        float before = 0;
-        for (int k = 1; k <= h; ++k) before += Seg_Len(k);
         const float r = t - before;
         Tmp_E = r;
         float bx = Curve_X[h + 1], by = Curve_Y[h + 1];
-        const int next = h + 2 <= n ? h + 2 : n;
+        const int to = h + 2 <= n ? h + 2 : n;
         const float len = static_cast<float>(
-            std::hypot(Curve_X[next] - Curve_X[h + 1], Curve_Y[next] - Curve_Y[h + 1]));
+            std::hypot(Curve_X[to] - Curve_X[h + 1], Curve_Y[to] - Curve_Y[h + 1]));
         if (len > 0) {
-            bx = Curve_X[h + 1] + r * (Curve_X[next] - Curve_X[h + 1]) / len;
-            by = Curve_Y[h + 1] + r * (Curve_Y[next] - Curve_Y[h + 1]) / len;
+            bx = Curve_X[h + 1] + r * (Curve_X[to] - Curve_X[h + 1]) / len;
+            by = Curve_Y[h + 1] + r * (Curve_Y[to] - Curve_Y[h + 1]) / len;
         }
         ++c;
         if (Step_Drawn(style, c)) Out_Piece(ax, ay, bx, by);

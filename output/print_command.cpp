@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -61,6 +62,22 @@ void Unclipped(float x1, float y1, float x2, float y2) {
 
 void Clipped_Polyline(const float* xs, const float* ys, int first, int last) {
     for (int j = first; j < last; ++j) Clipped(xs[j], ys[j], xs[j + 1], ys[j + 1]);
+}
+
+// Whether points first..last, widened by an arrowhead's length, lie wholly outside the page
+// window: a line's pieces and arrowheads lie within that, so such a line prints nothing here
+// and its pattern need not be worked out.
+bool Outside_Window(const float* xs, const float* ys, int first, int last) {
+    if (last < first) return true;
+    float x1 = xs[first], x2 = xs[first], y1 = ys[first], y2 = ys[first];
+    for (int p = first + 1; p <= last; ++p) {
+        x1 = std::min(x1, xs[p]);
+        x2 = std::max(x2, xs[p]);
+        y1 = std::min(y1, ys[p]);
+        y2 = std::max(y2, ys[p]);
+    }
+    const float reach = std::fabs(Arrow_Len);
+    return x2 + reach < Geo_X1 || x1 - reach > Geo_X2 || y2 + reach < Geo_Y1 || y1 - reach > Geo_Y2;
 }
 
 bool Skipped(int page) {
@@ -133,16 +150,20 @@ void Print_Line(int& width) {
     if (attr[3] != 0) {
         Evaluate_Curve(1, n);
         Line_Spline_Curve(1, Cur_Line);
-        if (style == 0)
-            Clipped_Polyline(Curve_X, Curve_Y, 1, std::min<int>(Curve_Count, Poly_Capacity));
-        else
-            Out_Line();
-        if (kind >= 1 && kind <= 4) {
-            Disp_Line_Prep();
-            Print_Line_Ends();
+        const int points = std::min<int>(Curve_Count, Poly_Capacity);
+        // Nothing of a curve lying away from the page, or of its arrowheads, reaches it.
+        if (!Outside_Window(Curve_X, Curve_Y, 1, points)) {
+            if (style == 0)
+                Clipped_Polyline(Curve_X, Curve_Y, 1, points);
+            else
+                Out_Line();
+            if (kind >= 1 && kind <= 4) {
+                Disp_Line_Prep();
+                Print_Line_Ends();
+            }
         }
-    } else if (kind < 10) {
-        if (kind >= 0 && kind <= 4) {
+    } else if (kind >= 0 && kind <= 4) {
+        if (!Outside_Window(Line_X[1][Cur_Line], Line_Y[1][Cur_Line], 1, n)) {
             if (style == 0)
                 Clipped_Polyline(Line_X[1][Cur_Line], Line_Y[1][Cur_Line], 1, n);
             else
@@ -151,10 +172,10 @@ void Print_Line(int& width) {
                 Disp_Line_Prep();
                 Print_Line_Ends();
             }
-        } else if (kind == 8) {
-            Draw_Colour = 0;
-            Plot_Line();
         }
+    } else if (kind == 8) {
+        Draw_Colour = 0;
+        Plot_Line();
     }
     if (kind == 9 || kind == 10) Print_Symbol(kind, n);
     if (kind == 99) {
@@ -255,6 +276,7 @@ void Print_Command() {
             for (int k = 1; k <= Logo_Count && k <= Logo_Capacity; ++k) {
                 const float lx = Logo_X[k][1], ly = Logo_Y[k][1];
                 if (lx < x1 || lx > x2 || ly < y1 || ly > y2) continue;
+                if (form.Pic_Rogo.Picture().Empty()) break;   // no logo picture: nothing to print
                 form.Pic_Rogo.AutoRedraw(true);
                 form.Pic_Rogo.Picture(form.Pic_Rogo.Image());
                 printer.PaintPicture(form.Pic_Rogo.Picture(), (lx - Delta_X) * Printer_Twips,

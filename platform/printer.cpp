@@ -112,6 +112,8 @@ void Printer::Check_Failure() {
 void Printer::Begin_Drawing() {
     Check_Failure();
     if (!in_document_) {
+        // The log holds the document under way (its memory is kept for the next one).
+        log_.clear();
         in_document_ = true;
         page_pending_ = false;
         pages_ = 1;

@@ -15,6 +15,7 @@
 // (offscreen tests) only the log is kept.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ namespace platform {
 struct Printer_Record {
     enum Kind { Line, Text, Picture, New_Page, End_Doc, Kill_Doc };
     Kind kind = Line;
-    std::vector<float> coords;   // Line: x1, y1, x2, y2; Text, Picture: x, y (twips)
+    std::array<float, 4> coords{};   // Line: x1, y1, x2, y2; Text: x, y; Picture: x, y, w, h (pixels)
     long color = 0;              // 0x00BBGGRR
     int draw_width = 1;
     int draw_style = 0;
@@ -76,7 +77,8 @@ public:
     // Discards the document.
     void KillDoc();
 
-    // The operations since the last Clear_Log (or the start).
+    // The operations of the document under way or of the last one (a new document starts it
+    // afresh), or since the last Clear_Log.
     const std::vector<Printer_Record>& Log() const { return log_; }
     void Clear_Log() { log_.clear(); }
     // Sheets of the document under way (or of the last one ended).

@@ -1,6 +1,8 @@
 // The printers the system knows: the default one and every installed one, by device name.
 // Tests inject the list instead of asking the printer system; under the offscreen platform
 // without an injected list there is no printer, so no test ever waits on a print service.
+// With DRIMOSA_PRINT_PDF set the only printer, and the default, is the PDF writer "PDF"
+// (platform/printer.h).
 #pragma once
 
 #include <optional>

@@ -155,13 +155,13 @@ bool Press_Vector_Text(class Form2& form, int Shift, float X, float Y);  // 9220
 bool Press_Vector_Text_End(class Form2& form, int Shift, float X, float Y);  // 9230
 bool Press_Rotate_Sel2(class Form2& form, int Shift, float X, float Y);  // 10001
 
-// ---- Print range and skipped pages (print_range.cpp) ----
+// ---- Logo frames, print range and skipped pages (print_range.cpp) ----
+bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Print_Layout(class Form2& form, int Shift, float X, float Y);  // 97
 bool Press_Print_Page3(class Form2& form, int Shift, float X, float Y);  // 98
 
 // ---- Parts for finishing, output and plotting (later_tools.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
-bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
 bool Press_Plot(class Form2& form, int Shift, float X, float Y);  // 99
 bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180

@@ -3,7 +3,6 @@
 // does nothing: the press only leaves the registers of the frame.
 #include "drafting/canvas/branches.h"
 
-bool Press_Logo_Place(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Range(class Form2&, int, float, float) { return false; }
 bool Press_Plot(class Form2&, int, float, float) { return false; }
 bool Press_Plot_Paper(class Form2&, int, float, float) { return false; }

@@ -1,6 +1,7 @@
-// The canvas clicks of the tiled print: the two corners of the print range (mode 97), which
-// open the print panel over the lines inside it, and the pages to skip (mode 98), each click
-// marking or unmarking the page under it.
+// The canvas clicks of the tiled print: the logo frames (mode 90), each click storing the frame
+// that follows the mouse, the two corners of the print range (mode 97), which open the print
+// panel over the lines inside it, and the pages to skip (mode 98), each click marking or
+// unmarking the page under it.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,12 +17,15 @@
 #include "output/out_line.h"
 #include "output/print_layout.h"
 #include "output/print_state.h"
+#include "platform/dialogs.h"
+#include "render/line_render.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 
 namespace {
 
 constexpr int Range_Colour = 11;
+constexpr int Logo_Colour = 12;
 constexpr int Chosen_Colour = 14, Unchosen_Colour = 0;
 constexpr float Roll_Allowance = 100000;   // 10 cm added to the roll length
 constexpr double Longest_Roll_Cm = 300;
@@ -51,6 +55,29 @@ std::string Roll_Length_Text() {
 }
 
 }  // namespace
+
+bool Press_Logo_Place(class Form2&, int, float, float) {
+    if (Logo_Count >= Logo_Capacity) {
+        Msg_Text = "配置できるロゴは" + basic::Str(Logo_Capacity) + "個迄です。";
+        Work_Int = static_cast<std::int16_t>(
+            platform::MsgBox(Msg_Text, platform::vbInformation + platform::vbCancelTryContinue, ""));
+        Redraw_All();
+        return true;
+    }
+    // The frame as the moving copy last showed it.
+    ++Logo_Count;
+    for (int p = 1; p <= 5; ++p) {
+        Logo_X[Logo_Count][p] = Aux_X[1][p];
+        Logo_Y[Logo_Count][p] = Aux_Y[1][p];
+    }
+    Geo_X1 = Aux_X[1][1];
+    Geo_Y1 = Aux_Y[1][1];
+    Geo_X2 = Aux_X[1][3];
+    Geo_Y2 = Aux_Y[1][3];
+    Draw_Colour = Logo_Colour;
+    Draw_Work_Rect();
+    return true;
+}
 
 bool Press_Print_Layout(class Form2& form, int, float X, float Y) {
     if (Click_Step != 1) {

@@ -9,6 +9,7 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/options.h"
+#include "output/print_frame.h"
 #include "app/sewing_texts.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
@@ -405,10 +406,22 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     EXPECT_EQ(Options[184], "前身頃\u30002枚");           // page 0, left, row 1
     EXPECT_EQ(Options[184 + 80 + 20 + 19], "22222");     // page 2, right, row 20
     EXPECT_EQ(Options[423], "釦");                       // page 5, right, row 20
+    // The print panel: scale, paper, user size, unticked boxes, factory insets (numbers read
+    // back without their sign place).
+    EXPECT_EQ(Options[37], "1/1");
+    EXPECT_EQ(Options[39], "A4");
+    EXPECT_EQ(Options[40], "21");
+    EXPECT_EQ(Options[41], "29.7");
+    EXPECT_EQ(Options[46], "0");
+    EXPECT_EQ(Options[58], "20000");   // B3
+    EXPECT_EQ(Options[66], "16000");   // A4
+    EXPECT_EQ(Options[85], "30000");   // A0
+    EXPECT_EQ(Options[89], "20000");   // user size
 
     basic::Reset_Shared_State();
     Settings_Holder_Store();
     Factory_Sewing_Texts();
+    Print_Options_Factory();
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
 }

@@ -2,8 +2,9 @@
 program, started with a drawing of two lines (30 cm across and 20 cm down from (10 cm, 10 cm))
 and DRIMOSA_PRINT_PDF set, is asked through the file menu's " 印　　刷" row for a print range;
 two canvas clicks around the lines open the print panel, which is set to print registration
-marks; "次へ" and "印刷（並）" print. The PDF file must hold two A4 sheets with the page label
-"< 1 >" 75 pt from the corner of the first and the lines and marks at their places.
+marks; "画像の配置" and a canvas click place the logo User/rogo.jpg; "次へ" and "印刷（並）"
+print. The PDF file must hold two A4 sheets with the page label "< 1 >" 75 pt from the corner of
+the first, the lines and marks at their places, and the logo on the first sheet.
 
 The canvas place of a model point is found from the drawing itself: the two lines are the
 only white lines of the canvas, so their ends give the view's scale and offset. The panel's
@@ -14,7 +15,6 @@ Usage (inside an X server, e.g. xvfb-run): printing.py <program folder>
 """
 
 import os
-import struct
 import subprocess
 import sys
 import tempfile
@@ -28,30 +28,17 @@ import hand_drafting as hd  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 ROW_PRINT = 10
-LINES = [[(100000.0, 100000.0), (400000.0, 100000.0)], [(100000.0, 100000.0), (100000.0, 300000.0)]]
+LINES = [(100000.0, 100000.0, 400000.0, 100000.0), (100000.0, 100000.0, 100000.0, 300000.0)]
 WHITE = (255, 255, 255)
 TWIPS = 15   # a pixel
 
 # Controls of the print panel's pages (twips inside their page, left, top, width, height), and
 # the pages' tops in the window.
 CHE_MARKS = (3350, 1200, 255, 275)
+COM_LOGO = (360, 2570, 1095, 300)
 COM_NEXT = (2400, 5450, 1200, 400)
 COM_PRINT_NORMAL = (2260, 2120, 1400, 275)
 PAGE1_TOP, PAGE3_TOP = 240, 410   # pixels
-
-
-def drawing_bytes(path):
-    """A version-5 drawing with the paper frame and the two lines."""
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", len(LINES))
-    for points in LINES:
-        out += e2e.line_record(points, 1234515.0, "")
-    out += struct.pack("<h", -1)
-    return bytes(out)
 
 
 def white_extent(d, left, top, width, height):
@@ -117,7 +104,9 @@ def main():
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "print.tca")
         with open(drawing, "wb") as f:
-            f.write(drawing_bytes(drawing))
+            f.write(e2e.drawing_bytes(drawing, LINES))
+        # A red logo of 100 x 50 pixels, which the program prints on the sheets.
+        subprocess.run(["convert", "-size", "100x50", "xc:red", os.path.join(app, "User", "rogo.jpg")], check=True)
         pdf = os.path.join(tmp, "print.pdf")
         os.environ["DRIMOSA_PRINT_PDF"] = pdf
         proc = e2e.start(app, [drawing])
@@ -131,6 +120,8 @@ def main():
         time.sleep(0.5)
         left, top = panel_origin(d, box)
         click_control(left, top, CHE_MARKS)
+        click_control(left, top, COM_LOGO)
+        hd.click(int(x0 + 150000 * scale), int(y0 + 150000 * scale))
         click_control(left, top, COM_NEXT)
         time.sleep(0.5)
         click_control(left - 18, top + PAGE3_TOP - PAGE1_TOP, COM_PRINT_NORMAL)
@@ -162,6 +153,11 @@ def main():
         assert dark(100, 21), "L1"
         assert dark(21, 150), "L2"
         assert not dark(100, 150), "paper"
+
+        # The logo on page 1 only, at its own size.
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True, check=True).stdout
+        found = [line.split()[:5] for line in images.splitlines()[2:]]
+        assert [[f[0], f[2], f[3], f[4]] for f in found] == [["1", "image", "100", "50"]], images
     print("end to end: the print range, the panel and the print into two A4 sheets of a PDF file")
 
 

@@ -51,17 +51,25 @@ void Full_Drawing() {
     Geo_X2 = Geo_Y2 = Extent / 2 + 30000;
 }
 
-void BM_Print_Page_Log(benchmark::State& state) {
-    unsetenv("DRIMOSA_PRINT_PDF");
+// One page a round, after one page untimed: the evaluated curves are kept and the log's
+// memory is in use, as for every page of a job but its first.
+void Print_Pages(benchmark::State& state) {
     Full_Drawing();
     platform::Printer& printer = platform::The_Printer();
+    Print_Page();
+    printer.NewPage();
     for (auto _ : state) {
         printer.Clear_Log();
         Print_Page();
         printer.NewPage();
     }
-    printer.EndDoc();
     state.counters["lines"] = static_cast<double>(printer.Log().size());
+    printer.EndDoc();
+}
+
+void BM_Print_Page_Log(benchmark::State& state) {
+    unsetenv("DRIMOSA_PRINT_PDF");
+    Print_Pages(state);
 }
 BENCHMARK(BM_Print_Page_Log)->Unit(benchmark::kMillisecond);
 
@@ -69,14 +77,7 @@ void BM_Print_Page_Pdf(benchmark::State& state) {
     const std::string pdf =
         (std::filesystem::temp_directory_path() / ("drimosa-bench-print-" + std::to_string(::getpid()) + ".pdf")).string();
     setenv("DRIMOSA_PRINT_PDF", pdf.c_str(), 1);
-    Full_Drawing();
-    platform::Printer& printer = platform::The_Printer();
-    for (auto _ : state) {
-        printer.Clear_Log();
-        Print_Page();
-        printer.NewPage();
-    }
-    printer.EndDoc();
+    Print_Pages(state);
     unsetenv("DRIMOSA_PRINT_PDF");
     std::filesystem::remove(pdf);
 }

@@ -17,7 +17,9 @@
 #include "output/print_frame.h"
 #include "output/print_layout.h"
 #include "output/print_state.h"
+#include "platform/color.h"
 #include "platform/dialogs.h"
+#include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "render/canvas.h"
 
@@ -236,6 +238,38 @@ TEST_F(Print_Job, SymbolsAndMarks) {
         else
             EXPECT_GT(printed, 2 + 28) << "a ring, its two cross lines, and for an eyelet the inner ring";
         if (c.kind == 9 && c.points > 28) EXPECT_GT(printed, 2 * 28);
+    }
+}
+
+// A logo prints on every page whose rectangle holds its first corner, at the corner; without a
+// logo picture nothing is painted.
+TEST_F(Print_Job, LogosPrintOnThePagesHoldingTheirCorner) {
+    Put_Line(1, {{100000, 100000}, {400000, 100000}});   // pages split at x = 273000
+    Select_All();
+    Logo_Count = 2;
+    Logo_X[1][1] = 273000;   // on the shared edge
+    Logo_Y[1][1] = 200000;
+    Logo_X[2][1] = 300000;   // on page 2 only
+    Logo_Y[2][1] = 200000;
+    for (bool picture : {false, true}) {
+        SCOPED_TRACE(picture);
+        if (picture) {
+            form->Pic_Rogo.Move(0, 0, 10, 5);
+            form->Pic_Rogo.Line(0, 0, 10, 5, platform::RGB(255, 0, 0), platform::Box_Filled);
+            form->Pic_Rogo.Picture(form->Pic_Rogo.Image());
+        }
+        Print_Layout_Preview();
+        Print_Command();
+        const std::vector<Record> page1 = Of(Record::Picture, 1), page2 = Of(Record::Picture, 2);
+        if (!picture) {
+            EXPECT_TRUE(page1.empty() && page2.empty());
+            continue;
+        }
+        ASSERT_EQ(page1.size(), 1u);
+        ASSERT_EQ(page2.size(), 2u);
+        EXPECT_NEAR(Mm(page1[0].coords[0]), 273 - 79, 0.01);
+        EXPECT_NEAR(Mm(page2[0].coords[0]), 16, 0.01);
+        EXPECT_NEAR(Mm(page2[1].coords[1]), 200 - 79, 0.01);
     }
 }
 

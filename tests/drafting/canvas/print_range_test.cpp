@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/tool_state.h"
@@ -26,6 +27,8 @@
 #include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/simulate.h"
+#include "platform/dialogs.h"
+#include "app/messages.h"
 #include "drafting/shown_form2.h"
 #include "core/geometry/capture.h"
 
@@ -111,6 +114,35 @@ TEST_F(Print_Range, PageClicksMarkAndUnmarkSkippedPages) {
     EXPECT_EQ(Tile_Sel_Count, 50);
 }
 
+// Each click stores the frame where the mouse last moved it; the 26th is refused.
+TEST_F(Print_Range, LogoFramesAreStoredWhereTheMouseLeftThem) {
+    f->Pic_Rogo.Move(0, 0, 100, 50);
+    f->Comロゴ配置_Click();
+    EXPECT_EQ(Tool_Mode, Mode_Logo_Place);
+    EXPECT_EQ(f->info.Text(), Msg_Table[185]);
+    gestures->Move(150000, 150000, 0);
+    gestures->Click(150000, 150000);
+    ASSERT_EQ(Logo_Count, 1);
+    const float xs[] = {129100, 129100, 150000, 150000, 129100}, ys[] = {139550, 150000, 150000, 139550, 139550};
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_FLOAT_EQ(Logo_X[1][p], xs[p - 1]);
+        EXPECT_FLOAT_EQ(Logo_Y[1][p], ys[p - 1]);
+    }
+    EXPECT_EQ(Tool_Mode, Mode_Logo_Place);
+    EXPECT_EQ(Placing, -1);
+
+    Logo_Count = 25;
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    gestures->Click(150000, 150000);
+    EXPECT_EQ(Logo_Count, 25);
+    EXPECT_EQ(Msg_Text, "配置できるロゴは 25個迄です。");
+    EXPECT_EQ(Work_Int, platform::vbContinue);
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_EQ(shown[0].style, platform::vbInformation + platform::vbCancelTryContinue);
+}
+
 // ---- the whole way, into a PDF file ----
 
 std::string Shell_Output(const std::string& command) {
@@ -131,6 +163,9 @@ protected:
         pdf_ = (std::filesystem::temp_directory_path() / ("drimosa_print_" + std::to_string(getpid()) + ".pdf")).string();
         setenv("DRIMOSA_PRINT_PDF", pdf_.c_str(), 1);
         App_Dir_Test::SetUp();
+        // A red logo of 100 x 50 pixels, which the window loads when it is activated.
+        std::filesystem::create_directories(Path("User"));
+        have_logo_ = std::system(("convert -size 100x50 xc:red '" + Path("User/rogo.jpg").string() + "'").c_str()) == 0;
         Show_Form2(1366, 768, false);
         Menu_Kind = 1;
         f->Menu_main();
@@ -168,6 +203,7 @@ protected:
         gestures->Click(x2, y2);
     }
     std::string pdf_;
+    bool have_logo_ = false;
     std::optional<Canvas_Gestures> gestures;
 };
 
@@ -180,6 +216,9 @@ TEST_F(Print_To_Pdf, FileMenuToTwoA4Sheets) {
     gestures->Click(50000, 50000);
     gestures->Click(450000, 350000);
     f->Che_トンボ.Value(1);
+    f->Comロゴ配置_Click();
+    gestures->Move(150000, 150000, 0);
+    gestures->Click(150000, 150000);
     f->Com印刷_次1_Click();
     f->Com印刷_並_Click();
 
@@ -224,6 +263,22 @@ TEST_F(Print_To_Pdf, FileMenuToTwoA4Sheets) {
     EXPECT_TRUE(dark(21, 150)) << "L2";
     EXPECT_FALSE(dark(100, 150)) << "paper";
     EXPECT_FALSE(dark(21, 250)) << "below L2's end";
+
+    // The logo on page 1 at its own size, its top left at the frame's first corner.
+    if (!have_logo_) return;
+    const std::string images = Shell_Output("pdfimages -list '" + pdf_ + "'");
+    std::istringstream list(images);
+    std::string line;
+    std::vector<std::string> found;   // "page width height" of every image
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::string page, number, type, width_text, height_text;
+        fields >> page >> number >> type >> width_text >> height_text;
+        if (type == "image") found.push_back(page + " " + width_text + " " + height_text);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"1 100 50"})) << images;
+    EXPECT_TRUE(dark(50.1f + 1, 60.55f + 1)) << "the logo";
+    EXPECT_FALSE(dark(50.1f - 0.5f, 60.55f - 0.5f)) << "left of and above the logo";
 }
 
 // "1/2" then cancel leaves layer 1 as it was.
