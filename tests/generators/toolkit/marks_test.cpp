@@ -107,7 +107,7 @@ TEST_F(Marks, AutomaticNotchesLieAtTheTracePointTurnedHalfARound) {
         if (c.joint)
             g.合印_2線の接続点へ合印();
         else
-            g.Auto_ノッチ作成();
+            g.Mark_Members::Auto_ノッチ作成();
         EXPECT_EQ(Mark_Npts, 13);
         EXPECT_NEAR(Ctrl_X[1], 5, 1e-6);
         EXPECT_NEAR(Ctrl_X[2], c.stroke_x, 1e-5);
@@ -121,7 +121,7 @@ TEST_F(Marks, AutomaticNotchesLieAtTheTracePointTurnedHalfARound) {
     Mark_Npts = 7;
     Off_X[0][2] = 8;
     Tool_Name = "合印_3mm";
-    g.Auto_ノッチ作成();
+    g.Mark_Members::Auto_ノッチ作成();
     EXPECT_EQ(Mark_Npts, 7);
     EXPECT_FLOAT_EQ(g.Gen_Notch_X, 8);
     for (int k = 1; k <= 7; ++k) EXPECT_NEAR(Ctrl_X[k], 8, 1e-5) << k;
