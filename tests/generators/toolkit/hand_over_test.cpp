@@ -9,10 +9,13 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
+#include "generators/toolkit/piece_place.h"
+#include "output/out_line.h"
 #include "generators/toolkit/test_generator.h"
 
 namespace {
@@ -110,6 +113,29 @@ TEST_F(Hand_Over, NeckFitMovesEachSideOfTheSeamPointByItsLengthDifference) {
     EXPECT_FLOAT_EQ(Piece_X[3][3], 430000);
     EXPECT_EQ(Sel_Count, 3);
     EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+}
+
+TEST_F(Hand_Over, ARegisteredNotchIsPlacedWithItsPointsAsRegistered) {
+    auto& g = Generator<C::F衿1>();
+    g.Gen_Piece_Count = 0;
+    Angle_Arg = 90;
+    Delta_X = 10;
+    Delta_Y = 20;
+    g.記号_合印();
+    Sel_Count = g.Gen_Piece_Count;
+    Grip_X = Grip_Y = 0;
+    Moving_Copy_At(0, 0, 0);  // the copy at the grip: the piece as registered
+    Mouse_X = Mouse_Y = Box_X1 = Box_Y1 = 0;
+    Tool_Name = "";
+    Piece_Place();
+    ASSERT_EQ(Line_Count[1], 1);
+    ASSERT_EQ(Line_Npts[1][1], 13);
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 90000);
+    EXPECT_FLOAT_EQ(Line_Y[1][1][2], 200000);
+    EXPECT_NEAR(Line_X[1][1][3], 103000.06, 0.004);
+    EXPECT_NEAR(Line_X[1][1][8], 104200.055, 0.002);
+    EXPECT_EQ(Line_Attr[1][1][0], 11);
+    EXPECT_EQ(Line_Attr[1][1][6], 3);
 }
 
 }  // namespace
