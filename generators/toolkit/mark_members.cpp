@@ -5,7 +5,10 @@
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/geometry/points.h"
+#include "core/geometry/spline.h"
 #include "garment/marks.h"
+#include "garment/notch.h"
 #include "generators/toolkit/piece_registration.h"
 #include "output/out_line.h"
 
@@ -154,4 +157,109 @@ void Mark_Members::記号_羽衿() {
     Angle_Arg = Radians(Gen_Wing_Angle);
     Geo_RX = static_cast<float>(Gen_Notch_X + Gen_Wing_Len * std::sin(Angle_Arg));
     Geo_RY = static_cast<float>(Gen_Notch_Y - Gen_Wing_Len * std::cos(Angle_Arg));
+}
+
+namespace {
+
+// The curve through Ctrl 0..Ctrl_Count evaluated (and measured) without drawing into the curve
+// buffer, Len_Result its length.
+void Measured_Curve() {
+    const std::int16_t request = Curve_Len_Req;
+    Curve_Len_Req = 1;
+    Spline_Evaluate();
+    Curve_Len_Req = request;
+}
+
+// The curve buffer as auxiliary polyline 0.
+void Curve_To_Aux0() {
+    Aux_Count[0] = Curve_Count;
+    for (int k = 1; k <= Curve_Count; ++k) {
+        Aux_X[0][k] = Curve_X[k];
+        Aux_Y[0][k] = Curve_Y[k];
+    }
+}
+
+// The stand curve, evaluated into auxiliary polyline 0 and measured.
+void Stand_Curve(const float* xs, const float* ys, int last) {
+    Ctrl_Count = static_cast<std::int16_t>(last);
+    for (int k = 0; k <= last; ++k) {
+        Ctrl_X[k] = xs[k];
+        Ctrl_Y[k] = ys[k];
+    }
+    Measured_Curve();
+    Curve_To_Aux0();
+}
+
+// Control point k = the point at `length` along auxiliary polyline 0.
+void Ctrl_At_Length(int k, float length) {
+    Path_Len = length;
+    Pt_At_Length();
+    Ctrl_X[k] = Geo_RX;
+    Ctrl_Y[k] = Geo_RY;
+}
+
+}  // namespace
+
+void Mark_Members::Stand_Notches_Add() {
+    Piece_Registration& r = registration_;
+    const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
+    Stand_Curve(Stand_X, Stand_Y, last);
+
+    // First stand piece, from the stand's start to the split.
+    Ctrl_X[0] = Ctrl_Y[0] = 0;
+    const float first_at[] = {0.25f, 0.6f, 0.85f, 1.0f};
+    for (int k = 1; k <= 4; ++k) Ctrl_At_Length(k, first_at[k - 1] * Stand_Split_Len);
+    Stand_Split_X = Ctrl_X[4];
+    Stand_Split_Y = Ctrl_Y[4];
+    Ctrl_Count = 4;
+    Measured_Curve();
+    const int before_end = Curve_Count >= 3 ? Curve_Count - 2 : 1;
+    const Pt a{Curve_X[before_end], Curve_Y[before_end]};
+    const Pt split{Curve_X[Curve_Count], Curve_Y[Curve_Count]};
+    r.Gen_Attr[3] = 1;
+    r.線登録();
+
+    // Second stand piece, from the split to the stand's end.
+    Stand_Curve(Stand_X, Stand_Y, last);
+    const float rest = static_cast<float>(Len_Result) - Stand_Split_Len;
+    Ctrl_X[0] = Stand_Split_X;
+    Ctrl_Y[0] = Stand_Split_Y;
+    const float second_at[] = {0.15f, 0.5f, 0.85f};
+    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + second_at[k - 1] * rest);
+    Ctrl_X[4] = Stand_X[last];
+    Ctrl_Y[4] = Stand_Y[last];
+    Ctrl_Count = 4;
+    Measured_Curve();
+    const int second = Curve_Count >= 2 ? 2 : 1;
+    const Pt c{Curve_X[second], Curve_Y[second]};
+    r.Gen_Attr[3] = 1;
+    r.線登録();
+
+    // The second stand line.
+    const int last2 = Stand2_Last < Stand_Capacity ? Stand2_Last : Stand_Capacity;
+    Ctrl_Count = static_cast<std::int16_t>(last2);
+    for (int k = 0; k <= last2; ++k) {
+        Ctrl_X[k] = Stand2_X[k];
+        Ctrl_Y[k] = Stand2_Y[k];
+    }
+    r.Gen_Attr[3] = 1;
+    r.線登録();
+
+    // The notch across the joint of the two pieces.
+    r.Gen_Part_Name = "SNPの合印";
+    Off_Count[0] = 3;
+    const Pt trace[] = {a, split, c};
+    for (int k = 1; k <= 3; ++k) {
+        Off_X[0][k] = static_cast<float>(trace[k - 1].x);
+        Off_Y[0][k] = static_cast<float>(trace[k - 1].y);
+    }
+    Mouse_X = static_cast<float>(split.x);
+    Mouse_Y = static_cast<float>(split.y - 1);
+    Cur_Point = 2;
+    Notch_Make();
+    Tool_Name = "合印_10mm";
+    合印_2線の接続点へ合印();
+    Ctrl_Count = Mark_Npts;
+    Notch_Attributes(r);
+    r.線登録();
 }

@@ -24,6 +24,15 @@ public:
     float Gen_Wing_Angle = 0;              // collar wing direction, degrees (0 = up)
     float Gen_Wing_Len = 0;                // collar wing length (cm)
 
+    // The collar stand of the collar-type window (cm): the stand curve through Stand_X/Y
+    // 0..Stand_Last, the second stand line Stand2_X/Y 0..Stand2_Last, and where the stand is
+    // split (its length along the stand and the split point).
+    static constexpr int Stand_Capacity = 120;
+    std::int16_t Stand_Last = 0, Stand2_Last = 0;
+    float Stand_X[Stand_Capacity + 1] = {}, Stand_Y[Stand_Capacity + 1] = {};
+    float Stand2_X[Stand_Capacity + 1] = {}, Stand2_Y[Stand_Capacity + 1] = {};
+    float Stand_Split_Len = 0, Stand_Split_X = 0, Stand_Split_Y = 0;
+
     // A 13-point notch: a stroke from 1 cm on one side of the point to 0.3 cm on the other,
     // ending in a ring 0.12 cm across, turned by Angle_Arg (degrees, left in radians) and moved
     // by (Delta_X, Delta_Y); registered with the notch attributes (colour 11, slot 4 = 2,
@@ -49,6 +58,12 @@ public:
     // The end of the collar wing: Gen_Wing_Len from the notch point, upwards turned by
     // Gen_Wing_Angle (left in Angle_Arg in radians), into Geo_RX/RY. Nothing is registered.
     void 記号_羽衿();
+    // The stand split at Stand_Split_Len into two curves, each registered, then the second
+    // stand line, then the "SNPの合印" notch at the split: the 10 mm notch with its ring 0.8 cm
+    // out, across the joint of the two stand pieces (Tool_Name stays "合印_10mm").
+    // Writes the buffer lines, Stand_Split_X/Y, aux polyline 0, trace 0, the curve buffer,
+    // Len_Result, Mouse_X/Y, Cur_Point, Tool_Name, Gen_Part_Name and what Notch_Make writes.
+    void Stand_Notches_Add();
 
 protected:
     // `button_by_mark_angle`: the tool panel's button turns by Gen_Mark_Angle.
