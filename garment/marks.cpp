@@ -160,18 +160,21 @@ void Mark_Shape() {
     Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
     Box_X1 = Off_X[0][Cur_Point];
     Box_Y1 = Off_Y[0][Cur_Point];
-    Mark_Npts = Default_Mark_Npts;
-    const Mark_Template* shape = Find_Template(Tool_Name);
-    if (shape != nullptr) Mark_Npts = static_cast<std::int16_t>(shape->points.size());
+    Mark_Shape_Of(Tool_Name, Input_Len, Default_Mark_Npts);
+}
+
+void Mark_Shape_Of(std::string_view kind, float protrusion, int unknown_npts) {
+    const Mark_Template* shape = Find_Template(kind);
+    Mark_Npts = static_cast<std::int16_t>(shape != nullptr ? shape->points.size() : unknown_npts);
     const double a = Angle_Work + Pi;
     Angle_Arg = a;
     const double c = std::cos(a);
     const double s = std::sin(a);
-    for (int k = 1; k <= Mark_Npts; ++k) {
+    for (int k = 1; k <= Mark_Npts && k <= Ctrl_Capacity; ++k) {
         // An unknown kind leaves the vertex in every point.
         Template_Point p{0, 0};
         if (shape != nullptr) p = shape->points[k - 1];
-        if (p.x == L) p.x = -Input_Len;
+        if (p.x == L) p.x = -protrusion;
         Geo_X0 = p.x;
         Geo_Y0 = p.y;
         Ctrl_X[k] = static_cast<float>(p.x * c - p.y * s + Box_X1);

@@ -19,6 +19,10 @@ extern std::int16_t Mark_Npts;
 // Input_Model, Input_Len, Box_X1/Y1 (the vertex), Mark_Npts, Ctrl_X/Y(1..Mark_Npts), Angle_Arg,
 // Geo_X0, Geo_Y0.
 void Mark_Shape();
+// The same for mark kind `kind` at (Box_X1, Box_Y1), the template's protrusion point at
+// `protrusion` (model units); an unknown kind gives `unknown_npts` points at the vertex.
+// Writes Mark_Npts, Ctrl_X/Y(1..Mark_Npts), Angle_Arg, Geo_X0, Geo_Y0.
+void Mark_Shape_Of(std::string_view kind, float protrusion, int unknown_npts);
 
 // Appends the built mark to Cur_Layer as a mark line (colour 11, style and kind 0, point
 // display 2, slot 6 = 3, group Group_Value, a text of 50 blanks) and draws it. The caller has

@@ -40,7 +40,7 @@ bool Panel_Size_Of(std::string_view tool_name, int& width, int& height) {
     return false;
 }
 
-Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖) {
+Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Members(*this, true) {
     Frm_ダーツ山.Name("Frm_ダーツ山");
     Img_ダーツ山.Name("Img_ダーツ山");
     Textダーツ角度.Name("Textダーツ角度");

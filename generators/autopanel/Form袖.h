@@ -3,10 +3,11 @@
 // dart-angle box, read by the canvas when a dart is clicked.
 #pragma once
 
+#include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
 #include "platform/platform.h"
 
-class Form袖 : public platform::Form, public Piece_Registration {
+class Form袖 : public platform::Form, public Piece_Registration, public Mark_Members {
 public:
     Form袖();
 

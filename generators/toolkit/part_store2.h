@@ -49,11 +49,32 @@ public:
     // Reads Draw_Colour, Cur_Style, Marker_X/Y; writes the element, Draw_Colour, Cur_Style.
     bool 順路10_zoku登録();
 
+    // The mark named by Tool_Name ("合印_15mm", "合印_7.5mm", "ファスナー止まり", "行って来い始末";
+    // another name keeps Mark_Npts and collapses every point) in model units at point Cur_Point
+    // of trace 0, kept in Box_X1/Y1, turned by Angle_Work + pi into Ctrl 1..Mark_Npts; nothing
+    // is stored. Writes Box_X1/Y1, Mark_Npts, Ctrl, Angle_Arg, Geo_X0/Y0.
+    void Auto_ノッチ作成();
+    // A vertical grain line from (Box_X1, Box_Y1) to (Box_X2, Box_Y2) with its two barbs, a
+    // twentieth of its length long, at a quarter and three quarters of the way down: three
+    // straight colour-8 elements of the part Store2_Part named Next_Name.
+    // Reads Box_X1..Box_Y2; writes the store and what 順路10_zoku登録 writes.
+    void Auto_地ノ目作成1();
+    // The text element Next_Text beside the end (Geo_X2, Geo_Y2) of the segment from
+    // (Geo_X1, Geo_Y1): a frame 2 cm wide and Store2_Text_Height high (outside 0.3 .. 2.0 it
+    // becomes 0.5) centred 0.07, 0.1 or 0.2 cm from the segment by the height, turned to run
+    // along the segment from left to right. Colour Draw_Colour (0 and 15 become 7), kind 98;
+    // Next_Text is emptied. Refused (false) like 順路10_zoku登録 for a full or unknown part.
+    // Reads Geo_X1..Geo_Y2, Draw_Colour; writes the store, Store2_Text_Height, Dist_Arg,
+    // Work_Flag, Geo_X0/Y0, Geo_RX/RY, the angle registers.
+    bool Auto_テキスト配置_傾き取得タイプ();
+
     // Closes the two-piece sleeve window and fits the view to the whole drawing.
     void 終了();
 
 protected:
     Part_Store2();
+    // Whether part Store2_Part can take one more element.
+    bool Part_Has_Room() const;
     virtual ~Part_Store2() = default;
 
     // Closes the generator window: unloads it, forgets its instance and enables the drafting

@@ -3,16 +3,21 @@
 // collar to the picked necklines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
+#include "generators/toolkit/piece_place.h"
+#include "output/out_line.h"
 #include "generators/toolkit/test_generator.h"
 
 namespace {
@@ -110,6 +115,73 @@ TEST_F(Hand_Over, NeckFitMovesEachSideOfTheSeamPointByItsLengthDifference) {
     EXPECT_FLOAT_EQ(Piece_X[3][3], 430000);
     EXPECT_EQ(Sel_Count, 3);
     EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+}
+
+TEST_F(Hand_Over, ARegisteredNotchIsPlacedWithItsPointsAsRegistered) {
+    auto& g = Generator<C::F衿1>();
+    g.Gen_Piece_Count = 0;
+    Angle_Arg = 90;
+    Delta_X = 10;
+    Delta_Y = 20;
+    g.記号_合印();
+    Sel_Count = g.Gen_Piece_Count;
+    Grip_X = Grip_Y = 0;
+    Moving_Copy_At(0, 0, 0);  // the copy at the grip: the piece as registered
+    Mouse_X = Mouse_Y = Box_X1 = Box_Y1 = 0;
+    Tool_Name = "";
+    Piece_Place();
+    ASSERT_EQ(Line_Count[1], 1);
+    ASSERT_EQ(Line_Npts[1][1], 13);
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 90000);
+    EXPECT_FLOAT_EQ(Line_Y[1][1][2], 200000);
+    EXPECT_NEAR(Line_X[1][1][3], 103000.06, 0.004);
+    EXPECT_NEAR(Line_X[1][1][8], 104200.055, 0.002);
+    EXPECT_EQ(Line_Attr[1][1][0], 11);
+    EXPECT_EQ(Line_Attr[1][1][6], 3);
+}
+
+TEST_F(Hand_Over, TheCollarStandIsSplitIntoTwoCurvesWithANotchAtTheJoint) {
+    auto& g = Generator<C::F衿1>();
+    g.Gen_Piece_Count = 0;
+    // A stand 20 cm across rising 2 cm, split 8 cm along it; the second stand line above it.
+    g.Stand_Last = 4;
+    for (int k = 0; k <= 4; ++k) {
+        g.Stand_X[k] = 5.0f * static_cast<float>(k);
+        g.Stand_Y[k] = -0.5f * static_cast<float>(k);
+    }
+    g.Stand2_Last = 2;
+    const float stand2[3][2] = {{0, -3}, {10, -4}, {20, -5}};
+    for (int k = 0; k <= 2; ++k) g.Stand2_X[k] = stand2[k][0], g.Stand2_Y[k] = stand2[k][1];
+    g.Stand_Split_Len = 8;
+    g.Stand_Notches_Add();
+
+    ASSERT_EQ(g.Gen_Piece_Count, 4);
+    const double split_x = 8 / std::sqrt(1.01), split_y = -0.8 / std::sqrt(1.01);
+    EXPECT_NEAR(g.Stand_Split_X, split_x, 0.01);
+    EXPECT_NEAR(g.Stand_Split_Y, split_y, 0.01);
+    // First piece from the stand's start to the split, second from the split to its end.
+    EXPECT_EQ(Aux_Count[1], 5);
+    EXPECT_EQ(Piece_Attr[1][3], 1);
+    EXPECT_FLOAT_EQ(Piece_X[1][1], 0);
+    EXPECT_NEAR(Piece_X[1][5], split_x * 10000, 100);
+    EXPECT_EQ(Aux_Count[2], 5);
+    EXPECT_NEAR(Piece_X[2][1], split_x * 10000, 100);
+    EXPECT_FLOAT_EQ(Piece_X[2][5], 200000);
+    EXPECT_FLOAT_EQ(Piece_Y[2][5], -20000);
+    EXPECT_EQ(Aux_Count[3], 3);
+    EXPECT_FLOAT_EQ(Piece_Y[3][3], -50000);
+    // The notch: its point on the split, the stroke 1 cm across the stand, the ring 0.8 cm out.
+    ASSERT_EQ(Aux_Count[4], 13);
+    EXPECT_EQ(Piece_Attr[4][0], 11);
+    EXPECT_EQ(Piece_Attr[4][6], 3);
+    EXPECT_EQ(g.Gen_Part_Names[4], "SNPの合印");
+    EXPECT_EQ(Tool_Name, "合印_10mm");
+    const auto from_split = [&](int j) {
+        return std::hypot(Piece_X[4][j] - split_x * 10000, Piece_Y[4][j] - split_y * 10000);
+    };
+    EXPECT_NEAR(from_split(1), 0, 100);
+    EXPECT_NEAR(from_split(2), 10000, 100);
+    EXPECT_NEAR(from_split(3), 8000, 100);
 }
 
 }  // namespace
