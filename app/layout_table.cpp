@@ -226,6 +226,9 @@ constexpr Place Small_Places[] = {
     {13, "info", 0, 0, 1920, 20, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
     {14, "TextK_Info", 120, 700, 2660, 285, Keep, 9},
+    // The storage-box panels open below the guidance line, which their commands write to.
+    {14, "Frmk_Box", {}, 20},
+    {14, "Frm_衿1", {}, 20},
 };
 
 constexpr Place Large_Places[] = {
@@ -281,6 +284,8 @@ constexpr Place Large_Places[] = {
     {13, "info", 0, 0, 1920, 28, Keep, 12},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
     {14, "TextK_Info", 120, 700, 2660, 285},
+    {14, "Frmk_Box", {}, 28},
+    {14, "Frm_衿1", {}, 28},
 };
 
 // Grids the two layouts share.
