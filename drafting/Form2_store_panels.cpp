@@ -102,6 +102,16 @@ bool Rearrange_Click(B box, int k, int mode, const Grid_Actions& act) {
     return true;
 }
 
+// The delete and swap buttons: pressed look, the running command reset, the info box black.
+void Store_Button_Arm(class Form2& form, platform::Image& button, std::string_view guidance, std::int16_t mode) {
+    button.BorderStyle(1);
+    Cmd_Reset();
+    Cmd_Name = "・・・";
+    Black_Box(form.TextK_Info);
+    form.info.Text(guidance);
+    Store_Mode = mode;
+}
+
 }  // namespace
 
 void Form2::Wire_Store_Panels() {
@@ -214,23 +224,14 @@ void Form2::Img_コメント_MouseDown(int, int, float, float) {
 }
 
 void Form2::Img_記号削除_MouseDown(int, int, float, float) {
-    Img_記号削除.BorderStyle(1);
-    Cmd_Reset();
-    Cmd_Name = "・・・";
-    Black_Box(TextK_Info);
-    info.Text("        < 削除 >     保管箱を選択して下さい。");
-    Store_Mode = Box_Delete_Mode;
+    Store_Button_Arm(*this, Img_記号削除, "        < 削除 >     保管箱を選択して下さい。", Box_Delete_Mode);
 }
 
 // The reset puts Click_Step to 0, so the next grid click always starts a new pair.
 void Form2::Img_記号入替_MouseDown(int, int, float, float) {
-    Img_記号入替.BorderStyle(1);
-    Cmd_Reset();
-    Cmd_Name = "・・・";
-    Black_Box(TextK_Info);
-    info.Text("        < 入替え >     保管箱をクリックして場所を入替えます。");
-    Store_Mode = Box_Swap_Mode;
+    Store_Button_Arm(*this, Img_記号入替, "        < 入替え >     保管箱をクリックして場所を入替えます。", Box_Swap_Mode);
 }
+
 
 void Form2::Pic_KCol_MouseDown(int, int, float X, float) {
     Pic_KCol.BorderStyle(1);
