@@ -99,7 +99,7 @@ constexpr Place Common_Rows[] = {
     {12, "Imgパネルライン", 1560, 7540, 1320, 1440},
     {12, "cダーツ", 2160, 7120, 655, {}, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
-    {14, "Frmk_Box", 0, 0, 1024, 93, Hidden},
+    {14, "Frmk_Box", 0, {}, 1024, 93, Hidden},   // Top below the guidance line, by screen size
     {14, "FrmSK", 12300, 0, 2900, 1100},
     {14, "PicK", 140, 40, 12000, 1350, Keep, 0, false, {}, Black},
     {14, "Pic_KCol", 120, 160, 2010, 210},
@@ -109,7 +109,7 @@ constexpr Place Common_Rows[] = {
     {14, "Img_k表示", 1890, 395, 300, 300},
     {14, "Img_記号割込", 2170, 395, 600, 300},
     {14, "Img_コメント", 2170, 95, 600, 300},
-    {14, "Frm_衿1", Off, 0, 1100, 165},
+    {14, "Frm_衿1", Off, {}, 1100, 165},
     {14, "Pic衿", 0, 0, 15200, 2000},
     {14, "E_色パレット", 7860, 1990, 650, 430},
     {14, "E_Info", 100, 2020, 7700, 400},
@@ -227,6 +227,9 @@ constexpr Place Small_Places[] = {
     {13, "info", 0, 0, 1920, 20, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
     {14, "TextK_Info", 120, 700, 2660, 285, Keep, 9},
+    // The storage-box panels open below the guidance line, which their commands write to.
+    {14, "Frmk_Box", {}, 20},
+    {14, "Frm_衿1", {}, 20},
 };
 
 constexpr Place Large_Places[] = {
@@ -285,6 +288,8 @@ constexpr Place Large_Places[] = {
     {13, "info", 0, 0, 1920, 28, Keep, 12},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
     {14, "TextK_Info", 120, 700, 2660, 285},
+    {14, "Frmk_Box", {}, 28},
+    {14, "Frm_衿1", {}, 28},
 };
 
 // Grids the two layouts share.

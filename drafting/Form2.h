@@ -464,9 +464,9 @@ private:
     void E_info2_MouseDown(int Button, int Shift, float X, float Y);
     void Pic衿_MouseDown(int Button, int Shift, float X, float Y);
     void Pic衿_MouseMove(int Button, int Shift, float X, float Y);
-    // A grid click of either box with mode 30 on a filled cell: refused with message 9 when
-    // layer 1 cannot take `lines` more lines, else `load` fills the piece buffer and the
-    // canvas tool `mode` places the moving copy. True when armed.
+    // A take-out click on entry k of either grid: refused with message 9 when layer 1 cannot
+    // take `lines` more lines; else the entry goes into the piece buffer and follows the mouse
+    // until canvas tool `mode` (126 parts, 124 collars) places it. True when armed.
     bool Store_Arm_Take_Out(int k, int lines, int mode);
 
 private:

@@ -4,6 +4,7 @@
 // entry by the box's mode; every change of a box is written to its file at once. Taking a
 // figure out loads it into the piece buffer and leaves the placing to the canvas.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/layout.h"
@@ -55,6 +56,60 @@ void White_Box(platform::TextBox& box) {
 bool Delete_Confirmed(std::string_view question) {
     View_Reset_Cursor();
     return platform::MsgBox(question, platform::vbYesNo + platform::vbExclamation, "") == platform::vbYes;
+}
+
+// What a grid click needs of its box besides the tables: how a cell is framed, how the box is
+// saved and redrawn, and the question before a delete.
+struct Grid_Actions {
+    void (*frame)(int k, int colour);
+    std::function<void()> save;
+    void (*draw)();
+    std::string_view delete_question;
+};
+
+// The modes both grids share: insert the last entry at k, delete k after a Yes, swap through
+// two clicks (Click_Step counts them, Store_Sel keeps the first), recolour k with Draw_Colour.
+// False for the other modes. Reads and writes the box, Ref_Layer, Click_Step, Store_Sel.
+template <class B>
+bool Rearrange_Click(B box, int k, int mode, const Grid_Actions& act) {
+    Ref_Layer = static_cast<std::int16_t>(k);
+    switch (mode) {
+    case Box_Insert: Box_Reorder(box, k); break;
+    case Box_Delete_Mode:
+        act.frame(k, Mark_Colour);
+        if (!Delete_Confirmed(act.delete_question)) {
+            act.frame(k, Unmark_Colour);
+            return true;
+        }
+        Box_Delete(box, k);
+        break;
+    case Box_Swap_Mode:
+        ++Click_Step;
+        if (Click_Step == 1) {
+            Store_Sel = static_cast<std::int16_t>(k);
+            act.frame(k, Mark_Colour);
+            return true;
+        }
+        if (Click_Step != 2) return true;
+        Box_Swap(box, Store_Sel, k);
+        Click_Step = 0;
+        break;
+    case Box_Colour: box.Colour[k] = Draw_Colour; break;
+    default: return false;
+    }
+    act.save();
+    act.draw();
+    return true;
+}
+
+// The delete and swap buttons: pressed look, the running command reset, the info box black.
+void Store_Button_Arm(class Form2& form, platform::Image& button, std::string_view guidance, std::int16_t mode) {
+    button.BorderStyle(1);
+    Cmd_Reset();
+    Cmd_Name = "・・・";
+    Black_Box(form.TextK_Info);
+    form.info.Text(guidance);
+    Store_Mode = mode;
 }
 
 }  // namespace
@@ -110,36 +165,10 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
     Menu_Panels_Hide();
     const int k = Store_Entry_At(X, Y);
     if (k < 1 || k > Store_Count) return;
-    Ref_Layer = static_cast<std::int16_t>(k);
+    if (Rearrange_Click(Parts_Box(), k, Store_Mode,
+                        {Store_Frame, [] { Store_File_Write(); }, Store_Draw, "    選択された記号を削除します。"}))
+        return;
     switch (Store_Mode) {
-    case Box_Insert:
-        Store_Reorder();
-        Store_File_Write();
-        Store_Draw();
-        break;
-    case Box_Delete_Mode:
-        Store_Frame(k, Mark_Colour);
-        if (Delete_Confirmed("    選択された記号を削除します。")) {
-            Ref_Layer = static_cast<std::int16_t>(k);
-            Store_Delete();
-            Store_File_Write();
-            Store_Draw();
-        } else {
-            Store_Frame(k, Unmark_Colour);
-        }
-        break;
-    case Box_Swap_Mode:
-        ++Click_Step;
-        if (Click_Step == 1) {
-            Store_Sel = static_cast<std::int16_t>(k);
-            Store_Frame(k, Mark_Colour);
-        } else if (Click_Step == 2) {
-            Box_Swap(Parts_Box(), Store_Sel, k);
-            Store_File_Write();
-            Store_Draw();
-            Click_Step = 0;
-        }
-        break;
     case Box_Take_Out: {
         if (!Store_Arm_Take_Out(k, Store_Lines[k], Mode_Symbol_Store_Place)) break;
         Str_Slots[1] = "";
@@ -156,11 +185,6 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
         Cmd_Name = "";
         Black_Box(TextK_Info);
         info.Text("");
-        break;
-    case Box_Colour:
-        Store_Colour[k] = Draw_Colour;
-        Store_File_Write();
-        Store_Draw();
         break;
     default: break;
     }
@@ -200,23 +224,14 @@ void Form2::Img_コメント_MouseDown(int, int, float, float) {
 }
 
 void Form2::Img_記号削除_MouseDown(int, int, float, float) {
-    Img_記号削除.BorderStyle(1);
-    Cmd_Reset();
-    Cmd_Name = "・・・";
-    Black_Box(TextK_Info);
-    info.Text("        < 削除 >     保管箱を選択して下さい。");
-    Store_Mode = Box_Delete_Mode;
+    Store_Button_Arm(*this, Img_記号削除, "        < 削除 >     保管箱を選択して下さい。", Box_Delete_Mode);
 }
 
 // The reset puts Click_Step to 0, so the next grid click always starts a new pair.
 void Form2::Img_記号入替_MouseDown(int, int, float, float) {
-    Img_記号入替.BorderStyle(1);
-    Cmd_Reset();
-    Cmd_Name = "・・・";
-    Black_Box(TextK_Info);
-    info.Text("        < 入替え >     保管箱をクリックして場所を入替えます。");
-    Store_Mode = Box_Swap_Mode;
+    Store_Button_Arm(*this, Img_記号入替, "        < 入替え >     保管箱をクリックして場所を入替えます。", Box_Swap_Mode);
 }
+
 
 void Form2::Pic_KCol_MouseDown(int, int, float X, float) {
     Pic_KCol.BorderStyle(1);
@@ -292,47 +307,16 @@ void Form2::Pic衿_MouseDown(int, int, float X, float Y) {
     if (k < 1 || k > Collar_Count) return;
     Collar_Store_Draw();
     Collar_Frame(k, Mark_Colour);
-    Ref_Layer = static_cast<std::int16_t>(k);
+    if (Rearrange_Click(Collar_Box(), k, Collar_Mode,
+                        {Collar_Frame, [this] { System_E_Save(); }, Collar_Store_Draw, "    選択された衿を削除します。"}))
+        return;
     switch (Collar_Mode) {
-    case Box_Insert:
-        Collar_Store_Reorder();
-        System_E_Save();
-        Collar_Store_Draw();
-        break;
-    case Box_Delete_Mode:
-        Collar_Frame(k, Mark_Colour);
-        if (Delete_Confirmed("    選択された衿を削除します。")) {
-            Ref_Layer = static_cast<std::int16_t>(k);
-            Collar_Store_Delete();
-            System_E_Save();
-            Collar_Store_Draw();
-        } else {
-            Collar_Frame(k, Unmark_Colour);
-        }
-        break;
-    case Box_Swap_Mode:
-        ++Click_Step;
-        if (Click_Step == 1) {
-            Store_Sel = static_cast<std::int16_t>(k);
-            Collar_Frame(k, Mark_Colour);
-        } else if (Click_Step == 2) {
-            Box_Swap(Collar_Box(), Store_Sel, k);
-            System_E_Save();
-            Collar_Store_Draw();
-            Click_Step = 0;
-        }
-        break;
     case Box_Take_Out: Store_Arm_Take_Out(k, Collar_Lines[k], Mode_Collar_Store_Place); break;
     case Box_Comment:
         Box_Name(Collar_Box(), k, E_info2.Text());
         System_E_Save();
         E_info2.Text("");
         Cmd_Name = "";
-        break;
-    case Box_Colour:
-        Collar_Colour[k] = Draw_Colour;
-        System_E_Save();
-        Collar_Store_Draw();
         break;
     default: break;
     }

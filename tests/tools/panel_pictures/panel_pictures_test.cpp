@@ -186,6 +186,49 @@ TEST_F(Panel_Pictures, Grid_Faces_Show_What_Each_Key_Does_In_Their_Layouts) {
     }
 }
 
+TEST_F(Panel_Pictures, Collar_Buttons_Lie_Where_A_Press_Picks_Them) {
+    Expect_Laid_Out_Grid(Collar_Buttons_Picture, &Form2::Pic_eri, 6, 1);
+}
+
+// Each palette cell shows the colour a press there gives, and the parts box's buttons fill
+// their pictures' boxes.
+TEST_F(Panel_Pictures, Storage_Box_Palettes_Show_The_Colour_Each_Cell_Gives) {
+    struct Case {
+        std::string_view file;
+        platform::PictureBox Form2::*box;
+        int columns, rows;
+        std::vector<int> colours;
+    };
+    const Case cases[] = {
+        {Store_Palette_Picture, &Form2::Pic_KCol, 13, 1, {9, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 8}},
+        {Collar_Palette_Picture, &Form2::E_色パレット, 3, 2, {10, 11, 15, 13, 14, 7}},
+    };
+    class Form2& form = Lay_Out(1024, 768);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file));
+        const platform::Picture pic = Load(c.file);
+        ASSERT_FALSE(pic.Empty());
+        const platform::PictureBox& box = form.*c.box;
+        for (std::size_t k = 0; k < c.colours.size(); ++k) {
+            const float x = static_cast<float>(k % static_cast<std::size_t>(c.columns)) + 0.5f;
+            const float y = static_cast<float>(k / static_cast<std::size_t>(c.columns)) + 0.5f;
+            const Rgb got = Colour(pic, static_cast<int>(box.X_To_Pixels(x)), static_cast<int>(box.Y_To_Pixels(y)));
+            const long want = platform::QBColor(c.colours[k]);
+            EXPECT_EQ(got.r, want & 0xFF) << "cell " << k + 1;
+            EXPECT_EQ(got.g, (want >> 8) & 0xFF) << "cell " << k + 1;
+            EXPECT_EQ(got.b, (want >> 16) & 0xFF) << "cell " << k + 1;
+        }
+    }
+    for (const Button_Picture& button : Store_Button_Pictures) {
+        SCOPED_TRACE(std::string(button.control));
+        const auto* image = dynamic_cast<const platform::Image*>(form.Control_Named(button.control));
+        ASSERT_NE(image, nullptr);
+        const platform::Picture pic = Load(button.file);
+        EXPECT_EQ(pic.Width_Pixels(), std::lround(image->Width() / 15));
+        EXPECT_EQ(pic.Height_Pixels(), std::lround(image->Height() / 15));
+    }
+}
+
 // Connected groups of red pixels: the numbered places to click.
 int Click_Marks(const platform::Picture& pic) {
     const int w = pic.Width_Pixels(), h = pic.Height_Pixels();

@@ -1,0 +1,133 @@
+"""End to end: a figure taken out of the parts storage box in the real DrimosaApp under an X
+server. User/k.txt holds the entry that the batch menu's row " 格納1" writes for two lines
+A (100000,100000)-(300000,100000) and B (100000,100000)-(100000,200000) (the unit tests check
+that the row writes exactly these bytes); the toolbar's cell 1 opens the box, a click on its
+cell 1 takes the figure out, it follows the mouse over the canvas and a canvas click places it.
+At the close User/BackUp holds the two lines, in the shape they were stored in, and k.txt
+still holds the entry.
+
+The toolbar is found on the screen itself: the only block of button-face grey right of the
+canvas; the box's grid is the black picture with dark-grey cell lines at the window's top left.
+
+Usage (inside an X server, e.g. xvfb-run): storage_box.py <program folder>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+FACE = 192           # the toolbar picture's button faces (a JPEG, so within a few levels)
+GRID_GREY = (0x80, 0x80, 0x80)
+TOOLBAR_COLUMNS, TOOLBAR_ROWS = 4, 8
+BOX_COLUMNS = 25
+
+
+def number(value):
+    """A number as the box file holds it: sign place, value, one blank."""
+    return ("%d" % value if value < 0 else " %d" % value) + " "
+
+
+def stored_entry():
+    """The k.txt of one entry: lines A and B centred on their extent's centre (200000, 150000)."""
+    lines = ["----------", number(2), number(7), " " * 30]
+    for points in (((-100000, -50000), (100000, -50000)), ((-100000, -50000), (-100000, 50000))):
+        lines.append(number(2))
+        for x, y in points:
+            lines += [number(x), number(y)]
+        lines += [number(a) for a in (15, 0, 0, 0, 0, 1, 0)]
+        lines.append(number(0))
+        lines.append(" " * 50)
+    lines.append("EOF")
+    return ("\r\n".join(lines) + "\r\n").encode("ascii")
+
+
+def toolbar_box(d):
+    """Left, top, right, bottom of the toolbar picture: in the right third of the screen, the
+    columns and then the rows that hold many pixels of button-face grey."""
+    screen = d.screen()
+    width, height = screen.width_in_pixels, screen.height_in_pixels
+    x0 = width * 2 // 3
+    rows = hd.pixels(d, x0, 0, width - x0, height)
+
+    def face(p):
+        return all(abs(c - FACE) <= 14 for c in p) and max(p) - min(p) <= 12
+
+    # The widest band of columns rich in face grey (gaps of a few columns are the cells' edges;
+    # the menu's anti-aliased words give only scattered columns).
+    columns = [x for x in range(width - x0) if sum(face(row[x]) for row in rows) >= 60]
+    assert columns, "no toolbar on the screen"
+    left, right = widest_band(columns)
+    top, bottom = widest_band([y for y, row in enumerate(rows)
+                               if sum(face(p) for p in row[left:right + 1]) >= (right - left) // 3])
+    return x0 + left, top, x0 + right, bottom
+
+
+def widest_band(indices):
+    """First and last index of the longest run of `indices` without a gap of more than 4."""
+    bands, start = [], indices[0]
+    for a, b in zip(indices, indices[1:] + [10 ** 9]):
+        if b - a > 4:
+            bands.append((start, a))
+            start = b
+    return max(bands, key=lambda band: band[1] - band[0])
+
+
+def grid_box(d):
+    """Left, bottom of row 1 and cell size of the parts box's grid: the dark-grey vertical lines
+    a few pixels below its top (after the picture's border) give the columns, the first long
+    dark-grey row below its top border the row line."""
+    rows = hd.pixels(d, 0, 0, 600, 300)
+    greys = [[x for x, p in enumerate(row) if p == GRID_GREY] for row in rows]
+    top = next(y for y, xs in enumerate(greys) if len(xs) >= 5)
+    xs = greys[top + 4]   # the picture's border, then the line after each cell
+    assert len(xs) >= 5, "the parts box's grid is not on the screen"
+    step = xs[2] - xs[1]
+    row_line = next(y for y in range(top + 2, len(greys)) if len(greys[y]) >= 100)
+    return xs[1] - step, row_line, step
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = e2e.program_copy(source, tmp)
+        box_file = os.path.join(app, "User", "k.txt")
+        with open(box_file, "wb") as f:
+            f.write(stored_entry())
+
+        def take_out(_menu):
+            left, top, right, bottom = toolbar_box(d)
+            cell_w = (right - left + 1) / TOOLBAR_COLUMNS
+            cell_h = (bottom - top + 1) / TOOLBAR_ROWS
+            hd.click(int(left + cell_w / 2), int(top + cell_h / 2))
+            time.sleep(0.5)
+            grid_left, row_line, step = grid_box(d)
+            hd.click(grid_left + step // 2, row_line - step // 2)
+            for x in range(450, 601, 30):
+                subprocess.run(["xdotool", "mousemove", str(x), "500"], check=True)
+                time.sleep(0.1)
+            hd.click(600, 500)
+
+        hd.session(d, app, take_out)
+        lines = hd.backup_lines(app)
+        assert len(lines) == 2, lines
+        (n_a, a1, a2), (n_b, b1, b2) = lines
+        assert n_a == 2 and n_b == 2, lines
+        # A runs 200,000 to the right of the corner, B 100,000 down from it.
+        assert a1 == b1, lines
+        assert abs(a2[0] - a1[0] - 200000) < 1 and a2[1] == a1[1], lines
+        assert abs(b2[1] - b1[1] - 100000) < 1 and b2[0] == b1[0], lines
+        assert e2e.read(box_file) == stored_entry(), "the box lost its entry"
+    print("end to end: a figure taken out of the parts box is placed where the canvas click puts it")
+
+
+if __name__ == "__main__":
+    main()
