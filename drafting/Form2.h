@@ -516,6 +516,8 @@ public:
     void 品番名目を表示();
     // Brings the label panel into view with the pad picture of the layout's grid and the table.
     void Product_Label_Show();
+    // Brings the fabric class picker into view.
+    void Fabric_Picker_Show();
     // What a click on the item table does (0 frame only, 1 pick, 2 clear, 3 close, 4 store,
     // 5 swap); set by the button pad.
     std::int16_t Label_Click_Mode = 0;

@@ -132,6 +132,7 @@ void Form2::Product_Label_Show() {
     // The pad's picture follows the grid the layout gave it (3 x 2, or 5 x 1 on large screens).
     Pic16.Picture(platform::LoadPicture(Pic16.ScaleWidth() > 3 ? Label_Buttons_Wide_Picture : Label_Buttons_Picture));
     Frm_品番.Left(0);
+    Frm_品番.ZOrder(0);
     品番名目を表示();
 }
 
@@ -200,6 +201,12 @@ void Form2::品番名目を表示() {
             Pic10.Print(Label_Table[c][r], false);
         }
     }
+}
+
+void Form2::Fabric_Picker_Show() {
+    // In front of the size table, which may be open where the picker appears.
+    Frm_生地区分.Left(0);
+    Frm_生地区分.ZOrder(0);
 }
 
 void Form2::Product_Label_Close() {

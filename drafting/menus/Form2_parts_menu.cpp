@@ -78,7 +78,7 @@ const Tool_Menu_Row Rows[] = {
     {17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
     {18, Mode_Rough_Cut, nullptr, nullptr, nullptr, "", 380, nullptr},
     // The fabric-class tool with its picker in view.
-    {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, [] { Form2().Frm_生地区分.Left(0); }},
+    {19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, [] { Form2().Fabric_Picker_Show(); }},
     // Fabric marking: roll printing starts with the layout along or across the fabric.
     {20, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Velk"); }},
     {21, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Zarn"); }},

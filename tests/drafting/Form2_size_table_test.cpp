@@ -16,6 +16,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
+#include "drafting/panel_pictures.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
 
@@ -157,6 +158,21 @@ TEST_F(Size_Table, PressingThePartNameBoxEmptiesIt) {
     f->Txt_名称.Text("前身頃");
     platform::Simulate::Mouse_Down(f->Txt_名称, 3, 3);
     EXPECT_EQ(f->Txt_名称.Text(), "");
+}
+
+// The label picture puts each row's label beside its cell where the layouts place the cells.
+class Size_Table_Layout : public Shown_Form2_Test {};
+
+TEST_F(Size_Table_Layout, LabelRowsStandWhereTheLayoutsPutTheCells) {
+    for (bool large : {false, true}) {
+        Show_Form2(large ? 1920 : 1024, large ? 1080 : 768, large);
+        for (int n = 1; n <= 31; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(f->txt(n).Left(), Size_Rows[n - 1].left);
+            EXPECT_EQ(f->txt(n).Top(), Size_Rows[n - 1].top);
+            EXPECT_EQ(f->txt(n).Height(), Size_Rows[n - 1].height);
+        }
+    }
 }
 
 }  // namespace

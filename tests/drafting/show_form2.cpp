@@ -1,12 +1,15 @@
 // Shows the drafting window laid out for the screen it runs on, as start-up leaves it, so
-// that a screenshot shows the canvas, the panels and (with --menu) the main menu.
-// Usage: show_form2 [--menu]; it stays open until the window is closed.
+// that a screenshot shows the canvas, the panels and (with --menu) the main menu; with
+// --panels the tool pad's size table, the parts menu's label panel and fabric class picker are
+// opened by presses on them, with --selector the tool pad's archive selector.
+// Usage: show_form2 [--menu | --panels | --selector]; it stays open until the window is closed.
 #include <string_view>
 
 #include "app/layout.h"
 #include "app/menus.h"
 #include "drafting/Form2.h"
 #include "platform/platform.h"
+#include "platform/simulate.h"
 
 int main(int argc, char** argv) {
     platform::Init_Application(argc, argv);
@@ -32,6 +35,27 @@ int main(int argc, char** argv) {
             form.PicMenu1.CurrentY(row - 1 + 0.15f);
             form.PicMenu1.Print(Menu_Edit[row]);
         }
+    }
+    const std::string_view option = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+    platform::PictureBox& pad = form.Pic1.Visible() ? form.Pic1 : form.Pic1_2;
+    // A press and release on a cell of the pad (1..15, three to a row) or a row of the parts menu.
+    const auto pad_cell = [&pad](int k) {
+        const int x = static_cast<int>(pad.Event_X_To_Pixel(static_cast<float>((k - 1) % 3) + 0.5f));
+        const int y = static_cast<int>(pad.Event_Y_To_Pixel(static_cast<float>((k - 1) / 3) + 0.5f));
+        platform::Simulate::Mouse_Down(pad, x, y);
+        platform::Simulate::Mouse_Up(pad, x, y);
+    };
+    const auto parts_row = [&form](int row) {
+        const int y = static_cast<int>(form.PicMenu6.Event_Y_To_Pixel(static_cast<float>(row) - 0.5f));
+        platform::Simulate::Mouse_Down(form.PicMenu6, 5, y);
+        platform::Simulate::Mouse_Up(form.PicMenu6, 5, y);
+    };
+    if (option == "--panels") {
+        pad_cell(12);
+        parts_row(23);
+        parts_row(19);
+    } else if (option == "--selector") {
+        pad_cell(14);
     }
     return platform::Run_Event_Loop();
 }

@@ -65,17 +65,24 @@ def click(x, y, button=1):
     time.sleep(0.4)
 
 
-def backup_lines(app):
-    """(point count, first point, last point) of each line of layer 1 in User/BackUp."""
+def backup_records(app):
+    """(points [(x, y) ...], group, text) of each line of layer 1 in User/BackUp."""
     data = e2e.read(os.path.join(app, "User", "BackUp"))
     count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
     lines, pos = [], 0
     for _ in range(count):
         npts = struct.unpack_from("<h", records, pos + 14)[0]
         pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
-        lines.append((npts, pts[:2], pts[-2:]))
+        group = struct.unpack_from("<f", records, pos + 16 + 8 * npts)[0]
+        text = records[pos + 20 + 8 * npts:pos + 70 + 8 * npts].decode("cp932")
+        lines.append(([(pts[2 * k], pts[2 * k + 1]) for k in range(npts)], group, text))
         pos += 16 + 8 * npts + 4 + 50
     return lines
+
+
+def backup_lines(app):
+    """(point count, first point, last point) of each line of layer 1 in User/BackUp."""
+    return [(len(points), points[0], points[-1]) for points, _, _ in backup_records(app)]
 
 
 def session(d, app, actions):

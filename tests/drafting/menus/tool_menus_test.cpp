@@ -207,7 +207,6 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         {Sewing, 3, "衿の自動作図"},   {Sewing, 4, "袖の自動作図"},
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
         {Sewing, 17, "フリル"},        {Sewing, 18, "テーラー見返し"},
-        {Parts, 23, "品番記入"},
         {Parts, 24, "縫い代"},         {Parts, 27, "裏地作成"},
     };
     for (const Later_Case& c : cases) {
