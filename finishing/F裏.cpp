@@ -44,6 +44,7 @@ F裏::F裏() {
     Text上.Click.Connect(this, &F裏::Text上_Click);
     Text左.Click.Connect(this, &F裏::Text左_Click);
     Text下.Click.Connect(this, &F裏::Text下_Click);
+    c相似線.Click.Connect(this, &F裏::c相似線_Click);
 }
 
 Size_Texts F裏::Sizes() const {

@@ -95,6 +95,8 @@ public:
     void Text上_Click();
     void Text左_Click();
     void Text下_Click();
+    // "相似形" switched: every size is graded and drawn again.
+    void c相似線_Click();
 
 protected:
     void Form_Load() override;

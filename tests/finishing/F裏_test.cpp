@@ -410,6 +410,8 @@ TEST_F(F裏_Test, SimilarShapesScaleOpenLinesOntoTheirGradedChord) {
     Put({{0, 50000}, {50000, 80000}, {500, 50000}});
     class F裏& w = Open_Grading(50000, 20000);
     w.c相似線.Value(platform::vbChecked);
+    // Switched on, the nest is graded and drawn again at once: no graded point, nothing moves.
+    EXPECT_NEAR(w.GR_X[5][1][2], 50000, 1);
     const float slot5[2][3][2] = {{{0, 0}, {40000, 0}, {110000, 0}}, {{0, 50000}, {50000, 90000}, {500, 50000}}};
     for (int line = 1; line <= 2; ++line)
         for (int p = 1; p <= 3; ++p) {

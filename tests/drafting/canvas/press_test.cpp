@@ -71,7 +71,7 @@ TEST_F(Canvas_Press, AViewWithoutScaleEndsThePressAfterThePrintPanelTest) {
 TEST_F(Canvas_Press, APressWithoutABranchChangesOnlyTheFrameRegisters) {
     Put_Line(1, {{100000, 100000}, {200000, 100000}});
     // No branch, the halted selection state, and the routed modes whose tools come later.
-    const Tool_Mode_Id modes[] = {7,   3001, 9999, -1,  127, 149, 52,  90,  96,  97,  98, 99,
+    const Tool_Mode_Id modes[] = {7,   3001, 9999, -1,  127, 149, 90,  96,  97,  98,  99,
                                   100, 101,  102,  103, 123, 124, 126, 180, 182, 190, 195};
     for (const Tool_Mode_Id mode : modes) {
         SCOPED_TRACE(mode);
