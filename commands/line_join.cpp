@@ -44,21 +44,7 @@ void Line_To_Aux(int aux, int layer, int line, bool reversed) {
 
 }  // namespace
 
-void Line_Join() {
-    const int layer = Ref_Layer, a = Arg_Line1, b = Arg_Line2;
-    const int na = Line_Npts[layer][a], nb = Line_Npts[layer][b];
-    if (a < 1 || b < 1 || a == b || na < 1 || nb < 1 || na + nb - 1 > Max_Joined_Points) return;
-    Cur_Layer = static_cast<std::int16_t>(layer);
-    Sel_Count = 2;
-    Sel_List[1] = static_cast<std::int16_t>(a);
-    Sel_List[2] = static_cast<std::int16_t>(b);
-    Erase_Sel();
-    Selection_BBox();
-
-    const auto& ax = Line_X[layer][a];
-    const auto& ay = Line_Y[layer][a];
-    const auto& bx = Line_X[layer][b];
-    const auto& by = Line_Y[layer][b];
+int Join_Case_Of(const float* ax, const float* ay, int na, const float* bx, const float* by, int nb) {
     Join_Dist[1] = kernel::Dist(bx[1], by[1], ax[1], ay[1]);
     Join_Dist[2] = kernel::Dist(bx[nb], by[nb], ax[1], ay[1]);
     Join_Dist[3] = kernel::Dist(bx[1], by[1], ax[na], ay[na]);
@@ -71,7 +57,21 @@ void Line_Join() {
                 std::swap(Join_Dist[i], Join_Dist[j]);
                 std::swap(Join_Case[i], Join_Case[j]);
             }
-    const int join_case = static_cast<int>(Join_Case[1]);
+    return static_cast<int>(Join_Case[1]);
+}
+
+void Line_Join() {
+    const int layer = Ref_Layer, a = Arg_Line1, b = Arg_Line2;
+    const int na = Line_Npts[layer][a], nb = Line_Npts[layer][b];
+    if (a < 1 || b < 1 || a == b || na < 1 || nb < 1 || na + nb - 1 > Max_Joined_Points) return;
+    Cur_Layer = static_cast<std::int16_t>(layer);
+    Sel_Count = 2;
+    Sel_List[1] = static_cast<std::int16_t>(a);
+    Sel_List[2] = static_cast<std::int16_t>(b);
+    Erase_Sel();
+    Selection_BBox();
+
+    const int join_case = Join_Case_Of(Line_X[layer][a], Line_Y[layer][a], na, Line_X[layer][b], Line_Y[layer][b], nb);
     Line_To_Aux(1, layer, a, join_case == 1 || join_case == 2);
     Line_To_Aux(2, layer, b, join_case == 2 || join_case == 4);
 

@@ -7,6 +7,11 @@
 extern float Join_Dist[5];
 extern float Join_Case[5];
 
+// The distances of the four end pairs of lines A (points 1..na of ax/ay) and B into Join_Dist
+// 1..4, nearest first (a tie keeps the lower case first), their cases into Join_Case; returns
+// the nearest case.
+int Join_Case_Of(const float* ax, const float* ay, int na, const float* bx, const float* by, int nb);
+
 // Joins line Arg_Line2 (B) to line Arg_Line1 (A, the lower index) of layer Ref_Layer at their
 // nearest ends (the lower case on a tie): A becomes A's points followed by B's from its second
 // on (B's joining end is dropped whatever the gap), with the attributes, group and text held in

@@ -44,6 +44,7 @@ F裏::F裏() {
     Text上.Click.Connect(this, &F裏::Text上_Click);
     Text左.Click.Connect(this, &F裏::Text左_Click);
     Text下.Click.Connect(this, &F裏::Text下_Click);
+    c相似線.Click.Connect(this, &F裏::c相似線_Click);
 }
 
 Size_Texts F裏::Sizes() const {
@@ -136,22 +137,23 @@ void F裏::Form_Activate() {
     グレーデイング_端点();
 }
 
-void F裏::Form_QueryUnload(int&, int) {
+void F裏::Form_QueryUnload(int&, int UnloadMode) {
     if (unloading_) return;
     // The close box: the canvas state of this window means nothing on the drafting canvas.
     Tool_Mode = 0;
     unloading_ = true;
-    Give_Back();
+    // At the program's end (unloaded by code) the drafting window is not made active again.
+    Give_Back(UnloadMode == platform::vbFormControlMenu);
 }
 
 void F裏::終了() {
     if (unloading_) return;
     unloading_ = true;
     Unload();
-    Give_Back();
+    Give_Back(true);
 }
 
-void F裏::Give_Back() {
+void F裏::Give_Back(bool activate) {
     Layer_Count = 1;
     Parts_View = 0;
     // At the program's end the drafting window may be gone already; it is not made again.
@@ -159,7 +161,7 @@ void F裏::Give_Back() {
     Form2().Enabled(true);
     // The drafting window becomes the active one again, as the system makes the owner of a
     // closed tool window active.
-    if (Form2().Visible()) Form2().SetFocus();
+    if (activate && Form2().Visible()) Form2().SetFocus();
 }
 
 void F裏::n_初期化() {

@@ -95,6 +95,8 @@ public:
     void Text上_Click();
     void Text左_Click();
     void Text下_Click();
+    // "相似形" switched: every size is graded and drawn again.
+    void c相似線_Click();
 
 protected:
     void Form_Load() override;
@@ -122,11 +124,13 @@ private:
     void Slash_Band(float x2, float y2);
     void Slash_Rubber_Band();
     void Slash_Release();
-    // Draws Curve_X/Y 1..Fin_Npts of line `line` in slot `s` (its curve when curved).
+    // The segment (x1, y1)-(x2, y2) in palette colour `colour` through Disp_lin.
+    void Disp_Segment(float x1, float y1, float x2, float y2, int colour);
+    // Draws points 1..n of xs/ys (the curve through them when `curved`) through Disp_lin.
     void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
 
-    // The drafting window enabled and active again, Layer_Count 1, Parts_View 0.
-    void Give_Back();
+    // The drafting window enabled (and, with `activate`, active) again, Layer_Count 1, Parts_View 0.
+    void Give_Back(bool activate);
 
     bool activated_ = false;
     bool unloading_ = false;

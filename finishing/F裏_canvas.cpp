@@ -63,6 +63,16 @@ void F裏::Disp_lin() {
     Pu.Polyline(&xs[1], &ys[1], n, Palette_Colour(Draw_Colour));
 }
 
+void F裏::Disp_Segment(float x1, float y1, float x2, float y2, int colour) {
+    Curve_X[1] = x1;
+    Curve_Y[1] = y1;
+    Curve_X[2] = x2;
+    Curve_Y[2] = y2;
+    Fin_Npts = 2;
+    Draw_Colour = static_cast<std::int16_t>(colour);
+    Disp_lin();
+}
+
 void F裏::Line_Polyline(const float* xs, const float* ys, int n, bool curved) {
     if (curved && n >= 2) {
         Finish_Curve(xs, ys, n);
@@ -208,15 +218,9 @@ void F裏::Pu_MouseDown(int Button, int, float X, float Y) {
     case Finish_Mode_Adjust_Slash:
         Disp_GR画面();
         検索_切り開き線(Mouse_X, Mouse_Y);
-        if (Fin_Hit_Line >= 1) {
-            Curve_X[1] = Slash_X[Fin_Hit_Line][11];
-            Curve_Y[1] = Slash_Y[Fin_Hit_Line][11];
-            Curve_X[2] = Slash_X[Fin_Hit_Line][12];
-            Curve_Y[2] = Slash_Y[Fin_Hit_Line][12];
-            Fin_Npts = 2;
-            Draw_Colour = Colour_Slash;
-            Disp_lin();
-        }
+        if (Fin_Hit_Line >= 1)
+            Disp_Segment(Slash_X[Fin_Hit_Line][11], Slash_Y[Fin_Hit_Line][11], Slash_X[Fin_Hit_Line][12],
+                         Slash_Y[Fin_Hit_Line][12], Colour_Slash);
         break;
     case Finish_Mode_Move_Point: {
         float inc[5];
@@ -433,15 +437,7 @@ void F裏::Slash_Press() {
     Draw_Colour = Colour_Box;
 }
 
-void F裏::Slash_Band(float x2, float y2) {
-    Curve_X[1] = Pt_X1;
-    Curve_Y[1] = Pt_Y1;
-    Curve_X[2] = x2;
-    Curve_Y[2] = y2;
-    Fin_Npts = 2;
-    Draw_Colour = Colour_Box;
-    Disp_lin();
-}
+void F裏::Slash_Band(float x2, float y2) { Disp_Segment(Pt_X1, Pt_Y1, x2, y2, Colour_Box); }
 
 void F裏::Slash_Rubber_Band() {
     float x = Mouse_X, y = Mouse_Y;

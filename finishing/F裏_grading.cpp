@@ -57,6 +57,8 @@ void F裏::Text上_Click() { Increment_Box_Click(Text上, Text下, Dir_Up); }
 void F裏::Text左_Click() { Increment_Box_Click(Text右, Text左, Dir_Left); }
 void F裏::Text下_Click() { Increment_Box_Click(Text上, Text下, Dir_Down); }
 
+void F裏::c相似線_Click() { グレーデイング_端点(); }
+
 void F裏::GR_テキスト_Cls() {
     Tool_Mode = Fin_GR_Kind == "切開グレーディング" ? Finish_Mode_Slash_Grade : Finish_Mode_End_Grade;
     Text右.Text("");

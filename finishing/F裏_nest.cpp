@@ -77,13 +77,7 @@ void F裏::Disp_GR画面() {
     }
     Pu.FontSize(Label_Font);
     for (int i = 1; i <= std::min<int>(Slash_Count, Slash_Capacity); ++i) {
-        Curve_X[1] = Slash_X[i][11];
-        Curve_Y[1] = Slash_Y[i][11];
-        Curve_X[2] = Slash_X[i][12];
-        Curve_Y[2] = Slash_Y[i][12];
-        Fin_Npts = 2;
-        Draw_Colour = Colour_Slash_Line;
-        Disp_lin();
+        Disp_Segment(Slash_X[i][11], Slash_Y[i][11], Slash_X[i][12], Slash_Y[i][12], Colour_Slash_Line);
         Draw_Colour = Colour_Slash_Label;
         Str_Buf = basic::Str(Slash_X[i][4] / 10000);
         Marker_X = Slash_X[i][12] + 10000;

@@ -449,21 +449,7 @@ bool Finish_Data::検索_点(float x, float y, const float (&inc)[5], const Size
 void Finish_Data::連結_GR() {
     const int a = Arg_Line1, b = Arg_Line2;
     const int na = Sub_Npts[a], nb = Sub_Npts[b];
-    const float dist[5] = {0, Distance(Sub_X[b][1], Sub_Y[b][1], Sub_X[a][1], Sub_Y[a][1]),
-                           Distance(Sub_X[b][nb], Sub_Y[b][nb], Sub_X[a][1], Sub_Y[a][1]),
-                           Distance(Sub_X[b][1], Sub_Y[b][1], Sub_X[a][na], Sub_Y[a][na]),
-                           Distance(Sub_X[b][nb], Sub_Y[b][nb], Sub_X[a][na], Sub_Y[a][na])};
-    for (int i = 1; i <= 4; ++i) {
-        Join_Dist[i] = dist[i];
-        Join_Case[i] = static_cast<float>(i);
-    }
-    for (int i = 1; i <= 3; ++i)
-        for (int j = i + 1; j <= 4; ++j)
-            if (Join_Dist[i] > Join_Dist[j]) {
-                std::swap(Join_Dist[i], Join_Dist[j]);
-                std::swap(Join_Case[i], Join_Case[j]);
-            }
-    const int join = static_cast<int>(Join_Case[1]);
+    const int join = Join_Case_Of(Sub_X[a], Sub_Y[a], na, Sub_X[b], Sub_Y[b], nb);
     const bool a_reversed = join == 1 || join == 2;
     const bool b_reversed = join == 2 || join == 4;
     for (int p = 1; p <= na; ++p) {

@@ -266,12 +266,22 @@ TEST_F(F裏_Test, CanvasToolsOnTheWorkingCopy) {
     Pu_Click_Model(w, 200000, 50000);
     EXPECT_EQ(Sub_Attr[2][2], 5);
 
+    // A 101st graded point is refused on a red guidance line; nothing is registered.
+    w.GR_Count = GR_Count_Capacity;
+    for (int p = 1; p <= GR_Count_Capacity; ++p) w.GR_Pt_X[p] = 1e7f;
+    Tool_Mode = Finish_Mode_End_Grade;
+    Pu_Click_Model(w, 0, 100000);
+    EXPECT_EQ(w.GR_Count, GR_Count_Capacity);
+    EXPECT_EQ(w.n_info.Text(), "    グレーディングポイントの上限（ 100 ）を超えるため処理は中断されました。");
+    EXPECT_EQ(w.n_info.BackColor(), Palette_Colour(12));
+
     // A right click resets the tool.
     w.Text上.Text("1");
     Pu_Click(w, 10, 10, 2);
     EXPECT_EQ(Tool_Mode, Finish_Mode_Measure);
     EXPECT_EQ(Menu_State, "Menu出てます");
     EXPECT_EQ(w.Text上.Text(), "");
+    EXPECT_EQ(w.n_info.BackColor(), Palette_Colour(0));
 }
 
 TEST_F(F裏_Test, MeasuringShowsTheLengthOfTheNearestGradedLine) {
@@ -400,6 +410,8 @@ TEST_F(F裏_Test, SimilarShapesScaleOpenLinesOntoTheirGradedChord) {
     Put({{0, 50000}, {50000, 80000}, {500, 50000}});
     class F裏& w = Open_Grading(50000, 20000);
     w.c相似線.Value(platform::vbChecked);
+    // Switched on, the nest is graded and drawn again at once: no graded point, nothing moves.
+    EXPECT_NEAR(w.GR_X[5][1][2], 50000, 1);
     const float slot5[2][3][2] = {{{0, 0}, {40000, 0}, {110000, 0}}, {{0, 50000}, {50000, 90000}, {500, 50000}}};
     for (int line = 1; line <= 2; ++line)
         for (int p = 1; p <= 3; ++p) {

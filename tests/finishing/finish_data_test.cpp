@@ -14,6 +14,7 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/tool_state.h"
+#include "commands/line_edit.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -245,6 +246,24 @@ TEST_F(Finish_Data_Test, RegistrationReusesAPointAndRefusesTheHundredAndFirst) {
     // An existing point is still updated at the limit.
     EXPECT_TRUE(d->Register_Point(0, 0, inc, grew));
     EXPECT_FLOAT_EQ(d->GR_Inc[1][Dir_Right][4], 1);
+}
+
+// Two working lines joined at their nearest ends; the last working line takes the second's place.
+TEST_F(Finish_Data_Test, JoinMakesOneLineOfTwo) {
+    Working(1, {{0, 0}, {10000, 0}});
+    Working(2, {{30000, 0}, {10000, 0}});
+    Working(3, {{0, 50000}, {1, 50000}}, 5);
+    Sub_Name[3] = "last";
+    Arg_Line1 = 1;
+    Arg_Line2 = 2;
+    d->連結_GR();
+    EXPECT_EQ(d->Fin_Line_Count, 2);
+    ASSERT_EQ(Sub_Npts[1], 3);
+    EXPECT_EQ(Sub_X[1][2], 10000);
+    EXPECT_EQ(Sub_X[1][3], 30000);
+    EXPECT_EQ(Sub_Y[2][1], 50000);
+    EXPECT_EQ(Sub_Attr[2][2], 5);
+    EXPECT_EQ(Sub_Name[2], "last");
 }
 
 TEST_F(Finish_Data_Test, StartScreenFitsTheLargerExtentAndKeepsTheViewWithoutExtent) {
