@@ -1,0 +1,171 @@
+"""End to end: the pleat window in the real DrimosaApp under an X server. A drawing holds a
+40 x 20 cm rectangle cut by a red slash line; the parts menu's " 切り開き" row and a click on the
+part open the pleat window beside the drafting window; 左高 with 8.0 cm at top and bottom, ALL
+and 決定 replace the part in the drawing: User/BackUp written at the close holds the six part
+lines (three moved 8 cm), the slash line's result, the insert top and five grey fold lines and
+marks. Screenshots of the window go to DRIMOSA_E2E_SHOTS when it is set.
+
+Usage (inside an X server, e.g. xvfb-run): pleats.py <program folder>
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+ROW_PARTS = 6        # main menu " パーツ処理"
+ROW_SLASH = 28       # parts menu " 切り開き"
+PARTS_ROWS = 29
+SLASH_COLOUR = 12
+BLUE = (0, 0, 255)
+PART = [((0, 0), (200000, 0), 15), ((200000, 0), (400000, 0), 15), ((400000, 0), (400000, 200000), 15),
+        ((400000, 200000), (200000, 200000), 15), ((200000, 200000), (0, 200000), 15),
+        ((0, 200000), (0, 0), 15), ((200000, 0), (200000, 200000), SLASH_COLOUR)]
+
+
+def line_record(points, colour, group):
+    out = struct.pack("<hhhhhhh", colour, 0, 0, 0, 0, 0, 0) + struct.pack("<h", len(points))
+    for x, y in points:
+        out += struct.pack("<ff", x, y)
+    return out + struct.pack("<f", group) + e2e.record("")[:50]
+
+
+def drawing_bytes(path):
+    out = bytearray()
+    out += e2e.record(path) + e2e.record("5")
+    for _ in range(2, e2e.HEADER_LAST + 1):
+        out += e2e.record("")
+    out += e2e.frame_layer_start()
+    out += struct.pack("<h", len(PART))
+    for a, b, colour in PART:
+        out += line_record([a, b], colour, 1234515.0)
+    out += struct.pack("<h", -1)
+    return bytes(out)
+
+
+def backup_lines(app):
+    """(colour, points) of each line of layer 1 in User/BackUp."""
+    data = e2e.read(os.path.join(app, "User", "BackUp"))
+    count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
+    lines, pos = [], 0
+    for _ in range(count):
+        colour = struct.unpack_from("<h", records, pos)[0]
+        npts = struct.unpack_from("<h", records, pos + 14)[0]
+        pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
+        lines.append((colour, [(round(pts[2 * k]), round(pts[2 * k + 1])) for k in range(npts)]))
+        pos += 16 + 8 * npts + 4 + 50
+    return lines
+
+
+def canvas_point(d, x, y):
+    """The screen pixel of model point (x, y) as the drawing opens: fitted to the blue paper
+    frame (1,169,000 units wide), whose left and right sides cross the screen's middle row and
+    whose top side lies above the part's right."""
+    screen = d.screen()
+    width, height = screen.width_in_pixels, screen.height_in_pixels
+    middle = hd.pixels(d, 0, height // 2, width, 1)[0]
+    blues = [c for c, p in enumerate(middle) if p == BLUE]
+    left, right = blues[0], blues[-1]
+    column = [p[0] for p in hd.pixels(d, (left + right) // 2, 0, 1, height)]
+    frame_top = column.index(BLUE)
+    scale = (right - left) / 1169000.0
+    return int(left + x * scale + 0.5), int(frame_top + y * scale + 0.5)
+
+
+def pleat_window_origin(d, main_window):
+    """Top-left screen pixel of the pleat window's inside: the mapped top-level window that is
+    not the drafting window."""
+    for w, _title in e2e.top_windows(d):
+        if w.id == main_window.id:
+            continue
+        g = w.get_geometry()
+        if g.width > 1000:
+            return g.x, g.y
+    raise AssertionError("no pleat window")
+
+
+def shot(name):
+    folder = os.environ.get("DRIMOSA_E2E_SHOTS")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name)], check=True)
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = e2e.program_copy(source, tmp)
+        drawing = os.path.join(tmp, "pleat part.tca")
+        with open(drawing, "wb") as f:
+            f.write(drawing_bytes(drawing))
+        proc = e2e.start(app, [drawing])
+        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        time.sleep(1.5)
+        left, top, bottom = hd.main_menu_box(d)
+        row = (bottom - top) / hd.MENU_ROWS
+        inside = hd.pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
+        right = left + inside.index(hd.BORDER_LIGHT)
+
+        # Hovering the main menu's parts row shows the parts menu right of the main menu, beside
+        # the hovered row; its rows are found between its sunken border's edges.
+        parts_y = int(top + (ROW_PARTS - 0.5) * row)
+        for x in (left + 30, left + 31):
+            subprocess.run(["xdotool", "mousemove", str(x), str(parts_y)], check=True)
+        time.sleep(0.5)
+        column = [p[0] for p in hd.pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
+        sub_top = max(y for y in range(parts_y) if column[y] == hd.BORDER_DARK) + 2
+        sub_bottom = parts_y + column[parts_y:].index(hd.BORDER_LIGHT)
+        sub_row = (sub_bottom - sub_top) / PARTS_ROWS
+        hd.click(right + 30, int(sub_top + (ROW_SLASH - 0.5) * sub_row))
+
+        # A click on the part's bottom line, at (10 cm, 20 cm) in the paper frame.
+        hd.click(*canvas_point(d, 100000, 200000))
+        time.sleep(1.0)
+        shot("pleat_window_start.png")
+
+        # The controls, from the pleat window's top-left corner.
+        x0, y0 = pleat_window_origin(d, main_window)
+        hd.click(x0 + 729, y0 + 86)               # Option3 左高
+        hd.click(x0 + 944, y0 + 195)              # cプリーツ量_上
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", "8.0"], check=True)
+        hd.click(x0 + 791, y0 + 517)              # ALL
+        time.sleep(1.0)
+        shot("pleat_window_result.png")
+        hd.click(x0 + 927, y0 + 557)              # 決定
+        time.sleep(1.5)
+        shot("after_decide.png")
+        # The close request, again when the first arrived while the window was busy.
+        for _ in range(3):
+            e2e.close_request(d, main_window)
+            try:
+                assert proc.wait(timeout=10) == 0, "DrimosaApp did not end cleanly"
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        else:
+            proc.kill()
+            raise AssertionError("DrimosaApp did not close")
+
+        lines = backup_lines(app)
+        assert len(lines) == 13, lines
+        assert lines[1] == (15, [(280000, 0), (480000, 0)]), lines[1]
+        assert lines[6] == (15, [(200000, 200000), (280000, 200000)]), lines[6]
+        # The insert top, (280000, 0), three times (240000, 0), (200000, 0), as the drawing keeps
+        # it (without repeated points).
+        assert lines[7][0] == 15 and sorted(set(lines[7][1])) == [(200000, 0), (240000, 0), (280000, 0)], lines[7]
+        assert lines[8] == (8, [(280000, -10000), (280000, 200000)]), lines[8]
+        assert lines[12] == (8, [(200000, 73000), (280000, 153000)]), lines[12]
+    print("end to end: the pleat window pleats the clicked part and hands it to the drawing")
+
+
+if __name__ == "__main__":
+    main()
