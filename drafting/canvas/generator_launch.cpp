@@ -142,8 +142,9 @@ bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
 
 // Mode 102: the product label is dropped; every label line joins the part under the click.
 // The label fields are emptied and the mode stays for the next label. Without room nothing is
-// placed.
+// placed; a click after the label was placed finds nothing to place and takes no undo step.
 bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y) {
+    if (Sel_Count < 1) return true;
     if (!Drop_Start(Shift, X, Y)) return true;
     Label_Place();
     Placing = 0;
