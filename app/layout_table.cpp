@@ -316,10 +316,12 @@ constexpr Menu_Place Small_Menus[] = {
     {"Pic一括Menu", 6, 0, 1575}, {"Pic一括Sub1", 7, 280, 1500},
 };
 
+// The submenus come out level with the main-menu row that brings them out (rows 2 to 6 of
+// 306 twips).
 constexpr Menu_Place Large_Menus[] = {
-    {"PicMenu1", 0, 300, 2200},  {"PicMenu2", 1, 20, 2200},
-    {"PicMenu3", 2, 250, 2200},  {"PicMenu4", 3, 540, 2200},
-    {"PicMenu5", 4, 800, 2200},  {"PicMenu6", 5, 1030, 2200},
+    {"PicMenu1", 0, 300, 2200},  {"PicMenu2", 1, 306, 2200},
+    {"PicMenu3", 2, 612, 2200},  {"PicMenu4", 3, 918, 2200},
+    {"PicMenu5", 4, 1224, 2200}, {"PicMenu6", 5, 1530, 2200},
     {"Pic一括Menu", 6, 300, 2200}, {"Pic一括Sub1", 7, 0, 2200},
 };
 

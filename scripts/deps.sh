@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librecad-data fonts-noto-cjk
   python3 python3-ezdxf hp2xx socat
-  xvfb xauth x11-utils xdotool imagemagick python3-xlib
+  xvfb xauth x11-utils xdotool imagemagick python3-xlib tesseract-ocr tesseract-ocr-jpn
 )
 missing=()
 for p in "${packages[@]}"; do
