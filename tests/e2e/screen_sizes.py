@@ -56,14 +56,16 @@ def box_right_of(d, x_from, y):
     return left + 2, top, bottom
 
 
-def read_text(path, box, lang="eng"):
-    """Text that tesseract reads in the screenshot's rectangle (left, top, right, bottom)."""
+def read_text(path, box, lang="eng", chars=None):
+    """Text that tesseract reads in the screenshot's rectangle (left, top, right, bottom), of
+    the characters `chars` only when given."""
     left, top, right, bottom = box
     crop = path + ".crop.png"
     subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
                     "+repage", "-scale", "400%", "-colorspace", "Gray", crop], check=True)
     env = dict(os.environ, OMP_THREAD_LIMIT="1")
-    out = subprocess.run(["tesseract", crop, "-", "--psm", "7", "-l", lang],
+    limit = ["-c", "tessedit_char_whitelist=" + chars] if chars else []
+    out = subprocess.run(["tesseract", crop, "-", "--psm", "7", "-l", lang] + limit,
                          capture_output=True, text=True, check=True, env=env).stdout
     return out
 
@@ -131,8 +133,15 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     if shots:
         shutil.copy(shot, os.path.join(shots, "drafting_%s_tool.png" % size))
     box_top, box_bottom = white_band(d, left, width - 30, top, bottom)
-    typed = read_text(shot, (left, box_top - 2, width - 30, box_bottom + 2))
-    assert "123.5" in typed.replace(" ", ""), (size, typed)
+    # The blinking caret may stand beside the last digit: a few screenshots apart.
+    reads = []
+    for _ in range(4):
+        screenshot(shot)
+        reads.append(read_text(shot, (left, box_top - 2, width - 30, box_bottom + 2), chars="0123456789.").strip())
+        if "123.5" in reads[-1]:
+            break
+        time.sleep(0.4)
+    assert "123.5" in reads[-1], (size, reads)
 
     e2e.finish(d, proc, main_window)
 
