@@ -309,19 +309,19 @@ constexpr Grid Large_Grids[] = {
 };
 
 // Menu indices follow Menu_Items: edit, file, measure, toolbox, sewing, parts, text, align.
+// The file menu's rows lie level with the main menu's rows of the same number, as in the large
+// layout, so that a row is found by its number in either menu.
 constexpr Menu_Place Small_Menus[] = {
-    {"PicMenu1", 0, 300, 1575},  {"PicMenu2", 1, 270, 1500},
+    {"PicMenu1", 0, 300, 1575},  {"PicMenu2", 1, 20, 1500},
     {"PicMenu3", 2, 520, 1500},  {"PicMenu4", 3, 800, 1500},
     {"PicMenu5", 4, 1000, 1500}, {"PicMenu6", 5, 1280, 1500},
     {"Pic一括Menu", 6, 0, 1575}, {"Pic一括Sub1", 7, 280, 1500},
 };
 
-// The submenus come out level with the main-menu row that brings them out (rows 2 to 6 of
-// 306 twips).
 constexpr Menu_Place Large_Menus[] = {
-    {"PicMenu1", 0, 300, 2200},  {"PicMenu2", 1, 306, 2200},
-    {"PicMenu3", 2, 612, 2200},  {"PicMenu4", 3, 918, 2200},
-    {"PicMenu5", 4, 1224, 2200}, {"PicMenu6", 5, 1530, 2200},
+    {"PicMenu1", 0, 300, 2200},  {"PicMenu2", 1, 20, 2200},
+    {"PicMenu3", 2, 250, 2200},  {"PicMenu4", 3, 540, 2200},
+    {"PicMenu5", 4, 800, 2200},  {"PicMenu6", 5, 1030, 2200},
     {"Pic一括Menu", 6, 300, 2200}, {"Pic一括Sub1", 7, 0, 2200},
 };
 

@@ -1,8 +1,8 @@
 """End to end at the X server's screen size: the drafting window as a user sees it. The main
 menu's rows and the file menu's rows are found from the program's own menu lists (app/menus.cpp)
 and the menus' borders on the screen; the file menu that hovering " ファイル" brings out must line
-up with the main menu's rows. A tool chosen from the main menu hides the menu, and a value typed
-into the upper entry box is read back from a screenshot (tesseract).
+up with the main menu's rows, row for row. A tool chosen from the main menu hides the menu, and
+a value typed into the upper entry box is read back from a screenshot (tesseract).
 
 Usage (inside an X server, e.g. xvfb-run): screen_sizes.py <program folder> <source folder>
 With DRIMOSA_E2E_SHOTS=<folder> the screenshots (menu up, a tool chosen) are kept there.
@@ -112,7 +112,7 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
         shutil.copy(shot, os.path.join(shots, "drafting_%s_menu.png" % size))
 
     # Hovering " ファイル" brings out the file menu beside the main menu, its rows as high
-    # as the main menu's, its first row level with the hovered one.
+    # as the main menu's and level with the main menu's rows of the same number.
     file_y = int(top + (row_of(main_rows, " ファイル  　・") - 0.5) * pitch)
     subprocess.run(["xdotool", "mousemove", str(left + 40), str(file_y)], check=True)
     time.sleep(0.5)
@@ -121,8 +121,7 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     sub_left, sub_top, sub_bottom = box_right_of(d, left + 60, file_y)
     sub_pitch = (sub_bottom - sub_top) / len(file_rows)
     assert abs(sub_pitch - pitch) < 1, (size, pitch, sub_pitch)
-    row_top = top + (row_of(main_rows, " ファイル  　・") - 1) * pitch
-    assert abs(sub_top - row_top) <= pitch / 2, (size, sub_top, row_top)
+    assert abs(sub_top - top) <= pitch / 2, (size, sub_top, top)
 
     # A tool chosen hides the menu; the value typed into the upper entry box reads back.
     hd.click_row(d, (left, top, bottom), row_of(main_rows, " 直　　線   (L)"))
