@@ -123,20 +123,20 @@ void Fill_Print_Lists(class Form2& form) {
 // row's top, and a font taller than 0.85 of a row reaches past the last row: the box reaches
 // as far below its last row as that text needs, the rows keeping the layout's height. The
 // column grows to hold the boxes.
-void Place_Menus(class Form2& form, const layout::Screen_Layout& l) {
+void Place_Menus(class Form2& form, const layout::Screen_Layout& l, float row_twips) {
     constexpr float Text_Offset = 0.15f;   // rows
     float column_bottom = form.Frm基地.Height();
     for (const layout::Menu_Place& m : l.menus) {
         auto& box = Control_As<platform::PictureBox>(form, m.control);
         const float rows = Menu_Items[m.menu];
-        box.Move(Off_Screen, m.Top, m.Width, rows * l.menu_row_twips);
+        box.Move(Off_Screen, m.Top, m.Width, rows * row_twips);
         box.Scale(0, 0, 1, rows);
         box.AutoRedraw(true);
         if (l.menu_font > 0) box.FontSize(l.menu_font);
         const float units = std::max(rows, rows - 1 + Text_Offset + box.TextHeight("交"));
-        const float height = std::ceil(units * l.menu_row_twips / Twips_Per_Pixel) * Twips_Per_Pixel;
+        const float height = std::ceil(units * row_twips / Twips_Per_Pixel) * Twips_Per_Pixel;
         box.Height(height);
-        box.Scale(0, 0, 1, height / l.menu_row_twips);
+        box.Scale(0, 0, 1, height / row_twips);
         column_bottom = std::max(column_bottom, std::ceil((m.Top + box.Height()) / Twips_Per_Pixel));
     }
     form.Frm基地.Height(column_bottom);
@@ -144,22 +144,34 @@ void Place_Menus(class Form2& form, const layout::Screen_Layout& l) {
 
 // The column is 800 pixels high, or as high as its tallest drawn menu needs: the 39-row main
 // menu of the large layout reaches 816 pixels, and a frame cuts off what lies below its edge.
-float Panel_Height_For(const layout::Screen_Layout& l) {
+float Panel_Height_For(const layout::Screen_Layout& l, float row_twips) {
     float height = Panel_Height;
     for (const layout::Menu_Place& m : l.menus) {
-        float bottom = (m.Top + Menu_Items[m.menu] * l.menu_row_twips) / Twips_Per_Pixel;
+        float bottom = (m.Top + Menu_Items[m.menu] * row_twips) / Twips_Per_Pixel;
         height = std::max(height, std::ceil(bottom));
     }
     return height;
 }
 
+// The drawn menus' row height: the layout's, or less where the window's client area is too
+// low for the tallest menu below the column's top (the large layout on screens 840 pixels
+// high); a row's room is left below the last row for its text and the border.
+float Menu_Row_Twips(class Form2& form, const layout::Screen_Layout& l) {
+    float rows = 0;
+    for (const layout::Menu_Place& m : l.menus) rows = std::max(rows, static_cast<float>(Menu_Items[m.menu]));
+    const float room = (form.ScaleHeight() - static_cast<float>(l.panel_top)) * Twips_Per_Pixel;  // window in pixels
+    if (rows <= 0 || room <= 0) return l.menu_row_twips;
+    return std::min(l.menu_row_twips, std::floor(room / (rows + 1)));
+}
+
 void Layout_Run(const layout::Screen_Layout& l) {
     class Form2& form = Form2();
+    const float menu_row = Menu_Row_Twips(form, l);
 
     // 1. The panel column, measured from the window's right edge.
     Panel_Width = static_cast<std::int16_t>(l.panel_width);
     form.Frm基地.Move(form.Width() / Twips_Per_Pixel - Panel_Width - l.panel_margin,
-                      static_cast<float>(l.panel_top), Panel_Width, Panel_Height_For(l));
+                      static_cast<float>(l.panel_top), Panel_Width, Panel_Height_For(l, menu_row));
     Apply_Step(form, l, 2);
     // 3. The view strip: on small screens only while zoom scope is on; the large layout lays
     // it out and parks it (the view-history reset shows it when zoom scope is on).
@@ -175,7 +187,7 @@ void Layout_Run(const layout::Screen_Layout& l) {
     Apply_Step(form, l, 4);
     Fill_Print_Lists(form);
     Apply_Step(form, l, 5);
-    Place_Menus(form, l);
+    Place_Menus(form, l, menu_row);
     Apply_Grids(form, l);
     Load_Grid_Faces(form, l);
     for (int step = 7; step <= 10; ++step) Apply_Step(form, l, step);

@@ -69,14 +69,13 @@ constexpr Place Common_Rows[] = {
     {7, "Pic_Pat", Off, 50, 1200, 3185},
     {7, "Frm_解像度", 160, 240, 3400, 2800},
     {7, "Pic_解像度", 100, 150, 1160, 2060},
-    {7, "Pic14", 30, 60, 3450, 6850},
+    {7, "Pic14", 30, 60, 3390, 6850},
     {7, "Pic17", 20, 7300, 2375, 380},
-    {7, "Txt_合印用テキスト", 20, 6900, 3400, 300},
-    {7, "L1s", 2380, 7300, 1100},
+    {7, "Txt_合印用テキスト", 20, 6920, 3400, 300},
+    {7, "L1s", 2380, 7300, 1040},
     {7, "Frm_ブランド表", Off, 3100, 2800, 2800},
     {7, "Pic15", 200, 400, 2400, 2130},
-    {7, "Frm_8", Off, 15, 1024, 90},
-    {7, "Pic8", 10, 40, 15255, 1272},
+    {7, "Pic8", 10, 0, 15255, 1272},
     // 11: text panel after Menu_Panel_Top (Text5's Top follows L3)
     {11, "Pic11", 60, 780, 2751, 710},
     {11, "Lbl_txt", 60, 180, 2800, 180, Keep, 8, false, {}, Light_Grey},
@@ -186,11 +185,12 @@ constexpr Place Small_Places[] = {
     // 7: tool pictures and the panels beside them
     {7, "Pic5", 1580, 200, 510, 660},
     {7, "Pic4", 2100, 200, 510, 660},
-    {7, "Pic3", 2600, 200, 510, 660},
+    {7, "Pic3", 2610, 200, 510, 660},
     {7, "Pic_DXF", Off, 4850, 1680, 3650},
     {7, "Frm合印テキストのBase", Off, 410, 3450, 7700},
+    {7, "Frm_8", Off, 20, 1024, 87},  // below the guidance line
     // 8: lower column
-    {8, "Lbl_ファイル名", 100, 580, 1750, 260},
+    {8, "Lbl_ファイル名", 100, 580, 1460, 260},
     {8, "Frm_A", 160, 880, 1300, 3300},
     {8, "Shape1", 140, 430, 1050, 700},
     {8, "Chec直交", 230, 500, 855, 255},
@@ -205,11 +205,11 @@ constexpr Place Small_Places[] = {
     {9, "Pic1_2", 200, 5800, 1161, 1910},
     // 10: input panel, range panel, butting panel
     {10, "Frm_入力Box", 120, 4200, 2980, 1000},
-    {10, "Text1", 20, 0, 2980, 250, Keep, 11},
-    {10, "Text2", 20, 350, 2980, 250, Keep, 11},
+    {10, "Text1", 20, 0, 2940, 250, Keep, 11},
+    {10, "Text2", 20, 350, 2940, 250, Keep, 11},
     {10, "Text度分秒", Off, 700, 2760, 270, Keep, 11},
     {10, "Text送る", 20, 680, 800, 270, Keep, 11},
-    {10, "Pic18", 800, 640, 2175, 330, Shown},
+    {10, "Pic18", 820, 640, 2120, 330, Shown},
     {10, "Pic18_2", {}, {}, {}, {}, Hidden},
     {10, "Frm_New範囲", 1580, 8000, 1750, 1750, Hidden},
     {10, "Lbl_New範囲", 480, 400, 1200, 300},
@@ -243,15 +243,16 @@ constexpr Place Large_Places[] = {
     {5, "Pic_Moov", {}, {}, {}, {}, Hidden},
     {5, "Pic_Moov_2", 2080, 7900, 2300, 1200, Shown},
     {5, "電卓2", 2080, 9250, 2300, 2200},
-    {5, "電卓ラベル", 80, 100, 2150, 380, Keep, 17},
+    {5, "電卓ラベル", 150, 100, 2080, 380, Keep, 17},
     {5, "Pic_電卓Key11", 70, 530, 1193, 1575, Shown},
     {5, "Pic_電卓Key22", 1400, 530, 830, 1575, Shown},
     // 7: tool pictures and the panels beside them
     {7, "Pic5", 2180, 200, 510, 660},
     {7, "Pic4", 2700, 200, 510, 660},
-    {7, "Pic3", 3200, 200, 510, 660},
+    {7, "Pic3", 3210, 200, 510, 660},
     {7, "Pic_DXF", Off, 5160, 1680, 3650},
-    {7, "Frm合印テキストのBase", Off, 410, 3450, 7400},
+    {7, "Frm合印テキストのBase", Off, 410, 3450, 7700},
+    {7, "Frm_8", Off, 28, 1024, 87},  // below the guidance line
     // 8: lower column
     {8, "Frm_A", 160, 880, 1900, 3300},
     {8, "Shape1", 120, 700, 1680, 1000},
@@ -271,7 +272,7 @@ constexpr Place Large_Places[] = {
     {10, "Text度分秒", Off, 700, 2760, 270, Keep, 16, true},
     {10, "Text送る", 20, 880, 1200, Large_Entry_Height, Keep, 16, true},
     {10, "Pic18", {}, {}, {}, {}, Hidden},
-    {10, "Pic18_2", 1210, 930, 3650, 440},
+    {10, "Pic18_2", 1220, 930, 2970, 440},
     {10, "Frm_New範囲", 1800, 7650, 2000, 1700, Hidden},
     {10, "Lbl_New範囲", 550, 500, 1200, 300},
     {10, "Com_Nwe範囲解除", 430, 900, 1200, 360},
@@ -317,8 +318,10 @@ constexpr Grid Large_Grids[] = {
 };
 
 // Menu indices follow Menu_Items: edit, file, measure, toolbox, sewing, parts, text, align.
+// The file menu's rows lie level with the main menu's rows of the same number, as in the large
+// layout, so that a row is found by its number in either menu.
 constexpr Menu_Place Small_Menus[] = {
-    {"PicMenu1", 0, 300, 1575},  {"PicMenu2", 1, 270, 1500},
+    {"PicMenu1", 0, 300, 1575},  {"PicMenu2", 1, 20, 1500},
     {"PicMenu3", 2, 520, 1500},  {"PicMenu4", 3, 800, 1500},
     {"PicMenu5", 4, 1000, 1500}, {"PicMenu6", 5, 1280, 1500},
     {"Pic一括Menu", 6, 0, 1575}, {"Pic一括Sub1", 7, 280, 1500},

@@ -166,6 +166,12 @@ void Form2::Design() {
     Design_Size_Table();
     Design_Product_Label();
     Design_Tool_Pad();
+    // Panels a user opens over the column lie in front of what they cover: the calibration
+    // panel in front of the main menu that the window's activation brings back, the
+    // sewing-text table in front of the plotter buttons (sent to the back).
+    Frm_解像度.ZOrder(0);
+    for (platform::Control* plot : std::initializer_list<platform::Control*>{&Com_PLOT用LOAD, &Com_PLOT用パーツ移動, &Com_RS232C})
+        plot->ZOrder(1);
 }
 
 void Form2::Form_Load() {

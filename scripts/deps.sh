@@ -8,6 +8,7 @@ packages=(
   librecad-data fonts-noto-cjk
   python3 python3-ezdxf hp2xx socat
   xvfb xauth x11-utils xdotool imagemagick python3-xlib poppler-utils
+  tesseract-ocr tesseract-ocr-jpn
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -125,7 +125,7 @@ TEST_F(Layout_Fixture, Small_Samples) {
     class Form2& form = Lay_Out(1024, 768);
     Expect_Rect(form.Chec直交, {230, 500, 855, 255});
     Expect_Rect(form.Frm_入力Box, {120, 4200, 2980, 1000});
-    Expect_Rect(form.Text1, {20, 0, 2980, 250});
+    Expect_Rect(form.Text1, {20, 0, 2940, 250});
     EXPECT_FLOAT_EQ(form.Text1.FontSize(), 11);
     Expect_Rect(form.Pic1_2, {200, 5800, 1161, 1910});
     EXPECT_FALSE(form.Pic1_2.Visible());
@@ -139,7 +139,7 @@ TEST_F(Layout_Fixture, Small_Samples) {
     Expect_Rect(form.L1, {2900, 1550, 420, 5900});   // Top follows L3 at Menu_Panel_Top
     EXPECT_FLOAT_EQ(form.TextK_Info.FontSize(), 9);
     Expect_Rect(form.Btn_出荷時, {3100, 5500, 700, 350});
-    Expect_Rect(form.Lbl_ファイル名, {100, 580, 1750, 260});
+    Expect_Rect(form.Lbl_ファイル名, {100, 580, 1460, 260});
     EXPECT_EQ(form.Lbl_書庫No表示.BackStyle(), 0);
     EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 8);
     EXPECT_EQ(form.Lbl_txt.BackColor(), platform::RGB(192, 192, 192));
@@ -278,7 +278,7 @@ TEST_P(Layout_At_Screen, Guidance_Line_Lies_In_Front_Of_The_View_Strip) {
 }
 
 // The visible, on-screen controls of each frame of the panel column do not overlap one
-// another, except for the rectangle drawn around the two check boxes.
+// another.
 TEST_P(Layout_At_Screen, Panel_Column_Has_No_Overlaps) {
     const Screen_Case s = GetParam();
     class Form2& form = Lay_Out(s.width, s.height);
@@ -295,16 +295,6 @@ TEST_P(Layout_At_Screen, Panel_Column_Has_No_Overlaps) {
         {"Frm_A", {&form.Chec直交, &form.Chec点捕, &form.Che_Grid1, &form.Pic_書庫画}},
         {"Frm_入力Box", {&form.Text1, &form.Text2, &form.Text送る, &form.Pic18, &form.Pic18_2}},
     };
-    // Overlaps the layout itself gives: the small layout's file-name label runs under the
-    // pen-width palette, the point-marker palette reaches 10 twips into the line-style one,
-    // and the send box 10 to 20 twips into the key strip.
-    auto intended = [&](const platform::Control* a, const platform::Control* b) {
-        auto pair = [&](const platform::Control& x, const platform::Control& y) {
-            return (a == &x && b == &y) || (a == &y && b == &x);
-        };
-        return pair(form.Lbl_ファイル名, form.Pic5) || pair(form.Pic4, form.Pic3) || pair(form.Text送る, form.Pic18) ||
-               pair(form.Text送る, form.Pic18_2);
-    };
     for (const Group& g : groups) {
         std::vector<platform::Control*> shown;
         for (platform::Control* c : g.members)
@@ -314,7 +304,7 @@ TEST_P(Layout_At_Screen, Panel_Column_Has_No_Overlaps) {
                 Rect a = Rect_Of(*shown[i]), b = Rect_Of(*shown[j]);
                 bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&
                                a.top < b.top + b.height && b.top < a.top + a.height;
-                EXPECT_FALSE(overlap && !intended(shown[i], shown[j])) << g.frame << ": " << shown[i]->Name() << " and "
+                EXPECT_FALSE(overlap) << g.frame << ": " << shown[i]->Name() << " and "
                                       << shown[j]->Name();
             }
     }

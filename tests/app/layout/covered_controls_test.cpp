@@ -1,0 +1,169 @@
+// At each screen size the program calibrates, in the layout that size takes and in each state a
+// user reaches, every control that shows a result or takes input is seen whole: no other visible
+// control is painted over it, and neither its frame's nor the window's edge cuts it off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/layout/layout_fixture.h"
+#include "app/startup.h"
+#include "core/model/registers.h"
+#include "platform/seen.h"
+#include "platform/simulate.h"
+
+namespace {
+
+// The screen sizes with a calibration of their own (the view anchors of app/layout_panels.cpp).
+const Screen_Case Calibrated[] = {
+    {"w1024x768", 1024, 768},   {"w1152x840", 1152, 840},   {"w1280x1024", 1280, 1024},
+    {"w1280x800", 1280, 800},   {"w1280x768", 1280, 768},   {"w1280x840", 1280, 840},
+    {"w1366x768", 1366, 768},   {"w1440x900", 1440, 900},   {"w1600x900", 1600, 900},
+    {"w1600x1200", 1600, 1200}, {"w1680x1050", 1680, 1050}, {"w1920x1080", 1920, 1080},
+    {"w1920x1200", 1920, 1200},
+};
+
+// A press at the middle of cell (column, row) of a gridded picture box.
+void Press_Cell(platform::PictureBox& box, float column, float row) {
+    const int x = static_cast<int>(box.X_To_Pixels(column + 0.5f));
+    const int y = static_cast<int>(box.Y_To_Pixels(row + 0.5f));
+    platform::Simulate::Mouse_Down(box, x, y);
+    platform::Simulate::Mouse_Up(box, x, y);
+}
+
+// The controls every state shows: the guidance line, the entry boxes, the send box and the
+// calculator's display.
+const std::vector<std::string_view> Always = {"info", "Text1", "Text2", "Text度分秒", "Text送る", "電卓ラベル"};
+
+// The keys, palettes and toggles of the panel column that a user works with a tool chosen.
+const std::vector<std::string_view> Column_Keys = {
+    "Pic1",  "Pic12", "Pic13", "Pic1_2", "Pic12_2", "Pic13_2", "Pic18", "Pic18_2", "Pic2", "Pic3", "Pic4",
+    "Pic5",  "Pic7",  "Chec直交", "Chec点捕", "Pic_Moov", "Pic_Moov_2", "Pic_電卓Key1", "Pic_電卓Key2",
+    "Pic_電卓Key11", "Pic_電卓Key22", "Lbl_ファイル名",
+};
+
+// A control that may lie over a watched one in a state, and why.
+struct Allowed {
+    std::string_view front, back;
+};
+
+struct State {
+    const char* name;
+    std::function<void(class Form2&)> enter;
+    std::vector<std::string_view> watched;   // besides Always
+    std::vector<Allowed> allowed = {};
+};
+
+// The main menu is 105 (147) pixels wide in a column of 235 (300) and runs down most of it,
+// while the entry boxes are 196 (279) pixels wide: no place in the column shows both whole,
+// and putting the boxes in front would hide five menu rows instead.
+const std::vector<Allowed> Menu_Over_Entry_Boxes = {
+    {"PicMenu1", "Text1"}, {"PicMenu1", "Text2"}, {"PicMenu1", "Text送る"}};
+
+// The sewing-text table is a panel laid over the column's upper half while a user stamps its
+// texts: what lies under it there is out of use until it closes.
+const std::vector<Allowed> Table_Over_Column = {
+    {"Frm合印テキストのBase", "Text1"}, {"Frm合印テキストのBase", "Text2"},
+    {"Frm合印テキストのBase", "Text送る"}, {"Frm合印テキストのBase", "電卓ラベル"},
+    {"Pic14", "Text1"}, {"Pic14", "Text2"}, {"Pic14", "Text送る"}, {"Pic14", "電卓ラベル"},
+    {"Txt_合印用テキスト", "電卓ラベル"}, {"Txt_合印用テキスト", "Text送る"},
+};
+
+// The main menu as the window's activation brings it up.
+void Menu_Up(class Form2& form) {
+    Menu_Kind = 1;
+    form.Menu_main();
+}
+
+const State States[] = {
+    {"main menu up after a fabric layout",
+     [](class Form2& form) {
+         Menu_Up(form);
+         form.Text1.Text(" 生地要尺 = 43");
+     },
+     {"PicMenu1"},
+     Menu_Over_Entry_Boxes},
+    {"a tool chosen from the main menu",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.PicMenu1, 0, 12);   // " 直　　線"
+     },
+     Column_Keys},
+    {"calibration panel opened from the settings dialog",
+     [](class Form2& form) {
+         form.Frm_解像度.Visible(true);
+         Menu_Up(form);
+     },
+     {"Pic_解像度", "T_Kai", "Text_画面比", "Label_K", "解像度_Save", "Command3", "Command4", "Command5",
+      "Command6"},
+     Menu_Over_Entry_Boxes},
+    {"marks palette open",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 1, 0);
+     },
+     {"Pic8"},
+     Menu_Over_Entry_Boxes},
+    {"sewing-text table open",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 1, 0);
+         Press_Cell(form.Pic8, 4, 0);   // a cell of the table's first page
+     },
+     {"Pic14", "Pic17", "Txt_合印用テキスト", "L1s"},
+     Table_Over_Column},
+};
+
+std::string Describe(const platform::Pixel_Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+bool Meet(const platform::Pixel_Rect& a, const platform::Pixel_Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class Nothing_Hidden : public Layout_Fixture, public testing::WithParamInterface<Screen_Case> {
+protected:
+    // Each watched control that shows at all shows whole and uncovered.
+    static void Expect_Seen_Whole(class Form2& form, std::string_view name, const std::vector<Allowed>& allowed) {
+        const platform::Control* watched = form.Control_Named(name);
+        ASSERT_NE(watched, nullptr) << name;
+        const platform::Pixel_Rect seen = platform::Seen_Rect(*watched);
+        if (seen.Empty()) return;   // hidden or parked off-screen
+        platform::Pixel_Rect whole = platform::Screen_Rect(*watched);
+        // The guidance line runs on past the window's right edge; its text starts at the left.
+        if (name == "info") whole.right = seen.right;
+        EXPECT_EQ(seen, whole) << name << " is cut off: seen " << Describe(seen) << " of " << Describe(whole);
+        for (const platform::Control* other : platform::Window_Controls(*watched)) {
+            if (other == watched || !platform::Drawn_Over(*other, *watched)) continue;
+            const platform::Pixel_Rect over = platform::Seen_Rect(*other);
+            if (over.Empty() || !Meet(over, seen)) continue;
+            if (std::find_if(allowed.begin(), allowed.end(), [&](const Allowed& a) {
+                    return a.front == other->Name() && a.back == name;
+                }) != allowed.end())
+                continue;
+            ADD_FAILURE() << other->Name() << " " << Describe(over) << " covers " << name << " " << Describe(seen);
+        }
+    }
+};
+
+TEST_P(Nothing_Hidden, In_Every_State) {
+    const Screen_Case screen = GetParam();
+    for (const State& state : States) {
+        SCOPED_TRACE(state.name);
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        state.enter(form);
+        for (std::string_view name : Always) Expect_Seen_Whole(form, name, state.allowed);
+        for (std::string_view name : state.watched) Expect_Seen_Whole(form, name, state.allowed);
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calibrated_Screens, Nothing_Hidden, testing::ValuesIn(Calibrated), Case_Name);
+
+}  // namespace
