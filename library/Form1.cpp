@@ -17,6 +17,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/pad_press.h"
+#include "drafting/panel_pictures.h"
 #include "library/Form1_table.h"
 #include "library/entry_files.h"
 #include "output/out_line.h"
@@ -90,7 +91,7 @@ void Form1::Form_Load() {
     Put_At(Frm_Data, lw::Size_Table_Place);
     Put_At(Image1, lw::Size_Caption_Place);
     Image1.Stretch(true);
-    Image1.Picture(platform::LoadPicture("書庫\\書庫1\\サイズ表.jpg"));
+    Image1.Picture(platform::LoadPicture(Library_Size_Captions_Picture));
     if (Is_Image_Store(Cmd_Name)) Frm_Data.Visible(false);
     Put_At(Frm_ボタン, lw::Shelf_Buttons_Place);
     Put_At(Opt図面, lw::Opt_Drawings_Place);
@@ -107,10 +108,13 @@ void Form1::Form_Load() {
     Pic_m1.Scale(0, 0, 4, 1);
     Pic_m2.Scale(0, 0, 8, 1);
     Pic_m3.Scale(0, 0, 4, 1);
-    const struct { platform::PictureBox* bar; const char* file; } faces[] = {
-        {&Pic_m1, "書庫\\書庫1\\bar1.jpg"}, {&Pic_m2, "書庫\\書庫1\\bar2.jpg"}, {&Pic_m3, "書庫\\書庫1\\bar3.jpg"}};
+    const struct { platform::PictureBox* bar; std::string_view file; } faces[] = {
+        {&Pic_m1, Library_Bar1_Picture}, {&Pic_m2, Library_Bar2_Picture}, {&Pic_m3, Library_Bar3_Picture}};
     for (const auto& face : faces)
         if (basic::File_Exists(face.file)) face.bar->Picture(platform::LoadPicture(face.file));
+    Img_画像読み込み説明.Stretch(true);
+    if (basic::File_Exists(Library_Instruction_Picture))
+        Img_画像読み込み説明.Picture(platform::LoadPicture(Library_Instruction_Picture));
     for (int i = 1; i <= 31; ++i) {
         Put_At(Lbl(i), lw::Size_Label_Place(i), k);
         if (i != 10) Lbl(i).FontSize(8 * k);

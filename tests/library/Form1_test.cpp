@@ -101,6 +101,32 @@ TEST_F(Library_Window, OpeningHidesTheDraftingWindowAndMakesTheExchangeFolder) {
     EXPECT_EQ(w.Click_Mode, Lib_Mode_Delete);
 }
 
+TEST_F(Library_Window, TabsLoadAPageOnceAndStoresShowTheirOnePage) {
+    class Form1& w = Open("書庫\\書庫1");
+    const auto width_of = [this](const char* file) { return platform::LoadPicture(Path(file).string()).Width_Pixels(); };
+    Picture("書庫/書庫1/t5.jpg", 40, 40);
+    const int first = width_of("書庫/書庫1/t5.jpg");
+    w.Img_sm_MouseMove(1, 0, 0, 0, 0);
+    EXPECT_EQ(w.pp(5).Picture().Width_Pixels(), first);
+    Picture("書庫/書庫1/t5.jpg", 60, 60);
+    ASSERT_NE(width_of("書庫/書庫1/t5.jpg"), first);
+    w.Img_sm_MouseMove(1, 0, 0, 0, 0);   // the page shown is not loaded again
+    EXPECT_EQ(w.pp(5).Picture().Width_Pixels(), first);
+    EXPECT_EQ(w.pp(6).Picture().Width_Pixels(), width_of("書庫/書庫1/t0.jpg"));   // the blank thumbnail
+    w.Close_Quietly();
+
+    fs::create_directories(Path("書庫/画像1"));
+    Picture("書庫/画像1/1.jpg", 100, 200);
+    Page_Base = 300;
+    class Form1& store = Open("書庫\\画像1\\");
+    EXPECT_EQ(Page_Base, 0);
+    EXPECT_EQ(store.pp(1).Width(), 760);
+    EXPECT_EQ(store.pp(1).Height(), 1520);
+    EXPECT_FALSE(store.Frm_ボタン.Visible());
+    EXPECT_TRUE(store.Frm_ボタン2.Visible());
+    EXPECT_EQ(store.pp(1).Picture().Width_Pixels(), width_of("書庫/画像1/1.jpg"));
+}
+
 TEST_F(Library_Window, SaveHereWritesTheEntryAndOpenBringsItBack) {
     Two_Lines();
     class Form1& w = Open("書庫\\書庫1");
