@@ -251,9 +251,9 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         return;
     }
     case Lib_Mode_Delete: {
+        if (!store && Entry_No <= 0) return;   // entry 0 of a shelf is the blank thumbnail
         const std::string prompt = basic::Str(Entry_No) + "を削除しますか？";
         if (platform::MsgBox(prompt, platform::vbExclamation + platform::vbYesNo, "") != platform::vbYes) return;
-        if (!store && Entry_No <= 0) return;   // entry 0 of a shelf is the blank thumbnail
         Entry_Delete(Lib_Folder, Entry_No);
         ページ替え();
         return;

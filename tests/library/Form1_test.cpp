@@ -169,8 +169,7 @@ TEST_F(Library_Window, DeleteAsksAndSparesTheBlankThumbnail) {
     platform::Dialog_Script::Answer_Message(platform::vbYes);
     w.pp_MouseDown(5, 1, 0, 0, 0);
     EXPECT_FALSE(fs::exists(Path("書庫/書庫1/t5.jpg")));
-    platform::Dialog_Script::Answer_Message(platform::vbYes);
-    w.pp_MouseDown(0, 1, 0, 0, 0);
+    w.pp_MouseDown(0, 1, 0, 0, 0);   // refused without a question
     EXPECT_TRUE(fs::exists(Path("書庫/書庫1/t0.jpg")));
     EXPECT_EQ(w.Click_Mode, Lib_Mode_Delete);
 }
