@@ -19,6 +19,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
+#include "library/Form1.h"
 #include "platform/dialogs.h"
 #include "render/line_render.h"
 #include "render/view.h"
@@ -105,21 +106,17 @@ void Form2::Tool_Pad_Press(platform::PictureBox& pad, float X, float Y) {
     Redraw_All();
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";
-    // The picture library and the history window come later: their cells name the store and
-    // show the notice instead of opening them.
+    // The picture library cells open the library named here; the history window comes later.
     switch (k) {
     case Cell_Image_Store1:
-        Cmd_Name = "書庫\\画像1\\";
-        Not_Ready_Notice("画像保管庫１");
+        Library_Show("書庫\\画像1\\");
         break;
     case Cell_Image_Store2:
-        Cmd_Name = "書庫\\画像2\\";
-        Not_Ready_Notice("画像保管庫２");
+        Library_Show("書庫\\画像2\\");
         break;
     case Cell_Size_Table: Size_Table_Show(); break;
     case Cell_Archive:
-        Cmd_Name = "書庫1";
-        Not_Ready_Notice("画像・作図・仕様書の入出力管理");
+        Library_Show("書庫1");
         break;
     case Cell_Archives:
         if (basic::File_Exists("User\\brand.jpg")) {
@@ -161,7 +158,7 @@ void Form2::Pic15_MouseUp(int, int, float X, float Y) {
     info.Text("");
     if (k >= 1 && k <= 10) Cmd_Name = "書庫\\書庫" + std::to_string(k);
     Frm_ブランド表.Left(layout::Off_Screen);
-    Not_Ready_Notice("書庫" + std::to_string(k));
+    if (k >= 1 && k <= 10) Library_Show(Cmd_Name);
 }
 
 void Form2::Pic_書庫画_MouseDown(int Button, int, float, float) {

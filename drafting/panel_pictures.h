@@ -39,6 +39,24 @@ inline constexpr std::string_view Tool_Pad_Picture = "temp\\tool_pad.bmp";
 inline constexpr std::string_view Tool_Pad_Large_Picture = "temp\\tool_pad_2.bmp";
 inline constexpr std::string_view Archive_Selector_Picture = "temp\\archives.bmp";
 
+// The picture library window's pictures: its three button bars, the instruction shown while a
+// registration picture is chosen and the row captions of its size table; the blank thumbnail
+// every empty cell shows and the swap marker, which live in the first shelf.
+inline constexpr std::string_view Library_Bar1_Picture = "temp\\library_bar1.bmp";
+inline constexpr std::string_view Library_Bar2_Picture = "temp\\library_bar2.bmp";
+inline constexpr std::string_view Library_Bar3_Picture = "temp\\library_bar3.bmp";
+inline constexpr std::string_view Library_Instruction_Picture = "temp\\library_load.bmp";
+inline constexpr std::string_view Library_Size_Captions_Picture = "temp\\library_sizes.bmp";
+inline constexpr std::string_view Library_Blank_Picture = "書庫\\書庫1\\t0.jpg";
+inline constexpr std::string_view Library_Swap_Picture = "書庫\\書庫1\\入替え.jpg";
+inline constexpr std::array<std::string_view, 4> Library_Bar1_Captions = {"他図", "図面", "保存", "入替"};
+inline constexpr std::array<std::string_view, 8> Library_Bar2_Captions = {"表", "隠す", "削除", "サムネ",
+                                                                          "詳細", "出力", "入力", "閉じる"};
+inline constexpr std::array<std::string_view, 4> Library_Bar3_Captions = {"削除", "入替", "画像", "解除"};
+inline constexpr std::array<std::string_view, 31> Library_Size_Captions = {
+    "基寸", "F/B差", "BL", "WL", "HL", "着丈", "", "天巾", "衿下り", "肩角", "肩巾", "背巾/胸巾", "釜底", "BP", "胸ダーツ", "AH",
+    "", "山高", "山巾", "裄", "袖口", "", "W", "H", "渡り", "股上", "脇丈", "ヒザ巾", "裾巾", "釜寸", "天狗"};
+
 // The rows of the size table's label picture: each cell's label, and where the cell lies in the
 // panel (twips), so that a label stands left of its cell. Separator rows have no label.
 struct Size_Row {

@@ -13,6 +13,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "library/Form1.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "platform/dialogs.h"
@@ -84,11 +85,11 @@ TEST_F(Tool_Pad, ButtonsEndTheCommandAndNameTheirStore) {
     struct Case {
         int k;
         const char* cmd_name;
-        bool notice;
+        bool library;   // the cell opens the picture library over the hidden drafting window
     };
     const Case cases[] = {
         {10, "書庫\\画像1\\", true}, {11, "書庫\\画像2\\", true}, {12, "測定グループ", false},
-        {13, "書庫1", true},           {14, "測定グループ", false},  {15, "測定グループ", true},
+        {13, "書庫1", true},           {14, "測定グループ", false},  {15, "測定グループ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
@@ -99,7 +100,14 @@ TEST_F(Tool_Pad, ButtonsEndTheCommandAndNameTheirStore) {
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(Cmd_Name, c.cmd_name);
         EXPECT_EQ(Menu_State, "Menu出てません");
-        EXPECT_EQ(f->info.Text().find("この機能はまだ組み込まれていません") != std::string::npos, c.notice);
+        EXPECT_EQ(f->info.Text().find("この機能はまだ組み込まれていません") != std::string::npos, c.k == 15);
+        EXPECT_EQ(platform::Forms::Loaded<class Form1>(), c.library);
+        EXPECT_EQ(f->Visible(), !c.library);
+        if (c.library) {
+            EXPECT_EQ(Lib_Folder, c.cmd_name);
+            Form1().Close_Quietly();
+            f->Visible(true);
+        }
         if (c.k == 14) EXPECT_EQ(f->Frm_ブランド表.Left(), 100);
     }
 }
@@ -148,6 +156,8 @@ TEST_F(Tool_Pad, SelectorCellsNameTheirArchive) {
         EXPECT_EQ(Cmd_Name, "書庫\\書庫" + std::to_string(k));
         EXPECT_EQ(f->Frm_ブランド表.Left(), layout::Off_Screen);
         EXPECT_EQ(Placing, 0);
+        EXPECT_TRUE(platform::Forms::Loaded<class Form1>());
+        Form1().Close_Quietly();
     }
 }
 

@@ -1,18 +1,24 @@
 // Shows the drafting window laid out for the screen it runs on, as start-up leaves it, so
 // that a screenshot shows the canvas, the panels and (with --menu) the main menu; with
 // --panels the tool pad's size table, the parts menu's label panel and fabric class picker are
-// opened by presses on them, with --selector the tool pad's archive selector.
-// Usage: show_form2 [--menu | --panels | --selector]; it stays open until the window is closed.
+// opened by presses on them, with --selector the tool pad's archive selector, with --library the
+// picture library's single shelf (pictures from the program folder DRIMOSA_APP_DIR names).
+// Usage: show_form2 [--menu | --panels | --selector | --library]; it stays open until the window
+// is closed.
+#include <cstdlib>
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/layout_screen.h"
 #include "app/menus.h"
+#include "core/basic/paths.h"
 #include "drafting/Form2.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 
 int main(int argc, char** argv) {
     platform::Init_Application(argc, argv);
+    if (const char* app_dir = std::getenv("DRIMOSA_APP_DIR")) basic::Set_App_Dir(app_dir);
     Screen_W = static_cast<std::int16_t>(platform::Screen::Width_Pixels());
     Screen_H = static_cast<std::int16_t>(platform::Screen::Height_Pixels());
     Menu_Rows_Build();
@@ -56,6 +62,9 @@ int main(int argc, char** argv) {
         parts_row(19);
     } else if (option == "--selector") {
         pad_cell(14);
+    } else if (option == "--library") {
+        Twip_Ratio = platform::Screen::TwipsPerPixelX() / 15;   // as start-up sets it
+        pad_cell(13);
     }
     return platform::Run_Event_Loop();
 }

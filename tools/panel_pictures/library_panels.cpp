@@ -250,4 +250,22 @@ void Draw_Archive_Selector(platform::PictureBox& pic, int width, int height) {
     }
 }
 
+void Draw_Library_Bar(platform::PictureBox& pic, int width, int height, const std::string_view* captions, int count) {
+    for (int k = 0; k < count; ++k) {
+        const Rect r = Cell(k, 0, count, 1, width, height);
+        Button_Cell(pic, r);
+        Label(pic, r.Centre_X(), r.Centre_Y(), captions[k], 8, Navy, true);
+    }
+}
+
+void Draw_Library_Size_Captions(platform::PictureBox& pic, int, int) {
+    for (int i = 0; i < static_cast<int>(Library_Size_Captions.size()); ++i)
+        Text_At(pic, 4, (210.0f + 240.0f * i) / 15.0f + 2, Library_Size_Captions[i], 8, Navy, false);
+}
+
+void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour) {
+    pic.Line(1, 1, width - 2, height - 2, colour, platform::Box);
+    Label(pic, width / 2.0f, height / 2.0f, text, 9, colour, true);
+}
+
 }  // namespace pictures

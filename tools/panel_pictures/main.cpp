@@ -8,6 +8,7 @@
 // window's handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -172,6 +173,40 @@ int main(int argc, char** argv) {
             continue;
         }
         ok = sketch.Save(button.file) && ok;
+    }
+    // The picture library's bars as its window lays them out, and its pictures.
+    const struct {
+        float width;
+        const std::string_view* captions;
+        int count;
+        std::string_view file;
+    } bars[] = {
+        {2400, Library_Bar1_Captions.data(), 4, Library_Bar1_Picture},
+        {4800, Library_Bar2_Captions.data(), 8, Library_Bar2_Picture},
+        {2400, Library_Bar3_Captions.data(), 4, Library_Bar3_Picture},
+    };
+    for (const auto& bar : bars) {
+        const int w = sketch.Inside_Width(bar.width, 330), h = sketch.Inside_Height(bar.width, 330);
+        pictures::Draw_Library_Bar(sketch.Start(w, h, sketch::Face), w, h, bar.captions, bar.count);
+        ok = sketch.Save(bar.file) && ok;
+    }
+    pictures::Draw_Library_Size_Captions(sketch.Start(2400 / 15, 7680 / 15, sketch::Face), 2400 / 15, 7680 / 15);
+    ok = sketch.Save(Library_Size_Captions_Picture) && ok;
+    const struct {
+        int width, height;
+        std::string_view text;
+        long colour;
+        std::string_view file;
+    } notices[] = {
+        {4020 / 15, 2000 / 15, "画像を読み込み、保存する欄をクリック", sketch::Navy, Library_Instruction_Picture},
+        {80, 90, "No Image", 0x808080, Library_Blank_Picture},
+        {80, 90, "入替え", sketch::Red, Library_Swap_Picture},
+    };
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(argv[1]) / "書庫" / "書庫1", made);
+    for (const auto& n : notices) {
+        pictures::Draw_Notice(sketch.Start(n.width, n.height, sketch::Face), n.width, n.height, n.text, n.colour);
+        ok = sketch.Save(n.file) && ok;
     }
     return ok ? 0 : 1;
 }

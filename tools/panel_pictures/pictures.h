@@ -65,5 +65,11 @@ void Draw_Fabric_Picker(platform::PictureBox& pic, int width, int height);
 void Draw_Tool_Pad(platform::PictureBox& pic, int width, int height, bool large);
 // The archive selector: the numbers 1 to 10 in 2 x 5 cells.
 void Draw_Archive_Selector(platform::PictureBox& pic, int width, int height);
+// A button bar of the picture library: one button per caption, side by side.
+void Draw_Library_Bar(platform::PictureBox& pic, int width, int height, const std::string_view* captions, int count);
+// The library's size-table captions: 31 rows of 240 twips from 210 twips down.
+void Draw_Library_Size_Captions(platform::PictureBox& pic, int width, int height);
+// A picture of one centred line of text (the blank thumbnail, the swap marker, the instruction).
+void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour);
 
 }  // namespace pictures

@@ -1,0 +1,111 @@
+// The picture library window Form1: one shelf of numbered drawings (thumbnail, detail image,
+// drawing, document) or one image store of pictures, shown as a grid of 100 cells with twelve
+// page tabs. The button bars choose what a cell click does (open, save here, delete, swap,
+// import, picture registration, the exchange folder); the entry files are library/entry_files.
+// Opened modeless over the hidden drafting window; leaving reloads the working backup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/control_array.h"
+#include "platform/platform.h"
+
+// What a cell click does.
+enum Lib_Click_Mode : std::int16_t {
+    Lib_Mode_Open = 0,
+    Lib_Mode_Delete = 1,
+    Lib_Mode_Swap = 2,
+    Lib_Mode_Import = 3,
+    Lib_Mode_Save = 4,
+    Lib_Mode_Image_Reg = 10,
+    Lib_Mode_Thumb_Reg = 11,
+    Lib_Mode_Detail_Reg = 12,
+    Lib_Mode_Clip_Export = 15,
+    Lib_Mode_Clip_Import = 16,
+};
+
+class Form1 : public platform::Form {
+public:
+    Form1();
+
+    platform::Frame Frame1{this};
+    platform::Control_Array<platform::Image> pp{this, 0, 100};
+    platform::Frame Frm_sum{this};
+    platform::Control_Array<platform::Image> Img_sm{&Frm_sum, 1, 12};
+    platform::PictureBox PicM{this};
+    platform::Frame Frm_Data{this};
+    platform::Image Image1{&Frm_Data};
+    platform::Control_Array<platform::Label> Lbl{&Frm_Data, 1, 31};
+    platform::Frame Frm_ボタン{this};
+    platform::OptionButton Opt図面{&Frm_ボタン};
+    platform::OptionButton Opt書類{&Frm_ボタン};
+    platform::PictureBox Pic_m1{&Frm_ボタン};
+    platform::PictureBox Pic_m2{&Frm_ボタン};
+    platform::TextBox Txt_No{&Frm_ボタン};
+    platform::Frame Frm_ボタン2{this};
+    platform::PictureBox Pic_m3{&Frm_ボタン2};
+    platform::TextBox Text2{&Frm_ボタン2};
+    platform::Label info2{&Frm_ボタン2};
+    platform::Image Img_画像読み込み説明{this};
+    platform::CommonDialog CommonDialog1;
+
+    // Window state.
+    std::int16_t Size_Table_On = -1;
+    std::int16_t Click_Mode = Lib_Mode_Open;
+    std::int16_t Entry_No = 0;
+    std::int16_t Swap_First = 0;
+    std::int16_t Swap_Second = 0;
+    std::string Entry_Path;
+
+    // Shows the pictures of the page Page_Base (an image store: its one page).
+    void ページ替え();
+    // Leaves the library: unloads the window, shows the drafting window, reloads the working
+    // backup and fits the view.
+    void 終了();
+    // Swaps the entries Swap_First and Swap_Second of the shelf, or of image store 1 or 2,
+    // and redisplays their cells; a failed swap is undone and reported.
+    void 書庫_入替え();
+    void 画像1_入替え();
+    void 画像2_入替え();
+    // Writes the open drawing to Cur_File as a version 5 drawing; a failure keeps the old file
+    // and names the path in a message.
+    void System_Save();
+    // Unloads the window without leaving through 終了 (the program is ending).
+    void Close_Quietly();
+
+    void Img_sm_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Img_sm_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Img_sm_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Opt図面_Click();
+    void Opt書類_Click();
+    void PicM_MouseDown(int Button, int Shift, float X, float Y);
+    void pp_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Pic_m1_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_m2_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_m3_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_m1_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_m2_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_m3_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_m2_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_m3_MouseMove(int Button, int Shift, float X, float Y);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    void Show_Cell(int cell, const std::string& picture);
+    void Entry_Swap_And_Show(bool page_test);
+    void Picture_Dialog(bool shelf_bar);
+    void Back_To_Drafting();
+    bool leaving_ = false;
+    int shown_base_ = -1;   // Page_Base of the page the cells show, -1 before the first tab
+};
+
+// The window, created (and loaded) on first use.
+class Form1& Form1();
+// Hides the drafting window and shows the library named by `folder` ("書庫\書庫1".."書庫\書庫10",
+// "書庫1", "書庫\画像1\", "書庫\画像2\"), which goes into Cmd_Name.
+void Library_Show(const std::string& folder);
