@@ -1,0 +1,104 @@
+// Curve lengths, the end drag and the thinning of close curve points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "generators/toolkit/length_members.h"
+
+namespace {
+
+struct Window : Length_Members {};
+
+class Lengths : public ::testing::Test {
+protected:
+    void SetUp() override { basic::Reset_Shared_State(); }
+};
+
+TEST_F(Lengths, CurveLengthInCentimetresLeavesTheControlPointsAlone) {
+    Window w;
+    Ctrl_Count = 1;
+    Ctrl_X[0] = 0, Ctrl_Y[0] = 0, Ctrl_X[1] = 3, Ctrl_Y[1] = 4;
+    Curve_Len_Req = 1;
+    w.曲線長測定();
+    EXPECT_NEAR(Len_Result, 5, 1e-4);
+    EXPECT_EQ(Ctrl_X[1], 3);
+    EXPECT_NEAR(Curve_X[Curve_Count], 3, 1e-4);
+    // Without the length request the previous length stays.
+    Curve_Len_Req = 0;
+    Len_Result = 42;
+    w.曲線長測定();
+    EXPECT_EQ(Len_Result, 42);
+    // Path 0 as control points.
+    Path_Count[0] = 2;
+    Path_X[0][1] = 0, Path_Y[0][1] = 0, Path_X[0][2] = 30000, Path_Y[0][2] = 40000;
+    Curve_Len_Req = 1;
+    w.線長測定_kxゼロ();
+    EXPECT_EQ(Ctrl_Count, 1);
+    EXPECT_NEAR(Len_Result, 50000, 1);
+}
+
+TEST_F(Lengths, DraggingAnEndBendsThePointsByTheirWeights) {
+    struct Case {
+        const char* cmd;
+        std::vector<float> xs;  // points 1..n after the drag (along X, moved in Y)
+        std::vector<float> ys;
+    };
+    // Four points on the X axis 0, 1, 2, 3; the end moves up by 4. Weights (1 - Di/3)·i/4:
+    // 0 for point 1, 1/6, 1/2 and 1.
+    const std::vector<Case> cases = {
+        {"", {0, 1, 2, 3}, {0, 4.f / 6, 2, 4}},
+        {"始点側が動く", {3, 2, 1, 0}, {0, 4.f / 6, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        Window w;
+        Ctrl_Count = 4;
+        for (int i = 1; i <= 4; ++i) Ctrl_X[i] = float(i - 1), Ctrl_Y[i] = 0;
+        Cmd_Name = c.cmd;
+        Geo_X0 = 0, Geo_Y0 = 4;
+        w.Auto_端点移動();
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(Ctrl_X[i], c.xs[i - 1], 1e-5) << i;
+            EXPECT_NEAR(Ctrl_Y[i], c.ys[i - 1], 1e-5) << i;
+        }
+    }
+}
+
+TEST_F(Lengths, EndDragFailsOnEqualEndsAndTooManyReversedPoints) {
+    Window w;
+    Ctrl_Count = 3;
+    Ctrl_X[1] = Ctrl_X[3] = 1;
+    EXPECT_THROW(w.Auto_端点移動(), Toolkit_Error);
+    Cmd_Name = "始点側が動く";
+    Ctrl_Count = 32;
+    for (int i = 1; i <= 32; ++i) Ctrl_X[i] = float(i);
+    EXPECT_THROW(w.Auto_端点移動(), Toolkit_Error);
+    EXPECT_EQ(Ctrl_X[1], 1);  // nothing reversed
+}
+
+TEST_F(Lengths, ThinningKeepsPointsFarFromTheirInputPredecessor) {
+    struct Case {
+        const char* name;
+        float gap;
+        int kept;
+    };
+    for (const Case& c : {Case{"0.05 apart", 0.05f, 2}, Case{"0.1 apart", 0.1f, 10}}) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        Curve_Count = 10;
+        for (int i = 1; i <= 10; ++i) Curve_X[i] = c.gap * (i - 1), Curve_Y[i] = 0;
+        Ctrl_Count = 2;
+        Ctrl_X[2] = 7, Ctrl_Y[2] = 8;
+        w.自動作図用_点の間隔を整理する();
+        EXPECT_EQ(Curve_Count, c.kept);
+        EXPECT_EQ(Curve_X[1], 0);
+        EXPECT_EQ(Curve_X[Curve_Count], 7);
+        EXPECT_EQ(Curve_Y[Curve_Count], 8);
+    }
+}
+
+}  // namespace
