@@ -6,6 +6,7 @@
 #include "core/basic/shared_state.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
+#include "generators/toolkit/part_store2.h"
 
 float Calc_X, Calc_Y;
 
@@ -112,5 +113,68 @@ void Length_Members::自動作図用_点の間隔を整理する() {
         Curve_Y[i] = OffSeg_Y1[i];
     }
     Curve_Count = std::int16_t(kept);
+    Kept_Npts = std::int16_t(kept);
+}
+
+namespace {
+
+// Control points 0..n - 1 = points 1..n of a point list.
+void Load_Controls(const float* xs, const float* ys, int n) {
+    if (n < 2 || n - 1 > Spline_Spans_Max) throw Toolkit_Error("subscript out of range: control points");
+    Ctrl_Count = std::int16_t(n - 1);
+    for (int j = 1; j <= n; ++j) {
+        Ctrl_X[j - 1] = xs[j];
+        Ctrl_Y[j - 1] = ys[j];
+    }
+}
+
+}  // namespace
+
+void Store2_Length_Members::線長測定_Tx() {
+    const int p = store_.Store2_Part;
+    if (p < 0 || p >= Part_Store2::Store2_Parts) throw Toolkit_Error("subscript out of range: part");
+    const int e = store_.Store2_Count[p];
+    if (e < 1 || e > Part_Store2::Store2_Elements) throw Toolkit_Error("subscript out of range: element");
+    const int n = store_.Store2_Npts[p][e];
+    if (n > Part_Store2::Store2_Points) throw Toolkit_Error("subscript out of range: points");
+    Load_Controls(store_.Store2_X[p][e].data(), store_.Store2_Y[p][e].data(), n);
+    Evaluate();
+}
+
+void Store2_Length_Members::曲線の長さを測定() {
+    if (Len_Line < 0 || Len_Line > Line_Capacity || Aux_Count[Len_Line] > Point_Capacity)
+        throw Toolkit_Error("subscript out of range: piece line");
+    Load_Controls(Piece_X[Len_Line], Piece_Y[Len_Line], Aux_Count[Len_Line]);
+    Evaluate();
+    double sum = 0;
+    for (int i = 2; i <= Curve_Count; ++i) {
+        Work_Val = std::hypot(Curve_X[i] - Curve_X[i - 1], Curve_Y[i] - Curve_Y[i - 1]);
+        sum += Work_Val;
+    }
+    Len_Result = sum;
+}
+
+void Store2_Length_Members::点の間隔を整理_Tx() {
+    const int p = store_.Store2_Part, e = Store2_Elem;
+    if (p < 0 || p >= Part_Store2::Store2_Parts || e < 1 || e > Part_Store2::Store2_Elements)
+        throw Toolkit_Error("subscript out of range: element");
+    const int n = store_.Store2_Npts[p][e];
+    if (n <= 2) return;
+    if (n > Part_Store2::Store2_Points) throw Toolkit_Error("subscript out of range: points");
+    auto& xs = store_.Store2_X[p][e];
+    auto& ys = store_.Store2_Y[p][e];
+    for (int i = 1; i <= n; ++i) Curve_X[i] = xs[i], Curve_Y[i] = ys[i];
+    Curve_Count = std::int16_t(n);
+    int kept = 1;
+    for (int i = 1; i <= n - 1; ++i) {
+        if (std::hypot(Curve_X[i + 1] - Curve_X[i], Curve_Y[i + 1] - Curve_Y[i]) > 0.5f * Units_Per_Cm) {
+            ++kept;
+            xs[kept] = Curve_X[i + 1];
+            ys[kept] = Curve_Y[i + 1];
+        }
+    }
+    if (kept < 2) kept = 2;
+    if (kept < 3) store_.Store2_Attr[p][e][3] = 0;
+    store_.Store2_Npts[p][e] = std::int16_t(kept);
     Kept_Npts = std::int16_t(kept);
 }

@@ -8,10 +8,16 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "generators/toolkit/length_members.h"
+#include "generators/toolkit/part_store2.h"
 
 namespace {
 
 struct Window : Length_Members {};
+
+struct Sleeve_Window : Part_Store2, Store2_Length_Members {
+    Sleeve_Window() : Store2_Length_Members(static_cast<Part_Store2&>(*this)) {}
+    void Close_Generator_Window() override {}
+};
 
 class Lengths : public ::testing::Test {
 protected:
@@ -99,6 +105,53 @@ TEST_F(Lengths, ThinningKeepsPointsFarFromTheirInputPredecessor) {
         EXPECT_EQ(Curve_X[Curve_Count], 7);
         EXPECT_EQ(Curve_Y[Curve_Count], 8);
     }
+}
+
+TEST_F(Lengths, StoreElementsThinToHalfCentimetreSteps) {
+    struct Case {
+        const char* name;
+        std::vector<float> cm;  // X of the element's points
+        std::vector<float> kept_cm;
+        int curve_flag;
+    };
+    const std::vector<Case> cases = {
+        {"close points dropped", {0, 0.2f, 1, 1.1f, 2}, {0, 1, 2}, -1},
+        {"only the first kept: the old second stays, straight", {0, 0.1f, 0.2f}, {0, 0.1f}, 0},
+        {"two points untouched", {0, 0.1f}, {0, 0.1f}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sleeve_Window w;
+        w.Store2_Part = 3;
+        w.Store2_Elem = 2;
+        w.Store2_Npts[3][2] = std::int16_t(c.cm.size());
+        for (size_t i = 0; i < c.cm.size(); ++i) w.Store2_X[3][2][i + 1] = c.cm[i] * Units_Per_Cm;
+        w.Store2_Attr[3][2][3] = -1;
+        w.点の間隔を整理_Tx();
+        ASSERT_EQ(w.Store2_Npts[3][2], int(c.kept_cm.size()));
+        for (size_t i = 0; i < c.kept_cm.size(); ++i)
+            EXPECT_NEAR(w.Store2_X[3][2][i + 1], c.kept_cm[i] * Units_Per_Cm, 1e-2) << i;
+        EXPECT_EQ(w.Store2_Attr[3][2][3], c.curve_flag);
+    }
+}
+
+TEST_F(Lengths, SleeveWindowMeasuresItsPieceLineAndLastElement) {
+    Sleeve_Window w;
+    w.Len_Line = 1;
+    Aux_Count[1] = 2;
+    Piece_X[1][1] = 0, Piece_Y[1][1] = 0, Piece_X[1][2] = 30000, Piece_Y[1][2] = 40000;
+    w.曲線の長さを測定();
+    EXPECT_NEAR(Len_Result, 50000, 1);
+    EXPECT_GT(Work_Val, 0);
+    w.Store2_Part = 1;
+    w.Store2_Count[1] = 2;
+    w.Store2_Npts[1][2] = 2;
+    w.Store2_X[1][2][2] = 6000, w.Store2_Y[1][2][2] = 8000;
+    Curve_Len_Req = 1;
+    w.線長測定_Tx();
+    EXPECT_NEAR(Len_Result, 10000, 1);
+    w.Store2_Count[1] = 0;  // no element in the part
+    EXPECT_THROW(w.線長測定_Tx(), Toolkit_Error);
 }
 
 }  // namespace
