@@ -176,28 +176,11 @@ void Cut_Members::カーブの切断() {
     Work_Val = 0;
     const int c1 = Path_Count[1], c2 = Path_Count[2];
     if (c1 < 2 || c2 < 2 || c1 > Poly_Capacity || c2 > Poly_Capacity) Outside();
-    const auto order = [](float& lo, float& hi) {
-        if (lo > hi) std::swap(lo, hi);
-        lo = std::floor(lo);
-        hi = std::floor(hi + 0.999f);
-    };
     bool found = false;
     for (Work_Int2 = 1; Work_Int2 <= c1 - 1 && !found; ++Work_Int2) {
         for (Sel_Count = 1; Sel_Count <= c2 - 1; ++Sel_Count) {
-            const int b = Work_Int2, d = Sel_Count;
-            Geo_X1 = Path_X[1][b] * 1000;
-            Geo_Y1 = Path_Y[1][b] * 1000;
-            Geo_X2 = Path_X[1][b + 1] * 1000;
-            Geo_Y2 = Path_Y[1][b + 1] * 1000;
-            Geo_X3 = Path_X[2][d] * 1000;
-            Geo_Y3 = Path_Y[2][d] * 1000;
-            Geo_X4 = Path_X[2][d + 1] * 1000;
-            Geo_Y4 = Path_Y[2][d + 1] * 1000;
-            A0交点を求める();
-            order(Geo_X1, Geo_X2);
-            order(Geo_Y1, Geo_Y2);
-            order(Geo_X3, Geo_X4);
-            order(Geo_Y3, Geo_Y4);
+            const int d = Sel_Count;
+            Scaled_Pair_Crossing(Work_Int2, d);
             Geo_X0 = std::floor(Geo_RX);
             Geo_Y0 = std::floor(Geo_RY);
             // The intersection leaves its determinant in Work_Val; only a found segment may

@@ -97,34 +97,37 @@ void Intersection_Members::交点計算式を現実的に応用する方法_sub(
     }
 }
 
-void Intersection_Members::A02本の線の交差判定() {
-    Geo_RX = Geo_RY = 0;
-    Work_Val = 0;
+void Intersection_Members::Scaled_Pair_Crossing(int b, int d) {
+    Geo_X1 = Path_X[1][b] * 1000;
+    Geo_Y1 = Path_Y[1][b] * 1000;
+    Geo_X2 = Path_X[1][b + 1] * 1000;
+    Geo_Y2 = Path_Y[1][b + 1] * 1000;
+    Geo_X3 = Path_X[2][d] * 1000;
+    Geo_Y3 = Path_Y[2][d] * 1000;
+    Geo_X4 = Path_X[2][d + 1] * 1000;
+    Geo_Y4 = Path_Y[2][d + 1] * 1000;
+    A0交点を求める();
     const auto order = [](float& lo, float& hi) {
         if (lo > hi) std::swap(lo, hi);
         lo = std::floor(lo);
         hi = std::floor(hi + 0.999f);
     };
+    order(Geo_X1, Geo_X2);
+    order(Geo_Y1, Geo_Y2);
+    order(Geo_X3, Geo_X4);
+    order(Geo_Y3, Geo_Y4);
+}
+
+void Intersection_Members::A02本の線の交差判定() {
+    Geo_RX = Geo_RY = 0;
+    Work_Val = 0;
     for (Work_Int2 = 1; Work_Int2 <= Path_Count[1] - 1; ++Work_Int2) {
         for (Sel_Count = 1; Sel_Count <= Path_Count[2] - 1; ++Sel_Count) {
-            const int b = Work_Int2, d = Sel_Count;
-            Geo_X1 = Path_X[1][b] * 1000;
-            Geo_Y1 = Path_Y[1][b] * 1000;
-            Geo_X2 = Path_X[1][b + 1] * 1000;
-            Geo_Y2 = Path_Y[1][b + 1] * 1000;
-            Geo_X3 = Path_X[2][d] * 1000;
-            Geo_Y3 = Path_Y[2][d] * 1000;
-            Geo_X4 = Path_X[2][d + 1] * 1000;
-            Geo_Y4 = Path_Y[2][d + 1] * 1000;
-            A0交点を求める();
-            order(Geo_X1, Geo_X2);
-            order(Geo_Y1, Geo_Y2);
-            order(Geo_X3, Geo_X4);
-            order(Geo_Y3, Geo_Y4);
+            Scaled_Pair_Crossing(Work_Int2, Sel_Count);
             Work_Val = 0;
             if (Geo_X1 <= Geo_RX && Geo_RX <= Geo_X2 && Geo_Y1 <= Geo_RY && Geo_RY <= Geo_Y2 &&
                 Geo_X3 <= Geo_RX && Geo_RX <= Geo_X4 && Geo_Y3 <= Geo_RY && Geo_RY <= Geo_Y4) {
-                Work_Val = float(d);
+                Work_Val = float(Sel_Count);
                 return;
             }
         }

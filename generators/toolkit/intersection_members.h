@@ -65,6 +65,10 @@ protected:
     // Geo_RX/RY = the point `distance` beyond (Geo_X1, Geo_Y1) away from the direction
     // (dx, dy); throws for a direction of no length.
     static void Extend_Back(float dx, float dy, float distance);
+    // Segment b of path 1 and segment d of path 2 in thousandths into Geo_X1..Geo_Y4, their
+    // crossing by A0交点を求める, then each segment's box put in order and made whole (minima
+    // Int(value), maxima Int(value + 0.999)).
+    void Scaled_Pair_Crossing(int b, int d);
 
 private:
 
