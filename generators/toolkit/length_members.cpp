@@ -178,3 +178,63 @@ void Store2_Length_Members::点の間隔を整理_Tx() {
     store_.Store2_Npts[p][e] = std::int16_t(kept);
     Kept_Npts = std::int16_t(kept);
 }
+
+Line_Search_Members::Line_Search_Members(Eri_Search_Link& link)
+    : Eri_Store_Count(Eri_Store_Groups + 1),
+      Eri_Store_Npts(Eri_Store_Groups + 1, std::vector<std::int16_t>(Eri_Store_Lines + 1)),
+      Eri_Store_X(Eri_Store_Groups + 1,
+                  std::vector<std::vector<float>>(Eri_Store_Lines + 1, std::vector<float>(Eri_Store_Points + 1))),
+      Eri_Store_Y(Eri_Store_X),
+      Eri_Store_Attr(Eri_Store_Groups + 1, std::vector<std::vector<std::int16_t>>(
+                                                 Eri_Store_Lines + 1, std::vector<std::int16_t>(7))),
+      Eri_Store_Text(Eri_Store_Groups + 1, std::vector<std::string>(Eri_Store_Lines + 1)),
+      link_(link) {}
+
+void Line_Search_Members::線の検索() {
+    constexpr int Searched_Groups = 39;
+    constexpr int Kind_Max = 97;
+    const float cx = Mouse_X, cy = Mouse_Y;
+    float best = 1e9f;
+    Cur_Layer = 0;
+    Cur_Line = 0;
+    for (int g = 0; g <= Searched_Groups; ++g) {
+        if (Eri_Store_Count[g] > Eri_Store_Lines) throw Toolkit_Error("subscript out of range: stored lines");
+        for (int a = 1; a <= Eri_Store_Count[g]; ++a) {
+            const auto& attr = Eri_Store_Attr[g][a];
+            if (attr[2] > Kind_Max) continue;
+            const int n = Eri_Store_Npts[g][a];
+            if (n > Eri_Store_Points) throw Toolkit_Error("subscript out of range: stored points");
+            const float* xs = Eri_Store_X[g][a].data();
+            const float* ys = Eri_Store_Y[g][a].data();
+            int m = n;
+            if (attr[3] != 0 && n >= 2) {
+                Load_Controls(xs, ys, n);
+                Evaluate();
+                xs = Curve_X;
+                ys = Curve_Y;
+                m = Curve_Count;
+            }
+            for (int i = 1; i <= m - 1; ++i) {
+                const float px = xs[i], py = ys[i], qx = xs[i + 1], qy = ys[i + 1];
+                const float len2 = (qx - px) * (qx - px) + (qy - py) * (qy - py);
+                const float t = len2 == 0 ? 2.f : ((cy - py) * (qy - py) + (cx - px) * (qx - px)) / len2;
+                const float nx = t < 0 ? px : t > 1 ? qx : px + t * (qx - px);
+                const float ny = t < 0 ? py : t > 1 ? qy : py + t * (qy - py);
+                const float d = std::hypot(nx - cx, ny - cy);
+                if (best >= d) {
+                    best = d;
+                    Cur_Layer = std::int16_t(g);
+                    Cur_Line = std::int16_t(a);
+                    Marker_X = nx;
+                    Marker_Y = ny;
+                }
+            }
+        }
+    }
+    Eri_Colour = 14;
+    Pt_X0 = Marker_X;
+    Pt_Y0 = Marker_Y;
+    Radius = 0.3f;
+    link_.Disp_円();
+    link_.Text3(Eri_Store_Text[Cur_Layer][Cur_Line]);
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "generators/toolkit/toolkit_registers.h"
 
@@ -10,6 +12,8 @@ class Part_Store2;
 
 // Scratch of the end drag: the move of the point last dragged.
 extern float Calc_X, Calc_Y;
+// The found point of a search (defined with the drawing state).
+extern float Marker_X, Marker_Y;
 
 class Length_Members {
 public:
@@ -65,4 +69,48 @@ protected:
 
 private:
     Part_Store2& store_;
+};
+
+// What the line search shows in the collar window: the yellow circle at Pt_X0/Y0 of Radius
+// and the found line's caption.
+class Eri_Search_Link {
+public:
+    virtual void Disp_円() = 0;
+    virtual void Text3(const std::string& text) = 0;
+
+protected:
+    ~Eri_Search_Link() = default;
+};
+
+// The collar window's staged line store and the search of its nearest line to a click.
+class Line_Search_Members {
+public:
+    Line_Search_Members(const Line_Search_Members&) = delete;
+    Line_Search_Members& operator=(const Line_Search_Members&) = delete;
+
+    static constexpr int Eri_Store_Groups = 100;  // groups 0..100
+    static constexpr int Eri_Store_Lines = 105;   // lines 0..105 of a group
+    static constexpr int Eri_Store_Points = 32;   // points 0..32 of a line
+    using Per_Line = std::vector<std::vector<std::int16_t>>;
+    using Per_Point = std::vector<std::vector<std::vector<float>>>;
+
+    std::vector<std::int16_t> Eri_Store_Count;
+    Per_Line Eri_Store_Npts;
+    Per_Point Eri_Store_X, Eri_Store_Y;
+    std::vector<std::vector<std::vector<std::int16_t>>> Eri_Store_Attr;  // slots 0..6
+    std::vector<std::vector<std::string>> Eri_Store_Text;
+    std::int16_t Eri_Colour = 15;
+
+    // The stored line of groups 0..39 (kind code at most 97; curves as the shared spline
+    // draws them) nearest to (Mouse_X, Mouse_Y); a later equal candidate wins. Writes
+    // Cur_Layer (group), Cur_Line, Marker_X/Y, Pt_X0/Y0, Radius 0.3, Eri_Colour 14, the
+    // circle and Text3 through the link, and for curves Ctrl and the curve buffer.
+    void 線の検索();
+
+protected:
+    explicit Line_Search_Members(Eri_Search_Link& link);
+    virtual ~Line_Search_Members() = default;
+
+private:
+    Eri_Search_Link& link_;
 };

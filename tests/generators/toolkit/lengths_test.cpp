@@ -1,6 +1,7 @@
 // Curve lengths, the end drag and the thinning of close curve points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -152,6 +153,60 @@ TEST_F(Lengths, SleeveWindowMeasuresItsPieceLineAndLastElement) {
     EXPECT_NEAR(Len_Result, 10000, 1);
     w.Store2_Count[1] = 0;  // no element in the part
     EXPECT_THROW(w.線長測定_Tx(), Toolkit_Error);
+}
+
+struct Collar_Window : Eri_Search_Link, Line_Search_Members {
+    int circles = 0;
+    std::string text3;
+    Collar_Window() : Line_Search_Members(static_cast<Eri_Search_Link&>(*this)) {}
+    void Disp_円() override { ++circles; }
+    void Text3(const std::string& text) override { text3 = text; }
+    void Store(int g, int a, std::vector<std::pair<float, float>> pts, int kind, int curve, std::string text) {
+        Eri_Store_Count[g] = std::max<std::int16_t>(Eri_Store_Count[g], std::int16_t(a));
+        Eri_Store_Npts[g][a] = std::int16_t(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i)
+            Eri_Store_X[g][a][i + 1] = pts[i].first, Eri_Store_Y[g][a][i + 1] = pts[i].second;
+        Eri_Store_Attr[g][a][2] = std::int16_t(kind);
+        Eri_Store_Attr[g][a][3] = std::int16_t(curve);
+        Eri_Store_Text[g][a] = std::move(text);
+    }
+};
+
+TEST_F(Lengths, LineSearchFindsTheNearestStoredLineTheLaterOfEqualOnes) {
+    struct Case {
+        const char* name;
+        float x, y;
+        int group, line;
+        float marker_x, marker_y;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"equal distances: the later group", 5, 1, 5, 2, 5, 2, "B"},
+        {"on the curve's top", 5, 6.4f, 6, 1, 5, 6, "C"},
+        {"beyond an end: the end point", 14, 0, 0, 1, 10, 0, "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Collar_Window w;
+        w.Store(0, 1, {{0, 0}, {10, 0}}, 1, 0, "A");
+        w.Store(5, 2, {{0, 2}, {10, 2}}, 97, 0, "B");
+        w.Store(6, 1, {{0, 5}, {5, 6}, {10, 5}}, 1, -1, "C");
+        // Out of the search: a group beyond 39 and a kind above 97, both on the click.
+        w.Store(40, 1, {{c.x - 1, c.y}, {c.x + 1, c.y}}, 1, 0, "X");
+        w.Store(1, 1, {{c.x - 1, c.y}, {c.x + 1, c.y}}, 98, 0, "Y");
+        Mouse_X = c.x, Mouse_Y = c.y;
+        w.線の検索();
+        EXPECT_EQ(Cur_Layer, c.group);
+        EXPECT_EQ(Cur_Line, c.line);
+        EXPECT_NEAR(Marker_X, c.marker_x, 0.05);
+        EXPECT_NEAR(Marker_Y, c.marker_y, 0.05);
+        EXPECT_EQ(Pt_X0, Marker_X);
+        EXPECT_EQ(Radius, 0.3f);
+        EXPECT_EQ(w.Eri_Colour, 14);
+        EXPECT_EQ(w.circles, 1);
+        EXPECT_EQ(w.text3, c.text);
+    }
 }
 
 }  // namespace
