@@ -13,7 +13,6 @@
 #include "render/line_render.h"
 
 std::int16_t Store_Sel;
-float Calc_X, Calc_Y;
 
 namespace {
 

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "core/model/registers.h"
+
 // The entry chosen by the last click in either box: the first of a swap, the one taken out.
 extern std::int16_t Store_Sel;
-// The corner (column - 1, row - 1) of the parts-box cell being taken out, framed until placed.
-extern float Calc_X, Calc_Y;
+// The corner (column - 1, row - 1) of the parts-box cell being taken out, framed until placed,
+// is Calc_X, Calc_Y.
 
 // The entry under (x, y) of the grid: column Int(x) + 1 of row Int(y) + 1.
 int Store_Entry_At(float x, float y);

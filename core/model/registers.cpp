@@ -43,6 +43,7 @@ std::int16_t Work_Idx, Work_Int, Work_Flag;
 std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 float Work_Val;
 float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
+float Calc_X, Calc_Y;
 float Len_C[2];
 float Dot_Prod;
 float Seg_X1, Seg_Y1, Seg_X2, Seg_Y2;

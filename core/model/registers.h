@@ -62,6 +62,8 @@ extern std::int16_t Work_Idx, Work_Int, Work_Flag;
 extern std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 extern float Work_Val;
 extern float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
+// A point worked out for the caller: a thumbnail cell's origin, the end a thinning kept.
+extern float Calc_X, Calc_Y;
 // Entry 0: distance of the third capture candidate from the mouse; entries 0 and 1 also the
 // distances of a line's two ends from a point.
 extern float Len_C[2];

@@ -8,7 +8,6 @@
 #include "core/model/registers.h"
 #include "generators/toolkit/part_store2.h"
 
-float Calc_X, Calc_Y;
 
 namespace {
 

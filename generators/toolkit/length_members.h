@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/model/registers.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 class Part_Store2;
 
 // Scratch of the end drag: the move of the point last dragged.
-extern float Calc_X, Calc_Y;
 // The found point of a search (defined with the drawing state).
 extern float Marker_X, Marker_Y;
 
