@@ -86,9 +86,8 @@ def main():
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "rectangle.tca")
-        e2e.LINES = RECTANGLE
         with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing))
+            f.write(e2e.drawing_bytes(drawing, RECTANGLE))
 
         proc = e2e.start(app, [drawing])
         try:

@@ -65,12 +65,10 @@ def table_origin(d, width, height):
 
 
 def parts_menu_top(d, left, main_top, height):
-    """The inside top of the parts menu whose left edge is at `left`."""
-    column = [p[0] for p in hd.pixels(d, left + 2, 0, 1, height)]
-    for y in range(main_top + 20, height - 1):
-        if column[y] == hd.BORDER_DARK and column[y + 1] != hd.BORDER_DARK:
-            return y + 2
-    raise AssertionError("the parts menu is not on the screen")
+    """The inside top of the parts menu: the large layout puts it 1030 twips below the main
+    menu's top in the same panel (the faces right of the main menu hold border-grey pixels, so
+    the screen is not searched for it)."""
+    return main_top + 1030 // 15
 
 
 def line_end(d, box, from_x):

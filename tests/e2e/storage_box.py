@@ -50,12 +50,13 @@ def stored_entry():
 
 
 def toolbar_box(d):
-    """Left, top, right, bottom of the toolbar picture: in the right third of the screen, the
-    columns and then the rows that hold many pixels of button-face grey."""
+    """Left, top, right, bottom of the toolbar picture: in the upper right of the screen (above
+    the keypads, whose faces are of the same grey), the columns and then the rows that hold many
+    pixels of button-face grey."""
     screen = d.screen()
     width, height = screen.width_in_pixels, screen.height_in_pixels
     x0 = width * 2 // 3
-    rows = hd.pixels(d, x0, 0, width - x0, height)
+    rows = hd.pixels(d, x0, 0, width - x0, height * 7 // 20)
 
     def face(p):
         return all(abs(c - FACE) <= 14 for c in p) and max(p) - min(p) <= 12
