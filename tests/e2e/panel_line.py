@@ -13,7 +13,6 @@ Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): panel_line.py <program
 """
 
 import os
-import struct
 import sys
 import tempfile
 import time
@@ -34,16 +33,7 @@ SEAMS = [[(300000.0, 300000.0), (300000.0, 400000.0)], [(300000.0, 400000.0), (3
 
 
 def drawing_bytes(path):
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", len(SEAMS))
-    for points in SEAMS:
-        out += e2e.line_record(points, 1234515.0, "")
-    out += struct.pack("<h", -1)
-    return bytes(out)
+    return e2e.records_drawing_bytes(path, [e2e.line_record(points, 1234515.0, "") for points in SEAMS])
 
 
 def frame_on_screen(d):

@@ -39,16 +39,7 @@ def line_record(points, colour, group):
 
 
 def drawing_bytes(path):
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", len(PART))
-    for a, b, colour in PART:
-        out += line_record([a, b], colour, 1234515.0)
-    out += struct.pack("<h", -1)
-    return bytes(out)
+    return e2e.records_drawing_bytes(path, [line_record([a, b], colour, 1234515.0) for a, b, colour in PART])
 
 
 def backup_lines(app):

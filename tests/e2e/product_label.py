@@ -15,7 +15,6 @@ Usage (inside an X server, e.g. xvfb-run): product_label.py <program folder>
 """
 
 import os
-import struct
 import subprocess
 import sys
 import tempfile
@@ -38,15 +37,7 @@ LINE = [(200000.0, 300000.0), (400000.0, 300000.0)]
 
 def drawing_bytes(path):
     """A version-5 drawing with the paper frame and the one line of group 1234515."""
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", 1)
-    out += e2e.line_record(LINE, GROUP, "")
-    out += struct.pack("<h", -1)
-    return bytes(out)
+    return e2e.records_drawing_bytes(path, [e2e.line_record(LINE, GROUP, "")])
 
 
 def table_origin(d, width, height):

@@ -33,16 +33,7 @@ PART = [[(100000.0, 100000.0), (300000.0, 100000.0)],
 
 def part_drawing(path):
     """A version-5 drawing: the paper frame as items 1..4 and the three lines of one part."""
-    out = bytearray()
-    out += e2e.record(path) + e2e.record("5")
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", len(PART))
-    for points in PART:
-        out += e2e.line_record(points, GROUP, "")
-    out += struct.pack("<h", -1)
-    return bytes(out)
+    return e2e.records_drawing_bytes(path, [e2e.line_record(points, GROUP, "") for points in PART])
 
 
 def backup_lines(app):

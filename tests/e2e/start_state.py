@@ -40,17 +40,10 @@ SQUARE = [(200000, 200000), (400000, 200000), (400000, 400000), (200000, 400000)
 
 def part_drawing(path):
     """A version-5 drawing: the paper frame and a square part of four red lines (group 1234501)."""
-    out = bytearray(e2e.record(path) + e2e.record("5"))
-    for _ in range(2, e2e.HEADER_LAST + 1):
-        out += e2e.record("")
-    out += e2e.frame_layer_start()
-    out += struct.pack("<h", 4)
-    for k in range(4):
-        line = e2e.line_record([SQUARE[k], SQUARE[k + 1]], PART_GROUP, "")
-        out += struct.pack("<h", 12) + line[2:]
-    out += struct.pack("<h", -1)
+    red = [struct.pack("<h", 12) + e2e.line_record([SQUARE[k], SQUARE[k + 1]], PART_GROUP, "")[2:]
+           for k in range(4)]
     with open(path, "wb") as f:
-        f.write(out)
+        f.write(e2e.records_drawing_bytes(path, red))
 
 
 def backup_groups(app):

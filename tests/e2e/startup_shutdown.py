@@ -43,18 +43,24 @@ def line_record(points, group, name):
     return out + struct.pack("<f", group) + record(name)[:50]
 
 
-def drawing_bytes(path, lines=LINES):
-    """A version-5 drawing: the paper frame as items 1..4 and the lines (x1, y1, x2, y2)."""
+def records_drawing_bytes(path, line_records_):
+    """A version-5 drawing: the paper frame as items 1..4 and the given line records."""
     out = bytearray()
     out += record(path) + record("5")
     for _ in range(2, HEADER_LAST + 1):
         out += record("")
     out += frame_layer_start()
-    out += struct.pack("<h", len(lines))
-    for x1, y1, x2, y2 in lines:
-        out += line_record([(x1, y1), (x2, y2)], 1234515.0, "")
+    out += struct.pack("<h", len(line_records_))
+    for line in line_records_:
+        out += line
     out += struct.pack("<h", -1)
     return bytes(out)
+
+
+def drawing_bytes(path, lines=LINES):
+    """A version-5 drawing: the paper frame as items 1..4 and the lines (x1, y1, x2, y2)."""
+    return records_drawing_bytes(path, [line_record([(x1, y1), (x2, y2)], 1234515.0, "")
+                                        for x1, y1, x2, y2 in lines])
 
 
 def line_records(data, offset):
