@@ -702,6 +702,7 @@ public:
     void Com印刷止3_Click();
     void Com印刷_並_Click();
     void Com印刷_細_Click();
+    void Com順番表_Click();
     void Comロゴ配置_Click();
 
 private:

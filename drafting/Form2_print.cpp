@@ -138,8 +138,7 @@ void Form2::Wire_Print_Panel() {
     Com印刷止3.Click.Connect(this, &Form2::Com印刷止3_Click);
     Com印刷_並.Click.Connect(this, &Form2::Com印刷_並_Click);
     Com印刷_細.Click.Connect(this, &Form2::Com印刷_細_Click);
-    // The page-order table is placed by the piece placement, which is not built yet.
-    Com順番表.Click = [] { Not_Ready_Notice("順番表"); };
+    Com順番表.Click.Connect(this, &Form2::Com順番表_Click);
     Comロゴ配置.Click.Connect(this, &Form2::Comロゴ配置_Click);
 }
 
@@ -312,6 +311,14 @@ void Form2::Print_Panel_Print(bool normal) {
     } catch (const std::exception&) {
         if (normal) platform::MsgBox(" ", platform::vbInformation + platform::vbCancelTryContinue);
     }
+}
+
+// The page-order table of the page grid hangs on the mouse; the next click places it into the
+// drawing as ordinary lines and texts (mode 101).
+void Form2::Com順番表_Click() {
+    info.Text(Msg_Table[186]);
+    Page_Order_Table_Piece(Che_縦順.Value() != 0);
+    Tool_Mode = Mode_Place_Piece;
 }
 
 void Form2::Comロゴ配置_Click() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "core/basic/basic.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -141,6 +142,24 @@ TEST_F(Print_Range, LogoFramesAreStoredWhereTheMouseLeftThem) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "");
     EXPECT_EQ(shown[0].style, platform::vbInformation + platform::vbCancelTryContinue);
+}
+
+// The table of a 3 x 2 grid follows the mouse by its far corner; a click far from every point
+// drops it into layer 1: 13 elements, page 1's label 26,250 left of and 12,000 above the click.
+TEST_F(Print_Range, PageOrderTableIsPlacedByTheNextClick) {
+    Tile_Cols = 3;
+    Tile_Rows = 2;
+    f->Che_縦順.Value(0);
+    f->Com順番表_Click();
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(f->info.Text(), Msg_Table[186]);
+    gestures->Move(600000, 500000, 0);
+    gestures->Click(600000, 500000);
+    ASSERT_EQ(Line_Count[1], 2 + 13);
+    const int label = 2 + 7 + 1;
+    EXPECT_EQ(basic::Trim(Line_Name[1][label]), "1");
+    EXPECT_NEAR(Line_X[1][label][1], 573750, 0.5);
+    EXPECT_NEAR(Line_Y[1][label][1], 488000, 0.5);
 }
 
 // ---- the whole way, into a PDF file ----
