@@ -2,8 +2,8 @@
 program, started with a drawing of two lines (30 cm across and 20 cm down from (10 cm, 10 cm))
 and DRIMOSA_PRINT_PDF set, is asked through the file menu's " 印　　刷" row for a print range;
 two canvas clicks around the lines open the print panel, which is set to print registration
-marks; "画像の配置" and a canvas click place the logo User/rogo.jpg; "次へ" and "印刷（並）"
-print. The PDF file must hold two A4 sheets with the page label "< 1 >" 75 pt from the corner of
+marks; "画像の配置" and a canvas click place the logo User/rogo.jpg; "順番表" and a canvas click
+place the page-order table into the drawing; "次へ" and "印刷（並）" print. The PDF file must hold two A4 sheets with the page label "< 1 >" 75 pt from the corner of
 the first, the lines and marks at their places, and the logo on the first sheet.
 
 The canvas place of a model point is found from the drawing itself: the two lines are the
@@ -36,6 +36,7 @@ TWIPS = 15   # a pixel
 # the pages' tops in the window.
 CHE_MARKS = (3350, 1200, 255, 275)
 COM_LOGO = (360, 2570, 1095, 300)
+COM_TABLE = (1560, 2570, 855, 300)
 COM_NEXT = (2400, 5450, 1200, 400)
 COM_PRINT_NORMAL = (2260, 2120, 1400, 275)
 PAGE1_TOP, PAGE3_TOP = 240, 410   # pixels
@@ -122,11 +123,18 @@ def main():
         click_control(left, top, CHE_MARKS)
         click_control(left, top, COM_LOGO)
         hd.click(int(x0 + 150000 * scale), int(y0 + 150000 * scale))
+        # The page-order table, gripped at its far corner, placed outside the print range.
+        click_control(left, top, COM_TABLE)
+        hd.click(int(x0 + 490000 * scale), int(y0 + 390000 * scale))
         click_control(left, top, COM_NEXT)
         time.sleep(0.5)
         click_control(left - 18, top + PAGE3_TOP - PAGE1_TOP, COM_PRINT_NORMAL)
         time.sleep(1.0)
         e2e.finish(d, proc, main_window)
+
+        # The table of the two sheets side by side: its 2 + 3 grid lines and 2 page numbers are
+        # lines of the drawing now.
+        assert len(hd.backup_lines(app)) == len(LINES) + 7, hd.backup_lines(app)
 
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
         assert "Pages:           2\n" in info, info
