@@ -225,7 +225,6 @@ void Form2::Form_Load() {
     Img_スキップ説明.Picture(platform::LoadPicture(Skip_Explanation_Picture));
     img_用紙_横寸.Picture(platform::LoadPicture(Paper_Width_Picture));
     img_用紙_縦寸.Picture(platform::LoadPicture(Paper_Height_Picture));
-    Pic_KCol.Picture(platform::LoadPicture(Store_Palette_Picture));
     Pic_eri.Picture(platform::LoadPicture(Collar_Buttons_Picture));
     E_色パレット.Picture(platform::LoadPicture(Collar_Palette_Picture));
     for (std::span<const Button_Picture> buttons :

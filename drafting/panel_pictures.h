@@ -26,7 +26,6 @@ inline constexpr std::string_view Print_Explanation_Picture = "temp\\print_page1
 inline constexpr std::string_view Skip_Explanation_Picture = "temp\\print_page3.bmp";
 inline constexpr std::string_view Paper_Width_Picture = "temp\\print_width.bmp";
 inline constexpr std::string_view Paper_Height_Picture = "temp\\print_height.bmp";
-inline constexpr std::string_view Store_Palette_Picture = "temp\\store_palette.bmp";
 inline constexpr std::string_view Collar_Buttons_Picture = "temp\\collar_buttons.bmp";
 inline constexpr std::string_view Collar_Palette_Picture = "temp\\collar_palette.bmp";
 inline constexpr std::string_view Size_Labels_Picture = "temp\\size_labels.bmp";

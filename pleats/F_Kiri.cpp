@@ -36,6 +36,9 @@ platform::Control& Control_Of(class F_Kiri& w, std::string_view name) {
     return w.Pu;
 }
 
+
+}  // namespace
+
 // The part the drafting window selected, copied into the working copy: points, attributes,
 // group and text.
 void Copy_Selection_To_Sub() {
@@ -51,8 +54,6 @@ void Copy_Selection_To_Sub() {
         Sub_Name[k] = Line_Name[1][line];
     }
 }
-
-}  // namespace
 
 F_Kiri::F_Kiri() {
     for (const table::Place& p : table::Places) Control_Of(*this, p.control).Name(p.control);

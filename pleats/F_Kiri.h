@@ -60,6 +60,10 @@ private:
     void Take_Setting(int i, int t);
 };
 
+// The part the drafting window selected (Sel_List of layer 1), copied into the working copy:
+// points, attributes, group and text. Reads Sel_Count, Sel_List, layer 1; writes the Sub_* copy.
+void Copy_Selection_To_Sub();
+
 // The window, created (and loaded) on first use.
 class F_Kiri& F_Kiri();
 

@@ -45,7 +45,7 @@ TEST_F(Pleat_Test, SettingsFromTheBoxes) {
 TEST_F(Pleat_Test, DecideReplacesThePartByThePleatedPart) {
     Part_With_Texts();
     Select_All();
-    Copy_Part_To_Sub();
+    Copy_Selection_To_Sub();
     ASSERT_EQ(プリーツ_初期設定(*d), Pleat_Setup_Result::Done);
     Settings(1, 3, 80000, 80000, 10000, d->Slash_Length(1));
     ASSERT_EQ(Build(), Pleat_Setup_Result::Done);
@@ -81,7 +81,7 @@ TEST_F(Pleat_Test, DecideReplacesThePartByThePleatedPart) {
 TEST_F(Pleat_Test, DecideBeforeABuildHandsBackTheUnchangedPart) {
     Part_With_Texts();
     Select_All();
-    Copy_Part_To_Sub();
+    Copy_Selection_To_Sub();
     ASSERT_EQ(プリーツ_初期設定(*d), Pleat_Setup_Result::Done);
     ASSERT_TRUE(Pleat_Decide(*d));
     ASSERT_EQ(Line_Count[1], 7);
@@ -97,7 +97,7 @@ TEST_F(Pleat_Test, DecideWithoutRoomChangesNothing) {
     for (int k = 8; k <= Line_Capacity - 5; ++k) Part_Line({{1000000, 0}, {1000100, 0}});
     Sel_Count = 7;
     for (int k = 1; k <= 7; ++k) Sel_List[k] = static_cast<std::int16_t>(k);
-    Copy_Part_To_Sub();
+    Copy_Selection_To_Sub();
     Settings(1, 3, 80000, 80000, 10000, 200000);
     ASSERT_EQ(Pleat_Build(*d, "裾まで"), Pleat_Setup_Result::Done);
     const int snapshots = Snapshots();

@@ -40,7 +40,7 @@ protected:
         Part_Line({{0, 200000}, {0, 0}});
         Slash({{200000, 0}, {200000, 200000}});
         Select_All();
-        Copy_Part_To_Sub();
+        Copy_Selection_To_Sub();
         ASSERT_EQ(プリーツ_初期設定(*d), Pleat_Setup_Result::Done);
     }
 

@@ -9,6 +9,7 @@
 
 #include "commands/commands_fixture.h"
 #include "finishing/sub_line_table.h"
+#include "pleats/F_Kiri.h"
 #include "pleats/pleat_build.h"
 #include "pleats/pleat_data.h"
 
@@ -42,21 +43,6 @@ public:
         Pt_List points;
         for (int p = 1; p <= Line_Npts[layer][line]; ++p) points.emplace_back(Line_X[layer][line][p], Line_Y[layer][line][p]);
         return points;
-    }
-
-    // The selected lines as the pleat window's activation copies them into the working copy.
-    static void Copy_Part_To_Sub() {
-        for (int k = 1; k <= Sel_Count; ++k) {
-            const int line = Sel_List[k];
-            Sub_Npts[k] = Line_Npts[1][line];
-            for (int p = 1; p <= Sub_Npts[k]; ++p) {
-                Sub_X[k][p] = Line_X[1][line][p];
-                Sub_Y[k][p] = Line_Y[1][line][p];
-            }
-            for (int a = 0; a < 7; ++a) Sub_Attr[k][a] = Line_Attr[1][line][a];
-            Sub_Group[k] = Line_Group[1][line];
-            Sub_Name[k] = Line_Name[1][line];
-        }
     }
 
 protected:

@@ -27,7 +27,6 @@ constexpr float Palette_Width = 1200, Palette_Height = 3185;
 constexpr int Palette_Picture_Width = 78, Palette_Picture_Height = 210;
 // The parts box's borderless palette and picture buttons (twips).
 constexpr float Twips_Per_Pixel = 15;
-constexpr float Store_Palette_Width = 2010, Store_Palette_Height = 210;
 constexpr float Store_Button_Width = 600, Store_Close_Width = 300, Store_Button_Height = 300;
 
 // The box's size in twips in the layout of the face (the common rows first, then the
@@ -156,13 +155,8 @@ int main(int argc, char** argv) {
         }
         ok = sketch.Save(face.file) && ok;
     }
-    // The parts box's palette has no border; its buttons are borderless pictures of their
-    // boxes' size (a press draws a border round them).
-    const int store_palette_w = static_cast<int>(Store_Palette_Width / Twips_Per_Pixel);
-    const int store_palette_h = static_cast<int>(Store_Palette_Height / Twips_Per_Pixel);
-    pictures::Draw_Store_Palette(sketch.Start(store_palette_w, store_palette_h, sketch::Face), store_palette_w,
-                                 store_palette_h);
-    ok = sketch.Save(Store_Palette_Picture) && ok;
+    // The parts box's buttons are borderless pictures of their boxes' size (a press draws a
+    // border round them); its palette is one of the gridded faces above.
     for (const Button_Picture& button : Store_Button_Pictures) {
         const int w = static_cast<int>((button.control == "Img_k表示" ? Store_Close_Width : Store_Button_Width) /
                                        Twips_Per_Pixel);

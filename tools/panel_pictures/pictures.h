@@ -45,8 +45,6 @@ void Draw_Size_Word(platform::PictureBox& pic, int width, int height, std::strin
 // The parts box's picture button `control` (Img_記号割込 .. Img_コメント) over width x height
 // pixels; false for a name that is not one of them.
 bool Draw_Store_Button(platform::PictureBox& pic, std::string_view control, int width, int height);
-// The parts box's palette: 13 colour cells in a row over width x height pixels.
-void Draw_Store_Palette(platform::PictureBox& pic, int width, int height);
 // The collar box's six buttons side by side over width x height pixels.
 void Draw_Collar_Buttons(platform::PictureBox& pic, int width, int height);
 // The collar box's palette: 3 x 2 colour cells over width x height pixels.

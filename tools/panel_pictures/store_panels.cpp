@@ -30,7 +30,6 @@ constexpr std::array<Button_Word, 6> Store_Words = {{
 constexpr std::array<std::string_view, 6> Collar_Words = {"取出し", "入替え", "割込み", "コメント", "削除", Close};
 
 // The colours the palette cells give, as the panels' handlers read them.
-constexpr std::array<int, 13> Store_Palette = {9, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 8};
 constexpr std::array<int, 6> Collar_Palette = {10, 11, 15, 13, 14, 7};
 
 // A raised button with its word, or a red cross for the close button.
@@ -71,10 +70,6 @@ bool Draw_Store_Button(platform::PictureBox& pic, std::string_view control, int 
         return true;
     }
     return false;
-}
-
-void Draw_Store_Palette(platform::PictureBox& pic, int width, int height) {
-    Colour_Cells(pic, width, height, static_cast<int>(Store_Palette.size()), 1, Store_Palette);
 }
 
 void Draw_Collar_Buttons(platform::PictureBox& pic, int width, int height) {

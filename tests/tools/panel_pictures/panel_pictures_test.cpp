@@ -200,7 +200,7 @@ TEST_F(Panel_Pictures, Storage_Box_Palettes_Show_The_Colour_Each_Cell_Gives) {
         std::vector<int> colours;
     };
     const Case cases[] = {
-        {Store_Palette_Picture, &Form2::Pic_KCol, 13, 1, {9, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 8}},
+        {"temp\\face_store_colours.bmp", &Form2::Pic_KCol, 13, 1, {9, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 8}},
         {Collar_Palette_Picture, &Form2::E_色パレット, 3, 2, {10, 11, 15, 13, 14, 7}},
     };
     class Form2& form = Lay_Out(1024, 768);
