@@ -75,6 +75,22 @@ public:
     void Disp_円();
     void GR_テキスト_Cls();
 
+    // ---- the older pleat pictures and routines, on the graded tables ----
+    // They work on size slot 3 of GR_X/GR_Y/GR_Attr (プリーツ_横移動 on the slot in Fin_Size),
+    // the slash lines GR_Slash_List / Slash_Count with their settings in Slash_X columns 0-3
+    // (type, top extension, fold length, top amount) and Slash_Y column 3 (bottom amount), the
+    // type text in Fin_GR_Kind, and leave found lines and points in Fin_Hit_Line and Pick_X/Y.
+    // Beyond 100 lines or slash lines they do nothing.
+    void Disp_プリーツ初期画面();
+    void プリーツ_Disp_完成図形();
+    void プリーツ_横移動();
+    void プリーツ_縦移動();
+    void プリーツ_横回転();
+    void プリーツ_縦回転();
+    void ミラー();
+    void プリーツ線の検索();
+    void DLX線上に点を追加();
+
     // ---- reset, restore and closing ----
     void undo_S3();
     void undo_L3();
@@ -131,6 +147,11 @@ private:
 
     // The drafting window enabled (and, with `activate`, active) again, Layer_Count 1, Parts_View 0.
     void Give_Back(bool activate);
+
+    friend class F裏_Pleat_Painter;
+    bool Pleat_Members_Fit() const;
+    // The pleat routines' view of the graded tables, on the size slot *slot.
+    struct Pleat_View Pleat_Members(std::int16_t* slot);
 
     bool activated_ = false;
     bool unloading_ = false;

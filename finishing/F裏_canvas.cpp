@@ -411,6 +411,10 @@ void F裏::Zoom_To(float left, float right, float top) {
 
 void F裏::Sub_Tool_Screen() {
     if (Fin_Sub_Tool == "縫い代") return;
+    if (Fin_Sub_Tool == "プリーツのZoom") {
+        プリーツ_Disp_完成図形();
+        return;
+    }
     Disp_GR画面();
 }
 

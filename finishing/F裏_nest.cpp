@@ -39,7 +39,7 @@ int Kind_Colour(int kind, int own) {
 void F裏::Disp_GR初期画面() {
     Fit_View(Pu.ScaleWidth());
     if (Mode_Name == "プリーツ") {
-        Not_Ready_Notice("プリーツ");
+        Disp_プリーツ初期画面();
         return;
     }
     Disp_GR画面();

@@ -100,8 +100,8 @@ public:
     float GR_Inc[GR_Count_Capacity + 1][5][Size_Slots] = {};
     float Pick_X = 0, Pick_Y = 0;
     std::int16_t Kept_Item_Attr[GR_Line_Capacity + 1][3] = {};
-    // Used only by the older pleat procedures.
-    std::int16_t GR_Attr[GR_Line_Capacity + 1][7] = {};
+    // Used only by the older pleat procedures: attributes per size slot and line, as GR_X.
+    std::int16_t GR_Attr[Size_Slots][GR_Line_Capacity + 1][7] = {};
     std::int16_t GR_Slash_List[Slash_Capacity + 1] = {};
     float GR_Top = 0, GR_Bottom = 0;
     std::int16_t GR_Slash_No = 0;

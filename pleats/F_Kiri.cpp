@@ -24,7 +24,7 @@ platform::Control& Control_Of(class F_Kiri& w, std::string_view name) {
     };
     const Named controls[] = {
         {"Pu", &w.Pu},           {"n_info", &w.n_info},   {"Frm基地", &w.Frm基地},
-        {"Img_p0", &w.Img_p0},   {"Option1", &w.Option1}, {"Option2", &w.Option2},
+        {"Img_p0", &w.Img_p0},   {"Image1", &w.Img_p0},   {"Pic_P1", &w.Pic_P1},   {"Option1", &w.Option1}, {"Option2", &w.Option2},
         {"Option3", &w.Option3}, {"Option4", &w.Option4}, {"Option5", &w.Option5},
         {"cプリーツ量_上", &w.cプリーツ量_上}, {"cプリーツ量_下", &w.cプリーツ量_下},
         {"c上伸ばし量", &w.c上伸ばし量}, {"c折り山長", &w.c折り山長},
@@ -55,8 +55,10 @@ void Copy_Selection_To_Sub() {
     }
 }
 
-F_Kiri::F_Kiri() {
-    for (const table::Place& p : table::Places) Control_Of(*this, p.control).Name(p.control);
+F_Kiri::F_Kiri() : F_Kiri(Variant::Pleat) {}
+
+F_Kiri::F_Kiri(Variant variant) : variant_(variant) {
+    for (const table::Place& p : Places()) Control_Of(*this, p.control).Name(p.control);
     Com_ALL.Click.Connect(this, &F_Kiri::Com_ALL_Click);
     Com1.Click.Connect(this, &F_Kiri::Com1_Click);
     Com2.Click.Connect(this, &F_Kiri::Com2_Click);
@@ -68,21 +70,31 @@ F_Kiri::F_Kiri() {
     Pu.MouseDown.Connect(this, &F_Kiri::Pu_MouseDown);
 }
 
+const std::vector<pleat_window::Place>& F_Kiri::Places() const {
+    return variant_ == Variant::Twin ? table::Twin_Places : table::Places;
+}
+
 void F_Kiri::Form_Load() {
+    const bool twin = variant_ == Variant::Twin;
     Move(table::Window_Left, table::Window_Top, table::Window_Width, table::Window_Height);
-    for (const table::Place& p : table::Places) {
+    for (const table::Place& p : Places()) {
         platform::Control& c = Control_Of(*this, p.control);
         c.Move(p.left, p.top, p.width, p.height);
         if (auto* button = dynamic_cast<platform::CommandButton*>(&c)) button->Caption(p.caption);
+        if (auto* option = dynamic_cast<platform::OptionButton*>(&c)) option->Caption(p.caption);
     }
     Pu.ScaleMode(platform::vbPixels);
     Pu.AutoRedraw(true);
     Pu.BackColor(platform::vbBlack);
-    Frm基地.BackColor(table::Frame_Colour);
+    Pic_P1.Visible(twin);
+    if (twin)
+        Img_p0.Stretch(true);
+    else
+        Frm基地.BackColor(table::Frame_Colour);
     Img_p0.Picture(platform::LoadPicture(table::Guide_Picture));
     Com1.ToolTipText(table::Com1_Tip);
     Com2.ToolTipText(table::Com2_Tip);
-    cプリーツ量_上.Text(table::Top_Text);
+    cプリーツ量_上.Text(twin ? table::Twin_Top_Text : table::Top_Text);
     cプリーツ量_下.Text(table::Bottom_Text);
     c上伸ばし量.Text(table::Ext_Text);
     c折り山長.Text(table::Fold_Text);
@@ -147,7 +159,8 @@ void F_Kiri::Com_ALL_Click() {
 void F_Kiri::Com1_Click() { プリーツ_設定画面(); }
 
 void F_Kiri::Com2_Click() {
-    プリーツ_設定画面();
+    // The twin's 表示 builds straight away; チェック shows the settings first.
+    if (variant_ != Variant::Twin) プリーツ_設定画面();
     プリーツ_実行画面();
 }
 
@@ -182,3 +195,4 @@ void F_Kiri::プリーツ_実行画面() {
 void F_Kiri::プリーツ_設定画面() { Display.プリーツ_設定画面(Pleat); }
 
 class F_Kiri& F_Kiri() { return platform::Forms::Get<class F_Kiri>(); }
+class F開& F開() { return platform::Forms::Get<class F開>(); }

@@ -19,11 +19,16 @@ struct Place {
 constexpr float Window_Left = 20, Window_Top = 20, Window_Width = 17000, Window_Height = 15000;
 extern const std::vector<Place> Places;
 constexpr long Frame_Colour = 0xFFC0C0;   // light blue
+// The twin window F開: a shorter frame lower down, in the default colour; the guide picture
+// (Image1) shrunk into its left column, the type options with their captions in Pic_P1 and the
+// boxes and buttons right of and below it. Places of Option1..5 are inside Pic_P1.
+extern const std::vector<Place> Twin_Places;
 
 constexpr std::string_view Com1_Tip = "　切り開き線一本ごとに編集できます。　";
 constexpr std::string_view Com2_Tip = "　編集の結果を表示します。";
 
 // Initial texts, then the lists added after them.
+constexpr std::string_view Twin_Top_Text = "4";
 constexpr std::string_view Top_Text = "4.0", Bottom_Text = "8.0", Ext_Text = "1.0", Fold_Text = "裾まで";
 extern const std::vector<std::string_view> Top_Items;
 extern const std::vector<std::string_view> Bottom_Items;

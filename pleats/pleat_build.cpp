@@ -82,7 +82,7 @@ bool Slash_Lines_Vertical(const Pleat_Data& d) { return d.Slash_Dir_Class == 90 
 
 void Sort_And_Orient(Pleat_Data& d) {
     const bool vertical = Slash_Lines_Vertical(d);
-    float key[Slash_Capacity + 1];
+    float key[Pleat_Slash_Capacity + 1];
     for (int i = 1; i <= d.Slash_Count; ++i) {
         const int s = d.Slash_List[i];
         key[i] = vertical ? d.Pleat_X[s][1] : d.Pleat_Y[s][1];
@@ -268,7 +268,7 @@ Pleat_Setup_Result Pleat_Setup_Check() {
     int slash = 0;
     for (int k = 1; k <= Sel_Count; ++k)
         if (Is_Slash(Line_Attr[1][Sel_List[k]][0])) ++slash;
-    if (slash > Slash_Capacity) return Pleat_Setup_Result::Too_Many_Slash_Lines;
+    if (slash > Pleat_Slash_Capacity) return Pleat_Setup_Result::Too_Many_Slash_Lines;
     if (Sel_Count + slash > Pleat_Line_Capacity) return Pleat_Setup_Result::Too_Many_Lines;
     return Pleat_Setup_Result::Done;
 }

@@ -14,7 +14,7 @@
 
 constexpr int Pleat_Line_Capacity = 500;
 constexpr int Pleat_Point_Capacity = 34;
-constexpr int Slash_Capacity = 100;
+constexpr int Pleat_Slash_Capacity = 100;
 constexpr int Pleat_Attr_Slots = 7;
 // The colour that marks a slash line, and the colour a slash line and the result lines take.
 constexpr std::int16_t Slash_Colour = 12;
@@ -86,9 +86,9 @@ public:
     std::int16_t Pleat_Count = 0;
 
     // Slash lines in sort order and their settings.
-    std::int16_t Slash_List[Slash_Capacity + 1]{};
+    std::int16_t Slash_List[Pleat_Slash_Capacity + 1]{};
     std::int16_t Slash_Count = 0;
-    Slash_Setting Slash_Settings[Slash_Capacity + 1]{};
+    Slash_Setting Slash_Settings[Pleat_Slash_Capacity + 1]{};
 
     // Which way the slash lines run, from the middle one: 1 (along X, class of 0 degrees),
     // 90, 180, 270; a reference exactly on a diagonal keeps the earlier value (0 at first).

@@ -19,23 +19,7 @@ namespace {
 
 // Canvas pixels the larger extent of the drawing takes.
 constexpr float Fit_Span = 500.0f;
-// Where the amounts are printed: left of the slash line's ends, above point 1, below point 2.
-constexpr float Amount_Dx = -10000.0f;
-constexpr float Amount_Dy = 60000.0f;
 constexpr int Text_Size = 10;
-constexpr std::int16_t Fold_Colour = 8;
-
-// Colour of a slash line's fold line on the setting screen, by type 1..5 (15 without type).
-int Type_Colour(int type) {
-    switch (type) {
-        case 1: return 11;
-        case 2: return 12;
-        case 3: return 14;
-        case 4: return 10;
-        case 5: return 13;
-        default: return 15;
-    }
-}
 
 }  // namespace
 
@@ -65,7 +49,12 @@ void Pleat_Display::Fit(int count, const std::int16_t* npts, const Points* xs, c
     Pleat_Margin_Y = (inner - Sub_Scale * h) / 2;
 }
 
-void Pleat_Display::Draw_Line(int n, const float* xs, const float* ys, int colour, bool curve) {
+void Pleat_Display::Clear() {
+    Pu.Cls();
+    Pu.FontSize(Text_Size);
+}
+
+void Pleat_Display::Line(int n, const float* xs, const float* ys, int colour, bool curve) {
     Draw_Colour = static_cast<std::int16_t>(colour);
     if (n > Pleat_Point_Capacity) n = Pleat_Point_Capacity;
     if (curve) {
@@ -86,22 +75,24 @@ void Pleat_Display::Draw_Line(int n, const float* xs, const float* ys, int colou
     Disp_lin();
 }
 
-void Pleat_Display::Draw_Segment(float x1, float y1, float x2, float y2, int colour) {
-    Draw_Colour = static_cast<std::int16_t>(colour);
-    Curve_X[1] = x1;
-    Curve_Y[1] = y1;
-    Curve_X[2] = x2;
-    Curve_Y[2] = y2;
-    Pleat_Disp_Npts = 2;
-    Disp_lin();
-}
-
-void Pleat_Display::Print_Amount(float value, float x, float y, int colour) {
+void Pleat_Display::Amount(float value, float x, float y, int colour) {
     Work_Val = value / Units_Per_Cm;
     Marker_X = x;
     Marker_Y = y;
     Draw_Colour = static_cast<std::int16_t>(colour);
     Disp_数値();
+}
+
+void Pleat_Display::Dot(float x, float y, int colour) {
+    Marker_X = x;
+    Marker_Y = y;
+    Draw_Colour = static_cast<std::int16_t>(colour);
+    Disp_汎用点();
+}
+
+void Pleat_Display::Pen(int width) {
+    Work_Int = static_cast<std::int16_t>(width);
+    DrawWidth_Q();
 }
 
 void Pleat_Display::Disp_GR初期画面(Pleat_Data& d) {
@@ -110,18 +101,7 @@ void Pleat_Display::Disp_GR初期画面(Pleat_Data& d) {
 }
 
 void Pleat_Display::Disp_プリーツ初期画面(Pleat_Data& d) {
-    Pu.Cls();
-    Draw_Target = "プリンター";
-    for (int k = 1; k <= d.Pleat_Count; ++k) Draw_Line(Sub_Npts[k], Sub_X[k], Sub_Y[k], Sub_Attr[k][0], Sub_Attr[k][3] != 0);
-    Draw_Target = "";
-    Pu.FontSize(Text_Size);
-    for (int i = 1; i <= d.Slash_Count; ++i) {
-        const int s = d.Slash_List[i];
-        const float x1 = d.Pleat_X[s][1], y1 = d.Pleat_Y[s][1], x2 = d.Pleat_X[s][2], y2 = d.Pleat_Y[s][2];
-        Draw_Segment(x1, y1, x2, y2, Slash_Colour);
-        Print_Amount(d.Slash_Settings[i].Set_Top, x1 + Amount_Dx, y1 - Amount_Dy, 14);
-        Print_Amount(d.Slash_Settings[i].Set_Bottom, x2 + Amount_Dx, y2 + Amount_Dy, 13);
-    }
+    Draw_Pleat_Start(*this, d.View(), d.Pleat_Count, d.Slash_Settings);
 }
 
 void Pleat_Display::プリーツ表示拡大率を算出(Pleat_Data& d) { Fit(d.Pleat_Count, d.Pleat_Npts, d.Pleat_X, d.Pleat_Y); }
@@ -133,58 +113,7 @@ void Pleat_Display::プリーツ_設定画面(Pleat_Data& d) {
     プリーツ_Disp_完成図形(d);
 }
 
-void Pleat_Display::プリーツ_Disp_完成図形(Pleat_Data& d) {
-    Pu.Cls();
-    Draw_Target = "プリンター";
-    for (int k = 1; k <= d.Pleat_Count; ++k)
-        Draw_Line(d.Pleat_Npts[k], d.Pleat_X[k], d.Pleat_Y[k], d.Pleat_Attr[k][0], d.Pleat_Attr[k][3] != 0);
-    Draw_Target = "";
-    for (int i = 1; i <= Line_Count[0]; ++i) Draw_Line(Line_Npts[0][i], Line_X[0][i], Line_Y[0][i], Fold_Colour, false);
-
-    const bool values = Mode_Name == "値と点を表示する";
-    Pu.FontSize(Text_Size);
-    for (int i = 1; i <= d.Slash_Count; ++i) {
-        const int s = d.Slash_List[i];
-        const float x1 = d.Pleat_X[s][1], y1 = d.Pleat_Y[s][1], x2 = d.Pleat_X[s][2], y2 = d.Pleat_Y[s][2];
-        Draw_Segment(x1, y1, x2, y2, Result_Colour);
-        if (values) {
-            Print_Amount(d.Slash_Settings[i].Set_Top, x1 + Amount_Dx, y1 - Amount_Dy, 10);
-            Print_Amount(d.Slash_Settings[i].Set_Bottom, x2 + Amount_Dx, y2 + Amount_Dy, 11);
-        }
-    }
-    if (!values) return;
-
-    Work_Int = 2;
-    DrawWidth_Q();
-    for (int i = 1; i <= d.Slash_Count; ++i) {
-        const int s = d.Slash_List[i];
-        const Slash_Setting& set = d.Slash_Settings[i];
-        Geo_X1 = d.Pleat_X[s][1];
-        Geo_Y1 = d.Pleat_Y[s][1];
-        Geo_X2 = d.Pleat_X[s][2];
-        Geo_Y2 = d.Pleat_Y[s][2];
-        Dist_Arg = set.Set_Top_Ext;
-        Pt_Extend_Back();
-        const float ex = Ext_X, ey = Ext_Y;
-        Aux_Count[0] = 2;
-        Aux_X[0][1] = Geo_X1;
-        Aux_Y[0][1] = Geo_Y1;
-        Aux_X[0][2] = Geo_X2;
-        Aux_Y[0][2] = Geo_Y2;
-        Dist_Arg = set.Set_Fold_Len;
-        DLX線上に点を追加(d.View());
-        const int colour = Type_Colour(set.Set_Type);
-        Draw_Segment(ex, ey, d.Pleat_Hit_X, d.Pleat_Hit_Y, colour);
-        Radius = 2;
-        for (const auto& [x, y] : {std::pair{ex, ey}, std::pair{d.Pleat_Hit_X, d.Pleat_Hit_Y}}) {
-            Marker_X = x;
-            Marker_Y = y;
-            Disp_汎用点();
-        }
-    }
-    Work_Int = 1;
-    DrawWidth_Q();
-}
+void Pleat_Display::プリーツ_Disp_完成図形(Pleat_Data& d) { Draw_Pleat_Result(*this, d.View(), d.Slash_Settings); }
 
 void Pleat_Display::Disp_lin() {
     if (Pleat_Disp_Npts > Poly_Capacity) return;

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "pleats/pleat_data.h"
+#include "pleats/pleat_screens.h"
 #include "platform/platform.h"
 
-class Pleat_Display {
+class Pleat_Display : private Pleat_Painter {
 public:
     explicit Pleat_Display(platform::PictureBox& pu) : Pu(pu) {}
 
@@ -50,7 +51,10 @@ public:
 private:
     using Points = float[Pleat_Point_Capacity + 1];
     void Fit(int count, const std::int16_t* npts, const Points* xs, const Points* ys);
-    void Draw_Line(int n, const float* xs, const float* ys, int colour, bool curve);
-    void Draw_Segment(float x1, float y1, float x2, float y2, int colour);
-    void Print_Amount(float value, float x, float y, int colour);
+    // The canvas the shared start and result pictures draw on.
+    void Clear() override;
+    void Line(int n, const float* xs, const float* ys, int colour, bool curve) override;
+    void Amount(float value, float x, float y, int colour) override;
+    void Dot(float x, float y, int colour) override;
+    void Pen(int width) override;
 };

@@ -181,3 +181,75 @@ TEST_F(F_Kiri_Test, APartTooBigIsRefused) {
     EXPECT_EQ(Tool_Mode, Mode_Part_For_Finish);
     EXPECT_EQ(Mode_Name, "プリーツ");
 }
+
+// The second pleat window: its own layout, captions and first top amount; its controls stay
+// inside their holders without covering each other; F_Kiri keeps the options in its frame.
+TEST_F(F_Kiri_Test, TwinWindowLayout) {
+    class F開& t = F開();
+    EXPECT_EQ(t.Frm基地.Left(), 10500);
+    EXPECT_EQ(t.Frm基地.Top(), 1800);
+    EXPECT_EQ(t.Frm基地.Height(), 7000);
+    EXPECT_NE(t.Frm基地.BackColor(), 0xFFC0C0);
+    EXPECT_EQ(t.Com1.Caption(), "編 集");
+    EXPECT_EQ(t.Com2.Caption(), "表 示");
+    EXPECT_EQ(t.Com3.Caption(), "確 定");
+    EXPECT_EQ(t.cプリーツ量_上.Text(), "4");
+    EXPECT_EQ(t.cプリーツ量_上.ListCount(), 20);
+    EXPECT_EQ(t.Img_p0.Name(), "Image1");
+    EXPECT_TRUE(t.Pic_P1.Visible());
+    platform::OptionButton* options[] = {&t.Option1, &t.Option2, &t.Option3, &t.Option4, &t.Option5};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(options[i]->Caption(), "Option" + std::to_string(i + 1));
+        EXPECT_EQ(&options[i]->Container_Of(), static_cast<platform::Container*>(&t.Pic_P1));
+        EXPECT_LE(options[i]->Top() + options[i]->Height(), t.Pic_P1.Height());
+    }
+    struct Box {
+        const char* name;
+        platform::Control* c;
+    };
+    const Box boxes[] = {{"Image1", &t.Img_p0},           {"Pic_P1", &t.Pic_P1},       {"上", &t.cプリーツ量_上},
+                         {"伸ばし", &t.c上伸ばし量},         {"折り山", &t.c折り山長},     {"下", &t.cプリーツ量_下},
+                         {"ALL", &t.Com_ALL},              {"Com1", &t.Com1},           {"Com2", &t.Com2},
+                         {"Com3", &t.Com3}};
+    for (const Box& a : boxes) {
+        SCOPED_TRACE(a.name);
+        EXPECT_LE(a.c->Left() + a.c->Width(), t.Frm基地.Width());
+        EXPECT_LE(a.c->Top() + a.c->Height(), t.Frm基地.Height());
+        for (const Box& b : boxes) {
+            if (&a == &b) continue;
+            const bool apart = a.c->Left() + a.c->Width() <= b.c->Left() || b.c->Left() + b.c->Width() <= a.c->Left() ||
+                               a.c->Top() + a.c->Height() <= b.c->Top() || b.c->Top() + b.c->Height() <= a.c->Top();
+            EXPECT_TRUE(apart) << b.name;
+        }
+    }
+    EXPECT_FALSE(K().Pic_P1.Visible());
+    EXPECT_EQ(&K().Option1.Container_Of(), static_cast<platform::Container*>(&K().Frm基地));
+}
+
+// チェック shows the settings before the result; the twin's 表示 shows the result only.
+TEST_F(F_Kiri_Test, TwinShowButtonBuildsWithoutTheSettingScreen) {
+    struct Case {
+        const char* name;
+        bool twin;
+        bool values_drawn;
+    };
+    for (const Case c : {Case{"F_Kiri", false, true}, Case{"F開", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Pleat_Test::Split_Rectangle();
+        Sel_Count = Line_Count[1];
+        for (int k = 1; k <= Sel_Count; ++k) Sel_List[k] = static_cast<std::int16_t>(k);
+        class F_Kiri& w = c.twin ? static_cast<class F_Kiri&>(F開()) : K();
+        w.Show();
+        Sim::Activate(w);
+        w.Option3.Value(true);
+        w.Pu.Log_Drawing(true);
+        w.Pu.Clear_Drawing_Log();
+        Sim::Click(w.Com2);
+        bool text = false;
+        for (const auto& r : w.Pu.Drawing_Log()) text = text || r.kind == platform::Draw_Record::Text;
+        EXPECT_EQ(text, c.values_drawn);
+        EXPECT_GT(Line_Count[0], 0);  // built: the fold lines and marks
+        Sim::Close(w);
+        Line_Count[1] = 0;
+    }
+}
