@@ -20,18 +20,10 @@ struct Refusal {
     std::string reason;
 };
 
-float Lenient(const std::string& text, const char* box) {
+// A box read leniently (the number its text starts with) or strictly (the whole text).
+float Read_Box(const std::string& text, const char* box, bool strict) {
     try {
-        const float value = float(basic::Val(text));
-        if (std::isfinite(value)) return value;
-    } catch (const basic::Overflow&) {
-    }
-    throw Refusal{std::string(box) + " is out of range"};
-}
-
-float Strict(const std::string& text, const char* box) {
-    try {
-        const float value = float(basic::CDbl(text));
+        const float value = float(strict ? basic::CDbl(text) : basic::Val(text));
         if (std::isfinite(value)) return value;
     } catch (const basic::Type_Mismatch&) {
         throw Refusal{std::string(box) + " is not a number"};
@@ -39,6 +31,9 @@ float Strict(const std::string& text, const char* box) {
     }
     throw Refusal{std::string(box) + " is out of range"};
 }
+
+float Lenient(const std::string& text, const char* box) { return Read_Box(text, box, false); }
+float Strict(const std::string& text, const char* box) { return Read_Box(text, box, true); }
 
 bool Finite(const Block_Parts& parts) {
     for (int p = 0; p <= Block_Parts::Part_Max; ++p)

@@ -24,6 +24,7 @@ public:
     // vertical line where the window has no vertical case) leaves the previous points and
     // returns false.
     bool Circle_Line();
+    // The routine under each window's name; the block window's tells whether it met the line.
     void 円と自由直線の交点() { Circle_Line(); }
     void Circle_Line_Pts() { Circle_Line(); }
     void Auto_円と直線の交点() { Circle_Line(); }

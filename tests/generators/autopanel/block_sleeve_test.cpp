@@ -12,6 +12,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
+#include "block_test_support.h"
 
 namespace {
 
@@ -22,21 +23,6 @@ protected:
 };
 
 float Dist(const Block_Point& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
-
-// The length along polyline 0 from its start to the point nearest to p.
-double Length_To(const Block_Point& p) {
-    double along = 0, best_along = 0, best = 1e30;
-    for (int i = 1; i < Aux_Count[0]; ++i) {
-        const double x1 = Aux_X[0][i], y1 = Aux_Y[0][i], x2 = Aux_X[0][i + 1], y2 = Aux_Y[0][i + 1];
-        const double len = std::hypot(x2 - x1, y2 - y1);
-        double t = len > 0 ? ((p.x - x1) * (x2 - x1) + (p.y - y1) * (y2 - y1)) / (len * len) : 0;
-        t = std::fmin(1, std::fmax(0, t));
-        const double d = std::hypot(x1 + t * (x2 - x1) - p.x, y1 + t * (y2 - y1) - p.y);
-        if (d < best) best = d, best_along = along + t * len;
-        along += len;
-    }
-    return best_along;
-}
 
 TEST_F(Block_Sleeve, CapStandsOnTheBustLineAtTheArmholeLengthsFromItsTop) {
     Block_Texts texts;
@@ -69,7 +55,7 @@ TEST_F(Block_Sleeve, CapStandsOnTheBustLineAtTheArmholeLengthsFromItsTop) {
     EXPECT_NEAR(Aux_X[0][Aux_Count[0]], w1.x, 1e-4);
     // An ease on one side moves Z by half of it: the front takes its length plus half the
     // surplus, within half of the last step's change.
-    const double from_w1 = g.Cap_Length - Length_To(g.Z);
+    const double from_w1 = g.Cap_Length - Length_Along_Polyline0(g.Z.x, g.Z.y);
     EXPECT_NEAR(from_w1, g.Armhole_Length_F + (1.5 + 0.5) / 2, g.Cap_Step_Change / 2 + 1e-3);
 }
 
