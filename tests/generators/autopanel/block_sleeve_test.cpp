@@ -25,38 +25,46 @@ protected:
 float Dist(const Block_Point& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
 
 TEST_F(Block_Sleeve, CapStandsOnTheBustLineAtTheArmholeLengthsFromItsTop) {
-    Block_Texts texts;
-    texts.c_Fイセ_01 = "1.5";
-    texts.c_Bイセ_01 = "0.5";
-    ASSERT_TRUE(g.Block_Draft(texts).drafted);
-    EXPECT_FLOAT_EQ(g.T.x, g.Q.x);
-    EXPECT_FLOAT_EQ(g.T.y, g.Q.y - 12);
-    // The search moves W1..W7 in X only, about W8: undo the scale to find the built W1.
-    const Block_Point& w1 = g.Cap[1];
-    const Block_Point& w8 = g.Cap[8];
-    const float built_w1x = w8.x + (w1.x - w8.x) / g.Width_Scale;
-    EXPECT_FLOAT_EQ(w1.y, g.Q.y);
-    EXPECT_FLOAT_EQ(w8.y, g.Q.y);
-    EXPECT_NEAR(std::hypot(built_w1x - g.T.x, w1.y - g.T.y), 1.5 + g.Armhole_Length_F, 1e-3);
-    EXPECT_NEAR(Dist(g.T, w8.x, w8.y), 0.5 + g.Armhole_Length_B, 1e-3);
-    EXPECT_GT(w1.x, g.Q.x);
-    EXPECT_LT(w8.x, g.Q.x);
-    EXPECT_FLOAT_EQ(g.Cap[5].y, g.T.y);
+    struct Case {
+        const char* back_ease;
+        const char* front_ease;
+        float eb, ef;
+    };
+    // Without eases Z lies at the front armhole's length from W1; an ease moves it by half.
+    for (const Case& c : {Case{"0", "0", 0, 0}, Case{"0.5", "1.5", 0.5f, 1.5f}}) {
+        SCOPED_TRACE(std::string("eases ") + c.back_ease + " " + c.front_ease);
+        Block_Texts texts;
+        texts.c_Bイセ_01 = c.back_ease;
+        texts.c_Fイセ_01 = c.front_ease;
+        ASSERT_TRUE(g.Block_Draft(texts).drafted);
+        EXPECT_FLOAT_EQ(g.T.x, g.Q.x);
+        EXPECT_FLOAT_EQ(g.T.y, g.Q.y - 12);
+        // The search moves W1..W7 in X only, about W8: undo the scale to find the built W1.
+        const Block_Point& w1 = g.Cap[1];
+        const Block_Point& w8 = g.Cap[8];
+        const float built_w1x = w8.x + (w1.x - w8.x) / g.Width_Scale;
+        EXPECT_FLOAT_EQ(w1.y, g.Q.y);
+        EXPECT_FLOAT_EQ(w8.y, g.Q.y);
+        EXPECT_NEAR(std::hypot(built_w1x - g.T.x, w1.y - g.T.y), c.ef + g.Armhole_Length_F, 1e-3);
+        EXPECT_NEAR(Dist(g.T, w8.x, w8.y), c.eb + g.Armhole_Length_B, 1e-3);
+        EXPECT_GT(w1.x, g.Q.x);
+        EXPECT_LT(w8.x, g.Q.x);
+        EXPECT_FLOAT_EQ(g.Cap[5].y, g.T.y);
 
-    const Block_Parts& t = g.Parts();
-    // F山 from W1 to Z, B山 from Z to W8.
-    EXPECT_EQ(t.Part_X[38][1][1], w1.x);
-    EXPECT_EQ(t.Part_X[38][1][8], g.Z.x);
-    EXPECT_EQ(t.Part_X[38][2][1], g.Z.x);
-    EXPECT_NEAR(t.Part_X[38][2][8], w8.x, 1e-4);
-    EXPECT_NEAR(t.Part_Y[38][2][8], w8.y, 1e-4);
-    // The run leaves polyline 0 reversed: the final cap from W8.
-    EXPECT_NEAR(Aux_X[0][1], w8.x, 1e-4);
-    EXPECT_NEAR(Aux_X[0][Aux_Count[0]], w1.x, 1e-4);
-    // An ease on one side moves Z by half of it: the front takes its length plus half the
-    // surplus, within half of the last step's change.
-    const double from_w1 = g.Cap_Length - Length_Along_Polyline0(g.Z.x, g.Z.y);
-    EXPECT_NEAR(from_w1, g.Armhole_Length_F + (1.5 + 0.5) / 2, g.Cap_Step_Change / 2 + 1e-3);
+        const Block_Parts& t = g.Parts();
+        // F山 from W1 to Z, B山 from Z to W8.
+        EXPECT_EQ(t.Part_X[38][1][1], w1.x);
+        EXPECT_EQ(t.Part_X[38][1][8], g.Z.x);
+        EXPECT_EQ(t.Part_X[38][2][1], g.Z.x);
+        EXPECT_NEAR(t.Part_X[38][2][8], w8.x, 1e-4);
+        EXPECT_NEAR(t.Part_Y[38][2][8], w8.y, 1e-4);
+        // The run leaves polyline 0 reversed: the final cap from W8.
+        EXPECT_NEAR(Aux_X[0][1], w8.x, 1e-4);
+        EXPECT_NEAR(Aux_X[0][Aux_Count[0]], w1.x, 1e-4);
+        // The front takes its length plus half the surplus, within half the last step's change.
+        const double from_w1 = g.Cap_Length - Length_Along_Polyline0(g.Z.x, g.Z.y);
+        EXPECT_NEAR(from_w1, g.Armhole_Length_F + (c.eb + c.ef) / 2, g.Cap_Step_Change / 2 + 1e-3);
+    }
 }
 
 TEST_F(Block_Sleeve, BodyHangsFromTheSplitWithACentredCuffAndBentSeams) {
