@@ -55,6 +55,11 @@ public:
     // extent draws nothing. Writes the window's view, Ctrl, the curve buffer, Draw_Colour (15).
     void Block_Preview();
 
+    // Hands the block to the drafting canvas as a piece placed by the next click: the lines of
+    // parts 0..50 in order (cm to model units), each with its part number as group value; the
+    // window is hidden. Writes the piece buffer, Sel_Count, Sel_List, Grip_X/Y, Drag_Count,
+    // Cmd_Name, Placing, Curve_Len_Req, Tool_Mode (101) and the drafting view.
+    void Command1_Click();
     // Ends the program at once: nothing is written, nothing asked.
     void Com_End_Click();
 

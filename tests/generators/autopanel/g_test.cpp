@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "app/tool_state.h"
+#include "commands/placing.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "generators/autopanel/g.h"
 #include "generators/autopanel/g_table.h"
@@ -173,6 +177,47 @@ TEST_F(Block_Window, ElbowImagesOnlyLookPressedEndStopsAndTheCloseBoxEnablesTheD
     Sim::Close(w);
     EXPECT_TRUE(form->Enabled());
     EXPECT_FALSE(platform::Forms::Loaded<class g>());
+}
+
+TEST_F(Block_Window, HandOverPlacesTheBlockAsThreeParts) {
+    class g& w = G();
+    form->Enabled(false);
+    Sim::Click(w.Command1);
+    ASSERT_EQ(Sel_Count, 21);
+    EXPECT_TRUE(platform::Forms::Loaded<class g>());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(Aux_Count[1], 2);
+    EXPECT_FLOAT_EQ(Piece_X[1][1], 100000);
+    EXPECT_FLOAT_EQ(Piece_Y[1][1], 125000);
+    EXPECT_FLOAT_EQ(Piece_Y[1][2], 675000);
+    EXPECT_EQ(Piece_Attr[1][0], 15);
+    EXPECT_EQ(Piece_Name[1], "");
+    for (int k = 1; k <= 21; ++k) {
+        EXPECT_EQ(Sel_List[k], k);
+        EXPECT_EQ(Piece_Group[k], k <= 5 ? 1 : k <= 14 ? 3 : 38) << "line " << k;
+    }
+    EXPECT_EQ(Aux_Count[15], 8);  // F山
+    EXPECT_EQ(Piece_Attr[17][4], 2);  // 袖巾線
+    EXPECT_FLOAT_EQ(Grip_X, 0);
+    EXPECT_FLOAT_EQ(Grip_Y, 100000);
+    EXPECT_EQ(Cmd_Name, "Grup移動");
+    EXPECT_EQ(Placing, -1);
+    EXPECT_EQ(Curve_Len_Req, 0);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+
+    const int before = Line_Count[1];
+    gestures->Click(200000, 200000);
+    ASSERT_EQ(Line_Count[1], before + 21);
+    EXPECT_EQ(Line_Group[1][before + 1], 1);
+    EXPECT_EQ(Line_Group[1][before + 6], 3);
+    EXPECT_EQ(Line_Group[1][before + 21], 38);
+    // Reopened, the window shows the values of the last use.
+    w.c_基寸_01.Text("24");
+    w.Show();
+    Sim::Activate(w);
+    EXPECT_EQ(w.c_基寸_01.Text(), "24");
+    EXPECT_FLOAT_EQ(w.Block.xs, 34);
 }
 
 }  // namespace
