@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
-#include <utility>
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/curve_templates.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/canvas_registers.h"
@@ -22,52 +21,7 @@ namespace {
 void Reset_Std_Curve() { Std_Curve_Name.clear(); }
 const basic::Shared_State_Reset std_curve_reset{&Reset_Std_Curve};
 
-struct Template_Point {
-    float x, y;
-};
-
-// Only the shape counts: a template is scaled to the two picked points. Order A starts at the
-// lower picked point (larger Y), order B at the higher one.
-struct Curve_Template {
-    std::string_view name;
-    bool order_a;
-    int count;
-    Template_Point points[11];
-};
-
-const Curve_Template Templates[] = {
-    {"後衿ぐり", true, 6, {{0, 0}, {3.007175f, -0.1037172f}, {4.416438f, -0.2867016f}, {5.803662f, -0.6503391f},
-                           {7.114175f, -1.38197f}, {8.2001f, -2.5f}}},
-    {"シャツ用後衿ぐり", true, 7, {{0, 0}, {1.5f, 0}, {3, 0}, {4.416438f, -0.06f}, {5.803662f, -0.4f},
-                                   {7.114175f, -1.23f}, {8.2001f, -2.5f}}},
-    {"前衿ぐり", false, 5, {{0, 0}, {2967.102f, 21903.88f}, {18357.78f, 50877.47f}, {40991.14f, 69287.77f},
-                            {65000, 75000}}},
-    {"シャツ用前衿ぐり", false, 8, {{0, 0}, {0.1638f, 1.49055f}, {1.1656f, 4.026f}, {2.39635f, 5.4453f},
-                                    {4.10615f, 6.427f}, {5.59165f, 6.99145f}, {6.994975f, 7.441875f},
-                                    {8.3983f, 7.8235f}}},
-    {"BAH", false, 11, {{0, 0}, {-7525.969f, 38825.63f}, {-10902.69f, 78431.5f}, {-10387.94f, 103703.6f},
-                        {-7140.531f, 128704.4f}, {3941.5f, 162219.6f}, {14547.88f, 178977.3f},
-                        {29715.69f, 194031.9f}, {40089.81f, 200683.5f}, {51415.59f, 205456.2f},
-                        {63504.19f, 207980.8f}}},
-    {"FAH", false, 10, {{0, 0}, {12562.28f, 25110.5f}, {22978.19f, 52194.5f}, {31310.91f, 80171.5f},
-                        {36353.34f, 117978.3f}, {35604.34f, 127901.6f}, {31257.44f, 143362.1f},
-                        {17654.41f, 158918.3f}, {1321.281f, 166838.9f}, {-11569.66f, 168661.4f}}},
-    {"舟底カーブ", true, 8, {{0, 0}, {5.64245f, -0.02f}, {10.21814f, -0.2f}, {16.73355f, -1.0478562f},
-                             {21.44775f, -3.000036f}, {26.49634f, -6.982138f}, {28.43152f, -7.896438f},
-                             {30.3415f, -8.511475f}}},
-    {"ウエストカーブ", true, 5, {{0, 0}, {3.5f, 0}, {7.5f, -0.05f}, {19.8f, -0.835f}, {25, -1.5f}}},
-};
-
-const Curve_Template* Find_Template() {
-    for (const auto& t : Templates) {
-        if (t.name == Std_Curve_Name) return &t;
-    }
-    return nullptr;
-}
-
 constexpr int Curve_Colour = 15;
-constexpr int Samples_Per_Group = 21;
-
 // Samples of the first group kept for the resampled copy, then of each further group.
 constexpr int Resample_Index[29] = {1,  6,  11, 16, 21, 26, 31, 37, 42, 47, 52, 58, 63, 68, 73,
                                     79, 84, 89, 94, 100, 105, 110, 115, 121, 126, 131, 136, 142, 147};
@@ -153,21 +107,11 @@ Armhole_Shape Shape_Of(bool back, float py, float ay) {
 
 }  // namespace
 
-bool Std_Curve_Known() { return Find_Template() != nullptr; }
+bool Std_Curve_Known() { return Curve_Template_Known(Std_Curve_Name); }
 
 void Bezier_Cubic() {
-    Work_Count = 0;
-    for (int i = 1; i <= Ctrl_Count - 3; i += 3) {
-        float t = 0;
-        for (int k = 0; k < Samples_Per_Group; ++k, t += 0.05f) {
-            const float s = 1 - t;
-            const float b0 = s * s * s, b1 = 3 * t * s * s, b2 = 3 * t * t * s, b3 = t * t * t;
-            ++Work_Count;
-            Curve_X[Work_Count] = b0 * Ctrl_X[i] + b1 * Ctrl_X[i + 1] + b2 * Ctrl_X[i + 2] + b3 * Ctrl_X[i + 3];
-            Curve_Y[Work_Count] = b0 * Ctrl_Y[i] + b1 * Ctrl_Y[i + 1] + b2 * Ctrl_Y[i + 2] + b3 * Ctrl_Y[i + 3];
-            Work_Val = t;
-        }
-    }
+    const float last_t = Bezier_Groups();
+    if (Work_Count > 0) Work_Val = last_t;
     if (Cur_Line < 0 || Cur_Line > Line_Capacity) return;
     if (Ctrl_Count >= 4 && Ctrl_Count <= 22 && (Ctrl_Count - 1) % 3 == 0) {
         Piece_Npts[Cur_Line] = static_cast<std::int16_t>(1 + 4 * ((Ctrl_Count - 1) / 3));
@@ -179,30 +123,13 @@ void Bezier_Cubic() {
 }
 
 void Std_Curve_Tool() {
-    const Curve_Template* shape = Find_Template();
     // A name left by another tool has no shape to fit.
-    if (shape == nullptr || Line_Count[1] >= Line_Capacity) return;
-    const int n = shape->count;
+    if (!Std_Curve_Known() || Line_Count[1] >= Line_Capacity) return;
+    double sx, sy;
+    const int n = Curve_Template_Fit(Std_Curve_Name, Grip_X, Grip_Y, Grip_X2, Grip_Y2, sx, sy);
     Ctrl_Count = static_cast<std::int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        Ctrl_X[i] = shape->points[i - 1].x;
-        Ctrl_Y[i] = shape->points[i - 1].y;
-    }
-    const bool exchange = shape->order_a ? Grip_Y < Grip_Y2 : Grip_Y > Grip_Y2;
-    if (exchange) {
-        std::swap(Grip_X, Grip_X2);
-        std::swap(Grip_Y, Grip_Y2);
-    }
-    const double sx = (static_cast<double>(Grip_X2) - Grip_X) / (Ctrl_X[n] - Ctrl_X[1]);
-    const double sy = (static_cast<double>(Grip_Y2) - Grip_Y) / (Ctrl_Y[n] - Ctrl_Y[1]);
     Geo_X0 = static_cast<float>(sx);
     Geo_Y0 = static_cast<float>(sy);
-    for (int i = 1; i <= n; ++i) {
-        Ctrl_X[i] = static_cast<float>(Grip_X + sx * Ctrl_X[i]);
-        Ctrl_Y[i] = static_cast<float>(Grip_Y + sy * Ctrl_Y[i]);
-    }
-    Ctrl_X[n] = Grip_X2;
-    Ctrl_Y[n] = Grip_Y2;
     Base_X = 0;
     Base_Y = 0;
     Undo_Push();

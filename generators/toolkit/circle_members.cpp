@@ -5,13 +5,14 @@
 #include "core/geometry/angles.h"
 #include "core/model/registers.h"
 
-void Circle_Members::Circle_Line() {
+bool Circle_Members::Circle_Line() {
     const float cx = centre_x_, cy = centre_y_, r = Radius;
     float x1, y1, x2, y2;
+    const bool larger_first = copy_ == Circle_Copy::F二枚袖 || copy_ == Circle_Copy::g;
     if (Box_X1 == Box_X2) {
-        if (copy_ != Circle_Copy::F二枚袖) return;
+        if (!larger_first) return false;
         const float off = Box_X2 - cx;
-        if (!(std::fabs(off) <= r)) return;
+        if (!(std::fabs(off) <= r)) return false;
         const float s = std::sqrt(r * r - off * off);
         x1 = x2 = Box_X2;
         y1 = cy - s;
@@ -22,18 +23,22 @@ void Circle_Members::Circle_Line() {
         const float a = m * m + 1;
         const float bb = 2 * (b * m - cx - cy * m);
         const float c = (cx * cx - r * r) + (b - cy) * (b - cy);
-        const float d = bb * bb - 4 * a * c;
-        if (!(d >= 0)) return;  // the line misses the circle
+        float d = bb * bb - 4 * a * c;
+        // The block window's copy takes the discriminant as a whole number, held wide so that
+        // a large circle still meets its line.
+        if (copy_ == Circle_Copy::g) d = float(std::nearbyint(double(d)));
+        if (!(d >= 0)) return false;  // the line misses the circle
         const float root = std::sqrt(d);
-        const float sign = copy_ == Circle_Copy::F二枚袖 ? 1.f : -1.f;
+        const float sign = larger_first ? 1.f : -1.f;
         x1 = (-bb + sign * root) / (2 * a);
         x2 = (-bb - sign * root) / (2 * a);
         y1 = m * x1 + b;
         y2 = m * x2 + b;
     }
     // Any overflow counts as a failure too: the previous points stay.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
     Pt_X1 = x1, Pt_Y1 = y1, Pt_X2 = x2, Pt_Y2 = y2;
+    return true;
 }
 
 void Circle_Members::Auto_垂線を立てる() {

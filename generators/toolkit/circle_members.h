@@ -16,16 +16,20 @@ public:
         F袖,      // as Eri
         F二枚袖,  // larger x first, vertical case, centre Pt_X0/Y0
         Form袖,   // as Eri, centre the panel's notch point
+        g,        // as F二枚袖, the discriminant rounded to a whole number (half to even)
     };
 
     // Crossings of the line (Box_X1, Box_Y1)-(Box_X2, Box_Y2) with the circle of Radius
     // around the window's centre into Pt_X1/Y1 and Pt_X2/Y2. A line missing the circle (and a
-    // vertical line where the window has no vertical case) leaves the previous points.
-    void Circle_Line();
+    // vertical line where the window has no vertical case) leaves the previous points and
+    // returns false.
+    bool Circle_Line();
+    // The routine under each window's name; the block window's tells whether it met the line.
     void 円と自由直線の交点() { Circle_Line(); }
     void Circle_Line_Pts() { Circle_Line(); }
     void Auto_円と直線の交点() { Circle_Line(); }
     void Panel_Circle_Line() { Circle_Line(); }
+    bool Block_Circle_Line() { return Circle_Line(); }
     // A perpendicular of length Dist_Arg on P1-P2 (Geo_X1..Geo_Y2): Work_Flag 1, 2 at P1,
     // 3, 4 at P2; 1, 3 towards growing X, 2, 4 towards falling X; another flag writes nothing.
     // A horizontal segment throws. Writes Geo_RX/RY.

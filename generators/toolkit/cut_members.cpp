@@ -80,7 +80,11 @@ void Cut_Members::DLX直線上に距離指定の点を求める() {
     Min_Dist = len;
 }
 
-void Cut_Members::Auto_DLX直線上に距離指定の点を求める() { DLX直線上に距離指定の点を求める(); }
+void Cut_Members::Auto_DLX直線上に距離指定の点を求める() {
+    Geo_RX = Geo_RY = 0;
+    float a, b;
+    Segment_Point(Aux_X[0], Aux_Y[0], Aux_Count[0], Idx_Point, Dist_Arg, true, a, b, Min_Dist);
+}
 
 void Cut_Members::LX直線上に距離指定の点を求める() {
     if (Cur_Layer < 0 || Cur_Layer > Line_Capacity || Aux_Count[Cur_Layer] > Point_Capacity) Outside();
@@ -89,19 +93,26 @@ void Cut_Members::LX直線上に距離指定の点を求める() {
                   false, a, b, len);
 }
 
-void Cut_Members::Point_At_Length(float target, std::int16_t& segment) {
+void Cut_Members::Point_At_Length(float target, std::int16_t& segment, float& before, float& total) {
     int k;
-    Find_Cut(Aux_X[0], Aux_Y[0], Aux_Count[0], Poly_Capacity, target, k, Tmp_F, Tmp_E);
+    Find_Cut(Aux_X[0], Aux_Y[0], Aux_Count[0], Poly_Capacity, target, k, before, total);
     segment = std::int16_t(k);
-    Dist_Arg = target - Tmp_F;
+    Dist_Arg = target - before;
     Idx_Point = std::int16_t(k + 1);
+}
+
+void Cut_Members::DLX曲線上に距離指定の点を求める() {
+    Point_At_Length(Eri_Cut_Len, Work_Idx, Tmp_F, Tmp_E);
     DLX直線上に距離指定の点を求める();
     Cur_Point = Idx_Point;
 }
 
-void Cut_Members::DLX曲線上に距離指定の点を求める() { Point_At_Length(Eri_Cut_Len, Work_Idx); }
-
-void Cut_Members::Auto_DLX曲線上に距離指定の点を求める() { Point_At_Length(Req_Length, Seg_Index); }
+void Cut_Members::Auto_DLX曲線上に距離指定の点を求める() {
+    float before, total;
+    Point_At_Length(Req_Length, Seg_Index, before, total);
+    Auto_DLX直線上に距離指定の点を求める();
+    Cur_Point = Idx_Point;
+}
 
 void Cut_Members::始点を伸ばす() {
     Extend_Back(Geo_X2 - Geo_X1, Geo_Y2 - Geo_Y1, Dist_Arg);

@@ -26,7 +26,10 @@ public:
     // The point Eri_Cut_Len along auxiliary polyline 0. Writes Geo_RX/RY, Work_Idx (segment
     // before the point), Idx_Point, Cur_Point, Dist_Arg, Tmp_E, Tmp_F, Val_A, Val_B, Min_Dist.
     void DLX曲線上に距離指定の点を求める();
-    // The block window's pair: Req_Length and Seg_Index in place of Eri_Cut_Len and Work_Idx.
+    // The block window's pair: the point Dist_Arg from vertex Idx_Point of polyline 0 (Geo_RX/RY
+    // cleared first; writes Geo_RX/RY, Min_Dist), and the point Req_Length along polyline 0
+    // (writes Geo_RX/RY, Seg_Index, Idx_Point, Cur_Point, Dist_Arg, Min_Dist). Neither touches
+    // Val_A, Val_B, Tmp_E or Tmp_F.
     void Auto_DLX直線上に距離指定の点を求める();
     void Auto_DLX曲線上に距離指定の点を求める();
     // The point Dist_Arg beyond P1 away from P2, into Geo_RX/RY and Eri_Start_X/Y.
@@ -50,6 +53,6 @@ protected:
     using Intersection_Members::Intersection_Members;
 
 private:
-    void Point_At_Length(float target, std::int16_t& segment);
+    void Point_At_Length(float target, std::int16_t& segment, float& before, float& total);
     void Cut_Polyline_0(float target);
 };

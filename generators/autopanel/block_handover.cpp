@@ -1,0 +1,56 @@
+// The block leaves the window as a generated piece that follows the mouse on the drafting
+// canvas until a click places it: every line of parts 0..50 in order, its part number as its
+// group value, so that the back, the front and the sleeve stay three parts.
+#include "app/tool_state.h"
+#include "commands/placing.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas/moving_copy.h"
+#include "generators/autopanel/g.h"
+#include "render/view.h"
+
+namespace {
+
+// The placement reference: 0 cm across, 10 cm down, in model units.
+constexpr float Grip_Reference_X = 0, Grip_Reference_Y = 100000;
+
+}  // namespace
+
+void g::Command1_Click() {
+    const Block_Parts& t = Block.Parts();
+    std::int16_t n = 0;
+    for (int p = 0; p <= Block_Parts::Part_Max; ++p) {
+        for (int l = 1; l <= t.Part_Lines[p] && n < Line_Capacity; ++l) {
+            ++n;
+            Aux_Count[n] = t.Part_Npts[p][l];
+            for (int i = 1; i <= t.Part_Npts[p][l]; ++i) {
+                Piece_X[n][i] = t.Part_X[p][l][i] * Units_Per_Cm;
+                Piece_Y[n][i] = t.Part_Y[p][l][i] * Units_Per_Cm;
+            }
+            for (int k = 0; k < 7; ++k) Piece_Attr[n][k] = t.Part_Attr[p][l][k];
+            Piece_Name[n] = t.Part_Name[p][l];
+            Piece_Group[n] = float(p);
+        }
+    }
+    Sel_Count = n;
+    for (int k = 1; k <= n; ++k) Sel_List[k] = std::int16_t(k);
+    Grip_X = Grip_Reference_X;
+    Grip_Y = Grip_Reference_Y;
+    // Hidden, not unloaded: the next opening shows the same values.
+    Hide();
+    Form2().Show();
+    Form2().Enabled(true);
+    Drag_Count = 0;
+    Piece_Copy_Moved = false;
+    Form2().pic9.SetFocus();
+    Cmd_Name = "Grup移動";
+    Placing = -1;
+    Curve_Len_Req = 0;
+    // Sel_List names the drawing's own lines 1..n, not the piece: the fit highlights none.
+    Sel_Count = 0;
+    Zoom_All();
+    Sel_Count = n;
+    Tool_Mode = Mode_Place_Piece;
+}

@@ -1,0 +1,42 @@
+// Design of the block window g: positions of its controls (twips), captions, the measurement
+// boxes' value lists and the texts it shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generators/autopanel/block_drafting.h"
+
+namespace block_window {
+
+struct Place {
+    std::string_view control;
+    float left, top, width, height;
+    std::string_view caption;  // buttons and the label
+};
+
+// The window; Frame1 (with the diagram Image1 and everything on it) on the left, the preview
+// Pic1 on the right.
+constexpr float Window_Left = 0, Window_Top = 0, Window_Width = 15650, Window_Height = 10900;
+extern const std::vector<Place> Places;
+// The user scale of Pic1: (0, 0)-(Pic1_Scale, Pic1_Scale).
+constexpr float Pic1_Scale = 3200;
+
+// A measurement box: its list runs counter from .. to in steps, each entry counter / divisor in
+// the shortest decimal form.
+struct Box_List {
+    std::string_view box;
+    std::string Block_Texts::*text;
+    int from, to, step, divisor;
+};
+// In the order the lists are filled.
+extern const std::vector<Box_List> Lists;
+// Entry `index` of a list ("10", "10.5", "-0.9", "0.5").
+std::string List_Entry(const Box_List& list, int index);
+int List_Count(const Box_List& list);
+
+// Shown when a redraft is refused; the boxes go back to the block shown.
+constexpr std::string_view Refused_Text = "     この寸法では作図できません。 ";
+
+}  // namespace block_window

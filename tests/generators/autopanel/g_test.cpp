@@ -1,0 +1,223 @@
+// The block window on the drafting window: its layout and lists, the redraft on every choice
+// from a list, the preview in its own view, a refused redraft, the elbow images, END and the
+// close box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "app/tool_state.h"
+#include "commands/placing.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
+#include "drafting/canvas_gestures.h"
+#include "generators/autopanel/g.h"
+#include "generators/autopanel/g_table.h"
+#include "platform/dialogs.h"
+#include "platform/simulate.h"
+
+namespace {
+
+namespace Sim = platform::Simulate;
+
+class Block_Window : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        Program_End() = [this] { ++ends; };
+    }
+    class g& G() {
+        class g& w = g();
+        w.Show();
+        Sim::Activate(w);
+        return w;
+    }
+    int ends = 0;
+};
+
+TEST_F(Block_Window, LayoutPlacesTheBoxesOnTheDiagramAndThePreviewBesideIt) {
+    class g& w = G();
+    EXPECT_EQ(w.Caption(), "Form1");
+    EXPECT_EQ(w.Frame1.Width(), 5700);
+    EXPECT_EQ(w.Frame1.Height(), 10300);
+    EXPECT_EQ(w.Pic1.Left(), 5750);
+    EXPECT_EQ(w.Pic1.Top(), 300);
+    EXPECT_EQ(w.Pic1.Width(), 9700);
+    EXPECT_EQ(w.Pic1.ScaleWidth(), 3200);
+    EXPECT_EQ(w.Pic1.ScaleHeight(), 3200);
+    EXPECT_EQ(w.c_基寸_01.Left(), 2520);
+    EXPECT_EQ(w.c_基寸_01.Top(), 3000);
+    EXPECT_EQ(w.c_基寸_01.Width(), 855);
+    EXPECT_EQ(w.c脇調整_01.Top(), 7320);
+    struct Button {
+        platform::CommandButton* button;
+        float left;
+        const char* caption;
+    };
+    for (const Button& b : {Button{&w.Command5, 240, "保存"}, Button{&w.Com_袖実行, 1320, ""},
+                            Button{&w.Com_BrellinへGO, 2400, ""}, Button{&w.Command1, 3360, "Brellinへ"},
+                            Button{&w.Com_End, 4440, "END"}}) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button->Left(), b.left);
+        EXPECT_EQ(b.button->Top(), 9600);
+        EXPECT_EQ(b.button->Height(), 495);
+        EXPECT_EQ(b.button->Caption(), b.caption);
+    }
+    EXPECT_EQ(w.Lbl_袖巾_01.Left(), 2400);
+    EXPECT_EQ(w.Lbl_袖巾_01.Caption(), "--------");
+}
+
+TEST_F(Block_Window, ListsAreFilledOnceAndKeepTheInitialTexts) {
+    class g& w = G();
+    struct Case {
+        platform::ComboBox* box;
+        const char* text;
+        int count;
+        std::vector<std::pair<int, const char*>> entries;
+    };
+    const std::vector<Case> cases = {
+        {&w.c_基寸_01, "23", 101, {{0, "10"}, {1, "10.5"}, {100, "60"}}},
+        {&w.cB天巾_01, "8", 111, {{0, "4"}, {1, "4.1"}, {110, "15"}}},
+        {&w.cB衿下_01, "2.5", 241, {{0, "1"}, {240, "25"}}},
+        {&w.cF衿下_01, "7", 361, {{0, "4"}, {360, "40"}}},
+        {&w.cB肩角_01, "15", 61, {{0, "0"}, {1, "0.5"}, {60, "30"}}},
+        {&w.c肩巾_01, "18", 251, {}},
+        {&w.cAH基準線_01, "20", 301, {}},
+        {&w.c着丈_01, "55", 801, {}},
+        {&w.c_Bイセ_01, "0", 211, {{0, "-1"}, {1, "-0.9"}, {10, "0"}, {11, "0.1"}, {210, "20"}}},
+        {&w.c_Fイセ_01, "0", 211, {{0, "-1"}, {210, "20"}}},
+        {&w.c山高_01, "12", 35, {}},
+        {&w.c袖丈_01, "50", 121, {}},
+        {&w.c袖口囲_01, "28", 191, {}},
+        {&w.c脇調整_01, "1", 96, {{0, "0.5"}, {95, "10"}}},
+    };
+    for (int activation = 1; activation <= 2; ++activation) {
+        Sim::Activate(w);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(c.box->Text(), c.text);
+            EXPECT_EQ(c.box->ListIndex(), -1);
+            ASSERT_EQ(c.box->ListCount(), c.count);
+            for (const auto& [index, entry] : c.entries) EXPECT_EQ(c.box->List(index), entry);
+        }
+    }
+}
+
+TEST_F(Block_Window, AChoiceRedraftsAndATypedTextCountsAtTheNext) {
+    const float view_scale = View_Scale, view_x = View_OffX, view_y = View_OffY;
+    class g& w = G();
+    EXPECT_EQ(w.Block.Parts().Part_Lines[38], 7);
+    EXPECT_FLOAT_EQ(w.Block.xs, 33);
+    // The preview has a view of its own: the drafting canvas's stays.
+    EXPECT_EQ(View_Scale, view_scale);
+    EXPECT_EQ(View_OffX, view_x);
+    EXPECT_EQ(View_OffY, view_y);
+    w.c_基寸_01.Text("30");  // typed: nothing yet
+    EXPECT_FLOAT_EQ(w.Block.xs, 33);
+    w.c着丈_01.ListIndex(w.c着丈_01.ListCount() - 1);  // 100
+    EXPECT_FLOAT_EQ(w.Block.xs, 40);
+    EXPECT_FLOAT_EQ(w.Block.yH, 10 + 2.5f + 100);
+    w.c_基寸_01.Text("35.25");  // not in its list: used as typed
+    w.c山高_01.ListIndex(0);
+    EXPECT_FLOAT_EQ(w.Block.xs, 45.25);
+    EXPECT_FLOAT_EQ(w.Block.Hc, 3);
+    EXPECT_EQ(Draw_Colour, 15);
+}
+
+TEST_F(Block_Window, PreviewFitsTheTallBlockAcrossThePicture) {
+    class g& w = G();
+    const Block_Parts& t = w.Block.Parts();
+    float min_x = 1e9f, max_x = -1e9f, min_y = 1e9f, max_y = -1e9f;
+    for (int p = 1; p <= Block_Parts::Part_Max; ++p)
+        for (int l = 1; l <= t.Part_Lines[p]; ++l)
+            for (int i = 1; i <= t.Part_Npts[p][l]; ++i) {
+                min_x = std::min(min_x, t.Part_X[p][l][i]), max_x = std::max(max_x, t.Part_X[p][l][i]);
+                min_y = std::min(min_y, t.Part_Y[p][l][i]), max_y = std::max(max_y, t.Part_Y[p][l][i]);
+            }
+    const float h = max_y - min_y;
+    ASSERT_LT(max_x - min_x, h);  // taller than wide: 0.9 of the width
+    EXPECT_NEAR(w.Block_View_Scale, 3200 / h * 0.9f, 1e-4);
+    EXPECT_NEAR(((min_x + max_x) / 2 + w.Block_View_OffX) * w.Block_View_Scale, 1600, 1e-2);
+    EXPECT_NEAR((min_y + w.Block_View_OffY) * w.Block_View_Scale, 300 - h / 15 * w.Block_View_Scale, 1e-2);
+}
+
+TEST_F(Block_Window, ARefusedRedraftKeepsTheBlockAndTheTextsShown) {
+    class g& w = G();
+    const float cap_x = w.Block.Parts().Part_X[38][1][4];
+    w.c山高_01.Text("abc");
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    w.c袖丈_01.ListIndex(0);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    const platform::Shown_Dialog& box = platform::Dialog_Script::Shown()[0];
+    EXPECT_EQ(box.prompt, block_window::Refused_Text);
+    EXPECT_EQ(box.title, "");
+    EXPECT_EQ(box.style, platform::vbInformation);
+    EXPECT_EQ(w.c山高_01.Text(), "12");
+    EXPECT_EQ(w.c袖丈_01.Text(), "50");
+    EXPECT_EQ(w.Block.Parts().Part_X[38][1][4], cap_x);
+    EXPECT_FLOAT_EQ(w.Block.Ls, 50);
+}
+
+TEST_F(Block_Window, ElbowImagesOnlyLookPressedEndStopsAndTheCloseBoxEnablesTheDrafting) {
+    class g& w = G();
+    for (platform::Image* image : {&w.Img_B肘の調整Left, &w.Img_B肘の調整Right, &w.Img_F肘の調整_Left, &w.Img_F肘の調整_Right}) {
+        Sim::Mouse_Down(*image, 2, 2);
+        EXPECT_EQ(image->BorderStyle(), 1);
+        Sim::Mouse_Up(*image, 2, 2);
+        EXPECT_EQ(image->BorderStyle(), 0);
+    }
+    Sim::Click(w.Com_End);
+    EXPECT_EQ(ends, 1);
+    form->Enabled(false);
+    Sim::Close(w);
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_FALSE(platform::Forms::Loaded<class g>());
+}
+
+TEST_F(Block_Window, HandOverPlacesTheBlockAsThreeParts) {
+    class g& w = G();
+    form->Enabled(false);
+    Sim::Click(w.Command1);
+    ASSERT_EQ(Sel_Count, 21);
+    EXPECT_TRUE(platform::Forms::Loaded<class g>());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(Aux_Count[1], 2);
+    EXPECT_FLOAT_EQ(Piece_X[1][1], 100000);
+    EXPECT_FLOAT_EQ(Piece_Y[1][1], 125000);
+    EXPECT_FLOAT_EQ(Piece_Y[1][2], 675000);
+    EXPECT_EQ(Piece_Attr[1][0], 15);
+    EXPECT_EQ(Piece_Name[1], "");
+    for (int k = 1; k <= 21; ++k) {
+        EXPECT_EQ(Sel_List[k], k);
+        EXPECT_EQ(Piece_Group[k], k <= 5 ? 1 : k <= 14 ? 3 : 38) << "line " << k;
+    }
+    EXPECT_EQ(Aux_Count[15], 8);  // F山
+    EXPECT_EQ(Piece_Attr[17][4], 2);  // 袖巾線
+    EXPECT_FLOAT_EQ(Grip_X, 0);
+    EXPECT_FLOAT_EQ(Grip_Y, 100000);
+    EXPECT_EQ(Cmd_Name, "Grup移動");
+    EXPECT_EQ(Placing, -1);
+    EXPECT_EQ(Curve_Len_Req, 0);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+
+    const int before = Line_Count[1];
+    gestures->Click(200000, 200000);
+    ASSERT_EQ(Line_Count[1], before + 21);
+    EXPECT_EQ(Line_Group[1][before + 1], 1);
+    EXPECT_EQ(Line_Group[1][before + 6], 3);
+    EXPECT_EQ(Line_Group[1][before + 21], 38);
+    // Reopened, the window shows the values of the last use.
+    w.c_基寸_01.Text("24");
+    w.Show();
+    Sim::Activate(w);
+    EXPECT_EQ(w.c_基寸_01.Text(), "24");
+    EXPECT_FLOAT_EQ(w.Block.xs, 34);
+}
+
+}  // namespace
