@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "app/menus.h"
 #include "app/startup.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "core/files/dxf_import.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "dxf/FormDXF_Out.h"
 #include "dxf/dxf_fixture.h"
@@ -26,6 +28,7 @@ protected:
         Submenu_Test::SetUp();
         Layer_Count = 1;
         Line_Count[1] = 0;
+        Lattice_Build();   // the stroke font's lattice (no font file: every glyph is the default)
     }
     class FormDXF_Out& Open_From_File_Menu() {
         Hover(1.5f);
@@ -89,6 +92,52 @@ TEST_F(FormDXF_Out_Test, Command1WritesAndClosesAlsoAfterACancel) {
         EXPECT_EQ(Cmd_Name, "");
         EXPECT_EQ(Dxf_X1.size(), 2u) << "the segment lists were shrunk";
         if (!cancel) EXPECT_EQ(Lines_Of(Read("out.dxf")).size(), 200u);
+    }
+}
+
+// The worked drawing out through Command1, then with text strokes through the AC1032 export;
+// both files read clean in ezdxf and LibreCAD and come back through our own DXF import.
+TEST_F(FormDXF_Out_Test, BothExportsReadBackEverywhere) {
+    Worked_Drawing();
+    class FormDXF_Out& w = Open_From_File_Menu();
+    platform::Dialog_Script::Answer_File(Path("main.dxf").string());
+    platform::Simulate::Click(w.Command1);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(f->Enabled());
+    class FormDXF_Out& again = Open_From_File_Menu();
+    platform::Simulate::Click(again.Opテキスト1);
+    platform::Dialog_Script::Answer_File(Path("ac1032.dxf").string());
+    platform::Simulate::Click(again.Command3);
+    EXPECT_FALSE(again.Visible());
+    EXPECT_TRUE(f->Enabled());
+
+    const std::string main_report = Check(Path("main.dxf").string());
+    EXPECT_NE(main_report.find("LINE=1\nPOLYLINE=1\nTEXT=1\n"), std::string::npos) << main_report;
+    Expect_Clean(main_report, "dark");
+    const std::string report = Check(Path("ac1032.dxf").string());
+    EXPECT_NE(report.find("version=AC1032\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("TEXT="), std::string::npos) << "strokes instead of TEXT";
+    Expect_Clean(report, "dark");
+    const auto at = report.find("long_lines=");
+    ASSERT_NE(at, std::string::npos);
+    const int lines = std::stoi(report.substr(at + 11));
+    EXPECT_GT(lines, 10) << "the two-point line and the text's strokes";
+
+    // Our import: one line per entity (LINEs of 1 mm or less it drops), the text with it.
+    struct Case {
+        const char* file;
+        int count;
+        std::string text;
+    };
+    const Case cases[] = {{"main.dxf", 3, "前身頃"}, {"ac1032.dxf", lines + 1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NE(DXF_Into_Layer1(Read(c.file)), DXF_Status::Not_Read);
+        EXPECT_EQ(Line_Count[1], c.count);
+        std::string texts;
+        for (int line = 1; line <= Line_Count[1]; ++line)
+            if (Line_Attr[1][line][2] >= 98) texts += basic::Trim(Line_Name[1][line]);
+        EXPECT_EQ(texts, c.text);
     }
 }
 
