@@ -20,6 +20,7 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
+import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
@@ -45,19 +46,6 @@ def worked_drawing(path):
     ])
 
 
-def window_origin(window):
-    g = window.get_geometry()
-    pos = g.root.translate_coords(window, 0, 0)
-    return pos.x, pos.y
-
-
-def shot(d, folder, name):
-    screen = d.screen()
-    path = os.path.join(folder, "%s_%dx%d.png" % (name, screen.width_in_pixels, screen.height_in_pixels))
-    subprocess.run(["import", "-window", "root", path], check=True)
-    return path
-
-
 def dialog_shown(d):
     return any(title == DIALOG_TITLE for _, title in e2e.top_windows(d))
 
@@ -80,10 +68,10 @@ def main():
             fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_SAVE)
             dialog = e2e.wait_for(d, lambda t: t == DIALOG_TITLE, "DXF export dialog")
             time.sleep(1.0)
-            shot(d, folder, "dxf_dialog")
+            gw.shot(d, folder, "dxf_dialog")
 
             # "CS用のDXF": frame Frm1 at (240, 200) twips, the button at (2160, 960) in it.
-            left, top = window_origin(dialog)
+            left, top = gw.window_origin(d, dialog)
             hd.click(left + (240 + 2160 + 1575 // 2) // 15, top + (200 + 960 + 495 // 2) // 15)
             save = e2e.wait_for(d, lambda t: e2e.TITLE_MARK not in t and t != DIALOG_TITLE, "save dialog")
             fm.answer_file(d, save, out)
