@@ -14,6 +14,7 @@
 float Delta_X, Delta_Y;
 std::int16_t Doc_Print;
 std::int16_t Dxf_Count;
+std::vector<float> Dxf_X1, Dxf_Y1, Dxf_X2, Dxf_Y2;
 std::int16_t Tile_Cols, Tile_Rows;
 std::int16_t Tile_Sel_Count;
 std::int16_t Tile_Sel[Tile_Sel_Capacity + 1];
@@ -28,6 +29,7 @@ void Out_Line_Reset() {
     Delta_X = Delta_Y = 0;
     Doc_Print = 0;
     Dxf_Count = 0;
+    for (auto* list : {&Dxf_X1, &Dxf_Y1, &Dxf_X2, &Dxf_Y2}) list->clear();
     Tile_Cols = Tile_Rows = Tile_Sel_Count = 0;
     for (auto& v : Tile_Sel) v = 0;
     Logo_Count = 0;

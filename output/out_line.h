@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/model/registers.h"
 
@@ -15,6 +16,9 @@ extern float Delta_X, Delta_Y;
 extern std::int16_t Doc_Print;
 // Number of DXF pieces of the line just expanded (auxiliary polylines 1..Dxf_Count).
 extern std::int16_t Dxf_Count;
+// The DXF segment lists: segment k (entries 1..n, entry 0 unused) runs from (Dxf_X1(k),
+// Dxf_Y1(k)) to (Dxf_X2(k), Dxf_Y2(k)). The DXF export fills them with text-stroke segments.
+extern std::vector<float> Dxf_X1, Dxf_Y1, Dxf_X2, Dxf_Y2;
 
 // Page grid of the print layout and the placed logo frames, drawn over the drawing by the full
 // redraw: page rectangles (OffSeg_X2, OffSeg_Y2)-(OffSeg_X3, OffSeg_Y3) per page

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStringList>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -54,6 +56,55 @@ protected:
     void nextCheckState() override {
         setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
+};
+
+// A button whose caption, like the system's buttons, breaks into lines when it is wider than
+// the button: at the last blank that fits (the blank is dropped), else between characters.
+// The caption itself is kept as it was given.
+class Caption_Button : public QPushButton {
+public:
+    void Set_Caption(const QString& caption) {
+        caption_ = caption;
+        Layout_Caption();
+    }
+    const QString& Full_Caption() const { return caption_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        Layout_Caption();
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Layout_Caption();
+    }
+
+private:
+    void Layout_Caption() {
+        const QFontMetrics metrics = fontMetrics();
+        const int room = width() - 8;
+        if (room <= 0 || metrics.horizontalAdvance(caption_) <= room) {
+            setText(caption_);
+            return;
+        }
+        QStringList lines;
+        QString rest = caption_;
+        while (!rest.isEmpty()) {
+            int fit = 1;
+            while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= room) ++fit;
+            if (fit == rest.size()) {
+                lines << rest;
+                break;
+            }
+            int blank = 0;
+            for (int k = fit; k > 1 && blank == 0; --k)
+                if (rest[k] == u' ' || rest[k] == QChar(0x3000)) blank = k;
+            lines << rest.left(blank ? blank : fit);
+            rest = rest.mid(blank ? blank + 1 : fit);
+        }
+        setText(lines.join(u'\n'));
+    }
+    QString caption_;
 };
 
 class Image_Widget : public QWidget {
@@ -208,13 +259,13 @@ void TextBox::BorderStyle(int value) { Edit(this)->setFrame(value != 0); }
 
 // ---- CommandButton ----
 
-CommandButton::CommandButton(Container* container) : Control(container, new QPushButton) {
+CommandButton::CommandButton(Container* container) : Control(container, new Caption_Button) {
     auto* b = static_cast<QPushButton*>(Widget());
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });
 }
-std::string CommandButton::Caption() const { return qt::S(static_cast<QPushButton*>(Widget())->text()); }
-void CommandButton::Caption(std::string_view value) { static_cast<QPushButton*>(Widget())->setText(qt::Q(value)); }
+std::string CommandButton::Caption() const { return qt::S(static_cast<Caption_Button*>(Widget())->Full_Caption()); }
+void CommandButton::Caption(std::string_view value) { static_cast<Caption_Button*>(Widget())->Set_Caption(qt::Q(value)); }
 void CommandButton::Picture(const platform::Picture& value) {
     auto* b = static_cast<QPushButton*>(Widget());
     if (value.Empty()) {

@@ -344,10 +344,14 @@ void Scanner::Read_Polyline(std::size_t& i) {
     Entity* e = New_Entity();
     if (!e) return;
     bool vertices = false;
+    // Group codes stand on every other line from the one after the name; a value that reads
+    // like a code (the flags "  0", a coordinate " 10") is never taken for one.
+    const std::size_t first_code = i + 1;
     for (++i; i < L_.size(); ++i) {
+        if ((i - first_code) % 2 != 0) continue;
         const std::string& l = Line(i);
         if (l == "  0" && !Is(i + 1, "VERTEX")) break;
-        if (l == "VERTEX") vertices = true;
+        if (l == "  0") vertices = true;
         if (!vertices) continue;
         if (l == " 10") {
             const float x = Number(i);

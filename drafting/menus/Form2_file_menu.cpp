@@ -19,6 +19,7 @@
 #include "render/line_render.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/file_commands.h"
+#include "dxf/FormDXF_Out.h"
 #include "render/view.h"
 
 namespace {
@@ -63,7 +64,7 @@ const File_Menu_Row File_Rows[] = {
     {10, &Print_Range_Start},
     {11, &Menu_Import_Drawing},
     {13, [] { DXF_Import(); }},
-    {14, nullptr},   // DXF export dialog (FormDXF_Out)
+    {14, &DXF_Export_Show},
     {15, &Menu_DXF_Palette},
     {17, &Spec_Sheet_Load},
     {18, [] { Hand_Over("TS", "Quisel-TS"); }},

@@ -11,6 +11,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/menus/system_menu_table.h"
+#include "dxf/FormDXF_Out.h"
 #include "garment/F生地.h"
 
 namespace {
@@ -39,7 +40,7 @@ const System_Menu_Action System_Actions[] = {
     {20, [] { Net_Save_Text(); }},
     {21, [] { Net_Open_Text(); }},
     {25, [] { DXF_Import(); }},
-    {28, nullptr},   // DXF export dialog (FormDXF_Out)
+    {28, &DXF_Export_Show},
     {30, &Menu_DXF_Palette},
     {280, &Menu_Help},
 };
