@@ -57,6 +57,7 @@ void F表衿::Form_Load() {
     }
     Text上.Text("20");
     Lbl下.Caption("20");
+    Imgフリル.Picture(platform::LoadPicture(std::string(Frill_Picture)));
 }
 
 void F表衿::Form_Activate() {

@@ -71,7 +71,7 @@ constexpr float Parked = -100000000.0f;
 
 struct Place {
     platform::Control* control;
-    float left, top, width, height;  // width 0: the size stays
+    float left, top, width, height;  // 0: that size stays
 };
 
 struct Named_Combo {
@@ -104,7 +104,8 @@ constexpr Named_Combo Combos[] = {
 
 void Apply(const std::vector<Place>& places) {
     for (const Place& p : places) {
-        if (p.width > 0) p.control->Move(p.left, p.top, p.width, p.height);
+        if (p.width > 0 && p.height > 0) p.control->Move(p.left, p.top, p.width, p.height);
+        else if (p.width > 0) p.control->Move(p.left, p.top, p.width);  // a combo keeps its height
         else p.control->Move(p.left, p.top);
     }
 }
@@ -157,7 +158,7 @@ void Collar_Design(class F表衿& f) {
     }
     // The frill frame: the picture on top, the lengths below it, the buttons in two columns.
     Apply({
-        {&f.Imgフリル, 120, 240, 5600, 4200},
+        {&f.Imgフリル, 120, 240, 5600, 6200},
         {&f.Text上, 1800, 4600, 1200, 330},
         {&f.Lbl下, 1800, 5050, 1200, 330},
         {&f.Lblフリル量, 1800, 5500, 1200, 330},

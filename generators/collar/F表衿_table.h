@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+// The frill frame's picture, drawn by the build (tools/panel_pictures): the frill with its edges
+// named and the names of the frame's boxes; its size in pixels.
+inline constexpr std::string_view Frill_Picture = "temp\\frill_help.bmp";
+constexpr int Frill_Picture_Width = 5600 / 15, Frill_Picture_Height = 6200 / 15;
+
 struct Collar_List {
     const char* box;                 // the combo box's name
     std::vector<std::string> items;  // in list order
