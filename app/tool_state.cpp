@@ -14,9 +14,7 @@
 #include "render/sheet.h"
 
 Tool_Mode_Id Tool_Mode;
-std::string Tool_Name;
 std::string Menu_State;
-std::int16_t Click_Step;
 std::string Mode_Name;
 
 std::int16_t Store_Mode;
@@ -35,7 +33,6 @@ std::int16_t Rect_Drag;
 std::int16_t Prev_Line;
 std::int16_t Gather_Count;
 float Paper_OffX, Paper_OffY, Paper_W, Paper_H;
-std::int16_t Work_Int2;
 std::int16_t Input_Field;
 std::int16_t Drag_Sgn_X, Drag_Sgn_Y;
 std::int16_t Tip_Nearest;

@@ -14,11 +14,11 @@ using Tool_Mode_Id = std::int16_t;
 
 extern Tool_Mode_Id Tool_Mode;   // 0 = no tool; the mode table belongs to the drafting canvas
 // Cmd_Name, the running command, and Msg_Text are shared registers (core/model/registers.h).
-extern std::string Tool_Name;    // chosen sub-tool or menu entry of the command; "" = none
+// Tool_Name, the chosen sub-tool, Click_Step, the command's step, and Work_Int2 are shared
+// registers too.
 // State of the drawn menus: "Menu出てます", "Menu出てません", "ボタン_pack", "ボタンズーム",
 // "測定グループ"; set by the menu handlers.
 extern std::string Menu_State;
-extern std::int16_t Click_Step;  // step of the running command (0 = waiting for the first click)
 extern std::string Mode_Name;    // sub-mode of the running command; "" = none
 
 // ---- registers of the running command, idle values after Cmd_Reset in brackets ----
@@ -47,7 +47,6 @@ extern std::int16_t Prev_Line;        // [0]
 extern std::int16_t Gather_Count;     // lines gathered for output or batch processing [0]
 // Plotter sheet frame [0].
 extern float Paper_OffX, Paper_OffY, Paper_W, Paper_H;
-extern std::int16_t Work_Int2;        // scratch [0]
 extern std::int16_t Input_Field;      // entry box the on-screen keypads type into: 1 upper [1]
 extern std::int16_t Drag_Sgn_X, Drag_Sgn_Y;  // signs of press minus release point [0]
 extern std::int16_t Tip_Nearest;      // 0 tip matching 1, -1 tip matching 2 [0]

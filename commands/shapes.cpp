@@ -21,13 +21,11 @@
 #include "render/line_render.h"
 
 std::int16_t Div_Count;
-float Tmp_C;
 
 namespace {
 
 void Reset_Shapes() {
     Div_Count = 0;
-    Tmp_C = 0;
 }
 const basic::Shared_State_Reset shapes_reset{&Reset_Shapes};
 

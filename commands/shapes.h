@@ -8,8 +8,6 @@
 
 // Segments of the last arc or ellipse.
 extern std::int16_t Div_Count;
-// Angle of the middle point of an arc about its centre (radians, clockwise).
-extern float Tmp_C;
 
 // The guidance shown for three nearly collinear arc points.
 inline constexpr const char* Arc_Collinear_Text =

@@ -19,12 +19,7 @@
 #include "core/model/tables.h"
 #include "render/line_render.h"
 
-float Tmp_B;
-
 namespace {
-
-void Reset_Smooth() { Tmp_B = 0; }
-const basic::Shared_State_Reset smooth_reset{&Reset_Smooth};
 
 constexpr int Kind_First_Special = 7;
 constexpr int Smooth2_Max_Points = 15;

@@ -2,10 +2,6 @@
 // drafting canvas (tool modes 15 and 16), one complete command per click.
 #pragma once
 
-// Middle weight (Single) of the last point BSpline_Quadratic evaluated (Tmp_A and Tmp_C hold
-// the other two).
-extern float Tmp_B;
-
 // The quadratic B-spline of control points 1..Ctrl_Count (3 <= n <= 34) into curve points
 // 1..10 (n - 2) + 2, which run from P1 to Pn; then the control points are replaced by the
 // reduced list (2n - 2 points for n >= 4; for n = 3 the middle point moves to the span middle,

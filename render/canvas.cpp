@@ -24,7 +24,6 @@ std::int16_t Fabric_Mode;
 std::int16_t Parts_View;
 float Arrow_Pts[8];
 std::int16_t Pen_Width;
-float Marker_X, Marker_Y, Radius;
 float Scale_V;
 float Scale_H;
 std::int16_t Work_Colour;

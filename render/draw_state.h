@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/registers.h"
+
 extern std::int16_t Draw_Colour;   // palette index every primitive draws in
 extern std::int16_t Base_Colour;   // background colour index used to erase (0 = black)
 extern std::int16_t Saved_Colour;  // Draw_Colour kept by the one-line routines
@@ -16,8 +18,7 @@ extern std::int16_t Parts_View;    // non-zero: the full redraw colours each par
 // The last arrowhead wings: start (X1, Y1, X2, Y2) then end (X1, Y1, X2, Y2), model units.
 extern float Arrow_Pts[8];
 extern std::int16_t Pen_Width;     // pixels, for Canvas_Draw_Width
-// Centre (model units) and radius of circles, arcs, ellipses and markers.
-extern float Marker_X, Marker_Y, Radius;
+// Marker_X/Y and Radius, the centre and radius of circles and markers, are shared registers.
 extern float Scale_V;              // vertical / horizontal radius of Draw_Ellipse
 // Horizontal factor of a drawn shape (every canvas mouse move sets it back to 1) and of the
 // selection scaling, whose vertical factor is Scale_V.

@@ -62,6 +62,17 @@ extern std::int16_t Work_Idx, Work_Int, Work_Flag;
 extern std::int16_t Idx_Layer, Idx_Line, Idx_Point;
 extern float Work_Val;
 extern float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
+// Tmp_B: the smoothing's middle weight; Tmp_C: its last weight and the arc's middle angle;
+// Tmp_B, Tmp_C, Tmp_G also the line coefficients of the generators' intersections.
+extern float Tmp_B, Tmp_C, Tmp_G;
+extern std::int16_t Work_Int2;   // scratch; the command reset sets 0
+// The running command's chosen sub-tool or menu entry ("" = none) and its step (0 = waiting
+// for the first click); the tool state owns their meaning.
+extern std::string Tool_Name;
+extern std::int16_t Click_Step;
+// Centre (model units) and radius of circles, arcs, ellipses and markers; also the found
+// point of a line search.
+extern float Marker_X, Marker_Y, Radius;
 // A point worked out for the caller: a thumbnail cell's origin, the end a thinning kept.
 extern float Calc_X, Calc_Y;
 // Entry 0: distance of the third capture candidate from the mouse; entries 0 and 1 also the

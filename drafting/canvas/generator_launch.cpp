@@ -23,6 +23,7 @@
 #include "garment/collar_fit.h"
 #include "garment/facing.h"
 #include "generators/autopanel/Form袖.h"
+#include "generators/collar/F表衿.h"
 #include "generators/toolkit/piece_place.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "render/canvas.h"
@@ -52,7 +53,7 @@ constexpr Generator_Opener Openers[] = {
     {"ベルト", [] { Not_Ready_Notice(" ベルト自動作図"); }},
 };
 
-// The collar drafting window taking over the facing or the frill; it comes later.
+// The collar drafting window taking over the facing; it comes later.
 void Collar_Window_Show(std::string_view caption) { Not_Ready_Notice(caption); }
 
 bool Is_Base_Line() { return Cur_Line >= 1 && Line_Attr[Cur_Layer][Cur_Line][Kind_Slot] != Button_Symbol_Kind; }
@@ -184,6 +185,6 @@ bool Press_Frill(class Form2&, int, float, float) {
     Ref_Line = Cur_Line;
     Measure_Tool();
     Cmd_Name = "フリル";
-    Collar_Window_Show(" フリル");
+    F表衿().Show(platform::vbModeless);
     return true;
 }

@@ -23,7 +23,7 @@ const Tool_Menu_Row Rows[] = {
     {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
     Later(16),   // flare layout of the automatic tool panel (Form袖)
-    Later(17),   // frill (mode 195)
+    {17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
     Later(18),   // facing (mode 190)
 };
 

@@ -11,10 +11,6 @@
 
 class Part_Store2;
 
-// Scratch of the end drag: the move of the point last dragged.
-// The found point of a search (defined with the drawing state).
-extern float Marker_X, Marker_Y;
-
 class Length_Members {
 public:
     Length_Members(const Length_Members&) = delete;

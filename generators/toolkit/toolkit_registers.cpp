@@ -4,13 +4,11 @@
 
 std::int16_t Work_Count2;
 std::int16_t Gen_Line1, Gen_Line2;
-float Tmp_G;
 
 namespace {
 
 void Reset_Toolkit_Registers() {
     Work_Count2 = Gen_Line1 = Gen_Line2 = 0;
-    Tmp_G = 0;
 }
 const basic::Shared_State_Reset toolkit_registers_reset{&Reset_Toolkit_Registers};
 

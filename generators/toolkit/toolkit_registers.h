@@ -5,24 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/model/registers.h"
+
 // Points of the work polyline (Work_X/Y) that the one-piece sleeve window registers.
 extern std::int16_t Work_Count2;
 // The two base lines a generator drafts from: the layer lines picked in tool mode 100, first
 // the back side, then the front side.
 extern std::int16_t Gen_Line1, Gen_Line2;
-
-// Line coefficients of the generators' intersections (Tmp_A, Tmp_E, Tmp_F are in
-// core/model/registers.h). Tmp_B and Tmp_C are defined with the smoothing and shape commands,
-// Work_Int2 with the tool state; they are declared here again so the toolkit's geometry needs
-// nothing above core/.
-extern float Tmp_B, Tmp_C, Tmp_G;
-extern std::int16_t Work_Int2;
-// The running command's sub-tool and step (defined with the tool state), declared for the
-// same reason.
-extern std::string Tool_Name;
-extern std::int16_t Click_Step;
-// The circle radius register (defined with the drawing state).
-extern float Radius;
 
 // A run-time failure of a toolkit routine (a division by zero, a table overrun): the routine
 // stops at the failing step, keeps what it had already written, and the calling step's handler

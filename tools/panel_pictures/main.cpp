@@ -15,6 +15,7 @@
 #include "app/layout_table.h"
 #include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
+#include "generators/collar/F表衿_table.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
 #include "tools/picture_tool.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     } images[] = {
         {20, 20, pictures::Draw_Side_Button, Print_Side_Picture},
         {248, 354, pictures::Draw_Print_Explanation, Print_Explanation_Picture},
+        {Frill_Picture_Width, Frill_Picture_Height, pictures::Draw_Frill_Diagram, Frill_Picture},
         {249, 86, pictures::Draw_Skip_Explanation, Skip_Explanation_Picture},
         {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "横寸法"); },
          Paper_Width_Picture},

@@ -67,6 +67,8 @@ void Draw_Archive_Selector(platform::PictureBox& pic, int width, int height);
 void Draw_Library_Bar(platform::PictureBox& pic, int width, int height, const std::string_view* captions, int count);
 // The library's size-table captions: 31 rows of 240 twips from 210 twips down.
 void Draw_Library_Size_Captions(platform::PictureBox& pic, int width, int height);
+// The collar window's frill picture: the fan with its edges named, and the box names.
+void Draw_Frill_Diagram(platform::PictureBox& pic, int width, int height);
 // A picture of one centred line of text (the blank thumbnail, the swap marker, the instruction).
 void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour);
 

@@ -102,6 +102,7 @@ const Row_Case Row_Cases[] = {
     {"sewing 12", Sewing, 12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {"sewing 13", Sewing, 13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {"sewing 14", Sewing, 14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
+    {"sewing 17 frill", Sewing, 17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
     {"sewing 6 star", Sewing, 6, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
 
     {"parts 2", Parts, 2, Mode_Part_Box, nullptr, nullptr, nullptr, "", 322, nullptr},
@@ -206,7 +207,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
     const Later_Case cases[] = {
         {Sewing, 3, "衿の自動作図"},   {Sewing, 4, "袖の自動作図"},
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
-        {Sewing, 17, "フリル"},        {Sewing, 18, "テーラー見返し"},
+        {Sewing, 18, "テーラー見返し"},
         {Parts, 24, "縫い代"},         {Parts, 27, "裏地作成"},
     };
     for (const Later_Case& c : cases) {

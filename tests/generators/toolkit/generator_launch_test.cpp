@@ -19,6 +19,7 @@
 #include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/autopanel/Form袖.h"
+#include "generators/collar/F表衿.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "platform/simulate.h"
 #include "render/font.h"
@@ -103,7 +104,10 @@ TEST_F(Generator_Launch, TheFrillMeasuresThePickedLineForTheCollarWindow) {
     EXPECT_EQ(Ref_Line, 2);
     EXPECT_NEAR(Len_Result, 150000, 1);
     EXPECT_EQ(Cmd_Name, "フリル");
-    EXPECT_EQ(form->info.Text(), Notice("フリル"));
+    ASSERT_TRUE(platform::Forms::Loaded<class F表衿>());
+    EXPECT_TRUE(F表衿().Visible());
+    EXPECT_EQ(F表衿().Text上.Text(), " 15");
+    F表衿().Unload();
 }
 
 TEST_F(Generator_Launch, TheFacingHandsAWholeChainToTheCollarWindowOnly) {

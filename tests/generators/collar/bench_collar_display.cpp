@@ -1,0 +1,40 @@
+// One redraw of the collar window's canvas with a full working copy: 500 curved lines of 33
+// points, each evaluated and drawn, with the start dots.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "core/basic/shared_state.h"
+#include "core/model/registers.h"
+#include "finishing/sub_line_table.h"
+#include "generators/collar/F表衿.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int Lines = 500, Points = 33;
+
+void BM_Collar_Disp_main_500_Curves(benchmark::State& state) {
+    basic::Reset_Shared_State();
+    class F表衿& w = F表衿();
+    w.Show();
+    platform::DoEvents();
+    for (int k = 1; k <= Lines; ++k) {
+        Sub_Npts[k] = Points;
+        for (int p = 1; p <= Points; ++p) {
+            Sub_X[k][p] = float(k % 25) * 40000.0f + float(p) * 1000.0f;
+            Sub_Y[k][p] = float(k / 25) * 20000.0f + 5000.0f * std::sin(float(p) * 0.2f);
+        }
+        Sub_Attr[k][3] = 1;
+    }
+    w.values.Col_Line_Count = Lines;
+    // No drafting canvas here: the curves are evaluated without being drawn there.
+    Draw_Target = "プリンター";
+    w.Disp_初期画面();
+    for (auto _ : state) w.Disp_main();
+    platform::Forms::Unload_All();
+    platform::DoEvents();
+}
+BENCHMARK(BM_Collar_Disp_main_500_Curves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
