@@ -1,10 +1,10 @@
 """End to end: the cutter installed as a printer, driven in the real DrimosaApp under an X
 server, printing into a PDF file. The program starts with a drawing of two white lines (30 cm
-across and 20 cm down from (10 cm, 10 cm)) and a yellow line down at x = 15 cm from 26.08 cm to
-14.92 cm; the file menu's " セントロニクス" row asks for the plot range; two canvas clicks
+across and 20 cm down from (10 cm, 10 cm)) and a yellow line down at x = 15 cm from 14.92 cm
+through 16 cm to 26.08 cm; the file menu's " セントロニクス" row asks for the plot range; two canvas clicks
 around the lines open the cutter window, and its "印　刷" button prints. The PDF file must hold
 the white lines drawn with the pen and the yellow line cut in 5 cm pieces with a 0.4 mm bridge
-(model 199,600 .. 200,000 down, less the origin 70,000: 129.6 .. 130 mm on the sheet).
+(model 210,000 .. 210,400 down, less the origin 70,000: 140 .. 140.4 mm on the sheet).
 
 With DRIMOSA_E2E_SHOTS set to a folder, a screenshot of the open cutter window is left there.
 
@@ -12,6 +12,7 @@ Usage (inside an X server, e.g. xvfb-run): cutter_printer.py <program folder>
 """
 
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -29,7 +30,7 @@ import startup_shutdown as e2e  # noqa: E402
 ROW_CUTTER = 26
 CAPTION = "黄色の線をカットします"
 COM_PRINT = (240, 900, 1300, 495)   # twips inside the cutter window
-CUT = [(150000.0, 260800.0), (150000.0, 250000.0), (150000.0, 149200.0)]
+CUT = [(150000.0, 149200.0), (150000.0, 160000.0), (150000.0, 260800.0)]
 
 
 def yellow_record(points):
@@ -76,12 +77,14 @@ def main():
         e2e.finish(d, proc, main_window)
         assert g.width > 0
 
+        if shots:
+            shutil.copy(pdf, shots)
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
         assert "Pages:           1\n" in info, info
-        # 50 pixels a millimetre around the bridge: 79..81 mm across, 128..132 mm down.
+        # 50 pixels a millimetre around the bridge: 79..81 mm across, 139..143 mm down.
         prefix = os.path.join(tmp, "crop")
         subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "1270", "-gray", "-singlefile",
-                        "-x", str(79 * 50), "-y", str(128 * 50), "-W", "100", "-H", "200", pdf, prefix], check=True)
+                        "-x", str(79 * 50), "-y", str(139 * 50), "-W", "100", "-H", "200", pdf, prefix], check=True)
         data = e2e.read(prefix + ".pgm")
         fields = data.split(maxsplit=4)
         width, height = int(fields[1]), int(fields[2])
@@ -90,10 +93,10 @@ def main():
         def dark(x_mm, y_mm):
             return pixels[int(y_mm * 50) * width + int(x_mm * 50)] < 128
 
-        assert dark(1, 1), "the piece below the bridge (129 mm)"
-        assert dark(1, 3), "the piece above it (131 mm)"
-        assert not dark(1, 1.8), "the bridge (129.8 mm)"
-        assert not dark(0.2, 1), "beside the cut"
+        assert dark(1, 0.5), "the piece above the bridge (139.5 mm)"
+        assert dark(1, 2), "the piece below it (141 mm)"
+        assert not dark(1, 1.2), "the bridge (140.2 mm)"
+        assert not dark(0.2, 0.5), "beside the cut"
         # The white lines are drawn with the pen: the horizontal one 30 mm down.
         subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "254", "-gray", "-singlefile", pdf,
                         os.path.join(tmp, "page")], check=True)
