@@ -2,7 +2,6 @@
 // cutter window on a sheet drawn around them, the plotter paper frames placed from the moving
 // copy (mode 180), and the pick of a placed frame (mode 182), whose lines open the cutter window.
 #include <algorithm>
-#include <utility>
 
 #include "app/messages.h"
 #include "app/startup.h"
@@ -10,6 +9,7 @@
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "core/geometry/picking.h"
+#include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -35,26 +35,13 @@ constexpr int Msg_Layer_Full = 9;
 }  // namespace
 
 bool Press_Plot(class Form2& form, int, float X, float Y) {
-    if (Click_Step != 1) {
-        Click_Step = 1;
-        Rubber_Rect = -1;
-        Box_X1 = Box_X2 = X;
-        Box_Y1 = Box_Y2 = Y;
-        return true;
-    }
-    Rubber_Rect = 0;
-    Tool_Mode = 0;
-    Click_Step = 0;
-    Info_Hilite();
-    form.info.Text("");
+    if (Range_First_Corner(X, Y)) return true;
+    float x2 = 0, y2 = 0;
+    Range_Second_Corner(form, X, Y, x2, y2);
     const bool printer = Mode_Name == Printer_Plotter;
     Paper_OffX = Paper_OffY = Sheet_Margin;
     Paper_W = printer ? Sheet_Short : Sheet_Long;
     Paper_H = printer ? Sheet_Long : Sheet_Short;
-    float x2 = X, y2 = Y;
-    if (Box_X1 > x2) std::swap(Box_X1, x2);
-    if (Box_Y1 > y2) std::swap(Box_Y1, y2);
-    Canvas_Copy_Pen();
     Gather_Count = Lines_Inside(Box_X1, Box_Y1, x2, y2, Sel_List);
     form.pic9.Cls();
     if (Gather_Count == 0) {
@@ -62,16 +49,10 @@ bool Press_Plot(class Form2& form, int, float X, float Y) {
         Cursor_Default();
         return true;
     }
-    float low_x = 100000000, low_y = 100000000;
-    for (int i = 1; i <= Gather_Count; ++i) {
-        const int line = Sel_List[i];
-        for (int p = 1; p <= std::min<int>(Line_Npts[Cur_Layer][line], Point_Capacity); ++p) {
-            low_x = std::min(low_x, Line_X[Cur_Layer][line][p]);
-            low_y = std::min(low_y, Line_Y[Cur_Layer][line][p]);
-        }
-    }
-    Box_X1 = low_x - Paper_OffX;
-    Box_Y1 = low_y - Paper_OffY;
+    Extents gathered;
+    for (int i = 1; i <= Gather_Count; ++i) gathered.Add_Line(Cur_Layer, Sel_List[i]);
+    Box_X1 = gathered.min_x - Paper_OffX;
+    Box_Y1 = gathered.min_y - Paper_OffY;
     Box_X2 = Box_X1 + Paper_W;
     Box_Y2 = Box_Y1 + Paper_H;
     Delta_X = Box_X1;

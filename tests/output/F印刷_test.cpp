@@ -25,6 +25,7 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
+#include "support/shell.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/submenu_fixture.h"
@@ -44,16 +45,6 @@ namespace {
 using Record = platform::Printer_Record;
 using Points = std::vector<std::pair<float, float>>;
 
-std::string Shell_Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
-    return out;
-}
-
-bool Have(const char* tool) { return !Shell_Output(std::string("command -v ") + tool).empty(); }
 
 Points Line_Points(int layer, int line) {
     Points points;
