@@ -10,6 +10,7 @@
 #include "app/wheel.h"
 #include "drafting/Form2_link.h"
 #include "drafting/panel_pictures.h"
+#include "output/F印刷.h"
 #include "render/attach.h"
 #include "platform/timer.h"
 #include "render/canvas.h"
@@ -46,10 +47,12 @@ Form2::Form2() : link_(std::make_unique<Form2_Link>(*this)) {
     Design();
     Wire_Handlers();
     Set_Drafting_Link(link_.get());
+    Install_Cutter_Window(true);
 }
 
 Form2::~Form2() {
     if (&Drafting() == link_.get()) Set_Drafting_Link(nullptr);
+    Install_Cutter_Window(false);
     if (Canvas_Target == &pic9) Render_Detach();
 }
 

@@ -617,6 +617,11 @@ private:
     // Butting panel and range panel (Form2_panels.cpp).
     void Wire_Panels();
     void Com現状復帰_Click();
+    // The roll print of a marker: the fabric frame (the last kind-11 line) is stretched to the
+    // pattern's length plus 6 cm (at most 300 cm), the print panel's user paper takes the
+    // fabric width and that length, and the lines inside the frame open the cutter window.
+    // A horizontal layout's frame is refused with a word in info; no frame only redraws.
+    void Com印刷へ進む_Click();
     void Com線入替_Click();
     void Com繋がり解除_Click();
     void Com_Nwe範囲解除_Click();

@@ -1,7 +1,14 @@
 // The butting panel (back to the drawing before a marker layout, the line swap, the release of
 // the connection repairs) and the range panel's release, which merges the drawing set aside
 // back in front of the range's lines.
+#include <algorithm>
+#include <string>
+
 #include "app/file_menu.h"
+#include "app/options.h"
+#include "commands/line_edit.h"
+#include "core/basic/basic.h"
+#include "core/model/extents.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/startup.h"
@@ -22,6 +29,12 @@
 namespace {
 
 constexpr int Msg_Line_Swap = 169;
+constexpr std::int16_t Fabric_Frame_Kind = 11;
+constexpr float Roll_Allowance = 60000;   // 6 cm beyond the pattern's length
+constexpr double Longest_Roll_Cm = 300;
+constexpr std::int16_t Roll_Frame_Colour = 12;
+constexpr float Roll_Frame_Group = 123456712;
+const char* const Vertical_Only_Text = "     < 印刷へ進む >    縦向き（Velk）のマーキングのみ印刷できます。";
 using layout::Off_Screen;
 constexpr int Scratch_Layer = 0;
 const char* const Capacity_Text = "内部線数が宣言数を超えています";
@@ -31,6 +44,7 @@ const char* const Unreadable_Text = "退避した図面を読み込めません�
 
 void Form2::Wire_Panels() {
     Com現状復帰.Click.Connect(this, &Form2::Com現状復帰_Click);
+    Com印刷へ進む.Click.Connect(this, &Form2::Com印刷へ進む_Click);
     Com線入替.Click.Connect(this, &Form2::Com線入替_Click);
     Com繋がり解除.Click.Connect(this, &Form2::Com繋がり解除_Click);
     Com_Nwe範囲解除.Click.Connect(this, &Form2::Com_Nwe範囲解除_Click);
@@ -54,6 +68,44 @@ void Form2::Com現状復帰_Click() {
     Zoom_All();
     Menu_Kind = 1;
     Menu_main();
+}
+
+void Form2::Com印刷へ進む_Click() {
+    int frame = 0;
+    for (int i = 1; i <= std::min<int>(Line_Count[1], Line_Capacity); ++i)
+        if (Line_Attr[1][i][2] == Fabric_Frame_Kind) frame = i;
+    auto& xs = Line_X[1][frame];
+    auto& ys = Line_Y[1][frame];
+    // A horizontal layout's frame runs its width along Y: stretching its points 2 and 3 would
+    // bend it away from the parts and cut nothing, so it is left as it is.
+    if (frame > 0 && xs[1] == xs[4]) {
+        info.Text(Vertical_Only_Text);
+        return;
+    }
+    Com印刷へ進む.Left(Off_Screen);
+    if (frame == 0) {
+        Redraw_All();
+        return;
+    }
+    Cmb印刷用紙.Text("ユーザー定義");
+    Extents box;
+    for (int i = 1; i <= std::min<int>(Line_Count[1], Line_Capacity); ++i)
+        if (i != frame) box.Add_Line(1, i);
+    const float height = box.Empty() ? 0 : box.max_y - box.min_y;
+    const double length = std::min(basic::Int(static_cast<double>((height + Roll_Allowance) / Units_Per_Cm)), Longest_Roll_Cm);
+    Text横寸法1.Text(basic::Trim(basic::Str(basic::Int(static_cast<double>((xs[4] - xs[1]) / Units_Per_Cm)))));
+    Text縦寸法1.Text(basic::Trim(basic::Str(length)));
+    Option_Apply();
+    ys[2] = ys[1] + static_cast<float>(length) * Units_Per_Cm;
+    ys[3] = ys[2];
+    Line_Attr[1][frame][0] = Roll_Frame_Colour;
+    for (int slot = 1; slot <= 6; ++slot) Line_Attr[1][frame][slot] = 0;
+    Line_Group[1][frame] = Roll_Frame_Group;
+    Line_Name[1][frame] = std::string(Line_Name_Width, ' ');
+    Cur_Layer = 1;
+    Cur_Line = static_cast<std::int16_t>(frame);
+    Select_Lines_In_Rect();
+    Redraw_All();
 }
 
 void Form2::Com線入替_Click() {

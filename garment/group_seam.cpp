@@ -9,6 +9,7 @@
 #include "core/model/tables.h"
 #include "finishing/sub_line_table.h"
 #include "library/store_file.h"
+#include "output/plot_order.h"
 
 namespace {
 
@@ -86,42 +87,8 @@ void Outline_Lines_To_Layer(int n) {
     Gather_Count = static_cast<std::int16_t>(n);
 }
 
-// Chain line d (layer 0, line d) := layer-2 line `line`, reversed or not.
-void Chain_Line(int d, int line, bool reversed) {
-    Copy_Line(Outline_Layer, line, 0, d);
-    if (!reversed) return;
-    const int np = std::min<int>(Line_Npts[0][d], Point_Capacity);
-    std::reverse(Line_X[0][d] + 1, Line_X[0][d] + np + 1);
-    std::reverse(Line_Y[0][d] + 1, Line_Y[0][d] + np + 1);
-}
-
-void Chain(int n) {
-    const int layer = Outline_Layer;
-    bool taken[Group_SA_Limit + 1] = {};
-    float rx = Box_X2, ry = Box_Y2 + 0.1f * (Box_Y2 - Box_Y1);
-    for (int d = 1; d <= n; ++d) {
-        float best_first = kernel::Far, best_last = kernel::Far;
-        int first_line = 0, last_line = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (taken[j]) continue;
-            const int np = Line_Npts[layer][j];
-            const float df = kernel::Dist(rx, ry, Line_X[layer][j][1], Line_Y[layer][j][1]);
-            const float dl = kernel::Dist(rx, ry, Line_X[layer][j][np], Line_Y[layer][j][np]);
-            if (df < best_first) { best_first = df; first_line = j; }
-            if (dl < best_last) { best_last = dl; last_line = j; }
-        }
-        const bool reversed = best_first > best_last;
-        int line = reversed ? last_line : first_line;
-        if (line == 0) line = static_cast<int>(std::find(taken + 1, taken + n + 1, false) - taken);
-        Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
-        taken[line] = true;
-        Sel_Count = static_cast<std::int16_t>(d);
-        Sel_List[d] = static_cast<std::int16_t>(line);
-        Chain_Line(d, line, reversed);
-        rx = Line_X[0][d][Line_Npts[0][d]];
-        ry = Line_Y[0][d][Line_Npts[0][d]];
-    }
-}
+// The chain from the point a tenth of the box height below its bottom right corner.
+void Chain() { Nearest_End_Order(Box_X2, Box_Y2 + 0.1f * (Box_Y2 - Box_Y1)); }
 
 // The chain polygon's doubled signed area; the polygon's first 330 points go to the curve buffer.
 double Chain_Area(int n) {
@@ -180,7 +147,7 @@ bool Group_SA() {
     Outline_Box(n);
     Outline_Lines_To_Layer(n);
     std::fill(Sel_List + 1, Sel_List + m + 1, 0);
-    Chain(n);
+    Chain();
     const double area = Chain_Area(n);
     Val_A = static_cast<float>(area);
     Layer_Count = 2;

@@ -16,6 +16,6 @@ constexpr int Group_SA_Limit = 50;
 // outline items of layer 2, Layer_Count (2), parts-box entry 0 (Store_Lines(0), points,
 // attributes, texts), Sel_List(1..n) and Sel_Count (n), Sel_Count2, auxiliary polylines 1..n,
 // Piece_Attr/Piece_Name 1..n, layer 0 lines 1..n (uncounted), the curve buffer (the chain
-// polygon, its first 330 points), Val_A (doubled signed area), Box_X1..Box_Y2, Str_Slots(0),
+// polygon, its first 330 points), Val_A (doubled signed area), Box_X1..Box_Y2, Str_Slots(0), Cur_Line,
 // Cmd_Name ("Grup縫代"), Dist_Arg (0), Click_Step (n + 1).
 bool Group_SA();

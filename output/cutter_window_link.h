@@ -1,6 +1,6 @@
 // The cutter window F印刷 as the drafting routines see it: one request, to show it modeless
-// over the lines gathered for it. The window installs itself as the link when it exists;
-// until then a headless stand-in counts the requests, so the gathering runs, and can be
+// over the lines gathered for it. The drafting window installs the opener of F印刷 as the
+// link; without it a headless stand-in counts the requests, so the gathering runs, and can be
 // checked, without the window.
 #pragma once
 

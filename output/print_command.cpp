@@ -296,7 +296,10 @@ void Print_Command() {
     }
     Tile_Cols = Tile_Rows = 0;
     Tile_Sel_Count = 0;
-    if (failed)
-        platform::MsgBox("プリンター「" + printer.DeviceName() + "」へ印刷できませんでした。",
-                         platform::vbExclamation + platform::vbOKOnly);
+    if (failed) Printer_Failure_Message();
+}
+
+void Printer_Failure_Message() {
+    platform::MsgBox("プリンター「" + platform::The_Printer().DeviceName() + "」へ印刷できませんでした。",
+                     platform::vbExclamation + platform::vbOKOnly);
 }

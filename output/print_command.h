@@ -22,3 +22,6 @@ void Printer_Draw_Width();
 // Prints the arrowhead wings of the current line from Arrow_Pts (kinds 1 to 3) through the
 // page window.
 void Print_Line_Ends();
+
+// Tells the user that the printer could not print the document (named by its device name).
+void Printer_Failure_Message();

@@ -34,6 +34,12 @@ void Point(int e, int p, float x, float y) {
     Aux_Count[e] = static_cast<std::int16_t>(p);
 }
 
+// The closed rectangle (0,0), (0,h), (w,h), (w,0), (0,0).
+void Frame_Points(int e, float w, float h) {
+    const float xs[] = {0, 0, w, w, 0}, ys[] = {0, h, h, 0, 0};
+    for (int p = 0; p < 5; ++p) Point(e, p + 1, xs[p], ys[p]);
+}
+
 void Grid_Line(float x1, float y1, float x2, float y2) {
     const int e = Next_Element();
     Point(e, 1, x1, y1);
@@ -84,7 +90,13 @@ void Logo_Frame_Piece(float scale_width, float scale_height) {
     element = 0;
     const int e = Next_Element();
     const float w = scale_width * Logo_Units_Per_Unit, h = scale_height * Logo_Units_Per_Unit;
-    const float xs[] = {0, 0, w, w, 0}, ys[] = {0, h, h, 0, 0};
-    for (int p = 0; p < 5; ++p) Point(e, p + 1, xs[p], ys[p]);
+    Frame_Points(e, w, h);
     Finish(w, h);
+}
+
+void Plotter_Paper_Piece(float long_side, float short_side) {
+    element = 0;
+    const int e = Next_Element();
+    Frame_Points(e, long_side, short_side);
+    Finish(0, 0);
 }

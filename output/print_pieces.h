@@ -13,3 +13,7 @@ void Page_Order_Table_Piece(bool column_order);
 // The logo's frame: a closed rectangle of the picture's scale width x height at 209 model
 // units a unit, gripped at its far corner. Writes what Page_Order_Table_Piece writes.
 void Logo_Frame_Piece(float scale_width, float scale_height);
+
+// The plotter paper frame: a closed rectangle `long_side` across and `short_side` down (the
+// paper laid landscape), gripped at its first corner. Writes what Page_Order_Table_Piece writes.
+void Plotter_Paper_Piece(float long_side, float short_side);

@@ -159,10 +159,19 @@ bool Press_Rotate_Sel2(class Form2& form, int Shift, float X, float Y);  // 1000
 bool Press_Logo_Place(class Form2& form, int Shift, float X, float Y);  // 90
 bool Press_Print_Layout(class Form2& form, int Shift, float X, float Y);  // 97
 bool Press_Print_Page3(class Form2& form, int Shift, float X, float Y);  // 98
+// The two-click ranges of the print and the plot (modes 97, 99). The first click keeps its
+// point as the corner (Box_X1/Box_Y1, Box_X2/Box_Y2) and starts the rubber rectangle; returns
+// false when the click was not that first one.
+bool Range_First_Corner(float X, float Y);
+// The second click: the rubber rectangle off, Tool_Mode and Click_Step 0, the guidance box
+// cleared, the copy pen; Box_X1/Box_Y1 become the smaller corner, (x2, y2) the larger.
+void Range_Second_Corner(class Form2& form, float X, float Y, float& x2, float& y2);
 
-// ---- Parts for finishing, output and plotting (later_tools.cpp) ----
+// ---- Parts for finishing, the serial plot range (later_tools.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
 bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
+
+// ---- Plot range, plotter paper frames and their pick (plot_tools.cpp) ----
 bool Press_Plot(class Form2& form, int Shift, float X, float Y);  // 99
 bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180
 bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 182

@@ -4,6 +4,3 @@
 #include "drafting/canvas/branches.h"
 
 bool Press_Plot_Range(class Form2&, int, float, float) { return false; }
-bool Press_Plot(class Form2&, int, float, float) { return false; }
-bool Press_Plot_Paper(class Form2&, int, float, float) { return false; }
-bool Press_Plot_Centronics(class Form2&, int, float, float) { return false; }

@@ -79,23 +79,32 @@ bool Press_Logo_Place(class Form2&, int, float, float) {
     return true;
 }
 
-bool Press_Print_Layout(class Form2& form, int, float X, float Y) {
-    if (Click_Step != 1) {
-        Click_Step = 1;
-        Rubber_Rect = -1;
-        Box_X1 = Box_X2 = X;
-        Box_Y1 = Box_Y2 = Y;
-        return true;
-    }
+bool Range_First_Corner(float X, float Y) {
+    if (Click_Step == 1) return false;
+    Click_Step = 1;
+    Rubber_Rect = -1;
+    Box_X1 = Box_X2 = X;
+    Box_Y1 = Box_Y2 = Y;
+    return true;
+}
+
+void Range_Second_Corner(class Form2& form, float X, float Y, float& x2, float& y2) {
     Rubber_Rect = 0;
     Tool_Mode = 0;
     Click_Step = 0;
     Info_Hilite();
     form.info.Text("");
     Canvas_Copy_Pen();
-    float x2 = X, y2 = Y;
+    x2 = X;
+    y2 = Y;
     if (Box_X1 > x2) std::swap(Box_X1, x2);
     if (Box_Y1 > y2) std::swap(Box_Y1, y2);
+}
+
+bool Press_Print_Layout(class Form2& form, int, float X, float Y) {
+    if (Range_First_Corner(X, Y)) return true;
+    float x2 = 0, y2 = 0;
+    Range_Second_Corner(form, X, Y, x2, y2);
     Geo_X1 = Box_X1;
     Geo_Y1 = Box_Y1;
     Geo_X2 = x2;

@@ -74,7 +74,7 @@ const File_Menu_Row File_Rows[] = {
     {22, [] { Hand_Over("Dn", "Quisel-Dn"); }},
     {23, [] { Hand_Over("", "Tavenor"); }},
     {25, nullptr},   // serial plotter (mode 99)
-    {26, nullptr},   // plotter through the printer connection (mode 99)
+    {26, &Menu_Plotter_Range_Print},
     {27, [] { Net_Open_Text(); }},
     {28, [] { Net_Save_Text(); }},
 };

@@ -34,8 +34,8 @@ const System_Menu_Action System_Actions[] = {
      }},
     {8, [] { Roll_Print_Start("Velk"); }},
     {9, &Menu_Import_Drawing},
-    {11, nullptr},   // plotter paper frame (mode 180)
-    {12, nullptr},   // plotter through the printer connection (mode 182)
+    {11, &Menu_Plotter_Paper},
+    {12, &Menu_Plotter_Frame_Print},
     {14, nullptr},   // serial plotter (mode 99)
     {20, [] { Net_Save_Text(); }},
     {21, [] { Net_Open_Text(); }},

@@ -52,3 +52,15 @@ void Menu_DXF_Palette();
 // `program` from the program folder and ends this program. A program that cannot be started
 // is named in a message box, and this program keeps running unchanged.
 void Hand_Over(std::string_view code, std::string_view program);
+
+// The plotter paper frame (system menu): the paper of Form2.Cmb印刷用紙 laid landscape hangs on
+// the mouse as a one-line piece, and each canvas click places a copy (mode 180). Writes
+// Form2.info (message 268), Cmd_Name ("プロッタ用印刷用紙の配置"), Str_Slots(1), Box_X2/Box_Y2,
+// the piece buffer, Tool_Mode.
+void Menu_Plotter_Paper();
+// The cutter through the printer over a placed paper frame (system menu): the next click picks
+// the frame (mode 182). Writes Form2.info (message 269), Mode_Name, Tool_Mode.
+void Menu_Plotter_Frame_Print();
+// The cutter through the printer over a range (file menu): two canvas clicks take the range
+// (mode 99). Writes Mode_Name, Tool_Mode.
+void Menu_Plotter_Range_Print();

@@ -19,7 +19,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
-#include "output/cutter_window_link.h"
+#include "output/F印刷.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "render/canvas.h"
@@ -125,7 +125,8 @@ TEST_F(Line_Edit_Window, OutputFrameShowsTheFrameAndTheGatheredLinesForTheCutter
 
     ASSERT_EQ(Gather_Count, 1);
     EXPECT_EQ(Sel_List[1], inner);
-    EXPECT_EQ(Headless_Cutter_Window().show_requests, 1);
+    ASSERT_TRUE(platform::Forms::Loaded<class F印刷>());
+    EXPECT_TRUE(F印刷().Visible()) << "the drafting window opens the real cutter window";
     const auto& log = f->pic9.Drawing_Log();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().kind, platform::Draw_Record::Clear);
@@ -151,7 +152,7 @@ TEST_F(Line_Edit_Window, AnEmptyOutputFrameEndsTheCommandThroughTheFinisher) {
     Select_Lines_In_Rect();
 
     EXPECT_EQ(Gather_Count, 0);
-    EXPECT_EQ(Headless_Cutter_Window().show_requests, 0);
+    EXPECT_FALSE(platform::Forms::Loaded<class F印刷>());
     EXPECT_EQ(Tool_Mode, 0);
     EXPECT_EQ(Cmd_Name, "");
     EXPECT_EQ(Menu_Kind, 1);

@@ -20,6 +20,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "support/shell.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/menu_registers.h"
@@ -164,16 +165,6 @@ TEST_F(Print_Range, PageOrderTableIsPlacedByTheNextClick) {
 
 // ---- the whole way, into a PDF file ----
 
-std::string Shell_Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
-    return out;
-}
-
-bool Have(const char* tool) { return !Shell_Output(std::string("command -v ") + tool).empty(); }
 
 // The drafting window laid out for a 1366 x 768 screen, printing into a PDF file.
 class Print_To_Pdf : public Shown_Form2_Test {

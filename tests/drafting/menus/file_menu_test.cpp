@@ -295,7 +295,7 @@ TEST_F(File_Menu, PrintRowArmsThePrintRange) {
 }
 
 TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
-    for (int row : {6, 8, 9, 21, 25, 26}) {
+    for (int row : {6, 8, 9, 21, 25}) {
         SCOPED_TRACE(row);
         Tool_Mode = 7777;
         Cmd_Name = "前";

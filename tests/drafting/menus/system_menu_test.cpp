@@ -142,7 +142,7 @@ TEST_F(System_Menu, PrintEntryArmsThePrintRange) {
 }
 
 TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
-    for (int index : {11, 12, 14}) {
+    for (int index : {14}) {
         SCOPED_TRACE(index);
         Tool_Mode = 7777;
         Choose(index);
