@@ -23,7 +23,10 @@ Body_Format Body_Format_Of(float version) {
 
 void Write_Record(basic::Binary_Writer& out, const std::string& text) { out.Text(text, Header_Width); }
 
-void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
+namespace {
+
+// The layer count 1 and layer 1's outline items.
+void Write_Layer1_Items(basic::Binary_Writer& out, const Body_Format& format) {
     out.I16(1);
     out.I16(Item_Count[1]);
     for (int item = 1; item <= Item_Count[1]; ++item) {
@@ -35,18 +38,35 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int
             out.F32(Item_Y[1][item][p]);
         }
     }
-    out.I16(Line_Count[1]);
-    for (int line = 1; line <= Line_Count[1]; ++line) {
-        for (int slot = 0; slot < 7; ++slot) out.I16(Line_Attr[1][line][slot]);
-        const int n = Line_Npts[1][line];
-        out.I16(static_cast<std::int16_t>(n));
-        for (int p = 1; p <= n; ++p) {
-            out.F32(Line_X[point_layer][line][p]);
-            out.F32(Line_Y[point_layer][line][p]);
-        }
-        if (format.Group_Values) out.F32(Line_Group[1][line]);
-        out.Text(Line_Name[1][line], Line_Name_Width);
+}
+
+void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std::int16_t* attr, int n,
+                const float* xs, const float* ys, float group, const std::string& name) {
+    for (int slot = 0; slot < 7; ++slot) out.I16(attr[slot]);
+    out.I16(static_cast<std::int16_t>(n));
+    for (int p = 1; p <= n; ++p) {
+        out.F32(xs[p]);
+        out.F32(ys[p]);
     }
+    if (format.Group_Values) out.F32(group);
+    out.Text(name, Line_Name_Width);
+}
+
+}  // namespace
+
+void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
+    Write_Layer1_Items(out, format);
+    out.I16(Line_Count[1]);
+    for (int line = 1; line <= Line_Count[1]; ++line)
+        Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], Line_X[point_layer][line],
+                   Line_Y[point_layer][line], Line_Group[1][line], Line_Name[1][line]);
+}
+
+void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines) {
+    Write_Layer1_Items(out, format);
+    out.I16(static_cast<std::int16_t>(lines.size()));
+    for (const Body_Line& line : lines)
+        Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
 }
 
 namespace {

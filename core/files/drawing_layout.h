@@ -59,6 +59,8 @@ void Write_Record(basic::Binary_Writer& out, const std::string& text);  // 100 b
 // Writes the Integer layer count 1 and layer 1's items and lines. The line points are taken
 // from `point_layer` (1, or 0 where the history copy has put moved copies of them).
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer = 1);
+// The same with `lines` in place of layer 1's lines, after layer 1's items.
+void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines);
 
 // ---- reading ----
 

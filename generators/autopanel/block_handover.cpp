@@ -1,17 +1,28 @@
 // The block leaves the window as a generated piece that follows the mouse on the drafting
-// canvas until a click places it: every line of parts 0..50 in order, its part number as its
-// group value, so that the back, the front and the sleeve stay three parts.
+// canvas until a click places it, or in the hand-over file of the template collection: every
+// line of parts 0..50 in order, its part number as its group value, so that the back, the
+// front and the sleeve stay three parts.
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
+#include "core/basic/binary_io.h"
+#include "core/basic/paths.h"
+#include "core/files/drawing_layout.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/autopanel/g.h"
+#include "generators/autopanel/g_table.h"
 #include "render/view.h"
 
 namespace {
+
+namespace table = block_window;
 
 // The placement reference: 0 cm across, 10 cm down, in model units.
 constexpr float Grip_Reference_X = 0, Grip_Reference_Y = 100000;
@@ -53,4 +64,36 @@ void g::Command1_Click() {
     Zoom_All();
     Sel_Count = n;
     Tool_Mode = Mode_Place_Piece;
+}
+
+void g::Com_BrellinへGO_Click() {
+    basic::Binary_Writer out;
+    for (int r = 0; r <= table::Handover_Last_Record; ++r) {
+        if (r >= table::Handover_Zero_First && r <= table::Handover_Zero_Last)
+            out.Raw(std::string(Header_Width, '\0'));
+        else
+            Write_Record(out, std::string(table::Handover_Record(r)));
+    }
+    const Block_Parts& t = Block.Parts();
+    std::vector<Body_Line> lines;
+    for (int p = 0; p <= Block_Parts::Part_Max; ++p) {
+        for (int l = 1; l <= t.Part_Lines[p]; ++l) {
+            Body_Line& line = lines.emplace_back();
+            for (int k = 0; k < 7; ++k) line.Attr[k] = t.Part_Attr[p][l][k];
+            line.Npts = t.Part_Npts[p][l];
+            for (int i = 1; i <= line.Npts; ++i) {
+                line.X[i] = t.Part_X[p][l][i] * Units_Per_Cm;
+                line.Y[i] = t.Part_Y[p][l][i] * Units_Per_Cm;
+            }
+            line.Group = float(p);
+            line.Name = t.Part_Name[p][l];
+        }
+    }
+    Write_Layer1_Body(out, Body_Format_Of(3), lines);
+    // The file is replaced whole; a failed write leaves the old one and the program running.
+    if (!basic::Write_File_Atomic(table::Handover_File, out.Bytes())) {
+        platform::MsgBox(table::Handover_Failed_Text, platform::vbInformation, "");
+        return;
+    }
+    Program_End()();
 }

@@ -48,6 +48,7 @@ g::g() {
     // A choice from a list redrafts, also of the entry already shown; typing does not.
     for (const table::Box_List& list : table::Lists) Box(list.box).Click = [this] { Draft_Bodice(); };
     Command1.Click.Connect(this, &g::Command1_Click);
+    Com_BrellinへGO.Click.Connect(this, &g::Com_BrellinへGO_Click);
     Com_End.Click.Connect(this, &g::Com_End_Click);
     for (platform::Image* image : {&Img_B肘の調整Left, &Img_B肘の調整Right, &Img_F肘の調整_Left, &Img_F肘の調整_Right}) {
         image->MouseDown = [image](int, int, float, float) { image->BorderStyle(1); };

@@ -60,6 +60,10 @@ public:
     // window is hidden. Writes the piece buffer, Sel_Count, Sel_List, Grip_X/Y, Drag_Count,
     // Cmd_Name, Placing, Curve_Len_Req, Tool_Mode (101) and the drafting view.
     void Command1_Click();
+    // Writes the block after layer 1's outline items into the hand-over file (version 3,
+    // replaced whole) and ends the program without its shut-down; a failed write says so and
+    // the program goes on.
+    void Com_BrellinへGO_Click();
     // Ends the program at once: nothing is written, nothing asked.
     void Com_End_Click();
 

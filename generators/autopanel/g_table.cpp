@@ -62,4 +62,19 @@ std::string List_Entry(const Box_List& list, int index) {
 
 int List_Count(const Box_List& list) { return (list.to - list.from) / list.step + 1; }
 
+std::string_view Handover_Record(int r) {
+    struct Record {
+        int first, last;
+        std::string_view text;
+    };
+    static constexpr Record records[] = {
+        {1, 1, "3"},   {2, 2, "A0"},   {3, 3, "横"},     {4, 4, "Cm"}, {5, 5, "2"},  {6, 6, "1/1"},
+        {8, 8, "A4"},  {9, 9, "縦"},   {15, 15, "1Cm"},  {16, 16, "5"}, {20, 24, "5"}, {25, 25, "半径"},
+        {40, 40, "1"}, {41, 41, "右"}, {49, 49, "9"},    {50, 50, "ＭＳ ゴシック"},
+    };
+    for (const Record& record : records)
+        if (record.first <= r && r <= record.last) return record.text;
+    return "";
+}
+
 }  // namespace block_window

@@ -39,4 +39,13 @@ int List_Count(const Box_List& list);
 // Shown when a redraft is refused; the boxes go back to the block shown.
 constexpr std::string_view Refused_Text = "     この寸法では作図できません。 ";
 
+// The hand-over file of the template collection, in the program folder: header records
+// 0..100 of 100 bytes (51..72 zero bytes, the others texts), then the version-3 body.
+constexpr const char* Handover_File = "Quisel-data.tca";
+constexpr int Handover_Last_Record = 100;
+constexpr int Handover_Zero_First = 51, Handover_Zero_Last = 72;
+// The text of header record r ("" for a blank one).
+std::string_view Handover_Record(int r);
+constexpr std::string_view Handover_Failed_Text = "     Quisel-data.tca を書き込めませんでした。 ";
+
 }  // namespace block_window

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
+#include "core/basic/basic.h"
+#include "core/basic/binary_io.h"
+#include "core/files/drawing_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -218,6 +223,63 @@ TEST_F(Block_Window, HandOverPlacesTheBlockAsThreeParts) {
     Sim::Activate(w);
     EXPECT_EQ(w.c_基寸_01.Text(), "24");
     EXPECT_FLOAT_EQ(w.Block.xs, 34);
+}
+
+// The export with the drawing's four frame lines as outline items of two points.
+TEST_F(Block_Window, ExportWritesTheVersion3HandOverFileAndEndsTheProgram) {
+    class g& w = G();
+    Item_Count[1] = 4;
+    for (int item = 1; item <= 4; ++item) {
+        Item_Npts[1][item] = 2;
+        Item_Attr[1][item][0] = std::int16_t(item);
+    }
+    // A longer file left there is replaced whole.
+    { std::ofstream(Path("Quisel-data.tca"), std::ios::binary) << std::string(20000, 'x'); }
+    Sim::Click(w.Com_BrellinへGO);
+    EXPECT_EQ(ends, 1);
+    const std::string bytes = Read("Quisel-data.tca");
+    ASSERT_EQ(bytes.size(), 12272u);  // 10,100 + 2 + (2 + 4 x 24) + 2 + 21 x 70 + 75 x 8
+    const auto record = [&](int r) { return basic::From_CP932(basic::RTrim(bytes.substr(std::size_t(r) * 100, 100))); };
+    const std::vector<std::pair<int, std::string>> records = {
+        {0, ""},  {1, "3"},   {2, "A0"},  {3, "横"},   {4, "Cm"},   {5, "2"},  {6, "1/1"}, {7, ""},
+        {8, "A4"}, {9, "縦"}, {15, "1Cm"}, {16, "5"},  {20, "5"},   {24, "5"}, {25, "半径"}, {40, "1"},
+        {41, "右"}, {49, "9"}, {50, "ＭＳ ゴシック"}, {73, ""}, {100, ""},
+    };
+    for (const auto& [r, text] : records) EXPECT_EQ(record(r), text) << "record " << r;
+    EXPECT_EQ(bytes.substr(51 * 100, 22 * 100), std::string(2200, '\0'));
+    EXPECT_EQ(bytes.substr(0, 100), std::string(100, ' '));
+    basic::Binary_Reader in(std::string_view(bytes).substr(10100));
+    EXPECT_EQ(in.I16(), 1);
+    EXPECT_EQ(in.I16(), 4);
+    Drawing_File file;
+    ASSERT_EQ(Read_Drawing_File(Path("Quisel-data.tca").string(), file), Read_Status::Done);
+    EXPECT_FLOAT_EQ(file.Version, 3);
+    const Body_Layer& layer = file.Body.Layers[0];
+    ASSERT_EQ(layer.Items.size(), 4u);
+    ASSERT_EQ(layer.Lines.size(), 21u);
+    const Body_Line& first = layer.Lines[0];
+    EXPECT_EQ(std::vector<std::int16_t>(first.Attr, first.Attr + 7), (std::vector<std::int16_t>{15, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(first.Npts, 2);
+    EXPECT_FLOAT_EQ(first.X[1], 100000);
+    EXPECT_FLOAT_EQ(first.Y[1], 125000);
+    EXPECT_FLOAT_EQ(first.Y[2], 675000);
+    EXPECT_FLOAT_EQ(first.Group, 1);
+    EXPECT_FLOAT_EQ(layer.Lines[20].Group, 38);
+    // Ended without the shut-down: no settings, no backup.
+    EXPECT_FALSE(std::filesystem::exists(Path("User/Option")));
+    EXPECT_FALSE(std::filesystem::exists(Path("User/BackUp")));
+}
+
+TEST_F(Block_Window, AFailedExportSaysSoAndTheProgramGoesOn) {
+    class g& w = G();
+    std::filesystem::create_directories(Path("Quisel-data.tca"));  // nothing can replace it
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Sim::Click(w.Com_BrellinへGO);
+    EXPECT_EQ(ends, 0);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, block_window::Handover_Failed_Text);
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Quisel-data.tca")));
 }
 
 }  // namespace
