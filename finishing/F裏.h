@@ -153,6 +153,8 @@ private:
     void Increment_Box_Click(platform::TextBox& box, platform::TextBox& opposite, int field);
     // The increment box Input_Field names (1 right, 2 up, 3 left, 4 down); null for any other.
     platform::TextBox* Input_Box();
+    // The canvas shows one size (1, from L in c_Size) or all sizes (2).
+    void Size_View(std::int16_t view);
     // Size combo k changed (k 0..9 but 3).
     void Size_Combo_Click(int k);
     // The pan pointer temp\moov.cur on the canvas, when the file is there and reads as a pointer.

@@ -134,6 +134,13 @@ void F裏::Key2_MouseUp(int, int, float, float) { Key2.Cls(); }
 
 // ---- grading menu ----
 
+void F裏::Size_View(std::int16_t view) {
+    // One size shown starts with L, the size next above the base.
+    if (view == 1) c_Size.Text("L");
+    Fin_Size_View = view;
+    Disp_GR画面();
+}
+
 void F裏::Pic_GR_Menu_MouseDown(int, int, float X, float Y) {
     const int row = Cell_Of(Y) + 1;
     const float column = basic::Int(X), top = basic::Int(Y);
@@ -163,15 +170,10 @@ void F裏::Pic_GR_Menu_MouseDown(int, int, float X, float Y) {
         break;
     case 7: Tool_Mode = Finish_Mode_Slash_Delete; break;
     case 8:
-        c_Size.Text("L");
         c_Size.Visible(true);
-        Fin_Size_View = 1;
-        Disp_GR画面();
+        Size_View(1);
         break;
-    case 9:
-        Fin_Size_View = 2;
-        Disp_GR画面();
-        break;
+    case 9: Size_View(2); break;
     default: break;
     }
 }
@@ -210,15 +212,8 @@ void F裏::m1_Click(int Index) {
         Tool_Mode = Finish_Mode_Slash_Grade;
         break;
     case 14: Tool_Mode = Finish_Mode_Slash_Delete; break;
-    case 18:
-        c_Size.Text("L");
-        Fin_Size_View = 1;
-        Disp_GR画面();
-        break;
-    case 20:
-        Fin_Size_View = 2;
-        Disp_GR画面();
-        break;
+    case 18: Size_View(1); break;
+    case 20: Size_View(2); break;
     case 26:
         // Individual point adjustment; no entry of the menu carries this index.
         Fin_Point_Adjust = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +229,37 @@ TEST_F(F裏_Panel, GradingMenuRowsArmTheCanvasAndSetThePanel) {
     EXPECT_EQ(mark.draw_width, 4);
     const std::vector<float> at = {0.001f, 2.98f, 0.99f, 3.92f};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(mark.coords[i], at[i], 1e-4) << i;
+}
+
+// The slash row arms slash grading with 0.25 cm a size; an upright drag across the part draws the
+// slash, which spreads the side away from the base point in every size.
+TEST_F(F裏_Panel, SlashRowThenADragSpreadsThePart) {
+    class F裏& w = Open_Rectangle();
+    Menu_Row(w, 6);
+    w.Pu.Log_Drawing(true);
+    Pu_Press(w, 350, 200);
+    Pu_Move(w, 350, 300);
+    Pu_Move(w, 350, 500);
+    Pu_Release(w, 350, 500);
+    ASSERT_EQ(w.Slash_Count, 1);
+    EXPECT_FLOAT_EQ(w.Slash_X[1][11], 100000);
+    EXPECT_FLOAT_EQ(w.Slash_Y[1][11], -20000);
+    EXPECT_FLOAT_EQ(w.Slash_X[1][12], 100000);
+    EXPECT_FLOAT_EQ(w.Slash_Y[1][12], 120000);
+    const std::pair<int, float> spreads[] = {{0, 7500}, {2, 2500}, {3, 0}, {4, -2500}, {5, -5000}};
+    for (const auto& [slot, dx] : spreads)
+        for (int k = 1; k <= 4; ++k)
+            for (int p = 1; p <= 2; ++p) {
+                SCOPED_TRACE(testing::Message() << "slot " << slot << " line " << k << " point " << p);
+                EXPECT_FLOAT_EQ(w.GR_X[slot][k][p], Sub_X[k][p] + (Sub_X[k][p] < 100000 ? dx : 0));
+                EXPECT_FLOAT_EQ(w.GR_Y[slot][k][p], Sub_Y[k][p]);
+            }
+    bool label = false;
+    for (const platform::Draw_Record& r : w.Pu.Drawing_Log())
+        label = label || (r.kind == platform::Draw_Record::Text && r.text == " .25" &&
+                          std::fabs(r.coords[0] - w.Canvas_X_Of(110000)) < 0.01f &&
+                          std::fabs(r.coords[1] - w.Canvas_Y_Of(114000)) < 0.01f);
+    EXPECT_TRUE(label);
 }
 
 TEST_F(F裏_Panel, GradingMenuExplainsTheRowUnderTheMouse) {
