@@ -360,4 +360,41 @@ TEST_F(F裏_Panel, PanEntryTakesThePointerOnlyFromAReadableFile) {
     }
 }
 
+// The pictures the build draws for the keypads and the grading menu: the size of their boxes and
+// a caption in every cell where the handlers read a press.
+TEST_F(F裏_Panel, KeypadAndMenuPicturesCaptionEveryCell) {
+    const char* built = std::getenv("DRIMOSA_APP_DIR");
+    ASSERT_NE(built, nullptr);
+    using namespace finish_window;
+    const struct {
+        const char* file;
+        int width, height, columns, rows;
+    } pictures[] = {
+        {Key1_Picture, Key1_Width, Key1_Height, Key1_Columns, Key1_Rows},
+        {Key2_Picture, Key2_Width, Key2_Height, Key2_Columns, Key2_Rows},
+        {Menu_Picture, Menu_Width, Menu_Height, 1, Menu_Rows},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.file);
+        std::string name = p.file;
+        name.replace(name.find('\\'), 1, "/");
+        const platform::Picture picture = platform::LoadPicture((std::filesystem::path(built) / name).string());
+        ASSERT_FALSE(picture.Empty());
+        EXPECT_EQ(picture.Width_Pixels(), p.width);
+        EXPECT_EQ(picture.Height_Pixels(), p.height);
+        for (int row = 0; row < p.rows; ++row)
+            for (int column = 0; column < p.columns; ++column) {
+                // The middle half of the cell, clear of its raised edges.
+                const float w = static_cast<float>(p.width) / p.columns, h = static_cast<float>(p.height) / p.rows;
+                int ink = 0;
+                for (int y = static_cast<int>((row + 0.25f) * h); y < static_cast<int>((row + 0.75f) * h); ++y)
+                    for (int x = static_cast<int>((column + 0.25f) * w); x < static_cast<int>((column + 0.75f) * w); ++x) {
+                        const long c = picture.Pixel(x, y);
+                        ink += ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3 < 100;
+                    }
+                EXPECT_GT(ink, 3) << "cell " << column << ", " << row;
+            }
+    }
+}
+
 }  // namespace
