@@ -45,6 +45,25 @@ F裏::F裏() {
     Text左.Click.Connect(this, &F裏::Text左_Click);
     Text下.Click.Connect(this, &F裏::Text下_Click);
     c相似線.Click.Connect(this, &F裏::c相似線_Click);
+    c0.Click.Connect(this, &F裏::c0_Click);
+    c1.Click.Connect(this, &F裏::c1_Click);
+    c2.Click.Connect(this, &F裏::c2_Click);
+    c3.Click.Connect(this, &F裏::c3_Click);
+    c4.Click.Connect(this, &F裏::c4_Click);
+    c5.Click.Connect(this, &F裏::c5_Click);
+    c6.Click.Connect(this, &F裏::c6_Click);
+    c7.Click.Connect(this, &F裏::c7_Click);
+    c8.Click.Connect(this, &F裏::c8_Click);
+    c9.Click.Connect(this, &F裏::c9_Click);
+    c_Size.Click.Connect(this, &F裏::c_Size_Click);
+    Key1.MouseDown.Connect(this, &F裏::Key1_MouseDown);
+    Key1.MouseUp.Connect(this, &F裏::Key1_MouseUp);
+    Key2.MouseDown.Connect(this, &F裏::Key2_MouseDown);
+    Key2.MouseUp.Connect(this, &F裏::Key2_MouseUp);
+    Pic_GR_Menu.MouseDown.Connect(this, &F裏::Pic_GR_Menu_MouseDown);
+    Pic_GR_Menu.MouseMove.Connect(this, &F裏::Pic_GR_Menu_MouseMove);
+    m1.On(&platform::Menu::Click, this, &F裏::m1_Click);
+    Button_裏地_実行.Click.Connect(this, &F裏::Button_裏地_実行_Click);
 }
 
 Size_Texts F裏::Sizes() const {
@@ -74,6 +93,23 @@ void F裏::Form_Load() {
     Pic_L1.BorderStyle(0);
     Pic_L1.Picture(platform::LoadPicture(Preset_Picture));
     Pic_L1.Scale(0, 0, Preset_Columns, Preset_Rows);
+    const struct {
+        platform::PictureBox* box;
+        const char* picture;
+        int columns, rows;
+    } grids[] = {
+        {&Key1, Key1_Picture, Key1_Columns, Key1_Rows},
+        {&Key2, Key2_Picture, Key2_Columns, Key2_Rows},
+        {&Pic_GR_Menu, Menu_Picture, 1, Menu_Rows},
+    };
+    for (const auto& g : grids) {
+        g.box->BorderStyle(0);
+        g.box->Picture(platform::LoadPicture(g.picture));
+        g.box->Scale(0, 0, static_cast<float>(g.columns), static_cast<float>(g.rows));
+    }
+    Button_裏地_実行.Caption("裏地・実行");
+    Menu1.Caption("Menu");
+    for (const Menu_Entry& e : Menu_Bar) m1(e.index).Caption(e.caption);
     n_info.Locked(true);
     n_info.ForeColor(Palette_Colour(15));
     c相似線.Caption("相似形");
@@ -100,6 +136,8 @@ void F裏::Form_Activate() {
     Pnl_縫い代.Visible(false);
     Pnl_GR.Visible(false);
     Frm_Size.Visible(false);
+    Button_裏地_実行.Visible(false);
+    Button_裏地_実行.Move(600, 5000, 2000, 800);
     Pic_Zoom.Move(300, 300, finish_window::Zoom_Strip_Narrow, 400);
     縫い代_清掃();
     Line_End_Links();
@@ -123,9 +161,11 @@ void F裏::Form_Activate() {
     Pic_L1.Visible(true);
     Pic_Zoom.Width(finish_window::Zoom_Strip_Wide);
     if (Mode_Name == "裏地作成") {
+        Pic_GR_Menu.Visible(false);
         Frm_Size.Visible(false);
         c2.Text("x");
         c5.Text("x");
+        Button_裏地_実行.Visible(true);
     }
     Working_Extents();
     Base_And_Label_At((Box_X1 + Box_X2) / 2, (Box_Y1 + Box_Y2) / 2);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "finishing/F裏_table.h"
 #include "finishing/finish_data.h"
 #include "platform/platform.h"
 
@@ -48,9 +49,21 @@ public:
     platform::CheckBox c文字挿入{&Pnl_GR};
     // Preset increments: seven 3 x 3 compasses of one value, 3 x 27 cells.
     platform::PictureBox Pic_L1{&Pnl_GR};
+    // The digit keypad (3 x 4 keys) and the preset keypad (2 x 5 keys) of the increment boxes.
+    platform::PictureBox Key1{&Pnl_GR};
+    platform::PictureBox Key2{&Pnl_GR};
+    // The grading menu: ten captioned rows that arm the canvas tools.
+    platform::PictureBox Pic_GR_Menu{&Pnl_GR};
+    // "裏地・実行": writes the lining below the part (lining mode only).
+    platform::CommandButton Button_裏地_実行{&Pnl_GR};
+    // The menu bar's "Menu" and its entries.
+    platform::Menu Menu1{this};
+    platform::Control_Array<platform::Menu> m1{&Menu1, finish_window::Menu_Bar_Indices};
 
     // The size combos' texts, c0 .. c9.
     Size_Texts Sizes() const;
+    // The combos c0..c9 in slot order.
+    std::array<platform::ComboBox*, 10> Combos();
 
     // ---- tool reset and drawing ----
     void n_初期化();
@@ -113,6 +126,27 @@ public:
     void Text下_Click();
     // "相似形" switched: every size is graded and drawn again.
     void c相似線_Click();
+    // The size combos: "x" takes the slot and those beyond it out of use, another choice writes
+    // the canonical names from the base out to the combo (base "M" or "9"); c3 rewrites the row.
+    void c0_Click();
+    void c1_Click();
+    void c2_Click();
+    void c3_Click();
+    void c4_Click();
+    void c5_Click();
+    void c6_Click();
+    void c7_Click();
+    void c8_Click();
+    void c9_Click();
+    void c_Size_Click();
+    void Key1_MouseDown(int Button, int Shift, float X, float Y);
+    void Key1_MouseUp(int Button, int Shift, float X, float Y);
+    void Key2_MouseDown(int Button, int Shift, float X, float Y);
+    void Key2_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_GR_Menu_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_GR_Menu_MouseMove(int Button, int Shift, float X, float Y);
+    void m1_Click(int Index);
+    void Button_裏地_実行_Click();
 
 protected:
     void Form_Load() override;
@@ -133,6 +167,16 @@ private:
     void Grade_Click();
     void Increments(float (&inc)[5]) const;
     void Increment_Box_Click(platform::TextBox& box, platform::TextBox& opposite, int field);
+    // The increment box Input_Field names (1 right, 2 up, 3 left, 4 down); null for any other.
+    platform::TextBox* Input_Box();
+    // The canvas shows one size (1, from L in c_Size) or all sizes (2).
+    void Size_View(std::int16_t view);
+    // Size combo k changed (k 0..9 but 3).
+    void Size_Combo_Click(int k);
+    // The pan pointer temp\moov.cur on the canvas, when the file is there and reads as a pointer.
+    void Pan_Cursor_Load();
+    // The lining's base outline and arrow, `drop` below the base size; all or none.
+    void Lining_Outline_And_Arrow(float drop, float middle_x, float bottom_y);
     void Graded_Points_Text();
     void Refuse(const std::string& text);
     // The slash line of state 12: press, rubber band (snapped to level or upright), release.

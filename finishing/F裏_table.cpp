@@ -16,7 +16,21 @@ std::vector<Place> Places(class F裏& w) {
         {&w.Pnl_縫い代, 0, 0, 4600, 10490},
         {&w.Text_N, 300, 300, 1200, 360},
         {&w.Pnl_GR, 0, 0, 4600, 10490},
-        {&w.Frm_Size, 100, 100, 4400, 2150},
+        // The increment boxes as a cross over the two keypads, the grading menu below them and
+        // the preset palette beside; the size combos at the foot of the panel.
+        {&w.Text上, 1135, 440, 735, 360},
+        {&w.Text左, 400, 800, 735, 360},
+        {&w.Text右, 1870, 800, 735, 360},
+        {&w.Text下, 1135, 1160, 735, 360},
+        {&w.Key1, 320, 1700, Key1_Twips_Width, Key1_Twips_Height},
+        {&w.Key2, 1620, 1700, Key2_Twips_Width, Key2_Twips_Height},
+        {&w.Pic_GR_Menu, 160, 3700, Menu_Twips_Width, Menu_Twips_Height},
+        {&w.Button_裏地_実行, 600, 5000, 2000, 800},
+        {&w.Pic_L1, 3000, 440, Preset_Width * 15, Preset_Height * 15},
+        {&w.c_Size, 3000, 6000, 1200, 330},
+        {&w.c相似線, 3000, 6500, 1500, 300},
+        {&w.c文字挿入, 3000, 6900, 1500, 300},
+        {&w.Frm_Size, 100, 8250, 4400, 2150},
         {&w.c0, 150, 300, 1950, 330},
         {&w.c1, 150, 660, 1950, 330},
         {&w.c2, 150, 1020, 1950, 330},
@@ -27,14 +41,6 @@ std::vector<Place> Places(class F裏& w) {
         {&w.c7, 2250, 1020, 1950, 330},
         {&w.c8, 2250, 1380, 1950, 330},
         {&w.c9, 2250, 1740, 1950, 330},
-        {&w.c_Size, 150, 2350, 1200, 330},
-        {&w.Text上, 1750, 2750, 1100, 360},
-        {&w.Text左, 550, 3150, 1100, 360},
-        {&w.Text右, 2950, 3150, 1100, 360},
-        {&w.Text下, 1750, 3550, 1100, 360},
-        {&w.c相似線, 150, 4100, 1600, 300},
-        {&w.c文字挿入, 2250, 4100, 1600, 300},
-        {&w.Pic_L1, 150, 4600, Preset_Width * 15, Preset_Height * 15},
     };
 }
 

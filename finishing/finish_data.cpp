@@ -11,6 +11,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/spline.h"
+#include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/sub_line_table.h"
@@ -671,3 +672,5 @@ void Finish_Curve(const float* xs, const float* ys, int n) {
         Curve_Y[p] = ys[p];
     }
 }
+
+void New_Group_Value() { New_Id_Of_Class(Fabric_Class_Of(Sub_Group[1])); }

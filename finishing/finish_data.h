@@ -209,6 +209,11 @@ private:
 // n.und is renamed (n - 1).und for n = 1..121, stopping at the first that is missing.
 void Finish_Undo_Rotate();
 
+// A new group value for a part the window writes: five fresh digits followed by the fabric class
+// of working line 1's group value ("09" above 15). Reads Sub_Group(1), the clock, the groups of
+// layers 1 and 2; writes Id_Digits, Group_Id, Group_Value.
+void New_Group_Value();
+
 // Whether layer-1 line `line` is a seam line made by the window (slot 6 = 2 or colour 14).
 bool Is_Seam_Line(int line);
 // The refusal of a part whose working copy would not fit the graded tables: "        < " +

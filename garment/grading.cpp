@@ -9,6 +9,7 @@
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
+#include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -55,14 +56,6 @@ void Append_Label(float group, const std::string& size_name) {
     Line_Group[1][Cur_Line] = group;
     Str_Buf = "< Size " + size_name + " >";
     Line_Name[1][Cur_Line] = Padded(Str_Buf);
-}
-
-// The fabric class of a group value: its last two digits, "09" when above 15.
-std::string Fabric_Class_Of(float group) {
-    const std::string written = basic::Str(group);
-    std::string code = written.size() >= 2 ? written.substr(written.size() - 2) : written;
-    if (basic::Val(code) > 15) code = "09";
-    return code;
 }
 
 }  // namespace

@@ -464,7 +464,7 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
             c.MouseUp(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
                       c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
             if (!alive) return true;
-            if (d.click_from_mouse && e->button() == Qt::LeftButton && !after_double_click_ &&
+            if ((d.click_from_mouse || d.click_keeps_mouse) && e->button() == Qt::LeftButton && !after_double_click_ &&
                 d.widget->rect().contains(p))
                 c.Click();
             after_double_click_ = false;

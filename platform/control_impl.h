@@ -46,6 +46,9 @@ struct Control::Impl {
     // Picture boxes, images, labels and frames raise Click from a left press and release;
     // buttons and lists raise it from their own signals.
     bool click_from_mouse = false;
+    // Text boxes raise Click from a left press and release too, but leave the mouse to the box
+    // (the caret and the selection follow it).
+    bool click_keeps_mouse = false;
     // Text boxes and combo boxes insert a character the KeyPress handler changed.
     std::function<void(int key_ascii)> insert_character;
     std::function<void()> apply_colors;

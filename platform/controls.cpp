@@ -193,6 +193,7 @@ QLineEdit* Edit(const Control* c) { return static_cast<QLineEdit*>(c->Widget());
 TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
     QLineEdit* e = Edit(this);
     e->setMaxLength(32767);
+    impl().click_keeps_mouse = true;
     impl().back_color = vbWindowBackground;
     impl().fore_color = vbWindowText;
     Fill_With_Colours(*this, impl());

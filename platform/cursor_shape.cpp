@@ -6,6 +6,7 @@
 
 #include "core/basic/paths.h"
 #include "platform/control.h"
+#include "platform/cursor_file.h"
 #include "platform/qt_internal.h"
 
 namespace platform::qt {
@@ -23,6 +24,24 @@ bool Cur_Hot_Spot(const QByteArray& bytes, int& x, int& y) {
     x = u16(6 + 4);
     y = u16(6 + 6);
     return true;
+}
+
+// The picture of a cursor file and its hot spot (-1 when the file has none); a null image
+// when the file cannot be read.
+QImage Cursor_Image(const std::string& cursor_file, int& hot_x, int& hot_y) {
+    hot_x = hot_y = -1;
+    QFile file(QString::fromStdString(basic::Resolve_Path(cursor_file).string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    QImage image;
+    if (Cur_Hot_Spot(bytes, hot_x, hot_y)) {
+        // Qt reads a .cur through its icon reader once the type word says "icon".
+        QByteArray as_icon = bytes;
+        as_icon[2] = 1;
+        image.loadFromData(as_icon, "ICO");
+    }
+    if (image.isNull()) image.loadFromData(bytes);
+    return image;
 }
 
 }  // namespace
@@ -47,19 +66,8 @@ QCursor Cursor_For(int mouse_pointer, const std::string& cursor_file) {
         default: return QCursor(Qt::ArrowCursor);
     }
     if (cursor_file.empty()) return QCursor(Qt::ArrowCursor);
-    QString path = QString::fromStdString(basic::Resolve_Path(cursor_file).string());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::ArrowCursor);
-    QByteArray bytes = file.readAll();
-    QImage image;
     int hot_x = -1, hot_y = -1;
-    if (Cur_Hot_Spot(bytes, hot_x, hot_y)) {
-        // Qt reads a .cur through its icon reader once the type word says "icon".
-        QByteArray as_icon = bytes;
-        as_icon[2] = 1;
-        image.loadFromData(as_icon, "ICO");
-    }
-    if (image.isNull()) image.loadFromData(bytes);
+    const QImage image = Cursor_Image(cursor_file, hot_x, hot_y);
     if (image.isNull()) return QCursor(Qt::ArrowCursor);
     QPixmap pixmap = QPixmap::fromImage(image);
     if (hot_x < 0 || hot_x >= pixmap.width()) hot_x = -1;
@@ -68,3 +76,12 @@ QCursor Cursor_For(int mouse_pointer, const std::string& cursor_file) {
 }
 
 }  // namespace platform::qt
+
+namespace platform {
+
+bool Cursor_Readable(std::string_view cursor_file) {
+    int hot_x = -1, hot_y = -1;
+    return !cursor_file.empty() && !qt::Cursor_Image(std::string(cursor_file), hot_x, hot_y).isNull();
+}
+
+}  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "render/draw_state.h"
+#include "render/found_file.h"
 #include "render/ui_targets.h"
 #include "render/view.h"
 
@@ -231,14 +232,23 @@ void Cursor_To_Canvas() {
     platform::SetCursorPos(static_cast<int>(x), static_cast<int>(y));
 }
 
-void Move_Cursor_Load() {
-    const std::filesystem::path found = basic::Resolve_Path(Draw_Target);
+std::string Found_File(std::string_view program_path) {
+    const std::filesystem::path found = basic::Resolve_Path(program_path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(found, error)) return;
-    if (found.filename().string() != "moov.cur") return;
+    if (!std::filesystem::is_regular_file(found, error)) return "";
+    // The lookup names the file as it is stored: a name found only by another spelling is no hit.
+    const std::size_t slash = program_path.find_last_of("\\/");
+    const std::string_view name = slash == std::string_view::npos ? program_path : program_path.substr(slash + 1);
+    if (found.filename().string() != name) return "";
+    return found.string();
+}
+
+void Move_Cursor_Load() {
+    const std::string found = Found_File(Draw_Target);
+    if (found.empty() || std::filesystem::path(found).filename() != "moov.cur") return;
     platform::Form* window = Render_Targets().Window;
     if (window == nullptr) return;
-    window->MouseIcon(found.string());
+    window->MouseIcon(found);
     window->MousePointer(platform::vbCustom);
 }
 

@@ -89,7 +89,8 @@ const Tool_Menu_Row Rows[] = {
     {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", 0, nullptr},
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
     {26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
-    Later(27),   // lining (mode 52)
+    // Lining: the clicked part goes to the finishing window, which writes its lining below it.
+    {27, Mode_Part_For_Finish, nullptr, "裏地作成", nullptr, "", 281, nullptr},
     // Slash and spread: the clicked part opens in the pleat window.
     {28, Mode_Part_For_Finish, nullptr, "プリーツ", nullptr, "", 283, nullptr},
 };

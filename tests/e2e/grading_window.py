@@ -31,8 +31,9 @@ ROW_PARTS = 6        # "パーツ処理" of the main menu
 PARTS_GRADING = 25   # "グレーデング" of the parts menu
 PARTS_ROWS = 29
 FINISH_TITLE = "パターン仕上げ"
-# Pixels from the finishing window's top left corner (its layout is in twips, 15 a pixel).
-TEXT_RIGHT = (944, 226)          # the right increment box
+# Pixels from the top left corner of the finishing window's inside below its menu bar (its layout
+# is in twips, 15 a pixel).
+TEXT_RIGHT = (860, 71)           # the right increment box
 CANVAS_CORNER = (600, 225)       # the rectangle's top right corner on the fitted canvas
 ZOOM_CELL_Y = 33
 ZOOM_CELL_X = [20 + (c - 0.5) * 2070 / 15 / 5 for c in range(1, 6)]
@@ -70,6 +71,14 @@ def window_origin(d, window):
     g = window.get_geometry()
     pos = g.root.translate_coords(window, 0, 0)
     return pos.x, pos.y
+
+
+def inside_origin(d, window):
+    """The top left corner of the window's inside below its menu bar: the first pixel of the
+    black canvas down the window's left edge."""
+    ox, oy = window_origin(d, window)
+    column = [r[0] for r in hd.pixels(d, ox + 5, oy, 1, 80)]
+    return ox, oy + column.index((0, 0, 0))
 
 
 def shot(d, folder, name):
@@ -120,7 +129,7 @@ def grade(d, proc, folder):
 
     finish = e2e.wait_for(d, lambda t: t == FINISH_TITLE, "finishing window")
     time.sleep(1.0)
-    ox, oy = window_origin(d, finish)
+    ox, oy = inside_origin(d, finish)
     shot(d, folder, "finishing_opened")
     hd.click(ox + TEXT_RIGHT[0], oy + TEXT_RIGHT[1])
     subprocess.run(["xdotool", "type", "0.5"], check=True)

@@ -8,6 +8,7 @@
 
 #include "core/basic/basic.h"
 #include "demo_window.h"
+#include "platform/cursor_file.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
 
@@ -48,6 +49,18 @@ TEST_F(Controls_Test, TextSelectionReadsAndReplaces) {
     EXPECT_EQ(f->Text1.SelLength(), 6);
     f->Text1.MaxLength(3);
     EXPECT_EQ(f->Text1.MaxLength(), 3);
+}
+
+// A left click on a text box raises its Click and still puts the caret where it was pressed.
+TEST_F(Controls_Test, TextBoxRaisesClickFromALeftClick) {
+    int clicks = 0;
+    f->Text1.Click = [&clicks] { ++clicks; };
+    f->Text1.Text("12345");
+    Simulate::Click(f->Text1, 2, 5, 2);
+    EXPECT_EQ(clicks, 0);
+    Simulate::Click(f->Text1, 2, 5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f->Text1.SelStart(), 0);
 }
 
 TEST_F(Controls_Test, KeyCodesAreTheOriginalVirtualKeys) {
@@ -329,8 +342,11 @@ TEST_F(Controls_Test, CursorFilesFallBackToTheArrow) {
     f->pic9.MousePointer(vbCustom);
     EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(f->pic9.Widget()->cursor().hotSpot(), QPoint(1, 1));
+    EXPECT_TRUE(Cursor_Readable((dir / "moov.cur").string()));
     f->pic9.MouseIcon((dir / "broken.cur").string());
     EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(Cursor_Readable((dir / "broken.cur").string()));
+    EXPECT_FALSE(Cursor_Readable((dir / "missing.cur").string()));
     f->pic9.MousePointer(vbCrosshair);
     EXPECT_EQ(f->pic9.Widget()->cursor().shape(), Qt::CrossCursor);
     std::filesystem::remove_all(dir);

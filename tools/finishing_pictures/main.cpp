@@ -1,7 +1,8 @@
 // Draws the pictures of the finishing window into the program folder (file names and sizes in
 // finishing/F裏_table.h): the zoom strip of five raised cells (zoom, whole view, pan, reset,
 // restore) and the preset palette, seven 3 x 3 compasses with the value in the middle and an
-// arrow in each outer cell pointing the way that cell fills the increment boxes.
+// arrow in each outer cell pointing the way that cell fills the increment boxes; the digit keypad
+// (3 x 4 keys), the preset keypad (2 x 5 increments) and the grading menu (ten captioned rows).
 //
 // Usage: draw_finishing_pictures <program folder>
 #include <cmath>
@@ -87,6 +88,32 @@ void Preset_Palette(platform::PictureBox& pic) {
     }
 }
 
+// Raised keys of a columns x rows grid, each with its text; the last text of `red_last` keys in
+// dark red (the digit keypad's C).
+void Keypad(platform::PictureBox& pic, const char* const* texts, int columns, int rows, int width, int height,
+            float size, bool red_last) {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int n = column + columns * row;
+            const sketch::Rect r = sketch::Cell(column, row, columns, rows, width, height);
+            sketch::Button_Cell(pic, r);
+            const long colour = red_last && n == columns * rows - 1 ? sketch::Dark_Red : sketch::Black;
+            sketch::Fitted_Label(pic, r.Centre_X(), r.Centre_Y(), texts[n], size,
+                                 static_cast<float>(r.right - r.left - 4), colour, true);
+        }
+}
+
+void Grading_Menu(platform::PictureBox& pic) {
+    for (int row = 0; row < Menu_Rows; ++row) {
+        const sketch::Rect r = sketch::Cell(0, row, 1, Menu_Rows, Menu_Width, Menu_Height);
+        sketch::Button_Cell(pic, r);
+        // The last row leaves the grading for the seam allowances.
+        const long colour = row == Menu_Rows - 1 ? sketch::Navy : sketch::Black;
+        sketch::Fitted_Label(pic, r.Centre_X(), r.Centre_Y(), Menu_Captions[row], 9,
+                             static_cast<float>(r.right - r.left - 8), colour);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +124,13 @@ int main(int argc, char** argv) {
     ok = s.Save(Zoom_Picture) && ok;
     Preset_Palette(s.Start(Preset_Width, Preset_Height, sketch::Face));
     ok = s.Save(Preset_Picture) && ok;
+    Keypad(s.Start(Key1_Width, Key1_Height, sketch::Face), Key1_Texts, Key1_Columns, Key1_Rows, Key1_Width,
+           Key1_Height, 10, true);
+    ok = s.Save(Key1_Picture) && ok;
+    Keypad(s.Start(Key2_Width, Key2_Height, sketch::Face), Key2_Texts, Key2_Columns, Key2_Rows, Key2_Width,
+           Key2_Height, 8, false);
+    ok = s.Save(Key2_Picture) && ok;
+    Grading_Menu(s.Start(Menu_Width, Menu_Height, sketch::Face));
+    ok = s.Save(Menu_Picture) && ok;
     return ok ? 0 : 1;
 }

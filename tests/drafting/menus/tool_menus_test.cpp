@@ -145,6 +145,7 @@ const Row_Case Row_Cases[] = {
     {"parts 22 separator", Parts, 22, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
     {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", -1, nullptr},
     {"parts 26 size take-out", Parts, 26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
+    {"parts 27 lining", Parts, 27, Mode_Part_For_Finish, nullptr, "裏地作成", nullptr, "", 281, nullptr},
     {"parts 28 slash and spread", Parts, 28, Mode_Part_For_Finish, nullptr, "プリーツ", nullptr, "", 283, nullptr},
 };
 
@@ -208,7 +209,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         {Sewing, 3, "衿の自動作図"},   {Sewing, 4, "袖の自動作図"},
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
         {Sewing, 18, "テーラー見返し"},
-        {Parts, 24, "縫い代"},         {Parts, 27, "裏地作成"},
+        {Parts, 24, "縫い代"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);
