@@ -41,8 +41,7 @@ std::string Name_Without_Folder(const std::string& path) {
 void Refuse_Newer() {
     if (Canvas_Target != nullptr) Canvas_Target->Cls();
     View_Reset_Cursor();
-    platform::MsgBox("指定されたデータはバージョンアップによる形式変更が施されているため、本ソフトでは開くことができません。",
-                     platform::vbCancelTryContinue + platform::vbInformation,
+    platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue + platform::vbInformation,
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
 }
 }  // namespace

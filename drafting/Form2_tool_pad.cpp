@@ -19,6 +19,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
+#include "library/F履歴.h"
 #include "library/Form1.h"
 #include "platform/dialogs.h"
 #include "render/line_render.h"
@@ -106,7 +107,7 @@ void Form2::Tool_Pad_Press(platform::PictureBox& pad, float X, float Y) {
     Redraw_All();
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";
-    // The picture library cells open the library named here; the history window comes later.
+    // The picture library cells open the library named here, the last cell the history browser.
     switch (k) {
     case Cell_Image_Store1:
         Library_Show("書庫\\画像1\\");
@@ -127,7 +128,7 @@ void Form2::Tool_Pad_Press(platform::PictureBox& pad, float X, float Y) {
         }
         Frm_ブランド表.Left(Selector_Left);
         break;
-    case Cell_History: Not_Ready_Notice("履歴と復元"); break;
+    case Cell_History: History_Browser_Show(); break;
     default: break;
     }
 }

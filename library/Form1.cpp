@@ -20,6 +20,10 @@
 #include "drafting/panel_pictures.h"
 #include "library/Form1_table.h"
 #include "library/entry_files.h"
+#include "library/preview_rule.h"
+#include "render/canvas.h"
+#include "core/files/drawing_file.h"
+#include "render/view.h"
 #include "output/out_line.h"
 #include "render/view.h"
 
@@ -43,6 +47,10 @@ std::string Number_Text(int n) { return "No." + basic::Str(n); }
 
 int Bar_Button(float X) { return static_cast<int>(std::floor(X)) + 1; }
 
+constexpr float Preview_Divisor = 1320;
+constexpr float Store_Loader_Left = -100000000;   // cell 0 out of sight, loading a store picture
+constexpr float Store_Preview_Height = 7500;
+
 }  // namespace
 
 Form1::Form1() {
@@ -50,6 +58,7 @@ Form1::Form1() {
     Img_sm.On(&platform::Image::MouseDown, this, &Form1::Img_sm_MouseDown);
     Img_sm.On(&platform::Image::MouseUp, this, &Form1::Img_sm_MouseUp);
     pp.On(&platform::Image::MouseDown, this, &Form1::pp_MouseDown);
+    pp.On(&platform::Image::MouseMove, this, &Form1::pp_MouseMove);
     Opt図面.Click.Connect(this, &Form1::Opt図面_Click);
     Opt書類.Click.Connect(this, &Form1::Opt書類_Click);
     PicM.MouseDown.Connect(this, &Form1::PicM_MouseDown);
@@ -91,6 +100,7 @@ void Form1::Form_Load() {
     Put_At(Frm_Data, lw::Size_Table_Place);
     Put_At(Image1, lw::Size_Caption_Place);
     Image1.Stretch(true);
+    PicM.ScaleMode(platform::vbPixels);
     Image1.Picture(platform::LoadPicture(Library_Size_Captions_Picture));
     if (Is_Image_Store(Cmd_Name)) Frm_Data.Visible(false);
     Put_At(Frm_ボタン, lw::Shelf_Buttons_Place);
@@ -136,6 +146,7 @@ void Form1::Form_Activate() {
     }
     Size_Table_On = -1;
     Click_Mode = Lib_Mode_Open;
+    hovered_file_.clear();
     ページ替え();
     if (Opens_Shelf_Kind(Cmd_Name)) {
         Put_At(PicM, lw::Preview_Shelf);
@@ -328,6 +339,65 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         return;
     default: return;
     }
+}
+
+void Form1::pp_MouseMove(int Index, int, int, float, float) {
+    if (Click_Mode == Lib_Mode_Delete) return;
+    Entry_No = static_cast<std::int16_t>(Index + Page_Base);
+    Txt_No.Text(Number_Text(Entry_No));
+    Text2.Text(Number_Text(Entry_No));
+    pp(Index).ToolTipText(Number_Text(Entry_No));
+    if (Is_Shelf(Lib_Folder)) {
+        const std::string entry = Entry_Kind_Path(Lib_Folder, Entry_No, Doc_Kind);
+        if (!basic::File_Exists(entry)) {
+            hovered_file_.clear();
+            PicM.Cls();
+            Frm_Data.Visible(false);
+        } else if (entry != hovered_file_) {
+            hovered_file_ = entry;
+            Entry_Path = basic::Resolve_Path(entry).string();
+            if (System_Load_MouseMove()) Preview_Rule(PicM, Preview_Divisor, &Preview_Factor);
+            if (Size_Table_On == -1) Frm_Data.Visible(true);
+        }
+        const std::string detail = ::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Detail);
+        if (basic::File_Exists(detail))
+            pp(0).Picture(platform::LoadPicture(detail));
+        else if (basic::File_Exists(Blank_Thumbnail))
+            pp(0).Picture(platform::LoadPicture(Blank_Thumbnail));
+        return;
+    }
+    if (Is_Image_Store(Lib_Folder)) {
+        Page_Base = 0;
+        const std::string file = Register_Target(Lib_Folder, Entry_No, Lib_Mode_Image_Reg);
+        if (!basic::File_Exists(file)) return;
+        const platform::Picture picture = platform::LoadPicture(file);
+        if (platform::Load_Failed() || picture.Width() <= 0 || picture.Height() <= 0) return;
+        pp(0).Picture(picture);
+        pp(0).Left(Store_Loader_Left);
+        const float ratio = picture.Height() / picture.Width();
+        PicM.Move(PicM.Left(), PicM.Top(), Store_Preview_Height / ratio, Store_Preview_Height);
+        PicM.PaintPicture(picture, 0, 0, PicM.ScaleWidth(), PicM.ScaleHeight());
+    }
+}
+
+bool Form1::System_Load_MouseMove() {
+    auto data = std::make_unique<Drawing_File>();
+    const Read_Status status = Read_Drawing_File(Entry_Path, *data);
+    if (status == Read_Status::Missing || status == Read_Status::Damaged) return false;
+    Form2().Frm基地.Caption("<" + Cur_File + ">");
+    Cur_File = data->Records[0];
+    if (status == Read_Status::Newer) {
+        if (Canvas_Target != nullptr) Canvas_Target->Cls();
+        View_Reset_Cursor();
+        platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue, "");
+        return false;
+    }
+    if (status != Read_Status::Done) return false;
+    for (int k = 1; k <= 31; ++k) Lbl(k).Caption(data->Version > 2.0f ? data->Records[50 + k] : std::string());
+    Layer_Count = data->Body.Layer_Count;
+    Commit_Body_Layer(data->Body.Layers[0], 0, data->Format);
+    File_Tail = data->Tail;
+    return true;
 }
 
 void Form1::Entry_Swap_And_Show(bool page_test) {

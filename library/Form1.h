@@ -57,6 +57,14 @@ public:
     std::int16_t Swap_First = 0;
     std::int16_t Swap_Second = 0;
     std::string Entry_Path;
+    float Preview_Factor = 0;   // paper factor of the last hover preview
+
+    // Reads the drawing file at Entry_Path into layer 0 for the hover preview: its header into
+    // a buffer of its own (records 51..81 into the size table), Cur_File from record 0 (the
+    // drafting window's base frame shows the previous one). A file of a newer version is
+    // refused with a message and nothing is read; a damaged one leaves layer 0 as it was.
+    // False when nothing was read into layer 0.
+    bool System_Load_MouseMove();
 
     // Shows the pictures of the page Page_Base (an image store: its one page).
     void ページ替え();
@@ -81,6 +89,7 @@ public:
     void Opt書類_Click();
     void PicM_MouseDown(int Button, int Shift, float X, float Y);
     void pp_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void pp_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Pic_m1_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_m2_MouseDown(int Button, int Shift, float X, float Y);
     void Pic_m3_MouseDown(int Button, int Shift, float X, float Y);
@@ -101,7 +110,10 @@ private:
     void Picture_Dialog(bool shelf_bar);
     void Back_To_Drafting();
     bool leaving_ = false;
-    int shown_base_ = -1;   // Page_Base of the page the cells show, -1 before the first tab
+    int shown_base_ = -1;
+    // The entry the hover last read (its file is read again only when the mouse enters
+    // another cell, so a refusal shows once per cell entered).
+    std::string hovered_file_;   // Page_Base of the page the cells show, -1 before the first tab
 };
 
 // The window, created (and loaded) on first use.

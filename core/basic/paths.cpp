@@ -174,6 +174,18 @@ bool File_Delete(std::string_view program_path) {
     return fs::remove(file, ec) && !ec;
 }
 
+bool Folder_Delete(std::string_view program_path) {
+    std::error_code ec;
+    const fs::path folder = Resolve_Path(program_path);
+    if (!fs::is_directory(folder, ec)) return false;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) files.push_back(it->path());
+    if (ec) return false;
+    for (const fs::path& file : files)
+        if (!fs::is_regular_file(file, ec) || !fs::remove(file, ec) || ec) return false;
+    return fs::remove(folder, ec) && !ec;
+}
+
 std::vector<std::string> Dir_List(std::string_view folder, std::string_view pattern) {
     std::vector<std::string> names;
     std::error_code ec;

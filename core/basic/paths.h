@@ -33,6 +33,9 @@ std::int64_t File_Length(std::string_view program_path);  // -1 when missing
 bool File_Copy(std::string_view from, std::string_view to);  // overwrites
 bool File_Rename(std::string_view from, std::string_view to);
 bool File_Delete(std::string_view program_path);
+// Deletes a folder with the files in it (not its subfolders); false when it is missing or
+// something in it could not be deleted.
+bool Folder_Delete(std::string_view program_path);
 std::vector<std::string> Dir_List(std::string_view folder, std::string_view pattern = "*");
 
 // Writes `bytes` to a temporary file beside the target and renames it over the target, so

@@ -25,6 +25,10 @@ constexpr std::int64_t Drawing_File_Most =
     (Header_Capacity + 1) * std::int64_t{Header_Width} + 2 +
     2 * (2 + Item_Capacity * Item_Bytes_Most + 2 + 32767 * Line_Bytes_Most) + 2;
 
+// What the program says of a file written by a newer version, which it cannot read.
+constexpr const char* Newer_Version_Refusal =
+    "指定されたデータはバージョンアップによる形式変更が施されているため、本ソフトでは開くことができません。";
+
 enum class Read_Status {
     Done,     // the whole file was read and is valid
     Missing,  // no such file

@@ -20,6 +20,7 @@
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/file_commands.h"
 #include "dxf/FormDXF_Out.h"
+#include "library/F日時.h"
 #include "render/view.h"
 
 namespace {
@@ -57,10 +58,14 @@ const File_Menu_Row File_Rows[] = {
     {3, [] { Menu_Settings(Menu_Source::File_Menu); }},
     {4, [] { Menu_New_Drawing(Menu_Source::File_Menu); }},
     {5, [] { Menu_Open_Drawing(Menu_Source::File_Menu); }},
-    {6, nullptr},    // dated-save browser for opening (F日時)
+    {6, [] { Dated_Browser_Show("開くⅡ"); }},
     {7, [] { Menu_Save("保存_New"); }},
-    {8, nullptr},    // dated save (F日時)
-    {9, nullptr},    // overwrite-history browser (F日時)
+    {8, [] {
+         // The browser opens to save the drawing under the date name.
+         Mode_Name = "日時で保管";
+         Dated_Browser_Show("保存_New");
+     }},
+    {9, [] { Dated_Browser_Show("上書き履歴"); }},
     {10, &Print_Range_Start},
     {11, &Menu_Import_Drawing},
     {13, [] { DXF_Import(); }},

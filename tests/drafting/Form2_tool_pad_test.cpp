@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/simulate.h"
+#include "library/F履歴.h"
 
 namespace {
 
@@ -100,9 +101,15 @@ TEST_F(Tool_Pad, ButtonsEndTheCommandAndNameTheirStore) {
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(Cmd_Name, c.cmd_name);
         EXPECT_EQ(Menu_State, "Menu出てません");
-        EXPECT_EQ(f->info.Text().find("この機能はまだ組み込まれていません") != std::string::npos, c.k == 15);
         EXPECT_EQ(platform::Forms::Loaded<class Form1>(), c.library);
         EXPECT_EQ(f->Visible(), !c.library);
+        // The last cell shows the history browser over the disabled drafting window.
+        EXPECT_EQ(platform::Forms::Loaded<class F履歴>(), c.k == 15);
+        EXPECT_EQ(f->Enabled(), c.k != 15);
+        if (c.k == 15) {
+            platform::Simulate::Close(F履歴());
+            EXPECT_TRUE(f->Enabled());
+        }
         if (c.library) {
             EXPECT_EQ(Lib_Folder, c.cmd_name);
             Form1().Close_Quietly();

@@ -14,6 +14,8 @@
 #include "output/out_line.h"
 #include "platform/system.h"
 #include "render/view.h"
+#include "library/F日時.h"
+#include "platform/simulate.h"
 
 namespace {
 
@@ -294,8 +296,28 @@ TEST_F(File_Menu, PrintRowArmsThePrintRange) {
     EXPECT_EQ(f->info.Text(), "     < 分割印刷 >  　　印刷範囲を指定して下さい。");
 }
 
+TEST_F(File_Menu, BrowserRowsShowTheDatedBrowserInTheirMode) {
+    const struct {
+        int row;
+        const char* cmd_name;
+        Dated_Mode mode;
+    } cases[] = {{6, "開くⅡ", Dated_Mode::Open2}, {8, "保存_New", Dated_Mode::Other}, {9, "上書き履歴", Dated_Mode::Overwrite}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Click_Row(f->PicMenu2, c.row);
+        ASSERT_TRUE(platform::Forms::Loaded<class F日時>());
+        EXPECT_EQ(Cmd_Name, c.cmd_name);
+        EXPECT_EQ(F日時().Mode, c.mode);
+        EXPECT_FALSE(f->Enabled());
+        if (c.row == 8) EXPECT_EQ(Mode_Name, "日時で保管");
+        platform::Simulate::Close(F日時());
+        EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
+        EXPECT_TRUE(f->Enabled());
+    }
+}
+
 TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
-    for (int row : {6, 8, 9, 21, 25}) {
+    for (int row : {21, 25}) {
         SCOPED_TRACE(row);
         Tool_Mode = 7777;
         Cmd_Name = "前";
