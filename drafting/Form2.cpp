@@ -146,6 +146,7 @@ void Form2::Design() {
     Com現状復帰.Caption("戻 る");
     Com印刷へ進む.Caption("印刷へ進む");
     Com_Nwe範囲解除.Caption("解  除");
+    Lbl_New範囲.Caption("New範囲");
 
     // The registration-mark picture places its children in pixels.
     Pic_トンボ調整.ScaleMode(platform::vbPixels);
