@@ -236,9 +236,6 @@ void Form2::Form_Load() {
     Img_Data.Picture(platform::LoadPicture(Size_Labels_Picture));
     Picサイズ測定.Picture(platform::LoadPicture(Size_Strip_Picture));
     文字版.Picture(platform::LoadPicture(Label_Backdrop_Picture));
-    Pic生地区分.Picture(platform::LoadPicture(Fabric_Picker_Picture));
-    Pic1.Picture(platform::LoadPicture(Tool_Pad_Picture));
-    Pic1_2.Picture(platform::LoadPicture(Tool_Pad_Large_Picture));
     Pic15.Picture(platform::LoadPicture(Archive_Selector_Picture));
 }
 

@@ -98,7 +98,9 @@ TEST_F(DXF_Import_Test, SplineControlPointsBecomeCurvePiecesOfFour) {
         for (std::size_t k = 0; k < c.piece_points.size(); ++k) {
             const int line = static_cast<int>(k) + 1;
             EXPECT_EQ(Line_Npts[1][line], c.piece_points[k]);
-            EXPECT_EQ(Line_Attr[1][line][3], 2);
+            // A piece of two points is straight: the redraw after the import clears its curve
+            // flag, as every redraw does.
+            EXPECT_EQ(Line_Attr[1][line][3], c.piece_points[k] >= 3 ? 2 : 0);
         }
         // Control point i is (3i, 4 (i mod 2)); the second piece starts at control point 3.
         Expect_Near(Pt(1, 2), Model(3, 4));
