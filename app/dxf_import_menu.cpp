@@ -9,6 +9,7 @@
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
 #include "render/canvas.h"
+#include "render/line_render.h"
 #include "render/view.h"
 
 void DXF_Import() {
@@ -46,7 +47,9 @@ DXF_Status DXF_Import_File(const std::string& path) {
     Cursor_Default();
     if (status == DXF_Status::No_Entity) return status;
     Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
-    Zoom_All();
+    // A fit that keeps the old view (a drawing narrower than a zoom takes) redraws nothing:
+    // the canvas is redrawn then, so that it never shows the lines the import replaced.
+    if (!Zoom_All()) Redraw_All();
     Cur_Layer = 1;
     Undo_Push();
     return status;

@@ -8,6 +8,10 @@
 #include "app/layout_screen.h"
 #include "core/model/registers.h"
 
+namespace platform {
+class Control;
+}
+
 // Width in pixels of the right-hand panel column Frm基地: 235 small, 300 large.
 extern std::int16_t Panel_Width;
 // Pick_Base, the capture constant, is a shared register (core/model/registers.h).
@@ -26,8 +30,16 @@ void Menu_Panel_Top();
 // Shows the text panel narrowed to the text-size list L1.
 // Reads Screen_H; writes Frm_text and L1.
 void Menu_Panel_Height();
-// Parks the eight drawn menus off-screen. Reads nothing; writes the menus' Left.
+// Parks the eight drawn menus off-screen and puts the input panel and its boxes back in their
+// layout places. Reads Screen_H; writes the menus' Left, the panel's Width and the boxes' Left,
+// Width and font size.
 void Menu_Panels_Hide();
+// Moves the input panel's result and entry boxes (Text1, Text2, Text送る) just right of `menu`,
+// a drawn menu up at the panel column's left edge, so that the menu covers none of them: the
+// panel reaches to the column's right edge and the boxes' text is at most 12 points.
+// Reads the menu's, Frm基地's and Frm_入力Box's places, Screen_H; writes the panel's Width and
+// the boxes' Left, Width, font size and stacking.
+void Entry_Boxes_Beside_Menu(const platform::Control& menu);
 // The canvas point at which a recentred model point is to appear, for the screen resolution.
 // Reads Screen_Res, pic9's ScaleWidth; writes Tmp_A, Tmp_E (unchanged for an unknown screen).
 void Screen_Res_List();

@@ -149,6 +149,7 @@ void Form2::Design() {
     Com現状復帰.Caption("戻 る");
     Com印刷へ進む.Caption("印刷へ進む");
     Com_Nwe範囲解除.Caption("解  除");
+    Lbl_New範囲.Caption("New範囲");
 
     // The registration-mark picture places its children in pixels.
     Pic_トンボ調整.ScaleMode(platform::vbPixels);
@@ -238,9 +239,6 @@ void Form2::Form_Load() {
     Img_Data.Picture(platform::LoadPicture(Size_Labels_Picture));
     Picサイズ測定.Picture(platform::LoadPicture(Size_Strip_Picture));
     文字版.Picture(platform::LoadPicture(Label_Backdrop_Picture));
-    Pic生地区分.Picture(platform::LoadPicture(Fabric_Picker_Picture));
-    Pic1.Picture(platform::LoadPicture(Tool_Pad_Picture));
-    Pic1_2.Picture(platform::LoadPicture(Tool_Pad_Large_Picture));
     Pic15.Picture(platform::LoadPicture(Archive_Selector_Picture));
 }
 

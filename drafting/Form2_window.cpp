@@ -125,12 +125,14 @@ void Form2::Menu_main() {
         PicMenu1.Top(0);
         PicMenu1.Cls();
         Drawn_Menu_Print(PicMenu1, Menu_Edit, Menu_Items[0]);
+        Entry_Boxes_Beside_Menu(PicMenu1);
         if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 216);
     } else {
         Pic一括Menu.Left(0);
         Pic一括Menu.Cls();
         // In black, also after a hover left the print colour white.
         Drawn_Menu_Print(Pic一括Menu, Menu_Text, Batch_Menu_Rows);
+        Entry_Boxes_Beside_Menu(Pic一括Menu);
         if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 170);
     }
 

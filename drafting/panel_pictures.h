@@ -3,9 +3,9 @@
 // Pic_Pat, the sewing-marks palette Pic8, the fifteen auto-drafting buttons, the sewing-text
 // panel's action buttons Pic17, the text panel's buttons Pic11, the storage-box panels'
 // buttons and palettes, the size table's row labels Img_Data and measuring strip Picサイズ測定,
-// the product-label panel's backdrop 文字版 and button pad Pic16 (one picture per layout grid),
-// the fabric class picker Pic生地区分, the tool pads Pic1 and Pic1_2 and the archive selector
-// Pic15 (the window loads them when it loads; Pic16's when the panel opens).
+// the product-label panel's backdrop 文字版 and button pad Pic16 (one picture per layout grid)
+// and the archive selector Pic15 (the window loads them when it loads; Pic16's when the panel
+// opens); and the faces of the gridded boxes (Grid_Faces below), which the layout loads.
 #pragma once
 
 #include <array>
@@ -33,9 +33,6 @@ inline constexpr std::string_view Size_Strip_Picture = "temp\\size_strip.bmp";
 inline constexpr std::string_view Label_Backdrop_Picture = "temp\\label_backdrop.bmp";
 inline constexpr std::string_view Label_Buttons_Picture = "temp\\label_buttons.bmp";       // 3 x 2
 inline constexpr std::string_view Label_Buttons_Wide_Picture = "temp\\label_buttons_5.bmp"; // 5 x 1
-inline constexpr std::string_view Fabric_Picker_Picture = "temp\\fabric_classes.bmp";
-inline constexpr std::string_view Tool_Pad_Picture = "temp\\tool_pad.bmp";
-inline constexpr std::string_view Tool_Pad_Large_Picture = "temp\\tool_pad_2.bmp";
 inline constexpr std::string_view Archive_Selector_Picture = "temp\\archives.bmp";
 
 // The picture library window's pictures: its three button bars, the instruction shown while a
@@ -115,7 +112,8 @@ inline constexpr std::array<Button_Picture, 15> Auto_Button_Pictures = {{
 }};
 
 // The faces of the gridded picture boxes: the palettes, keypads, calculator pads, input strip,
-// DXF palette, calibration grid, storage-box colours and fabric classes. The window's layout
+// DXF palette, calibration grid, storage-box colours and fabric classes, and the pan handle (one
+// key). The window's layout
 // loads each face of its own screen size onto the box it names; the box's size and grid come
 // from the layout tables. A face is drawn as `columns` x `rows` keys over the box's inside; a
 // press anywhere in a key picks what that key shows (the row palettes take their press by row
@@ -140,7 +138,7 @@ inline constexpr std::uint64_t Calibration_Blank = [] {
     return all;
 }();
 
-inline constexpr std::array<Grid_Face, 23> Grid_Faces = {{
+inline constexpr std::array<Grid_Face, 25> Grid_Faces = {{
     {"Pic2", Face_Layout::Both, "temp\\face_colours.bmp", 8, 2},
     {"Pic6", Face_Layout::Both, "temp\\face_text_colours.bmp", 8, 2},
     {"Pic3", Face_Layout::Both, "temp\\face_line_types.bmp", 1, 4},
@@ -164,6 +162,8 @@ inline constexpr std::array<Grid_Face, 23> Grid_Faces = {{
     {"Pic_解像度", Face_Layout::Both, "temp\\face_calibration.bmp", 5, 9, Calibration_Blank},
     {"Pic_KCol", Face_Layout::Both, "temp\\face_store_colours.bmp", 13, 1},
     {"Pic生地区分", Face_Layout::Both, "temp\\face_fabric_classes.bmp", 1, 8},
+    {"Pic_Moov", Face_Layout::Small, "temp\\face_move_pad.bmp", 1, 1},
+    {"Pic_Moov_2", Face_Layout::Large, "temp\\face_move_pad_2.bmp", 1, 1},
 }};
 
 // The parts box's six picture buttons.

@@ -28,13 +28,15 @@ float Frame_Right();
 
 // Zooms to the model window Geo_X1..Geo_X2 x Geo_Y1..Geo_Y2 (only when wider than 4,500).
 // Reads Geo_X1..Geo_Y2, the frame right edge, Screen_Cal 0..2, Tool_Mode; writes the view.
-void Zoom_Tool();
+// True when the view was taken and the canvas redrawn; a refused view redraws nothing.
+bool Zoom_Tool();
 // Fits every line of the layers in use to the window's aspect; falls back to Zoom_All_Plain.
 // Reads the lines (and outline items while importing); writes Geo_X1..Geo_Y2, the view.
-void Zoom_All();
+// True when the canvas was redrawn (as Zoom_Tool).
+bool Zoom_All();
 // Fits the outline items of the layers in use with a 20,000 margin, height 0.75 x width.
-// Reads the outline items; writes Geo_X1..Geo_Y2, the view.
-void Zoom_All_Plain();
+// Reads the outline items; writes Geo_X1..Geo_Y2, the view. True as Zoom_Tool.
+bool Zoom_All_Plain();
 // When nothing of the drawing (the lines of the layers in use by their extents, or the
 // outline items while there are no lines) lies in the canvas rectangle left..right x top..bottom, moves the view, scale kept,
 // so that the drawing's middle is at the rectangle's middle; true when it moved.

@@ -45,7 +45,8 @@ float Frame_Top() { return Item_Y[1][1][1]; }
 float Frame_Bottom() { return Item_Y[1][1][2]; }
 float Frame_Right() { return Item_X[1][2][2]; }
 
-void Zoom_Tool() {
+bool Zoom_Tool() {
+    bool redrawn = false;
     Cmd_State_Guard parked;
     Canvas_Copy_Pen();
     const float w = Geo_X2 - Geo_X1;
@@ -60,13 +61,15 @@ void Zoom_Tool() {
             View_OffX = off_x;
             View_OffY = off_y;
             Redraw_All();
+            redrawn = true;
         }
     }
     if (Tool_Mode == 0) Guidance("        < ズーム >" + Msg_Table[17]);
+    return redrawn;
 }
 
-void Zoom_All() {
-    bool fitted = false;
+bool Zoom_All() {
+    bool fitted = false, redrawn = false;
     // The running command, before the suspension below puts it to rest.
     const bool size_move = Cmd_Name == "サイズ移動" || Cmd_State_Name() == "サイズ移動";
     {
@@ -93,19 +96,18 @@ void Zoom_All() {
             Geo_Y1 = box.min_y;
             Geo_X2 = box.max_x;
             Geo_Y2 = box.max_y;
-            Zoom_Tool();
+            redrawn = Zoom_Tool();
             Hilite_Selection();
             fitted = true;
         }
     }
-    if (!fitted) {
-        Zoom_All_Plain();
-        return;
-    }
+    if (!fitted) return Zoom_All_Plain();
     if (Tool_Mode == 0) Guidance(Msg_Table[23]);
+    return redrawn;
 }
 
-void Zoom_All_Plain() {
+bool Zoom_All_Plain() {
+    bool redrawn = false;
     {
         Cmd_State_Guard parked;
         Sel_Count2 = 0;
@@ -115,10 +117,11 @@ void Zoom_All_Plain() {
         Geo_Y1 = box.min_y - Plain_Margin;
         Geo_X2 = box.max_x + Plain_Margin;
         Geo_Y2 = Geo_Y1 + (Geo_X2 - Geo_X1) * 0.75f;
-        Zoom_Tool();
+        redrawn = Zoom_Tool();
         Hilite_Selection();
     }
     if (Tool_Mode == 0) Guidance(Msg_Table[23]);
+    return redrawn;
 }
 
 bool View_Recentre_If_Lost(float left, float top, float right, float bottom) {

@@ -11,6 +11,7 @@
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
+#include "app/startup.h"
 #include "core/basic/paths.h"
 #include "drafting/Form2.h"
 #include "platform/platform.h"
@@ -35,12 +36,10 @@ int main(int argc, char** argv) {
     form.Text1.Text(" 12.50");
     form.Text2.Text(" 45.00");
     if (argc > 1 && std::string_view(argv[1]) == "--menu") {
-        form.PicMenu1.Left(0);
-        for (int row = 1; row <= Menu_Items[0]; ++row) {
-            form.PicMenu1.CurrentX(0.03f);
-            form.PicMenu1.CurrentY(row - 1 + 0.15f);
-            form.PicMenu1.Print(Menu_Edit[row]);
-        }
+        // The main menu as the window brings it up, with the entry boxes beside it.
+        Menu_Kind = 1;
+        form.Menu_main();
+        form.info.Text("        < 直 線 >    始点をクリックして下さい。");
     }
     const std::string_view option = argc > 1 ? std::string_view(argv[1]) : std::string_view();
     platform::PictureBox& pad = form.Pic1.Visible() ? form.Pic1 : form.Pic1_2;

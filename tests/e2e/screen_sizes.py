@@ -2,7 +2,11 @@
 menu's rows and the file menu's rows are found from the program's own menu lists (app/menus.cpp)
 and the menus' borders on the screen; the file menu that hovering " ファイル" brings out must line
 up with the main menu's rows, row for row. A tool chosen from the main menu hides the menu, and
-a value typed into the upper entry box is read back from a screenshot (tesseract).
+a value typed into the upper entry box is read back from a screenshot (tesseract). Then, started
+with a drawing of one part of the outer fabric, the parts menu's vertical fabric layout runs
+from its window's run button, and the fabric length it reports in the upper entry box
+(" 生地要尺 = 22Cm" for the part 20 cm high) is read back from a screenshot with the main menu
+up beside the box (tesseract's Japanese).
 
 Usage (inside an X server, e.g. xvfb-run): screen_sizes.py <program folder> <source folder>
 With DRIMOSA_E2E_SHOTS=<folder> the screenshots (menu up, a tool chosen) are kept there.
@@ -20,7 +24,16 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
+import start_state as ss  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+
+ROW_VERTICAL_LAYOUT = 20      # the parts menu's vertical fabric layout
+FABRIC_WINDOW = "生地設定"
+RUN_BUTTON = (530 + 300, 5050 + 150)   # twips: the middle of the fabric window's run button
+OUTER_FABRIC_GROUP = 1234515.0   # a part of fabric class 15, the outer fabric
+PART_HEIGHT_CM = 20
+# The layout puts the part 2 cm below the top of the fabric: 22 cm of fabric.
+FABRIC_LENGTH = "生地要尺=%dCm" % (PART_HEIGHT_CM + 2)
 
 
 def menu_rows(source, array):
@@ -96,7 +109,93 @@ def main():
         except BaseException:
             proc.kill()
             raise
-    print("end to end at %s: menu rows found, the file menu lines up, the typed value reads back" % size)
+        drawing = os.path.join(tmp, "part.tca")
+        fabric_part_drawing(drawing)
+        app = e2e.program_copy(app_source, os.path.join(tmp, "fabric"))
+        proc = e2e.start(app, [drawing])
+        try:
+            check_fabric_length(d, proc, tmp, shots, size)
+        except BaseException:
+            proc.kill()
+            raise
+    print("end to end at %s: menu rows found, the file menu lines up, the typed value and the "
+          "fabric length read back" % size)
+
+
+def fabric_part_drawing(path):
+    """A version-5 drawing: the paper frame and a square part of the outer fabric, 20 cm a side."""
+    side = PART_HEIGHT_CM * 10000
+    corners = [(200000, 200000), (200000 + side, 200000), (200000 + side, 200000 + side),
+               (200000, 200000 + side), (200000, 200000)]
+    lines = [e2e.line_record([corners[k], corners[k + 1]], OUTER_FABRIC_GROUP, "") for k in range(4)]
+    with open(path, "wb") as f:
+        f.write(e2e.records_drawing_bytes(path, lines))
+
+
+def window_origin(d, window):
+    """The screen position of a top-level window's inside."""
+    at = window.translate_coords(d.screen().root, 0, 0)
+    return -at.x, -at.y
+
+
+def entry_box(d):
+    """Left, top, right and bottom of the inside of the upper entry box, found in a strip of the
+    panel column 40 to 60 pixels left of the screen's right edge: the first box below the top
+    whose first row is white across the strip and whose inside, 10 to 40 rows high, ends at a
+    row without white (its border)."""
+    width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
+    white = (255, 255, 255)
+    x0, x1 = width - 60, width - 40
+    share = [sum(1 for p in r if p == white) / (x1 - x0) for r in hd.pixels(d, x0, 0, x1 - x0, height)]
+    for top in range(60, height - 10):
+        if share[top] < 1 or share[top - 1] > 0.5:
+            continue
+        bottom = next((y for y in range(top + 1, height) if share[y] < 0.1), height)
+        if 10 <= bottom - top <= 40:
+            break
+    else:
+        raise AssertionError("no entry box in the panel column")
+    # The box's sides: the nearest columns either side of the strip in the light grey of the
+    # box's frame from its top to its bottom (a column through the text holds white or ink).
+    band = hd.pixels(d, 0, top, width, bottom - top)
+
+    def frame_grey(p):
+        return p[0] == p[1] == p[2] and 150 <= p[0] <= 230
+
+    solid = [all(frame_grey(band[r][x]) for r in range(bottom - top)) for x in range(width)]
+    left = max(x for x in range(x0) if solid[x]) + 1
+    right = min(x for x in range(x0, width) if solid[x]) - 1
+    return left, top, right + 1, bottom
+
+
+def check_fabric_length(d, proc, tmp, shots, size):
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    ss.parts_menu_row(d, hd.main_menu_box(d), ROW_VERTICAL_LAYOUT)
+    fabric = e2e.wait_for(d, lambda t: t == FABRIC_WINDOW, "fabric window")
+    time.sleep(0.8)
+    x, y = window_origin(d, fabric)
+    hd.click(x + RUN_BUTTON[0] // 15, y + RUN_BUTTON[1] // 15)
+    time.sleep(1.5)
+    # The window goes and the drafting window comes back with its main menu.
+    subprocess.run(["xdotool", "mousemove", str(x + 5), str(y + 5)], check=True)
+    time.sleep(0.8)
+    shot = os.path.join(tmp, "fabric.png")
+    if shots:
+        screenshot(os.path.join(shots, "drafting_%s_fabric.png" % size))
+    box = entry_box(d)
+    reads = []
+    for _ in range(4):
+        screenshot(shot)
+        text = read_text(shot, (box[0], box[1] - 2, box[2], box[3] + 2), lang="jpn")
+        reads.append(re.sub(r"\s+", "", text))
+        if FABRIC_LENGTH in reads[-1]:
+            break
+        time.sleep(0.4)
+    if shots:
+        shutil.copy(shot, os.path.join(shots, "drafting_%s_fabric.png" % size))
+    assert FABRIC_LENGTH in reads[-1], (size, box, reads)
+    e2e.finish(d, proc, main_window)
 
 
 def check_window(d, proc, tmp, shots, size, main_rows, file_rows):

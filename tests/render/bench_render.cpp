@@ -1,14 +1,17 @@
-// Full redraw of a drawing of 3,000 curves of 33 points on a 1920 x 1080 canvas, against the
+// Redraws of a drawing of 3,000 curves of 33 points on a 1920 x 1080 canvas, against the
 // painter floor: Qt's painter alone drawing the same evaluated curves (one drawPolyline per
 // curve) at the same pen width, timed alternately with the redraw in the same run. Each
 // benchmark reports redraw_ms, floor_ms and vs_floor (their ratio) as counters; the goal is
-// vs_floor <= 0.5 at width 1 and <= 1.2 at widths 2 and 3.
+// vs_floor <= 0.5 at width 1 and <= 1.2 at widths 2 and 3. BM_Full_Redraw times a redraw at a
+// view already drawn once; the first frame after opening a drawing and the first redraw after a
+// zoom are benchmarks of their own.
 //
 //     build/tests/render/bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/calibration.h"
@@ -136,7 +139,7 @@ void Against_Floor(benchmark::State& state, Bench_Canvas& canvas, Step step) {
     state.counters["vs_floor"] = floor > 0 ? own / floor : 0;
 }
 
-// Full redraw at pen width 1, 2, 3.
+// Full redraw at pen width 1, 2, 3, at the view the redraw before drew (its curves and markers kept).
 void BM_Full_Redraw(benchmark::State& state) {
     Bench_Canvas canvas(static_cast<int>(state.range(0)));
     Against_Floor(state, canvas, [] { Redraw_All(); });
@@ -179,6 +182,60 @@ void BM_One_Line_Change(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_One_Line_Change)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Times one redraw per iteration with the painter floor alongside, the state before each
+// redraw set up by `prepare` outside the timing.
+template <class Prepare>
+void First_Redraws(benchmark::State& state, Bench_Canvas*& canvas, Prepare prepare) {
+    double own = 0, floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        Redraw_All();
+        benchmark::DoNotOptimize(canvas->window.pic9.Point(0, 0));
+        own += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        floor += canvas->Floor_Ms();
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["redraw_ms"] = own / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["vs_floor"] = floor > 0 ? own / floor : 0;
+}
+
+// The first frame after a drawing opens: a fresh canvas and drawing each time, so that no
+// curve and no marker is kept from a redraw before.
+void BM_First_Frame_After_Open(benchmark::State& state) {
+    std::optional<Bench_Canvas> fresh;
+    Bench_Canvas* canvas = nullptr;
+    First_Redraws(state, canvas, [&] {
+        fresh.reset();
+        fresh.emplace(static_cast<int>(state.range(0)));
+        canvas = &*fresh;
+    });
+    fresh.reset();
+}
+BENCHMARK(BM_First_Frame_After_Open)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first redraw after a zoom: the curves are kept, the view is one no redraw drew before
+// (the scale toward and back in turn, the offsets drifting), so every marker is made anew.
+void BM_First_Redraw_After_Zoom(benchmark::State& state) {
+    Bench_Canvas fixed(static_cast<int>(state.range(0)));
+    Bench_Canvas* canvas = &fixed;
+    Redraw_All();
+    const float base = View_Scale;
+    int notch = 0;
+    First_Redraws(state, canvas, [&] {
+        View_Scale = notch % 2 == 0 ? base / 0.6f : base;
+        View_OffX = Bench_Offset - 777.7f * static_cast<float>(notch);
+        View_OffY = Bench_Offset - 777.7f * static_cast<float>(notch);
+        ++notch;
+    });
+}
+BENCHMARK(BM_First_Redraw_After_Zoom)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same redraw with no canvas attached: the share of the renderer's own work.
 void BM_Redraw_All_Without_Canvas(benchmark::State& state) {

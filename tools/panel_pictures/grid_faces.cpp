@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
@@ -170,6 +171,27 @@ void Fabric_Keys(platform::PictureBox& pic, const Keys& keys) {
     }
 }
 
+// The pan handle: a drag on it moves the view, a click fits the whole drawing. Four arrows out
+// of the middle over the word.
+void Move_Pad(platform::PictureBox& pic, const Keys& keys) {
+    Raise_All(pic, keys);
+    const Rect r = keys.Key(1);
+    const float w = static_cast<float>(r.right - r.left), h = static_cast<float>(r.bottom - r.top);
+    const float word_height = std::min(h * 0.3f, 16.0f);
+    const float cx = r.Centre_X(), cy = r.top + (h - word_height) / 2;
+    const float s = std::min(w, h - word_height) * 0.36f, head = s * 0.4f;
+    pic.DrawWidth(2);
+    pic.Line(cx - s, cy, cx + s, cy, Navy);
+    pic.Line(cx, cy - s, cx, cy + s, Navy);
+    for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        const float tx = cx + dx * s, ty = cy + dy * s;
+        pic.Line(tx, ty, tx - dx * head + dy * head, ty - dy * head + dx * head, Navy);
+        pic.Line(tx, ty, tx - dx * head - dy * head, ty - dy * head - dx * head, Navy);
+    }
+    pic.DrawWidth(1);
+    Fitted_Label(pic, cx, r.bottom - word_height / 2 - 1, "画面移動", Key_Font, w - 4, Navy, true);
+}
+
 }  // namespace
 
 namespace pictures {
@@ -210,6 +232,8 @@ bool Draw_Grid_Face(platform::PictureBox& pic, const Grid_Face& face, int width,
         Calibration_Keys(pic, keys);
     else if (c == "Pic生地区分")
         Fabric_Keys(pic, keys);
+    else if (c == "Pic_Moov" || c == "Pic_Moov_2")
+        Move_Pad(pic, keys);
     else
         return false;
     return true;

@@ -3,8 +3,7 @@
 // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons, the
 // faces of the gridded boxes, sized as the layout tables size the boxes, the storage-box
 // panels' buttons and palettes, the size table's labels and strip, the product-label panel's
-// backdrop and button pads, the fabric class picker, the two tool pads and the archive selector
-// (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the
+// backdrop and button pads and the archive selector (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the
 // window's handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
@@ -75,12 +74,7 @@ int main(int argc, char** argv) {
         {4500, 440, pictures::Draw_Collar_Buttons, Collar_Buttons_Picture},
         {650, 430, pictures::Draw_Collar_Palette, Collar_Palette_Picture},
         {660, 3520, pictures::Draw_Size_Strip, Size_Strip_Picture},
-        {900, 2600, pictures::Draw_Fabric_Picker, Fabric_Picker_Picture},
         {2400, 2130, pictures::Draw_Archive_Selector, Archive_Selector_Picture},
-        {876, 1440, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Tool_Pad(pic, w, h, false); },
-         Tool_Pad_Picture},
-        {1170, 1900, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Tool_Pad(pic, w, h, true); },
-         Tool_Pad_Large_Picture},
         {1180, 780, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Label_Buttons(pic, w, h, 3, 2); },
          Label_Buttons_Picture},
         {1180, 780, [](platform::PictureBox& pic, int w, int h) { pictures::Draw_Label_Buttons(pic, w, h, 5, 1); },

@@ -57,10 +57,6 @@ void Draw_Size_Strip(platform::PictureBox& pic, int width, int height);
 void Draw_Label_Backdrop(platform::PictureBox& pic, int width, int height, const Backdrop_Label* labels, int count);
 // The label panel's button pad: buttons 1.. in columns x rows cells over width x height pixels.
 void Draw_Label_Buttons(platform::PictureBox& pic, int width, int height, int columns, int rows);
-// The fabric class picker: 8 rows in one column.
-void Draw_Fabric_Picker(platform::PictureBox& pic, int width, int height);
-// The tool pad: 3 x 5 cells; `large` draws the large screens' copy (cell 12 a letter C).
-void Draw_Tool_Pad(platform::PictureBox& pic, int width, int height, bool large);
 // The archive selector: the numbers 1 to 10 in 2 x 5 cells.
 void Draw_Archive_Selector(platform::PictureBox& pic, int width, int height);
 // A button bar of the picture library: one button per caption, side by side.

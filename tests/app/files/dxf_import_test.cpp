@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <random>
@@ -15,6 +16,9 @@
 #include "core/model/tables.h"
 #include "dxf_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "render/canvas.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -94,7 +98,9 @@ TEST_F(DXF_Import_Test, SplineControlPointsBecomeCurvePiecesOfFour) {
         for (std::size_t k = 0; k < c.piece_points.size(); ++k) {
             const int line = static_cast<int>(k) + 1;
             EXPECT_EQ(Line_Npts[1][line], c.piece_points[k]);
-            EXPECT_EQ(Line_Attr[1][line][3], 2);
+            // A piece of two points is straight: the redraw after the import clears its curve
+            // flag, as every redraw does.
+            EXPECT_EQ(Line_Attr[1][line][3], c.piece_points[k] >= 3 ? 2 : 0);
         }
         // Control point i is (3i, 4 (i mod 2)); the second piece starts at control point 3.
         Expect_Near(Pt(1, 2), Model(3, 4));
@@ -229,6 +235,38 @@ TEST_F(DXF_Import_Test, ImportIsOneUndoStepAndMarksTheDrawingChanged) {
     EXPECT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Cur_File, "/tmp/before.tca");
     EXPECT_EQ(Line_X[1][2][2], 5000);
+}
+
+// A drawing narrower than a zoom takes keeps the old view: the canvas is drawn anew all the
+// same, so that it never shows the lines the import replaced.
+TEST_F(DXF_Import_Test, CanvasIsRedrawnWhenTheFitKeepsTheView) {
+    platform::Form form;
+    platform::PictureBox canvas(&form);
+    canvas.Move(0, 0, 1935, 1575);
+    Canvas_Target = &canvas;
+    Win_Aspect = 1.5f;
+    View_Scale = 0.0006f;
+    View_OffX = View_OffY = 20000;
+    Line_Count[1] = 1;
+    Line_Npts[1][1] = 2;
+    Line_X[1][1][2] = 50000;
+    canvas.Log_Drawing(true);
+    // A line of 3 mm: 3,000 model units, narrower than the 4,500 a zoom takes.
+    EXPECT_EQ(Import_Text({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "2", " 20", "4", " 11", "5", " 21", "4",
+                           "  0", "ENDSEC", "  0", "EOF"}),
+              DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 1);
+    EXPECT_EQ(View_Scale, 0.0006f);
+    const auto& log = canvas.Drawing_Log();
+    const auto cleared = std::find_if(log.begin(), log.end(),
+                                      [](const platform::Draw_Record& r) { return r.kind == platform::Draw_Record::Clear; });
+    ASSERT_NE(cleared, log.end()) << "the canvas was not redrawn";
+    const float x1 = Canvas_X(Line_X[1][1][1]), x2 = Canvas_X(Line_X[1][1][2]);
+    EXPECT_TRUE(std::any_of(cleared, log.end(), [&](const platform::Draw_Record& r) {
+        return r.kind == platform::Draw_Record::Line && r.coords.size() >= 4 && std::abs(r.coords[0] - x1) < 1 &&
+               std::abs(r.coords[2] - x2) < 1;
+    })) << "the imported line is not on the canvas";
+    Canvas_Target = nullptr;
 }
 
 TEST_F(DXF_Import_Test, UnreadableFileChangesNothing) {

@@ -57,12 +57,6 @@ struct State {
     std::vector<Allowed> allowed = {};
 };
 
-// The main menu is 105 (147) pixels wide in a column of 235 (300) and runs down most of it,
-// while the entry boxes are 196 (279) pixels wide: no place in the column shows both whole,
-// and putting the boxes in front would hide five menu rows instead.
-const std::vector<Allowed> Menu_Over_Entry_Boxes = {
-    {"PicMenu1", "Text1"}, {"PicMenu1", "Text2"}, {"PicMenu1", "Text送る"}};
-
 // The sewing-text table is a panel laid over the column's upper half while a user stamps its
 // texts: what lies under it there is out of use until it closes.
 const std::vector<Allowed> Table_Over_Column = {
@@ -84,8 +78,7 @@ const State States[] = {
          Menu_Up(form);
          form.Text1.Text(" 生地要尺 = 43");
      },
-     {"PicMenu1"},
-     Menu_Over_Entry_Boxes},
+     {"PicMenu1"}},
     {"a tool chosen from the main menu",
      [](class Form2& form) {
          Menu_Up(form);
@@ -98,15 +91,13 @@ const State States[] = {
          Menu_Up(form);
      },
      {"Pic_解像度", "T_Kai", "Text_画面比", "Label_K", "解像度_Save", "Command3", "Command4", "Command5",
-      "Command6"},
-     Menu_Over_Entry_Boxes},
+      "Command6"}},
     {"marks palette open",
      [](class Form2& form) {
          Menu_Up(form);
          Press_Cell(form.Pic7, 1, 0);
      },
-     {"Pic8"},
-     Menu_Over_Entry_Boxes},
+     {"Pic8"}},
     {"sewing-text table open",
      [](class Form2& form) {
          Menu_Up(form);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,55 @@ TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
             if (g.draw_width) EXPECT_EQ(box->DrawWidth(), g.draw_width);
             if (g.no_border) EXPECT_EQ(box->BorderStyle(), 0);
         }
+    }
+}
+
+// The caption a button, label, check box, option button or frame shows; null for a control
+// without one.
+std::optional<std::string> Caption_Of(const platform::Control& c) {
+    if (auto* x = dynamic_cast<const platform::CommandButton*>(&c)) return x->Caption();
+    if (auto* x = dynamic_cast<const platform::Label*>(&c)) return x->Caption();
+    if (auto* x = dynamic_cast<const platform::CheckBox*>(&c)) return x->Caption();
+    if (auto* x = dynamic_cast<const platform::OptionButton*>(&c)) return x->Caption();
+    if (auto* x = dynamic_cast<const platform::Frame*>(&c)) return x->Caption();
+    return std::nullopt;
+}
+
+// After the start-up layout every control shows the caption its description gives it, in
+// either layout: the caption rows of the layout tables, and the captions the window's design
+// gives the buttons, labels and boxes that no layout row touches. A blank key is a control
+// the user cannot tell from the grey around it.
+TEST_P(Layout_At_Screen, Every_Caption_Is_Set) {
+    const Screen_Case s = GetParam();
+    class Form2& form = Lay_Out(s.width, s.height);
+    const bool small = s.height <= 800;
+    const layout::Screen_Layout& l = small ? layout::Small_Layout : layout::Large_Layout;
+    std::map<std::string, std::string> want = {
+        {"Chec直交", "直  交"},           {"Chec点捕", "点捕獲"},           {"Che_Grid1", "線グリッド"},
+        {"Com_PLOT用LOAD", "開　く"},     {"Com_PLOT用パーツ移動", "移　動"}, {"Com_RS232C", "PLOT"},
+        {"Command3", "↑"},               {"Command4", "↓"},               {"Command5", "削除"},
+        {"Command6", "END"},             {"解像度_Save", "保存"},          {"Btn_初期化_2", "初期化"},
+        {"Com線入替", "線の入替"},        {"Com繋がり解除", "繋がり解除"},   {"Com現状復帰", "戻 る"},
+        {"Com印刷へ進む", "印刷へ進む"},   {"Com_Nwe範囲解除", "解  除"},     {"Lbl_New範囲", "New範囲"},
+        {"Comロゴ配置", "画像の配置"},     {"Com順番表", "順番表"},           {"Check5", "　全面芯"},
+        {"Option1", "小"},               {"Option2", "中"},               {"Option3", "大"},
+        {"Option4", "特"},
+    };
+    // A layout row's caption wins over the design's (the large layout's check boxes).
+    for (auto rows : {layout::Common_Places_Table, l.places})
+        for (const layout::Place& p : rows)
+            if (!p.caption.empty()) want[std::string(p.control)] = std::string(p.caption);
+    for (const auto& [name, caption] : want) {
+        SCOPED_TRACE(name);
+        const platform::Control* c = form.Control_Named(name);
+        ASSERT_NE(c, nullptr);
+        const auto shown = Caption_Of(*c);
+        ASSERT_TRUE(shown.has_value()) << "no caption on this kind of control";
+        EXPECT_EQ(*shown, caption);
+    }
+    if (!small) {
+        EXPECT_EQ(*Caption_Of(form.Chec直交), " 直　交");
+        EXPECT_EQ(*Caption_Of(form.Chec点捕), " 点捕獲");
     }
 }
 

@@ -71,7 +71,7 @@ protected:
     }
     bool Batch_Menu_Shown() const { return Menu_Kind == 2 && form->Pic一括Menu.Left() == 0; }
     // The view a fit gives from the present state, leaving the view as it was.
-    static View View_After(void (*fit)()) {
+    static View View_After(bool (*fit)()) {
         const View before = Current_View();
         fit();
         const View after = Current_View();

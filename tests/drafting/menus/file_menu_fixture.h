@@ -58,7 +58,7 @@ protected:
         std::filesystem::permissions(dir_ / name, std::filesystem::perms::owner_all);
     }
     // The view equals what `fit` makes of the same drawing.
-    static void Expect_View_Of(void (*fit)()) {
+    static void Expect_View_Of(bool (*fit)()) {
         const float scale = View_Scale, x = View_OffX, y = View_OffY;
         fit();
         EXPECT_EQ(scale, View_Scale);
