@@ -81,6 +81,12 @@ F袖::F袖() : Piece_Registration(Registration_Copy::F袖) {
     cカフス巾_paf.Text("1.5");
     c袖口囲_paf.Text("23");
     C_袖先下げ.Text(" 1.0");
+    // The length labels are one line of small print over the illustration.
+    for (platform::Label* label : {&Lbl_袖巾_01, &Lbl_袖下長, &Lbl_BAH_01, &Lbl_B袖山_01, &Lbl_B山差_01, &Lbl_FAH_01,
+                                   &Lbl_F袖山_01, &Lbl_F山差_01}) {
+        label->FontSize(7);
+        label->BackStyle(0);
+    }
     Wire();
 }
 

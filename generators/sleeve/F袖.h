@@ -21,6 +21,28 @@ public:
 
     // ---- sleeve page ----
     platform::Frame Frm_袖_01{this};
+    // The illustrations lie under the labels, the arrows and the boxes of the page.
+    platform::Image Img_01{&Frm_袖_01};
+    platform::Image Img_02{&Frm_袖_01};
+    platform::Image Img_0304{&Frm_袖_01};
+    platform::Image Img_05{&Frm_袖_01};
+    platform::Image Img_06{&Frm_袖_01};
+    platform::Label Lbl_袖巾_01{&Frm_袖_01};
+    platform::Label Lbl_袖下長{&Frm_袖_01};
+    platform::Label Lbl_BAH_01{&Frm_袖_01};
+    platform::Label Lbl_B袖山_01{&Frm_袖_01};
+    platform::Label Lbl_B山差_01{&Frm_袖_01};
+    platform::Label Lbl_FAH_01{&Frm_袖_01};
+    platform::Label Lbl_F袖山_01{&Frm_袖_01};
+    platform::Label Lbl_F山差_01{&Frm_袖_01};
+    platform::Image Img_B上UP{&Frm_袖_01};
+    platform::Image Img_B上Down{&Frm_袖_01};
+    platform::Image Img_B下UP{&Frm_袖_01};
+    platform::Image Img_B下Down{&Frm_袖_01};
+    platform::Image Img_F上UP{&Frm_袖_01};
+    platform::Image Img_F上Down{&Frm_袖_01};
+    platform::Image Img_F下UP{&Frm_袖_01};
+    platform::Image Img_F下Down{&Frm_袖_01};
     platform::ComboBox c山高_01{&Frm_袖_01};
     platform::ComboBox c_Bイセ_01{&Frm_袖_01};
     platform::ComboBox c_Fイセ_01{&Frm_袖_01};
@@ -35,27 +57,6 @@ public:
     platform::ComboBox c行って来い長{&Frm_袖_01};
     platform::ComboBox cカフス巾{&Frm_袖_01};
     platform::ComboBox cギャザー倍率{&Frm_袖_01};
-    platform::Image Img_01{&Frm_袖_01};
-    platform::Image Img_02{&Frm_袖_01};
-    platform::Image Img_0304{&Frm_袖_01};
-    platform::Image Img_05{&Frm_袖_01};
-    platform::Image Img_06{&Frm_袖_01};
-    platform::Image Img_B上UP{&Frm_袖_01};
-    platform::Image Img_B上Down{&Frm_袖_01};
-    platform::Image Img_B下UP{&Frm_袖_01};
-    platform::Image Img_B下Down{&Frm_袖_01};
-    platform::Image Img_F上UP{&Frm_袖_01};
-    platform::Image Img_F上Down{&Frm_袖_01};
-    platform::Image Img_F下UP{&Frm_袖_01};
-    platform::Image Img_F下Down{&Frm_袖_01};
-    platform::Label Lbl_袖巾_01{&Frm_袖_01};
-    platform::Label Lbl_袖下長{&Frm_袖_01};
-    platform::Label Lbl_BAH_01{&Frm_袖_01};
-    platform::Label Lbl_B袖山_01{&Frm_袖_01};
-    platform::Label Lbl_B山差_01{&Frm_袖_01};
-    platform::Label Lbl_FAH_01{&Frm_袖_01};
-    platform::Label Lbl_F袖山_01{&Frm_袖_01};
-    platform::Label Lbl_F山差_01{&Frm_袖_01};
     platform::Image Img_マチ表示ボタン{&Frm_袖_01};
     platform::PictureBox Pic_マチ{&Frm_袖_01};  // gusset panel
     platform::Image Img_Bマチ1UP{&Pic_マチ};

@@ -101,6 +101,7 @@ void F袖::Form_Load() {
     PicM.Scale(0, 0, 4, 5);
     Pic1.Move(392, 10, 625, 625);
     Pic1.Scale(0, 0, 625, 625);
+    Pic1.BackColor(platform::vbBlack);  // the piece's colours as on the drafting canvas
     Load_Pictures();
 
     const bool small_cap = Units_Per_Cm * 11 > Gen_Len1;
