@@ -50,9 +50,7 @@ const std::array<Auto_Button, 15> Auto_Buttons = {{
     {&Form2::Imgパネルライン, K::None, "", 320, 0, false, false, Mode_Panel_Line, nullptr},
     {&Form2::Imgシャツ衿, K::Cmd, "背の脇線作成", 306, 10, true, true, Mode_Arc3, nullptr},
     {&Form2::Imgダーツ, K::Std_Curve, "ダーツ", 208, 4, true, true, Mode_Dart, nullptr},
-    // The sleeve generator window is built later.
-    {&Form2::Img袖山, K::Tool, "New袖メニュー", 190, 20, true, true, Mode_Auto_Generator,
-     "袖の自動作図"},
+    {&Form2::Img袖山, K::Tool, "New袖メニュー", 190, 20, true, true, Mode_Auto_Generator, nullptr},
 }};
 
 using layout::Off_Screen;

@@ -16,7 +16,7 @@ void Dart_Panel() { Form袖().Show(platform::vbModeless); }
 const Tool_Menu_Row Rows[] = {
     {2, Mode_Dart_End, nullptr, nullptr, "ダーツ処理", "", 0, &Dart_Panel},
     Later(3),    // collar generator "シャツ衿1" (mode 100)
-    Later(4),    // sleeve generator (mode 100)
+    {4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     Later(5),    // waistband generator (mode 100)
     Later(10),   // template pages of the automatic tool panel (Form袖)
     {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},

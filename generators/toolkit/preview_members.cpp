@@ -16,6 +16,7 @@ constexpr float Top_Margin = 300;  // picture units above the preview's box
 constexpr std::int16_t Marked_Colour = 15;
 constexpr std::int16_t Disc_Colour = 12;
 constexpr int Curve_Slot = 3;
+constexpr float Collar_Divisor = 12;  // the collar-type window raises its box by a twelfth
 
 }  // namespace
 
@@ -35,33 +36,7 @@ void Preview_Members::Preview_Draw(platform::PictureBox& pic) {
     const auto points = [this](int i) {
         return Preview_Npts[i] < 0 ? 0 : (Preview_Npts[i] > Preview_Points ? Preview_Points : Preview_Npts[i]);
     };
-    float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
-    for (int i = 1; i <= lines; ++i) {
-        for (int j = 1; j <= points(i); ++j) {
-            if (Preview_X[i][j] < min_x) min_x = Preview_X[i][j];
-            if (Preview_X[i][j] > max_x) max_x = Preview_X[i][j];
-            if (Preview_Y[i][j] < min_y) min_y = Preview_Y[i][j];
-            if (Preview_Y[i][j] > max_y) max_y = Preview_Y[i][j];
-        }
-    }
-    // Nothing to fit: no point, or all points at one place.
-    if (max_x < min_x || (max_x == min_x && max_y == min_y)) return;
-
-    const float width = pic.ScaleWidth();
-    const float ratio = (max_x - min_x) / ((max_y - min_y) + 0.00001f);
-    if (ratio < 1) {
-        const float h = max_y - min_y;
-        min_x = (min_x + max_x) / 2 - h / 2;
-        max_x = min_x + h;
-        Preview_Scale = width / (max_x - min_x) * 0.9f;
-    } else {
-        const float w = max_x - min_x;
-        min_y = (min_y + max_y) / 2 - w / 2;
-        max_y = min_y + w;
-        Preview_Scale = width / (max_x - min_x) * 0.8f;
-    }
-    Preview_OffX = (width / 2) / Preview_Scale - min_x - (max_x - min_x) / 2;
-    Preview_OffY = Top_Margin / Preview_Scale - min_y - (max_y - min_y) / 12;
+    if (!Preview_Fit(pic.ScaleWidth(), Collar_Divisor)) return;
     const auto px = [this](float x) { return (x + Preview_OffX) * Preview_Scale; };
     const auto py = [this](float y) { return (y + Preview_OffY) * Preview_Scale; };
 
@@ -85,6 +60,37 @@ void Preview_Members::Preview_Draw(platform::PictureBox& pic) {
         for (int k = 2; k < points(i); ++k)
             pic.Circle(px(Preview_X[i][k]), py(Preview_Y[i][k]), 2 * Radius, Palette_Colour(Disc_Colour));
     }
+}
+
+bool Preview_Members::Preview_Fit(float width, float divisor) {
+    const int lines = Preview_Count < Line_Capacity ? Preview_Count : Line_Capacity;
+    float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
+    for (int i = 1; i <= lines; ++i) {
+        const int n = Preview_Npts[i] < 0 ? 0 : (Preview_Npts[i] > Preview_Points ? Preview_Points : Preview_Npts[i]);
+        for (int j = 1; j <= n; ++j) {
+            if (Preview_X[i][j] < min_x) min_x = Preview_X[i][j];
+            if (Preview_X[i][j] > max_x) max_x = Preview_X[i][j];
+            if (Preview_Y[i][j] < min_y) min_y = Preview_Y[i][j];
+            if (Preview_Y[i][j] > max_y) max_y = Preview_Y[i][j];
+        }
+    }
+    // Nothing to fit: no point, or all points at one place.
+    if (max_x < min_x || (max_x == min_x && max_y == min_y)) return false;
+    const float ratio = (max_x - min_x) / ((max_y - min_y) + 0.00001f);
+    if (ratio < 1) {
+        const float h = max_y - min_y;
+        min_x = (min_x + max_x) / 2 - h / 2;
+        max_x = min_x + h;
+        Preview_Scale = width / (max_x - min_x) * 0.9f;
+    } else {
+        const float w = max_x - min_x;
+        min_y = (min_y + max_y) / 2 - w / 2;
+        max_y = min_y + w;
+        Preview_Scale = width / (max_x - min_x) * 0.8f;
+    }
+    Preview_OffX = (width / 2) / Preview_Scale - min_x - (max_x - min_x) / 2;
+    Preview_OffY = Top_Margin / Preview_Scale - min_y - (max_y - min_y) / divisor;
+    return true;
 }
 
 void Preview_Members::Disp_lin(platform::PictureBox& pic) {

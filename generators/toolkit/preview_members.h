@@ -36,6 +36,11 @@ public:
     // colour-15 lines get discs of radius 2 in colour 12. A preview with no extent (no line, or
     // every point the same) draws nothing. Writes Gen_Factor (0), Radius (1), the curve buffer.
     void Preview_Draw(platform::PictureBox& pic);
+    // The fit of the preview lines into a picture `width` units wide: their bounding box made
+    // square by its longer side fills 0.9 (taller than wide) or 0.8 of the width, centred
+    // across, its top 300 picture units down raised by its height / `divisor`. False (the view
+    // unchanged) for a preview with no extent.
+    bool Preview_Fit(float width, float divisor);
     // The polyline OffSeg_X1/Y1 1..Work_Count2 on `pic` in colour Draw_Colour, through the
     // drafting view.
     void Disp_lin(platform::PictureBox& pic);

@@ -15,6 +15,7 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "generators/sleeve/sleeve_factory.h"
 
 namespace {
 
@@ -393,8 +394,9 @@ TEST(FactorySettingsTest, StoreKeepsTheDialogsChoicesInTheirEntries) {
     EXPECT_EQ(Options[36], "");
 }
 
-// The shipped file is what the settings writer makes of the dialog's initial choices and the
-// factory sewing texts, so a first start offers those texts.
+// The shipped file is what the settings writer makes of the dialog's initial choices, the
+// print panel's, the one-piece sleeve's factory values and the factory sewing texts, so a
+// first start offers those texts.
 TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
     if (!app_dir) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
@@ -417,11 +419,17 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     EXPECT_EQ(Options[66], "16000");   // A4
     EXPECT_EQ(Options[85], "30000");   // A0
     EXPECT_EQ(Options[89], "20000");   // user size
+    // The one-piece sleeve: cap height, cuff circumference, empty entries, the puff values.
+    EXPECT_EQ(Options[90], "12");
+    EXPECT_EQ(Options[103], "21");
+    EXPECT_EQ(Options[108], "");
+    EXPECT_EQ(Options[117], "1");
 
     basic::Reset_Shared_State();
     Settings_Holder_Store();
     Factory_Sewing_Texts();
     Print_Options_Factory();
+    Sleeve_Factory_Options(Options);
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
 }

@@ -78,8 +78,7 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
         {&Form2::Imgダーツ, 2995, Mode_Dart, &Std_Curve_Name, "ダーツ", 208, ""},
         {&Form2::ImgBA_0, 2995, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けBAH", 203, ""},
         {&Form2::ImgBA_0, 3000, Before_Mode, nullptr, "", 9, ""},
-        // Tools whose canvas branch comes later.
-        {&Form2::Img袖山, 0, Before_Mode, nullptr, "", 0, "袖の自動作図"},
+        {&Form2::Img袖山, 0, Mode_Auto_Generator, &Tool_Name, "New袖メニュー", 190, ""},
     };
     for (const Button_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.entry) + " lines " + std::to_string(c.lines));

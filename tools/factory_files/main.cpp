@@ -1,9 +1,10 @@
 // Writes the factory files into the program folder named on the command line, each by the
 // program's own writer: User/Option, the settings table of a first start with the settings
 // dialog's initial choices stored as its register button stores them, the print panel's
-// first choices with the factory print-frame insets, and the factory sewing
-// texts that the sewing-text table's reset button also puts back; temp/Zazeru, a
-// calibration row for each common screen size computed from the layout of that screen.
+// first choices with the factory print-frame insets, the one-piece sleeve's factory values,
+// and the factory sewing texts that the sewing-text table's reset button also puts back;
+// temp/Zazeru, a calibration row for each common screen size computed from the layout of that
+// screen.
 #include <cstdio>
 
 #include "app/calibration.h"
@@ -12,6 +13,7 @@
 #include "app/settings_holder.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "generators/sleeve/sleeve_factory.h"
 #include "output/print_frame.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     Settings_Holder_Store();
     Factory_Sewing_Texts();
     Print_Options_Factory();
+    Sleeve_Factory_Options(Options);
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;

@@ -1,0 +1,214 @@
+// The one-piece sleeve window F袖: the user picks a sleeve style from a picture menu, adjusts
+// its measures on the sleeve page while the preview redraws, and the execute button hands the
+// drafted sleeve to the drafting window, where it follows the mouse until a click places it.
+// The window is opened by the two armhole picks of tool mode 100 ("New袖メニュー").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "generators/toolkit/piece_registration.h"
+#include "generators/toolkit/preview_members.h"
+#include "platform/platform.h"
+
+class F袖 : public platform::Form, public Piece_Registration, public Preview_Members {
+public:
+    F袖();
+
+    // ---- style menu ----
+    platform::Frame Frame1{this};
+    platform::PictureBox PicM{&Frame1};  // 4 x 5 cells of sleeve styles
+
+    // ---- sleeve page ----
+    platform::Frame Frm_袖_01{this};
+    // The illustrations lie under the labels, the arrows and the boxes of the page.
+    platform::Image Img_01{&Frm_袖_01};
+    platform::Image Img_02{&Frm_袖_01};
+    platform::Image Img_0304{&Frm_袖_01};
+    platform::Image Img_05{&Frm_袖_01};
+    platform::Image Img_06{&Frm_袖_01};
+    platform::Label Lbl_袖巾_01{&Frm_袖_01};
+    platform::Label Lbl_袖下長{&Frm_袖_01};
+    platform::Label Lbl_BAH_01{&Frm_袖_01};
+    platform::Label Lbl_B袖山_01{&Frm_袖_01};
+    platform::Label Lbl_B山差_01{&Frm_袖_01};
+    platform::Label Lbl_FAH_01{&Frm_袖_01};
+    platform::Label Lbl_F袖山_01{&Frm_袖_01};
+    platform::Label Lbl_F山差_01{&Frm_袖_01};
+    platform::Image Img_B上UP{&Frm_袖_01};
+    platform::Image Img_B上Down{&Frm_袖_01};
+    platform::Image Img_B下UP{&Frm_袖_01};
+    platform::Image Img_B下Down{&Frm_袖_01};
+    platform::Image Img_F上UP{&Frm_袖_01};
+    platform::Image Img_F上Down{&Frm_袖_01};
+    platform::Image Img_F下UP{&Frm_袖_01};
+    platform::Image Img_F下Down{&Frm_袖_01};
+    platform::ComboBox c山高_01{&Frm_袖_01};
+    platform::ComboBox c_Bイセ_01{&Frm_袖_01};
+    platform::ComboBox c_Fイセ_01{&Frm_袖_01};
+    platform::ComboBox c袖丈_01{&Frm_袖_01};
+    platform::ComboBox c脇調整_01{&Frm_袖_01};
+    platform::ComboBox c袖口囲_01{&Frm_袖_01};
+    platform::ComboBox cケンボロ長{&Frm_袖_01};
+    platform::ComboBox cケンボロ巾{&Frm_袖_01};
+    platform::ComboBox cケン先{&Frm_袖_01};
+    platform::ComboBox cタック1{&Frm_袖_01};
+    platform::ComboBox cタック間{&Frm_袖_01};
+    platform::ComboBox c行って来い長{&Frm_袖_01};
+    platform::ComboBox cカフス巾{&Frm_袖_01};
+    platform::ComboBox cギャザー倍率{&Frm_袖_01};
+    platform::Image Img_マチ表示ボタン{&Frm_袖_01};
+    platform::PictureBox Pic_マチ{&Frm_袖_01};  // gusset panel
+    platform::Image Img_Bマチ1UP{&Pic_マチ};
+    platform::Image Img_Bマチ1Down{&Pic_マチ};
+    platform::Image Img_Bマチ2UP{&Pic_マチ};
+    platform::Image Img_Bマチ2Down{&Pic_マチ};
+    platform::Image Img_Bマチ3UP{&Pic_マチ};
+    platform::Image Img_Bマチ3Down{&Pic_マチ};
+    platform::Image Img_Bマチ4UP{&Pic_マチ};
+    platform::Image Img_Bマチ4Down{&Pic_マチ};
+    platform::Image Img_Fマチ1UP{&Pic_マチ};
+    platform::Image Img_Fマチ1Down{&Pic_マチ};
+    platform::Image Img_Fマチ2UP{&Pic_マチ};
+    platform::Image Img_Fマチ2Down{&Pic_マチ};
+    platform::Image Img_Fマチ3UP{&Pic_マチ};
+    platform::Image Img_Fマチ3Down{&Pic_マチ};
+    platform::Image Img_Fマチ4UP{&Pic_マチ};
+    platform::Image Img_Fマチ4Down{&Pic_マチ};
+    platform::Label Lbl_マチ巾{&Pic_マチ};
+    platform::Image Img_マチキャンセル{&Pic_マチ};
+    platform::CommandButton Com_実行1{&Frm_袖_01};
+    platform::CommandButton Com_戻る1{&Frm_袖_01};
+    platform::CommandButton Btn_出荷時{&Frm_袖_01};
+
+    // ---- puff page ----
+    platform::Frame Frm_Paf{this};
+    platform::Image Img_Paf{&Frm_Paf};
+    platform::ComboBox c山高_Paf{&Frm_Paf};
+    platform::ComboBox c袖丈_Paf{&Frm_Paf};
+    platform::ComboBox cカフス巾_paf{&Frm_Paf};
+    platform::ComboBox c袖口囲_paf{&Frm_Paf};
+    platform::ComboBox C_袖先下げ{&Frm_Paf};
+    platform::CommandButton Com_実行2{&Frm_Paf};
+    platform::CommandButton Com_戻る2{&Frm_Paf};
+    platform::CommandButton Btn_出荷時_Paf{&Frm_Paf};
+
+    // ---- preview ----
+    platform::PictureBox Pic1{this};
+
+    // ---- style ----
+    std::string Hem_Shape = "-";     // "-", "S", "U", "("; "未定" while the unassigned cell runs
+    std::string Sleeve_Style;        // "無", "行って来いのみ", ... "二枚袖"
+    std::string Placket_Wearer;      // "WeMen" or "Mens"
+    float Cap_Step = 0;
+
+    // ---- stored offsets and puff values ----
+    float Cap_Adj_B_Low = 0, Cap_Adj_B_Up = 0, Cap_Adj_F_Low = 0, Cap_Adj_F_Up = 0;
+    float Puff_B_Size = 0, Puff_B_Pos = 0, Puff_M_Size = 0, Puff_Oval = 0, Puff_F_Size = 0,
+          Puff_F_Pos = 0, Puff_Gather = 0;
+
+    // Gusset offsets (cm), moved by the gusset panel's arrows; not stored.
+    double Gusset_Width_Adj = 0, Gusset_F2_Adj = 0, Gusset_F3_Adj = 0, Gusset_B2_Adj = 0, Gusset_B3_Adj = 0;
+    float Gusset_F4_Adj = 0, Gusset_B4_Adj = 0;
+
+    // ---- cap draft (cm, cap top at the origin, Y towards the hem) ----
+    float Cap_Height = 0, Biceps_Y = 0, BAH_Cm = 0, FAH_Cm = 0, Armhole_Total = 0;
+    float Back_Ease = 0, Front_Ease = 0;
+    float Back_Radius_Cut = 0, Front_Radius_Cut = 0, Cap_Curve_Len = 0;
+    float Cap_Top_X = 0, Cap_Top_Y = 0;
+    static constexpr int Cap_Points = 10;
+    float Front_Cap_X[Cap_Points + 1] = {}, Front_Cap_Y[Cap_Points + 1] = {};
+    float Back_Cap_X[Cap_Points + 1] = {}, Back_Cap_Y[Cap_Points + 1] = {};
+    std::int16_t Front_Cap_Count = 0, Back_Cap_Count = 0;
+    float Front_End_X = 0, Back_End_X = 0;
+    // Lines the last cap draft registered; the body continues after them.
+    std::int16_t Cap_Line_Count = 5;
+
+    // ---- body draft ----
+    float Sleeve_Length = 0, Side_Adj = 0, Cuff_Circ = 0, Gather_Ratio = 0, Hem_Width = 0;
+    float Hem_Mid_X = 0, Hem_Back_X = 0, Hem_Back_Y = 0, Hem_Front_X = 0, Hem_Front_Y = 0;
+    float Seam_Mid_X = 0, Seam_Mid_Y = 0;
+    float Back_Seam_X[4] = {}, Back_Seam_Y[4] = {}, Front_Seam_X[4] = {}, Front_Seam_Y[4] = {};
+
+    // Guide marks: preview-only construction lines (model units).
+    static constexpr int Guide_Lines = 25, Guide_Points = 15;
+    std::int16_t Guide_Count = 0;
+    std::int16_t Guide_Npts[Guide_Lines + 1] = {};
+    float Guide_X[Guide_Lines + 1][Guide_Points + 1] = {}, Guide_Y[Guide_Lines + 1][Guide_Points + 1] = {};
+    std::int16_t Guide_Attr[Guide_Lines + 1][7] = {};
+
+    // ---- frame ----
+    void PicM_MouseDown(int Button, int Shift, float X, float Y);
+    void Com_実行1_Click();
+    void Com_戻る1_Click();
+    // The hand-over: settings stored, the window hidden, the piece following the mouse.
+    void OUT処理();
+
+    // ---- drafts ----
+    // The whole plain sleeve: cap, then body. False when the cap cannot be built (the message
+    // was shown and the last draft stays).
+    bool Sode_Draft();
+    void Sode_Cap_Step();
+    void 山の仕上げ_F();
+    void 山の仕上げ_B();
+    void Sode_Body_Draft();
+    void 袖口_直線();
+    void 袖口_S字とV字();
+    void 袖口_円弧();
+    void 地の目作成1();
+    void 地の目とギャザー_Auto用();
+    void 曲線長測定();
+    void Disp_全図形_Auto();
+
+    // ---- pages ----
+    void Button_ReSet();
+    void Button_筒袖1();
+    void Button_行って来いのみ();
+    void Button_ケンボロ();
+    void Button_タックと行って来い();
+    void Button_ギャザーと行って来い();
+
+    // ---- settings ----
+    void Options_Restore();
+    void Options_Store();
+    void 初期化();
+    void 人形対策();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Close_Generator_Window() override;
+
+private:
+    void Wire();
+    void Load_Pictures();
+    void Redraft_Cap();
+    void Cap_Arrow(platform::Image& image, float& offset, float sign);
+    void Apply_Cell(int cell);
+    // Whether both cap radii reach the biceps line with the current cuts.
+    bool Cap_Ends_Exist() const;
+    // Shared start of the cap and body drafts: a new group value, its digits in Str_Buf.
+    void New_Draft_Group();
+    void Fit_Half(int top_index, float target);
+    // One evaluation of the cap formula; false when the kernel refuses its curve.
+    bool Cap_Evaluate();
+    // The preview copy of the registered lines, then the preview redrawn.
+    void Preview_Refresh();
+};
+
+// The number in the general form of a label: "23", "21.99", "-0.001".
+std::string General_Number(float value);
+// The curve through control points 0..Ctrl_Count given in centimetres, evaluated silently in
+// model units: the curve buffer and Len_Result come back in centimetres. False (the curve
+// buffer not filled, Len_Result unchanged) when the kernel refuses the points.
+bool Spline_In_Cm();
+
+// The window, created (loaded, hidden) on first use.
+class F袖& F袖();
+
+// The places the activation gives the pages and their controls.
+void Sleeve_Activation_Layout(class F袖& w);
+
+// Whether the back armhole counts as small (under 10 cm).
+bool Small_Armhole();

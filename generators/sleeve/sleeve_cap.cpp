@@ -1,0 +1,301 @@
+// The sleeve cap: a seven-point curve from the front end over the cap top to the back end,
+// its radii searched until the curve is about as long as both armholes plus their eases,
+// split where the front armhole's share ends, and each half fitted to its own armhole.
+#include <cmath>
+#include <string_view>
+
+#include "core/basic/basic.h"
+#include "core/geometry/spline.h"
+#include "core/model/registers.h"
+#include "core/model/unique_id.h"
+#include "commands/measure_along.h"
+#include "generators/toolkit/toolkit_registers.h"
+#include "garment/collar_fit.h"
+#include "generators/sleeve/F袖.h"
+#include "render/font.h"
+#include "render/number_format.h"
+
+namespace {
+
+constexpr int Search_Limit = 500;   // iterations after the first evaluation: 501
+constexpr int Fit_Limit = 1001;
+constexpr float Cap_Floor = 0.5f;
+constexpr std::string_view Cap_Too_High_Title = "     < 山高の値をご確認ください。>";
+constexpr std::string_view Cap_Too_High_Text = "山高がアームホールの長さを超えているため、袖山を作図できません。";
+
+// Curve samples that become the control points of the fitted halves.
+constexpr int Front_Samples[] = {1, 6, 11, 14, 18, 25, 28, 29};      // then D
+constexpr int Back_Samples[] = {32, 33, 35, 38, 42, 46, 51, 54, 57, 60};  // after D
+
+// The point at `length` along the polyline xs/ys 1..n.
+void Point_At_Length(const float* xs, const float* ys, int n, double length, float& x, float& y) {
+    double run = 0;
+    for (int k = 2; k <= n; ++k) {
+        const double seg = std::hypot(static_cast<double>(xs[k]) - xs[k - 1], static_cast<double>(ys[k]) - ys[k - 1]);
+        if (run + seg >= length && seg > 0) {
+            const double t = (length - run) / seg;
+            x = static_cast<float>(xs[k - 1] + (xs[k] - xs[k - 1]) * t);
+            y = static_cast<float>(ys[k - 1] + (ys[k] - ys[k - 1]) * t);
+            return;
+        }
+        run += seg;
+    }
+    x = xs[n];
+    y = ys[n];
+}
+
+}  // namespace
+
+std::string General_Number(float value) {
+    std::string text = basic::CStr(value);
+    if (text.starts_with(".")) return "0" + text;
+    if (text.starts_with("-.")) return "-0" + text.substr(1);
+    return text;
+}
+
+bool Spline_In_Cm() {
+    const std::int16_t request = Curve_Len_Req;
+    Curve_Len_Req = 1;
+    for (int k = 0; k <= Ctrl_Count; ++k) {
+        Ctrl_X[k] *= Units_Per_Cm;
+        Ctrl_Y[k] *= Units_Per_Cm;
+    }
+    const double kept_len = Len_Result;
+    const Spline_Outcome outcome = Spline_Evaluate();
+    Curve_Len_Req = request;
+    for (int k = 0; k <= Ctrl_Count; ++k) {
+        Ctrl_X[k] /= Units_Per_Cm;
+        Ctrl_Y[k] /= Units_Per_Cm;
+    }
+    if (outcome != Spline_Outcome::Length) {
+        Len_Result = kept_len;
+        Curve_Count = 0;
+        return false;
+    }
+    for (int k = 1; k <= Curve_Count; ++k) {
+        Curve_X[k] /= Units_Per_Cm;
+        Curve_Y[k] /= Units_Per_Cm;
+    }
+    Len_Result /= Units_Per_Cm;
+    return true;
+}
+
+void F袖::曲線長測定() { Spline_In_Cm(); }
+
+void F袖::New_Draft_Group() {
+    New_Unique_Id();
+    Str_Buf.clear();
+    for (int k = 1; k <= 5; ++k) Str_Buf += basic::Trim(basic::Str(Id_Digits[k]));
+    Group_Value = static_cast<float>(basic::Val(Str_Buf));
+}
+
+bool F袖::Cap_Ends_Exist() const {
+    return BAH_Cm - Back_Radius_Cut > Cap_Height && FAH_Cm - Front_Radius_Cut > Cap_Height;
+}
+
+void F袖::Sode_Cap_Step() { Cap_Evaluate(); }
+
+bool F袖::Cap_Evaluate() {
+    const double h = Cap_Height;
+    const double rb = BAH_Cm - Back_Radius_Cut, rf = FAH_Cm - Front_Radius_Cut;
+    // Ends on the biceps line Y = h, on circles about the cap top.
+    const double bx = -std::sqrt(rb * rb - h * h), fx = std::sqrt(rf * rf - h * h);
+    const double cb = std::hypot(bx, h), cf = std::hypot(fx, h);
+    // Unit normals of the chords: n_b towards positive X for the back, n_f towards negative X
+    // for the front (both pointing into the sleeve).
+    const double nbx = h / cb, nby = -bx / cb;
+    const double nfx = -h / cf, nfy = fx / cf;
+    const double low_b = 0.02 * h + Cap_Adj_B_Low, up_b = std::fabs(0.1627 * h + Cap_Adj_B_Up);
+    const double low_f = 0.03 * h + Cap_Adj_F_Low, up_f = std::fabs(0.1 * h + Cap_Adj_F_Up);
+    const double px[7] = {fx,
+                          0.78 * fx + low_f * nfx,
+                          0.3 * fx - up_f * nfx,
+                          Cap_Top_X,
+                          0.3 * bx - up_b * nbx,
+                          0.75 * bx + low_b * nbx,
+                          bx};
+    const double py[7] = {h, 0.78 * h + low_f * nfy, 0.3 * h - up_f * nfy, Cap_Top_Y,
+                          0.3 * h - up_b * nby, 0.75 * h + low_b * nby, h};
+    Ctrl_Count = 6;
+    for (int k = 0; k <= 6; ++k) {
+        Ctrl_X[k] = static_cast<float>(px[k]);
+        Ctrl_Y[k] = static_cast<float>(py[k]);
+    }
+    if (!Spline_In_Cm()) return false;
+    Cap_Curve_Len = static_cast<float>(Len_Result);
+    for (int k = 0; k <= 6; ++k) {
+        Ctrl_X[k] = static_cast<float>(px[k]);
+        Ctrl_Y[k] = static_cast<float>(py[k]);
+    }
+    return true;
+}
+
+void F袖::Fit_Half(int top_index, float target_cm) {
+    const double target = static_cast<double>(target_cm) * Units_Per_Cm;
+    const std::int16_t request = Curve_Len_Req;
+    Curve_Len_Req = 1;
+    for (int k = 0; k <= Ctrl_Count; ++k) {
+        Ctrl_X[k] *= Units_Per_Cm;
+        Ctrl_Y[k] *= Units_Per_Cm;
+    }
+    bool evaluated = Spline_Evaluate() == Spline_Outcome::Length;
+    Ctrl_X[top_index] = Cap_Top_X * Units_Per_Cm;
+    Ctrl_Y[top_index] = Cap_Top_Y * Units_Per_Cm;
+    const float top_x = Ctrl_X[top_index];
+    if (evaluated && Len_Result != target) {
+        const bool shrink = Len_Result > target;
+        float k = 1;
+        for (int i = 1; i <= Fit_Limit; ++i) {
+            k += shrink ? -Cap_Step : Cap_Step;
+            for (int j = 0; j <= Ctrl_Count; ++j)
+                if (j != top_index) Ctrl_X[j] = top_x + (Ctrl_X[j] - top_x) * k;
+            if (Spline_Evaluate() != Spline_Outcome::Length) {
+                evaluated = false;
+                break;
+            }
+            if (shrink ? Len_Result <= target : Len_Result >= target) break;
+        }
+    }
+    Curve_Len_Req = request;
+    for (int k = 0; k <= Ctrl_Count; ++k) {
+        Ctrl_X[k] /= Units_Per_Cm;
+        Ctrl_Y[k] /= Units_Per_Cm;
+    }
+    if (!evaluated) return;
+    for (int k = 1; k <= Curve_Count; ++k) {
+        Curve_X[k] /= Units_Per_Cm;
+        Curve_Y[k] /= Units_Per_Cm;
+    }
+    Len_Result /= Units_Per_Cm;
+}
+
+void F袖::山の仕上げ_F() {
+    Ctrl_Count = Front_Cap_Count;
+    Fit_Half(Front_Cap_Count, FAH_Cm + Front_Ease);
+}
+
+void F袖::山の仕上げ_B() {
+    Ctrl_Count = Back_Cap_Count;
+    Fit_Half(0, BAH_Cm + Back_Ease);
+}
+
+bool F袖::Sode_Draft() {
+    New_Draft_Group();
+    if (basic::Val_Or(c山高_01.Text(), 0) < Cap_Floor) c山高_01.Text("0.5");
+    Cap_Height = static_cast<float>(basic::Val_Or(c山高_01.Text(), 0));
+    Biceps_Y = Cap_Height;
+    Back_Ease = static_cast<float>(basic::Val_Or(c_Bイセ_01.Text(), 0));
+    Front_Ease = static_cast<float>(basic::Val_Or(c_Fイセ_01.Text(), 0));
+    FAH_Cm = Gen_Len2 / Units_Per_Cm;
+    BAH_Cm = Gen_Len1 / Units_Per_Cm;
+    Cap_Top_X = Cap_Top_Y = 0;
+    Armhole_Total = BAH_Cm + FAH_Cm;
+
+    // The radius search. A cap end exists only while both radii reach the biceps line: the
+    // draft is refused before anything of it is registered or shown.
+    Back_Radius_Cut = Front_Radius_Cut = 0;
+    const auto refuse = [] {
+        platform::MsgBox(Cap_Too_High_Text, platform::vbInformation + platform::vbCancelTryContinue, Cap_Too_High_Title);
+        return false;
+    };
+    if (!Cap_Ends_Exist()) return refuse();
+    bool evaluated = Cap_Evaluate();
+    const float target = Back_Ease + Armhole_Total + Front_Ease;
+    const bool grow = Front_Ease + Back_Ease > 0;
+    for (int n = 0; evaluated && (grow ? Cap_Curve_Len < target : Cap_Curve_Len > target);) {
+        const float step = grow ? -Cap_Step : Cap_Step;
+        Back_Radius_Cut += step;
+        Front_Radius_Cut += step;
+        if (!Cap_Ends_Exist()) return refuse();
+        evaluated = Cap_Evaluate();
+        if (++n > Search_Limit) break;
+    }
+    if (!evaluated && !Cap_Evaluate()) return refuse();
+
+    Gen_Piece_Count = 0;
+    Guide_Count = 0;
+    Lbl_BAH_01.Caption(General_Number(basic::Int(BAH_Cm * 100) / 100));
+    Lbl_FAH_01.Caption(General_Number(basic::Int(FAH_Cm * 100) / 100));
+
+    // The formula curve through the seven points, split at the front armhole's share.
+    Ctrl_Count = 6;
+    if (!Spline_In_Cm()) return refuse();
+    float cx[Poly_Capacity + 1], cy[Poly_Capacity + 1];
+    const int samples = Curve_Count;
+    for (int k = 1; k <= samples; ++k) cx[k] = Curve_X[k], cy[k] = Curve_Y[k];
+    float dx = 0, dy = 0;
+    Point_At_Length(cx, cy, samples, Len_Result * FAH_Cm / Armhole_Total, dx, dy);
+    const auto sample = [&](int k, float& x, float& y) {
+        const int i = k < samples ? k : samples;
+        x = cx[i] - dx + Cap_Top_X;
+        y = cy[i] - dy + Cap_Top_Y;
+    };
+
+    // Front half F0..F8, the cap top last.
+    Front_Cap_Count = 8;
+    for (int k = 0; k < 8; ++k) sample(Front_Samples[k], Ctrl_X[k], Ctrl_Y[k]);
+    Ctrl_X[8] = Cap_Top_X;
+    Ctrl_Y[8] = Cap_Top_Y;
+    Ctrl_Y[0] = Cap_Height;
+    const auto lengths = [this](platform::Label& cap, platform::Label& diff, float armhole) {
+        Spline_In_Cm();
+        const float length = static_cast<float>(Len_Result);
+        cap.Caption(General_Number(basic::Int(length * 100) / 100));
+        diff.Caption(General_Number(basic::Int((length - armhole) * 1000) / 1000));
+    };
+    山の仕上げ_F();
+    Front_End_X = Ctrl_X[0];
+    Gen_Colour = 15;
+    Out_Add_Curve();
+    Ctrl_Count = Front_Cap_Count;
+    for (int k = 0; k <= 8; ++k) Front_Cap_X[k] = Ctrl_X[k], Front_Cap_Y[k] = Ctrl_Y[k];
+    lengths(Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+
+    // Back half B0..B10, the cap top first.
+    Back_Cap_Count = 10;
+    Ctrl_X[0] = Cap_Top_X;
+    Ctrl_Y[0] = Cap_Top_Y;
+    for (int k = 1; k <= 10; ++k) sample(Back_Samples[k - 1], Ctrl_X[k], Ctrl_Y[k]);
+    Ctrl_Y[10] = Cap_Height;
+    山の仕上げ_B();
+    Back_End_X = Ctrl_X[10];
+    Gen_Colour = 15;
+    Out_Add_Curve();
+    Ctrl_Count = Back_Cap_Count;
+    for (int k = 0; k <= 10; ++k) Back_Cap_X[k] = Ctrl_X[k], Back_Cap_Y[k] = Ctrl_Y[k];
+    lengths(Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+
+    // The cap-top notch and the biceps line.
+    const float w = Small_Armhole() ? 0.5f : 1.0f;
+    Gen_Colour = 11;
+    Gen_Attr[4] = 2;
+    Work_Count2 = 2;
+    Work_X[1] = Work_X[2] = Back_Cap_X[0];
+    Work_Y[1] = Back_Cap_Y[0] - w;
+    Work_Y[2] = Back_Cap_Y[0] + w;
+    Out_Add_Poly();
+    Gen_Colour = 8;
+    Work_Count2 = 3;
+    Work_X[1] = Back_End_X;
+    Work_X[2] = (Front_End_X + Back_End_X) / 2;
+    Work_X[3] = Front_End_X;
+    Work_Y[1] = Work_Y[2] = Work_Y[3] = Biceps_Y;
+    Out_Add_Poly();
+
+    Len_Result = Front_End_X - Back_End_X;
+    Format_Measure();
+    Lbl_袖巾_01.Caption(" 袖巾 = " + Str_Slots[1]);
+
+    // The front mark "< F >".
+    const float x = 0.32f * Front_End_X, y = 0.8f * Cap_Height;
+    const float box_x[] = {x, x + 2.5f, x + 2.5f, x, x}, box_y[] = {y, y, y - 1, y - 1, y};
+    Gen_Colour = 8;
+    Gen_Attr[2] = 98;
+    Str_Buf = "< F >";
+    Work_Count2 = 5;
+    for (int k = 1; k <= 5; ++k) Work_X[k] = box_x[k - 1], Work_Y[k] = box_y[k - 1];
+    Out_Add_Poly();
+    Cap_Line_Count = Gen_Piece_Count;
+    Sode_Body_Draft();
+    return true;
+}

@@ -1,0 +1,127 @@
+"""End to end: a one-piece sleeve drafted in the real DrimosaApp under an X server. A drawing
+holds a straight back armhole 23 cm long and a front one 22 cm long; the main menu's sewing-box
+row " 袖の自動作図" arms the sleeve tool, a click on each armhole opens the sleeve window, its
+style menu's first cell drafts the tube sleeve, "15" typed into the cap-height box and entered
+re-drafts it, "実行" hands it over and a click on the canvas places it: User/BackUp written at
+the close holds the two armholes and the twelve sleeve lines, and User/Option keeps the cap
+height in entry 90. Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
+
+Usage (inside an X server, e.g. xvfb-run): sleeve.py <program folder>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import pleats  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+ROW_SEWING = 5       # main menu: the sewing box
+ROW_SLEEVE = 4       # sewing box " 袖の自動作図"
+SEWING_ROWS = 18
+BACK = ((200000, 200000), (200000, 430000))
+FRONT = ((500000, 200000), (500000, 420000))
+TWIPS = 15.0
+
+
+def drawing_bytes(path):
+    return e2e.records_drawing_bytes(path, [pleats.line_record(list(line), 15, 1234515.0) for line in (BACK, FRONT)])
+
+
+def sewing_row(d):
+    """Hovers the main menu's sewing row and clicks the sleeve row of the sewing box beside it."""
+    left, top, bottom = hd.main_menu_box(d)
+    row = (bottom - top) / hd.MENU_ROWS
+    inside = hd.pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
+    right = left + inside.index(hd.BORDER_LIGHT)
+    sewing_y = int(top + (ROW_SEWING - 0.5) * row)
+    for x in (left + 30, left + 31):
+        subprocess.run(["xdotool", "mousemove", str(x), str(sewing_y)], check=True)
+    time.sleep(0.5)
+    column = [p[0] for p in hd.pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
+    sub_top = max(y for y in range(sewing_y) if column[y] == hd.BORDER_DARK) + 2
+    sub_bottom = sewing_y + column[sewing_y:].index(hd.BORDER_LIGHT)
+    sub_row = (sub_bottom - sub_top) / SEWING_ROWS
+    hd.click(right + 30, int(sub_top + (ROW_SLEEVE - 0.5) * sub_row))
+
+
+def placing_point(d):
+    """The screen pixel of model point (350000, 300000), between the armholes, after the
+    hand-over has fitted the view to the drawing: the two armholes are the light columns of the
+    canvas's middle row (the panels on the right begin past x 945)."""
+    height = d.screen().height_in_pixels
+    row = hd.pixels(d, 0, height // 2, 945, 1)[0]
+    light = [x for x, p in enumerate(row) if min(p) > 200]
+    left, right = light[0], light[-1]
+    scale = (right - left) / (FRONT[0][0] - BACK[0][0])
+    column = [p for p in hd.pixels(d, left, 0, 1, height)]
+    top = next(y for y in range(height) if min(column[y][0]) > 200)
+    return (int(left + (350000 - BACK[0][0]) * scale + 0.5), int(top + (300000 - BACK[0][1]) * scale + 0.5))
+
+
+def option_entry(app, entry):
+    with open(os.path.join(app, "User", "Option"), "rb") as f:
+        return f.read().split(b"\r\n")[entry].decode("cp932")
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = e2e.program_copy(source, tmp)
+        drawing = os.path.join(tmp, "armholes.tca")
+        with open(drawing, "wb") as f:
+            f.write(drawing_bytes(drawing))
+        proc = e2e.start(app, [drawing])
+        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        time.sleep(1.5)
+        back = pleats.canvas_point(d, BACK[0][0], (BACK[0][1] + BACK[1][1]) / 2)
+        front = pleats.canvas_point(d, FRONT[0][0], (FRONT[0][1] + FRONT[1][1]) / 2)
+        sewing_row(d)
+        hd.click(*back)
+        hd.click(*front)
+        window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
+        time.sleep(1.0)
+        g = window.get_geometry()
+        x0, y0 = g.x, g.y
+        pleats.shot("sleeve_menu.png")
+
+        # The style menu's first cell, 50 + 100 twips into its frame; each cell 1425 x 2000.
+        hd.click(x0 + int((50 + 1425 / 2) / TWIPS), y0 + int((100 + 2000 / 2) / TWIPS))
+        time.sleep(1.0)
+        # The cap-height box at (2530, 3730) twips on the sleeve page: "15" typed and entered.
+        hd.click(x0 + int(2530 / TWIPS) + 15, y0 + int(3730 / TWIPS) + 8)
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", "15"], check=True)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        time.sleep(1.0)
+        pleats.shot("sleeve_page.png")
+        # "実行" at (4550, 9680) twips, 1250 x 375.
+        hd.click(x0 + int((4550 + 625) / TWIPS), y0 + int((9680 + 187) / TWIPS))
+        time.sleep(1.5)
+        place = placing_point(d)
+        for k in range(4):
+            subprocess.run(["xdotool", "mousemove", str(place[0] - 8 + 2 * k), str(place[1])], check=True)
+            time.sleep(0.1)
+        pleats.shot("sleeve_following.png")
+        hd.click(*place)
+        time.sleep(1.0)
+        pleats.shot("sleeve_placed.png")
+        e2e.finish(d, proc, main_window)
+
+        lines = hd.backup_lines(app)
+        assert len(lines) == 14, lines
+        # The biceps line: 3 points at the cap height of 15 cm below the cap top.
+        assert lines[5][0] == 3 and abs(lines[5][1][1] - lines[2][2][1] - 150000) < 2, lines[5]
+        assert option_entry(app, 90) == "15", option_entry(app, 90)
+    print("end to end: the sleeve window drafts a tube sleeve to the picked armholes and places it")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,292 @@
+// The one-piece sleeve window: opening from the armhole picks, the value lists, the style
+// menu and its messages, the stored settings and presets, and the hand-over that places the
+// sleeve on the drawing as one undo step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/undo_steps.h"
+#include "generators/sleeve/sleeve_factory.h"
+#include "sleeve_fixture.h"
+
+namespace {
+
+constexpr int Info_Buttons = platform::vbInformation + platform::vbCancelTryContinue;
+
+TEST_F(Sleeve_Test, TheSecondArmholePickOpensTheWindowOnTheStyleMenu) {
+    class F袖& w = Open(230000, 220000);
+    EXPECT_EQ(Tool_Mode, Mode_Auto_Generator);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(form->Enabled());
+    EXPECT_FALSE(w.Frm_袖_01.Visible());
+    EXPECT_FALSE(w.Pic_マチ.Visible());
+    EXPECT_EQ(Curve_Len_Req, 1);
+    EXPECT_FLOAT_EQ(w.Cap_Step, 0.00001f);
+    EXPECT_NEAR(Gen_Len1, 230000, 1);
+    EXPECT_NEAR(Gen_Len2, 220000, 1);
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 0);
+}
+
+TEST_F(Sleeve_Test, TheLoadFillsTheListsByTheBackArmhole) {
+    struct List_Case {
+        platform::ComboBox F袖::*box;
+        int count;
+        const char* first;
+        int probe;  // index of a further item
+        const char* probed;
+        const char* text;
+    };
+    struct Size_Case {
+        float back;
+        std::vector<List_Case> lists;
+    };
+    const Size_Case sizes[] = {
+        {230000,
+         {{&F袖::c山高_01, 45, "2.0", 16, "10", "山高"},
+          {&F袖::c_Bイセ_01, 48, "-1.0", 10, "0", "Bイセ"},
+          {&F袖::c_Fイセ_01, 48, "-1.0", 47, "20", "Fイセ"},
+          {&F袖::c袖口囲_01, 64, "11", 1, "11.5", "袖口囲"},
+          {&F袖::c袖丈_01, 141, "10", 140, "80", "袖丈"},
+          {&F袖::c脇調整_01, 52, "0", 2, "0.1", "脇調整"},
+          {&F袖::cケンボロ巾, 10, "1.5", 9, "3", "2"},
+          {&F袖::cケンボロ長, 14, "7", 13, "20", "12"},
+          {&F袖::cケン先, 2, "有り", 1, "無し", "有り"},
+          {&F袖::cカフス巾, 25, "0.5", 24, "12.0", "5"},
+          {&F袖::cタック1, 11, "0.4", 10, "3.0", "2"},
+          {&F袖::cタック間, 12, "0.5", 11, "3.0", "2"},
+          {&F袖::c行って来い長, 11, "2", 10, "12", "5"},
+          {&F袖::cギャザー倍率, 14, "1.2", 8, "2", "1.5"},
+          {&F袖::c山高_Paf, 35, "7", 34, "24", "12"},
+          {&F袖::c袖丈_Paf, 121, "10", 120, "70", "25"},
+          {&F袖::cカフス巾_paf, 19, "1", 18, "10", "1.5"},
+          {&F袖::c袖口囲_paf, 61, "10", 60, "40", "23"},
+          {&F袖::C_袖先下げ, 13, "0", 12, "6", " 1.0"}}},
+        // Exactly 11 cm: the normal cap list; 10.5 cm: the small cap list only.
+        {110000, {{&F袖::c山高_01, 45, "2.0", 44, "24", ""}, {&F袖::c袖口囲_01, 64, "11", 63, "50", ""}}},
+        {105000, {{&F袖::c山高_01, 46, "0.5", 45, "5.0", ""}, {&F袖::c袖丈_01, 141, "10", 1, "10.5", ""}}},
+        // Under 10 cm: small cuff and length lists, counted in tenths.
+        {95000,
+         {{&F袖::c袖口囲_01, 111, "5", 1, "5.1", ""},
+          {&F袖::c袖口囲_01, 111, "5", 10, "6.0", ""},
+          {&F袖::c袖口囲_01, 111, "5", 50, "10", ""},
+          {&F袖::c袖口囲_01, 111, "5", 110, "16", ""},
+          {&F袖::c袖口囲_01, 111, "5", 51, "10.1", ""},
+          {&F袖::c袖丈_01, 181, "2.0", 180, "20", ""},
+          {&F袖::c袖丈_01, 181, "2.0", 179, "19.9", ""}}},
+    };
+    for (const Size_Case& s : sizes) {
+        SCOPED_TRACE(s.back);
+        platform::Forms::Unload<class F袖>();
+        Line_Count[1] = 0;
+        class F袖& w = Open(s.back, 90000);
+        for (const List_Case& c : s.lists) {
+            platform::ComboBox& box = w.*c.box;
+            SCOPED_TRACE(c.probed);
+            EXPECT_EQ(box.ListCount(), c.count);
+            EXPECT_EQ(box.List(0), c.first);
+            EXPECT_EQ(box.List(c.probe), c.probed);
+        }
+    }
+    // The texts after the load, before any activation restores the settings.
+    platform::Forms::Unload<class F袖>();
+    Gen_Len1 = 230000;
+    class F袖& w = platform::Forms::Get<class F袖>();
+    for (const List_Case& c : sizes[0].lists) EXPECT_EQ((w.*c.box).Text(), c.text);
+    EXPECT_EQ(w.Gen_Piece_Count, 0);
+}
+
+std::string Notice(const std::string& caption) {
+    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
+}
+
+TEST_F(Sleeve_Test, TheStyleMenuPicksTheCellUnderThePress) {
+    struct Cell_Case {
+        float x, y;
+        const char* hem;      // nullptr: a cell drafted later, its notice shown
+        const char* notice;
+    };
+    const Cell_Case cases[] = {
+        {0.5f, 0.5f, "-", ""},  {1.5f, 0.2f, "S", ""}, {2.5f, 0.9f, "U", ""},
+        {3.99f, 0.5f, "(", ""},                                  // still cell 4
+        {4.0f, 0.5f, nullptr, "行って来いのみ"},                 // the right edge: cell 5
+        {1.5f, 2.5f, nullptr, "タックとケンボロ"},               // cell 10
+        {2.5f, 2.5f, nullptr, "タックとケンボロ＆釦"},           // cell 11
+        {0.5f, 4.5f, nullptr, "マチ付き袖"},                     // cell 17
+        {1.5f, 4.5f, nullptr, "パフスリーブ"},                   // cell 18
+        {3.5f, 4.5f, nullptr, "二枚袖"},                         // cell 20
+        {2.5f, 5.0f, "-", ""},                                   // the bottom edge: cell 23
+    };
+    class F袖& w = Open(230000, 220000);
+    for (const Cell_Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        w.Com_戻る1_Click();
+        w.Sleeve_Style = "kept";
+        w.Hem_Shape = "x";
+        form->info.Text("");
+        Sel_Count = 0;
+        Menu_Press(w, c.x, c.y);
+        if (!c.hem) {
+            EXPECT_EQ(form->info.Text(), Notice(c.notice));
+            EXPECT_FALSE(w.Frm_袖_01.Visible());
+            EXPECT_EQ(w.Hem_Shape, "x");
+            EXPECT_EQ(Sel_Count, 0);
+            continue;
+        }
+        EXPECT_EQ(w.Hem_Shape, c.hem);
+        EXPECT_TRUE(w.Frm_袖_01.Visible());
+        EXPECT_EQ(Sel_Count, 12);
+        EXPECT_EQ(w.Sleeve_Style, c.y < 5 ? "無" : "kept");
+        EXPECT_EQ(w.Img_01.Visible(), c.y < 5);
+    }
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+}
+
+TEST_F(Sleeve_Test, MessagesOfTheSmallArmholeAndOfTheUnassignedCell) {
+    // 9.99 cm: any cell but the top row says so and drafts cell 1.
+    class F袖& w = Open(99999, 90000);
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    Menu_Press(w, 1.5f, 1.5f);  // cell 6
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    const platform::Shown_Dialog& d = platform::Dialog_Script::Shown()[0];
+    EXPECT_EQ(d.prompt, "後アームホールが10Cm以下の場合、使用できるのは最上段の四種のみとなります。");
+    EXPECT_EQ(d.title, "     < 当機能は、10Cm以下の後アームホールに対応していません。>");
+    EXPECT_EQ(d.style, Info_Buttons);
+    EXPECT_EQ(w.Hem_Shape, "-");
+    EXPECT_EQ(w.Sleeve_Style, "無");
+    EXPECT_EQ(Sel_Count, 12);
+
+    // Cell 19 on a 10 cm armhole: no message of size, the unassigned cell's message.
+    platform::Forms::Unload<class F袖>();
+    Line_Count[1] = 0;
+    class F袖& w2 = Open(100000, 90000);
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbCancel);
+    Menu_Press(w2, 2.5f, 4.5f);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "< この項目はまだ作成されておりません。 >");
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].style, Info_Buttons);
+    EXPECT_EQ(w2.Hem_Shape, "-");
+    EXPECT_FALSE(w2.Frm_袖_01.Visible());
+}
+
+TEST_F(Sleeve_Test, ActivationRestoresTheSettingsAndSmallArmholesGetPresets) {
+    for (int e = 90; e <= 124; ++e) Options[e] = "";
+    Options[90] = "13";
+    Options[93] = "48";
+    Options[103] = "21";
+    Options[104] = "-.2";
+    Options[107] = " .4";
+    Options[116] = " 3";
+    Options[120] = " 5";
+    class F袖& w = Open(230000, 220000);
+    EXPECT_EQ(w.c山高_01.Text(), "13");
+    EXPECT_EQ(w.c袖丈_01.Text(), "48");
+    EXPECT_EQ(w.c袖口囲_01.Text(), " 21");
+    EXPECT_EQ(w.c_Bイセ_01.Text(), "");
+    EXPECT_FLOAT_EQ(w.Cap_Adj_B_Low, -0.2f);
+    EXPECT_FLOAT_EQ(w.Cap_Adj_F_Low, 0.4f);
+    EXPECT_FLOAT_EQ(w.Puff_M_Size, 5);  // entry 120 is read after 116
+
+    Options[103] = "";
+    platform::Forms::Unload<class F袖>();
+    Line_Count[1] = 0;
+    class F袖& small = Open(93000, 90000);
+    EXPECT_EQ(small.c山高_01.Text(), " 3");
+    EXPECT_EQ(small.c袖丈_01.Text(), " 21");
+    EXPECT_EQ(small.c脇調整_01.Text(), " .3");
+    EXPECT_EQ(small.c袖口囲_01.Text(), " 14.6");
+    EXPECT_EQ(small.c_Bイセ_01.Text(), "0");
+    EXPECT_EQ(small.c_Fイセ_01.Text(), "0");
+    EXPECT_FLOAT_EQ(small.Cap_Adj_B_Low, 0);
+}
+
+TEST_F(Sleeve_Test, TheFactoryButtonSetsTheFactoryTextsAndRedrafts) {
+    class F袖& w = Open(230000, 220000);
+    Menu_Press(w, 0.5f, 0.5f);
+    w.Cap_Adj_B_Up = 0.6f;
+    w.c山高_01.Text("15");
+    w.c袖口囲_01.Text("30");
+    platform::Simulate::Click(w.Btn_出荷時);
+    const std::pair<platform::ComboBox F袖::*, const char*> texts[] = {
+        {&F袖::c山高_01, "12"},     {&F袖::c_Bイセ_01, " 0"},   {&F袖::c_Fイセ_01, " 0"},
+        {&F袖::c袖丈_01, " 50"},    {&F袖::c脇調整_01, " 1.0"}, {&F袖::cケンボロ長, " 8.0"},
+        {&F袖::cケンボロ巾, " 2.0"}, {&F袖::cケン先, " 0"},      {&F袖::cタック1, " 2.0"},
+        {&F袖::cタック間, " 2.0"},  {&F袖::c行って来い長, " 6.0"}, {&F袖::cカフス巾, " 5.0"},
+        {&F袖::cギャザー倍率, " 1.5"}, {&F袖::c袖口囲_01, " 21"},
+    };
+    for (const auto& [box, text] : texts) EXPECT_EQ((w.*box).Text(), text);
+    EXPECT_FLOAT_EQ(w.Cap_Adj_B_Up, 0);
+    EXPECT_NEAR(Piece_Y[4][1], 120000, 1);  // the biceps line at the factory cap height
+}
+
+// The whole path of the user: the tube sleeve drafted, its values changed, handed over,
+// dropped on the drawing as one group and one undo step, its values stored.
+TEST_F(Sleeve_Test, TheHandedOverSleeveLandsAsOneGroupAndItsValuesAreStored) {
+    Sleeve_Factory_Options(Options);
+    class F袖& w = Open(230000, 220000);
+    const int before = Line_Count[1];
+    Menu_Press(w, 0.5f, 0.5f);
+    EXPECT_EQ(Sel_Count, 12);
+    Choose(w.c山高_01, "15");
+    EXPECT_NEAR(Piece_Y[4][2], 150000, 1);
+    w.c袖丈_01.Text("48");
+    platform::Simulate::Mouse_Down(w.Img_B上UP, 1, 1);
+    platform::Simulate::Mouse_Up(w.Img_B上UP, 1, 1);
+    EXPECT_FLOAT_EQ(w.Cap_Adj_B_Up, 0.2f);
+    EXPECT_NEAR(Piece_Y[10][1], 480000, 1);  // the straight hem
+    platform::Simulate::Click(w.Com_実行1);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(platform::Forms::Loaded<class F袖>());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(Cmd_Name, "Grup移動");
+    EXPECT_EQ(Placing, -1);
+    EXPECT_EQ(Curve_Len_Req, 0);
+    EXPECT_FLOAT_EQ(Grip_X, 40000);
+    EXPECT_FLOAT_EQ(Grip_Y, 20000);
+    EXPECT_EQ(Options[90], "15");
+    EXPECT_EQ(Options[93], "48");
+    EXPECT_EQ(Options[105], " .2");
+    EXPECT_EQ(Options[120], Options[116]);
+    EXPECT_EQ(Options[108], "");
+    EXPECT_EQ(Options[124], "");
+
+    const float piece_x = Piece_X[4][1], piece_y = Piece_Y[4][1];
+    for (int k = 0; k < 4; ++k) gestures->Move(250000, 300000, 0);
+    gestures->Click(250000, 300000);
+    ASSERT_EQ(Line_Count[1], before + 12);
+    const float group = Line_Group[1][before + 1];
+    for (int i = before + 1; i <= before + 12; ++i) EXPECT_EQ(Line_Group[1][i], group);
+    EXPECT_EQ(static_cast<long>(group) % 100, 1);
+    EXPECT_NEAR(Line_X[1][before + 4][1], piece_x + 250000 - 40000, 1);
+    EXPECT_NEAR(Line_Y[1][before + 4][1], piece_y + 300000 - 20000, 1);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], before);
+}
+
+TEST_F(Sleeve_Test, ASmallArmholeIsHandedOverWithoutStoringAndTheCloseBoxKeepsTheMode) {
+    Sleeve_Factory_Options(Options);
+    Options[90] = "17";
+    class F袖& w = Open(93000, 90000);
+    Menu_Press(w, 0.5f, 0.5f);
+    platform::Simulate::Click(w.Com_実行1);
+    EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(Options[90], "17");
+    EXPECT_EQ(w.c山高_01.Text(), " 3");  // the factory values and presets instead
+
+    // A second window closed with its close box: nothing handed over, the mode stays.
+    platform::Forms::Unload<class F袖>();
+    Line_Count[1] = 0;
+    class F袖& again = Open(230000, 220000);
+    Menu_Press(again, 0.5f, 0.5f);
+    again.Unload();
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(Tool_Mode, Mode_Auto_Generator);
+    EXPECT_EQ(Tool_Name, "New袖メニュー");
+    EXPECT_EQ(Curve_Len_Req, 0);
+    EXPECT_FALSE(platform::Forms::Loaded<class F袖>());
+}
+
+}  // namespace
