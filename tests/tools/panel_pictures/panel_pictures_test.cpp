@@ -189,6 +189,7 @@ TEST_F(Panel_Pictures, Grid_Faces_Show_What_Each_Key_Does_In_Their_Layouts) {
 // The archive selector and the label panel's button pad: a raised key wherever a press picks
 // one, the pad's picture following the grid each layout gives it (3 x 2 small, 5 x 1 large).
 TEST_F(Panel_Pictures, Selector_And_Label_Pad_Keys_Lie_Where_A_Press_Picks_Them) {
+    basic::Set_App_Dir(app_dir_.string());
     Expect_Laid_Out_Grid(Archive_Selector_Picture, &Form2::Pic15, 2, 5);
     for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
         SCOPED_TRACE(screen.name);
