@@ -50,7 +50,8 @@ Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Member
 
 void Form袖::Form_Load() {
     Left(Far_Away);
-    Frm_ダーツ山.Move(-Far_Away, 0, 271, 831);
+    // The page is 271 x 831 pixels; the window's own units are twips.
+    Frm_ダーツ山.Move(-Far_Away, 0, 271 * platform::Screen::TwipsPerPixelX(), 831 * platform::Screen::TwipsPerPixelY());
     Img_ダーツ山.Move(0, 0, 3075, 9720);
     Img_ダーツ山.Picture(platform::LoadPicture(Dart_Help_Picture));
     Textダーツ角度.Move(1580, 8860, 600, 270);

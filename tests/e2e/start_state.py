@@ -9,8 +9,8 @@
   group changes in User/BackUp.
 
 Runs on a 1366x768 screen, whose layout shows the small input strip. The entry box Text1 (the
-first white box of the panel column) places the strip: the quit cell lies 20 pixels left of the
-box's right edge and 54 pixels below its top. The parts menu opens beside the main menu while the
+first white box of the panel column) places the strip 54 pixels below its top; the quit cell is
+the one with the red cross. The parts menu opens beside the main menu while the
 pointer rests on the main menu's row 6; its rows are as high as the main menu's.
 
 Usage (inside an X server of 1366x768, e.g. xvfb-run): start_state.py <program folder>
@@ -66,14 +66,17 @@ def start(app, drawing):
 
 
 def strip_quit_cell(d):
-    """The quit cell of the input strip, placed by the entry box Text1."""
+    """The quit cell of the input strip, 54 pixels below the top of the entry box Text1 (the
+    first white box of the panel column): the middle of the red cross its face shows."""
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     x = width - 80
     column = [p[0] for p in hd.pixels(d, x, 0, 1, height)]
     top = next(y for y in range(60, height - 10) if all(p == WHITE for p in column[y:y + 10]))
-    row = hd.pixels(d, x, top + 5, width - x, 1)[0]
-    right = x + next(k for k, p in enumerate(row) if p != WHITE)
-    return right - 20, top + 54
+    y = top + 54
+    row = hd.pixels(d, 0, y, width, 1)[0]
+    red = [k for k in range(width // 2, width) if row[k][0] > 200 and row[k][1] < 80 and row[k][2] < 80]
+    assert red, "no red cross on the input strip's row"
+    return (min(red) + max(red)) // 2, y
 
 
 def parts_menu_row(d, box, row):

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/layout/layout_fixture.h"
 #include "app/startup.h"
 #include "core/model/registers.h"
+#include "generators/autopanel/Form袖.h"
 #include "platform/seen.h"
 #include "platform/simulate.h"
 
@@ -152,6 +154,25 @@ TEST_P(Nothing_Hidden, In_Every_State) {
         for (std::string_view name : state.watched) Expect_Seen_Whole(form, name, state.allowed);
         platform::Forms::Unload_All();
         basic::Reset_Shared_State();
+    }
+}
+
+// The dart page of the automatic tool panel (the sewing box's row 2) comes up whole: its help
+// picture and its angle box lie inside the panel, and the panel inside the screen.
+TEST_P(Nothing_Hidden, Dart_Page_Shows_Whole) {
+    const Screen_Case screen = GetParam();
+    class Form2& form = Lay_Out(screen.width, screen.height);
+    Menu_Up(form);
+    Press_Cell(form.PicMenu5, 0, 1);   // " ダーツ処理"
+    class Form袖& panel = Form袖();
+    ASSERT_TRUE(panel.Visible());
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&panel.Img_ダーツ山, &panel.Textダーツ角度}) {
+        const platform::Pixel_Rect seen = platform::Seen_Rect(*c), whole = platform::Screen_Rect(*c);
+        EXPECT_FALSE(seen.Empty()) << c->Name() << " is not on the screen";
+        EXPECT_EQ(seen, whole) << c->Name() << " is cut off: seen " << Describe(seen) << " of " << Describe(whole);
+        EXPECT_GE(whole.left, 0) << c->Name();
+        EXPECT_LE(whole.right, screen.width) << c->Name();
+        EXPECT_LE(whole.bottom, screen.height) << c->Name();
     }
 }
 

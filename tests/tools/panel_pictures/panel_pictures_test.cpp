@@ -186,6 +186,25 @@ TEST_F(Panel_Pictures, Grid_Faces_Show_What_Each_Key_Does_In_Their_Layouts) {
     }
 }
 
+// The archive selector and the label panel's button pad: a raised key wherever a press picks
+// one, the pad's picture following the grid each layout gives it (3 x 2 small, 5 x 1 large).
+TEST_F(Panel_Pictures, Selector_And_Label_Pad_Keys_Lie_Where_A_Press_Picks_Them) {
+    basic::Set_App_Dir(app_dir_.string());
+    Expect_Laid_Out_Grid(Archive_Selector_Picture, &Form2::Pic15, 2, 5);
+    for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
+        SCOPED_TRACE(screen.name);
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        form.Product_Label_Show();
+        const int columns = static_cast<int>(form.Pic16.ScaleWidth()), rows = static_cast<int>(form.Pic16.ScaleHeight());
+        EXPECT_EQ(columns, screen.height <= Small_Screen_Max_H ? 3 : 5);
+        const platform::Picture pic = Load(columns > 3 ? Label_Buttons_Wide_Picture : Label_Buttons_Picture);
+        ASSERT_FALSE(pic.Empty());
+        EXPECT_FALSE(form.Pic16.Picture().Empty()) << "the panel loads no picture";
+        Expect_Grid(pic, form.Pic16, columns, rows);
+        platform::Forms::Unload_All();
+    }
+}
+
 TEST_F(Panel_Pictures, Collar_Buttons_Lie_Where_A_Press_Picks_Them) {
     Expect_Laid_Out_Grid(Collar_Buttons_Picture, &Form2::Pic_eri, 6, 1);
 }
