@@ -199,6 +199,11 @@ void F表衿::cフリル高さ_Click() {
 }
 
 void F表衿::Command1_Click() {
-    Frill_Hand_Over(values, *this, frill_drafted_, [this] { Hide(); });
+    // Hidden, the window gives the activation back to the drafting window, so that the next
+    // opening activates it again on the new line.
+    Frill_Hand_Over(values, *this, frill_drafted_, [this] {
+        Hide();
+        Form2().Show();
+    });
     Form2().pic9.SetFocus();
 }

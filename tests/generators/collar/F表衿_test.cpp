@@ -136,6 +136,21 @@ TEST_F(Collar_Window, TheFrillIsDraftedPlacedAndUndoneAsOneStep) {
     EXPECT_EQ(Line_Count[1], 1);
 }
 
+TEST_F(Collar_Window, AnOpeningAfterTheHandOverActivatesTheWindowAgain) {
+    Open_Frill();
+    class F表衿& w = F表衿();
+    Click(w.Com2Cm);
+    Click(w.Command1);
+    ASSERT_FALSE(w.Visible());
+    w.Text上.Text("33");
+    Tool_Mode = Mode_Frill;
+    gestures->Click(200000, 200000);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Text上.Text(), " 20");
+    EXPECT_EQ(w.Lbl下.Caption(), " 20");
+    EXPECT_EQ(w.values.Col_Line_Count, 4);
+}
+
 TEST_F(Collar_Window, TheCloseBoxDropsTheSelectionAndTheNextOpeningLoadsAfresh) {
     Open_Frill();
     class F表衿& w = F表衿();
@@ -178,6 +193,19 @@ TEST_F(Collar_Window, AnActivationCopiesTheSelectionShiftedOrMirroredAndFitsIt) 
         EXPECT_EQ(Line_X[1][1][1], c.x1);  // the drawing is untouched
         EXPECT_EQ(w.Frmフリル.Left(), -100000000);
     }
+}
+
+TEST_F(Collar_Window, ASelectionPastTheWorkingCopyGivesItsFirst500Lines) {
+    Sel_Count = 600;
+    for (int i = 1; i <= 600; ++i) Sel_List[i] = 1;
+    Sub_Npts[501] = 7;
+    Cmd_Name = "見返し";
+    class F表衿& w = F表衿();
+    w.Show(platform::vbModeless);
+    platform::Simulate::Activate(w);
+    EXPECT_EQ(w.values.Col_Line_Count, 500);
+    EXPECT_EQ(Sub_Npts[500], 2);
+    EXPECT_EQ(Sub_Npts[501], 7);
 }
 
 TEST_F(Collar_Window, AViewIsFittedOnlyToACopyWithExtent) {
