@@ -104,6 +104,7 @@ void F日時::Form_Activate() {
     Com_他図取り込み.Caption(Msg[1]);
     Move(0, 800, 16000, 10000);
     Pic1.ScaleMode(platform::vbPixels);
+    Pic1.BackColor(platform::QBColor(0));   // the lines' own colours, white among them
     Mode = Dated_Mode_Of(Cmd_Name);
     Form2().Enabled(false);
     Text1.Text(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
