@@ -101,6 +101,7 @@ void Form1::Form_Load() {
     Put_At(Image1, lw::Size_Caption_Place);
     Image1.Stretch(true);
     PicM.ScaleMode(platform::vbPixels);
+    PicM.BackColor(platform::QBColor(0));   // the preview draws in white
     Image1.Picture(platform::LoadPicture(Library_Size_Captions_Picture));
     if (Is_Image_Store(Cmd_Name)) Frm_Data.Visible(false);
     Put_At(Frm_ボタン, lw::Shelf_Buttons_Place);

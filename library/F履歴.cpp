@@ -97,6 +97,9 @@ void F履歴::Form_Activate() {
     PicK.Move(0, 0, 15250, 4080);
     info.Move(320, 275, 400, 16);
     PicM.ScaleMode(platform::vbPixels);
+    // White previews and light thumbnails need the dark ground of the drafting canvas.
+    PicM.BackColor(platform::QBColor(0));
+    PicK.BackColor(platform::QBColor(0));
     PicK.Scale(0, 0, Columns, Rows);
     DISP_K_Box();
 }

@@ -45,6 +45,13 @@ std::string Drive_Folder(const std::string& drive) {
     return drive.empty() || (drive.size() == 2 && drive[1] == ':') ? std::string("/") : drive;
 }
 
+// The lines of layer `from` (attributes, points, group values, names) into the same slots of
+// layer `to`; the outline items stay.
+void Copy_Lines(int from, int to) {
+    Line_Count[to] = Line_Count[from];
+    for (int line = 1; line <= Line_Count[from]; ++line) Copy_Line(from, line, to, line);
+}
+
 std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -104,6 +111,7 @@ void F日時::Form_Activate() {
     Com_他図取り込み.Caption(Msg[1]);
     Move(0, 800, 16000, 10000);
     Pic1.ScaleMode(platform::vbPixels);
+    Pic1.BackColor(platform::QBColor(0));   // the lines' own colours, white among them
     Mode = Dated_Mode_Of(Cmd_Name);
     Form2().Enabled(false);
     Text1.Text(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
@@ -148,17 +156,7 @@ void F日時::Form_Activate() {
     if (basic::Folder_Exists(Dated_Folder)) {
         Dir1.Path(basic::Resolve_Path(Dated_Folder).string());
         // The first thumbnail is the drawing being edited.
-        Line_Count[0] = Line_Count[1];
-        for (int line = 1; line <= Line_Count[1]; ++line) {
-            for (int slot = 0; slot < 7; ++slot) Line_Attr[0][line][slot] = Line_Attr[1][line][slot];
-            Line_Npts[0][line] = Line_Npts[1][line];
-            for (int p = 1; p <= Line_Npts[1][line]; ++p) {
-                Line_X[0][line][p] = Line_X[1][line][p];
-                Line_Y[0][line][p] = Line_Y[1][line][p];
-            }
-            Line_Group[0][line] = Line_Group[1][line];
-            Line_Name[0][line] = Line_Name[1][line];
-        }
+        Copy_Lines(1, 0);
         Disp_サムネイル();
     }
 }
@@ -286,17 +284,7 @@ void F日時::Disp_lin() {
 
 void F日時::BrellinへGO() {
     Undo_Push();
-    Line_Count[1] = Line_Count[0];
-    for (int line = 1; line <= Line_Count[0]; ++line) {
-        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = Line_Attr[0][line][slot];
-        Line_Npts[1][line] = Line_Npts[0][line];
-        for (int p = 1; p <= Line_Npts[0][line]; ++p) {
-            Line_X[1][line][p] = Line_X[0][line][p];
-            Line_Y[1][line][p] = Line_Y[0][line][p];
-        }
-        Line_Group[1][line] = Line_Group[0][line];
-        Line_Name[1][line] = Line_Name[0][line];
-    }
+    Copy_Lines(0, 1);
     Undo_Push();
     Form2().Lbl_ファイル名.Caption(Text1.Text());
     Form2().Caption("          < " + Text1.Text() + " >");
