@@ -1,7 +1,9 @@
 #include "dxf/dxf_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 #include "app/file_ui.h"
@@ -70,9 +72,17 @@ std::string Field6(int value) {
     return text;
 }
 
+// Appends lines to the file's text, each ended by CR LF.
+void Add(std::string& out, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+}
+
 class Entity_Writer {
 public:
-    Entity_Writer(std::vector<std::string>& out, const Choices& choices, int first_handle)
+    Entity_Writer(std::string& out, const Choices& choices, int first_handle)
         : out_(out), choices_(choices), handle_(first_handle) {}
 
     int Next_Free() const { return handle_; }
@@ -90,10 +100,7 @@ public:
     }
 
 private:
-    void Pair(std::string_view code, std::string value) {
-        out_.emplace_back(code);
-        out_.push_back(std::move(value));
-    }
+    void Pair(std::string_view code, std::string_view value) { Add(out_, {code, value}); }
     std::string Handle() { return Hex(handle_++); }
 
     void Plain_Line(int f) {
@@ -169,7 +176,7 @@ private:
         const std::string owner = Handle();
         Pair("  0", "POLYLINE");
         Pair("  5", owner);
-        Pair("330", std::string(Undefined_Owner));
+        Pair("330", Undefined_Owner);
         Pair("100", "AcDbEntity");
         Pair("  8", "0");
         Pair("100", "AcDb2dpolyline");
@@ -202,7 +209,7 @@ private:
         const float* ys = Line_Y[1][f];
         Pair("  0", "TEXT");
         Pair("  5", Handle());
-        Pair("330", std::string(Undefined_Owner));
+        Pair("330", Undefined_Owner);
         Pair("100", "AcDbEntity");
         Pair("  8", "0");
         Pair("100", "AcDbText");
@@ -222,34 +229,31 @@ private:
         Pair("100", "AcDbEntity");
     }
 
-    std::vector<std::string>& out_;
+    std::string& out_;
     const Choices& choices_;
     int handle_;
 };
 
 // The short opening up to the entities; `seed` is the first handle the file leaves free.
-void Short_Opening(std::vector<std::string>& out, bool comment, int seed) {
+void Short_Opening(std::string& out, bool comment, int seed) {
     const char* g0 = comment ? "  0" : "0";
     const char* g2 = comment ? "  2" : "2";
     const char* g9 = comment ? "  9" : "9";
-    out.insert(out.end(), {"0", "SECTION"});
-    if (comment) out.insert(out.end(), {"999", "Outputted By Brellin Ver.1.0"});
-    out.insert(out.end(), {g2, "HEADER", g9, "$ACADVER", comment ? "  1" : "1", "AC1015", g9, "$DWGCODEPAGE",
-                           comment ? "  3" : "3", "ANSI_932", g9, "$HANDSEED", comment ? "  5" : "5"});
-    out.push_back(Hex(seed));
-    out.insert(out.end(), {g0, "ENDSEC"});
-    out.insert(out.end(), {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  5", "2", "330", "0",
+    Add(out, {"0", "SECTION"});
+    if (comment) Add(out, {"999", "Outputted By Brellin Ver.1.0"});
+    Add(out, {g2, "HEADER", g9, "$ACADVER", comment ? "  1" : "1", "AC1015", g9, "$DWGCODEPAGE",
+              comment ? "  3" : "3", "ANSI_932", g9, "$HANDSEED", comment ? "  5" : "5", Hex(seed), g0, "ENDSEC"});
+    Add(out, {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  5", "2", "330", "0",
                            "100", "AcDbSymbolTable", " 70", "  2", "  0", "LAYER", "  5", "10", "330", "2", "100",
                            "AcDbSymbolTableRecord", "100", "AcDbLayerTableRecord", "  2", "0", " 70", "  0", " 62",
                            "  7", "  6", "CONTINUOUS", "370", " -3", "390", "F", "  0", "ENDTAB", "  0", "ENDSEC"});
 }
 
 // The template, its handle seed set to `seed`.
-void Template_Opening(std::vector<std::string>& out, int seed) {
+void Template_Opening(std::string& out, int seed) {
     bool seed_next = false;
     for (const Template_Pair& p : AC1032_Template()) {
-        out.emplace_back(p.code);
-        out.emplace_back(seed_next ? Hex(seed) : std::string(p.value));
+        Add(out, {p.code, seed_next ? std::string_view(Hex(seed)) : std::string_view(p.value)});
         seed_next = std::string_view(p.code) == "9" && std::string_view(p.value) == "$HANDSEED";
     }
 }
@@ -292,28 +296,23 @@ int Collect_Text_Strokes() {
     return n;
 }
 
-std::vector<std::string> File_Lines(Opening opening, const Choices& choices, int strokes) {
+std::string File_Text(Opening opening, const Choices& choices, int strokes) {
     const int first = opening == Opening::AC1032 ? Template_Seed() : First_Handle;
-    std::vector<std::string> entities{"0", "SECTION", "  2", "ENTITIES"};
+    std::string entities;
+    Add(entities, {"0", "SECTION", "  2", "ENTITIES"});
     Entity_Writer writer(entities, choices, first);
     writer.Entities(strokes);
-    entities.insert(entities.end(), {"  0", "ENDSEC", "  0", "EOF"});
+    Add(entities, {"  0", "ENDSEC", "  0", "EOF"});
 
-    std::vector<std::string> lines;
+    std::string text;
     if (opening == Opening::AC1032)
-        Template_Opening(lines, writer.Next_Free());
+        Template_Opening(text, writer.Next_Free());
     else
-        Short_Opening(lines, opening == Opening::Comment, writer.Next_Free());
-    lines.insert(lines.end(), entities.begin(), entities.end());
-    return lines;
+        Short_Opening(text, opening == Opening::Comment, writer.Next_Free());
+    return text + entities;
 }
 
-std::string File_Bytes(Opening opening, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
+std::string File_Bytes(Opening opening, const std::string& text) {
     return opening == Opening::AC1032 ? text : basic::To_CP932(text);
 }
 
@@ -335,7 +334,7 @@ Result Export(Opening opening, const Choices& choices) {
         Cmd_Name = before;
         return Result::Cancelled;
     }
-    const std::string bytes = File_Bytes(opening, File_Lines(opening, choices, strokes));
+    const std::string bytes = File_Bytes(opening, File_Text(opening, choices, strokes));
     Cmd_Name = before;
     if (!basic::Write_File_Atomic(path, bytes)) {
         platform::MsgBox(std::string(Not_Written_Text) + "\r\n" + path, platform::vbExclamation, "DXF保存");

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace dxf {
 
@@ -40,17 +39,16 @@ constexpr int Stroke_Capacity = 32767;
 // pen width of a text element below 1 to 1.
 int Collect_Text_Strokes();
 
-// The lines of the whole file (without line ends): the opening, the entities of layer 1 chosen
+// The text of the whole file, every line ended by CR LF: the opening, the entities of layer 1 chosen
 // by `choices`, the `strokes` collected text-stroke segments as LINEs, the end of file. Every
 // record with a handle takes the next one from a counter that starts after the opening's own
 // handles; the opening's handle seed names the first one left over.
 // Reads layer 1, Dxf_X1..Dxf_Y2; writes Cur_Line, the control, curve and auxiliary buffers,
 // Dxf_Count, Plot_X/Plot_Y, the geometry registers and Angle_Arg. Cmd_Name must be "DXF".
-std::vector<std::string> File_Lines(Opening opening, const Choices& choices, int strokes);
+std::string File_Text(Opening opening, const Choices& choices, int strokes);
 
-// The file's bytes: lines ended by CR LF, the short openings in the system code page, AC1032
-// in UTF-8.
-std::string File_Bytes(Opening opening, const std::vector<std::string>& lines);
+// The file's bytes: the short openings in the system code page, AC1032 in UTF-8.
+std::string File_Bytes(Opening opening, const std::string& text);
 
 // A whole export: Cmd_Name "DXF" and Cur_Layer 1, the text strokes (when chosen), the save
 // dialog of the drafting window, the file written; Cmd_Name is put back before it returns.

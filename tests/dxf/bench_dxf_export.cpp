@@ -35,11 +35,20 @@ void BM_CAD_DXF_Curves(benchmark::State& state) {
     Cmd_Name = "DXF";
     for (auto _ : state) {
         const std::string bytes =
-            dxf::File_Bytes(dxf::Opening::Comment, dxf::File_Lines(dxf::Opening::Comment, choices, 0));
+            dxf::File_Bytes(dxf::Opening::Comment, dxf::File_Text(dxf::Opening::Comment, choices, 0));
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_CAD_DXF_Curves)->Unit(benchmark::kMillisecond);
+
+// The file text alone, without the conversion to the system code page.
+void BM_CAD_DXF_Curve_Text(benchmark::State& state) {
+    Full_Drawing();
+    const dxf::Choices choices{};
+    Cmd_Name = "DXF";
+    for (auto _ : state) benchmark::DoNotOptimize(dxf::File_Text(dxf::Opening::Comment, choices, 0).size());
+}
+BENCHMARK(BM_CAD_DXF_Curve_Text)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

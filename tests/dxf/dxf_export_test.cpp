@@ -35,7 +35,7 @@ protected:
         Cmd_Name = "DXF";
         Cur_Layer = 1;
         const int strokes = choices.text_strokes ? dxf::Collect_Text_Strokes() : 0;
-        return dxf::File_Lines(opening, choices, strokes);
+        return Lines_Of(dxf::File_Text(opening, choices, strokes));
     }
 };
 
@@ -220,7 +220,7 @@ TEST_F(Dxf_Export, TextStrokesFollowAllOtherEntities) {
     const int n = dxf::Collect_Text_Strokes();
     ASSERT_GT(n, 2);
     EXPECT_EQ(Dxf_X1.size(), static_cast<std::size_t>(n) + 1) << "entries 1..n";
-    const auto types = Entity_Types(dxf::File_Lines(Opening::Comment, strokes, n));
+    const auto types = Entity_Types(Lines_Of(dxf::File_Text(Opening::Comment, strokes, n)));
     ASSERT_EQ(types.size(), static_cast<std::size_t>(n) + 2);
     EXPECT_EQ(types[0], "TEXT");
     EXPECT_EQ(types[1], "LINE") << "the two-point line";
