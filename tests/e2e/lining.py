@@ -14,7 +14,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 """
 
 import os
-import struct
 import sys
 import tempfile
 import time
@@ -38,17 +37,7 @@ ARROW = [(175000, 500000), (175000, 550000), (150000, 550000), (200000, 600000),
 
 def layer_1(app):
     """(attribute slots, points, group) of each line of layer 1 in User/BackUp."""
-    data = e2e.read(os.path.join(app, "User", "BackUp"))
-    count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
-    lines, pos = [], 0
-    for _ in range(count):
-        attr = struct.unpack_from("<7h", records, pos)
-        npts = struct.unpack_from("<h", records, pos + 14)[0]
-        pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
-        group = struct.unpack_from("<f", records, pos + 16 + 8 * npts)[0]
-        lines.append((attr, [(pts[2 * k], pts[2 * k + 1]) for k in range(npts)], group))
-        pos += 16 + 8 * npts + 4 + 50
-    return lines
+    return [(slots, points, group) for slots, points, group, _ in hd.backup_records(app, attributes=True)]
 
 
 def sides(lines):
