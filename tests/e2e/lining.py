@@ -79,19 +79,7 @@ def main():
 
 def line(d, proc, folder):
     """The session: the lining row, a click on the rectangle, the lining button."""
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    box = hd.main_menu_box(d)
-    left, top, bottom = box
-    row_h = (bottom - top) / hd.MENU_ROWS
-    parts_y = top + (gw.ROW_PARTS - 0.5) * row_h
-    gw.hover(left + 40, int(parts_y))
-    sub_left, sub_top, sub_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(parts_y))
-    hd.click(sub_left + 40, int(sub_top + (PARTS_LINING - 0.5) * (sub_bottom - sub_top) / gw.PARTS_ROWS))
-    hd.click(60, 80)   # the drafting canvas: the nearest line is the rectangle's
-
-    finish = e2e.wait_for(d, lambda t: t == gw.FINISH_TITLE, "finishing window")
-    time.sleep(1.0)
+    main_window, _, finish = gw.open_on_part(d, PARTS_LINING)
     ox, oy = gw.inside_origin(d, finish)
     gw.shot(d, folder, "lining_opened")
     hd.click(ox + LINING_BUTTON[0], oy + LINING_BUTTON[1])
