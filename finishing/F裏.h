@@ -1,14 +1,16 @@
 // The finishing window F裏: a tool window over the disabled drafting window in which one picked
-// part is graded to other sizes (and, later, given seam allowances or turned into a lining).
+// part is graded to other sizes or turned into a lining (and, later, given seam allowances).
 // Its canvas Pu shows the working copy of the part with its own view; the grading panel holds
-// the size combos, the increment boxes and the preset palette; the zoom strip zooms, returns,
-// pans, resets and restores. The window's data and the grading procedures that need no window
+// the size combos, the increment boxes with their two keypads, the preset palette, the grading
+// menu and the lining button; the menu bar offers the canvas tools too; the zoom strip zooms,
+// returns, pans, resets and restores. The window's data and the grading procedures that need no window
 // are Finish_Data (finishing/finish_data.h).
 //
 // One instance per opening: the drafting canvas shows it (load, then activation), the close
 // box drops it again and gives the drafting window back.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "finishing/F裏_table.h"

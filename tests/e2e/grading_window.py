@@ -113,9 +113,9 @@ def main():
     print("end to end: the grading window opens on a part, grades it and closes; the drawing is unchanged")
 
 
-def grade(d, proc, folder):
-    """The session: open the window on the rectangle, grade a corner, reset, restore, close, and
-    draw a line in the drafting window."""
+def open_on_part(d, parts_row):
+    """Waits for the drafting window, chooses row `parts_row` of its parts menu and clicks the
+    drawing's part; returns the drafting window, its main menu's box and the finishing window."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     box = hd.main_menu_box(d)
@@ -124,11 +124,17 @@ def grade(d, proc, folder):
     parts_y = top + (ROW_PARTS - 0.5) * row_h
     hover(left + 40, int(parts_y))
     sub_left, sub_top, sub_bottom = submenu_box(d, main_menu_right(d, box), int(parts_y))
-    hd.click(sub_left + 40, int(sub_top + (PARTS_GRADING - 0.5) * (sub_bottom - sub_top) / PARTS_ROWS))
-    hd.click(60, 80)   # the drafting canvas: the nearest line is the rectangle's
-
+    hd.click(sub_left + 40, int(sub_top + (parts_row - 0.5) * (sub_bottom - sub_top) / PARTS_ROWS))
+    hd.click(60, 80)   # the drafting canvas: the nearest line is the part's
     finish = e2e.wait_for(d, lambda t: t == FINISH_TITLE, "finishing window")
     time.sleep(1.0)
+    return main_window, box, finish
+
+
+def grade(d, proc, folder):
+    """The session: open the window on the rectangle, grade a corner, reset, restore, close, and
+    draw a line in the drafting window."""
+    main_window, box, finish = open_on_part(d, PARTS_GRADING)
     ox, oy = inside_origin(d, finish)
     shot(d, folder, "finishing_opened")
     hd.click(ox + TEXT_RIGHT[0], oy + TEXT_RIGHT[1])

@@ -65,17 +65,20 @@ def click(x, y, button=1):
     time.sleep(0.4)
 
 
-def backup_records(app):
-    """(points [(x, y) ...], group, text) of each line of layer 1 in User/BackUp."""
+def backup_records(app, attributes=False):
+    """(points [(x, y) ...], group, text) of each line of layer 1 in User/BackUp; with
+    `attributes` the line's seven attribute slots lead: (slots, points, group, text)."""
     data = e2e.read(os.path.join(app, "User", "BackUp"))
     count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
     lines, pos = [], 0
     for _ in range(count):
+        slots = struct.unpack_from("<7h", records, pos)
         npts = struct.unpack_from("<h", records, pos + 14)[0]
         pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
         group = struct.unpack_from("<f", records, pos + 16 + 8 * npts)[0]
         text = records[pos + 20 + 8 * npts:pos + 70 + 8 * npts].decode("cp932")
-        lines.append(([(pts[2 * k], pts[2 * k + 1]) for k in range(npts)], group, text))
+        line = ([(pts[2 * k], pts[2 * k + 1]) for k in range(npts)], group, text)
+        lines.append((slots,) + line if attributes else line)
         pos += 16 + 8 * npts + 4 + 50
     return lines
 

@@ -14,7 +14,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 """
 
 import os
-import struct
 import sys
 import tempfile
 import time
@@ -38,17 +37,7 @@ ARROW = [(175000, 500000), (175000, 550000), (150000, 550000), (200000, 600000),
 
 def layer_1(app):
     """(attribute slots, points, group) of each line of layer 1 in User/BackUp."""
-    data = e2e.read(os.path.join(app, "User", "BackUp"))
-    count, records = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 2))
-    lines, pos = [], 0
-    for _ in range(count):
-        attr = struct.unpack_from("<7h", records, pos)
-        npts = struct.unpack_from("<h", records, pos + 14)[0]
-        pts = struct.unpack_from("<%df" % (2 * npts), records, pos + 16)
-        group = struct.unpack_from("<f", records, pos + 16 + 8 * npts)[0]
-        lines.append((attr, [(pts[2 * k], pts[2 * k + 1]) for k in range(npts)], group))
-        pos += 16 + 8 * npts + 4 + 50
-    return lines
+    return [(slots, points, group) for slots, points, group, _ in hd.backup_records(app, attributes=True)]
 
 
 def sides(lines):
@@ -90,19 +79,7 @@ def main():
 
 def line(d, proc, folder):
     """The session: the lining row, a click on the rectangle, the lining button."""
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    box = hd.main_menu_box(d)
-    left, top, bottom = box
-    row_h = (bottom - top) / hd.MENU_ROWS
-    parts_y = top + (gw.ROW_PARTS - 0.5) * row_h
-    gw.hover(left + 40, int(parts_y))
-    sub_left, sub_top, sub_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(parts_y))
-    hd.click(sub_left + 40, int(sub_top + (PARTS_LINING - 0.5) * (sub_bottom - sub_top) / gw.PARTS_ROWS))
-    hd.click(60, 80)   # the drafting canvas: the nearest line is the rectangle's
-
-    finish = e2e.wait_for(d, lambda t: t == gw.FINISH_TITLE, "finishing window")
-    time.sleep(1.0)
+    main_window, _, finish = gw.open_on_part(d, PARTS_LINING)
     ox, oy = gw.inside_origin(d, finish)
     gw.shot(d, folder, "lining_opened")
     hd.click(ox + LINING_BUTTON[0], oy + LINING_BUTTON[1])
