@@ -37,14 +37,16 @@ def drawing_bytes(path):
 def placing_point(d):
     """The screen pixel of model point (350000, 300000), between the armholes, after the
     hand-over has fitted the view to the drawing: the two armholes are the light columns of the
-    canvas's middle row (the panels on the right begin past x 945)."""
-    height = d.screen().height_in_pixels
-    row = hd.pixels(d, 0, height // 2, 945, 1)[0]
+    canvas's middle row (the panels on the right begin past three quarters of the screen), the
+    back armhole's top its first light pixel below the caption and status bars."""
+    width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
+    row = hd.pixels(d, 0, height // 2, int(width * 0.74), 1)[0]
     light = [x for x, p in enumerate(row) if min(p) > 200]
     left, right = light[0], light[-1]
     scale = (right - left) / (FRONT[0][0] - BACK[0][0])
-    column = [p for p in hd.pixels(d, left, 0, 1, height)]
-    top = next(y for y in range(height) if min(column[y][0]) > 200)
+    below = height // 8
+    column = hd.pixels(d, left, below, 1, height - below)
+    top = below + next(y for y, pixel in enumerate(column) if min(pixel[0]) > 200)
     return (int(left + (350000 - BACK[0][0]) * scale + 0.5), int(top + (300000 - BACK[0][1]) * scale + 0.5))
 
 
