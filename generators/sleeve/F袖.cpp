@@ -14,7 +14,6 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/toolkit/toolkit_registers.h"
-#include "render/view.h"
 
 namespace {
 
@@ -201,12 +200,7 @@ void F袖::OUT処理() {
     Cmd_Name = "Grup移動";
     Placing = -1;
     Curve_Len_Req = 0;
-    // Sel_List names the layer-1 slots the piece will take, not lines of the drawing yet: the
-    // fit highlights none of them.
-    const std::int16_t selected = Sel_Count;
-    Sel_Count = 0;
-    Zoom_All();
-    Sel_Count = selected;
+    Zoom_All_For_Piece();
     Tool_Mode = Mode_Place_Piece;
 }
 

@@ -237,19 +237,23 @@ bool F袖::Sode_Draft() {
     Ctrl_X[8] = Cap_Top_X;
     Ctrl_Y[8] = Cap_Top_Y;
     Ctrl_Y[0] = Cap_Height;
-    const auto lengths = [this](platform::Label& cap, platform::Label& diff, float armhole) {
+    // A fitted half: registered as a curve, kept for the body, its length shown against its
+    // armhole. Returns the X of its end on the biceps line.
+    const auto register_half = [this](int count, int end, float* kept_x, float* kept_y, platform::Label& cap,
+                                      platform::Label& diff, float armhole) {
+        const float end_x = Ctrl_X[end];
+        Gen_Colour = 15;
+        Out_Add_Curve();
+        Ctrl_Count = static_cast<std::int16_t>(count);
+        for (int k = 0; k <= count; ++k) kept_x[k] = Ctrl_X[k], kept_y[k] = Ctrl_Y[k];
         Spline_In_Cm();
         const float length = static_cast<float>(Len_Result);
         cap.Caption(General_Number(basic::Int(length * 100) / 100));
         diff.Caption(General_Number(basic::Int((length - armhole) * 1000) / 1000));
+        return end_x;
     };
     山の仕上げ_F();
-    Front_End_X = Ctrl_X[0];
-    Gen_Colour = 15;
-    Out_Add_Curve();
-    Ctrl_Count = Front_Cap_Count;
-    for (int k = 0; k <= 8; ++k) Front_Cap_X[k] = Ctrl_X[k], Front_Cap_Y[k] = Ctrl_Y[k];
-    lengths(Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+    Front_End_X = register_half(Front_Cap_Count, 0, Front_Cap_X, Front_Cap_Y, Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
 
     // Back half B0..B10, the cap top first.
     Back_Cap_Count = 10;
@@ -258,12 +262,7 @@ bool F袖::Sode_Draft() {
     for (int k = 1; k <= 10; ++k) sample(Back_Samples[k - 1], Ctrl_X[k], Ctrl_Y[k]);
     Ctrl_Y[10] = Cap_Height;
     山の仕上げ_B();
-    Back_End_X = Ctrl_X[10];
-    Gen_Colour = 15;
-    Out_Add_Curve();
-    Ctrl_Count = Back_Cap_Count;
-    for (int k = 0; k <= 10; ++k) Back_Cap_X[k] = Ctrl_X[k], Back_Cap_Y[k] = Ctrl_Y[k];
-    lengths(Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+    Back_End_X = register_half(Back_Cap_Count, Back_Cap_Count, Back_Cap_X, Back_Cap_Y, Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
 
     // The cap-top notch and the biceps line.
     const float w = Small_Armhole() ? 0.5f : 1.0f;

@@ -66,6 +66,13 @@ double Piece_Length(int i) {
 
 }  // namespace
 
+void Zoom_All_For_Piece() {
+    const std::int16_t selected = Sel_Count;
+    Sel_Count = 0;
+    Zoom_All();
+    Sel_Count = selected;
+}
+
 Piece_Registration::Piece_Registration(Registration_Copy copy)
     : Gen_Part_Names(Line_Capacity + 1), row_(Row_Of(copy)) {}
 
@@ -154,12 +161,7 @@ void Piece_Registration::OUT処理() {
     Placing = -1;
     if (row_.fits_view) {
         Curve_Len_Req = 0;
-        // Sel_List names the layer-1 slots the piece will take, not lines of the drawing yet:
-        // the fit highlights none of them.
-        const std::int16_t selected = Sel_Count;
-        Sel_Count = 0;
-        Zoom_All();
-        Sel_Count = selected;
+        Zoom_All_For_Piece();
     }
     Tool_Mode = Mode_Place_Piece;
 }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// Fits the drafting view to the whole drawing at a hand-over. Sel_List names the layer-1 slots
+// the handed-over piece will take, not lines of the drawing yet: the fit highlights none of them.
+void Zoom_All_For_Piece();
+
 // The generator windows whose copies of the routines differ.
 enum class Registration_Copy {
     Form袖,  // the automatic tool panel

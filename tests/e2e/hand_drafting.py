@@ -55,6 +55,24 @@ def click_row(d, box, row):
     click(left + 40, int(y))
 
 
+def submenu_click(d, main_row, sub_rows, sub_row):
+    """Hovers row `main_row` of the main menu, which shows its submenu right of the main menu
+    beside the hovered row, and clicks row `sub_row` of the `sub_rows` rows of that submenu,
+    found between its sunken border's edges."""
+    left, top, bottom = main_menu_box(d)
+    row = (bottom - top) / MENU_ROWS
+    inside = pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
+    right = left + inside.index(BORDER_LIGHT)
+    main_y = int(top + (main_row - 0.5) * row)
+    for x in (left + 30, left + 31):
+        subprocess.run(["xdotool", "mousemove", str(x), str(main_y)], check=True)
+    time.sleep(0.5)
+    column = [p[0] for p in pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
+    sub_top = max(y for y in range(main_y) if column[y] == BORDER_DARK) + 2
+    sub_bottom = main_y + column[main_y:].index(BORDER_LIGHT)
+    click(right + 30, int(sub_top + (sub_row - 0.5) * (sub_bottom - sub_top) / sub_rows))
+
+
 def click(x, y, button=1):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
     time.sleep(0.15)

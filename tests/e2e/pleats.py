@@ -100,22 +100,8 @@ def main():
         proc = e2e.start(app, [drawing])
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
-        left, top, bottom = hd.main_menu_box(d)
-        row = (bottom - top) / hd.MENU_ROWS
-        inside = hd.pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
-        right = left + inside.index(hd.BORDER_LIGHT)
-
-        # Hovering the main menu's parts row shows the parts menu right of the main menu, beside
-        # the hovered row; its rows are found between its sunken border's edges.
-        parts_y = int(top + (ROW_PARTS - 0.5) * row)
-        for x in (left + 30, left + 31):
-            subprocess.run(["xdotool", "mousemove", str(x), str(parts_y)], check=True)
-        time.sleep(0.5)
-        column = [p[0] for p in hd.pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
-        sub_top = max(y for y in range(parts_y) if column[y] == hd.BORDER_DARK) + 2
-        sub_bottom = parts_y + column[parts_y:].index(hd.BORDER_LIGHT)
-        sub_row = (sub_bottom - sub_top) / PARTS_ROWS
-        hd.click(right + 30, int(sub_top + (ROW_SLASH - 0.5) * sub_row))
+        # Hovering the main menu's parts row shows the parts menu beside it.
+        hd.submenu_click(d, ROW_PARTS, PARTS_ROWS, ROW_SLASH)
 
         # A click on the part's bottom line, at (10 cm, 20 cm) in the paper frame.
         hd.click(*canvas_point(d, 100000, 200000))

@@ -34,34 +34,19 @@ def drawing_bytes(path):
     return e2e.records_drawing_bytes(path, [pleats.line_record(list(line), 15, 1234515.0) for line in (BACK, FRONT)])
 
 
-def sewing_row(d):
-    """Hovers the main menu's sewing row and clicks the sleeve row of the sewing box beside it."""
-    left, top, bottom = hd.main_menu_box(d)
-    row = (bottom - top) / hd.MENU_ROWS
-    inside = hd.pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
-    right = left + inside.index(hd.BORDER_LIGHT)
-    sewing_y = int(top + (ROW_SEWING - 0.5) * row)
-    for x in (left + 30, left + 31):
-        subprocess.run(["xdotool", "mousemove", str(x), str(sewing_y)], check=True)
-    time.sleep(0.5)
-    column = [p[0] for p in hd.pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
-    sub_top = max(y for y in range(sewing_y) if column[y] == hd.BORDER_DARK) + 2
-    sub_bottom = sewing_y + column[sewing_y:].index(hd.BORDER_LIGHT)
-    sub_row = (sub_bottom - sub_top) / SEWING_ROWS
-    hd.click(right + 30, int(sub_top + (ROW_SLEEVE - 0.5) * sub_row))
-
-
 def placing_point(d):
     """The screen pixel of model point (350000, 300000), between the armholes, after the
     hand-over has fitted the view to the drawing: the two armholes are the light columns of the
-    canvas's middle row (the panels on the right begin past x 945)."""
-    height = d.screen().height_in_pixels
-    row = hd.pixels(d, 0, height // 2, 945, 1)[0]
+    canvas's middle row (the panels on the right begin past three quarters of the screen), the
+    back armhole's top its first light pixel below the caption and status bars."""
+    width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
+    row = hd.pixels(d, 0, height // 2, int(width * 0.74), 1)[0]
     light = [x for x, p in enumerate(row) if min(p) > 200]
     left, right = light[0], light[-1]
     scale = (right - left) / (FRONT[0][0] - BACK[0][0])
-    column = [p for p in hd.pixels(d, left, 0, 1, height)]
-    top = next(y for y in range(height) if min(column[y][0]) > 200)
+    below = height // 8
+    column = hd.pixels(d, left, below, 1, height - below)
+    top = below + next(y for y, pixel in enumerate(column) if min(pixel[0]) > 200)
     return (int(left + (350000 - BACK[0][0]) * scale + 0.5), int(top + (300000 - BACK[0][1]) * scale + 0.5))
 
 
@@ -83,7 +68,7 @@ def main():
         time.sleep(1.5)
         back = pleats.canvas_point(d, BACK[0][0], (BACK[0][1] + BACK[1][1]) / 2)
         front = pleats.canvas_point(d, FRONT[0][0], (FRONT[0][1] + FRONT[1][1]) / 2)
-        sewing_row(d)
+        hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
         hd.click(*back)
         hd.click(*front)
         window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")

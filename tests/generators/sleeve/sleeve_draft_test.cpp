@@ -115,6 +115,16 @@ TEST_F(Sleeve_Draft, TheCapLinesCarryTheirMarksAndNames) {
     EXPECT_EQ(Sel_List[12], Line_Count[1] + 12);
 }
 
+TEST_F(Sleeve_Draft, ACapAndALengthBelowTheirFloorsAreWrittenBackAndDrafted) {
+    class F袖& w = Tube(230000, 220000, "0.2", "0", "0");
+    EXPECT_EQ(w.c山高_01.Text(), "0.5");
+    w.c袖丈_01.Text("1");
+    w.Sode_Draft();
+    EXPECT_EQ(w.c袖丈_01.Text(), "2.5");
+    EXPECT_NEAR(Piece_Y[4][1], 5000, 1);
+    EXPECT_NEAR(Piece_Y[6][2], 25000, 1);
+}
+
 TEST_F(Sleeve_Draft, ACapHigherThanAnArmholeIsRefusedAndTheLastDraftStays) {
     class F袖& w = Tube(230000, 220000, "12", "0", "0");
     const float hem_y = Piece_Y[10][1];
@@ -158,6 +168,32 @@ TEST_F(Sleeve_Draft, CurvedHemsAreExactlyTheHemWidthLong) {
         // a hem wider than the sleeve runs straight between the corners.
         if (c.x == 3.5f) EXPECT_NEAR(Piece_Y[10][3], 500000, std::string(c.cuff) == "46" ? 1 : 200);
     }
+}
+
+// A hem of no width gives a curve of coinciding points, which the curve routine refuses: the
+// refusal draws nothing on the drafting canvas behind the window, and the preview stops.
+TEST_F(Sleeve_Draft, ACurveTheKernelRefusesDrawsNothingBehindTheWindow) {
+    class F袖& w = Tube(230000, 220000, "12", "0", "0");
+    w.c袖口囲_01.Text("0");
+    const std::size_t canvas_before = form->pic9.Drawing_Log().size();
+    w.Pic1.Log_Drawing(true);
+    w.Pic1.Clear_Drawing_Log();
+    Menu_Press(w, 1.5f, 0.5f);
+    EXPECT_EQ(form->pic9.Drawing_Log().size(), canvas_before);
+    EXPECT_EQ(Sel_Count, 12);
+    EXPECT_EQ(Aux_Count[10], 7);
+    EXPECT_FLOAT_EQ(Piece_X[10][1], Piece_X[10][7]);
+    // The preview drew the lines before the hem and stopped there.
+    int lines = 0;
+    for (const Record& r : w.Pic1.Drawing_Log()) lines += r.kind == Record::Line ? 1 : 0;
+    EXPECT_GT(lines, 0);
+    const int before_hem = lines;
+    w.c袖口囲_01.Text("24");
+    w.Pic1.Clear_Drawing_Log();
+    Menu_Press(w, 1.5f, 0.5f);
+    lines = 0;
+    for (const Record& r : w.Pic1.Drawing_Log()) lines += r.kind == Record::Line ? 1 : 0;
+    EXPECT_GT(lines, before_hem);
 }
 
 TEST_F(Sleeve_Draft, GrainBarbsAndTheGrainSymbol) {
