@@ -15,6 +15,7 @@
 #include "app/messages.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "generators/autopanel/g.h"
 #include "output/out_line.h"
 #include "render/line_render.h"
 #include "drafting/menus/drawn_menus.h"
@@ -75,7 +76,7 @@ const File_Menu_Row File_Rows[] = {
     {18, [] { Hand_Over("TS", "Quisel-TS"); }},
     {19, [] { Hand_Over("DS", "Quisel-DS"); }},
     {20, [] { Hand_Over("PT", "Quisel-PT"); }},
-    {21, nullptr},   // block-drafting window (g)
+    {21, [] { g().Show(); }},  // the block window; the drafting window stays usable
     {22, [] { Hand_Over("Dn", "Quisel-Dn"); }},
     {23, [] { Hand_Over("", "Tavenor"); }},
     {25, nullptr},   // serial plotter (mode 99)

@@ -83,7 +83,17 @@ void g::Show_Texts(const Block_Texts& texts) {
     for (const table::Box_List& list : table::Lists) Box(list.box).Text(texts.*list.text);
 }
 
-void g::Form_Load() { Move(table::Window_Left, table::Window_Top, table::Window_Width, table::Window_Height); }
+void g::Form_Load() {
+    Move(table::Window_Left, table::Window_Top, table::Window_Width, table::Window_Height);
+    Image1.Picture(platform::LoadPicture(table::Diagram_Picture));
+    // The block's colours are the drafting canvas's, drawn on its black.
+    Pic1.AutoRedraw(true);
+    Pic1.BackColor(platform::vbBlack);
+    for (platform::Image* image : {&Img_B肘の調整Left, &Img_F肘の調整_Left})
+        image->Picture(platform::LoadPicture(table::Elbow_Left_Picture));
+    for (platform::Image* image : {&Img_B肘の調整Right, &Img_F肘の調整_Right})
+        image->Picture(platform::LoadPicture(table::Elbow_Right_Picture));
+}
 
 void g::Form_Activate() {
     Frame1.Move(0, 0, 5700, 10300);

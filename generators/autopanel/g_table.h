@@ -36,6 +36,11 @@ extern const std::vector<Box_List> Lists;
 std::string List_Entry(const Box_List& list, int index);
 int List_Count(const Box_List& list);
 
+// The diagram under the boxes and the elbow arrows, drawn by the build (tools/help_pictures).
+constexpr const char* Diagram_Picture = "temp\\block_diagram.bmp";
+constexpr const char* Elbow_Left_Picture = "temp\\block_elbow_left.bmp";
+constexpr const char* Elbow_Right_Picture = "temp\\block_elbow_right.bmp";
+
 // Shown when a redraft is refused; the boxes go back to the block shown.
 constexpr std::string_view Refused_Text = "     この寸法では作図できません。 ";
 

@@ -1,9 +1,11 @@
 // Draws the help pictures of the program's panels into the program folder: temp/pleat_guide.bmp,
-// the guide of the pleat window, and temp/dart_help.bmp, the help of the automatic tool panel's
+// the guide of the pleat window, temp/block_diagram.bmp and the two elbow arrows of the block
+// window, and temp/dart_help.bmp, the help of the automatic tool panel's
 // dart page (205 x 648 pixels): how darts and tuck marks are made, a small sketch of a dart, and at the foot the words
 // "角度 =" beside which the panel places its angle box.
 //
 // Usage: draw_help_pictures <program folder>
+#include <cmath>
 #include <initializer_list>
 
 #include "platform/platform.h"
@@ -147,6 +149,80 @@ void Pleat_Guide(platform::PictureBox& pic) {
     for (int i = 0; i < 4; ++i) Text_At(pic, 8, 580 + 20.0f * i, note[i]);
 }
 
+// The block window's diagram (380 x 687 pixels, under Frame1): the bodice block above, the
+// sleeve block below, with dimension arrows where the measurement boxes sit, and a band at the
+// foot that carries the buttons.
+constexpr int Diagram_Width = 380, Diagram_Height = 687, Band_Top = 632;
+
+void Arrow(platform::PictureBox& pic, float x1, float y1, float x2, float y2, long color) {
+    pic.Line(x1, y1, x2, y2, color);
+    const float dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy), ux = dx / len * 6, uy = dy / len * 6;
+    for (float side : {-1.0f, 1.0f}) {
+        pic.Line(x1, y1, x1 + ux - side * uy / 2, y1 + uy + side * ux / 2, color);
+        pic.Line(x2, y2, x2 - ux - side * uy / 2, y2 - uy + side * ux / 2, color);
+    }
+}
+
+void Block_Diagram(platform::PictureBox& pic) {
+    const long ink = platform::RGB(40, 40, 40), guide = platform::RGB(0, 110, 200), note = platform::RGB(200, 0, 0);
+    // Bodice: centre line x 24, side line x 300; neck, shoulder, bust, waist and hem lines.
+    pic.DrawWidth(2);
+    pic.Line(24, 48, 24, 340, ink);
+    pic.Line(24, 340, 300, 340, ink);
+    pic.Line(300, 340, 292, 270, ink);
+    pic.Line(292, 270, 300, 210, ink);
+    pic.Line(24, 48, 60, 46, ink);
+    pic.Line(60, 46, 84, 28, ink);
+    pic.Line(84, 28, 236, 58, ink);
+    pic.Line(236, 58, 240, 130, ink);
+    pic.Line(240, 130, 262, 190, ink);
+    pic.Line(262, 190, 300, 210, ink);
+    pic.DrawWidth(1);
+    pic.Line(24, 210, 300, 210, guide);
+    pic.Line(24, 270, 300, 270, guide);
+    Arrow(pic, 24, 24, 236, 24, note);      // 肩巾
+    Arrow(pic, 24, 196, 300, 196, note);    // base width along the bust line
+    Arrow(pic, 250, 60, 250, 210, note);    // armhole reference
+    Arrow(pic, 352, 48, 352, 340, note);    // 着丈
+    pic.Line(84, 28, 236, 28, guide);       // the horizontal the shoulder angle is taken from
+    Text_At(pic, 60, 2, "肩巾", note);
+    Text_At(pic, 306, 48, "肩角度", note);
+    Text_At(pic, 30, 252, "WL", guide);
+    Text_At(pic, 344, 350, "着丈", note);
+    // Sleeve: the cap over the width line, the body to the cuff, the seams bent at the elbow.
+    const float top = 420, width_y = 470, cuff = 596, left = 70, right = 310, axis = 190;
+    pic.DrawWidth(2);
+    float px = left, py = width_y;
+    for (int i = 1; i <= 24; ++i) {
+        const float t = i / 24.0f;
+        const float x = left + (right - left) * t;
+        const float y = width_y - (width_y - top) * std::sin(3.14159f * t) * (1 - 0.15f * (t - 0.5f));
+        pic.Line(px, py, x, y, ink);
+        px = x, py = y;
+    }
+    pic.Line(left, width_y, 120, 540, ink);
+    pic.Line(120, 540, 128, cuff, ink);
+    pic.Line(right, width_y, 260, 540, ink);
+    pic.Line(260, 540, 252, cuff, ink);
+    pic.Line(128, cuff, 252, cuff, ink);
+    pic.DrawWidth(1);
+    pic.Line(left, width_y, right, width_y, guide);
+    pic.Line(axis, top, axis, cuff, guide);
+    Arrow(pic, 340, top, 340, width_y, note);  // cap height
+    Arrow(pic, 365, top, 365, cuff, note);     // sleeve length
+    pic.Line(0, Band_Top, Diagram_Width, Diagram_Height, platform::RGB(120, 170, 220),
+             platform::Box_Filled);
+}
+
+// The elbow images (17 x 17 pixels): an arrow to the right or to the left.
+void Elbow_Arrow(platform::PictureBox& pic, bool right) {
+    const long ink = platform::RGB(0, 0, 160);
+    const float tip = right ? 14 : 2, tail = right ? 2 : 14, back = right ? 9 : 7;
+    pic.Line(tail, 8, tip, 8, ink);
+    pic.Line(tip, 8, back, 3, ink);
+    pic.Line(tip, 8, back, 13, ink);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,5 +232,21 @@ int main(int argc, char** argv) {
     if (!Picture_Tool_Save(canvas.pic.Image(), "temp/dart_help.bmp")) return 1;
     Guide_Canvas guide;
     Pleat_Guide(guide.pic);
-    return Picture_Tool_Save(guide.pic.Image(), "temp/pleat_guide.bmp") ? 0 : 1;
+    if (!Picture_Tool_Save(guide.pic.Image(), "temp/pleat_guide.bmp")) return 1;
+    Guide_Canvas diagram;
+    diagram.pic.Move(0, 0, Diagram_Width, Diagram_Height);
+    diagram.pic.BackColor(platform::vbWhite);
+    diagram.pic.Cls();
+    Block_Diagram(diagram.pic);
+    if (!Picture_Tool_Save(diagram.pic.Image(), "temp/block_diagram.bmp")) return 1;
+    for (bool right : {false, true}) {
+        Guide_Canvas elbow;
+        elbow.pic.Move(0, 0, 17, 17);
+        elbow.pic.BackColor(platform::RGB(230, 230, 230));
+        elbow.pic.Cls();
+        Elbow_Arrow(elbow.pic, right);
+        if (!Picture_Tool_Save(elbow.pic.Image(), right ? "temp/block_elbow_right.bmp" : "temp/block_elbow_left.bmp"))
+            return 1;
+    }
+    return 0;
 }

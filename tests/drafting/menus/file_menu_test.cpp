@@ -10,6 +10,7 @@
 #include "core/files/backup_file.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "generators/autopanel/g.h"
 #include "file_menu_fixture.h"
 #include "output/out_line.h"
 #include "platform/system.h"
@@ -316,8 +317,17 @@ TEST_F(File_Menu, BrowserRowsShowTheDatedBrowserInTheirMode) {
     }
 }
 
+// " Quisel_TT" opens the block window beside the drafting window, which stays usable.
+TEST_F(File_Menu, BlockRowOpensTheBlockWindowBesideTheDrafting) {
+    Click_Row(f->PicMenu2, 21);
+    ASSERT_TRUE(platform::Forms::Loaded<class g>());
+    EXPECT_TRUE(g().Visible());
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_EQ(g().Caption(), "Form1");
+}
+
 TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
-    for (int row : {21, 25}) {
+    for (int row : {25}) {
         SCOPED_TRACE(row);
         Tool_Mode = 7777;
         Cmd_Name = "前";
