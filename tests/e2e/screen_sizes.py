@@ -231,9 +231,10 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     if shots:
         shutil.copy(shot, os.path.join(shots, "drafting_%s_tool.png" % size))
     box_top, box_bottom = white_band(d, left, width - 30, top, bottom)
-    # The blinking caret may stand beside the last digit: a few screenshots apart.
+    # The blinking caret may stand beside the last digit and be read as a point: screenshots
+    # apart until one is taken with the caret off (a busy machine draws it late).
     reads = []
-    for _ in range(4):
+    for _ in range(12):
         screenshot(shot)
         reads.append(read_text(shot, (left, box_top - 2, width - 30, box_bottom + 2), chars="0123456789.").strip())
         if "123.5" in reads[-1]:
