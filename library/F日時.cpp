@@ -132,7 +132,9 @@ void F日時::Form_Activate() {
     }
     Frm_上書き.Visible(false);
     Dir1.Path(Drive_Folder(Dated_Drive));
-    Put(Dir1, {120, 480, 4575, Mode == Dated_Mode::Dated ? 6600.0f : 8800.0f});
+    // The folder list ends above the name box (and the dated-save frame below it), which would
+    // otherwise cover its lower rows.
+    Put(Dir1, {120, 480, 4575, Mode == Dated_Mode::Dated ? 6600.0f : 7100.0f});
     Put(Text1, {120, 7700, 4600, 300});
     const Spot dated_frame{120, 8200, 4550, 700};
     const Spot import_frame{9500, 7800, 5800, 700};

@@ -92,9 +92,9 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
         float dir_height;
     } cases[] = {
         {"日時で保管", Dated_Mode::Dated, true, true, false, false, false, 6600},
-        {"開くⅡ", Dated_Mode::Open2, true, false, false, true, false, 8800},
+        {"開くⅡ", Dated_Mode::Open2, true, false, false, true, false, 7100},
         {"上書き履歴", Dated_Mode::Overwrite, false, false, false, false, true, 0},
-        {"保存_New", Dated_Mode::Other, true, true, true, true, false, 8800},
+        {"保存_New", Dated_Mode::Other, true, true, true, true, false, 7100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cmd_name);
@@ -108,7 +108,12 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
         EXPECT_EQ(w.Frm_日時.Visible() && w.Com_日時保存.Visible(), c.save_button);
         EXPECT_EQ(w.Frm_他図取り込み.Visible(), c.import_frame);
         EXPECT_EQ(w.Frm_上書き.Visible(), c.overwrite_frame);
-        if (c.lists) EXPECT_FLOAT_EQ(w.Dir1.Height(), c.dir_height);
+        if (c.lists) {
+            EXPECT_FLOAT_EQ(w.Dir1.Height(), c.dir_height);
+            // Nothing covers the folder list.
+            EXPECT_LE(w.Dir1.Top() + w.Dir1.Height(), w.Text1.Top());
+            if (c.dated_frame) EXPECT_LE(w.Dir1.Top() + w.Dir1.Height(), w.Frm_日時.Top());
+        }
         EXPECT_EQ(w.Text1.Text(), "26年12月12  09時30分");
         EXPECT_FALSE(w.Combo1.Visible());
         EXPECT_EQ(w.Com_日時保存.Caption(), "保  存");
