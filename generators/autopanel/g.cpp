@@ -124,9 +124,10 @@ void g::Draft_Bodice() {
     Block_Preview();
 }
 
-void g::Block_Preview() {
+void g::Block_Preview() { Block_Preview(Block.Parts(), Block.Guides()); }
+
+void g::Block_Preview(const Block_Parts& t, const Guide_List& guides) {
     Pic1.Cls();
-    const Block_Parts& t = Block.Parts();
     float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
     for (int p = 1; p <= Block_Parts::Part_Max; ++p) {
         for (int l = 1; l <= t.Part_Lines[p]; ++l) {
@@ -158,7 +159,6 @@ void g::Block_Preview() {
         Pic1.Line((x1 + Block_View_OffX) * Block_View_Scale, (y1 + Block_View_OffY) * Block_View_Scale,
                   (x2 + Block_View_OffX) * Block_View_Scale, (y2 + Block_View_OffY) * Block_View_Scale, colour);
     };
-    const Guide_List& guides = Block.Guides();
     for (int k = 1; k <= guides.Guide_Count; ++k)
         segment(guides.Guide_X1[k], guides.Guide_Y1[k], guides.Guide_X2[k], guides.Guide_Y2[k],
                 Palette_Colour(Guide_Colour));

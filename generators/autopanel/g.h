@@ -54,6 +54,8 @@ public:
     // and more points are drawn along their curve, those of fewer not at all. A block with no
     // extent draws nothing. Writes the window's view, Ctrl, the curve buffer, Draw_Colour (15).
     void Block_Preview();
+    // The same for the given parts and guides.
+    void Block_Preview(const Block_Parts& t, const Guide_List& guides);
 
     // Hands the block to the drafting canvas as a piece placed by the next click: the lines of
     // parts 0..50 in order (cm to model units), each with its part number as group value; the

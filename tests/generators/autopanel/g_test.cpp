@@ -283,3 +283,59 @@ TEST_F(Block_Window, AFailedExportSaysSoAndTheProgramGoesOn) {
 }
 
 }  // namespace
+
+// The preview's fit and drawing on small fixtures: one tall line, a wide one, a curve line of
+// two points (not drawn) and a block without extent (nothing drawn).
+TEST_F(Block_Window, PreviewFitsAndDrawsFixtureParts) {
+    class g& w = G();
+    auto parts = std::make_unique<Block_Parts>();
+    auto guides = std::make_unique<Guide_List>();
+    const auto line = [&](int l, std::vector<std::pair<float, float>> pts, int curve) {
+        parts->Part_Lines[1] = static_cast<std::int16_t>(std::max<int>(parts->Part_Lines[1], l));
+        parts->Part_Npts[1][l] = static_cast<std::int16_t>(pts.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            parts->Part_X[1][l][i + 1] = pts[i].first;
+            parts->Part_Y[1][l][i + 1] = pts[i].second;
+        }
+        parts->Part_Attr[1][l][0] = 15;
+        parts->Part_Attr[1][l][3] = static_cast<std::int16_t>(curve);
+    };
+    w.Pic1.Log_Drawing(true);
+
+    // (10,10)-(30,70): taller than wide, squared in X to -10..50, 0.9 of the width.
+    line(1, {{10, 10}, {30, 70}}, 0);
+    w.Pic1.Clear_Drawing_Log();
+    Draw_Colour = 3;
+    w.Block_Preview(*parts, *guides);
+    EXPECT_NEAR(w.Block_View_Scale, 48, 1e-3);
+    EXPECT_NEAR(w.Block_View_OffX, 13.333f, 1e-3);
+    EXPECT_NEAR(w.Block_View_OffY, -7.75f, 1e-3);
+    std::vector<std::vector<float>> drawn;
+    for (const auto& r : w.Pic1.Drawing_Log())
+        if (r.kind == platform::Draw_Record::Line) drawn.push_back(r.coords);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NEAR(drawn[0][0], 1120, 0.05);
+    EXPECT_NEAR(drawn[0][1], 108, 0.05);
+    EXPECT_NEAR(drawn[0][2], 2080, 0.05);
+    EXPECT_NEAR(drawn[0][3], 2988, 0.05);
+    EXPECT_EQ(Draw_Colour, 15);
+
+    // Wider than tall: 0.8 of the width; a curve line of two points is not drawn.
+    line(1, {{0, 0}, {100, 20}}, 0);
+    line(2, {{0, 0}, {50, 10}}, 1);
+    w.Pic1.Clear_Drawing_Log();
+    w.Block_Preview(*parts, *guides);
+    EXPECT_NEAR(w.Block_View_Scale, 3200.0f / 100 * 0.8f, 1e-3);
+    int lines = 0;
+    for (const auto& r : w.Pic1.Drawing_Log()) lines += r.kind == platform::Draw_Record::Line;
+    EXPECT_EQ(lines, 1);
+
+    // No extent: nothing drawn, the view kept.
+    line(1, {{5, 5}, {5, 5}}, 0);
+    parts->Part_Lines[1] = 1;
+    const float scale = w.Block_View_Scale;
+    w.Pic1.Clear_Drawing_Log();
+    w.Block_Preview(*parts, *guides);
+    for (const auto& r : w.Pic1.Drawing_Log()) EXPECT_NE(r.kind, platform::Draw_Record::Line);
+    EXPECT_EQ(w.Block_View_Scale, scale);
+}
