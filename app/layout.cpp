@@ -123,21 +123,26 @@ void Fill_Print_Lists(class Form2& form) {
 // row's top, and a font taller than 0.85 of a row reaches past the last row: the box reaches
 // as far below its last row as that text needs, the rows keeping the layout's height. The
 // column grows to hold the boxes.
+// The main and batch menus belong to the window (pixels), their places being given in the
+// column's twips from its top; the submenus belong to the column.
 void Place_Menus(class Form2& form, const layout::Screen_Layout& l, float row_twips) {
     constexpr float Text_Offset = 0.15f;   // rows
     float column_bottom = form.Frm基地.Height();
     for (const layout::Menu_Place& m : l.menus) {
         auto& box = Control_As<platform::PictureBox>(form, m.control);
+        const bool own = &box.Container_Of() == static_cast<platform::Container*>(&form);
+        const float unit = own ? Twips_Per_Pixel : 1.0f;
+        const float top = own ? form.Frm基地.Top() : 0.0f;
         const float rows = Menu_Items[m.menu];
-        box.Move(Off_Screen, m.Top, m.Width, rows * row_twips);
+        box.Move(Off_Screen, top + m.Top / unit, m.Width / unit, rows * row_twips / unit);
         box.Scale(0, 0, 1, rows);
         box.AutoRedraw(true);
         if (l.menu_font > 0) box.FontSize(l.menu_font);
         const float units = std::max(rows, rows - 1 + Text_Offset + box.TextHeight("交"));
         const float height = std::ceil(units * row_twips / Twips_Per_Pixel) * Twips_Per_Pixel;
-        box.Height(height);
+        box.Height(height / unit);
         box.Scale(0, 0, 1, height / row_twips);
-        column_bottom = std::max(column_bottom, std::ceil((m.Top + box.Height()) / Twips_Per_Pixel));
+        column_bottom = std::max(column_bottom, std::ceil((m.Top + height) / Twips_Per_Pixel));
     }
     form.Frm基地.Height(column_bottom);
 }

@@ -30,16 +30,14 @@ void Menu_Panel_Top();
 // Shows the text panel narrowed to the text-size list L1.
 // Reads Screen_H; writes Frm_text and L1.
 void Menu_Panel_Height();
-// Parks the eight drawn menus off-screen and puts the input panel and its boxes back in their
-// layout places. Reads Screen_H; writes the menus' Left, the panel's Width and the boxes' Left,
-// Width and font size.
+// Parks the eight drawn menus off-screen. Writes the menus' Left.
 void Menu_Panels_Hide();
-// Moves the input panel's result and entry boxes (Text1, Text2, Text送る) just right of `menu`,
-// a drawn menu up at the panel column's left edge, so that the menu covers none of them: the
-// panel reaches to the column's right edge and the boxes' text is at most 12 points.
-// Reads the menu's, Frm基地's and Frm_入力Box's places, Screen_H; writes the panel's Width and
-// the boxes' Left, Width, font size and stacking.
-void Entry_Boxes_Beside_Menu(const platform::Control& menu);
+// Brings a drawn menu of the window (the main or the batch menu) up just left of the panel
+// column, in front of the canvas, so that it covers none of the column's keys and boxes.
+// Reads Frm基地's place; writes the menu's Left and stacking.
+void Menu_Beside_Column(platform::Control& menu);
+// The screen column at which a menu brought up takes the mouse pointer: its middle.
+int Menu_Pointer_X(const platform::Control& menu);
 // The canvas point at which a recentred model point is to appear, for the screen resolution.
 // Reads Screen_Res, pic9's ScaleWidth; writes Tmp_A, Tmp_E (unchanged for an unknown screen).
 void Screen_Res_List();

@@ -36,25 +36,6 @@ constexpr std::array<Anchor, 13> Anchors = {{
     {"1920x1200", 0.38, 2376},
 }};
 
-// The result and entry boxes of the input panel that a drawn menu up at the column's left edge
-// would lie over. The menu is too tall to go anywhere else and the boxes cannot lie in front
-// of it without hiding its rows, so while it is up they stand just right of it, the panel
-// reaching to the column's right edge and the entry boxes' text at most 12 points, so that a
-// result such as " 生地要尺 = 43Cm" still shows whole.
-constexpr std::array<std::string_view, 3> Boxes_Beside_Menu = {"Text1", "Text2", "Text送る"};
-constexpr float Menu_Gap = 30;        // twips between the menu's right edge and the boxes
-constexpr float Edge_Margin = 30;     // twips left free at the column's right edge
-constexpr float Font_Beside_Menu = 12;
-
-// The layout row that places `control` in this screen's layout.
-const layout::Place* Layout_Place(std::string_view control) {
-    const layout::Screen_Layout& l = Small_Screen() ? layout::Small_Layout : layout::Large_Layout;
-    for (auto rows : {l.places, layout::Common_Places_Table})
-        for (const layout::Place& p : rows)
-            if (p.control == control && p.Left && p.Width) return &p;
-    return nullptr;
-}
-
 }  // namespace
 
 void Menu_Panel_Top() {
@@ -94,36 +75,15 @@ void Menu_Panels_Hide() {
          {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3, &form.PicMenu4, &form.PicMenu5,
           &form.PicMenu6, &form.Pic一括Menu, &form.Pic一括Sub1})
         menu->Left(Off_Screen);
-    // The input panel and its boxes go back to their layout places.
-    if (const layout::Place* p = Layout_Place("Frm_入力Box")) form.Frm_入力Box.Width(*p->Width);
-    for (std::string_view name : Boxes_Beside_Menu) {
-        const layout::Place* p = Layout_Place(name);
-        platform::Control* box = form.Control_Named(name);
-        if (p == nullptr || box == nullptr) continue;
-        box->Left(*p->Left);
-        box->Width(*p->Width);
-        if (p->font > 0) box->FontSize(p->font);
-    }
 }
 
-void Entry_Boxes_Beside_Menu(const platform::Control& menu) {
-    class Form2& form = Form2();
-    platform::Frame& panel = form.Frm_入力Box;
-    const float left = menu.Left() + menu.Width() + Menu_Gap - panel.Left();
-    const float reach = form.Frm基地.Width() * 15 - panel.Left() - Edge_Margin;
-    if (reach > panel.Width()) panel.Width(reach);
-    for (std::string_view name : Boxes_Beside_Menu) {
-        const layout::Place* p = Layout_Place(name);
-        platform::Control* box = form.Control_Named(name);
-        if (p == nullptr || box == nullptr || *p->Left >= left) continue;
-        // The entry boxes reach the panel's right edge; the send box keeps its width and lies in
-        // front of the key strip beside it, whose first keys the menu covers anyway.
-        const bool entry = *p->Left + *p->Width - left >= *p->Width / 2;
-        box->Left(left);
-        box->Width(entry ? panel.Width() - Edge_Margin - left : *p->Width);
-        if (p->font > Font_Beside_Menu) box->FontSize(Font_Beside_Menu);
-        box->ZOrder(0);
-    }
+void Menu_Beside_Column(platform::Control& menu) {
+    menu.Left(Form2().Frm基地.Left() - menu.Width());
+    menu.ZOrder(0);
+}
+
+int Menu_Pointer_X(const platform::Control& menu) {
+    return static_cast<int>(basic::Int(menu.Left() + menu.Width() / 2));
 }
 
 void Screen_Res_List() {

@@ -203,7 +203,8 @@ constexpr Place Small_Places[] = {
     {9, "Pic13", 1300, 5300, 860, 1440, Shown},
     {9, "Pic12", 2300, 5300, 820, 1440, Shown},
     {9, "Pic1_2", 200, 5800, 1161, 1910},
-    // 10: input panel, range panel, butting panel
+    // 10: input panel, range panel, butting panel (the two panels take the calculator's place
+    // while they show, covering it whole)
     {10, "Frm_入力Box", 120, 4200, 2980, 1000},
     {10, "Text1", 20, 0, 2940, 250, Keep, 11},
     {10, "Text2", 20, 350, 2940, 250, Keep, 11},
@@ -211,10 +212,10 @@ constexpr Place Small_Places[] = {
     {10, "Text送る", 20, 680, 800, 270, Keep, 11},
     {10, "Pic18", 820, 640, 2120, 330, Shown},
     {10, "Pic18_2", {}, {}, {}, {}, Hidden},
-    {10, "Frm_New範囲", 1580, 8000, 1750, 1750, Hidden},
+    {10, "Frm_New範囲", 1560, 8000, 1750, 1750, Hidden},
     {10, "Lbl_New範囲", 480, 400, 1200, 300},
     {10, "Com_Nwe範囲解除", 280, 800, 1200, 360},
-    {10, "Frm突合せ", 1580, 8000, 1750, 1750, Hidden},
+    {10, "Frm突合せ", 1560, 8000, 1750, 1750, Hidden},
     {10, "Com繋がり解除", 190, 500, 1400, 350},
     {10, "Com線入替", 190, 1000, 1400, 350},
     {10, "Com現状復帰", 360, 750, 1100, 400, Keep, 12},
@@ -265,7 +266,8 @@ constexpr Place Large_Places[] = {
     {9, "Pic1_2", 280, 5800, 1170, 1900, Shown},
     {9, "Pic13_2", 1720, 5800, 1161, 1910, Shown},
     {9, "Pic12_2", 3200, 5800, 1161, 1910, Shown},
-    // 10: input panel, range panel, butting panel
+    // 10: input panel, range panel, butting panel (the two panels take the move pad's place
+    // while they show, covering it whole, between the keypads and the calculator)
     {10, "Frm_入力Box", 120, 4200, 4240, 1400},
     {10, "Text1", 20, 0, 4180, Large_Entry_Height, Keep, 16, true},
     {10, "Text2", 20, 480, 4180, Large_Entry_Height, Keep, 16, true},
@@ -273,10 +275,10 @@ constexpr Place Large_Places[] = {
     {10, "Text送る", 20, 880, 1200, Large_Entry_Height, Keep, 16, true},
     {10, "Pic18", {}, {}, {}, {}, Hidden},
     {10, "Pic18_2", 1220, 930, 2970, 440},
-    {10, "Frm_New範囲", 1800, 7650, 2000, 1700, Hidden},
+    {10, "Frm_New範囲", 1800, 7750, 2600, 1500, Hidden},
     {10, "Lbl_New範囲", 550, 500, 1200, 300},
     {10, "Com_Nwe範囲解除", 430, 900, 1200, 360},
-    {10, "Frm突合せ", 1800, 7650, 2000, 1700, Hidden},
+    {10, "Frm突合せ", 1800, 7750, 2600, 1500, Hidden},
     {10, "Com繋がり解除", 250, 500, 1500, 380},
     {10, "Com線入替", 250, 1000, 1500, 380},
     {10, "Com現状復帰", 380, 750, 1050, 320, Keep, 12},

@@ -187,14 +187,16 @@ public:
     platform::CommandButton Com_PLOT用パーツ移動{&Frm基地};
     platform::CommandButton Com_RS232C{&Frm基地};
 
-    // Drawn menus: one unit of the picture's scale per row.
-    platform::PictureBox PicMenu1{&Frm基地};         // main menu
+    // Drawn menus: one unit of the picture's scale per row. The main and batch menus are the
+    // window's own and come up just left of the panel column, over the canvas's edge, so they
+    // cover none of the column's keys and boxes; their submenus open at the column's left edge.
+    platform::PictureBox PicMenu1{this};             // main menu
     platform::PictureBox PicMenu2{&Frm基地};         // file menu
     platform::PictureBox PicMenu3{&Frm基地};         // measuring menu
     platform::PictureBox PicMenu4{&Frm基地};         // toolbox menu
     platform::PictureBox PicMenu5{&Frm基地};         // sewing-box menu
     platform::PictureBox PicMenu6{&Frm基地};         // parts menu
-    platform::PictureBox Pic一括Menu{&Frm基地};      // batch menu
+    platform::PictureBox Pic一括Menu{this};          // batch menu
     platform::PictureBox Pic一括Sub1{&Frm基地};      // text-alignment submenu
 
     // ---- print panel (window pixels; its controls in twips) ----

@@ -118,22 +118,20 @@ void Form2::Menu_main() {
     Menu_Panels_Hide();
     for (platform::PictureBox* palette : {&Pic2, &Pic3, &Pic4, &Pic5}) palette->Refresh();
 
-    const int pointer_x = static_cast<int>(basic::Int(Width() / 15 - Panel_Width * 0.8));
     if (Menu_Kind == 1) {
-        // The menu comes back to the top left of the panel column; its rows are printed afresh.
-        PicMenu1.Left(0);
-        PicMenu1.Top(0);
+        // The menu comes back just left of the panel column, level with its top; its rows are
+        // printed afresh.
+        Menu_Beside_Column(PicMenu1);
+        PicMenu1.Top(Frm基地.Top());
         PicMenu1.Cls();
         Drawn_Menu_Print(PicMenu1, Menu_Edit, Menu_Items[0]);
-        Entry_Boxes_Beside_Menu(PicMenu1);
-        if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 216);
+        if (Pointer_To_Menu()) platform::SetCursorPos(Menu_Pointer_X(PicMenu1), 216);
     } else {
-        Pic一括Menu.Left(0);
+        Menu_Beside_Column(Pic一括Menu);
         Pic一括Menu.Cls();
         // In black, also after a hover left the print colour white.
         Drawn_Menu_Print(Pic一括Menu, Menu_Text, Batch_Menu_Rows);
-        Entry_Boxes_Beside_Menu(Pic一括Menu);
-        if (Pointer_To_Menu()) platform::SetCursorPos(pointer_x, 170);
+        if (Pointer_To_Menu()) platform::SetCursorPos(Menu_Pointer_X(Pic一括Menu), 170);
     }
 
     const int used = Line_Count[1];

@@ -379,7 +379,7 @@ void Form2::Pic一括Menu_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(Pic一括Menu, Menu_Text, Batch_Rows, row);
     if (row == Row_Align) {
         Pic一括Sub1.Cls();
-        Pic一括Sub1.Left(PicMenu1.Width());
+        Pic一括Sub1.Left(0);
         Drawn_Menu_Print(Pic一括Sub1, Menu_Align, Menu_Items[7]);
     } else {
         Pic一括Sub1.Left(Off_Screen);

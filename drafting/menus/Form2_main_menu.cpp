@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/layout.h"
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -47,8 +48,6 @@ int Hovered_Row(float Y) {
 }  // namespace
 
 void Form2::Design_Menus() {
-    // The submenus rest at the main menu's left edge while they are not out: the main menu lies in
-    // front of them, or they would hide its rows and take their clicks.
     PicMenu1.ZOrder(0);
     aaaaa.Caption(Menu_Bar_Spacer);
     Menu1.Caption("Menu");
@@ -116,12 +115,13 @@ void Form2::PicMenu1_MouseMove(int, int, float, float Y) {
         {4, PicMenu4, Menu_Toolbox, Menu_Items[3]}, {5, PicMenu5, Menu_Sewing, Menu_Items[4]},
         {6, PicMenu6, Menu_Parts, Menu_Items[5]},
     };
+    // The hovered row's submenu opens at the column's left edge, right beside the menu.
     for (const Submenu& s : submenus) {
         if (s.row != hovered) {
-            s.box.Left(PicMenu1.Left());
+            s.box.Left(layout::Off_Screen);
             continue;
         }
-        s.box.Left(PicMenu1.Width());
+        s.box.Left(0);
         Drawn_Menu_Print(s.box, s.rows, s.count);
     }
 }

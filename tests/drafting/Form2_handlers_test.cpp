@@ -73,7 +73,7 @@ TEST_F(Form2_Handlers, ActivationShowsTheMainMenuAndPlacesThePlotButtons) {
 
     EXPECT_EQ(Menu_Kind, 1);
     EXPECT_EQ(Menu_State, "Menu出てます");
-    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
     EXPECT_EQ(f->PicMenu1.Top(), 0);
     ASSERT_FALSE(f->PicMenu1.Drawing_Log().empty());
     EXPECT_EQ(f->PicMenu1.Drawing_Log().back().text, Menu_Edit[Menu_Items[0]]);
@@ -130,10 +130,10 @@ TEST_F(Form2_Handlers, BatchMenuKindPrintsTheBatchRows) {
     Menu_Kind = 2;
     f->Pic一括Menu.Log_Drawing(true);
     f->Menu_main();
-    EXPECT_EQ(f->Pic一括Menu.Left(), 0);
+    EXPECT_EQ(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width());
     ASSERT_FALSE(f->Pic一括Menu.Drawing_Log().empty());
     EXPECT_EQ(f->Pic一括Menu.Drawing_Log().back().text, Menu_Text[37]);
-    EXPECT_LT(f->PicMenu1.Left(), 0);  // the main menu stays hidden
+    EXPECT_LT(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());  // the main menu stays hidden
 }
 
 // Every activation puts the print panel back to the stored settings.

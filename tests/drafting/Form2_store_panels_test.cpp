@@ -322,7 +322,7 @@ TEST_F(Store_Panels, AStoredCollarIsFittedToThePickedNecklines) {
     gestures->Click(200000, 150000, G::Left, G::Shift);
     ASSERT_EQ(Sel_Count, 3);
     gestures->Click(700000, 600000, G::Right);
-    EXPECT_EQ(form->Pic一括Menu.Left(), 0);
+    EXPECT_EQ(form->Pic一括Menu.Left(), form->Frm基地.Left() - form->Pic一括Menu.Width());
     Batch_Collar_Store();   // the batch menu's row " 衿登録"
     ASSERT_EQ(Collar_Count, 1);
     EXPECT_EQ(Collar_Lines[1], 3);

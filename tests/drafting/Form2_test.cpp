@@ -52,7 +52,7 @@ TEST_F(Form2_Test, Controls_By_Name_With_Kind_And_Container) {
         {"Chec点捕", "check", &f.Frm_A},     {"Che_Grid1", "check", &f.Frm_A},
         {"Pic7", "picture", &f.Frm_B},       {"Pic2", "picture", &f.Frm_B},
         {"Pic0", "picture", &f.FrM_Scoop},   {"Frm基地", "frame", &f},
-        {"Frm_text", "frame", &f.Frm基地},   {"PicMenu1", "picture", &f.Frm基地},
+        {"Frm_text", "frame", &f.Frm基地},   {"PicMenu1", "picture", &f},
         {"Cmb印刷用紙", "combo", &f.Frm_印刷1}, {"Pic21", "picture", &f.Pic_トンボ調整},
         {"txt31", "text", &f.Frm_DataBase},  {"T_Kai", "text", &f.Frm_解像度},
     };

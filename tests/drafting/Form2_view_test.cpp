@@ -180,7 +180,7 @@ TEST_F(Form2_View, PanHandleClickFitsTheDrawing) {
             platform::Simulate::Mouse_Move(f->Pic_Moov, 20 + step, 10, c.button);
         platform::Simulate::Mouse_Up(f->Pic_Moov, 30, 10, c.button);
         EXPECT_EQ(Menu_Kind, 1);
-        EXPECT_EQ(f->PicMenu1.Left(), 0);
+        EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
         EXPECT_NE(View_Scale, 0.001f);   // fitted
         EXPECT_EQ(Pan_Drag, 0);
     }

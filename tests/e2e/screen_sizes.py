@@ -83,16 +83,6 @@ def read_text(path, box, lang="eng", chars=None):
     return out
 
 
-def white_band(d, left, right, top, bottom):
-    """Top and bottom of the first band of screen rows between top and bottom that are mostly
-    white from left to right: an entry box."""
-    rows = hd.pixels(d, left, top, right - left, bottom - top)
-    white = [sum(1 for p in r if p == (255, 255, 255)) > (right - left) // 2 for r in rows]
-    start = white.index(True)
-    end = start + (white[start:] + [False]).index(False)
-    return top + start, top + end
-
-
 def main():
     app_source, source = sys.argv[1], sys.argv[2]
     shots = os.environ.get("DRIMOSA_E2E_SHOTS")
@@ -140,12 +130,12 @@ def window_origin(d, window):
 
 def entry_box(d):
     """Left, top, right and bottom of the inside of the upper entry box, found in a strip of the
-    panel column 40 to 60 pixels left of the screen's right edge: the first box below the top
+    panel column 80 to 100 pixels left of the screen's right edge: the first box below the top
     whose first row is white across the strip and whose inside, 10 to 40 rows high, ends at a
     row without white (its border)."""
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     white = (255, 255, 255)
-    x0, x1 = width - 60, width - 40
+    x0, x1 = width - 100, width - 80
     share = [sum(1 for p in r if p == white) / (x1 - x0) for r in hd.pixels(d, x0, 0, x1 - x0, height)]
     for top in range(60, height - 10):
         if share[top] < 1 or share[top - 1] > 0.5:
@@ -177,8 +167,11 @@ def check_fabric_length(d, proc, tmp, shots, size):
     x, y = window_origin(d, fabric)
     hd.click(x + RUN_BUTTON[0] // 15, y + RUN_BUTTON[1] // 15)
     time.sleep(1.5)
-    # The window goes and the drafting window comes back with its main menu.
-    subprocess.run(["xdotool", "mousemove", str(x + 5), str(y + 5)], check=True)
+    # The window goes and the drafting window comes back with its main menu; the pointer rests
+    # on the canvas, away from the menu, whose hovered rows would bring out a submenu.
+    screen = d.screen()
+    subprocess.run(["xdotool", "mousemove", str(screen.width_in_pixels // 4), str(screen.height_in_pixels // 2)],
+                   check=True)
     time.sleep(0.8)
     shot = os.path.join(tmp, "fabric.png")
     if shots:
@@ -199,7 +192,6 @@ def check_fabric_length(d, proc, tmp, shots, size):
 
 
 def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
-    width = d.screen().width_in_pixels
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     left, top, bottom = hd.main_menu_box(d)
@@ -230,13 +222,13 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     screenshot(shot)
     if shots:
         shutil.copy(shot, os.path.join(shots, "drafting_%s_tool.png" % size))
-    box_top, box_bottom = white_band(d, left, width - 30, top, bottom)
+    box = entry_box(d)
     # The blinking caret may stand beside the last digit and be read as a point: screenshots
     # apart until one is taken with the caret off (a busy machine draws it late).
     reads = []
     for _ in range(12):
         screenshot(shot)
-        reads.append(read_text(shot, (left, box_top - 2, width - 30, box_bottom + 2), chars="0123456789.").strip())
+        reads.append(read_text(shot, (box[0], box[1] - 2, box[2], box[3] + 2), chars="0123456789.").strip())
         if "123.5" in reads[-1]:
             break
         time.sleep(0.4)

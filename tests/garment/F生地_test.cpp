@@ -89,7 +89,7 @@ protected:
     // The parts menu out from main-menu row 6, then a row of it.
     void Parts_Row(int row) {
         Hover(5.5f);
-        ASSERT_EQ(f->PicMenu6.Left(), f->PicMenu1.Width());
+        ASSERT_EQ(f->PicMenu6.Left(), 0);
         Click_Row(f->PicMenu6, row);
     }
     static void Press(platform::Control& c) { platform::Simulate::Mouse_Down(c, 2, 2); }

@@ -50,6 +50,7 @@ const std::vector<std::string_view> Column_Keys = {
 // A control that may lie over a watched one in a state, and why.
 struct Allowed {
     std::string_view front, back;
+    bool whole = false;   // the front covers the back whole, leaving no part of it to press
 };
 
 struct State {
@@ -68,6 +69,30 @@ const std::vector<Allowed> Table_Over_Column = {
     {"Txt_合印用テキスト", "電卓ラベル"}, {"Txt_合印用テキスト", "Text送る"},
 };
 
+// The menu itself, every key of the column and the butting panel's buttons: with the menu up
+// after a layout a user still reads and works them all.
+std::vector<std::string_view> Menu_Keys_And_Butting_Panel() {
+    std::vector<std::string_view> names = Column_Keys;
+    names.insert(names.end(), {"PicMenu1", "Com現状復帰", "Com印刷へ進む"});
+    return names;
+}
+
+std::vector<std::string_view> Batch_Menu_And_Keys() {
+    std::vector<std::string_view> names = Column_Keys;
+    names.push_back("Pic一括Menu");
+    return names;
+}
+
+// After a layout the butting panel takes the place of the calculator (small layout) or of the
+// move pad (large layout), covering it whole: what lies under it is out of use until it closes.
+std::vector<Allowed> Butting_Panel_Over_Pads() {
+    std::vector<Allowed> allowed;
+    for (std::string_view front : {"Frm突合せ", "Com現状復帰", "Com印刷へ進む"})
+        for (std::string_view back : {"電卓ラベル", "Pic_電卓Key1", "Pic_電卓Key2", "Pic_Moov_2"})
+            allowed.push_back({front, back, front == "Frm突合せ"});
+    return allowed;
+}
+
 // The main menu as the window's activation brings it up.
 void Menu_Up(class Form2& form) {
     Menu_Kind = 1;
@@ -78,9 +103,22 @@ const State States[] = {
     {"main menu up after a fabric layout",
      [](class Form2& form) {
          Menu_Up(form);
+         // What the layout's run leaves: the length in the upper box and the butting panel
+         // with its restore and print buttons.
          form.Text1.Text(" 生地要尺 = 43");
+         form.Frm突合せ.Visible(true);
+         form.Com繋がり解除.Visible(false);
+         form.Com線入替.Visible(false);
+         form.Com現状復帰.Visible(true);
+         form.Com印刷へ進む.Left(140);
      },
-     {"PicMenu1"}},
+     Menu_Keys_And_Butting_Panel(), Butting_Panel_Over_Pads()},
+    {"batch menu up for a selection",
+     [](class Form2& form) {
+         Menu_Kind = 2;
+         form.Menu_main();
+     },
+     Batch_Menu_And_Keys()},
     {"a tool chosen from the main menu",
      [](class Form2& form) {
          Menu_Up(form);
@@ -135,10 +173,17 @@ protected:
             if (other == watched || !platform::Drawn_Over(*other, *watched)) continue;
             const platform::Pixel_Rect over = platform::Seen_Rect(*other);
             if (over.Empty() || !Meet(over, seen)) continue;
-            if (std::find_if(allowed.begin(), allowed.end(), [&](const Allowed& a) {
-                    return a.front == other->Name() && a.back == name;
-                }) != allowed.end())
+            const auto a = std::find_if(allowed.begin(), allowed.end(), [&](const Allowed& a) {
+                return a.front == other->Name() && a.back == name;
+            });
+            if (a != allowed.end()) {
+                if (a->whole)
+                    EXPECT_TRUE(over.left <= seen.left && over.top <= seen.top && over.right >= seen.right &&
+                                over.bottom >= seen.bottom)
+                        << other->Name() << " " << Describe(over) << " covers only part of " << name << " "
+                        << Describe(seen);
                 continue;
+            }
             ADD_FAILURE() << other->Name() << " " << Describe(over) << " covers " << name << " " << Describe(seen);
         }
     }

@@ -15,6 +15,18 @@
 
 namespace {
 
+// A drawn menu's height in twips and its bottom in column pixels: the main and batch menus are
+// the window's own (pixels, from the window's top), the submenus the column's (twips).
+float Menu_Height_Twips(class Form2& form, platform::PictureBox& m) {
+    const bool own = &m.Container_Of() == static_cast<platform::Container*>(&form);
+    return own ? m.Height() * 15 : m.Height();
+}
+
+float Menu_Bottom_In_Column(class Form2& form, platform::PictureBox& m) {
+    const bool own = &m.Container_Of() == static_cast<platform::Container*>(&form);
+    return own ? m.Top() - form.Frm基地.Top() + m.Height() : (m.Top() + m.Height()) / 15;
+}
+
 constexpr float Off = layout::Off_Screen;
 
 struct Rect {
@@ -60,7 +72,7 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
         SCOPED_TRACE(menus[i]->Name());
         EXPECT_FLOAT_EQ(menus[i]->Left(), Off);
         // At least the rows; below them as much as the last row's text needs.
-        EXPECT_GE(menus[i]->Height(), Menu_Items[i] * row);
+        EXPECT_GE(Menu_Height_Twips(form, *menus[i]), Menu_Items[i] * row);
         EXPECT_FLOAT_EQ(menus[i]->ScaleWidth(), 1);
         EXPECT_GE(menus[i]->ScaleHeight(), Menu_Items[i]);
         EXPECT_LT(menus[i]->ScaleHeight(), Menu_Items[i] + 1);
@@ -68,7 +80,7 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
     }
     // Every drawn menu fits in the panel column that holds it.
     for (platform::PictureBox* m : menus)
-        EXPECT_LE((m->Top() + m->Height()) / 15, form.Frm基地.Height()) << m->Name();
+        EXPECT_LE(Menu_Bottom_In_Column(form, *m), form.Frm基地.Height()) << m->Name();
     EXPECT_FLOAT_EQ(form.PicMenu1.FontSize() == 12, !small);
 
     // View strip: Int(W / 80) x 80 pixels; the large layout parks it after placing it.
@@ -311,8 +323,8 @@ TEST_P(Layout_At_Screen, Drawn_Menus_Hold_Their_Last_Row) {
         platform::PictureBox& m = *menus[i];
         SCOPED_TRACE(m.Name());
         EXPECT_LE(Menu_Items[i] - 1 + 0.15f + m.TextHeight(" 交　点"), m.ScaleHeight());
-        EXPECT_FLOAT_EQ(m.Height() / m.ScaleHeight(), row);
-        EXPECT_LE((m.Top() + m.Height()) / 15, form.Frm基地.Height());
+        EXPECT_FLOAT_EQ(Menu_Height_Twips(form, m) / m.ScaleHeight(), row);
+        EXPECT_LE(Menu_Bottom_In_Column(form, m), form.Frm基地.Height());
     }
 }
 

@@ -69,7 +69,7 @@ protected:
         Menu_Kind = 1;
         form->Menu_main();
     }
-    bool Batch_Menu_Shown() const { return Menu_Kind == 2 && form->Pic一括Menu.Left() == 0; }
+    bool Batch_Menu_Shown() const { return Menu_Kind == 2 && form->Pic一括Menu.Left() == form->Frm基地.Left() - form->Pic一括Menu.Width(); }
     // The view a fit gives from the present state, leaving the view as it was.
     static View View_After(bool (*fit)()) {
         const View before = Current_View();

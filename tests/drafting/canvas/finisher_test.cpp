@@ -64,7 +64,7 @@ TEST_F(Finisher, IdleRightClickDropsTheSelectionAndShowsTheMainMenu) {
     EXPECT_EQ(Tool_Mode, Mode_Idle);
     EXPECT_EQ(Cmd_Name, "");
     EXPECT_EQ(Menu_Kind, 1);
-    EXPECT_EQ(form->PicMenu1.Left(), 0);
+    EXPECT_EQ(form->PicMenu1.Left(), form->Frm基地.Left() - form->PicMenu1.Width());
     EXPECT_EQ(Menu_State, "Menu出てます");
     EXPECT_EQ(Place_Fixed_Y, 0);
     // Both aids are on again, through their own Click handlers.
@@ -131,7 +131,7 @@ TEST_F(Finisher, JoinAndChainStayArmedAtTheirFirstClick) {
         EXPECT_EQ(Join_Rearm, 0);
         EXPECT_EQ(Cut_Chain_Rearm, 0);
         EXPECT_EQ(Cmd_Name, "作図中");
-        EXPECT_LT(form->PicMenu1.Left(), 0);
+        EXPECT_LT(form->PicMenu1.Left(), form->Frm基地.Left() - form->PicMenu1.Width());
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(Finisher, PickedLinesComeBackWithTheBatchMenu) {
     EXPECT_EQ(Sel_Count, 2);
     EXPECT_EQ(Sel_List[2], 3);
     EXPECT_EQ(Menu_Kind, 2);
-    EXPECT_EQ(form->Pic一括Menu.Left(), 0);
+    EXPECT_EQ(form->Pic一括Menu.Left(), form->Frm基地.Left() - form->Pic一括Menu.Width());
     EXPECT_EQ(Tool_Mode, Mode_Idle);
     EXPECT_EQ(Cmd_Name, "");
     EXPECT_EQ(Place_Fixed_Y, 0);

@@ -215,7 +215,7 @@ TEST_F(Idle_Click, PressWithAMenuOpenStartsTheSelectionRectangle) {
     Cur_Layer = 2;
     Copy_Mode = 3;
     gestures->Press(150000, 300000);
-    EXPECT_LT(form->PicMenu1.Left(), 0);
+    EXPECT_LT(form->PicMenu1.Left(), form->Frm基地.Left() - form->PicMenu1.Width());
     EXPECT_EQ(Cmd_Name, "パック");
     EXPECT_EQ(Cur_Layer, 1);
     EXPECT_EQ(Sel_Method, 2);

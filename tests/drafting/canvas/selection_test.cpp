@@ -92,7 +92,7 @@ TEST_F(User_Road, PicksBatchMenuAndLineInformation) {
     EXPECT_EQ(Tool_Mode, Mode_Halt);
 
     gestures->Click(400000, 400000, G::Right);
-    EXPECT_EQ(form->Pic一括Menu.Left(), 0);
+    EXPECT_EQ(form->Pic一括Menu.Left(), form->Frm基地.Left() - form->Pic一括Menu.Width());
     EXPECT_EQ(Menu_Kind, 2);
     EXPECT_EQ(Sel_Count, 2);
     EXPECT_EQ(Sel_List[1], 1);

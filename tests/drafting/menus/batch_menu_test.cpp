@@ -120,8 +120,8 @@ TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
         EXPECT_EQ(Menu_State, "Menu出てません");
         EXPECT_EQ(Box_Drag, 0);
         EXPECT_EQ(Sel_Count, 2);  // the armed tool works on the selection
-        EXPECT_LT(f->Pic一括Menu.Left(), 0);
-        EXPECT_LT(f->PicMenu1.Left(), 0);
+        EXPECT_LT(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width());
+        EXPECT_LT(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
     }
 }
 
@@ -181,8 +181,8 @@ TEST_F(Batch_Menu, ClosingRowsEmptyTheSelectionAndBringTheMainMenu) {
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(Tool_Mode, 0);
         EXPECT_EQ(Menu_Kind, 1);
-        EXPECT_EQ(f->PicMenu1.Left(), 0);
-        EXPECT_LT(f->Pic一括Menu.Left(), 0);
+        EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
+        EXPECT_LT(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(Batch_Menu, DeleteRemovesTheSelectionInOneUndoStep) {
     ASSERT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_Y[1][1][2], 1000);
     EXPECT_EQ(Sel_Count, 0);
-    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
     Undo_Back();
     EXPECT_EQ(Line_Count[1], 3);
 }
@@ -218,7 +218,7 @@ TEST_F(Batch_Menu, EveryRowButTheAlignmentRowMayMoveThePointer) {
 TEST_F(Batch_Menu, HoverOnTheAlignmentRowOpensTheSubmenu) {
     Batch_Menu_Out();
     Hover_Row(f->Pic一括Menu, 2);
-    EXPECT_EQ(f->Pic一括Sub1.Left(), f->PicMenu1.Width());
+    EXPECT_EQ(f->Pic一括Sub1.Left(), 0);
     Hover_Row(f->Pic一括Menu, 3);
     EXPECT_EQ(f->Pic一括Sub1.Left(), -100000000.0f);
 }
@@ -304,7 +304,7 @@ TEST_F(Batch_Menu, NewDrawingKeepsTheSelectionMovedToTheCorner) {
         ASSERT_EQ(Line_Count[1], c.lines_left);
         EXPECT_EQ(file_ui::File_Label(), "新規作成");
         EXPECT_EQ(Sel_Count, 0);
-        EXPECT_EQ(f->PicMenu1.Left(), 0);
+        EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
         if (c.lines_left == 2) {  // in selection order, spanning (100000, 100000)-(450000, 150000)
             EXPECT_EQ(Line_X[1][1][1], 450000);
             EXPECT_EQ(Line_Y[1][1][1], 100000);
@@ -463,7 +463,7 @@ TEST_F(Batch_Menu, AutomaticPartsTakeOnlyTheSelectionAndComeLast) {
     }
     EXPECT_EQ(groups.size(), 2u);
     EXPECT_EQ(Sel_Count, 0);
-    EXPECT_EQ(f->PicMenu1.Left(), 0);
+    EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
     Undo_Back();
     ASSERT_EQ(Line_Count[1], 4);
     EXPECT_EQ(Line_X[1][3][1], 900000);
@@ -576,7 +576,7 @@ TEST_F(Batch_Menu, PartIndividualTakesAtMost500Lines) {
         if (count == 500) {
             EXPECT_NE(Line_Group[1][1], 0);
             EXPECT_EQ(Line_Group[1][500], Line_Group[1][1]);
-            EXPECT_EQ(f->PicMenu1.Left(), 0);
+            EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
         } else {
             EXPECT_EQ(Line_Group[1][1], 0);
             EXPECT_EQ(Tool_Mode, 0);

@@ -220,10 +220,9 @@ TEST_F(Main_Menu, HoverHighlightsARowAndOpensItsSubmenu) {
         EXPECT_EQ(Highlighted_Row(f->PicMenu1).value_or(0), c.row);
         for (int k = 2; k <= 6; ++k) {
             platform::PictureBox& s = *submenus[k - 2];
-            EXPECT_EQ(s.Left(), c.row == k ? f->PicMenu1.Width() : f->PicMenu1.Left()) << "submenu of row " << k;
-            // A submenu put back at the main menu's edge lies behind it, so the main menu's rows
-            // stay in sight and take the clicks.
-            EXPECT_LT(s.Stack_Position(), f->PicMenu1.Stack_Position()) << "submenu of row " << k;
+            // The hovered row's submenu opens at the column's left edge, right beside the main
+            // menu; the others rest off the screen.
+            EXPECT_EQ(s.Left(), c.row == k ? 0.0f : -100000000.0f) << "submenu of row " << k;
         }
     }
     // The highlighted row's caption is printed again in white on the band.

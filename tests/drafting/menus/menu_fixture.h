@@ -38,5 +38,5 @@ protected:
     void Key(int code, int shift = 0) { platform::Simulate::Key(*f, code, shift); }
     static constexpr int Letter(char c) { return platform::vbKeyA + (c - 'A'); }
 
-    bool Main_Menu_Out() const { return f->PicMenu1.Left() == 0; }
+    bool Main_Menu_Out() const { return f->PicMenu1.Left() == f->Frm基地.Left() - f->PicMenu1.Width(); }
 };

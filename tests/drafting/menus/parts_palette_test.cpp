@@ -110,7 +110,7 @@ TEST_F(Parts_Palette, CloseCellAndOtherButtonsHideThePalette) {
         Cell(cell, button);
         EXPECT_FALSE(f->Pic_Pat.Visible());
         EXPECT_EQ(Menu_Kind, 1);
-        EXPECT_EQ(f->PicMenu1.Left(), 0);
+        EXPECT_EQ(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
     }
     EXPECT_EQ(Tool_Mode, Before_Mode);  // another button changes nothing else
 }

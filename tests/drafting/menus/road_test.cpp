@@ -54,7 +54,7 @@ TEST_F(Menu_Road, DeleteKeyRemovesThePickedLines) {
     EXPECT_EQ(Line_Y[1][1][1], 550000);
     EXPECT_EQ(Snapshots(), snapshots + 2);
     EXPECT_EQ(Menu_Kind, 1);
-    EXPECT_EQ(form->PicMenu1.Left(), 0);
+    EXPECT_EQ(form->PicMenu1.Left(), form->Frm基地.Left() - form->PicMenu1.Width());
     EXPECT_EQ(Sel_Count, 0);
 }
 

@@ -232,7 +232,7 @@ TEST_F(Tool_Menus, EveryClickHidesTheMenusAndMayReturnThePointer) {
             Box(m).Left(f->PicMenu1.Width());
             Geo_X0 = Geo_Y0 = 1;
             Click_Row(Box(m), 1);
-            EXPECT_LT(f->PicMenu1.Left(), 0);
+            EXPECT_LT(f->PicMenu1.Left(), f->Frm基地.Left() - f->PicMenu1.Width());
             EXPECT_LT(Box(m).Left(), 0);
             EXPECT_EQ(Geo_X0, Opt_Flags ? static_cast<float>(Screen_Width * 0.52) : 1.0f);
             EXPECT_EQ(Geo_Y0, Opt_Flags ? static_cast<float>(Screen_Height * 0.56) : 1.0f);

@@ -172,7 +172,7 @@ TEST_F(View_Menu, F12BringsTheBatchMenu) {
     f->Pic一括Menu.Left(-100000000);
     Key(F(12));
     EXPECT_EQ(Menu_Kind, 3);
-    EXPECT_EQ(f->Pic一括Menu.Left(), 0);
+    EXPECT_EQ(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width());
     EXPECT_EQ(f->ショートカット(6560).Caption(), "Menu");
     EXPECT_EQ(f->ショートカット(6560).Shortcut(), "F12");
 }
