@@ -58,6 +58,8 @@ void F表衿::Form_Load() {
     Text上.Text("20");
     Lbl下.Caption("20");
     Imgフリル.Picture(platform::LoadPicture(std::string(Frill_Picture)));
+    for (const Collar_Picture& p : Collar_Pictures)
+        if (platform::Image* image = Collar_Image(*this, p.control)) image->Picture(platform::LoadPicture(std::string(p.file)));
 }
 
 void F表衿::Form_Activate() {

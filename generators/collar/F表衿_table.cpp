@@ -102,6 +102,20 @@ constexpr Named_Combo Combos[] = {
     {"cフリル高さ", &F表衿::cフリル高さ},
 };
 
+struct Named_Image {
+    const char* name;
+    platform::Image F表衿::*image;
+};
+
+constexpr Named_Image Images[] = {
+    {"Img1", &F表衿::Img1},           {"Img2", &F表衿::Img2},
+    {"Imgテーラー衿", &F表衿::Imgテーラー衿}, {"Img見返し", &F表衿::Img見返し},
+    {"Img移動", &F表衿::Img移動},       {"Img初期", &F表衿::Img初期},
+    {"Img拡大", &F表衿::Img拡大},       {"Img実行1", &F表衿::Img実行1},
+    {"Img実行2", &F表衿::Img実行2},     {"Img見返し実行", &F表衿::Img見返し実行},
+    {"Img_Help1", &F表衿::Img_Help1},   {"Img_Help戻る", &F表衿::Img_Help戻る},
+};
+
 void Apply(const std::vector<Place>& places) {
     for (const Place& p : places) {
         if (p.width > 0 && p.height > 0) p.control->Move(p.left, p.top, p.width, p.height);
@@ -112,6 +126,12 @@ void Apply(const std::vector<Place>& places) {
 
 }  // namespace
 
+platform::Image* Collar_Image(class F表衿& form, std::string_view name) {
+    for (const Named_Image& i : Images)
+        if (name == i.name) return &(form.*i.image);
+    return nullptr;
+}
+
 platform::ComboBox* Collar_Combo(class F表衿& form, std::string_view name) {
     for (const Named_Combo& c : Combos)
         if (name == c.name) return &(form.*c.box);
@@ -121,6 +141,7 @@ platform::ComboBox* Collar_Combo(class F表衿& form, std::string_view name) {
 void Collar_Design(class F表衿& f) {
     f.Caption("衿作図");
     for (const Named_Combo& c : Combos) (f.*c.box).Name(c.name);
+    for (const Named_Image& i : Images) (f.*i.image).Name(i.name);
     f.Pu.Name("Pu");
     f.Pu.BorderStyle(0);
     f.Pu.BackColor(Palette_Colour(0));
@@ -177,6 +198,10 @@ void Collar_Design(class F表衿& f) {
         {&f.Command7, 4350, 6700, 1250, 450},
         {&f.Command1, 1650, 7700, 2600, 600},
     });
+    // The top-collar boxes, narrow enough to stand side by side where the layout puts them.
+    for (platform::ComboBox* box : {&f.c返り線, &f.c控え分, &f.c切り開き1, &f.c切り開き2, &f.c返り線2, &f.c控え分2,
+                                    &f.c切り開き3, &f.c切り開き4})
+        box->Width(810);
     // The facing and tailored frames' own controls.
     Apply({
         {&f.c控え分量, 600, 1200, 900, 0},
@@ -193,7 +218,7 @@ void Collar_Design(class F表衿& f) {
         {&f.cラペル下がり, 600, 4000, 900, 0},
         {&f.c前衿みつ, 600, 4500, 900, 0},
         {&f.c外回り増量分, 600, 5000, 900, 0},
-        {&f.Command2, 600, 8500, 1200, 450},
+        {&f.Command2, 600, 8750, 1200, 450},
         {&f.Lbl倒し角度, 2000, 7300, 1500, 300},
         {&f.Lbl厚み調整量, 2000, 7650, 1500, 300},
         {&f.Lbl脇かぶり率, 2000, 8000, 1500, 300},

@@ -106,6 +106,15 @@ int main(int argc, char** argv) {
         image.draw(sketch.Start(image.width, image.height, sketch::Face), image.width, image.height);
         ok = sketch.Save(image.file) && ok;
     }
+    for (const Collar_Picture& c : Collar_Pictures) {
+        if (!pictures::Draw_Collar_Picture(sketch.Start(c.width, c.height, sketch::Face), c.control, c.width,
+                                           c.height)) {
+            std::cerr << "no drawing for " << c.control << "\n";
+            ok = false;
+            continue;
+        }
+        ok = sketch.Save(c.file) && ok;
+    }
     // Images without a border, drawn at their size in pixels.
     constexpr int Data_Width = 2500 / 15, Data_Height = 7950 / 15;
     pictures::Draw_Size_Labels(sketch.Start(Data_Width, Data_Height, sketch::Face), Data_Width, Data_Height,

@@ -65,6 +65,9 @@ void Draw_Library_Bar(platform::PictureBox& pic, int width, int height, const st
 void Draw_Library_Size_Captions(platform::PictureBox& pic, int width, int height);
 // The collar window's frill picture: the fan with its edges named, and the box names.
 void Draw_Frill_Diagram(platform::PictureBox& pic, int width, int height);
+// The collar window's picture or image button `control` (Collar_Pictures) over width x height
+// pixels; false for a name that is not one of them.
+bool Draw_Collar_Picture(platform::PictureBox& pic, std::string_view control, int width, int height);
 // A picture of one centred line of text (the blank thumbnail, the swap marker, the instruction).
 void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour);
 
