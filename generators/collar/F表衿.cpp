@@ -45,6 +45,7 @@ F表衿::F表衿() : Piece_Registration(Registration_Copy::F表衿) {
     Command7.Click.Connect(this, &F表衿::Command7_Click);
     cフリル高さ.Click.Connect(this, &F表衿::cフリル高さ_Click);
     Command1.Click.Connect(this, &F表衿::Command1_Click);
+    Mouse_Handlers();
     Collar_Design(*this);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "generators/collar/collar_values.h"
 #include "generators/collar/frill.h"
@@ -87,6 +88,33 @@ public:
     void Disp_Box();
     // Resets the canvas tool: measuring, no drag, guidance empty.
     void n_初期化();
+    // The working line nearest to (Grip_X, Grip_Y) into Cur_Line (0: none), however far; lines
+    // of kind 98 and above are never found; ties go to the later line. Cur_Layer = 0; Geo_RX/RY
+    // hold the nearest point of the last segment measured.
+    void 元線の検索();
+    // Clears the canvas and draws the working copy grey as seen from the origin (Delta_X, Delta_Y).
+    void Disp_move線();
+    // Pops the window's menu up beside the mouse.
+    void Menu_OE();
+    // Moves the first (last) point of working line Cur_Line by (Delta_X, Delta_Y), the points
+    // between by the share of their straight distance from the moved end; the other end stays.
+    // A line whose ends coincide moves only the moved end.
+    void 端点移動_始点();
+    void 端点移動_終点();
+    // Writes the working copy to temp/121.und and counts the snapshot in the undo counters.
+    void undo_S2();
+    // Drops temp/0.und and renames temp/<k>.und to <k - 1> for k = 1..121.
+    void Undo_A();
+
+    void Pu_MouseDown(int Button, int Shift, float X, float Y);
+    void Pu_MouseMove(int Button, int Shift, float X, float Y);
+    void Pu_MouseUp(int Button, int Shift, float X, float Y);
+    void Img移動_MouseDown(int Button, int Shift, float X, float Y);
+    void Img移動_MouseUp(int Button, int Shift, float X, float Y);
+    void Img初期_MouseDown(int Button, int Shift, float X, float Y);
+    void Img初期_MouseUp(int Button, int Shift, float X, float Y);
+    void Img拡大_MouseDown(int Button, int Shift, float X, float Y);
+    void Img拡大_MouseUp(int Button, int Shift, float X, float Y);
 
     void Img_Help1_MouseDown(int Button, int Shift, float X, float Y);
     void Img_Help1_MouseUp(int Button, int Shift, float X, float Y);
@@ -125,8 +153,20 @@ private:
     void Load_Polyline(const float* xs, const float* ys, int n, bool curve);
     float Canvas_X(float x) const;
     float Canvas_Y(float y) const;
+    // A canvas point of a mouse event into Mouse_X/Mouse_Y.
+    void Convert(float X, float Y);
+    void Measure_Press();
+    // The box of a drag from (Box_X1, Box_Y1) to the mouse, held to the zoom's shape when
+    // dragged down and right: the previous box erased, the new one drawn.
+    void Box_Rubber_Band();
+    // The view from the box drawn since the press, its left edge at `left`: the box's height
+    // fills the canvas. Without such a box, or one of no height, the view stays. Redraws.
+    void Zoom_To(float left);
+    void Cursor_Load(std::string_view file);
+    void Mouse_Handlers();
 
     bool frill_drafted_ = false;  // a frill was drafted since the activation
+    bool box_drawn_ = false;      // a drag box was drawn since the last press on the canvas
 };
 
 // The program-wide collar window, created on first use.
