@@ -149,6 +149,9 @@ void Collar_Design(class F表衿& f) {
     f.Pu.ScaleMode(platform::vbPixels);
     f.n_info.Name("n_info");
     f.n_info.Move(120, 60, 9135, 330);
+    // The guidance and the measured lengths in white on the black the canvas tool's reset gives.
+    f.n_info.BackColor(Palette_Colour(0));
+    f.n_info.ForeColor(Palette_Colour(15));
     f.Img移動.Move(9300, 60, 600, 330);
     f.Img初期.Move(9950, 60, 600, 330);
     f.Img拡大.Move(10600, 60, 600, 330);

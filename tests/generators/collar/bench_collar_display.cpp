@@ -1,5 +1,6 @@
 // One redraw of the collar window's canvas with a full working copy: 500 curved lines of 33
-// points, each evaluated and drawn, with the start dots.
+// points, each evaluated and drawn, with the start dots; and one step of a pan over that copy
+// (the working copy alone, shifted).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,13 +9,14 @@
 #include "core/model/registers.h"
 #include "finishing/sub_line_table.h"
 #include "generators/collar/F表衿.h"
+#include "output/out_line.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int Lines = 500, Points = 33;
 
-void BM_Collar_Disp_main_500_Curves(benchmark::State& state) {
+class F表衿& Full_Copy() {
     basic::Reset_Shared_State();
     class F表衿& w = F表衿();
     w.Show();
@@ -31,10 +33,25 @@ void BM_Collar_Disp_main_500_Curves(benchmark::State& state) {
     // No drafting canvas here: the curves are evaluated without being drawn there.
     Draw_Target = "プリンター";
     w.Disp_初期画面();
+    return w;
+}
+
+void BM_Collar_Disp_main_500_Curves(benchmark::State& state) {
+    class F表衿& w = Full_Copy();
     for (auto _ : state) w.Disp_main();
     platform::Forms::Unload_All();
     platform::DoEvents();
 }
 BENCHMARK(BM_Collar_Disp_main_500_Curves)->Unit(benchmark::kMillisecond);
+
+void BM_Collar_Pan_Step_500_Curves(benchmark::State& state) {
+    class F表衿& w = Full_Copy();
+    Delta_X = w.values.Col_Org_X + 20000;
+    Delta_Y = w.values.Col_Org_Y - 10000;
+    for (auto _ : state) w.Disp_move線();
+    platform::Forms::Unload_All();
+    platform::DoEvents();
+}
+BENCHMARK(BM_Collar_Pan_Step_500_Curves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
