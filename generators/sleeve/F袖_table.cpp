@@ -92,6 +92,21 @@ void F袖::Load_Pictures() {
         front[i].second->Move(fx, 1100, 255, 255);
     }
     Img_マチキャンセル.Move(5100, 1800, 300, 300);
+
+    // The puff page: the oval images, the width shifts under the width labels and the radius
+    // buttons beside their circles, each circle's radius label under its buttons.
+    Img楕円1.Picture(platform::LoadPicture(Up_Picture));
+    Img楕円2.Picture(platform::LoadPicture(Down_Picture));
+    const struct {
+        platform::Control* control;
+        float left, top, width, height;
+    } puff[] = {
+        {&Com_BL, 1000, 6700, 400, 300}, {&Com_BR, 1450, 6700, 400, 300}, {&Com_FL, 3650, 6700, 400, 300},
+        {&Com_FR, 4100, 6700, 400, 300}, {&Com_B大, 650, 4700, 360, 360},  {&Com_B小, 650, 5180, 360, 360},
+        {&Com_F大, 4850, 4700, 360, 360}, {&Com_F小, 4850, 5180, 360, 360}, {&Lbl_B, 450, 5600, 1000, 200},
+        {&Lbl_F, 4500, 5600, 1000, 200},  {&Lbl_M, 3450, 5650, 1100, 200},
+    };
+    for (const auto& p : puff) p.control->Move(p.left, p.top, p.width, p.height);
 }
 
 void F袖::Form_Load() {
