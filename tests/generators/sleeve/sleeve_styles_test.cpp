@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/undo_steps.h"
 #include "generators/sleeve/sleeve_factory.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "sleeve_fixture.h"
@@ -414,6 +415,13 @@ TEST_F(Sleeve_Styles, ThePuffSleeveFromItsRadiusTable) {
     EXPECT_EQ(Piece_X[7][1], hem_x);  // line 10 is the 7th kept
     EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
     EXPECT_FALSE(w.Visible());
+    const int before = Line_Count[1];
+    for (int k = 0; k < 4; ++k) gestures->Move(250000, 300000, 0);
+    gestures->Click(250000, 300000);
+    ASSERT_EQ(Line_Count[1], before + 15);
+    for (int i = before + 1; i <= before + 15; ++i) EXPECT_NE(Line_Attr[1][i][0], 9);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], before);
 }
 
 TEST_F(Sleeve_Styles, PuffRowsByCapHeightAndThePageButtons) {
