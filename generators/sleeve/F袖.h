@@ -284,6 +284,8 @@ private:
     void Hole_Line(float sign);
 };
 
+// The number a box's text says; 0 for an empty or non-numeric text.
+float Box_Number(const platform::ComboBox& box);
 // The number in the general form of a label: "23", "21.99", "-0.001".
 std::string General_Number(float value);
 // The curve through control points 0..Ctrl_Count given in centimetres, evaluated silently in

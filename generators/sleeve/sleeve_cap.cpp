@@ -53,6 +53,8 @@ std::string General_Number(float value) {
     return text;
 }
 
+float Box_Number(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
+
 bool Spline_In_Cm() {
     const std::int16_t request = Curve_Len_Req;
     Curve_Len_Req = 1;

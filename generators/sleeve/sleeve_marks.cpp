@@ -20,8 +20,6 @@ constexpr int Button_Divisions = 28;
 
 using Mark_Pt = std::pair<float, float>;
 
-float Box_Value(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
-
 // The continuous-placket slit's half outline from its foot up to its top, relative to the
 // slit (X offset on the back side, Y below the top); the front side mirrors it.
 constexpr Mark_Pt Slit_Side[] = {{-0.4f, 1.5f}, {-0.39f, 1.12f}, {-0.33f, 0.76f}, {-0.28f, 0.55f}, {-0.21f, 0.35f}, {-0.11f, 0.18f}};
@@ -60,7 +58,7 @@ void F袖::Mark_Line_Work(std::int16_t colour, std::int16_t marker) {
 }
 
 void F袖::Tuck_Mark(float x0) {
-    const float t = Box_Value(cタック1);
+    const float t = Box_Number(cタック1);
     const float top = Sleeve_Length - 2.5f * t, bottom = Sleeve_Length + 1;
     const float ya = top + t / 1.5f;
     Mark_Line({{x0, top}, {x0, bottom}}, Mark_Colour, No_Point_Markers);
@@ -71,8 +69,8 @@ void F袖::Tuck_Mark(float x0) {
 }
 
 void F袖::記号_タックとケンボロ() {
-    const float l = Box_Value(cケンボロ長), w = Box_Value(cケンボロ巾);
-    const float t = Box_Value(cタック1), s = Box_Value(cタック間);
+    const float l = Box_Number(cケンボロ長), w = Box_Number(cケンボロ巾);
+    const float t = Box_Number(cタック1), s = Box_Number(cタック間);
     const float p = cケン先.Text() == "有り" ? w / 2 : 0;
     const bool buttons = Sleeve_Style == "タックとケンボロ＆釦";
     Tuck_Mark(Cap_Top_X + t);
@@ -127,7 +125,7 @@ void F袖::記号_タックとケンボロ() {
 }
 
 void F袖::記号_タックと行って来い() {
-    const float t = Box_Value(cタック1), s = Box_Value(cタック間);
+    const float t = Box_Number(cタック1), s = Box_Number(cタック間);
     Tuck_Mark(Cap_Top_X + t);
     Tuck_Mark(Cap_Top_X - 2);
     Pt_X1 = Cap_Top_X - 2 * s - t;
@@ -136,7 +134,7 @@ void F袖::記号_タックと行って来い() {
 
 void F袖::記号_行って来い() {
     Slit_Drop = 1.0f;
-    const float xs = Pt_X1, top = Sleeve_Length - Box_Value(c行って来い長), end = Sleeve_Length + Slit_Drop;
+    const float xs = Pt_X1, top = Sleeve_Length - Box_Number(c行って来い長), end = Sleeve_Length + Slit_Drop;
     Work_Count2 = 0;
     const auto add = [](float x, float y) {
         ++Work_Count2;
@@ -169,7 +167,7 @@ void F袖::記号_ギャザー1() {
 void F袖::記号_ギャザーS() {
     const float d = Hem_Front_X - Hem_Back_X;
     const float ax = Hem_Back_X + 0.33f * d, ay = Hem_Back_Y - 0.1f * d;
-    const float e = Hem_Front_X - 1.5f * Box_Value(cケンボロ巾) - ax;
+    const float e = Hem_Front_X - 1.5f * Box_Number(cケンボロ巾) - ax;
     const float factor = e / Gather_S_Width;  // negative mirrors the pattern through A
     for (int i = 0; i <= 16; ++i) {
         const float x = Gather_S_Pattern[i].first + ax, y = Gather_S_Pattern[i].second + Hem_Back_Y - 0.1f * e;
@@ -192,7 +190,7 @@ void F袖::Cuff_Button_And_Hole(float hole_x, float button_x, float y) {
 }
 
 void F袖::カフス作成_ケンボロ用() {
-    const float w = Box_Value(cケンボロ巾), k = Box_Value(cカフス巾), c = Cuff_Circ;
+    const float w = Box_Number(cケンボロ巾), k = Box_Number(cカフス巾), c = Cuff_Circ;
     const float lc = c + w, x0 = Hem_Mid_X - c / 2 - 1, y0 = Sleeve_Length + 4;
     const float r = Cuff_Corner_Cut(k);
     Mark_Line({{x0, y0}, {x0, y0 + k - r}}, Outline_Colour, 0);
@@ -211,7 +209,7 @@ void F袖::カフス作成_ケンボロ用() {
 }
 
 void F袖::カフス作成_行って来い用() {
-    const float k = Box_Value(Frm_Paf.Visible() ? cカフス巾_paf : cカフス巾), c = Cuff_Circ;
+    const float k = Box_Number(Frm_Paf.Visible() ? cカフス巾_paf : cカフス巾), c = Cuff_Circ;
     const float d = c + 2, f = Hem_Mid_X - c / 2, t = Sleeve_Length + 10;
     Mark_Line({{f, t}, {f, t + 2 * k}}, Outline_Colour, 0);
     Mark_Line({{f, t + 2 * k}, {f + d, t + 2 * k}}, Outline_Colour, 0);

@@ -43,8 +43,6 @@ constexpr Puff_Row Puff_Rows[] = {
     {23.5f, 11.5f, 13.5f, 10.5f, 24.5f, 27}, {24, 10.5f, 14, 9.5f, 25, 27},
 };
 
-float Box_Value(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
-
 // A number as the page's labels show it: a blank before a value that is not negative.
 std::string Signed_Number(float value) { return (value >= 0 ? " " : "") + General_Number(value); }
 
@@ -75,43 +73,37 @@ void F袖::meke_パフスリーブ() {
     Preview_Count = 0;
     Gen_Piece_Count = 0;
     Guide_Count = 0;  // the body draft's guide belongs to another sleeve
-    float h = Box_Value(c山高_Paf);
+    float h = Box_Number(c山高_Paf);
     if (h < Lowest_Cap) {
         c山高_Paf.Text("7");
         h = Lowest_Cap;
     }
-    Sleeve_Length = Box_Value(c袖丈_Paf);
-    const float drop = Box_Value(C_袖先下げ);
+    Sleeve_Length = Box_Number(c袖丈_Paf);
+    const float drop = Box_Number(C_袖先下げ);
     const Puff_Row& row = Puff_Row_For(h);
 
+    // A circle of radius r about (cx, cy), Y stretched by `oval`, its radius shown in its
+    // label and its points kept for the cap.
+    const auto circle = [this](float cx, float cy, float r, float oval, platform::Label& label, float* xs, float* ys) {
+        label.Caption("半径 =" + Signed_Number(r));
+        Circle_Points(cx, cy, r, oval);
+        for (int k = 1; k <= 29; ++k) xs[k] = Work_X[k], ys[k] = Work_Y[k];
+        Mark_Line_Work(Circle_Colour, 2);
+    };
     // The middle circle from the cap top down, the centre line and the back half of the
     // biceps line with its circle, then the front half with its circle.
+    float middle_x[30], middle_y[30], back_x[30], back_y[30], front_x[30], front_y[30];
     const float rm = row.middle + Puff_M_Size;
-    Lbl_M.Caption("半径 =" + Signed_Number(rm));
-    float middle_x[30], middle_y[30];
-    Circle_Points(0, 0, rm, 1);
-    for (int k = 1; k <= 29; ++k) {
-        Work_Y[k] = (Work_Y[k] + rm) * Puff_Oval;
-        middle_x[k] = Work_X[k], middle_y[k] = Work_Y[k];
-    }
-    Mark_Line_Work(Circle_Colour, 2);
+    circle(0, rm * Puff_Oval, rm, Puff_Oval, Lbl_M, middle_x, middle_y);
     Mark_Line({{0, 0}, {0, h}}, Guide_Colour, 2);
     const float xb = Puff_B_Pos - row.back_half;
     Mark_Line({{0, h}, {xb, h}}, Guide_Colour, 2);
     const float rb = row.back + Puff_B_Size;
-    Lbl_B.Caption("半径 =" + Signed_Number(rb));
-    float back_x[30], back_y[30];
-    Circle_Points(xb, h - rb, rb, 1);
-    for (int k = 1; k <= 29; ++k) back_x[k] = Work_X[k], back_y[k] = Work_Y[k];
-    Mark_Line_Work(Circle_Colour, 2);
+    circle(xb, h - rb, rb, 1, Lbl_B, back_x, back_y);
     const float xf = row.front_half + Puff_F_Pos;
     Mark_Line({{0, h}, {xf, h}}, Guide_Colour, 2);
     const float rf = row.front + Puff_F_Size;
-    Lbl_F.Caption("半径 =" + Signed_Number(rf));
-    float front_x[30], front_y[30];
-    Circle_Points(xf, h - rf, rf, 1);
-    for (int k = 1; k <= 29; ++k) front_x[k] = Work_X[k], front_y[k] = Work_Y[k];
-    Mark_Line_Work(Circle_Colour, 2);
+    circle(xf, h - rf, rf, 1, Lbl_F, front_x, front_y);
 
     // The cap from the front width point over the top to the back width point.
     Ctrl_Count = -1;
@@ -174,7 +166,7 @@ void F袖::meke_パフスリーブ() {
     Lib_F袖巾.Caption(General_Number(front));
 
     // The folded cuff, centred under the widened hem.
-    Hem_Width = Box_Value(c袖口囲_paf);
+    Hem_Width = Box_Number(c袖口囲_paf);
     Cuff_Circ = Hem_Width;
     Hem_Mid_X = (xb + xf) * widen / 2;
     カフス作成_行って来い用();

@@ -50,20 +50,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "armholes.tca")
-        with open(drawing, "wb") as f:
-            f.write(sleeve.drawing_bytes(drawing))
-        proc = e2e.start(app, [drawing])
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        back = pleats.canvas_point(d, sleeve.BACK[0][0], (sleeve.BACK[0][1] + sleeve.BACK[1][1]) / 2)
-        front = pleats.canvas_point(d, sleeve.FRONT[0][0], (sleeve.FRONT[0][1] + sleeve.FRONT[1][1]) / 2)
-        hd.submenu_click(d, sleeve.ROW_SEWING, sleeve.SEWING_ROWS, sleeve.ROW_SLEEVE)
-        hd.click(*back)
-        hd.click(*front)
-        window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
-        time.sleep(1.0)
+        app, proc, main_window, window = sleeve.open_window(d, source, tmp)
         g = window.get_geometry()
         origin = (g.x, g.y)
 
