@@ -66,8 +66,6 @@ bool FormDXF_Out::Order_And_Convert() {
         Pt_Y0 = Line_Y[Order_Layer][d][last];
     }
     Click_Step = static_cast<std::int16_t>(Sel_Count + 1);
-    // A button symbol is copied forward whichever end caught it.
-    if (Sel_Count > 0 && Line_Attr[Order_Layer][Sel_Count][2] == Button_Symbol) Str_Slots[0] = "始点を捕獲";
 
     dxf::Segments_Full = false;
     DXF_out();
