@@ -2,7 +2,10 @@
 // curves and texts are written, a frame of buttons starts the writers (dxf/dxf_export.h) and the
 // header and footer extractor (dxf/statements.h). The drafting window shows it modeless and
 // disables itself; "CS用のDXF", the save picture and the AC1032 export hide it again (its
-// options stay for the next opening), the close box unloads it.
+// options stay for the next opening), the close box unloads it. It also carries writers no
+// button reaches: LINE-only files in pen-travel order (plain or inside an AC1015 file), a
+// model-unit dialect, and two steps that write into a file another writer holds open (a single
+// polyline, the AC1018 opening).
 #pragma once
 
 #include "dxf/dxf_export.h"
