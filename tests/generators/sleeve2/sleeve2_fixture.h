@@ -1,0 +1,63 @@
+// The two-piece sleeve window loaded over two armhole lines of layer 1, its boxes holding the
+// preset texts, ready for its steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas_gestures.h"
+#include "generators/sleeve2/F二枚袖.h"
+#include "generators/toolkit/toolkit_registers.h"
+#include "platform/simulate.h"
+
+class Sleeve2_Test : public Canvas_Test {
+protected:
+    void SetUp() override {
+        Canvas_Test::SetUp();
+        platform::Dialog_Script::Clear();
+    }
+    void TearDown() override {
+        platform::Forms::Unload<F二枚袖>();
+        platform::Dialog_Script::Clear();
+        Canvas_Test::TearDown();
+    }
+
+    // The back and front armhole curves of the drafted bodice, as picked.
+    static void Put_Armholes() {
+        Put_Line(1, {{0, 0}, {-30000, -15000}, {-45000, -50000}, {-50000, -110000}, {-45000, -212000}});
+        Put_Line(2, {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}});
+        Gen_Line1 = 1;
+        Gen_Line2 = 2;
+    }
+
+    // The window loaded (not shown) with the preset texts typed into its boxes.
+    static F二枚袖& Window() {
+        F二枚袖& w = platform::Forms::Get<F二枚袖>();
+        w.c山高センチ_01.Text("16.5");
+        w.c山高パーセント_01.Text("80");
+        w.Cap_Height_Pct = 80;
+        w.c総イセ量.Text(" 3.0");
+        w.cB中イセ率.Text("18");
+        w.cB上イセ率.Text(" 48");
+        w.cF上イセ率.Text(" 28");
+        w.cF中イセ率.Text(" 6");
+        w.c振り角度_01.Text(" 3");
+        w.Upper_Notch_H = 7500;
+        w.Cap_Lower_Notch_Shift = 0;
+        w.cB縫合線上移動量.Text("2.0");
+        w.Setup_Pending = -1;
+        Curve_Len_Req = 1;
+        return w;
+    }
+
+    // Index of the line named `name` in section `sec` (0 when none).
+    static int Find(const F二枚袖& w, int sec, const std::string& name) {
+        for (int e = 1; e <= w.Store2_Count[sec]; ++e)
+            if (w.Store2_Name[sec][e] == name) return e;
+        return 0;
+    }
+};
