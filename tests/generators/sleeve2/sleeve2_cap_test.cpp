@@ -8,6 +8,7 @@
 
 #include "core/geometry/spline.h"
 #include "finishing/sub_line_table.h"
+#include "generators/sleeve/F袖.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "sleeve2_fixture.h"
@@ -17,7 +18,10 @@ namespace {
 float Spline_Length(const float* xs, const float* ys, int n) { return Sleeve2_Curve_Length(xs, ys, n); }
 
 TEST_F(Sleeve2_Test, TheCapOfTheBodiceArmholesMatchesItsMeasures) {
-    Put_Armholes();
+    Pick_Armholes();
+    ASSERT_TRUE(platform::Forms::Loaded<class F袖>());
+    ASSERT_EQ(Gen_Line1, 1);
+    ASSERT_EQ(Gen_Line2, 2);
     F二枚袖& w = Window();
     w.Pic1.Log_Drawing(true);
     ASSERT_TRUE(w.Sode01_山実行());

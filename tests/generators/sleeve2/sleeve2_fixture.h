@@ -34,6 +34,18 @@ protected:
         Gen_Line2 = 2;
     }
 
+    // The armholes picked the user's way: the sleeve button and a click on each line, which
+    // opens the one-piece sleeve window.
+    void Pick_Armholes() {
+        Put_Armholes();
+        Gen_Line1 = Gen_Line2 = 0;
+        gestures->Set_Up(0.002f, 200000, 300000);
+        platform::Simulate::Mouse_Down(form->Img袖山, 2, 2, 1);
+        platform::Simulate::Mouse_Up(form->Img袖山, 2, 2, 1);
+        gestures->Click(-50000, -110000);
+        gestures->Click(45000, -110000);
+    }
+
     // The window loaded (not shown) with the preset texts typed into its boxes.
     static F二枚袖& Window() {
         F二枚袖& w = platform::Forms::Get<F二枚袖>();
