@@ -177,6 +177,21 @@ public:
     float B_Elbow_Upper_DX = 0, B_Elbow_Upper_DY = 0, B_Elbow_DX = 0, B_Elbow_DY = 0;
     float F_Elbow_DX = 0, F_Elbow_DY = 0, Tip_Shift = 0, Cuff_Tilt = 0;
 
+    // ---- top and under sleeve (model units) ----
+    float BSeam_Low_Half = 0, Cap_Height_Neg = 0, Sleeve_Len = 0, Cuff_Shift = 0;
+    double Cuff_Circ = 0;
+    float Vent_Len = 0, Vent_Width = 0;
+    std::string Opening_Type;
+    float Elbow_Y = 0, FCuff_X = 0, FCuff_Y = 0, FElbow_X = 0, BCuff_X = 0, BCuff_Y = 0;
+    float FSeam_Base_X[4] = {}, FSeam_Base_Y[4] = {};
+    float Outer_FSeam_X[4] = {}, Outer_FSeam_Y[4] = {}, Outer_FCuff_X = 0, Outer_FCuff_Y = 0;
+    float Inner_FSeam_X[4] = {}, Inner_FSeam_Y[4] = {}, Inner_FCuff_X = 0, Inner_FCuff_Y = 0;
+    float BSeam_Top_Y = 0, BElbow_X = 0;
+    float BSeam_Base_X[5] = {}, BSeam_Base_Y[5] = {};
+    float Outer_BSeam_X[5] = {}, Outer_BSeam_Y[5] = {}, Outer_BCuff_X = 0, Outer_BCuff_Y = 0;
+    float Inner_BSeam_X[5] = {}, Inner_BSeam_Y[5] = {}, Inner_BCuff_X = 0, Inner_BCuff_Y = 0;
+    float Inner_BTop_X = 0, Inner_BTop_Y = 0;
+
     // ---- finished parts ----
     Sleeve_Part Sleeve_Part_AH, Sleeve_Part_Cap, Sleeve_Part_Top, Sleeve_Part_Under,
         Sleeve_Part_Under_Lining, Sleeve_Part_Top_Lining;
@@ -216,6 +231,14 @@ public:
     void 頭頂部Data取得();
     void Sode01_山と線の交点を求める(int polyline);
     void 順路3_山の合印作成();
+    // Step 4 (the cap chain first), with steps 5 and 6 for an opening: false when the cap was
+    // not completed or a construction failed (a message was shown; the window stays open
+    // unless the cap closed it).
+    bool 順路4_Sode01_袖下を作る_New();
+    void 順路4_Sub_B山頭へ縫合線();
+    void 順路4_Sub_B山中へ縫合線();
+    void 順路5_Sode01_外袖用B縫合線とBentの作成();
+    void 順路6_Sode01_内袖用B縫合線とBentの作成();
     // False when a part would take more than 50 lines: that part is left empty.
     bool 順路9_パーツの抜き出し();
     void 順路9_合印作成();
@@ -248,6 +271,10 @@ private:
     void Load_Joint(const float* axs, const float* ays, int p, const float* bxs, const float* bys, int q);
     // The match mark of 順路9_合印作成 registered as a notch line of section `sec`.
     void Register_Notch(int sec, const char* name);
+    // Register_Line in colour `colour` (line style 0).
+    void Register_Coloured(int sec, const char* name, std::int16_t colour, const float* xs, const float* ys, int n);
+    // The vent of one back seam (steps 5 and 6).
+    void Vent_Of(bool top_sleeve);
     // Points of the last registered line of section Store2_Part.
     void Put_Points(const float* xs, const float* ys, int n);
     // Crossing of work path 1 with work path 2 by Tip_Align "切取 / 延長1"; false when none.

@@ -61,9 +61,27 @@ protected:
         w.Upper_Notch_H = 7500;
         w.Cap_Lower_Notch_Shift = 0;
         w.cB縫合線上移動量.Text("2.0");
+        w.c袖丈_01.Text(" 56");
+        w.c袖口囲_01.Text(" 26");
+        w.c開き.Text("無し");
+        w.cBent長.Text("10");
+        w.cBent巾.Text("3.5");
+        w.cB縫合線下移動量.Text(" 0");
+        w.c袖口移動量.Text(" 0");
+        w.cSPキセ上げ量.Text(" 0");
+        w.c袖下キセ巾.Text(" 0.25");
+        w.c上キセ巾.Text(" 0.5");
+        w.c鎌底キセ上げ量.Text(" 2.5");
         w.Setup_Pending = -1;
         Curve_Len_Req = 1;
         return w;
+    }
+
+    // Number of lines named `name` in section `sec`.
+    static int Count(const F二枚袖& w, int sec, const std::string& name) {
+        int n = 0;
+        for (int e = 1; e <= w.Store2_Count[sec]; ++e) n += w.Store2_Name[sec][e] == name;
+        return n;
     }
 
     // Index of the line named `name` in section `sec` (0 when none).
