@@ -243,7 +243,11 @@ public:
     bool 順路9_パーツの抜き出し();
     void 順路9_合印作成();
     void 順路9_文字作成();
+    // The linings of both pieces in sections 49 and 50, drawn alone: false when a cut or a
+    // notch failed (a message was shown; the window stays open).
+    bool 順路9_袖裏作成();
     void Disp_全図形_Auto();
+    void Disp_裏地_Auto();
 
     // ---- canvas buttons ----
     void Img_ZoomDown_MouseDown(int Button, int Shift, float X, float Y);
@@ -289,6 +293,9 @@ private:
     // Crossing of the circle about (cx, cy) with the horizontal at `level`, the one with the
     // larger or the smaller X; false when the level misses the circle.
     bool Circle_Level(float cx, float cy, float radius, float level, bool larger_x, float& x, float& y);
+    // Sections first..last fitted into Pic1 and drawn; the whole draft adds the guide lines,
+    // the zoom margin and the shifts.
+    void Draw_Store(int first, int last, bool whole_draft);
     void Canvas_Button(platform::Image& image, float& value, float step);
 };
 

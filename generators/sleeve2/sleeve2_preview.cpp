@@ -1,4 +1,4 @@
-// The window's canvas: every line of the part store fitted into Pic1, with the guide lines.
+// The window's canvas: the part store fitted into Pic1 with the guide lines, or the linings alone.
 #include <cmath>
 
 #include "core/geometry/spline.h"
@@ -19,14 +19,17 @@ constexpr float Box_Start = 100000000;
 constexpr float Top_Margin = 300;  // canvas units above the draft's box
 constexpr float Raise_Divisor = 15;
 constexpr std::int16_t Guide_Colour = 9;
-constexpr int First_Section = 1, Last_Section = 51;
 
 }  // namespace
 
-void F二枚袖::Disp_全図形_Auto() {
+void F二枚袖::Disp_全図形_Auto() { Draw_Store(1, 51, true); }
+
+void F二枚袖::Disp_裏地_Auto() { Draw_Store(49, 51, false); }
+
+void F二枚袖::Draw_Store(int first, int last, bool whole_draft) {
     Pic1.Cls();
     float x1 = Box_Start, y1 = Box_Start, x2 = -Box_Start, y2 = -Box_Start;
-    for (int s = First_Section; s <= Last_Section; ++s)
+    for (int s = first; s <= last; ++s)
         for (int e = 1; e <= Store2_Count[s]; ++e)
             for (int k = 1; k <= Store2_Npts[s][e]; ++k) {
                 const float x = Store2_X[s][e][k], y = Store2_Y[s][e][k];
@@ -35,10 +38,11 @@ void F二枚袖::Disp_全図形_Auto() {
                 if (y < y1) y1 = y;
                 if (y > y2) y2 = y;
             }
-    x1 -= Zoom_Margin;
-    y1 -= Zoom_Margin;
-    x2 += Zoom_Margin;
-    y2 += Zoom_Margin;
+    const float margin = whole_draft ? Zoom_Margin : 0;
+    x1 -= margin;
+    y1 -= margin;
+    x2 += margin;
+    y2 += margin;
     const float ratio = (x2 - x1) / (y2 - y1 + 0.00001f);
     float fill;
     if (ratio >= 1) {
@@ -61,8 +65,10 @@ void F二枚袖::Disp_全図形_Auto() {
     Preview_Scale = w / (x2 - x1) * fill;
     Preview_OffX = (w / 2) / Preview_Scale - x1 - (x2 - x1) / 2;
     Preview_OffY = Top_Margin / Preview_Scale - y1 - (y2 - y1) / Raise_Divisor;
-    Preview_OffX += View_Shift_X;
-    Preview_OffY += View_Shift_Y;
+    if (whole_draft) {
+        Preview_OffX += View_Shift_X;
+        Preview_OffY += View_Shift_Y;
+    }
     const auto px = [this](float x) { return (x + Preview_OffX) * Preview_Scale; };
     const auto py = [this](float y) { return (y + Preview_OffY) * Preview_Scale; };
     const auto segment = [&](float ax, float ay, float bx, float by, long colour) {
@@ -71,11 +77,11 @@ void F二枚袖::Disp_全図形_Auto() {
     };
 
     const long guide_colour = Palette_Colour(Guide_Colour);
-    for (int g = 1; g <= Guide_Count && g <= Guide_Lines; ++g)
+    for (int g = 1; whole_draft && g <= Guide_Count && g <= Guide_Lines; ++g)
         for (int k = 1; k < Guide_Npts[g] && k < Guide_Points; ++k)
             segment(Guide_X[g][k], Guide_Y[g][k], Guide_X[g][k + 1], Guide_Y[g][k + 1], guide_colour);
 
-    for (int s = First_Section; s <= Last_Section; ++s)
+    for (int s = first; s <= last; ++s)
         for (int e = 1; e <= Store2_Count[s]; ++e) {
             const int n = Store2_Npts[s][e];
             const long colour = Palette_Colour(Store2_Attr[s][e][0]);

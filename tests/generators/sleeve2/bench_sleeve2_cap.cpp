@@ -1,4 +1,5 @@
-// The cap chain of the two-piece sleeve window runs on every cap box and arrow press.
+// The chains of the two-piece sleeve window: the cap chain runs on every cap box and arrow
+// press, the body chain with the lining on every sleeve-page change.
 #include <benchmark/benchmark.h>
 
 #include "core/model/registers.h"
@@ -17,7 +18,8 @@ void Put(int line, std::initializer_list<std::pair<float, float>> points) {
     if (Line_Count[1] < line) Line_Count[1] = static_cast<std::int16_t>(line);
 }
 
-void BM_CapChain(benchmark::State& state) {
+// The window over the bodice armholes with the preset texts.
+F二枚袖& Prepared_Window() {
     basic::Reset_Shared_State();
     Put(1, {{0, 0}, {-30000, -15000}, {-45000, -50000}, {-50000, -110000}, {-45000, -212000}});
     Put(2, {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}});
@@ -31,12 +33,35 @@ void BM_CapChain(benchmark::State& state) {
     w.cF中イセ率.Text(" 6");
     w.c振り角度_01.Text(" 3");
     w.c山高パーセント_01.Text("80");
+    w.cB縫合線上移動量.Text("2.0");
+    w.c袖丈_01.Text(" 56");
+    w.c袖口囲_01.Text(" 26");
+    w.c開き.Text("本開き");
+    w.cBent長.Text("10");
+    w.cBent巾.Text("3.5");
+    w.Lbl_袖口キセ量.Caption("1.0");
     w.Upper_Notch_H = 7500;
     w.Setup_Pending = -1;
     Curve_Len_Req = 1;
+    return w;
+}
+
+void BM_CapChain(benchmark::State& state) {
+    F二枚袖& w = Prepared_Window();
     for (auto _ : state) benchmark::DoNotOptimize(w.Sode01_山実行());
     platform::Forms::Unload_All();
 }
 BENCHMARK(BM_CapChain)->Unit(benchmark::kMillisecond);
+
+// A sleeve-page change runs the body chain and the lining.
+void BM_BodyAndLining(benchmark::State& state) {
+    F二枚袖& w = Prepared_Window();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.順路4_Sode01_袖下を作る_New());
+        benchmark::DoNotOptimize(w.順路9_袖裏作成());
+    }
+    platform::Forms::Unload_All();
+}
+BENCHMARK(BM_BodyAndLining)->Unit(benchmark::kMillisecond);
 
 }  // namespace
