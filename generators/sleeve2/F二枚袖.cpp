@@ -1,4 +1,5 @@
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 
 #include "app/tool_state.h"
 
@@ -8,13 +9,11 @@
 #include "drafting/Form2.h"
 #include "render/draw_state.h"
 
-using basic::Format;
-using basic::Int;
-using basic::Val;
+
+using sleeve2::Message_Style;
 
 namespace {
 
-constexpr int Message_Style = platform::vbExclamation + platform::vbCancelTryContinue;
 constexpr const char* Armhole_Title = "アームホールの形状が不適切です。";
 constexpr const char* Armhole_Text = "前後の繋がりの良いアームホールを指定してください。";
 constexpr float Canvas_Step_Cm = 3;
@@ -47,6 +46,15 @@ void F二枚袖::Close_Generator_Window() {
 void F二枚袖::Armhole_Failure() {
     platform::MsgBox(Armhole_Text, Message_Style, Armhole_Title);
     終了();
+}
+
+void F二枚袖::Reset_Registration() {
+    Next_Curve = -1;
+    Cur_Style = 0;
+    Next_Attr4 = 0;
+    Next_Text.clear();
+    Next_Attr6 = 0;
+    Draw_Colour = 15;
 }
 
 void F二枚袖::Put_Points(const float* xs, const float* ys, int n) {

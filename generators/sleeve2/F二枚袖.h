@@ -275,6 +275,8 @@ private:
     void Load_Joint(const float* axs, const float* ays, int p, const float* bxs, const float* bys, int q);
     // The match mark of 順路9_合印作成 registered as a notch line of section `sec`.
     void Register_Notch(int sec, const char* name);
+    // The registration inputs at their defaults: a curve in colour 15, line style 0, no text.
+    void Reset_Registration();
     // Register_Line in colour `colour` (line style 0).
     void Register_Coloured(int sec, const char* name, std::int16_t colour, const float* xs, const float* ys, int n);
     // The vent of one back seam (steps 5 and 6).

@@ -8,9 +8,6 @@
 #include "core/geometry/crossing.h"
 #include "generators/sleeve2/F二枚袖.h"
 
-using basic::Format;
-using basic::Int;
-using basic::Val;
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
-using basic::Format;
-using basic::Int;
 using basic::Val;
+
+using sleeve2::Far;
 
 namespace {
 
-constexpr float Far = 100000000;
 constexpr double Degrees_Per_Radian = 57.29578;
 constexpr std::int16_t Guide_Colour = 9;
 constexpr std::int16_t Dotted = 2;

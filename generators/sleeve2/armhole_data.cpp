@@ -26,20 +26,6 @@ namespace {
 
 constexpr int Drawing_Layer = 1;
 
-// The spline through points 1..n of a list as the shared curve; its length comes back in
-// Len_Result (Curve_Len_Req 1). A curve the kernel refuses throws.
-void Measure_Spline(const float* xs, const float* ys, int n) {
-    if (n < 2 || n - 1 > 32) throw Toolkit_Error("subscript out of range: control points");
-    Ctrl_Count = static_cast<std::int16_t>(n - 1);
-    for (int k = 1; k <= n; ++k) {
-        Ctrl_X[k - 1] = xs[k];
-        Ctrl_Y[k - 1] = ys[k];
-    }
-    const Spline_Outcome outcome = Spline_Evaluate();
-    if (outcome != Spline_Outcome::Curve && outcome != Spline_Outcome::Length)
-        throw Toolkit_Error("the curve could not be evaluated");
-}
-
 // Copies drawing line `line` of layer 1 into working line `sub`, in order or reversed.
 void Copy_Armhole(int sub, int line, bool in_order) {
     if (line < 1 || line > Line_Capacity) throw Toolkit_Error("subscript out of range: armhole line");
@@ -68,8 +54,7 @@ void F二枚袖::AH_data_取得() {
     Copy_Armhole(1, back, Line_Y[Drawing_Layer][back][1] > Line_Y[Drawing_Layer][back][nb]);
     AH_BLow_X = Sub_X[1][1];
     AH_BLow_Y = Sub_Y[1][1];
-    Measure_Spline(Sub_X[1], Sub_Y[1], Sub_Npts[1]);
-    AH_Len_B = static_cast<float>(Len_Result);
+    AH_Len_B = Sleeve2_Curve_Length(Sub_X[1], Sub_Y[1], Sub_Npts[1]);
 
     const int nf = Line_Npts[Drawing_Layer][front];
     Copy_Armhole(2, front, Line_Y[Drawing_Layer][front][1] < Line_Y[Drawing_Layer][front][nf]);
@@ -83,8 +68,7 @@ void F二枚袖::AH_data_取得() {
             Sub_Y[2][k] += dy;
         }
     }
-    Measure_Spline(Sub_X[2], Sub_Y[2], n2);
-    AH_Len_F = static_cast<float>(Len_Result);
+    AH_Len_F = Sleeve2_Curve_Length(Sub_X[2], Sub_Y[2], n2);
 
     AH_BTop_X = Sub_X[1][Sub_Npts[1]];
     AH_BTop_Y = Sub_Y[1][Sub_Npts[1]];
@@ -134,16 +118,14 @@ static void Notch_Table_Lookup(float x_cm) {
 
 void F二枚袖::yama_01_ノッチ位置の高さ検出_上() {
     const float u = Units_Per_Cm;
-    static constexpr float xs[] = {0, 5, 10, 15, 20, 26};
-    static constexpr float ys[] = {-25, -20.58f, -16.15f, -11.73f, -7.31f, -2.0f};
-    Ctrl_Count = 5;
+    static constexpr float table_x[] = {0, 5, 10, 15, 20, 26};
+    static constexpr float table_y[] = {-25, -20.58f, -16.15f, -11.73f, -7.31f, -2.0f};
+    float xs[7], ys[7];
     for (int k = 0; k < 6; ++k) {
-        Ctrl_X[k] = xs[k] * u;
-        Ctrl_Y[k] = ys[k] * u;
+        xs[k + 1] = table_x[k] * u;
+        ys[k + 1] = table_y[k] * u;
     }
-    const Spline_Outcome outcome = Spline_Evaluate();
-    if (outcome != Spline_Outcome::Curve && outcome != Spline_Outcome::Length)
-        throw Toolkit_Error("the curve could not be evaluated");
+    Sleeve2_Curve_Length(xs, ys, 6);
     Path_Count[2] = Curve_Count;
     for (int k = 1; k <= Curve_Count; ++k) {
         Path_X[2][k] = Curve_X[k];

@@ -10,9 +10,6 @@
 #include "generators/sleeve2/F二枚袖.h"
 #include "render/draw_state.h"
 
-using basic::Format;
-using basic::Int;
-using basic::Val;
 
 namespace {
 

@@ -9,9 +9,6 @@
 #include "render/canvas.h"
 #include "render/draw_state.h"
 
-using basic::Format;
-using basic::Int;
-using basic::Val;
 
 namespace {
 

@@ -11,22 +11,22 @@
 #include "core/model/registers.h"
 #include "garment/marks.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
 using basic::Int;
 using basic::Val;
 
+using sleeve2::Far;
+using sleeve2::Message_Style;
+using sleeve2::Require;
+
 namespace {
 
-constexpr float Far = 100000000;
-constexpr int Message_Style = platform::vbExclamation + platform::vbCancelTryContinue;
 constexpr const char* Body_Title = "セクション袖下にてエラーが発生しました。";
 constexpr const char* Body_Text = "入力値をご確認ください。袖下で不正な値が指定されている可能性があります。";
 constexpr std::int16_t Outline = 15, Under_Outline = 13, Guide = 1, Fold = 8;
 
-void Require(bool condition, const char* what) {
-    if (!condition) throw Toolkit_Error(what);
-}
 
 // A measure of the sleeve page: cut down to 0.01 and written in the general form.
 std::string Hundredths(double value) { return Sleeve2_General(Int(value * 100) / 100); }
@@ -50,12 +50,7 @@ void F二枚袖::Register_Coloured(int sec, const char* name, std::int16_t colou
 }
 
 bool F二枚袖::順路4_Sode01_袖下を作る_New() {
-    Next_Curve = -1;
-    Cur_Style = 0;
-    Next_Attr4 = 0;
-    Next_Text.clear();
-    Next_Attr6 = 0;
-    Draw_Colour = 15;
+    Reset_Registration();
     if (!Sode01_山実行()) return false;
     const float u = Units_Per_Cm;
     try {

@@ -14,18 +14,21 @@
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
 using basic::Format;
 using basic::Int;
 using basic::Val;
 
+using sleeve2::Far;
+using sleeve2::Message_Style;
+using sleeve2::Require;
+
 namespace {
 
-constexpr float Far = 100000000;
 constexpr int Search_Steps_Max = 999;
 constexpr float Head_Step = 0.00001f, Bottom_Step = 0.000001f;
-constexpr int Message_Style = platform::vbExclamation + platform::vbCancelTryContinue;
 constexpr const char* Yama1_Title = "セクションYama1にてエラーが発生しました。";
 constexpr const char* Yama2_Title = "セクションYama2にてエラー";
 constexpr const char* Head_Text = "入力値をご確認ください。前山で不正な値が指定されている可能性があります。";
@@ -42,9 +45,6 @@ std::string Rate_Text(float r) { return "(" + Sleeve2_General(Int(r * 1000.0) / 
 
 std::string Cm_Text(double value) { return Format(value, "#,###0.00") + "Cm"; }
 
-void Require(bool condition, const char* what) {
-    if (!condition) throw Toolkit_Error(what);
-}
 
 float Checked_Ratio(float num, float den) {
     Require(den != 0, "division by zero");
@@ -79,12 +79,7 @@ int F二枚袖::Fit_Length(float target, float step, int pivot, int first, int l
 }
 
 bool F二枚袖::Sode01_山実行() {
-    Next_Curve = -1;
-    Cur_Style = 0;
-    Next_Attr4 = 0;
-    Next_Text.clear();
-    Next_Attr6 = 0;
-    Draw_Colour = 15;
+    Reset_Registration();
     for (int s = 40; s <= 51; ++s) Store2_Count[s] = 0;
     Guide_Count = 0;
     try {

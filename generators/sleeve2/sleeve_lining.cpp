@@ -13,21 +13,21 @@
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
 using basic::Val;
 
+using sleeve2::Far;
+using sleeve2::Message_Style;
+using sleeve2::Require;
+
 namespace {
 
-constexpr float Far = 100000000;
-constexpr int Message_Style = platform::vbExclamation + platform::vbCancelTryContinue;
 constexpr const char* Lining_Title = "セクション裏地にてエラーが発生しました。";
 constexpr const char* Lining_Text = "入力値をご確認ください。裏地で不正な値が指定されている可能性があります。";
 constexpr std::int16_t Outline = 15, Inner = 8;
 
-void Require(bool condition, const char* what) {
-    if (!condition) throw Toolkit_Error(what);
-}
 
 // A polyline of the lining, points 1..n (entry 0 unused).
 struct Poly {
@@ -103,12 +103,7 @@ float Sum_Y(const Poly& p) {
 
 bool F二枚袖::順路9_袖裏作成() {
     const float u = Units_Per_Cm;
-    Next_Curve = -1;
-    Cur_Style = 0;
-    Next_Attr4 = 0;
-    Next_Text.clear();
-    Next_Attr6 = 0;
-    Draw_Colour = 15;
+    Reset_Registration();
     for (int s = 49; s <= 51; ++s) Store2_Count[s] = 0;
     const auto reg = [&](int sec, const char* name, std::int16_t colour, const Poly& p) {
         Register_Coloured(sec, name, colour, p.x.data(), p.y.data(), p.n());

@@ -6,15 +6,15 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
+
+using sleeve2::Require;
 
 namespace {
 
 constexpr std::int16_t Fold = 8;
 
-void Require(bool condition, const char* what) {
-    if (!condition) throw Toolkit_Error(what);
-}
 
 }  // namespace
 

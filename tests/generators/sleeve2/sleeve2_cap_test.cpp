@@ -347,3 +347,21 @@ TEST_F(Sleeve2_Test, AJointOfMoreThan33PointsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sleeve2_Test, ARebuildLeavesNoOldTextOnItsLines) {
+    // Store slots keep their texts between rebuilds; a line registered into a slot that held a
+    // text must not carry it into the drawing.
+    Put_Armholes();
+    F二枚袖& w = Window();
+    ASSERT_TRUE(w.Sode01_山実行());
+    for (int s = 40; s <= 45; ++s)
+        for (int e = 1; e <= Part_Store2::Store2_Elements; ++e) w.Store2_Text[s][e] = "1.2";
+    ASSERT_TRUE(w.Sode01_山実行());
+    for (int s = 40; s <= 45; ++s)
+        for (int e = 1; e <= w.Store2_Count[s]; ++e)
+            if (w.Store2_Attr[s][e][2] != 98) EXPECT_EQ(w.Store2_Text[s][e], "") << w.Store2_Name[s][e];
+}
+
+}  // namespace
