@@ -17,6 +17,7 @@
 using basic::Val;
 
 using sleeve2::Far;
+using sleeve2::Require;
 
 namespace {
 
@@ -69,20 +70,8 @@ bool F二枚袖::順路1_AHを切断() {
             for (int j = 1; j <= levels; ++j) {
                 const float fraction = j <= 10 ? Cut_Ratio[j] : 0.0f;
                 const float y = AH_FTop_Y + (AH_Low_Y - AH_FTop_Y) * fraction;
-                Path_Count[1] = 2;
-                Path_X[1][1] = AH_Mid_X - Far;
-                Path_Y[1][1] = y;
-                Path_X[1][2] = AH_Mid_X + Far;
-                Path_Y[1][2] = y;
-                Path_Count[2] = static_cast<std::int16_t>(count);
-                for (int k = 1; k <= count; ++k) {
-                    Path_X[2][k] = cx[k - 1];
-                    Path_Y[2][k] = cy[k - 1];
-                }
-                const bool found = Cross_Paths();
-                if (!found && j <= 10) throw Toolkit_Error("a cut level misses the armhole");
-                xs[j] = Found_X;
-                ys[j] = Found_Y;
+                const bool found = Cross_Curve_At(AH_Mid_X - Far, y, AH_Mid_X + Far, y, cx.data(), cy.data(), count, xs[j], ys[j]);
+                Require(found || j > 10, "a cut level misses the armhole");
             }
         };
         cut(1, 11, BCut_X, BCut_Y);

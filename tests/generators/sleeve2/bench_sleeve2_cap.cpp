@@ -8,6 +8,7 @@
 #include "generators/toolkit/toolkit_registers.h"
 #include "core/basic/shared_state.h"
 #include "platform/platform.h"
+#include "sleeve2_presets.h"
 
 namespace {
 
@@ -26,23 +27,9 @@ F二枚袖& Prepared_Window() {
     Gen_Line1 = 1;
     Gen_Line2 = 2;
     F二枚袖& w = platform::Forms::Get<F二枚袖>();
-    w.c総イセ量.Text(" 3.0");
-    w.cB中イセ率.Text("18");
-    w.cB上イセ率.Text(" 48");
-    w.cF上イセ率.Text(" 28");
-    w.cF中イセ率.Text(" 6");
-    w.c振り角度_01.Text(" 3");
-    w.c山高パーセント_01.Text("80");
-    w.cB縫合線上移動量.Text("2.0");
-    w.c袖丈_01.Text(" 56");
-    w.c袖口囲_01.Text(" 26");
+    Type_Sleeve2_Presets(w);
     w.c開き.Text("本開き");
-    w.cBent長.Text("10");
-    w.cBent巾.Text("3.5");
     w.Lbl_袖口キセ量.Caption("1.0");
-    w.Upper_Notch_H = 7500;
-    w.Setup_Pending = -1;
-    Curve_Len_Req = 1;
     return w;
 }
 
