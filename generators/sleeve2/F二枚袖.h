@@ -241,6 +241,11 @@ public:
     void 順路6_Sode01_内袖用B縫合線とBentの作成();
     // False when a part would take more than 50 lines: that part is left empty.
     bool 順路9_パーツの抜き出し();
+    // The joint of line a (points 1..p) and line b (points 1..q, b's point 1 on a's last) as
+    // the control points 順路9_合印作成 takes, with Aux_Count 1 and 2.
+    void Load_Joint(const float* axs, const float* ays, int p, const float* bxs, const float* bys, int q);
+    // The 15 mm match mark at the loaded joint, its ring towards (Mouse_X, Mouse_Y), into Ctrl
+    // 1..Mark_Npts. More than 33 loaded points, or a line of fewer than 2, throws.
     void 順路9_合印作成();
     void 順路9_文字作成();
     // The linings of both pieces in sections 49 and 50, drawn alone: false when a cut or a
@@ -270,9 +275,6 @@ private:
     // Registration of a line in section `sec` named `name` with the points given; a refused
     // registration throws.
     void Register_Line(int sec, const char* name, const float* xs, const float* ys, int n);
-    // The joint of line a (points 1..p) and line b (points 1..q, b's point 1 on a's last) as
-    // the control points 順路9_合印作成 takes, with Aux_Count 1 and 2.
-    void Load_Joint(const float* axs, const float* ays, int p, const float* bxs, const float* bys, int q);
     // The match mark of 順路9_合印作成 registered as a notch line of section `sec`.
     void Register_Notch(int sec, const char* name);
     // The registration inputs at their defaults: a curve in colour 15, line style 0, no text.
@@ -300,6 +302,15 @@ private:
     void Draw_Store(int first, int last, bool whole_draft);
     void Canvas_Button(platform::Image& image, float& value, float step);
 };
+
+// A length in cm as the cap page shows it: "3.01Cm", "-0.01Cm".
+std::string Sleeve2_Cm_Text(double value);
+// The ease obtained by the cap (`e`, model units, the cap sections' lengths over the armhole
+// sections') and its error against the ease asked for (cm), as the cap page shows them.
+struct Sleeve2_Ease_Texts {
+    std::string obtained, error;
+};
+Sleeve2_Ease_Texts Sleeve2_Ease_Obtained(float e, double asked);
 
 // The curve of the shared spline through points 1..n of a list, left in the curve buffer; its
 // length (the sum of the distances between its points) is returned. Throws Toolkit_Error for a

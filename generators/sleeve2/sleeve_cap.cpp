@@ -43,7 +43,6 @@ constexpr float Arch_B[11] = {0, 0, -9653, -17662, -23435, -27883, -29512, -2883
 // "(" & Int(r x 1000) / 10 & "%)"
 std::string Rate_Text(float r) { return "(" + Sleeve2_General(Int(r * 1000.0) / 10) + "%)"; }
 
-std::string Cm_Text(double value) { return Format(value, "#,###0.00") + "Cm"; }
 
 
 float Checked_Ratio(float num, float den) {
@@ -76,6 +75,14 @@ int F二枚袖::Fit_Length(float target, float step, int pivot, int first, int l
         length = Sleeve2_Curve_Length(Path_X[0], Path_Y[0], n);
     }
     return 0;
+}
+
+std::string Sleeve2_Cm_Text(double value) { return Format(value, "#,###0.00") + "Cm"; }
+
+Sleeve2_Ease_Texts Sleeve2_Ease_Obtained(float e, double asked) {
+    // One hundredth is added before the cut, not rounded.
+    const double obtained = Int(e / 100.0 + 1) / 100;
+    return {Sleeve2_Cm_Text(obtained), "約 " + Sleeve2_Cm_Text(Int((obtained - asked) * 100) / 100)};
 }
 
 bool F二枚袖::Sode01_山実行() {
@@ -329,12 +336,12 @@ bool F二枚袖::順路2_山の作成() {
         Ease_BHead = ease(Lbl_B頭イセ表示, Len_Cap_BHead, Len_BAH_Head);
         Ease_BMid = ease(Lbl_B中イセ表示, Len_Cap_BMid, Len_BAH_Mid);
         const double asked = Val(c総イセ量.Text());
-        Lbl_イセ指示量.Caption(Cm_Text(asked));
+        Lbl_イセ指示量.Caption(Sleeve2_Cm_Text(asked));
         const float e = (Len_Cap_FMid + Len_Cap_FHead + Len_Cap_BHead + Len_Cap_BMid) -
                         (Len_FAH_Mid + Len_FAH_Head + Len_BAH_Head + Len_BAH_Mid);
-        const double obtained = Int(e / 100.0 + 1) / 100;
-        Lbl_イセ上がり.Caption(Cm_Text(obtained));
-        Lbl_イセ誤差.Caption("約 " + Cm_Text(Int((obtained - asked) * 100) / 100));
+        const Sleeve2_Ease_Texts texts = Sleeve2_Ease_Obtained(e, asked);
+        Lbl_イセ上がり.Caption(texts.obtained);
+        Lbl_イセ誤差.Caption(texts.error);
 
         順路9_文字作成();
         return true;

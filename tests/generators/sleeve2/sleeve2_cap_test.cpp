@@ -8,6 +8,7 @@
 
 #include "core/geometry/spline.h"
 #include "finishing/sub_line_table.h"
+#include "garment/marks.h"
 #include "generators/sleeve/F袖.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -362,6 +363,50 @@ TEST_F(Sleeve2_Test, ARebuildLeavesNoOldTextOnItsLines) {
     for (int s = 40; s <= 45; ++s)
         for (int e = 1; e <= w.Store2_Count[s]; ++e)
             if (w.Store2_Attr[s][e][2] != 98) EXPECT_EQ(w.Store2_Text[s][e], "") << w.Store2_Name[s][e];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sleeve2_Labels, TheObtainedEaseAddsAHundredthAndTheErrorIsCutDown) {
+    struct Case {
+        float e;  // model units
+        double asked;
+        const char *obtained, *error;
+    };
+    const Case cases[] = {
+        {30000, 2.99, "3.01Cm", "約 0.01Cm"},
+        {29950, 3.0, "3.00Cm", "約 0.00Cm"},
+        {29500, 2.996, "2.96Cm", "約 -0.04Cm"},
+        {29850, 2.994, "2.99Cm", "約 -0.01Cm"},  // an error of -0.004 cm shows -0.01
+    };
+    for (const Case& c : cases) {
+        const Sleeve2_Ease_Texts t = Sleeve2_Ease_Obtained(c.e, c.asked);
+        EXPECT_EQ(t.obtained, c.obtained) << c.e;
+        EXPECT_EQ(t.error, c.error) << c.e;
+    }
+}
+
+TEST_F(Sleeve2_Test, TheMatchMarkLiesAtTheJointWithItsRingOnTheReferenceSide) {
+    F二枚袖& w = Window();
+    const float ax[5] = {0, -30000, -20000, -10000, 0}, ay[5] = {0, 0, 0, 0, 0};
+    const float bx[4] = {0, 0, 10000, 20000}, by[4] = {0, 0, 0, 0};
+    for (float side : {1000.0f, -1000.0f}) {
+        w.Load_Joint(ax, ay, 4, bx, by, 3);
+        Mouse_X = 0;
+        Mouse_Y = side;
+        w.順路9_合印作成();
+        ASSERT_EQ(Mark_Npts, 13);
+        EXPECT_EQ(Tool_Name, "合印_15mm");
+        EXPECT_EQ(Cur_Point, 2);
+        EXPECT_NEAR(Ctrl_X[1], 0, 1);
+        EXPECT_NEAR(Ctrl_Y[1], 0, 1);
+        for (int k = 4; k <= 13; ++k) {
+            EXPECT_NEAR(Ctrl_X[k], 0, 1300) << k;
+            EXPECT_GE(Ctrl_Y[k] * side, 9999 * 1000) << k;  // the ring 1 to 1.24 cm on that side
+        }
+    }
 }
 
 }  // namespace
