@@ -410,3 +410,22 @@ TEST_F(Sleeve2_Test, TheMatchMarkLiesAtTheJointWithItsRingOnTheReferenceSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sleeve2_Test, ALevelAboveTheBackArmholeOnlyMissesWhereNothingUsesIt) {
+    // The back armhole ends below the front armhole's upper end: level 11, at that height,
+    // misses it and stays at the origin; the cap is drafted all the same.
+    Put_Line(1, {{0, 0}, {-30000, -15000}, {-45000, -50000}, {-50000, -110000}, {-45000, -185000}});
+    Put_Line(2, {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}});
+    Gen_Line1 = 1;
+    Gen_Line2 = 2;
+    F二枚袖& w = Window();
+    ASSERT_TRUE(w.Sode01_山実行());
+    EXPECT_EQ(w.BCut_X[11], 0);
+    EXPECT_EQ(w.BCut_Y[11], 0);
+    EXPECT_NE(w.BCut_X[1], 0);
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+}
+
+}  // namespace
