@@ -25,6 +25,7 @@ constexpr float Menu_Frame_W = 390, Menu_Frame_H = 700, Panel_Frame_H = 720;  //
 constexpr float Panel_Picture_W = 5865, Panel_Picture_H = 10680;             // twips
 constexpr float Canvas_Left = 415, Canvas_Top = 40, Canvas_Size = 580;       // pixels
 constexpr float Tip_Left = 4680, Tip_Top = 4440, Tip_W = 750, Tip_H = 300;   // twips
+constexpr float Text3_Width = 240, Text3_Height = 20;                      // canvas units
 constexpr float Upper_Left = 360, Angle_Left = 10920;                         // twips
 constexpr int Menu_Columns = 3, Menu_Rows = 5;
 constexpr int Tip_Cells = 3;
@@ -116,7 +117,6 @@ void Eri::Form_Load() {
     Pic1.AutoRedraw(true);
     Text3.BackColor(0);
     Text3.ForeColor(platform::vbWhite);
-    Text3.Move(0, 0, 3600, 300);
     Scratch.Visible(false);
     Draw_Pictures();
     Img_Eri_01_2.Visible(false);
@@ -149,6 +149,7 @@ void Eri::Form_Activate() {
         image->Move(0, 0, Panel_Picture_W, Panel_Picture_H);
     Pic1.Move(Canvas_Left * tx, Canvas_Top * ty, Canvas_Size * tx, Canvas_Size * ty);
     Pic1.Scale(0, 0, Eri_Canvas_Units, Eri_Canvas_Units);
+    Text3.Move(0, 0, Text3_Width, Text3_Height);  // canvas units
 
     Read_Stand_Measures();
     Eri_Place_Two_Piece_Arrows(*this);

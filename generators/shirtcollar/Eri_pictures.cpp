@@ -85,7 +85,7 @@ void Eri::Draw_Pictures() {
     platform::Picture collar1 = drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
         Text_At(p, 8, 8, "衿1", 11);
         Text_At(p, 60, 64, "首囲", 9);
-        Text_At(p, 150, 64, "基準サイズ", 9);
+        Text_At(p, 184, 64, "基準", 9);
         Collar_Sketch(p, 60, 110, 280, 240, true);
         Text_At(p, 8, 3040 / 15.0f - 16, "後中心巾", 8);
         Text_At(p, 8, 3570 / 15.0f - 16, "開き巾", 8);

@@ -17,8 +17,6 @@ namespace {
 constexpr std::int16_t Text_Colour = 7;
 constexpr std::int16_t Text_Kind = 98;
 constexpr std::int16_t Mark_Colour = 8;
-constexpr std::int16_t Straight_Colour = 11;
-constexpr std::int16_t Straight_Kind6 = 3;
 constexpr std::int16_t Default_Colour = 15;
 constexpr double Pi = 3.1415927;
 
