@@ -29,7 +29,16 @@ const Tool_Menu_Row Rows[] = {
 
 }  // namespace
 
-void Form2::PicMenu5_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Sewing, Y); }
+// Row 3 with Shift held: the automatic collar window, opened after two neckline picks.
+constexpr Tool_Menu_Row Shift_Rows[] = {
+    {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿2", "", 220, nullptr},
+};
+
+void Form2::PicMenu5_MouseDown(int, int Shift, float, float Y) {
+    const bool shifted = (Shift & platform::vbShiftMask) != 0 && Tool_Menu_Find(Shift_Rows, Drawn_Menu_Row(Y));
+    Tool_Menu_Click(shifted ? std::span<const Tool_Menu_Row>(Shift_Rows) : std::span<const Tool_Menu_Row>(Rows),
+                    Menu_Sewing, Y);
+}
 
 void Form2::PicMenu5_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu5, Menu_Sewing, Menu_Items[4], Drawn_Menu_Row(Y));

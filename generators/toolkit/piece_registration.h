@@ -22,6 +22,7 @@ enum class Registration_Copy {
     F衿1,    // the collar-type window
     F袖,     // the one-piece sleeve window
     F表衿,   // the collar drafting window
+    Eri,     // the automatic collar window
 };
 
 struct Registration_Row;
@@ -57,6 +58,14 @@ public:
     // Gen_Colour and clears slots 1..6 afterwards. Str_Buf becomes eight blanks.
     // Reads Work_Count or Work_Count2, Work_X/Y, Str_Buf; writes the buffer line.
     bool Out_Add_Poly();
+
+    // The automatic collar window's registration: the Ctrl points 0..Ctrl_Count as a curve
+    // (slot 3 not 0) or its own points reg_x/reg_y 1..Ctrl_Count (at least 2) as a polyline,
+    // kept in centimetres, as piece line `counter` + 1 (the counter is the window's); slot 0 of 0
+    // becomes 15, the group is the value of Group_Id, the name Str_Buf. Afterwards Str_Buf is
+    // empty and every slot 0. A line past the buffer or of more than 33 points is refused
+    // (false, nothing written).
+    bool Register_Eri_Line(std::int16_t& counter, const float* reg_x, const float* reg_y);
 
     // The piece's lines become the selection, numbered as they will be in layer 1
     // (Sel_List(i) = Line_Count(1) + i), then OUT処理.
