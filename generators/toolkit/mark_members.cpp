@@ -190,8 +190,14 @@ void Stand_Curve(const float* xs, const float* ys, int last) {
     Curve_To_Aux0();
 }
 
-// Control point k = the point at `length` along auxiliary polyline 0.
-void Ctrl_At_Length(int k, float length) {
+// Control point k = the point at `length` along auxiliary polyline 0, which measures `total`;
+// a length past its end gives its last point.
+void Ctrl_At_Length(int k, float length, float total) {
+    if (length >= total && Aux_Count[0] >= 1) {
+        Ctrl_X[k] = Aux_X[0][Aux_Count[0]];
+        Ctrl_Y[k] = Aux_Y[0][Aux_Count[0]];
+        return;
+    }
     Path_Len = length;
     Pt_At_Length();
     Ctrl_X[k] = Geo_RX;
@@ -200,15 +206,18 @@ void Ctrl_At_Length(int k, float length) {
 
 }  // namespace
 
-void Mark_Members::Stand_Notches_Add() {
+void Mark_Members::Stand_Notches_Add() { Stand_Notches_Add(Stand2_Last, &Mark_Members::合印_2線の接続点へ合印); }
+
+void Mark_Members::Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)()) {
     Piece_Registration& r = registration_;
     const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
     Stand_Curve(Stand_X, Stand_Y, last);
+    const float total = static_cast<float>(Len_Result);
 
     // First stand piece, from the stand's start to the split.
     Ctrl_X[0] = Ctrl_Y[0] = 0;
     const float first_at[] = {0.25f, 0.6f, 0.85f, 1.0f};
-    for (int k = 1; k <= 4; ++k) Ctrl_At_Length(k, first_at[k - 1] * Stand_Split_Len);
+    for (int k = 1; k <= 4; ++k) Ctrl_At_Length(k, first_at[k - 1] * Stand_Split_Len, total);
     Stand_Split_X = Ctrl_X[4];
     Stand_Split_Y = Ctrl_Y[4];
     Ctrl_Count = 4;
@@ -225,7 +234,7 @@ void Mark_Members::Stand_Notches_Add() {
     Ctrl_X[0] = Stand_Split_X;
     Ctrl_Y[0] = Stand_Split_Y;
     const float second_at[] = {0.15f, 0.5f, 0.85f};
-    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + second_at[k - 1] * rest);
+    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + second_at[k - 1] * rest, total);
     Ctrl_X[4] = Stand_X[last];
     Ctrl_Y[4] = Stand_Y[last];
     Ctrl_Count = 4;
@@ -236,7 +245,7 @@ void Mark_Members::Stand_Notches_Add() {
     r.線登録();
 
     // The second stand line.
-    const int last2 = Stand2_Last < Stand_Capacity ? Stand2_Last : Stand_Capacity;
+    const int last2 = outer_last < Stand_Capacity ? outer_last : Stand_Capacity;
     Ctrl_Count = static_cast<std::int16_t>(last2);
     for (int k = 0; k <= last2; ++k) {
         Ctrl_X[k] = Stand2_X[k];
@@ -258,7 +267,7 @@ void Mark_Members::Stand_Notches_Add() {
     Cur_Point = 2;
     Notch_Make();
     Tool_Name = "合印_10mm";
-    合印_2線の接続点へ合印();
+    (this->*notch)();
     Ctrl_Count = Mark_Npts;
     Notch_Attributes(r);
     r.線登録();

@@ -64,6 +64,10 @@ public:
     // Writes the buffer lines, Stand_Split_X/Y, aux polyline 0, trace 0, the curve buffer,
     // Len_Result, Mouse_X/Y, Cur_Point, Tool_Name, Gen_Part_Name and what Notch_Make writes.
     void Stand_Notches_Add();
+    // The same with the second stand line's last point `outer_last` and the notch built by
+    // `notch` (the collar-type window's neckline variants: Auto_ノッチ作成, whose ring sits at
+    // the joint). A path length past the stand's end is taken at its end.
+    void Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)());
 
 protected:
     // `button_by_mark_angle`: the tool panel's button turns by Gen_Mark_Angle.

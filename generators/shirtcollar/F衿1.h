@@ -1,0 +1,145 @@
+// The collar-type window F衿1: a picture menu of 18 collar cells on the left; a press drafts
+// the cell's collar from its fixed template fitted to the two picked neckline lengths. Most
+// types are previewed beside the menu with the measures the type lets the user change, and
+// every change drafts the collar again; the execute button hands the collar to the drafting
+// window, where it follows the mouse until a click places it. A few types go to the drafting
+// window at once. The window is opened by the two neckline picks of tool mode 100
+// ("シャツ衿1") and is created anew at every opening.
+#pragma once
+
+#include <cstdint>
+
+#include "generators/toolkit/mark_members.h"
+#include "generators/toolkit/piece_registration.h"
+#include "generators/toolkit/preview_members.h"
+#include "platform/platform.h"
+
+class F衿1 : public platform::Form, public Piece_Registration, public Mark_Members, public Preview_Members {
+public:
+    F衿1();
+
+    platform::PictureBox Pic衿{this};  // 3 x 6 cells of collar types
+    platform::Label Label1{this};
+    platform::Frame Panel1{this};
+    platform::PictureBox Pic1{&Panel1};  // preview of the drafted collar
+    platform::Image Img1{&Panel1};
+    platform::Image Img4{&Panel1};
+    platform::Image Img5{&Panel1};
+    platform::Image Img7{&Panel1};
+    platform::Image Img9{&Panel1};
+    platform::Image Img10{&Panel1};
+    platform::Image Img11{&Panel1};
+    platform::Image Img12{&Panel1};
+    platform::Image Img13_16{&Panel1};
+    platform::ComboBox Cmb上衿CB{&Panel1};
+    platform::ComboBox Cmb羽巾{&Panel1};
+    platform::ComboBox Cmb台衿CB{&Panel1};
+    platform::ComboBox Cmb一枚衿CB{&Panel1};
+    platform::CommandButton Btn_上{&Panel1};
+    platform::CommandButton Btn_下{&Panel1};
+    platform::CommandButton Btn_羽角左{&Panel1};
+    platform::CommandButton Btn_羽角右{&Panel1};
+    platform::CommandButton Com_衿1実行{&Panel1};
+    platform::CommandButton Com_衿1キャンセル{&Panel1};
+
+    // ---- the measures (cm) ----
+    // The collar-fall width and angle are Gen_Wing_Len and Gen_Wing_Angle (degrees).
+    float Upper_CB = 0;      // upper collar width at the centre back
+    float Stand_CB = 0;      // stand width at the centre back
+    float One_Piece_CB = 0;  // one-piece collar width at the centre back
+    float Curve_Shift = 0;   // vertical offset of one control point of the outer curve
+
+    // ---- working points of a drafting (cm) ----
+    // The shoulder-neck point (end of the back neckline) is Stand_Split_X/Y.
+    float Front_End_X = 0, Front_End_Y = 0;  // centre front on the fitted neckline
+    float Back_Tpl_Len = 0, Front_Tpl_Len = 0;  // control-polygon lengths of the templates
+    float Key_X[3] = {}, Key_Y[3] = {};         // key points 1 and 2 of a construction
+    float Fall_Tip_X = 0, Fall_Tip_Y = 0;
+    float Top_Edge_Len = 0;
+
+    // ---- events ----
+    void Pic衿_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic衿_MouseUp(int Button, int Shift, float X, float Y);
+    void Btn_上_Click();
+    void Btn_下_Click();
+    void Btn_羽角左_Click();
+    void Btn_羽角右_Click();
+    void Cmb台衿CB_Click();
+    void Com_衿1実行_Click();
+    void Com_衿1キャンセル_Click();
+
+    // Drafts the chosen preview type again (Cmd_Name "1", "4", "5", "7", "9" .. "13", "16").
+    void 実行();
+    // Shows the four buttons and the upper-collar, fall and stand combos.
+    void ボタン表示1();
+    // Closes the window without a piece and enables the drafting window.
+    void 終了();
+
+    // ---- the collar types ----
+    void 衿_1();
+    void 衿_2();
+    void 衿_4();
+    void 衿_5();
+    void 衿_6();
+    void 衿_7();
+    void 衿_8();
+    void 衿_9();
+    void 衿_10();
+    void 衿_11();
+    void 衿_12();
+    void 衿_13();
+    void 衿_14();
+    void 衿_15();
+    void 衿_16();
+    void 衿_17();
+    void 衿_18();
+    // One neckline variant of a whole-collar template: the template neckline (Stand_X/Y
+    // 0..Stand_Last) split at Stand_Split_Len into back and front curves, the outer edge
+    // (Stand2_X/Y 0..7) and the 10 mm shoulder-neck notch, registered.
+    void 衿8_18_Sub();
+
+    // ---- the drafting frame ----
+    // The measures read from the four combos.
+    void Combo_Values_Read();
+    // A new group for the lines registered from now on: five random digits and "15".
+    void Group_Start();
+    // Control points 0..n of a template curve scaled so that its control polygon measures
+    // `length`, moved by (dx, dy), into Ctrl 0..n (Ctrl_Count n); the polygon length of the
+    // template is returned, Gen_Factor left at the scale.
+    float Template_Fit(const float (*points)[2], int n, float length, float dx, float dy);
+    // The centre-back line of width `width` and the back and front neckline curves fitted to
+    // the picked lengths, registered; Stand_Split_X/Y and Front_End_X/Y set.
+    void Neckline_Lines(float width);
+    // The start of a whole-collar drafting on a template neckline measuring `total` cm:
+    // Curve_Len_Req 1, Gen_Factor and the template's back length Stand_Split_Len; no line.
+    // False, with nothing changed, when the picked lengths add up to nothing.
+    bool Whole_Collar_Start(float total);
+    // Every registered point scaled by Gen_Factor, Curve_Len_Req 0, then the hand-over.
+    void Whole_Collar_End();
+    // The registered lines copied into the preview and drawn into Pic1.
+    void Preview_Ending();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Close_Generator_Window() override;
+
+private:
+    void Wire();
+    void Place_Controls();
+    void Fill_Lists();
+    void Load_Pictures();
+    // The set-up of menu cell n: command name, picture, controls, combo texts, measures and
+    // the type's drafting.
+    void Cell_Setup(int cell);
+
+    bool lengths_in_cm_ = false;  // the picked lengths were converted by this window
+    bool closing_ = false;        // the window's unload is under way
+};
+
+// The window, created (and loaded) on first use.
+class F衿1& F衿1();
+
+// The number a combo text starts with (leading blanks skipped; 0 when there is none).
+float Combo_Number(const std::string& text);
