@@ -82,6 +82,7 @@ void F衿1::Place_Controls() {
     Label1.Move(8600, 5000, 4800, 300);
     Panel1.Move(7500, 0, 7595, 10800);
     Pic1.Move(600, 450, 6000, 5400);
+    Pic1.BackColor(platform::vbBlack);  // the collar's colours as on the drafting canvas
     for (platform::Image* image : {&Img1, &Img4, &Img5, &Img7, &Img9, &Img10, &Img11, &Img12, &Img13_16})
         image->Move(600, 6000, 6000, 4200);
     Cmb上衿CB.Move(975, 7170, 900);
