@@ -118,6 +118,17 @@ public:
     void Whole_Collar_End();
     // The registered lines copied into the preview and drawn into Pic1.
     void Preview_Ending();
+    // The stand's centre back (width Stand_CB) and its straight back neckline to (Gen_Len1, 0),
+    // registered; Stand_Split_X/Y at that point.
+    void Stand_Back_Lines();
+    // The upper collar drafted above the stand's top front (x, y) as a piece of its own: a new
+    // group; the lower edge (template points 0..last scaled to Top_Edge_Len, starting `rise` cm
+    // above the point, colour `lower_colour` or the default for 0), the centre back Upper_CB
+    // wide, the fall line from the point raised by `rise` to the collar point (Fall_Tip_X/Y),
+    // and the outer edge to it; P3 of the outer edge moved by Curve_Shift, times its scale when
+    // `shift_scaled`. `labels` name the four lines (null keeps the label before).
+    void Upper_Collar(float x, float y, float rise, const float (*lower)[2], int last, std::int16_t lower_colour,
+                      const char* const (&labels)[4], bool shift_scaled);
 
 protected:
     void Form_Load() override;
@@ -140,6 +151,9 @@ private:
 
 // The window, created (and loaded) on first use.
 class F衿1& F衿1();
+
+// The template class of a type-7 stand of width `stand_cb` (1..6).
+int Stand_Class_7(float stand_cb);
 
 // The number a combo text starts with (leading blanks skipped; 0 when there is none).
 float Combo_Number(const std::string& text);

@@ -5,7 +5,6 @@
 
 void F衿1::衿_5() { Not_Ready_Notice("衿_5"); }
 void F衿1::衿_6() { Not_Ready_Notice("衿_6"); }
-void F衿1::衿_7() { Not_Ready_Notice("衿_7"); }
 void F衿1::衿_9() { Not_Ready_Notice("衿_9"); }
 void F衿1::衿_10() { Not_Ready_Notice("衿_10"); }
 void F衿1::衿_11() { Not_Ready_Notice("衿_11"); }
@@ -13,6 +12,5 @@ void F衿1::衿_12() { Not_Ready_Notice("衿_12"); }
 void F衿1::衿_13() { Not_Ready_Notice("衿_13"); }
 void F衿1::衿_14() { Not_Ready_Notice("衿_14"); }
 void F衿1::衿_15() { Not_Ready_Notice("衿_15"); }
-void F衿1::衿_16() { Not_Ready_Notice("衿_16"); }
 void F衿1::衿_17() { Not_Ready_Notice("衿_17"); }
 void F衿1::衿_18() { Not_Ready_Notice("衿_18"); }
