@@ -118,9 +118,18 @@ public:
     void Whole_Collar_End();
     // The registered lines copied into the preview and drawn into Pic1.
     void Preview_Ending();
-    // The stand's centre back (width Stand_CB) and its straight back neckline to (Gen_Len1, 0),
+    // The stand's centre back `width` wide and its straight back neckline to (Gen_Len1, 0),
     // registered; Stand_Split_X/Y at that point.
-    void Stand_Back_Lines();
+    void Stand_Back_Lines(float width);
+    // The straight stand front of types 16 and 9: the front neckline template fitted to
+    // Gen_Len2 from the shoulder-neck point (Front_End_X/Y its end), the front end rising from
+    // it and the short step back at the top, registered; Gen_Notch_X/Y at the step's end.
+    void Straight_Stand_Front();
+    // The 4-point centre-front line (colour 8) down from Gen_Notch_X/Y, registered;
+    // Gen_Mark_X/Y at its second point, Key_X/Y[2] at its third.
+    void Straight_CF_Line();
+    // A buttonhole and a button turned 5 degrees at Gen_Mark_X/Y, then again at Key_X/Y[2].
+    void Two_Button_Pairs();
     // The upper collar drafted above the stand's top front (x, y) as a piece of its own: a new
     // group; the lower edge (template points 0..last scaled to Top_Edge_Len, starting `rise` cm
     // above the point, colour `lower_colour` or the default for 0), the centre back Upper_CB

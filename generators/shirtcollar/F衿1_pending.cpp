@@ -5,10 +5,8 @@
 
 void F衿1::衿_5() { Not_Ready_Notice("衿_5"); }
 void F衿1::衿_6() { Not_Ready_Notice("衿_6"); }
-void F衿1::衿_9() { Not_Ready_Notice("衿_9"); }
 void F衿1::衿_10() { Not_Ready_Notice("衿_10"); }
 void F衿1::衿_11() { Not_Ready_Notice("衿_11"); }
-void F衿1::衿_12() { Not_Ready_Notice("衿_12"); }
 void F衿1::衿_13() { Not_Ready_Notice("衿_13"); }
 void F衿1::衿_14() { Not_Ready_Notice("衿_14"); }
 void F衿1::衿_15() { Not_Ready_Notice("衿_15"); }

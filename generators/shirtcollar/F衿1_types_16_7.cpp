@@ -94,11 +94,11 @@ int Stand_Class_7(float stand_cb) {
     return c;
 }
 
-void F衿1::Stand_Back_Lines() {
+void F衿1::Stand_Back_Lines(float width) {
     Stand_Split_X = Gen_Len1;
     Stand_Split_Y = 0;
     Gen_Part_Name = "台衿外周線・CB";
-    Ctrl_Polyline({{0, -Stand_CB}, {0, 0}});
+    Ctrl_Polyline({{0, -width}, {0, 0}});
     線登録();
     Gen_Part_Name = "台衿外周線・後衿ぐり";
     Ctrl_Polyline({{0, 0}, {Stand_Split_X, Stand_Split_Y}});
@@ -146,12 +146,7 @@ void F衿1::Upper_Collar(float x, float y, float rise, const float (*lower)[2], 
     線登録();
 }
 
-void F衿1::衿_16() {
-    Combo_Values_Read();
-    Group_Start();
-    Gen_Piece_Count = 0;
-    Stand_Back_Lines();
-
+void F衿1::Straight_Stand_Front() {
     Gen_Part_Name = "台衿外周線・前衿くり";
     Front_Tpl_Len = Template_Fit(Front_16, 6, Gen_Len2, Stand_Split_X, Stand_Split_Y);
     Front_End_X = Ctrl_X[6];
@@ -160,14 +155,53 @@ void F衿1::衿_16() {
     線登録();
 
     const float tx = Front_End_X + Front_Rise_16[0], ty = Front_End_Y + Front_Rise_16[1];
-    const float sx = tx + Top_Step_16[0], sy = ty + Top_Step_16[1];
     Gen_Part_Name = "台衿外周線・前端";
     Ctrl_Polyline({{Front_End_X, Front_End_Y}, {tx, ty}});
     線登録();
-    Ctrl_Polyline({{tx, ty}, {sx, sy}});
+    Gen_Notch_X = tx + Top_Step_16[0];
+    Gen_Notch_Y = ty + Top_Step_16[1];
+    Ctrl_Polyline({{tx, ty}, {Gen_Notch_X, Gen_Notch_Y}});
     線登録();
-    Gen_Notch_X = sx;
-    Gen_Notch_Y = sy;
+}
+
+void F衿1::Straight_CF_Line() {
+    const float sx = Gen_Notch_X, sy = Gen_Notch_Y;
+    Gen_Part_Name = "台衿内部線・CF線";
+    Ctrl_Polyline({{sx, sy},
+                   {sx + CF_Line_16[0][0], sy + CF_Line_16[0][1]},
+                   {sx + CF_Line_16[1][0], sy + CF_Line_16[1][1]},
+                   {sx + CF_Line_16[2][0], sy + CF_Line_16[2][1]}});
+    Gen_Mark_X = Ctrl_X[2];
+    Gen_Mark_Y = Ctrl_Y[2];
+    Key_X[2] = Ctrl_X[3];
+    Key_Y[2] = Ctrl_Y[3];
+    Gen_Attr[0] = Inner_Colour;
+    線登録();
+}
+
+void F衿1::Two_Button_Pairs() {
+    Gen_Part_Name = "台衿内部線・ボタン";
+    Gen_Mark_Angle = static_cast<float>(Mark_Angle_16);
+    記号_ネムリ穴();
+    Gen_Button_Angle = static_cast<float>(Mark_Angle_16);
+    記号_ボタン();
+    Gen_Part_Name = "衿内部線・ネムリ穴";
+    Gen_Mark_X = Key_X[2];
+    Gen_Mark_Y = Key_Y[2];
+    Gen_Mark_Angle = static_cast<float>(Mark_Angle_16);
+    記号_ネムリ穴();
+    Gen_Button_Angle = static_cast<float>(Mark_Angle_16);
+    記号_ボタン();
+}
+
+void F衿1::衿_16() {
+    Combo_Values_Read();
+    Group_Start();
+    Gen_Piece_Count = 0;
+    Stand_Back_Lines(Stand_CB);
+
+    Straight_Stand_Front();
+    const float sx = Gen_Notch_X, sy = Gen_Notch_Y;
 
     Gen_Part_Name = "台衿外周線・上辺外周り";
     const float g = sx / Top_Edge_End_X_16;
@@ -182,16 +216,7 @@ void F衿1::衿_16() {
     Gen_Attr[Curve_Slot] = 1;
     線登録();
 
-    Gen_Part_Name = "台衿内部線・CF線";
-    Ctrl_Polyline({{sx, sy},
-              {sx + CF_Line_16[0][0], sy + CF_Line_16[0][1]},
-              {sx + CF_Line_16[1][0], sy + CF_Line_16[1][1]},
-              {sx + CF_Line_16[2][0], sy + CF_Line_16[2][1]}});
-    Gen_Mark_X = Ctrl_X[2];
-    Gen_Mark_Y = Ctrl_Y[2];
-    const float third_x = Ctrl_X[3], third_y = Ctrl_Y[3];
-    Gen_Attr[0] = Inner_Colour;
-    線登録();
+    Straight_CF_Line();
 
     Gen_Part_Name = "台衿内部線・SNPノッチ";
     Delta_X = Stand_Split_X;
@@ -204,18 +229,7 @@ void F衿1::衿_16() {
     Angle_Arg = Stop_Angle_16;
     記号_合印();
 
-    Gen_Part_Name = "台衿内部線・ボタン";
-    Gen_Mark_Angle = static_cast<float>(Mark_Angle_16);
-    記号_ネムリ穴();
-    Gen_Button_Angle = static_cast<float>(Mark_Angle_16);
-    記号_ボタン();
-    Gen_Part_Name = "衿内部線・ネムリ穴";
-    Gen_Mark_X = third_x;
-    Gen_Mark_Y = third_y;
-    Gen_Mark_Angle = static_cast<float>(Mark_Angle_16);
-    記号_ネムリ穴();
-    Gen_Button_Angle = static_cast<float>(Mark_Angle_16);
-    記号_ボタン();
+    Two_Button_Pairs();
 
     const char* const labels[4] = {" 上衿・下曲線", " 上衿・CB", " 上衿・羽10Cm", " 羽衿・上曲線"};
     Upper_Collar(sx, sy, Upper_Rise_16, Lower_Edge_16, 4, 0, labels, false);
@@ -226,7 +240,7 @@ void F衿1::衿_7() {
     Combo_Values_Read();
     Group_Start();
     Gen_Piece_Count = 0;
-    Stand_Back_Lines();
+    Stand_Back_Lines(Stand_CB);
     const Class_7& cls = Classes_7[Stand_Class_7(Stand_CB) - 1];
 
     // The front neckline measured along its smooth curve.

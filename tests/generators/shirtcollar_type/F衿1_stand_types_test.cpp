@@ -144,4 +144,50 @@ TEST_F(Collar_Type_Test, TypeSevenRoundsItsStandByTheWidthClass) {
     EXPECT_EQ(Line_Count[1], 2);
 }
 
+TEST_F(Collar_Type_Test, TypesTwelveAndNineAreOnePieceCollarsWithACollarPoint) {
+    W& w = Open();
+    Menu_Cell(w, 12);
+    ASSERT_EQ(w.Gen_Piece_Count, 10);
+    Expect_Group(1, 10);
+    Expect_Point(1, 1, 0, -80000, 0.05);
+    Expect_Point(2, 2, 100000, 0, 0.05);
+    EXPECT_NEAR(w.Front_Tpl_Len, 12.2142, 0.0001);
+    EXPECT_NEAR(Polygon_Length(3), 120000, 1);
+    Expect_Point(3, 4, 217628.7, -19828.9);
+    Expect_Point(4, 5, 195804.4, -33167.3);
+    Expect_Point(5, 1, 195804.4, -33167.3);
+    EXPECT_NEAR(Piece_X[5][2] - Piece_X[5][1], 13023.6, 1);
+    EXPECT_NEAR(Piece_Y[5][2] - Piece_Y[5][1], -73860.6, 1);
+    Expect_Point(6, 1, 0, -80000, 0.05);
+    Expect_Point(6, 5, Piece_X[5][2], Piece_Y[5][2], 0.05);
+    EXPECT_EQ(Piece_Attr[7][0], 8);
+    Expect_Point(8, 1, 100000, 0, 0.05);
+    Expect_Point(9, 31, Piece_X[7][2], Piece_Y[7][2], 0.05);
+    Expect_Point(10, 1, Piece_X[7][2], Piece_Y[7][2], 0.05);
+    // The button and the hole turned -11 degrees.
+    EXPECT_NEAR(std::atan2(Piece_Y[10][2] - Piece_Y[10][1], Piece_X[10][2] - Piece_X[10][1]) * 180 / M_PI, -11, 0.01);
+    // Three presses on the down button move P3 of the outer curve by 1,500, whatever its scale.
+    const float p3 = Piece_Y[6][4], p2 = Piece_Y[6][3];
+    for (int n = 0; n < 3; ++n) platform::Simulate::Click(w.Btn_下);
+    EXPECT_NEAR(Piece_Y[6][4], p3 + 1500, 0.05);
+    EXPECT_NEAR(Piece_Y[6][3], p2, 0.05);
+
+    Menu_Cell(w, 9);
+    ASSERT_EQ(w.Gen_Piece_Count, 13);
+    Expect_Group(1, 13);
+    EXPECT_NEAR(Polygon_Length(3), 120000, 1);
+    Expect_Point(4, 1, Piece_X[3][7], Piece_Y[3][7], 0.05);
+    EXPECT_NEAR(Piece_X[4][2] - Piece_X[4][1], -8010.781, 0.05);
+    EXPECT_NEAR(Piece_Y[4][2] - Piece_Y[4][1], -31450.84, 0.05);
+    EXPECT_NEAR(Piece_X[5][2] - Piece_X[5][1], -14407.69, 0.05);
+    EXPECT_NEAR(Piece_Y[5][2] - Piece_Y[5][1], -1831.984, 0.05);
+    // Two hole-and-button pairs turned 5 degrees at the CF line's second and third points.
+    for (const auto& [line, point] : {std::pair{8, 2}, std::pair{9, 2}, std::pair{10, 3}, std::pair{11, 3}})
+        Expect_Point(line, line % 2 == 0 ? 1 : 31, Piece_X[6][point], Piece_Y[6][point], 0.05);
+    EXPECT_NEAR(std::atan2(Piece_Y[8][2] - Piece_Y[8][1], Piece_X[8][2] - Piece_X[8][1]) * 180 / M_PI, 5, 0.01);
+    Expect_Point(12, 1, Piece_X[5][2], Piece_Y[5][2], 0.05);
+    Expect_Point(13, 1, 0, -80000, 0.05);
+    Expect_Point(13, 5, Piece_X[12][2], Piece_Y[12][2], 0.05);
+}
+
 }  // namespace
