@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
@@ -130,14 +132,26 @@ public:
     void Straight_CF_Line();
     // A buttonhole and a button turned 5 degrees at Gen_Mark_X/Y, then again at Key_X/Y[2].
     void Two_Button_Pairs();
-    // The upper collar drafted above the stand's top front (x, y) as a piece of its own: a new
-    // group; the lower edge (template points 0..last scaled to Top_Edge_Len, starting `rise` cm
-    // above the point, colour `lower_colour` or the default for 0), the centre back Upper_CB
-    // wide, the fall line from the point raised by `rise` to the collar point (Fall_Tip_X/Y),
-    // and the outer edge to it; P3 of the outer edge moved by Curve_Shift, times its scale when
-    // `shift_scaled`. `labels` name the four lines (null keeps the label before).
-    void Upper_Collar(float x, float y, float rise, const float (*lower)[2], int last, std::int16_t lower_colour,
-                      const char* const (&labels)[4], bool shift_scaled);
+    // The upper collar of a stand collar, drafted as a piece of its own above the stand.
+    struct Upper_Collar_Plan {
+        const float (*lower)[2];  // neck-edge template, points 0..lower_last
+        int lower_last;
+        float rise;                // cm above the stand's top front
+        std::int16_t lower_colour; // 0: the default
+        const float (*outer)[2];   // outer-edge template, points 0..3
+        float outer_end_x;         // the X the collar point's X is scaled from
+        bool shift_scaled;         // Curve_Shift moves P3 times the outer edge's scale
+        const char* labels[4];     // neck edge, centre back, front edge, outer edge; null keeps
+    };
+    // A new group; the neck edge scaled to Top_Edge_Len starting `rise` cm above the stand's top
+    // front (x, y), the centre back Upper_CB wide from its end, the front edge from that point
+    // raised by `rise` to the collar point (Fall_Tip_X/Y) and the outer edge to it, registered.
+    void Upper_Collar(float x, float y, const Upper_Collar_Plan& plan);
+    // The front neckline template 0..last fitted to Gen_Len2 from the shoulder-neck point, its
+    // length measured along the smooth curve or the control polygon, with the point 1.5 cm
+    // inside its end (towards the point before) in place of control point last - 1; registered,
+    // Front_End_X/Y its end, the inside point in Key_X/Y[2].
+    void Front_With_Inside_Point(const float (*points)[2], int last, bool smooth);
 
 protected:
     void Form_Load() override;
@@ -160,6 +174,13 @@ private:
 
 // The window, created (and loaded) on first use.
 class F衿1& F衿1();
+
+// The length of the control polygon through template points 0..last.
+float Template_Polygon_Length(const float (*points)[2], int last);
+// The length of the control polygon through Ctrl 0..Ctrl_Count.
+float Ctrl_Polygon_Length();
+// The points as Ctrl 1..n of a polyline, Ctrl_Count n.
+void Ctrl_Polyline(std::initializer_list<std::pair<float, float>> points);
 
 // The template class of a type-7 stand of width `stand_cb` (1..6).
 int Stand_Class_7(float stand_cb);

@@ -22,15 +22,35 @@ constexpr float Front_Neckline[4][2] = {{0, 0}, {3.5405f, 0.2579906f}, {7.2017f,
 
 }  // namespace
 
+float Template_Polygon_Length(const float (*points)[2], int last) {
+    float length = 0;
+    for (int i = 0; i < last; ++i) length += std::hypot(points[i + 1][0] - points[i][0], points[i + 1][1] - points[i][1]);
+    return length;
+}
+
+float Ctrl_Polygon_Length() {
+    float length = 0;
+    for (int i = 0; i < Ctrl_Count; ++i) length += std::hypot(Ctrl_X[i + 1] - Ctrl_X[i], Ctrl_Y[i + 1] - Ctrl_Y[i]);
+    return length;
+}
+
+void Ctrl_Polyline(std::initializer_list<std::pair<float, float>> points) {
+    int k = 0;
+    for (const auto& [x, y] : points) {
+        ++k;
+        Ctrl_X[k] = x;
+        Ctrl_Y[k] = y;
+    }
+    Ctrl_Count = static_cast<std::int16_t>(k);
+}
+
 void F衿1::Group_Start() {
     New_Unique_Id();
     Group_Id += "15";
 }
 
 float F衿1::Template_Fit(const float (*points)[2], int n, float length, float dx, float dy) {
-    float polygon = 0;
-    for (int i = 0; i < n; ++i)
-        polygon += std::hypot(points[i + 1][0] - points[i][0], points[i + 1][1] - points[i][1]);
+    const float polygon = Template_Polygon_Length(points, n);
     const float factor = length / polygon;
     Gen_Factor = factor;
     for (int i = 0; i <= n; ++i) {

@@ -5,9 +5,6 @@
 
 void F衿1::衿_5() { Not_Ready_Notice("衿_5"); }
 void F衿1::衿_6() { Not_Ready_Notice("衿_6"); }
-void F衿1::衿_10() { Not_Ready_Notice("衿_10"); }
-void F衿1::衿_11() { Not_Ready_Notice("衿_11"); }
-void F衿1::衿_13() { Not_Ready_Notice("衿_13"); }
 void F衿1::衿_14() { Not_Ready_Notice("衿_14"); }
 void F衿1::衿_15() { Not_Ready_Notice("衿_15"); }
 void F衿1::衿_17() { Not_Ready_Notice("衿_17"); }

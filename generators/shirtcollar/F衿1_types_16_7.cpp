@@ -63,28 +63,6 @@ constexpr float CF_Gap_7 = 1.5f;  // cm from the front end to the CF line's foot
 constexpr float Lower_Edge_7[4][2] = {{0, 0}, {-5.18459f, -1.001795f}, {-13.950561f, -1.991831f}, {-18.48699953f, -2.041044f}};
 constexpr float Upper_Rise_7 = 3;
 
-float Polygon_Length(const float (*points)[2], int last) {
-    float length = 0;
-    for (int i = 0; i < last; ++i) length += std::hypot(points[i + 1][0] - points[i][0], points[i + 1][1] - points[i][1]);
-    return length;
-}
-
-float Ctrl_Polygon_Length() {
-    float length = 0;
-    for (int i = 0; i < Ctrl_Count; ++i) length += std::hypot(Ctrl_X[i + 1] - Ctrl_X[i], Ctrl_Y[i + 1] - Ctrl_Y[i]);
-    return length;
-}
-
-void Ctrl_Polyline(std::initializer_list<std::pair<float, float>> points) {
-    int k = 0;
-    for (const auto& [x, y] : points) {
-        ++k;
-        Ctrl_X[k] = x;
-        Ctrl_Y[k] = y;
-    }
-    Ctrl_Count = static_cast<std::int16_t>(k);
-}
-
 }  // namespace
 
 int Stand_Class_7(float stand_cb) {
@@ -105,43 +83,78 @@ void F衿1::Stand_Back_Lines(float width) {
     線登録();
 }
 
-void F衿1::Upper_Collar(float x, float y, float rise, const float (*lower)[2], int last, std::int16_t lower_colour,
-                        const char* const (&labels)[4], bool shift_scaled) {
+void F衿1::Upper_Collar(float x, float y, const Upper_Collar_Plan& plan) {
     Group_Start();
-    if (labels[0]) Gen_Part_Name = labels[0];
-    const float g2 = Top_Edge_Len / Polygon_Length(lower, last);
+    if (plan.labels[0]) Gen_Part_Name = plan.labels[0];
+    const int last = plan.lower_last;
+    const float g2 = Top_Edge_Len / Template_Polygon_Length(plan.lower, last);
     for (int i = 0; i <= last; ++i) {
-        Ctrl_X[i] = x + g2 * lower[i][0];
-        Ctrl_Y[i] = y - rise + g2 * lower[i][1];
+        Ctrl_X[i] = x + g2 * plan.lower[i][0];
+        Ctrl_Y[i] = y - plan.rise + g2 * plan.lower[i][1];
     }
     Ctrl_Count = static_cast<std::int16_t>(last);
     const float c2_x = Ctrl_X[last], c2_y = Ctrl_Y[last];
-    Gen_Attr[0] = lower_colour;
+    Gen_Attr[0] = plan.lower_colour;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
 
-    if (labels[1]) Gen_Part_Name = labels[1];
+    if (plan.labels[1]) Gen_Part_Name = plan.labels[1];
     Ctrl_Polyline({{c2_x, c2_y}, {c2_x, c2_y - Upper_CB}});
     線登録();
 
-    if (labels[2]) Gen_Part_Name = labels[2];
-    Gen_Notch_Y = y - rise;
+    if (plan.labels[2]) Gen_Part_Name = plan.labels[2];
+    Gen_Notch_Y = y - plan.rise;
     記号_羽衿();
     Fall_Tip_X = Geo_RX;
     Fall_Tip_Y = Geo_RY;
     Ctrl_Polyline({{Gen_Notch_X, Gen_Notch_Y}, {Fall_Tip_X, Fall_Tip_Y}});
     線登録();
 
-    if (labels[3]) Gen_Part_Name = labels[3];
-    const float k = Fall_Tip_X / Outer_Edge_End_X;
+    if (plan.labels[3]) Gen_Part_Name = plan.labels[3];
+    const float k = Fall_Tip_X / plan.outer_end_x;
     for (int i = 0; i <= 3; ++i) {
-        Ctrl_X[i] = c2_x + k * Outer_Edge[i][0];
-        Ctrl_Y[i] = c2_y + k * Outer_Edge[i][1] - Upper_CB;
+        Ctrl_X[i] = c2_x + k * plan.outer[i][0];
+        Ctrl_Y[i] = c2_y + k * plan.outer[i][1] - Upper_CB;
     }
-    Ctrl_Y[3] += shift_scaled ? Curve_Shift * k : Curve_Shift;
+    Ctrl_Y[3] += plan.shift_scaled ? Curve_Shift * k : Curve_Shift;
     Ctrl_X[4] = Fall_Tip_X;
     Ctrl_Y[4] = Fall_Tip_Y;
     Ctrl_Count = 4;
+    Gen_Attr[Curve_Slot] = 1;
+    線登録();
+}
+
+void F衿1::Front_With_Inside_Point(const float (*points)[2], int last, bool smooth) {
+    Gen_Part_Name = "台衿外周線・前衿くり";
+    if (smooth) {
+        for (int i = 0; i <= last; ++i) Ctrl_X[i] = points[i][0], Ctrl_Y[i] = points[i][1];
+        Ctrl_Count = static_cast<std::int16_t>(last);
+        Curve_Len_Req = 1;
+        Spline_Evaluate();
+        Curve_Len_Req = 0;
+        Front_Tpl_Len = static_cast<float>(Len_Result);
+    } else {
+        Front_Tpl_Len = Template_Polygon_Length(points, last);
+    }
+    const float factor = Gen_Len2 / Front_Tpl_Len;
+    Gen_Factor = factor;
+    for (int i = 0; i <= last; ++i) {
+        Ctrl_X[i] = points[i][0] * factor + Stand_Split_X;
+        Ctrl_Y[i] = points[i][1] * factor + Stand_Split_Y;
+    }
+    Aux_Count[0] = 2;
+    Aux_X[0][1] = Ctrl_X[last];
+    Aux_Y[0][1] = Ctrl_Y[last];
+    Aux_X[0][2] = Ctrl_X[last - 1];
+    Aux_Y[0][2] = Ctrl_Y[last - 1];
+    Seg_Start = 1;
+    Dist_Arg = CF_Gap_7;
+    Pt_On_Work_Seg();
+    Key_X[2] = Ctrl_X[last - 1] = Geo_RX;
+    Key_Y[2] = Ctrl_Y[last - 1] = Geo_RY;
+    Ctrl_Count = static_cast<std::int16_t>(last);
+    Front_End_X = Ctrl_X[last];
+    Front_End_Y = Ctrl_Y[last];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
 }
@@ -231,8 +244,9 @@ void F衿1::衿_16() {
 
     Two_Button_Pairs();
 
-    const char* const labels[4] = {" 上衿・下曲線", " 上衿・CB", " 上衿・羽10Cm", " 羽衿・上曲線"};
-    Upper_Collar(sx, sy, Upper_Rise_16, Lower_Edge_16, 4, 0, labels, false);
+    const Upper_Collar_Plan upper{Lower_Edge_16, 4, Upper_Rise_16, 0, Outer_Edge, Outer_Edge_End_X, false,
+                                  {" 上衿・下曲線", " 上衿・CB", " 上衿・羽10Cm", " 羽衿・上曲線"}};
+    Upper_Collar(sx, sy, upper);
     Preview_Ending();
 }
 
@@ -243,39 +257,12 @@ void F衿1::衿_7() {
     Stand_Back_Lines(Stand_CB);
     const Class_7& cls = Classes_7[Stand_Class_7(Stand_CB) - 1];
 
-    // The front neckline measured along its smooth curve.
-    Gen_Part_Name = "台衿外周線・前衿くり";
+    // The front neckline measured along its smooth curve, its point 2 replaced by the foot C
+    // of the CF line.
     float front[4][2] = {{0, 0}};
     for (int i = 1; i <= 3; ++i) front[i][0] = cls.front[i - 1][0], front[i][1] = cls.front[i - 1][1];
-    for (int i = 0; i <= 3; ++i) Ctrl_X[i] = front[i][0], Ctrl_Y[i] = front[i][1];
-    Ctrl_Count = 3;
-    Curve_Len_Req = 1;
-    Spline_Evaluate();
-    Curve_Len_Req = 0;
-    Front_Tpl_Len = static_cast<float>(Len_Result);
-    const float factor = Gen_Len2 / Front_Tpl_Len;
-    Gen_Factor = factor;
-    for (int i = 0; i <= 3; ++i) {
-        Ctrl_X[i] = front[i][0] * factor + Stand_Split_X;
-        Ctrl_Y[i] = front[i][1] * factor + Stand_Split_Y;
-    }
-    // The CF line's foot C, 1.5 cm from the front end towards point 2, takes point 2's place.
-    Aux_Count[0] = 2;
-    Aux_X[0][1] = Ctrl_X[3];
-    Aux_Y[0][1] = Ctrl_Y[3];
-    Aux_X[0][2] = Ctrl_X[2];
-    Aux_Y[0][2] = Ctrl_Y[2];
-    Seg_Start = 1;
-    Dist_Arg = CF_Gap_7;
-    Pt_On_Work_Seg();
-    const float cx = Geo_RX, cy = Geo_RY;
-    Ctrl_X[2] = cx;
-    Ctrl_Y[2] = cy;
-    Ctrl_Count = 3;
-    Front_End_X = Ctrl_X[3];
-    Front_End_Y = Ctrl_Y[3];
-    Gen_Attr[Curve_Slot] = 1;
-    線登録();
+    Front_With_Inside_Point(front, 3, true);
+    const float cx = Key_X[2], cy = Key_Y[2];
 
     Gen_Part_Name = "台衿外周線・前端のカーブ";
     Ctrl_X[0] = Front_End_X;
@@ -324,7 +311,8 @@ void F衿1::衿_7() {
     Gen_Part_Name = "衿内部線・ネムリ穴";
     記号_ネムリ穴();
 
-    const char* const labels[4] = {nullptr, nullptr, nullptr, nullptr};
-    Upper_Collar(tx, ty, Upper_Rise_7, Lower_Edge_7, 3, Lower_Edge_Colour, labels, true);
+    const Upper_Collar_Plan upper{Lower_Edge_7, 3, Upper_Rise_7, Lower_Edge_Colour, Outer_Edge, Outer_Edge_End_X, true,
+                                  {nullptr, nullptr, nullptr, nullptr}};
+    Upper_Collar(tx, ty, upper);
     Preview_Ending();
 }

@@ -190,4 +190,101 @@ TEST_F(Collar_Type_Test, TypesTwelveAndNineAreOnePieceCollarsWithACollarPoint) {
     Expect_Point(13, 5, Piece_X[12][2], Piece_Y[12][2], 0.05);
 }
 
+TEST_F(Collar_Type_Test, TypeTenDraftsARoundedStandAndAnUpperCollar) {
+    W& w = Open();
+    Menu_Cell(w, 10);
+    ASSERT_EQ(w.Gen_Piece_Count, 14);
+    Expect_Group(1, 10);
+    Expect_Group(11, 14);
+    EXPECT_EQ(Tool_Name, "合印_15mm");
+    EXPECT_NEAR(Polygon_Length(3), 120000, 1);
+    Expect_Point(3, 4, 217628.7, -19828.9);
+    Expect_Point(3, 3, 203508.6, -14767.0);
+    EXPECT_NEAR(Segment(3, 3, 4), 15000, 0.5);
+    Expect_Point(4, 5, 217628.7 - 21824.3, -19828.9 - 13338.4);
+    const float tx = Piece_X[4][5], ty = Piece_Y[4][5];
+    Expect_Point(5, 4, tx, ty, 0.05);
+    EXPECT_NEAR(w.Top_Edge_Len, 19.6230, 0.0001);
+    EXPECT_EQ(w.Gen_Part_Names[5], "台衿外周線・上カーブ");
+    Expect_Point(6, 2, 199656.5, -23967.2);
+    Expect_Point(7, 1, 100000, 0, 0.05);
+    Expect_Point(8, 1, tx, ty, 0.05);
+    EXPECT_NEAR(std::atan2(Piece_Y[8][2] - Piece_Y[8][1], Piece_X[8][2] - Piece_X[8][1]) * 180 / M_PI, -100, 0.01);
+    Expect_Point(9, 31, 199656.5, -23967.2);
+    Expect_Point(10, 1, 199656.5, -23967.2);
+    EXPECT_NEAR(std::atan2(Piece_Y[10][2] - Piece_Y[10][1], Piece_X[10][2] - Piece_X[10][1]) * 180 / M_PI, -14, 0.01);
+    Expect_Point(11, 1, tx, ty - 30000, 0.05);
+    EXPECT_NEAR(Polygon_Length(11), w.Top_Edge_Len * 10000, 1);
+    Expect_Point(13, 2, 207091.6, -127179.8);
+    const char* labels[] = {"衿内部線・ネムリ穴", "衿内部線・ネムリ穴", "衿外周線・羽の角度", "衿外周線・羽の角度"};
+    for (int i = 11; i <= 14; ++i) EXPECT_EQ(w.Gen_Part_Names[i], labels[i - 11]) << i;
+}
+
+TEST_F(Collar_Type_Test, TypesTenAndThirteenTurnTheirButtonsByTheStandClass) {
+    struct Case {
+        const char* cmd;
+        float stand;
+        float angle;
+    };
+    const Case cases[] = {{"10", 2.25f, -19.5f}, {"10", 2.26f, -14}, {"10", 4.0f, -14}, {"13", 2.25f, -2}, {"13", 2.5f, 2},
+                          {"13", 3.0f, 4},      {"13", 3.5f, 6},    {"13", 3.8f, 7},   {"13", 4.0f, 8}};
+    W& w = Open();
+    Menu_Cell(w, 13);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cmd) + " " + std::to_string(c.stand));
+        Cmd_Name = c.cmd;
+        w.Cmb台衿CB.Text(std::to_string(c.stand));
+        w.実行();
+        EXPECT_FLOAT_EQ(w.Gen_Button_Angle, c.angle);
+        EXPECT_FLOAT_EQ(w.Gen_Mark_Angle, c.angle);
+    }
+}
+
+TEST_F(Collar_Type_Test, TypeThirteenMeasuresItsStandAlongTheCurve) {
+    W& w = Open();
+    Menu_Cell(w, 13);
+    ASSERT_EQ(w.Gen_Piece_Count, 13);
+    Expect_Group(1, 9);
+    Expect_Group(10, 13);
+    // The front neckline's point 5 is the point 1.5 cm inside the centre front.
+    ASSERT_EQ(Aux_Count[3], 7);
+    EXPECT_NEAR(Segment(3, 6, 7), 15000, 0.5);
+    const float tx = Piece_X[4][5], ty = Piece_Y[4][5];
+    Expect_Point(5, 5, tx, ty, 0.05);
+    EXPECT_GT(w.Top_Edge_Len * 10000, Polygon_Length(5) - 1);  // the curve outruns its polygon
+    Expect_Point(10, 1, tx, ty - 50000, 0.05);
+    EXPECT_NEAR(Polygon_Length(10), w.Top_Edge_Len * 10000, 1);
+    EXPECT_EQ(w.Gen_Part_Names[10], " 上衿・下曲線");
+    for (int i = 11; i <= 13; ++i) EXPECT_EQ(w.Gen_Part_Names[i], " 上衿・CB") << i;
+    EXPECT_EQ(w.Gen_Part_Names[8], "台衿内部線・ボタン");
+    // The outer edge's P3 moves by the curve shift times the outer edge's scale.
+    const double k = Piece_X[12][2] / 10000 / 18;
+    const float p3 = Piece_Y[13][4];
+    platform::Simulate::Click(w.Btn_下);
+    EXPECT_NEAR(Piece_Y[13][4], p3 + 0.05 * k * 10000, 0.05);
+}
+
+TEST_F(Collar_Type_Test, TypeElevenHasAStraightStandFront) {
+    W& w = Open();
+    Menu_Cell(w, 11);
+    ASSERT_EQ(w.Gen_Piece_Count, 10);
+    Expect_Group(1, 6);
+    Expect_Group(7, 10);
+    const float cx = Piece_X[3][4], cy = Piece_Y[3][4];
+    EXPECT_NEAR(Polygon_Length(3), 120000, 1);
+    Expect_Point(4, 1, cx, cy, 0.05);
+    Expect_Point(4, 2, cx - 9754.5, cy - 23570.9, 0.5);
+    const float tx = Piece_X[4][2], ty = Piece_Y[4][2];
+    Expect_Point(5, 4, tx, ty, 0);
+    Expect_Point(5, 1, 0, -35000, 0.05);
+    ASSERT_EQ(Aux_Count[6], 13);
+    Expect_Point(6, 1, 100000, 0, 0.05);
+    Expect_Point(7, 1, tx, ty - 30000, 0.05);
+    EXPECT_NEAR(Polygon_Length(7), w.Top_Edge_Len * 10000, 1);
+    EXPECT_NEAR(Piece_X[9][2] - tx, 30901.7, 1);
+    EXPECT_NEAR(Piece_Y[9][2] - (ty - 30000), -95105.7, 1);
+    EXPECT_FLOAT_EQ(w.Key_X[1] * 10000, Piece_X[9][2]);
+    for (int i = 6; i <= 10; ++i) EXPECT_EQ(w.Gen_Part_Names[i], "台衿内部線・SNPノッチ") << i;
+}
+
 }  // namespace
