@@ -123,6 +123,14 @@ public:
     // The stand's centre back `width` wide and its straight back neckline to (Gen_Len1, 0),
     // registered; Stand_Split_X/Y at that point.
     void Stand_Back_Lines(float width);
+    // The front neckline template 0..last fitted to Gen_Len2 by its control polygon from the
+    // shoulder-neck point, registered as a curve; Front_End_X/Y its end.
+    void Fitted_Front_Neckline(const float (*points)[2], int last);
+    // The stand's top edge "label": template points 0..last scaled by x / (its polygon length,
+    // or its last point's X), lowered by Stand_CB, its last point replaced by (x, y);
+    // Top_Edge_Len its control-polygon length or, `smooth`, the length of its curve; registered.
+    void Stand_Top_Edge(const char* label, const float (*points)[2], int last, bool by_polygon, bool smooth, float x,
+                        float y);
     // The straight stand front of types 16 and 9: the front neckline template fitted to
     // Gen_Len2 from the shoulder-neck point (Front_End_X/Y its end), the front end rising from
     // it and the short step back at the top, registered; Gen_Notch_X/Y at the step's end.

@@ -3,7 +3,6 @@
 // follow the same steps with their differences as data; type 11 has a straight stand front and
 // no centre-front line, and takes its upper collar the same way.
 #include "commands/measure_along.h"
-#include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/F衿1.h"
@@ -79,14 +78,6 @@ constexpr float Front_Rise_11[6][2] = {{-0.65f, -1.45f},          {-0.9f, -1.8f}
                                        {-0.97545f, -2.35709f}, {-0.97545f, -2.6f}, {-0.97545f, -2.7f}};
 const F衿1::Upper_Collar_Plan Upper_11{Neck_11, 4, 3, 0, Outer_11, 26.5358f, true, {nullptr, nullptr, nullptr, nullptr}};
 
-// The length of the smooth curve through Ctrl 0..Ctrl_Count.
-float Smooth_Length() {
-    Curve_Len_Req = 1;
-    Spline_Evaluate();
-    Curve_Len_Req = 0;
-    return static_cast<float>(Len_Result);
-}
-
 }  // namespace
 
 // The shoulder-neck notch at the end of the straight back neckline, upright, its ring 0.86 cm
@@ -124,19 +115,7 @@ static void Stand_With_Upper_Collar(class F衿1& w, const Stand_Type& t) {
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
 
-    w.Gen_Part_Name = "台衿外周線・上カーブ";
-    const float k = tx / (t.top_by_polygon ? Template_Polygon_Length(t.top, t.top_last) : t.top[t.top_last][0]);
-    for (int i = 0; i <= t.top_last; ++i) {
-        Ctrl_X[i] = k * t.top[i][0];
-        Ctrl_Y[i] = k * t.top[i][1] - w.Stand_CB;
-    }
-    Ctrl_X[t.top_last] = tx;
-    Ctrl_Y[t.top_last] = ty;
-    Ctrl_Count = static_cast<std::int16_t>(t.top_last);
-    w.Top_Edge_Len = t.smooth_top ? Smooth_Length() : Ctrl_Polygon_Length();
-    // The smooth measure evaluated the curve; the control points stay as they were.
-    w.Gen_Attr[Curve_Slot] = 1;
-    w.線登録();
+    w.Stand_Top_Edge("台衿外周線・上カーブ", t.top, t.top_last, t.top_by_polygon, t.smooth_top, tx, ty);
 
     w.Gen_Part_Name = "台衿内部線・CF線";
     w.Gen_Mark_X = (tx + gx) / 2;
@@ -173,12 +152,7 @@ void F衿1::衿_11() {
     Gen_Piece_Count = 0;
     Stand_Back_Lines(Stand_CB);
 
-    Gen_Part_Name = "台衿外周線・前衿くり";
-    Front_Tpl_Len = Template_Fit(Front_11, 3, Gen_Len2, Stand_Split_X, Stand_Split_Y);
-    Front_End_X = Ctrl_X[3];
-    Front_End_Y = Ctrl_Y[3];
-    Gen_Attr[Curve_Slot] = 1;
-    線登録();
+    Fitted_Front_Neckline(Front_11, 3);
 
     Gen_Part_Name = "台衿外周線・前端";
     const float* rise = Front_Rise_11[Stand_Class_7(Stand_CB) - 1];
@@ -188,18 +162,7 @@ void F衿1::衿_11() {
     Gen_Notch_X = tx;
     Gen_Notch_Y = ty;
 
-    Gen_Part_Name = "台衿外周線・上辺外周り";
-    const float k = tx / Template_Polygon_Length(Top_11, 3);
-    for (int i = 0; i <= 3; ++i) {
-        Ctrl_X[i] = k * Top_11[i][0];
-        Ctrl_Y[i] = k * Top_11[i][1] - Stand_CB;
-    }
-    Ctrl_X[3] = tx;
-    Ctrl_Y[3] = ty;
-    Ctrl_Count = 3;
-    Top_Edge_Len = Ctrl_Polygon_Length();
-    Gen_Attr[Curve_Slot] = 1;
-    線登録();
+    Stand_Top_Edge("台衿外周線・上辺外周り", Top_11, 3, true, false, tx, ty);
 
     Gen_Part_Name = "台衿内部線・SNPノッチ";
     Delta_X = Stand_Split_X;

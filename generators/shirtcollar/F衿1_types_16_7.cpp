@@ -28,8 +28,8 @@ constexpr float Front_16[7][2] = {{0, 0},         {2.4f, 0.07f},  {5.6f, 0.339f}
                                   {10.5f, 0.799f}, {11.8f, 0.75f}, {13.3f, 0.559f}};
 constexpr float Front_Rise_16[2] = {-0.8010781f, -3.145084f};  // E to T
 constexpr float Top_Step_16[2] = {-1.440769f, -0.1831984f};    // T to S
-constexpr float Top_Edge_16[5][2] = {{0, 0}, {3.824f, 0.0077f}, {6.17f, 0.011f}, {11.05f, 0.227f}, {15.18f, 0.708f}};
-constexpr float Top_Edge_End_X_16 = 20;
+constexpr float Top_Edge_16[6][2] = {{0, 0},         {3.824f, 0.0077f}, {6.17f, 0.011f},
+                                     {11.05f, 0.227f}, {15.18f, 0.708f}, {20, 1.436f}};
 constexpr float CF_Line_16[3][2] = {{0.238725f, 1.073784f}, {0.5643281f, 2.538347f}, {0.7813187f, 3.514256f}};
 constexpr float Lower_Edge_16[5][2] = {
     {0, 0}, {-5.169288f, -1.18012f}, {-9.271719f, -1.889752f}, {-14.8936f, -2.396481f}, {-18.62903f, -2.430172f}};
@@ -159,13 +159,40 @@ void F衿1::Front_With_Inside_Point(const float (*points)[2], int last, bool smo
     線登録();
 }
 
-void F衿1::Straight_Stand_Front() {
+void F衿1::Fitted_Front_Neckline(const float (*points)[2], int last) {
     Gen_Part_Name = "台衿外周線・前衿くり";
-    Front_Tpl_Len = Template_Fit(Front_16, 6, Gen_Len2, Stand_Split_X, Stand_Split_Y);
-    Front_End_X = Ctrl_X[6];
-    Front_End_Y = Ctrl_Y[6];
+    Front_Tpl_Len = Template_Fit(points, last, Gen_Len2, Stand_Split_X, Stand_Split_Y);
+    Front_End_X = Ctrl_X[last];
+    Front_End_Y = Ctrl_Y[last];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+}
+
+void F衿1::Stand_Top_Edge(const char* label, const float (*points)[2], int last, bool by_polygon, bool smooth, float x,
+                          float y) {
+    Gen_Part_Name = label;
+    const float k = x / (by_polygon ? Template_Polygon_Length(points, last) : points[last][0]);
+    for (int i = 0; i <= last; ++i) {
+        Ctrl_X[i] = k * points[i][0];
+        Ctrl_Y[i] = k * points[i][1] - Stand_CB;
+    }
+    Ctrl_X[last] = x;
+    Ctrl_Y[last] = y;
+    Ctrl_Count = static_cast<std::int16_t>(last);
+    if (smooth) {
+        Curve_Len_Req = 1;
+        Spline_Evaluate();
+        Curve_Len_Req = 0;
+        Top_Edge_Len = static_cast<float>(Len_Result);
+    } else {
+        Top_Edge_Len = Ctrl_Polygon_Length();
+    }
+    Gen_Attr[Curve_Slot] = 1;
+    線登録();
+}
+
+void F衿1::Straight_Stand_Front() {
+    Fitted_Front_Neckline(Front_16, 6);
 
     const float tx = Front_End_X + Front_Rise_16[0], ty = Front_End_Y + Front_Rise_16[1];
     Gen_Part_Name = "台衿外周線・前端";
@@ -216,18 +243,7 @@ void F衿1::衿_16() {
     Straight_Stand_Front();
     const float sx = Gen_Notch_X, sy = Gen_Notch_Y;
 
-    Gen_Part_Name = "台衿外周線・上辺外周り";
-    const float g = sx / Top_Edge_End_X_16;
-    for (int i = 0; i <= 4; ++i) {
-        Ctrl_X[i] = g * Top_Edge_16[i][0];
-        Ctrl_Y[i] = g * Top_Edge_16[i][1] - Stand_CB;
-    }
-    Ctrl_X[5] = sx;
-    Ctrl_Y[5] = sy;
-    Ctrl_Count = 5;
-    Top_Edge_Len = Ctrl_Polygon_Length();
-    Gen_Attr[Curve_Slot] = 1;
-    線登録();
+    Stand_Top_Edge("台衿外周線・上辺外周り", Top_Edge_16, 5, false, false, sx, sy);
 
     Straight_CF_Line();
 

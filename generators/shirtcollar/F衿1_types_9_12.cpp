@@ -66,12 +66,7 @@ void F衿1::衿_12() {
     Gen_Piece_Count = 0;
     Stand_Back_Lines(One_Piece_CB);
 
-    Gen_Part_Name = "台衿外周線・前衿くり";
-    Front_Tpl_Len = Template_Fit(Front_12, 3, Gen_Len2, Stand_Split_X, Stand_Split_Y);
-    Front_End_X = Ctrl_X[3];
-    Front_End_Y = Ctrl_Y[3];
-    Gen_Attr[Curve_Slot] = 1;
-    線登録();
+    Fitted_Front_Neckline(Front_12, 3);
 
     Gen_Part_Name = "台衿外周線・前端";
     for (int i = 0; i <= 4; ++i) {

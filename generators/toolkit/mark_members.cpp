@@ -208,7 +208,8 @@ void Ctrl_At_Length(int k, float length, float total) {
 
 void Mark_Members::Stand_Notches_Add() { Stand_Notches_Add(Stand2_Last, &Mark_Members::合印_2線の接続点へ合印); }
 
-void Mark_Members::Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)()) {
+Mark_Members::Stand_Joint Mark_Members::Stand_Split(const float (&front_at)[3], float end_x, float end_y,
+                                                    const std::function<void()>& between) {
     Piece_Registration& r = registration_;
     const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
     Stand_Curve(Stand_X, Stand_Y, last);
@@ -223,26 +224,39 @@ void Mark_Members::Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)
     Ctrl_Count = 4;
     Measured_Curve();
     const int before_end = Curve_Count >= 3 ? Curve_Count - 2 : 1;
-    const Pt a{Curve_X[before_end], Curve_Y[before_end]};
-    const Pt split{Curve_X[Curve_Count], Curve_Y[Curve_Count]};
+    Stand_Joint joint{};
+    joint.before_x = Curve_X[before_end];
+    joint.before_y = Curve_Y[before_end];
+    joint.at_x = Curve_X[Curve_Count];
+    joint.at_y = Curve_Y[Curve_Count];
     r.Gen_Attr[3] = 1;
     r.線登録();
+    if (between) between();
 
     // Second stand piece, from the split to the stand's end.
     Stand_Curve(Stand_X, Stand_Y, last);
     const float rest = static_cast<float>(Len_Result) - Stand_Split_Len;
     Ctrl_X[0] = Stand_Split_X;
     Ctrl_Y[0] = Stand_Split_Y;
-    const float second_at[] = {0.15f, 0.5f, 0.85f};
-    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + second_at[k - 1] * rest, total);
-    Ctrl_X[4] = Stand_X[last];
-    Ctrl_Y[4] = Stand_Y[last];
+    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + front_at[k - 1] * rest, total);
+    Ctrl_X[4] = end_x;
+    Ctrl_Y[4] = end_y;
     Ctrl_Count = 4;
     Measured_Curve();
     const int second = Curve_Count >= 2 ? 2 : 1;
-    const Pt c{Curve_X[second], Curve_Y[second]};
+    joint.after_x = Curve_X[second];
+    joint.after_y = Curve_Y[second];
     r.Gen_Attr[3] = 1;
     r.線登録();
+    return joint;
+}
+
+void Mark_Members::Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)()) {
+    Piece_Registration& r = registration_;
+    const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
+    const float front_at[] = {0.15f, 0.5f, 0.85f};
+    const Stand_Joint joint = Stand_Split(front_at, Stand_X[last], Stand_Y[last], nullptr);
+    const Pt a{joint.before_x, joint.before_y}, split{joint.at_x, joint.at_y}, c{joint.after_x, joint.after_y};
 
     // The second stand line.
     const int last2 = outer_last < Stand_Capacity ? outer_last : Stand_Capacity;

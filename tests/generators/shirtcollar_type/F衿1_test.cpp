@@ -68,6 +68,7 @@ TEST_F(Collar_Type_Test, TheLengthsAreTurnedIntoCentimetresOncePerOpening) {
     EXPECT_NEAR(Gen_Len1, 0.9, 1e-6);
 }
 
+// The cells previewed or drafting nothing; those handed over at the press are tested with their types.
 TEST_F(Collar_Type_Test, EachCellSetsUpItsTypeBeforeDrafting) {
     enum : unsigned { B = 1, U = 2, Wi = 4, S = 8, O = 16 };
     struct Cell_Case {
@@ -86,7 +87,6 @@ TEST_F(Collar_Type_Test, EachCellSetsUpItsTypeBeforeDrafting) {
         {3, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
         {4, "4", &W::Img4, B | U | Wi, "6", "6.5", "3.0", "12", 10},
         {5, "5", &W::Img5, U, "5", "6.5", "3.0", "12", -1},
-        {6, "6", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
         {7, "7", &W::Img7, B | U | Wi | S, "3.7", "6.5", "2.5", "12", 18},
         {8, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
         {9, "9", &W::Img9, B | O | Wi, "4.0", "7.5", "3.0", "8", 10},
@@ -94,11 +94,7 @@ TEST_F(Collar_Type_Test, EachCellSetsUpItsTypeBeforeDrafting) {
         {11, "11", &W::Img11, B | U | Wi | S, "8", "10", "3.5", "12", 18},
         {12, "12", &W::Img12, B | O | Wi, "4.0", "7.5", "3.0", "8", 10},
         {13, "13", &W::Img13_16, B | U | Wi | S, "4.7", "8", "3.5", "12", 10},
-        {14, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
-        {15, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
         {16, "16", &W::Img13_16, B | U | Wi, "5.5", "8.5", "4.2", "12", 10},
-        {17, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
-        {18, "", nullptr, 0, "4.0", "6.5", "3.0", "12", -1},
     };
     W& w = Open();
     platform::Image W::*const pictures[] = {&W::Img1, &W::Img4, &W::Img5, &W::Img7, &W::Img9,
@@ -134,10 +130,6 @@ TEST_F(Collar_Type_Test, EachCellSetsUpItsTypeBeforeDrafting) {
             EXPECT_FLOAT_EQ(w.Upper_CB, 4);
             EXPECT_FLOAT_EQ(w.Gen_Wing_Len, 6.5f);
             EXPECT_FLOAT_EQ(w.Stand_CB, 3);
-        }
-        if (c.cell == 14 || c.cell == 17) {
-            EXPECT_FLOAT_EQ(w.Gen_Wing_Len, 8.5f);
-            EXPECT_FLOAT_EQ(w.Stand_CB, 3.5f);
         }
     }
 }

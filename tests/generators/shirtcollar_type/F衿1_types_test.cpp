@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "garment/butting.h"
 #include "collar_type_fixture.h"
@@ -216,6 +217,59 @@ TEST_F(Collar_Type_Test, TypeTwoOnNoNecklineDraftsNothing) {
     EXPECT_EQ(w.Gen_Piece_Count, count);
     EXPECT_EQ(Group_Id, group);
     EXPECT_EQ(Cmd_Name, "1");
+}
+
+TEST_F(Collar_Type_Test, TypesFifteenAndEighteenSplitATemplatePieceAtTheShoulder) {
+    struct Case {
+        int cell;
+        float back, front;
+        int lines;
+        double scale;
+    };
+    const Case cases[] = {{15, 100000, 150000, 5, 1}, {18, 148000, 200000, 6, 1}, {18, 74000, 100000, 6, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell) + " " + std::to_string(c.scale));
+        Line_Count[1] = 0;
+        W& w = Open(c.back, c.front);
+        Menu_Cell(w, c.cell);
+        EXPECT_FALSE(platform::Forms::Loaded<W>());
+        EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+        EXPECT_EQ(Tool_Name, "合印_10mm");
+        EXPECT_EQ(Curve_Len_Req, 0);
+        ASSERT_EQ(Sel_Count, c.lines);
+        for (int i = 2; i <= c.lines; ++i) EXPECT_EQ(Piece_Group[i], Piece_Group[1]);
+        // The neck edge split at the shoulder-neck point, the notch there with its ring 0.86 cm out.
+        Expect_Point(2, 1, {Piece_X[1][5], Piece_Y[1][5]}, 0.05);
+        ASSERT_EQ(Aux_Count[4], 13);
+        Expect_Point(4, 1, {Piece_X[1][5], Piece_Y[1][5]}, 0.05);
+        const double ring = std::hypot((Piece_X[4][3] + Piece_X[4][8]) / 2 - Piece_X[4][1],
+                                       (Piece_Y[4][3] + Piece_Y[4][8]) / 2 - Piece_Y[4][1]);
+        EXPECT_NEAR(ring, 8600 * c.scale, 1);
+        EXPECT_EQ(w.Gen_Part_Names[5], "SNPの合印");
+        if (c.cell == 15) {
+            Expect_Point(3, 1, {0, 0}, 0.05);  // the outer contour from the centre-back neck point
+            Expect_Point(5, 1, {235969, 44763.8});
+            Expect_Point(5, 2, {235969, -355236.2});
+        } else {
+            Expect_Point(3, 1, {Piece_X[2][5], Piece_Y[2][5]}, 0.05);  // from the front point
+            Expect_Point(5, 1, {0, -165000 * c.scale}, 0.05);
+            Expect_Point(5, 2, {180000 * c.scale, -165000 * c.scale}, 0.05);
+            Expect_Point(6, 1, {0, 0}, 0.05);
+            Expect_Point(6, 2, {0, -165000 * c.scale}, 0.05);
+            EXPECT_NEAR(Grip_X, 121915 * c.scale, 3);
+            EXPECT_NEAR(Grip_Y, 31560.5 * c.scale, 3);
+        }
+    }
+
+    // Placed where the click falls, moved by the click less the grip.
+    Snap_On = 0;
+    const float grip_x = Grip_X, grip_y = Grip_Y;
+    gestures->Click(250000, 150000);
+    ASSERT_EQ(Line_Count[1], 2 + 6);
+    EXPECT_NEAR(Line_X[1][7][1], 250000 - grip_x, 2);
+    EXPECT_NEAR(Line_Y[1][7][1], -82500 + 150000 - grip_y, 2);
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 2);
 }
 
 }  // namespace
