@@ -15,7 +15,7 @@ void Dart_Panel() { Form袖().Show(platform::vbModeless); }
 // Row 12 arms the seam allowance by outline clicks.
 const Tool_Menu_Row Rows[] = {
     {2, Mode_Dart_End, nullptr, nullptr, "ダーツ処理", "", 0, &Dart_Panel},
-    Later(3),    // collar generator "シャツ衿1" (mode 100)
+    {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     Later(5),    // waistband generator (mode 100)
     Later(10),   // template pages of the automatic tool panel (Form袖)

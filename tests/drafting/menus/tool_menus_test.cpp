@@ -99,6 +99,7 @@ const Row_Case Row_Cases[] = {
     {"toolbox 23", Toolbox, 23, Mode_Slit, "切り込み", "切り込み", nullptr, "", 295,
      [] { EXPECT_EQ(Form2().Text1.Text(), "0.05"); }},
 
+    {"sewing 3 collar type", Sewing, 3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {"sewing 4 sleeve", Sewing, 4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     {"sewing 12", Sewing, 12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {"sewing 13", Sewing, 13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
@@ -207,7 +208,6 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         const char* caption;
     };
     const Later_Case cases[] = {
-        {Sewing, 3, "衿の自動作図"},
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
         {Sewing, 18, "テーラー見返し"},
         {Parts, 24, "縫い代"},
