@@ -29,6 +29,17 @@ public:
     platform::Frame Frm基地{this};
     platform::Frame Pnl_縫い代{&Frm基地};
     platform::TextBox Text_N{&Pnl_縫い代};      // seam width; holds the graded-point count while grading
+    // The seam widths (3 x 5 presets), the seam menu (six rows) and the corner palette (2 x 4).
+    platform::PictureBox Pic_Key{&Pnl_縫い代};
+    platform::PictureBox Pic_M{&Pnl_縫い代};
+    platform::PictureBox Pic_kado{&Pnl_縫い代};
+    platform::CommandButton Com_ALL{&Pnl_縫い代};
+    platform::CommandButton Com_実行{&Pnl_縫い代};
+    platform::CommandButton Com_中止{&Pnl_縫い代};
+    platform::Image Img_Help{&Pnl_縫い代};
+    // The seam help sheet, parked out of view until Img_Help is pressed.
+    platform::Frame Frm縫い代Help{this};
+    platform::Image Img縫い代Help{&Frm縫い代Help};
     platform::Frame Pnl_GR{&Frm基地};
     platform::Frame Frm_Size{&Pnl_GR};
     platform::ComboBox c0{&Frm_Size};
@@ -106,6 +117,16 @@ public:
     void プリーツ線の検索();
     void DLX線上に点を追加();
 
+    // ---- seam allowance ----
+    void Disp_縫_初期画面();
+    void Disp_縫い代画面();
+    void Disp_連結_外周();
+    void Disp_連結画面();
+    void Disp_外周線一本を表示();
+    void Disp_元線一本を表示();
+    void Seam_Width_Clear();
+    void Seam_Panel_Show();
+
     // ---- reset, restore and closing ----
     void undo_S3();
     void undo_L3();
@@ -149,6 +170,19 @@ public:
     void Pic_GR_Menu_MouseMove(int Button, int Shift, float X, float Y);
     void m1_Click(int Index);
     void Button_裏地_実行_Click();
+    void Pic_Key_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_Key_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_M_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_M_MouseMove(int Button, int Shift, float X, float Y);
+    void Pic_M_MouseUp(int Button, int Shift, float X, float Y);
+    void Pic_kado_MouseDown(int Button, int Shift, float X, float Y);
+    void Pic_kado_MouseUp(int Button, int Shift, float X, float Y);
+    void Com_実行_Click();
+    void Com_中止_Click();
+    void Com_ALL_Click();
+    void Img_Help_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_Help_MouseUp(int Button, int Shift, float X, float Y);
+    void Img縫い代Help_MouseDown(int Button, int Shift, float X, float Y);
 
 protected:
     void Form_Load() override;
@@ -181,6 +215,22 @@ private:
     void Lining_Outline_And_Arrow(float drop, float middle_x, float bottom_y);
     void Graded_Points_Text();
     void Refuse(const std::string& text);
+    // The seam actions of a canvas click in states 1, 28, 1100, 1120, 1140 and 1150.
+    void Join_Outline_Click();
+    // State 100: two working lines joined, then every size graded again.
+    void Join_Working_Click();
+    void Join_Click(bool outline);
+    void Width_Click();
+    void Corner_Click(int kind);
+    void Repick_Click();
+    // The outline rebuilt from the white working lines (10 mm, kind 0) and recomputed.
+    void Seam_Rebuild();
+    // The seam-allowance side of the activation: "縫い代_Velk" takes the picked outline items.
+    void Seam_Activate(bool picked_outline);
+    // A press mark in cell (column, row) of a picture scaled in whole cells.
+    static void Press_Mark(platform::PictureBox& box, float column, float row, int width, int colour);
+    void Seam_Execute();
+    void Grading_Execute();
     // The slash line of state 12: press, rubber band (snapped to level or upright), release.
     void Slash_Press();
     void Slash_Band(float x2, float y2);

@@ -242,6 +242,27 @@ void F裏::Pu_MouseDown(int Button, int, float X, float Y) {
         Pan_X0 = Fin_Org_X;
         Pan_Y0 = Fin_Org_Y;
         break;
+    case Finish_Mode_Pick_Outline:
+        Join_Outline_Click();
+        break;
+    case Finish_Mode_Pick_Original:
+        Repick_Click();
+        break;
+    case Finish_Mode_Join:
+        Join_Working_Click();
+        break;
+    case Finish_Mode_SA_Outline:
+        Width_Click();
+        break;
+    case Finish_Mode_Corner_Pick:
+        Corner_Click(static_cast<int>(std::nearbyint(SA_Corner_Val)));
+        break;
+    case Finish_Mode_Corner_Kind7:
+        Corner_Click(7);
+        break;
+    case Finish_Mode_Corner_Kind8:
+        Corner_Click(8);
+        break;
     case Finish_Mode_Pick_Drawing_Line:
         Pick_Line4();
         Fin_Hit_Line = Cur_Line;
@@ -410,7 +431,10 @@ void F裏::Zoom_To(float left, float right, float top) {
 }
 
 void F裏::Sub_Tool_Screen() {
-    if (Fin_Sub_Tool == "縫い代") return;
+    if (Fin_Sub_Tool == "縫い代") {
+        Disp_縫い代画面();
+        return;
+    }
     if (Fin_Sub_Tool == "プリーツのZoom") {
         プリーツ_Disp_完成図形();
         return;
@@ -419,7 +443,10 @@ void F裏::Sub_Tool_Screen() {
 }
 
 void F裏::Sub_Tool_Start_Screen() {
-    if (Fin_Sub_Tool == "縫い代") return;
+    if (Fin_Sub_Tool == "縫い代") {
+        Disp_縫_初期画面();
+        return;
+    }
     Disp_GR初期画面();
 }
 
