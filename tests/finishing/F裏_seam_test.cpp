@@ -260,6 +260,35 @@ TEST_F(F裏_Seam, SeamMenuTurnsFlipsReleasesRepicksAndJoins) {
     EXPECT_EQ(SA_Count[0], 3);
 }
 
+// A join over 32 points is refused with message 2; the help sheet covers the window until its
+// picture is clicked, which arms the join.
+TEST_F(F裏_Seam, JoinOfTooManyPointsIsRefusedAndTheHelpSheetArmsTheJoin) {
+    Part();
+    class F裏& w = Open_Seam();
+    for (auto [second, joined] : {std::pair{13, true}, std::pair{14, false}}) {
+        SCOPED_TRACE(second);
+        Palette(w, 2);
+        Item_Npts[2][1] = 20;
+        Item_Npts[2][2] = static_cast<std::int16_t>(second);
+        Menu_Row(w, 5);
+        w.Fin_Pick_Stage = 1;
+        Arg_Line1 = 1;
+        Pu_Click_Model(w, 250000, 300000);   // item 2, the top side
+        EXPECT_EQ(Item_Count[2], joined ? 3 : 4);
+        EXPECT_EQ(w.n_info.Text(), joined ? "" : Msg_Table[2]);
+        EXPECT_EQ(w.Fin_Pick_Stage, joined ? 1 : 0);
+    }
+    platform::Simulate::Mouse_Down(w.Img_Help, 5, 5);
+    EXPECT_EQ(w.Img_Help.BorderStyle(), 1);
+    platform::Simulate::Mouse_Up(w.Img_Help, 5, 5);
+    EXPECT_EQ(w.Img_Help.BorderStyle(), 0);
+    EXPECT_EQ(w.Frm縫い代Help.Left(), 0);
+    platform::Simulate::Mouse_Down(w.Img縫い代Help, 10, 10);
+    EXPECT_LT(w.Frm縫い代Help.Left(), -1000000);
+    EXPECT_EQ(Tool_Mode, Finish_Mode_Pick_Outline);
+    EXPECT_EQ(w.Fin_Pick_Stage, 0);
+}
+
 TEST_F(F裏_Seam, SeamMenuTooltips) {
     Part();
     class F裏& w = Open_Seam();

@@ -100,6 +100,14 @@ TEST_F(Seam_Outline_Clicks, SewingBoxRowAndFourClicksGiveTheOutlineAndItsSeamAll
     EXPECT_NEAR(SA_Y[0][1][1], 360000, 1);
     EXPECT_NEAR(SA_X[0][3][1], 190000, 1);
     EXPECT_NEAR(SA_Y[0][3][1], 290000, 1);
+    // 実 行 writes the four seam lines and waits for the next outline.
+    platform::Simulate::Click(F裏().Com_実行);
+    platform::DoEvents();
+    EXPECT_FALSE(platform::Forms::Loaded<class F裏>());
+    EXPECT_EQ(Line_Count[1], 8);
+    EXPECT_EQ(Line_Group[1][5], 7);
+    EXPECT_EQ(Tool_Mode, Mode_Seam_Allowance_Outline);
+    EXPECT_EQ(Mode_Name, "縫い代_Velk");
 }
 
 TEST_F(Seam_Outline_Clicks, ALineApartOrClickedTwiceEndsTheChainUntilTheToolIsChosenAgain) {
