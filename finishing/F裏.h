@@ -15,9 +15,10 @@
 
 #include "finishing/F裏_table.h"
 #include "finishing/finish_data.h"
+#include "finishing/seam_window.h"
 #include "platform/platform.h"
 
-class F裏 : public platform::Form, public Finish_Data {
+class F裏 : public platform::Form, public Seam_Window {
 public:
     F裏();
 
@@ -79,22 +80,10 @@ public:
     std::array<platform::ComboBox*, 10> Combos();
 
     // ---- tool reset and drawing ----
-    void n_初期化();
-    void Disp_lin();
-    void Disp_move線();
-    void Disp_Box();
-    void Disp_塗りつぶし円();
-    void Disp_塗らない円();
-    void Disp_Text();
-    void DrawMode_13();
-    void DrawMode_7();
-    void DrawWidth_Q();
-    // Canvas point of a model point under the window's view.
-    float Canvas_X_Of(float x) const;
-    float Canvas_Y_Of(float y) const;
+    void n_初期化() override;
 
     // ---- grading and the graded nest ----
-    void グレーデイング_端点();
+    void グレーデイング_端点() override;
     void グレーデイング_切り開き();
     void Disp_GR初期画面();
     void Disp_GR画面();
@@ -118,13 +107,6 @@ public:
     void DLX線上に点を追加();
 
     // ---- seam allowance ----
-    void Disp_縫_初期画面();
-    void Disp_縫い代画面();
-    void Disp_連結_外周();
-    void Disp_連結画面();
-    void Disp_外周線一本を表示();
-    void Disp_元線一本を表示();
-    void Seam_Width_Clear();
     void Seam_Panel_Show();
 
     // ---- reset, restore and closing ----
@@ -170,16 +152,8 @@ public:
     void Pic_GR_Menu_MouseMove(int Button, int Shift, float X, float Y);
     void m1_Click(int Index);
     void Button_裏地_実行_Click();
-    void Pic_Key_MouseDown(int Button, int Shift, float X, float Y);
-    void Pic_Key_MouseUp(int Button, int Shift, float X, float Y);
-    void Pic_M_MouseDown(int Button, int Shift, float X, float Y);
-    void Pic_M_MouseMove(int Button, int Shift, float X, float Y);
-    void Pic_M_MouseUp(int Button, int Shift, float X, float Y);
-    void Pic_kado_MouseDown(int Button, int Shift, float X, float Y);
-    void Pic_kado_MouseUp(int Button, int Shift, float X, float Y);
     void Com_実行_Click();
     void Com_中止_Click();
-    void Com_ALL_Click();
     void Img_Help_MouseDown(int Button, int Shift, float X, float Y);
     void Img_Help_MouseUp(int Button, int Shift, float X, float Y);
     void Img縫い代Help_MouseDown(int Button, int Shift, float X, float Y);
@@ -190,11 +164,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
-    // The model point of a canvas position into Mouse_X / Mouse_Y.
-    void Convert(float X, float Y);
     void Measure_Click();
     void Box_Drag_Start();
-    void Box_Rubber_Band();
     void Zoom_To(float left, float right, float top);
     // The screen of the sub-tool, and its start screen.
     void Sub_Tool_Screen();
@@ -214,21 +185,8 @@ private:
     // The lining's base outline and arrow, `drop` below the base size; all or none.
     void Lining_Outline_And_Arrow(float drop, float middle_x, float bottom_y);
     void Graded_Points_Text();
-    void Refuse(const std::string& text);
-    // The seam actions of a canvas click in states 1, 28, 1100, 1120, 1140 and 1150.
-    void Join_Outline_Click();
-    // State 100: two working lines joined, then every size graded again.
-    void Join_Working_Click();
-    void Join_Click(bool outline);
-    void Width_Click();
-    void Corner_Click(int kind);
-    void Repick_Click();
-    // The outline rebuilt from the white working lines (10 mm, kind 0) and recomputed.
-    void Seam_Rebuild();
     // The seam-allowance side of the activation: "縫い代_Velk" takes the picked outline items.
     void Seam_Activate(bool picked_outline);
-    // A press mark in cell (column, row) of a picture scaled in whole cells.
-    static void Press_Mark(platform::PictureBox& box, float column, float row, int width, int colour);
     void Seam_Execute();
     void Grading_Execute();
     // The slash line of state 12: press, rubber band (snapped to level or upright), release.
@@ -236,10 +194,6 @@ private:
     void Slash_Band(float x2, float y2);
     void Slash_Rubber_Band();
     void Slash_Release();
-    // The segment (x1, y1)-(x2, y2) in palette colour `colour` through Disp_lin.
-    void Disp_Segment(float x1, float y1, float x2, float y2, int colour);
-    // Draws points 1..n of xs/ys (the curve through them when `curved`) through Disp_lin.
-    void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
 
     // The drafting window enabled (and, with `activate`, active) again, Layer_Count 1, Parts_View 0.
     void Give_Back(bool activate);

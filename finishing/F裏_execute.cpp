@@ -37,8 +37,14 @@ void Seam_Attributes(int line, int colour, int curve) {
     Line_Name[1][line] = std::string(Line_Name_Width, ' ');
 }
 
-// The seam outlines of outline items 1..items (curve flags from the items of layer 2) and the
-// corner lines, appended to layer 1 in the part's group.
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 void Append_Seam_Lines(int items) {
     for (int i = 1; i <= items; ++i) {
         const int line = Line_Append_Keep_Current(1, SA_X[0][i], SA_Y[0][i], std::clamp<int>(SA_Npts[0][i], 0, Point_Capacity));
@@ -49,14 +55,6 @@ void Append_Seam_Lines(int items) {
         if (line != 0) Seam_Attributes(line, Seam_Attr[j][0], 0);
     }
 }
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 void F裏::Com_実行_Click() {
     if (Mode_Name == "グレーディング")
@@ -154,7 +152,7 @@ void F裏::Com_中止_Click() {
     終了();
 }
 
-void F裏::Com_ALL_Click() {
+void Seam_Window::Com_ALL_Click() {
     Layer_Count = 2;
     std::int16_t mm = 0;
     // A width whose millimetres do not fit the items' 16-bit slot is refused, nothing changed.

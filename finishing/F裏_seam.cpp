@@ -10,6 +10,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/F裏.h"
+#include "finishing/seam_window.h"
 #include "finishing/F裏_table.h"
 #include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
@@ -25,7 +26,7 @@ constexpr int White = 15, Light_Grey = 7, Grey = 8, Yellow = 14, Light_Cyan = 11
               Light_Magenta = 13, Black = 0;
 constexpr std::int16_t Kind_Symbolized = 5;
 constexpr int Join_Point_Limit = 32;
-constexpr int Msg_Join_Limit = 2;
+constexpr int Msg_Join_Limit = 2, Msg_Older_Join_Limit = 382, Msg_Older_Same_Line = 385, Msg_Older_Tips = 386;
 constexpr float Start_Mark_Radius = 18;
 constexpr int Middle_Dot_Limit = 13;   // lines of fewer points show their middle points
 constexpr const char* Same_Line = "    同一線が選択されました。";
@@ -57,14 +58,14 @@ int Item_Points(int layer, int item) { return std::clamp<int>(Item_Npts[layer][i
 
 // ---- screens ----
 
-void F裏::Disp_縫_初期画面() {
+void Seam_Window::Disp_縫_初期画面() {
     for (int k = 1; k <= Fin_Line_Count; ++k)
         if (Sub_Attr[k][Kind_Slot] == Kind_Symbolized) Sub_Attr[k][Kind_Slot] = 0;
     Fit_View(Pu.ScaleWidth());
     Disp_縫い代画面();
 }
 
-void F裏::Disp_縫い代画面() {
+void Seam_Window::Disp_縫い代画面() {
     Pu.Cls();
     const int layer = Working_Layer(), items = Items();
     Draw_Colour = White;
@@ -87,8 +88,14 @@ void F裏::Disp_縫い代画面() {
             Marker_X = SA_X[0][k][m];
             Marker_Y = SA_Y[0][k][m];
         }
-        Str_Buf = Seam_Width_Label(Item_Attr[layer][k][Width_Slot]);
         Draw_Colour = White;
+        if (older_) {
+            // The older window prints the number itself.
+            Work_Val = static_cast<float>(Item_Attr[layer][k][Width_Slot] / 10.0);
+            Str_Buf = basic::Str(Work_Val);
+        } else {
+            Str_Buf = Seam_Width_Label(Item_Attr[layer][k][Width_Slot]);
+        }
         Disp_Text();
     }
     for (int l = 1; l <= std::clamp<int>(Seam_Count, 0, Seam_Line_Capacity); ++l) {
@@ -98,13 +105,15 @@ void F裏::Disp_縫い代画面() {
     for (int k = 1; k <= items; ++k) {
         const int n = Item_Points(layer, k);
         if (n < 1) continue;
-        const Dot dot = Corner_Dot(Item_Attr[layer][k][Kind_Slot]);
-        Draw_Colour = static_cast<std::int16_t>(dot.colour);
-        Radius = dot.radius;
-        Marker_X = Item_X[layer][k][n];
-        Marker_Y = Item_Y[layer][k][n];
-        Disp_塗りつぶし円();
-        if (n >= Middle_Dot_Limit) continue;
+        if (!older_ || Item_Attr[layer][k][Colour_Slot] != White) {
+            const Dot dot = Corner_Dot(Item_Attr[layer][k][Kind_Slot]);
+            Draw_Colour = static_cast<std::int16_t>(dot.colour);
+            Radius = dot.radius;
+            Marker_X = Item_X[layer][k][n];
+            Marker_Y = Item_Y[layer][k][n];
+            Disp_塗りつぶし円();
+        }
+        if (n >= Middle_Dot_Limit && !older_) continue;
         Draw_Colour = Light_Red;
         Radius = 1;
         for (int p = 2; p < n; ++p) {
@@ -115,7 +124,7 @@ void F裏::Disp_縫い代画面() {
     }
 }
 
-void F裏::Disp_連結_外周() {
+void Seam_Window::Disp_連結_外周() {
     Pu.Cls();
     const int layer = Working_Layer();
     // The colour is set once: the start dot's colour then draws every later line.
@@ -131,7 +140,7 @@ void F裏::Disp_連結_外周() {
     }
 }
 
-void F裏::Disp_連結画面() {
+void Seam_Window::Disp_連結画面() {
     for (int k = 1; k <= Fin_Line_Count; ++k) {
         const int kind = Sub_Attr[k][Kind_Slot];
         Draw_Colour = kind >= 1 && kind <= 4 ? Grey : (kind >= 5 ? Light_Magenta : Sub_Attr[k][Colour_Slot]);
@@ -155,47 +164,50 @@ void F裏::Disp_連結画面() {
     }
 }
 
-void F裏::Disp_外周線一本を表示() {
+void Seam_Window::Disp_外周線一本を表示() {
     const int layer = std::clamp<int>(Cur_Layer, 0, Layer_Capacity - 1), k = Fin_Hit_Line;
     if (k < 1 || k > Item_Capacity) return;
     Line_Polyline(Item_X[layer][k], Item_Y[layer][k], Item_Points(layer, k), Item_Attr[layer][k][Curve_Slot] != 0);
 }
 
-void F裏::Disp_元線一本を表示() {
+void Seam_Window::Disp_元線一本を表示() {
     const int k = Fin_Hit_Line;
     if (k < 1 || k > Fin_Line_Count) return;
     Line_Polyline(Sub_X[k], Sub_Y[k], std::clamp<int>(Sub_Npts[k], 0, Sub_Point_Capacity), Sub_Attr[k][Curve_Slot] != 0);
 }
 
-void F裏::Seam_Width_Clear() { Text_N.Text(""); }
+void Seam_Window::Seam_Width_Clear() { Text_N.Text(""); }
 
 // ---- activation and the switch from grading ----
 
-void F裏::Seam_Rebuild() {
+void Seam_Window::Seam_Rebuild() {
     Sel_Count = Fin_Line_Count;
     // A loop that cannot be chained (a line of too many points) leaves no outline.
     if (!Group_SA()) Item_Count[2] = 0;
     SA_Dispatch();
 }
 
+void Seam_Window::Working_Lines_From_Items() {
+    const int layer = Working_Layer();
+    Fin_Line_Count = static_cast<std::int16_t>(std::min(Items(), Sub_Line_Capacity));
+    for (int i = 1; i <= Fin_Line_Count; ++i) {
+        const int n = std::min(Item_Points(layer, i), Sub_Point_Capacity);
+        Sub_Npts[i] = static_cast<std::int16_t>(n);
+        for (int p = 1; p <= n; ++p) {
+            Sub_X[i][p] = Item_X[layer][i][p];
+            Sub_Y[i][p] = Item_Y[layer][i][p];
+        }
+        for (int s = 0; s < 7; ++s) Sub_Attr[i][s] = 0;
+        Sub_Attr[i][Colour_Slot] = White;
+        Sub_Attr[i][Curve_Slot] = Item_Attr[layer][i][Curve_Slot];
+        Sub_Name[i].clear();
+    }
+}
+
 void F裏::Seam_Activate(bool picked_outline) {
     Fin_Sub_Tool = "縫い代";
     if (picked_outline) {
-        // The outline items the drafting window picked become the working lines.
-        const int layer = Working_Layer();
-        Fin_Line_Count = static_cast<std::int16_t>(std::min(Items(), Sub_Line_Capacity));
-        for (int i = 1; i <= Fin_Line_Count; ++i) {
-            const int n = std::min(Item_Points(layer, i), Sub_Point_Capacity);
-            Sub_Npts[i] = static_cast<std::int16_t>(n);
-            for (int p = 1; p <= n; ++p) {
-                Sub_X[i][p] = Item_X[layer][i][p];
-                Sub_Y[i][p] = Item_Y[layer][i][p];
-            }
-            for (int s = 0; s < 7; ++s) Sub_Attr[i][s] = 0;
-            Sub_Attr[i][Colour_Slot] = White;
-            Sub_Attr[i][Curve_Slot] = Item_Attr[layer][i][Curve_Slot];
-            Sub_Name[i].clear();
-        }
+        Working_Lines_From_Items();
         SA_Dispatch();
     } else {
         Seam_Rebuild();
@@ -219,14 +231,14 @@ void F裏::Seam_Panel_Show() {
 
 // ---- pictures ----
 
-void F裏::Press_Mark(platform::PictureBox& box, float column, float row, int width, int colour) {
+void Seam_Window::Press_Mark(platform::PictureBox& box, float column, float row, int width, int colour) {
     box.DrawWidth(width);
     box.Line(column + 0.03f, row + 0.03f, column + 0.95f, row + 0.95f, Palette_Colour(colour), platform::Box);
 }
 
-void F裏::Pic_Key_MouseDown(int, int, float X, float Y) {
+void Seam_Window::Pic_Key_MouseDown(int, int, float X, float Y) {
     const float column = basic::Int(X), row = basic::Int(Y);
-    Press_Mark(Pic_Key, column, row, 3, Light_Red);
+    Press_Mark(Pic_Key, column, row, older_ ? 2 : 3, older_ ? Black : Light_Red);
     const int cell = static_cast<int>(column) + 1 + finish_window::Seam_Key_Columns * static_cast<int>(row);
     n_info.Text(basic::CStr(static_cast<double>(cell)));
     if (cell >= 1 && cell <= finish_window::Seam_Key_Columns * finish_window::Seam_Key_Rows)
@@ -234,11 +246,11 @@ void F裏::Pic_Key_MouseDown(int, int, float X, float Y) {
     Tool_Mode = Finish_Mode_SA_Outline;
 }
 
-void F裏::Pic_Key_MouseUp(int, int, float, float) { Pic_Key.Cls(); }
+void Seam_Window::Pic_Key_MouseUp(int, int, float, float) { Pic_Key.Cls(); }
 
-void F裏::Pic_M_MouseDown(int, int, float X, float Y) {
+void Seam_Window::Pic_M_MouseDown(int, int, float X, float Y) {
     const float column = basic::Int(X), top = basic::Int(Y);
-    Press_Mark(Pic_M, column, top, 3, Light_Red);
+    Press_Mark(Pic_M, column, top, older_ ? 2 : 3, older_ ? Black : Light_Red);
     const int row = static_cast<int>(top) + 1;
     if (row < 1 || row > finish_window::Seam_Menu_Rows) return;
     // Rows 1-5 show their guidance, which is empty; row 6 clears the box itself.
@@ -280,7 +292,7 @@ void F裏::Pic_M_MouseDown(int, int, float X, float Y) {
     case 6:
         SA_Dispatch();
         Disp_縫い代画面();
-        Fin_Pick_Stage = 0;
+        Join_Stage() = 0;
         Tool_Mode = Finish_Mode_Pick_Outline;
         break;
     default:
@@ -288,14 +300,16 @@ void F裏::Pic_M_MouseDown(int, int, float X, float Y) {
     }
 }
 
-void F裏::Pic_M_MouseMove(int, int, float, float Y) {
+void Seam_Window::Pic_M_MouseMove(int, int, float, float Y) {
     const int row = static_cast<int>(basic::Int(Y)) + 1;
-    if (row >= 1 && row <= 5) Pic_M.ToolTipText(finish_window::Seam_Menu_Tips[row - 1]);
+    if (row < 1 || row > 5) return;
+    // The older window's tips are guidance messages, which are empty.
+    Pic_M.ToolTipText(older_ ? Msg_Table[Msg_Older_Tips + row - 1] : finish_window::Seam_Menu_Tips[row - 1]);
 }
 
-void F裏::Pic_M_MouseUp(int, int, float, float) { Pic_M.Cls(); }
+void Seam_Window::Pic_M_MouseUp(int, int, float, float) { Pic_M.Cls(); }
 
-void F裏::Pic_kado_MouseDown(int, int, float X, float Y) {
+void Seam_Window::Pic_kado_MouseDown(int, int, float X, float Y) {
     const float column = basic::Int(X), row = basic::Int(Y);
     Press_Mark(Pic_kado, column, row, 4, Yellow);
     const int cell = static_cast<int>(column) + 1 + finish_window::Corner_Columns * static_cast<int>(row);
@@ -314,7 +328,7 @@ void F裏::Pic_kado_MouseDown(int, int, float X, float Y) {
     }
 }
 
-void F裏::Pic_kado_MouseUp(int, int, float, float) { Pic_kado.Cls(); }
+void Seam_Window::Pic_kado_MouseUp(int, int, float, float) { Pic_kado.Cls(); }
 
 void F裏::Img_Help_MouseDown(int, int, float, float) {
     Img_Help.BorderStyle(1);
@@ -332,7 +346,7 @@ void F裏::Img縫い代Help_MouseDown(int, int, float, float) {
 
 // ---- canvas clicks ----
 
-void F裏::Width_Click() {
+void Seam_Window::Width_Click() {
     外周線の検索(Mouse_X, Mouse_Y);
     if (Fin_Hit_Line < 1) return;
     std::int16_t mm = 0;
@@ -347,7 +361,7 @@ void F裏::Width_Click() {
     Disp_縫い代画面();
 }
 
-void F裏::Corner_Click(int kind) {
+void Seam_Window::Corner_Click(int kind) {
     const int item = Nearest_Corner(Mouse_X, Mouse_Y);
     if (item < 1) return;
     Item_Attr[Working_Layer()][item][Kind_Slot] = static_cast<std::int16_t>(kind);
@@ -355,7 +369,7 @@ void F裏::Corner_Click(int kind) {
     Disp_縫い代画面();
 }
 
-void F裏::Repick_Click() {
+void Seam_Window::Repick_Click() {
     元線の検索(Mouse_X, Mouse_Y);
     std::int16_t& colour = Sub_Attr[Fin_Hit_Line][Colour_Slot];
     colour = colour == White ? Light_Grey : White;
@@ -364,17 +378,18 @@ void F裏::Repick_Click() {
     Disp_連結画面();
 }
 
-void F裏::Join_Outline_Click() { Join_Click(true); }
+void Seam_Window::Join_Outline_Click() { Join_Click(true); }
 
-void F裏::Join_Working_Click() { Join_Click(false); }
+void Seam_Window::Join_Working_Click() { Join_Click(false); }
 
 // The two-line join: outline items (state 1) or working lines (state 100, which grades again).
-void F裏::Join_Click(bool outline) {
+void Seam_Window::Join_Click(bool outline) {
     if (outline)
         外周線の検索(Mouse_X, Mouse_Y);
     else
         元線の検索(Mouse_X, Mouse_Y);
     if (Fin_Hit_Line < 1) return;
+    std::int16_t& stage = Join_Stage();
     const int layer = std::clamp<int>(Cur_Layer, 0, Layer_Capacity - 1);
     auto points = [&](int line) { return outline ? Item_Npts[layer][line] : Sub_Npts[line]; };
     auto screen = [&] {
@@ -392,13 +407,13 @@ void F裏::Join_Click(bool outline) {
             Disp_元線一本を表示();
         DrawWidth_Q();
     };
-    if (Fin_Pick_Stage == 1) {
+    if (stage == 1) {
         if (Fin_Hit_Line == Arg_Line1) {
-            Refuse(Same_Line);
-            Fin_Pick_Stage = 9999;
+            Refuse(older_ ? Msg_Table[Msg_Older_Same_Line] : Same_Line);
+            stage = 9999;
         } else if (points(Arg_Line1) + points(Fin_Hit_Line) - 1 > Join_Point_Limit) {
-            Refuse(Msg_Table[Msg_Join_Limit]);
-            Fin_Pick_Stage = 9999;
+            Refuse(Msg_Table[older_ ? Msg_Older_Join_Limit : Msg_Join_Limit]);
+            stage = 9999;
         } else {
             Arg_Line2 = Fin_Hit_Line;
             if (outline) {
@@ -412,13 +427,15 @@ void F裏::Join_Click(bool outline) {
             highlight();
             if (!outline) Tool_Mode = Finish_Mode_Join;
         }
-    } else if (Fin_Pick_Stage == 0) {
+    } else if (stage == 0) {
         screen();
         Arg_Line1 = Fin_Hit_Line;
         highlight();
-        Fin_Pick_Stage = 1;
+        stage = 1;
         n_info.BackColor(Palette_Colour(Black));
         n_info.Text("");
     }
-    if (Fin_Pick_Stage == 9999) Fin_Pick_Stage = 0;
+    if (stage == 9999) stage = 0;
 }
+
+std::int16_t& Seam_Window::Join_Stage() { return older_ ? Click_Step : Fin_Pick_Stage; }

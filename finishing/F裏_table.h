@@ -104,6 +104,21 @@ inline constexpr const char* Seam_Menu_Tips[] = {
 // The corner kind of palette cells 1..8 (cell 2 rebuilds the loop and has none).
 inline constexpr int Corner_Kinds[] = {0, 0, -1, 6, 5, 7, 8, 9, 1};
 
+// The older seam window F_N: its places (twips: left, top, width, height; the pictures in the
+// frame Frm基地) and its own pictures at their sizes (the seam menu's second row reads
+// 全てグレー, the zoom strip has three cells).
+inline constexpr float Older_Width = 17000, Older_Height = 15000;
+inline constexpr int Older_Zoom_Cells = 3;
+inline constexpr const char* Older_Key_Picture = "temp\\seam_widths.bmp";
+inline constexpr const char* Older_Menu_Picture = "temp\\seam_menu.bmp";
+inline constexpr const char* Older_Corner_Picture = "temp\\seam_corners.bmp";
+inline constexpr const char* Older_Zoom_Picture = "temp\\seam_zoom.bmp";
+inline constexpr int Older_Key_Width = 73, Older_Key_Height = 92;
+inline constexpr int Older_Menu_Width = 72, Older_Menu_Height = 111;
+inline constexpr int Older_Corner_Width = 181, Older_Corner_Height = 358;
+inline constexpr int Older_Zoom_Width = 75, Older_Zoom_Height = 26;
+inline constexpr const char* Older_Menu_Captions[] = {"始点変更", "全てグレー", "外周再指定", "縫い代反転", "連 結", "再表示"};
+
 // The entries of the window's menu bar "Menu" (m1, by index; "-" separators).
 struct Menu_Entry {
     int index;

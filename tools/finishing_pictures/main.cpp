@@ -44,9 +44,9 @@ void Pan_Arrows(platform::PictureBox& pic, float cx, float cy) {
     }
 }
 
-void Zoom_Strip(platform::PictureBox& pic) {
-    for (int c = 0; c < Zoom_Cells; ++c) {
-        const sketch::Rect r = sketch::Cell(c, 0, Zoom_Cells, 1, Zoom_Width, Zoom_Height);
+void Zoom_Strip(platform::PictureBox& pic, int cells = Zoom_Cells, int width = Zoom_Width, int height = Zoom_Height) {
+    for (int c = 0; c < cells; ++c) {
+        const sketch::Rect r = sketch::Cell(c, 0, cells, 1, width, height);
         sketch::Button_Cell(pic, r);
         const float cx = r.Centre_X(), cy = r.Centre_Y();
         if (c == 0) Magnifier(pic, cx, cy, true);
@@ -114,11 +114,11 @@ void Grading_Menu(platform::PictureBox& pic) {
     }
 }
 
-void Seam_Menu(platform::PictureBox& pic) {
+void Seam_Menu(platform::PictureBox& pic, const char* const* captions, int width, int height) {
     for (int row = 0; row < Seam_Menu_Rows; ++row) {
-        const sketch::Rect r = sketch::Cell(0, row, 1, Seam_Menu_Rows, Seam_Menu_Width, Seam_Menu_Height);
+        const sketch::Rect r = sketch::Cell(0, row, 1, Seam_Menu_Rows, width, height);
         sketch::Button_Cell(pic, r);
-        sketch::Fitted_Label(pic, r.Centre_X(), r.Centre_Y(), Seam_Menu_Captions[row], 9,
+        sketch::Fitted_Label(pic, r.Centre_X(), r.Centre_Y(), captions[row], 9,
                              static_cast<float>(r.right - r.left - 8), sketch::Black);
     }
 }
@@ -204,10 +204,10 @@ void Corner_Figure(platform::PictureBox& pic, const sketch::Rect& r, int cell) {
     pic.DrawWidth(1);
 }
 
-void Corner_Palette(platform::PictureBox& pic) {
+void Corner_Palette(platform::PictureBox& pic, int width, int height) {
     for (int row = 0; row < Corner_Rows; ++row)
         for (int column = 0; column < Corner_Columns; ++column) {
-            const sketch::Rect r = sketch::Cell(column, row, Corner_Columns, Corner_Rows, Corner_Width, Corner_Height);
+            const sketch::Rect r = sketch::Cell(column, row, Corner_Columns, Corner_Rows, width, height);
             sketch::Button_Cell(pic, r);
             Corner_Figure(pic, r, column + 1 + Corner_Columns * row);
         }
@@ -264,10 +264,24 @@ int main(int argc, char** argv) {
     Keypad(s.Start(Seam_Key_Width, Seam_Key_Height, sketch::Face), Seam_Key_Texts, Seam_Key_Columns, Seam_Key_Rows,
            Seam_Key_Width, Seam_Key_Height, 10, false);
     ok = s.Save(Seam_Key_Picture) && ok;
-    Seam_Menu(s.Start(Seam_Menu_Width, Seam_Menu_Height, sketch::Face));
+    Seam_Menu(s.Start(Seam_Menu_Width, Seam_Menu_Height, sketch::Face), Seam_Menu_Captions, Seam_Menu_Width,
+              Seam_Menu_Height);
     ok = s.Save(Seam_Menu_Picture) && ok;
-    Corner_Palette(s.Start(Corner_Width, Corner_Height, sketch::Face));
+    Corner_Palette(s.Start(Corner_Width, Corner_Height, sketch::Face), Corner_Width, Corner_Height);
     ok = s.Save(Corner_Picture) && ok;
+    // The older seam window's pictures, at the sizes of its boxes.
+    Zoom_Strip(s.Start(Older_Zoom_Width, Older_Zoom_Height, sketch::Face), Older_Zoom_Cells, Older_Zoom_Width,
+               Older_Zoom_Height);
+    ok = s.Save(Older_Zoom_Picture) && ok;
+    Keypad(s.Start(Older_Key_Width, Older_Key_Height, sketch::Face), Seam_Key_Texts, Seam_Key_Columns, Seam_Key_Rows,
+           Older_Key_Width, Older_Key_Height, 8, false);
+    ok = s.Save(Older_Key_Picture) && ok;
+    Seam_Menu(s.Start(Older_Menu_Width, Older_Menu_Height, sketch::Face), Older_Menu_Captions, Older_Menu_Width,
+              Older_Menu_Height);
+    ok = s.Save(Older_Menu_Picture) && ok;
+    Corner_Palette(s.Start(Older_Corner_Width, Older_Corner_Height, sketch::Face), Older_Corner_Width,
+                   Older_Corner_Height);
+    ok = s.Save(Older_Corner_Picture) && ok;
     Help_Button(s.Start(Help_Button_Size, Help_Button_Size, sketch::Face));
     ok = s.Save(Help_Button_Picture) && ok;
     Help_Sheet(s.Start(Help_Sheet_Width, Help_Sheet_Height, sketch::White));
