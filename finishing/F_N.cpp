@@ -212,13 +212,7 @@ void F_N::Pu_MouseDown(int Button, int, float X, float Y) {
         DrawMode_7();
         break;
     case Finish_Mode_Pick_Original: Repick_Click(); break;
-    case Finish_Mode_Pan:
-        Pan_Drag = 1;
-        Pan_X = Mouse_X;
-        Pan_Y = Mouse_Y;
-        Pan_X0 = Fin_Org_X;
-        Pan_Y0 = Fin_Org_Y;
-        break;
+    case Finish_Mode_Pan: Pan_Start(); break;
     case Finish_Mode_SA_Outline: Width_Click(); break;
     case Finish_Mode_Corner_Pick: Corner_Click(static_cast<int>(std::nearbyint(SA_Corner_Val))); break;
     case Finish_Mode_Corner_Kind7: Corner_Click(7); break;
@@ -234,16 +228,7 @@ void F_N::Measure_Click() {
     const int k = Fin_Hit_Line;
     if (k < 1) return;
     const int n = std::clamp<int>(Sub_Npts[k], 0, Sub_Point_Capacity);
-    if (Sub_Attr[k][3] != 0 && n >= 2) {
-        Finish_Curve(Sub_X[k], Sub_Y[k], n);
-        Fin_Npts = Curve_Count;
-    } else {
-        for (int p = 1; p <= n; ++p) {
-            Curve_X[p] = Sub_X[k][p];
-            Curve_Y[p] = Sub_Y[k][p];
-        }
-        Fin_Npts = static_cast<std::int16_t>(n);
-    }
+    Line_Points(Sub_X[k], Sub_Y[k], n, Sub_Attr[k][3] != 0);
     double length = 0;
     for (int p = 1; p < Fin_Npts; ++p) length += std::hypot(Curve_X[p + 1] - Curve_X[p], Curve_Y[p + 1] - Curve_Y[p]);
     if (n_info.BackColor() == Palette_Colour(Black))

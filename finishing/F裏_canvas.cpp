@@ -74,6 +74,19 @@ void Seam_Window::Disp_Segment(float x1, float y1, float x2, float y2, int colou
 }
 
 void Seam_Window::Line_Polyline(const float* xs, const float* ys, int n, bool curved) {
+    Line_Points(xs, ys, n, curved);
+    Disp_lin();
+}
+
+void Seam_Window::Pan_Start() {
+    Pan_Drag = 1;
+    Pan_X = Mouse_X;
+    Pan_Y = Mouse_Y;
+    Pan_X0 = Fin_Org_X;
+    Pan_Y0 = Fin_Org_Y;
+}
+
+void Seam_Window::Line_Points(const float* xs, const float* ys, int n, bool curved) {
     if (curved && n >= 2) {
         Finish_Curve(xs, ys, n);
         Fin_Npts = Curve_Count;
@@ -84,7 +97,6 @@ void Seam_Window::Line_Polyline(const float* xs, const float* ys, int n, bool cu
         }
         Fin_Npts = static_cast<std::int16_t>(n);
     }
-    Disp_lin();
 }
 
 void Seam_Window::Disp_move線() {
@@ -236,11 +248,7 @@ void F裏::Pu_MouseDown(int Button, int, float X, float Y) {
         break;
     }
     case Finish_Mode_Pan:
-        Pan_Drag = 1;
-        Pan_X = Mouse_X;
-        Pan_Y = Mouse_Y;
-        Pan_X0 = Fin_Org_X;
-        Pan_Y0 = Fin_Org_Y;
+        Pan_Start();
         break;
     case Finish_Mode_Pick_Outline:
         Join_Outline_Click();
@@ -284,16 +292,7 @@ void F裏::Measure_Click() {
     if (Fin_Hit_Line >= 1) {
         const int s = Cur_Layer, k = Fin_Hit_Line;
         const int n = std::clamp<int>(Sub_Npts[k], 0, GR_Point_Capacity);
-        if (Sub_Attr[k][Curve_Slot] != 0 && n >= 2) {
-            Finish_Curve(GR_X[s][k], GR_Y[s][k], n);
-            Fin_Npts = Curve_Count;
-        } else {
-            for (int p = 1; p <= n; ++p) {
-                Curve_X[p] = GR_X[s][k][p];
-                Curve_Y[p] = GR_Y[s][k][p];
-            }
-            Fin_Npts = static_cast<std::int16_t>(n);
-        }
+        Line_Points(GR_X[s][k], GR_Y[s][k], n, Sub_Attr[k][Curve_Slot] != 0);
         Len_Result = 0;
         for (int p = 1; p < Fin_Npts; ++p) Len_Result += std::hypot(Curve_X[p + 1] - Curve_X[p], Curve_Y[p + 1] - Curve_Y[p]);
         Work_Val = static_cast<float>(Len_Result / Unit_Factor);

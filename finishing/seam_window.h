@@ -61,6 +61,10 @@ protected:
     void Convert(float X, float Y);
     // The segment (x1, y1)-(x2, y2) in palette colour `colour` through Disp_lin.
     void Disp_Segment(float x1, float y1, float x2, float y2, int colour);
+    // Points 1..n of xs/ys (the curve through them when `curved`) into Curve_X/Y 1..Fin_Npts.
+    void Line_Points(const float* xs, const float* ys, int n, bool curved);
+    // A pan starts at the click: Pan_Drag 1, the press point and the view origin kept.
+    void Pan_Start();
     // Draws points 1..n of xs/ys (the curve through them when `curved`) through Disp_lin.
     void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
     // The guidance box on red with `text`.
