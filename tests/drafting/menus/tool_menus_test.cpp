@@ -145,6 +145,7 @@ const Row_Case Row_Cases[] = {
     {"parts 17", Parts, 17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
     {"parts 19", Parts, 19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
     {"parts 22 separator", Parts, 22, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
+    {"parts 24 seam allowance", Parts, 24, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, nullptr},
     {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", -1, nullptr},
     {"parts 26 size take-out", Parts, 26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     {"parts 27 lining", Parts, 27, Mode_Part_For_Finish, nullptr, "裏地作成", nullptr, "", 281, nullptr},
@@ -210,7 +211,6 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
     const Later_Case cases[] = {
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
         {Sewing, 18, "テーラー見返し"},
-        {Parts, 24, "縫い代"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);
