@@ -1,5 +1,6 @@
 #include "output/FormOption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -199,11 +200,20 @@ bool FormOption::Plot_out() {
 }
 
 void FormOption::ComOK_Click() {
+    // The ordering replaces the gathering by the plotting order; a plot that could not be
+    // sent keeps the gathering for another try.
+    const std::vector<std::int16_t> gathered(Sel_List + 1, Sel_List + 1 + std::clamp<int>(Gather_Count, 0, Line_Capacity));
+    const std::int16_t selected = Sel_Count;
     Cmd_Name = "PLOT";
     Cls();
     Plot_Order();
     Form2().info.Text(Sending_Text);
-    if (Plot_out()) 終了();
+    if (Plot_out()) {
+        終了();
+        return;
+    }
+    std::copy(gathered.begin(), gathered.end(), Sel_List + 1);
+    Sel_Count = selected;
 }
 
 void FormOption::Com記憶_Click() { Option_Save(); }

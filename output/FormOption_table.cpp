@@ -6,36 +6,41 @@
 namespace plot_window {
 
 std::vector<Place> Places(class ::FormOption& w) {
-    constexpr float Col = 1000, Left0 = 60, Box = 940;
+    constexpr float Col = 1000, Left0 = 60, Box = 940, Group = 2040;
     std::vector<Place> places = {
         {&w.cポート, Left0, 120, 900, 315},
-        {&w.Image1, 2 * Col + Left0, 60, 2 * Col - 60, 500},
-        {&w.Lblボーレート, Left0, 640, Box, 255},
-        {&w.Lblパリティ, Col + Left0, 640, Box, 255},
-        {&w.Lblデータ, 2 * Col + Left0, 640, Box, 255},
-        {&w.Lblストップ, 3 * Col + Left0, 640, Box, 255},
-        {&w.Check19200, Left0, 920, Box, 255},
-        {&w.Check9600, Left0, 1200, Box, 255},
-        {&w.CheckEven, Col + Left0, 920, Box, 255},
-        {&w.CheckNon, Col + Left0, 1200, Box, 255},
-        {&w.Check7ビット, 2 * Col + Left0, 920, Box, 255},
-        {&w.Check8ビット, 2 * Col + Left0, 1200, Box, 255},
-        {&w.Checkストップ1, 3 * Col + Left0, 920, Box, 255},
-        {&w.Checkストップ2, 3 * Col + Left0, 1200, Box, 255},
-        {&w.LblIP, Left0, 1600, 3900, 255},
-        {&w.LblSC, Left0, 2330, 3900, 255},
-        {&w.Lbl倍率, Left0, 3060, Box, 255},
-        {&w.Lblペン, Col + Left0, 3060, Box, 255},
-        {&w.Lblカッター, 2 * Col + Left0, 3060, Box, 255},
-        {&w.ComOK, Left0, 3840, 1280, 450},
-        {&w.Com記憶, 1400, 3840, 1280, 450},
-        {&w.Com出荷状態, 2740, 3840, 1280, 450},
+        {&w.Image1, 2 * Col + Left0, 60, 2 * Col - 60, 420},
+    };
+    // The four pairs of ticks, two groups a row, each under its heading.
+    const struct {
+        platform::Control* heading;
+        platform::Control* first;
+        platform::Control* second;
+    } pairs[] = {
+        {&w.Lblボーレート, &w.Check19200, &w.Check9600},
+        {&w.Lblパリティ, &w.CheckEven, &w.CheckNon},
+        {&w.Lblデータ, &w.Check7ビット, &w.Check8ビット},
+        {&w.Lblストップ, &w.Checkストップ1, &w.Checkストップ2},
     };
     for (int k = 0; k < 4; ++k) {
-        places.push_back({&w.Text_A(k), k * Col + Left0, 1880, Box, 315});
-        places.push_back({&w.Text_A(k + 4), k * Col + Left0, 2610, Box, 315});
+        const float left = Left0 + (k % 2) * Group, top = 560 + (k / 2) * 590;
+        places.push_back({pairs[k].heading, left, top, Group - 100, 255});
+        places.push_back({pairs[k].first, left, top + 270, Box, 255});
+        places.push_back({pairs[k].second, left + Col, top + 270, Box, 255});
     }
-    for (int k = 8; k <= 10; ++k) places.push_back({&w.Text_A(k), (k - 8) * Col + Left0, 3340, Box, 315});
+    places.push_back({&w.LblIP, Left0, 1740, 3900, 255});
+    places.push_back({&w.LblSC, Left0, 2400, 3900, 255});
+    places.push_back({&w.Lbl倍率, Left0, 3060, Box, 255});
+    places.push_back({&w.Lblペン, Col + Left0, 3060, Box, 255});
+    places.push_back({&w.Lblカッター, 2 * Col + Left0, 3060, Box, 255});
+    for (int k = 0; k < 4; ++k) {
+        places.push_back({&w.Text_A(k), k * Col + Left0, 2000, Box, 315});
+        places.push_back({&w.Text_A(k + 4), k * Col + Left0, 2660, Box, 315});
+    }
+    for (int k = 8; k <= 10; ++k) places.push_back({&w.Text_A(k), (k - 8) * Col + Left0, 3320, Box, 315});
+    places.push_back({&w.ComOK, Left0, 3760, 1280, 420});
+    places.push_back({&w.Com記憶, 1400, 3760, 1280, 420});
+    places.push_back({&w.Com出荷状態, 2740, 3760, 1280, 420});
     return places;
 }
 

@@ -2,7 +2,7 @@
 into a pseudo-terminal whose other side socat copies into a file. The program starts with a
 drawing of a black line L1 (10 cm, 20 cm)-(20 cm, 20 cm), a yellow line L2 down at x = 10 cm
 from 36.08 cm through 35 cm to 24.92 cm, and two white lines outside the range that show the
-view's scale. DRIMOSA_COM1 names the pseudo-terminal's link.
+view's scale (their corner at (40 cm, 10 cm)). DRIMOSA_COM1 names the pseudo-terminal's link.
 
 1. The file menu's " PLOT(RS232-C)" row and two canvas clicks at (5 cm, 15 cm) and (30 cm,
    40 cm) open the plotter dialog; with no device behind port 1 yet, PLOT開始 shows the
@@ -32,12 +32,13 @@ import printing as pr  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 ROW_PLOT = 25
-COM_PLOT = (60, 3840, 1280, 450)   # twips inside the dialog
+COM_PLOT = (60, 3760, 1280, 420)   # twips inside the dialog
 DIALOG_WIDTH = 4180 // 15          # pixels, frame included
 STREAM = (b"IP,-59400,17400,59400,-17400;SC,0,29700,0,8700;SP7PU, 0, 400;PD, 0, 400, 1000, 400;LTSP2PU,-3, 2005;"
           b"PD,-3, 2005, 0, 1900;PU, 0, 1900;PD, 0, 1900, 0, 1400;PU, 0, 1396;PD, 0, 1396, 0, 896;PD, 0, 896, 0, 892;"
           b"PU,0,0;")
 MESSAGE_TITLE = "Drimosa"
+WHITE_SHIFT = 300000.0   # the white lines lie right of the range
 
 
 def coloured_record(colour, points):
@@ -81,7 +82,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "plot.tca")
-        white = [e2e.line_record([(x1, y1), (x2, y2)], 1234515.0, "") for x1, y1, x2, y2 in pr.LINES]
+        white = [e2e.line_record([(x1 + WHITE_SHIFT, y1), (x2 + WHITE_SHIFT, y2)], 1234515.0, "")
+                 for x1, y1, x2, y2 in pr.LINES]
         records = white + [coloured_record(0, [(100000.0, 200000.0), (200000.0, 200000.0)]),
                            coloured_record(14, [(100000.0, 360800.0), (100000.0, 350000.0), (100000.0, 249200.0)])]
         with open(drawing, "wb") as f:
@@ -94,6 +96,7 @@ def main():
         time.sleep(1.5)
         box = hd.main_menu_box(d)
         scale, x0, y0 = pr.view_of_lines(d, box)
+        x0 -= WHITE_SHIFT * scale
         fm.file_menu(d, box, ROW_PLOT)
         hd.click(int(x0 + 50000 * scale), int(y0 + 150000 * scale))
         hd.click(int(x0 + 300000 * scale), int(y0 + 400000 * scale))
@@ -122,11 +125,15 @@ def main():
                 time.sleep(0.1)
             assert os.path.exists(tty), "socat made no pseudo-terminal"
             press_plot(d, window)
-            socat.wait(timeout=20)   # it ends when the program closes the port
+            # The plot closes the dialog once the port took the last command.
+            end = time.time() + 20
+            while time.time() < end and any(abs(w.get_geometry().width - DIALOG_WIDTH) < 30 and not is_main(t)
+                                            for w, t in e2e.top_windows(d)):
+                time.sleep(0.2)
+            time.sleep(1.0)   # socat copies what is left in the pseudo-terminal
         finally:
-            if socat.poll() is None:
-                socat.terminate()
-        time.sleep(0.5)
+            socat.terminate()
+            socat.wait(timeout=10)
         assert not any(abs(w.get_geometry().width - DIALOG_WIDTH) < 30 and not is_main(t)
                        for w, t in e2e.top_windows(d)), "the dialog stays after plotting"
         e2e.finish(d, proc, main_window)

@@ -203,7 +203,12 @@ TEST_F(Plotter_Dialog_Test, PortFailures) {
             ASSERT_TRUE(Dialog_Shown()) << "the dialog stays for another try";
             EXPECT_EQ(FormOption().Text_A(9).Text(), "3");
             EXPECT_EQ(Options[503], "7") << "nothing stored";
-            platform::Forms::Unload<class FormOption>();
+            // Another try sends the same lines.
+            platform::Inject_Serial_Stand_In(platform::Serial_Stand_In{});
+            if (c.clear_parity) FormOption().CheckEven.Value(1);
+            FormOption().ComOK_Click();
+            EXPECT_NE(Written().find("SP3PU, 0, 400;PD, 0, 400, 1000, 400;LTSP2PU,-3, 2005;"), std::string::npos);
+            EXPECT_FALSE(Dialog_Shown());
         } else {
             EXPECT_FALSE(Dialog_Shown());
             EXPECT_EQ(Written().substr(0, 47), "IP,-59400,17400,59400,-17400;SC,0,29700,0,8700;");
