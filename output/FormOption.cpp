@@ -214,6 +214,7 @@ void FormOption::ComOK_Click() {
     }
     std::copy(gathered.begin(), gathered.end(), Sel_List + 1);
     Sel_Count = selected;
+    Form2().info.Text("");
 }
 
 void FormOption::Com記憶_Click() { Option_Save(); }
