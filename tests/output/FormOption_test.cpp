@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "platform/simulate.h"
+#include "plot_lines.h"
 #include "render/draw_state.h"
 
 namespace {
@@ -57,20 +58,7 @@ protected:
         gestures.reset();
         Submenu_Test::TearDown();
     }
-    static int Add(Points points, int colour, int kind = 0) {
-        const int line = ++Line_Count[1];
-        int n = 0;
-        for (const auto& [x, y] : points) {
-            ++n;
-            Line_X[1][line][n] = x;
-            Line_Y[1][line][n] = y;
-        }
-        Line_Npts[1][line] = static_cast<std::int16_t>(n);
-        Line_Attr[1][line][0] = static_cast<std::int16_t>(colour);
-        Line_Attr[1][line][2] = static_cast<std::int16_t>(kind);
-        Line_Name[1][line] = std::string(Line_Name_Width, ' ');
-        return line;
-    }
+    static int Add(Points points, int colour, int kind = 0) { return Add_Plot_Line(points, colour, kind, 0); }
     // L1 black across, L2 yellow down in three points.
     static void Example() {
         Add({{100000, 200000}, {200000, 200000}}, 0);
