@@ -113,13 +113,15 @@ const Batch_Row Arming_Rows[] = {
     {20, Mode_Part_Separate, "一括処理_分割", "", 168, &Two_Selected, nullptr},
     {22, Mode_Butt, "突き合せ", "", 165, nullptr, &Empty_Text1, true},
     {24, Mode_Height_Align, nullptr, "", 151, nullptr, nullptr},
+    // The serial plotter's range from the selection's corner to the next click; the
+    // guidance stays as it was.
+    {37, Mode_Plot_Range, nullptr, "", 0, nullptr, nullptr},
 };
 
 // Rows whose target comes later: they show the notice with their caption and arm nothing.
 // The row that builds its target moves here into Arming_Rows or its own step.
 const int Later_Rows[] = {
     35,  // the tailored-collar window
-    37,  // the serial plotter's range pick (mode 96)
 };
 
 const std::string Import_Guidance =
