@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/panel_line.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
@@ -14,6 +15,7 @@
 #include "core/model/registers.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "finishing/finish_data.h"
 #include "finishing/sub_line_table.h"
@@ -210,6 +212,9 @@ void F表衿::Pu_MouseDown(int Button, int, float X, float Y) {
         Cmd_Name = "ズーム";
         Pu.DrawMode(platform::vbXorPen);
         break;
+    case Collar_Mode_Tailored:
+        Tailored_Press();
+        break;
     default:
         break;
     }
@@ -250,6 +255,19 @@ void F表衿::Pu_MouseMove(int, int, float X, float Y) {
         Delta_X = Pan_X - Mouse_X + Pan_X0;
         Delta_Y = Pan_Y - Mouse_Y + Pan_Y0;
         Disp_move線();
+    }
+    if (Tool_Mode == Mode_Halt) {
+        // The working line whose first point is nearest to the mouse.
+        float best = 100000000.0f;
+        const int lines = std::clamp<int>(values.Col_Line_Count, 0, Sub_Line_Capacity);
+        for (int k = 1; k <= lines; ++k) {
+            const float d = std::hypot(Sub_X[k][1] - Mouse_X, Sub_Y[k][1] - Mouse_Y);
+            if (d < best) {
+                best = d;
+                Cur_Line = std::int16_t(k);
+                SA_Line = Cur_Line;
+            }
+        }
     }
     if (Menu_State == "Menu出てます" && Pack_Drag == 1) {
         Pu.DrawMode(platform::vbXorPen);

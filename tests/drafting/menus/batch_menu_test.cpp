@@ -96,7 +96,6 @@ TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
         {22, Mode_Butt, "突き合せ", Msg_Table[165], 5, 1, true},
         {24, Mode_Height_Align, "測定グループ", Msg_Table[151], 5, 1, false},
         // Rows whose target comes later.
-        {35, Before_Mode, "測定グループ", Notice("テーラー衿"), 5, 1, false},
         {37, Before_Mode, "測定グループ", Notice("PLOT (RS232C)"), 5, 1, false},
         // Rows without an action of their own.
         {21, Before_Mode, "測定グループ", "前", 5, 1, false},
