@@ -334,7 +334,9 @@ void Top_Collar() {
         Info_Msg();
         return;
     }
-    Not_Ready_Notice(Menu_Text[34]);  // the collar-drafting window comes later
+    Form2().info.Text(Msg_Table[35]);
+    Cmd_Name = "表衿";
+    F表衿().Show(platform::vbModeless);
 }
 
 // Row 35: the tailored collar is drafted in the collar window from four lines picked there.

@@ -48,6 +48,7 @@ F表衿::F表衿() : Piece_Registration(Registration_Copy::F表衿) {
     Command1.Click.Connect(this, &F表衿::Command1_Click);
     Mouse_Handlers();
     Tailored_Handlers();
+    Top_Collar_Handlers();
     Collar_Design(*this);
 }
 
@@ -108,6 +109,7 @@ void F表衿::Form_Activate() {
                 for (int j = 1; j <= Sub_Npts[k]; ++j) Sub_X[k][j] = 2 * v.Col_Axis_X - Sub_X[k][j];
         }
         Frm表衿.Left(Frame_In);
+        Top_Collar_Activate();
     } else if (Cmd_Name == "テーラー衿") {
         // The snapshot is of the drawing's layer, whatever a canvas search left in Cur_Layer.
         Cur_Layer = 1;

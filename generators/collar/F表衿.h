@@ -147,6 +147,23 @@ public:
     void cフリル高さ_Click();
     void Command1_Click();
 
+    // Top collar: the outline of layer 2 drafted into the working copy, six or five lines.
+    void 外周線抽出_衿();
+    void 実行1();
+    void 実行2();
+    void c返り線_Click();
+    void c控え分_Click();
+    void c切り開き1_Click();
+    void c切り開き2_Click();
+    void c返り線2_Click();
+    void c控え分2_Click();
+    void c切り開き3_Click();
+    void c切り開き4_Click();
+    void Img実行1_MouseDown(int Button, int Shift, float X, float Y);
+    void Img実行1_MouseUp(int Button, int Shift, float X, float Y);
+    void Img実行2_MouseDown(int Button, int Shift, float X, float Y);
+    void Img実行2_MouseUp(int Button, int Shift, float X, float Y);
+
     // Tailored collar: the nine boxes into the parameters; the draft from the four picks with its
     // labels and redraw; the write into the drawing.
     void 数値の設定();
@@ -203,6 +220,10 @@ private:
     void Cursor_Load(std::string_view file);
     void Mouse_Handlers();
     void Tailored_Handlers();
+    void Top_Collar_Handlers();
+    // The activation's top-collar steps after the mirror: the outline, the copy, the variant.
+    void Top_Collar_Activate();
+    void Top_Collar_Hand_Over(int variant);
     void Tailored_Press();
     // An arrow pressed: shown pressed, `value` changed by `step`, the collar redrafted.
     void Adjust(platform::Image& image, float& value, float step);

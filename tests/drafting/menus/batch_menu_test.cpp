@@ -414,7 +414,7 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
     };
     const Case cases[] = {
         {34, 5, 0, Msg_Table[290]},  // four white lines
-        {34, 6, 0, Notice("表　衿")},
+        {34, 6, 0, Msg_Table[35]},  // five white lines: the collar window opens
         {33, 3, 30, "+" + Msg_Table[230]},
         {33, 51, 0, "+線数が50を超える図形は登録できません。"},
         {33, 50, 0, ""},   // stored: one collar more
@@ -438,6 +438,8 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
         EXPECT_EQ(Collar_Count, c.collars + (c.message.empty() ? 1 : 0));
         EXPECT_EQ(Tool_Mode, Before_Mode);
     }
+    EXPECT_TRUE(platform::Forms::Loaded<class F表衿>());
+    platform::Forms::Unload<class F表衿>();
     Collar_Count = 0;
 }
 
