@@ -15,7 +15,13 @@
 #include "core/model/unique_id.h"
 #include "drafting/canvas/modes.h"
 #include "finishing/sub_line_table.h"
+#include "generators/collar/F表衿.h"
 #include "generators/collar/top_collar.h"
+#include "app/undo_steps.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/menus/drawn_menu_press.h"
+#include "platform/simulate.h"
 
 namespace {
 
@@ -118,6 +124,62 @@ TEST_F(Top_Collar, TheHandOverNamesTheLayerOneSlotsAndArmsThePlacing) {
     EXPECT_EQ(Piece_Name[1].size(), 5u);
     EXPECT_FLOAT_EQ(Piece_Group[1], float(std::stod(Piece_Name[1])));
     EXPECT_EQ(Piece_Name[2], "        ");
+}
+
+// ---- the real windows ----
+
+class Top_Collar_Window : public Hand_Drafting_Test {
+protected:
+    void SetUp() override {
+        Hand_Drafting_Test::SetUp();
+        gestures->Set_Up(0.001f, -100000, -100000);
+        Put_Line(1, {{0, 100000}, {90000, 100000}});
+        Put_Line(2, {{90000, 100000}, {170000, 50000}});
+        Put_Line(3, {{170000, 50000}, {170000, 0}});
+        Put_Line(4, {{170000, 0}, {0, 0}});
+        Put_Line(5, {{0, 0}, {0, 100000}});
+        for (int k = 1; k <= 5; ++k) Line_Attr[1][k][0] = 15;
+    }
+    void TearDown() override {
+        platform::Forms::Unload<class F表衿>();
+        Hand_Drafting_Test::TearDown();
+    }
+};
+
+TEST_F(Top_Collar_Window, ShiftClicksRowThirtyFourAndTheRunImagePlaceTheCollarAsOneStep) {
+    Cur_Layer = 1;
+    for (const Pts& line : Outline)
+        gestures->Click((line.front().first + line.back().first) / 2, (line.front().second + line.back().second) / 2,
+                        Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    gestures->Click(700000, 500000, Canvas_Gestures::Right);
+    ASSERT_EQ(Sel_Count, 5);
+    form->Pic一括Menu.Move(0, 0, 1575, 37 * 20 * 15);
+    form->Pic一括Menu.Scale(0, 0, 100, 37);
+    Click_Drawn_Row(form->Pic一括Menu, 34);
+    ASSERT_TRUE(platform::Forms::Loaded<class F表衿>());
+    class F表衿& w = F表衿();
+    EXPECT_EQ(w.values.Col_Mirrored, 0);
+    EXPECT_TRUE(w.Img実行2.Visible());
+    EXPECT_FALSE(w.Img実行1.Visible());
+    platform::Simulate::Mouse_Down(w.Img実行2, 1, 1);
+    platform::Simulate::Mouse_Up(w.Img実行2, 1, 1);
+    EXPECT_FALSE(w.Visible());
+    ASSERT_EQ(Tool_Mode, Mode_Place_Piece);
+    Snap_On = 0;
+    for (int k = 0; k < 4; ++k) gestures->Move(300000, 300000, 0, 0);
+    gestures->Click(300000, 300000);
+    ASSERT_EQ(Line_Count[1], 10);
+    for (int k = 0; k < 5; ++k) {
+        std::vector<std::pair<float, float>> expected(Placed[k].begin(), Placed[k].end());
+        ASSERT_EQ(Line_Npts[1][6 + k], int(expected.size()));
+        for (std::size_t j = 0; j < expected.size(); ++j) {
+            EXPECT_NEAR(Line_X[1][6 + k][j + 1], expected[j].first, 2) << k << "/" << j;
+            EXPECT_NEAR(Line_Y[1][6 + k][j + 1], expected[j].second, 2) << k << "/" << j;
+        }
+        EXPECT_EQ(Line_Group[1][6 + k], Line_Group[1][6]);
+    }
+    Undo_Back();
+    EXPECT_EQ(Line_Count[1], 5);
 }
 
 }  // namespace
