@@ -20,6 +20,7 @@
 #include "finishing/finish_data.h"
 #include "finishing/sub_line_table.h"
 #include "generators/collar/F表衿.h"
+#include "generators/collar/top_collar.h"
 #include "output/out_line.h"
 #include "platform/cursor_file.h"
 #include "render/canvas.h"
@@ -113,39 +114,9 @@ void F表衿::Menu_OE() { platform::PopupMenu(m0, 18, 18); }
 
 // ---- end-point moves ----
 
-void F表衿::端点移動_始点() {
-    const int c = Cur_Line;
-    if (c < 1 || c > Sub_Line_Capacity) return;
-    const int n = std::clamp<int>(Sub_Npts[c], 0, Sub_Point_Capacity);
-    if (n < 1) return;
-    float* xs = Sub_X[c];
-    float* ys = Sub_Y[c];
-    const float chord = std::hypot(xs[n] - xs[1], ys[n] - ys[1]);
-    for (int i = 1; i <= n; ++i) {
-        float share = 0;
-        // Ends that coincide give no share along the line: only the moved end moves.
-        if (i < n) share = chord > 0 ? 1 - std::hypot(xs[i] - xs[1], ys[i] - ys[1]) / chord : (i == 1 ? 1.0f : 0.0f);
-        Aux_X[0][i] = xs[i] + share * Delta_X;
-        Aux_Y[0][i] = ys[i] + share * Delta_Y;
-    }
-    for (int i = 1; i <= n; ++i) {
-        xs[i] = Aux_X[0][i];
-        ys[i] = Aux_Y[0][i];
-    }
-}
+void F表衿::端点移動_始点() { Working_Line_End_Move(Cur_Line, true, Delta_X, Delta_Y); }
 
-void F表衿::端点移動_終点() {
-    const int c = Cur_Line;
-    if (c < 1 || c > Sub_Line_Capacity) return;
-    const int n = std::clamp<int>(Sub_Npts[c], 0, Sub_Point_Capacity);
-    const auto reverse = [&] {
-        std::reverse(&Sub_X[c][1], &Sub_X[c][1] + n);
-        std::reverse(&Sub_Y[c][1], &Sub_Y[c][1] + n);
-    };
-    reverse();
-    端点移動_始点();
-    reverse();
-}
+void F表衿::端点移動_終点() { Working_Line_End_Move(Cur_Line, false, Delta_X, Delta_Y); }
 
 // ---- snapshot file ----
 

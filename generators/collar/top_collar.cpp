@@ -15,6 +15,7 @@
 #include "core/model/unique_id.h"
 #include "drafting/canvas/modes.h"
 #include "finishing/sub_line_table.h"
+#include "generators/collar/frill.h"
 #include "render/line_render.h"
 
 namespace {
@@ -42,35 +43,6 @@ void Copy_Layer_Line(int from_layer, int from, int to_layer, int to, bool revers
     for (int s = 0; s < 7; ++s) Line_Attr[to_layer][to][s] = Line_Attr[from_layer][from][s];
     Line_Group[to_layer][to] = Line_Group[from_layer][from];
     Line_Name[to_layer][to] = Line_Name[from_layer][from];
-}
-
-// End-point moves of working line `line` (its first or last point onto `target`), the points
-// between following in proportion to their straight distance from the moved end.
-void Move_End(int line, bool first, float tx, float ty) {
-    const int n = Sub_Npts[line];
-    if (n < 1) return;
-    auto move_first = [&] {
-        const float dx = tx - Sub_X[line][1], dy = ty - Sub_Y[line][1];
-        const float chord = std::hypot(Sub_X[line][n] - Sub_X[line][1], Sub_Y[line][n] - Sub_Y[line][1]);
-        float share[Sub_Point_Capacity + 1];
-        for (int i = 1; i <= n; ++i)
-            share[i] = i == n ? 0.0f
-                              : (chord > 0 ? 1 - std::hypot(Sub_X[line][i] - Sub_X[line][1], Sub_Y[line][i] - Sub_Y[line][1]) / chord
-                                           : (i == 1 ? 1.0f : 0.0f));
-        for (int i = 1; i <= n; ++i) {
-            Sub_X[line][i] += share[i] * dx;
-            Sub_Y[line][i] += share[i] * dy;
-        }
-    };
-    if (first) {
-        move_first();
-        return;
-    }
-    std::reverse(&Sub_X[line][1], &Sub_X[line][1] + n);
-    std::reverse(&Sub_Y[line][1], &Sub_Y[line][1] + n);
-    move_first();
-    std::reverse(&Sub_X[line][1], &Sub_X[line][1] + n);
-    std::reverse(&Sub_Y[line][1], &Sub_Y[line][1] + n);
 }
 
 // Working line `line` offset by `width` to the side of (sx, sy).
@@ -125,6 +97,32 @@ void Slash(const std::string& text, float f, int centre_back, float pivot_dx) {
 }
 
 }  // namespace
+
+void Working_Line_End_Move(int line, bool first, float dx, float dy) {
+    if (line < 1 || line > Sub_Line_Capacity) return;
+    const int n = std::clamp<int>(Sub_Npts[line], 0, Sub_Point_Capacity);
+    if (n < 1) return;
+    float* xs = Sub_X[line];
+    float* ys = Sub_Y[line];
+    const auto reverse = [&] {
+        std::reverse(&xs[1], &xs[1] + n);
+        std::reverse(&ys[1], &ys[1] + n);
+    };
+    if (!first) reverse();
+    const float chord = std::hypot(xs[n] - xs[1], ys[n] - ys[1]);
+    for (int i = 1; i <= n; ++i) {
+        float share = 0;
+        // Ends that coincide give no share along the line: only the moved end moves.
+        if (i < n) share = chord > 0 ? 1 - std::hypot(xs[i] - xs[1], ys[i] - ys[1]) / chord : (i == 1 ? 1.0f : 0.0f);
+        Aux_X[0][i] = xs[i] + share * dx;
+        Aux_Y[0][i] = ys[i] + share * dy;
+    }
+    for (int i = 1; i <= n; ++i) {
+        xs[i] = Aux_X[0][i];
+        ys[i] = Aux_Y[0][i];
+    }
+    if (!first) reverse();
+}
 
 void 外周線抽出_衿(const Collar_Values& v) {
     Sel_Count = 0;
@@ -253,10 +251,10 @@ bool Top_Collar_Draft(int variant, const Top_Collar_Texts& texts) {
     // The outer lines: the back outer edge and the front one (variant 1), or the outer edge
     // and the centre-back side (variant 2); the centre back follows them.
     const int a = variant == 1 ? 4 : 3, b = a + 1, cb = b + 1;
-    const int raised_from = variant == 1 ? 4 : 4, raised_to = variant == 1 ? 5 : 4;
-    for (int line = raised_from; line <= raised_to; ++line)
+    const int raised_to = variant == 1 ? 5 : 4;
+    for (int line = 4; line <= raised_to; ++line)
         for (int j = 1; j <= Sub_Npts[line]; ++j) Sub_Y[line][j] -= roll;
-    Move_End(3, false, Sub_X[4][1], Sub_Y[4][1]);
+    Working_Line_End_Move(3, false, Sub_X[4][1] - Sub_X[3][Sub_Npts[3]], Sub_Y[4][1] - Sub_Y[3][Sub_Npts[3]]);
     Set_Back(a, set_back, Sub_X[a][Sub_Npts[a]] + Side_Point, Sub_Y[a][Sub_Npts[a]]);
     Set_Back(b, set_back, Sub_X[b][Sub_Npts[b]], Sub_Y[b][Sub_Npts[b]] - Side_Point);
     {
@@ -269,7 +267,7 @@ bool Top_Collar_Draft(int variant, const Top_Collar_Texts& texts) {
         Sub_X[a][na] = Sub_X[b][1] = Cross_X;
         Sub_Y[a][na] = Sub_Y[b][1] = Cross_Y;
     }
-    Move_End(a, true, Sub_X[a - 1][Sub_Npts[a - 1]], Sub_Y[a - 1][Sub_Npts[a - 1]]);
+    Working_Line_End_Move(a, true, Sub_X[a - 1][Sub_Npts[a - 1]] - Sub_X[a][1], Sub_Y[a - 1][Sub_Npts[a - 1]] - Sub_Y[a][1]);
     Sub_Y[cb][1] -= (Read(texts.set_back) + Read(texts.roll)) * Units_Per_Cm;
     Sub_X[b][Sub_Npts[b]] = Sub_X[cb][1];
     Sub_Y[b][Sub_Npts[b]] = Sub_Y[cb][1];
@@ -299,10 +297,5 @@ void Top_Collar_Hand_Over(const Collar_Values& v) {
     }
     // The selection names the layer-1 slots the piece will take, not the chain's layer-2 lines.
     for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = std::int16_t(Line_Count[1] + i);
-    Grip_X = Piece_X[1][1];
-    Grip_Y = Piece_Y[1][1];
-    Drag_Count = 0;
-    Cmd_Name = "Grup移動";
-    Placing = -1;
-    Tool_Mode = Mode_Place_Piece;
+    Collar_Piece_Arm();
 }

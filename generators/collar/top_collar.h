@@ -12,6 +12,11 @@ struct Top_Collar_Texts {
     std::string roll, set_back, slash1, slash2;
 };
 
+// Moves the first (or last) point of working line `line` by (dx, dy), the points between by the
+// share of their straight distance from the moved end; the other end stays. A line whose ends
+// coincide moves only the moved end. Auxiliary polyline 0 is the scratch.
+void Working_Line_End_Move(int line, bool first, float dx, float dy);
+
 // The white kind-0 working lines (at most 50) chained from the point right of and below the
 // copy's lower-left corner into outline items 1..n of layer 2, reversed as a whole when they ran
 // clockwise on screen. Writes layer 2's lines and items, layer 0's lines 1..n, the auxiliary
