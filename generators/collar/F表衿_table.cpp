@@ -114,6 +114,13 @@ constexpr Named_Image Images[] = {
     {"Img拡大", &F表衿::Img拡大},       {"Img実行1", &F表衿::Img実行1},
     {"Img実行2", &F表衿::Img実行2},     {"Img見返し実行", &F表衿::Img見返し実行},
     {"Img_Help1", &F表衿::Img_Help1},   {"Img_Help戻る", &F表衿::Img_Help戻る},
+    {"img脇かぶり分調整_L", &F表衿::img脇かぶり分調整_L}, {"img脇かぶり分調整_R", &F表衿::img脇かぶり分調整_R},
+    {"Img前みつカーブ調整_L", &F表衿::Img前みつカーブ調整_L}, {"Img前みつカーブ調整_R", &F表衿::Img前みつカーブ調整_R},
+    {"Imgラペル調整_上L", &F表衿::Imgラペル調整_上L}, {"Imgラペル調整_上R", &F表衿::Imgラペル調整_上R},
+    {"Imgラペル調整_下L", &F表衿::Imgラペル調整_下L}, {"Imgラペル調整_下R", &F表衿::Imgラペル調整_下R},
+    {"Img衿上カーブ調整_L", &F表衿::Img衿上カーブ調整_L}, {"Img衿上カーブ調整_R", &F表衿::Img衿上カーブ調整_R},
+    {"Img衿先カーブ調整_L", &F表衿::Img衿先カーブ調整_L}, {"Img衿先カーブ調整_R", &F表衿::Img衿先カーブ調整_R},
+    {"Imgノッチ角度_下", &F表衿::Imgノッチ角度_下}, {"Imgノッチ角度_上", &F表衿::Imgノッチ角度_上},
 };
 
 void Apply(const std::vector<Place>& places) {
@@ -159,7 +166,13 @@ void Collar_Design(class F表衿& f) {
     f.Lbl下.Name("Lbl下");
     f.Lblフリル量.Name("Lblフリル量");
     f.Command1.Name("Command1");
+    f.Command2.Name("Command2");
     f.Command2.Caption("実行");
+    // The result labels until the first draft.
+    f.Lbl倒し角度.Caption("------------");
+    f.Lbl厚み調整量.Caption("---------");
+    f.Lbl脇かぶり率.Caption("---------");
+    f.Lblラペル長.Caption("------");
     f.OptionA.Caption("A");
     f.OptionB.Caption("B");
     f.見返し元線を残す.Caption("見返し元線を残す");
@@ -226,6 +239,21 @@ void Collar_Design(class F表衿& f) {
         {&f.Lbl厚み調整量, 2000, 7650, 1500, 300},
         {&f.Lbl脇かぶり率, 2000, 8000, 1500, 300},
         {&f.Lblラペル長, 2000, 8350, 1500, 300},
+        // The arrow pairs in two columns below the boxes, their names drawn beside them.
+        {&f.img脇かぶり分調整_L, 300, 5550, 300, 300},
+        {&f.img脇かぶり分調整_R, 630, 5550, 300, 300},
+        {&f.Img前みつカーブ調整_L, 300, 5950, 300, 300},
+        {&f.Img前みつカーブ調整_R, 630, 5950, 300, 300},
+        {&f.Imgラペル調整_上L, 300, 6350, 300, 300},
+        {&f.Imgラペル調整_上R, 630, 6350, 300, 300},
+        {&f.Imgラペル調整_下L, 300, 6750, 300, 300},
+        {&f.Imgラペル調整_下R, 630, 6750, 300, 300},
+        {&f.Img衿上カーブ調整_L, 3000, 5550, 300, 300},
+        {&f.Img衿上カーブ調整_R, 3330, 5550, 300, 300},
+        {&f.Img衿先カーブ調整_L, 3000, 5950, 300, 300},
+        {&f.Img衿先カーブ調整_R, 3330, 5950, 300, 300},
+        {&f.Imgノッチ角度_下, 3000, 6350, 300, 300},
+        {&f.Imgノッチ角度_上, 3330, 6350, 300, 300},
     });
     const char* entries[] = {"01", "02", "03", "04", "05"};
     f.m0.Caption("Menu");

@@ -33,6 +33,20 @@ inline constexpr Collar_Picture Collar_Pictures[] = {
     {"Img見返し実行", "temp\\collar_run.bmp", 600 / 15, 300 / 15},
     {"Img_Help1", "temp\\collar_help.bmp", 600 / 15, 300 / 15},
     {"Img_Help戻る", "temp\\collar_back.bmp", 600 / 15, 300 / 15},
+    {"img脇かぶり分調整_L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"img脇かぶり分調整_R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Img前みつカーブ調整_L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"Img前みつカーブ調整_R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Imgラペル調整_上L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"Imgラペル調整_上R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Imgラペル調整_下L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"Imgラペル調整_下R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Img衿上カーブ調整_L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"Img衿上カーブ調整_R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Img衿先カーブ調整_L", "temp\\collar_left.bmp", 300 / 15, 300 / 15},
+    {"Img衿先カーブ調整_R", "temp\\collar_right.bmp", 300 / 15, 300 / 15},
+    {"Imgノッチ角度_下", "temp\\collar_down.bmp", 300 / 15, 300 / 15},
+    {"Imgノッチ角度_上", "temp\\collar_up.bmp", 300 / 15, 300 / 15},
 };
 
 struct Collar_List {

@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/panel_line.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
@@ -14,10 +15,12 @@
 #include "core/model/registers.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
 #include "finishing/finish_data.h"
 #include "finishing/sub_line_table.h"
 #include "generators/collar/F表衿.h"
+#include "generators/collar/top_collar.h"
 #include "output/out_line.h"
 #include "platform/cursor_file.h"
 #include "render/canvas.h"
@@ -111,39 +114,9 @@ void F表衿::Menu_OE() { platform::PopupMenu(m0, 18, 18); }
 
 // ---- end-point moves ----
 
-void F表衿::端点移動_始点() {
-    const int c = Cur_Line;
-    if (c < 1 || c > Sub_Line_Capacity) return;
-    const int n = std::clamp<int>(Sub_Npts[c], 0, Sub_Point_Capacity);
-    if (n < 1) return;
-    float* xs = Sub_X[c];
-    float* ys = Sub_Y[c];
-    const float chord = std::hypot(xs[n] - xs[1], ys[n] - ys[1]);
-    for (int i = 1; i <= n; ++i) {
-        float share = 0;
-        // Ends that coincide give no share along the line: only the moved end moves.
-        if (i < n) share = chord > 0 ? 1 - std::hypot(xs[i] - xs[1], ys[i] - ys[1]) / chord : (i == 1 ? 1.0f : 0.0f);
-        Aux_X[0][i] = xs[i] + share * Delta_X;
-        Aux_Y[0][i] = ys[i] + share * Delta_Y;
-    }
-    for (int i = 1; i <= n; ++i) {
-        xs[i] = Aux_X[0][i];
-        ys[i] = Aux_Y[0][i];
-    }
-}
+void F表衿::端点移動_始点() { Working_Line_End_Move(Cur_Line, true, Delta_X, Delta_Y); }
 
-void F表衿::端点移動_終点() {
-    const int c = Cur_Line;
-    if (c < 1 || c > Sub_Line_Capacity) return;
-    const int n = std::clamp<int>(Sub_Npts[c], 0, Sub_Point_Capacity);
-    const auto reverse = [&] {
-        std::reverse(&Sub_X[c][1], &Sub_X[c][1] + n);
-        std::reverse(&Sub_Y[c][1], &Sub_Y[c][1] + n);
-    };
-    reverse();
-    端点移動_始点();
-    reverse();
-}
+void F表衿::端点移動_終点() { Working_Line_End_Move(Cur_Line, false, Delta_X, Delta_Y); }
 
 // ---- snapshot file ----
 
@@ -210,6 +183,9 @@ void F表衿::Pu_MouseDown(int Button, int, float X, float Y) {
         Cmd_Name = "ズーム";
         Pu.DrawMode(platform::vbXorPen);
         break;
+    case Collar_Mode_Tailored:
+        Tailored_Press();
+        break;
     default:
         break;
     }
@@ -250,6 +226,19 @@ void F表衿::Pu_MouseMove(int, int, float X, float Y) {
         Delta_X = Pan_X - Mouse_X + Pan_X0;
         Delta_Y = Pan_Y - Mouse_Y + Pan_Y0;
         Disp_move線();
+    }
+    if (Tool_Mode == Mode_Halt) {
+        // The working line whose first point is nearest to the mouse.
+        float best = 100000000.0f;
+        const int lines = std::clamp<int>(values.Col_Line_Count, 0, Sub_Line_Capacity);
+        for (int k = 1; k <= lines; ++k) {
+            const float d = std::hypot(Sub_X[k][1] - Mouse_X, Sub_Y[k][1] - Mouse_Y);
+            if (d < best) {
+                best = d;
+                Cur_Line = std::int16_t(k);
+                SA_Line = Cur_Line;
+            }
+        }
     }
     if (Menu_State == "Menu出てます" && Pack_Drag == 1) {
         Pu.DrawMode(platform::vbXorPen);

@@ -156,6 +156,14 @@ void Draw_Tailored_Collar(platform::PictureBox& pic, int, int) {
         Text_At(pic, o.X(600), o.Y(top) + 2, name, 8, Black);
         top += 350;
     }
+    // The names of the arrow pairs, right of each pair.
+    const struct {
+        float left, top;
+        std::string_view name;
+    } arrows[] = {{300, 5550, "脇かぶり分"}, {300, 5950, "前みつカーブ"}, {300, 6350, "ラペル上"},
+                  {300, 6750, "ラペル下"},   {3000, 5550, "衿上カーブ"},  {3000, 5950, "衿先カーブ"},
+                  {3000, 6350, "ノッチ角度"}};
+    for (const auto& a : arrows) Text_At(pic, o.X(a.left + 700), o.Y(a.top) + 3, a.name, 8, Black);
     // The collar and lapel of a jacket front: neck, collar, notch, lapel and the roll line.
     const float cx = 290;
     pic.DrawWidth(2);
@@ -209,6 +217,11 @@ bool Draw_Collar_Picture(platform::PictureBox& pic, std::string_view control, in
     } buttons[] = {
         {"Img移動", "移動"},     {"Img初期", "初期"},     {"Img拡大", "拡大"}, {"Img実行1", "実行"},
         {"Img実行2", "実行"},    {"Img見返し実行", "実行"}, {"Img_Help1", "ヘルプ"}, {"Img_Help戻る", "戻る"},
+        {"img脇かぶり分調整_L", "←"}, {"img脇かぶり分調整_R", "→"}, {"Img前みつカーブ調整_L", "←"},
+        {"Img前みつカーブ調整_R", "→"}, {"Imgラペル調整_上L", "←"},   {"Imgラペル調整_上R", "→"},
+        {"Imgラペル調整_下L", "←"},   {"Imgラペル調整_下R", "→"},   {"Img衿上カーブ調整_L", "←"},
+        {"Img衿上カーブ調整_R", "→"}, {"Img衿先カーブ調整_L", "←"}, {"Img衿先カーブ調整_R", "→"},
+        {"Imgノッチ角度_下", "↓"},    {"Imgノッチ角度_上", "↑"},
     };
     for (const auto& b : buttons)
         if (b.control == control) {

@@ -191,7 +191,10 @@ TEST_F(Collar_Window, AnActivationCopiesTheSelectionShiftedOrMirroredAndFitsIt) 
         w.Show(platform::vbModeless);
         platform::Simulate::Activate(w);
         EXPECT_EQ(w.values.Col_Line_Count, 2);
-        EXPECT_FLOAT_EQ(std::min(Sub_X[1][1], Sub_X[1][2]), c.min_x);
+        // The top collar's outline may come in another order: the picked line is the one that
+        // is not the vertical axis.
+        const int line = std::fabs(Sub_X[1][1] - Sub_X[1][2]) < 200 ? 2 : 1;
+        EXPECT_FLOAT_EQ(std::min(Sub_X[line][1], Sub_X[line][2]), c.min_x);
         EXPECT_EQ(w.values.Col_Mirrored, c.mirrored);
         EXPECT_EQ(Line_X[1][1][1], c.x1);  // the drawing is untouched
         EXPECT_EQ(w.Frmフリル.Left(), -100000000);
