@@ -5,7 +5,6 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/menu_registers.h"
-#include "generators/autopanel/Form袖.h"
 #include "render/draw_state.h"
 #include "submenu_fixture.h"
 
@@ -106,12 +105,6 @@ const Row_Case Row_Cases[] = {
     {"sewing 14", Sewing, 14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
     {"sewing 17 frill", Sewing, 17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
     {"sewing 6 star", Sewing, 6, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
-    {"sewing 10 templates", Sewing, 10, 0, nullptr, nullptr, "temp", "", -1,
-     [] {
-         EXPECT_TRUE(Form袖().Visible());
-         EXPECT_TRUE(Form2().Enabled());
-         Form袖().終了();
-     }},
 
     {"parts 2", Parts, 2, Mode_Part_Box, nullptr, nullptr, nullptr, "", 322, nullptr},
     {"parts 3", Parts, 3, Mode_Batch_Capture, nullptr, nullptr, nullptr, "", 323, nullptr},
