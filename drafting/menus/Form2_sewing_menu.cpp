@@ -10,6 +10,8 @@ namespace {
 
 // The automatic tool panel opens on its dart page (Tool_Name is set first).
 void Dart_Panel() { Form袖().Show(platform::vbModeless); }
+// The panel opens on its template pages; the drafting window stays usable.
+void Template_Panel() { Form袖().Show(platform::vbModeless); }
 
 // Rows 1, 6 to 9, 11 and 15 (blank, " *" and separators) only end the running command.
 // Row 12 arms the seam allowance by outline clicks.
@@ -18,7 +20,7 @@ const Tool_Menu_Row Rows[] = {
     {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     Later(5),    // waistband generator (mode 100)
-    Later(10),   // template pages of the automatic tool panel (Form袖)
+    {10, Keep_Mode, nullptr, nullptr, "temp", "", 0, &Template_Panel},
     {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},

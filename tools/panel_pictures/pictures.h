@@ -70,5 +70,13 @@ void Draw_Frill_Diagram(platform::PictureBox& pic, int width, int height);
 bool Draw_Collar_Picture(platform::PictureBox& pic, std::string_view control, int width, int height);
 // A picture of one centred line of text (the blank thumbnail, the swap marker, the instruction).
 void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour);
+// The automatic tool panel's template page menu: 4 x 7 cells numbered 1 to 28.
+void Draw_Template_Pages(platform::PictureBox& pic, int width, int height);
+// The template slot menu's load picture: pocket outlines in the 4 x 7 cells.
+void Draw_Template_Slots(platform::PictureBox& pic, int width, int height);
+// A white heart outline.
+void Draw_Heart(platform::PictureBox& pic, int width, int height);
+// A button face reading `word`.
+void Draw_Word_Face(platform::PictureBox& pic, int width, int height, std::string_view word);
 
 }  // namespace pictures
