@@ -92,12 +92,7 @@ void F二枚袖::AH_data_取得() {
     for (int v = first; v <= last; ++v) c山高センチ_01.AddItem(Sleeve2_General(v / 10.0));
     Cap_Height_Pct = static_cast<float>(Val(c山高パーセント_01.Text()));
     c山高センチ_01.Text(Sleeve2_General(Int(AH_Depth * Cap_Height_Pct / 10) * 0.1));
-    const float total = static_cast<float>(Val(c総イセ量.Text()));
-    const auto share = [&](float rate) { return Int(total * rate + 0.4f) * Units_Per_Cm / 100; };
-    Ease_Share_FMid = share(Rate_FMid);
-    Ease_Share_FUp = share(Rate_FUp);
-    Ease_Share_BUp = share(Rate_BUp);
-    Ease_Share_BMid = share(Rate_BMid);
+    Split_Ease();
     Setup_Pending = 0;
 }
 

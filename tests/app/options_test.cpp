@@ -430,6 +430,7 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     Factory_Sewing_Texts();
     Print_Options_Factory();
     Sleeve_Factory_Options(Options);
+    Two_Piece_Factory_Options(Options);
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
 }
