@@ -48,8 +48,9 @@ std::string Print_Number(double value) {
 
 void F二枚袖::AH_data_取得() {
     const int back = Gen_Line1, front = Gen_Line2;
-    if (back < 1 || back > Line_Capacity || front < 1 || front > Line_Capacity)
-        throw Toolkit_Error("subscript out of range: armhole line");
+    // A pick that names no line of the drawing (spent by a write-back) is no armhole.
+    const int lines = Line_Count[Drawing_Layer];
+    if (back < 1 || back > lines || front < 1 || front > lines) throw Toolkit_Error("no armhole line picked");
     const int nb = Line_Npts[Drawing_Layer][back];
     Copy_Armhole(1, back, Line_Y[Drawing_Layer][back][1] > Line_Y[Drawing_Layer][back][nb]);
     AH_BLow_X = Sub_X[1][1];

@@ -113,7 +113,9 @@ void F二枚袖::ComEnd2_Click() {
     Zoom_All_For_Piece();
 }
 
-void F二枚袖::Form_QueryUnload(int&, int) {
+// The close box ends the window as 終了 does: the drafting window enabled and fitted.
+void F二枚袖::Form_QueryUnload(int&, int UnloadMode) {
     Form2().Enabled(true);
     Curve_Len_Req = 0;
+    if (UnloadMode == platform::vbFormControlMenu) Zoom_All_For_Piece();
 }
