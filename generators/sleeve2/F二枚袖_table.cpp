@@ -140,6 +140,7 @@ void Sleeve2_Control_Layout(class F二枚袖& w) {
     Arrow_Row({&w.Img_山上ノッチ位置調整_Up, &w.Img_山上ノッチ位置調整_Down}, 100, 9300);
     Arrow_Row({&w.img_山下ノッチ位置調整_Up, &w.Img_山下ノッチ位置調整_Down}, 1900, 9300);
     Arrow_Row({&w.Img_下ノッチ位置調整_Up, &w.Img_下ノッチ位置調整_Down}, 3700, 9300);
+    w.Com_高精度_01.Move(4780, 9300, 790, 375);
 
     // Sleeve page: the boxes and measures, then the elbow, tip and cuff-angle arrows.
     Grid({&w.c袖丈_01, &w.c袖口囲_01, &w.c開き, &w.cBent長, &w.cBent巾, &w.c袖口移動量, &w.cB縫合線上移動量,
