@@ -13,6 +13,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
+#include "generators/sleeve2/F二枚袖.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {
@@ -56,16 +57,13 @@ constexpr Style_Cell Style_Cells[] = {
     {17, "-", "無", "", &F袖::Button_筒袖1},
     {18, "S", "無", "", &F袖::Show_Puff_Page},
     {19, "未定", "", "", nullptr},
+    {20, "-", "二枚袖", "", &F袖::Show_Two_Piece},
     {21, "-", "", "", nullptr},
     {22, "-", "", "", nullptr},
     {23, "-", "", "", nullptr},
     {24, "-", "", "", nullptr},
 };
 constexpr int Gusset_Cell = 17, Puff_Cell = 18;
-
-// The two-piece sleeve's cell: its window is not built yet.
-constexpr int Two_Piece_Cell = 20;
-constexpr const char* Two_Piece_Caption = "二枚袖";
 
 }  // namespace
 
@@ -170,10 +168,6 @@ void F袖::PicM_MouseDown(int, int, float X, float Y) {
         platform::MsgBox(Small_Armhole_Text, Message_Style, Small_Armhole_Title);
         cell = 1;
     }
-    if (cell == Two_Piece_Cell) {
-        Not_Ready_Notice(Two_Piece_Caption);
-        return;
-    }
     Frm_袖_01.Visible(true);
     Hem_Shape = "-";
     Button_ReSet();
@@ -207,6 +201,9 @@ void F袖::Apply_Cell(int cell) {
         return;
     }
 }
+
+// The two-piece window opens over this one, which drafts the plain sleeve behind it.
+void F袖::Show_Two_Piece() { platform::Forms::Get<F二枚袖>().Show(platform::vbModeless); }
 
 void F袖::Com_実行1_Click() {
     Cap_Step = Search_Step;

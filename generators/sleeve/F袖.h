@@ -215,6 +215,7 @@ public:
     // ---- pages ----
     void Button_ReSet();
     void Button_筒袖1();
+    void Show_Two_Piece();
     void Button_行って来いのみ();
     void Button_ケンボロ();
     void Button_タックと行って来い();

@@ -28,6 +28,8 @@ F二枚袖::F二枚袖()
 }
 
 void F二枚袖::Wire() {
+    Wire_Window();
+    Wire_Settings();
     Img_ZoomDown.MouseDown.Connect(this, &F二枚袖::Img_ZoomDown_MouseDown);
     Img_ZoomUp.MouseDown.Connect(this, &F二枚袖::Img_ZoomUp_MouseDown);
     Img_移動Up.MouseDown.Connect(this, &F二枚袖::Img_移動Up_MouseDown);

@@ -4,6 +4,7 @@
 // part store, and draws the store on its canvas Pic1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -262,12 +263,53 @@ public:
     void Img_移動Right_MouseDown(int Button, int Shift, float X, float Y);
     void Img_移動Left_MouseDown(int Button, int Shift, float X, float Y);
 
+    // ---- window ----
+    void Com山_Click();
+    void Com袖_Click();
+    void Com裏地_Click();
+    void Com設定_Click();
+    // The body and lining chains and the hand-over, then the drafting canvas places the piece.
+    // Stops at the first failed chain or a refused hand-over: nothing stored, window stays.
+    void ComBrellinへ_Click();
+    void Com身頃へ_Click();
+    void ComEnd2_Click();
+    // Brings `page` (the cap page when null) into view and the other pages out of it.
+    void Show_Page(platform::Frame* page);
+
+    // ---- settings and adjustments ----
+    void Options_Restore();
+    void Options_Store() const;
+    void Show_Rate_Sum();
+    void Show_Pleat_Label();
+    // The total ease split over the four cap sections by the rates the last cap chain read.
+    void Split_Ease();
+    void c山高センチ_01_Click();
+    void c山高パーセント_01_Click();
+    void Com_高精度_01_Click();
+
+    // ---- hand-over ----
+    // The parts extracted; the armhole written back when Check0 is checked; the checked parts
+    // in the piece buffer with Sel_Count, Sel_List and the grip. False when the picked lines
+    // changed or the drawing or the buffer has no room (a message was shown, nothing changed).
+    bool 順路8_データ登録();
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Close_Generator_Window() override;
 
 private:
     void Wire();
+    void Wire_Window();
+    void Wire_Settings();
+    void Page_Layout();
+    void Reset_Notch_Heights();
+    std::array<platform::CheckBox*, 6> Part_Checks() const;
+    int Piece_Line_Count() const;
+    bool Hand_Over_Fits() const;
+    void Piece_Append(const Sleeve_Part& part, float dx, float dy, bool mirrored, float group, int& n);
+    void Write_Back_Armhole();
     void Text1(const std::string&) override {}
     void Text2(const std::string&) override {}
     // The armhole message; the window closes.
@@ -302,6 +344,9 @@ private:
     void Draw_Store(int first, int last, bool whole_draft);
     void Canvas_Button(platform::Image& image, float& value, float step);
 };
+
+// The places of the pages' controls (twips inside their pages).
+void Sleeve2_Control_Layout(class F二枚袖& w);
 
 // A length in cm as the cap page shows it: "3.01Cm", "-0.01Cm".
 std::string Sleeve2_Cm_Text(double value);

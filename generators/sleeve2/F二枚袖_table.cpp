@@ -103,3 +103,58 @@ void F二枚袖::Form_Load() {
     // The program's end unloads the window before the drafting window.
     Quit_Windows()[Quit_Slot_F二枚袖].unload = [] { platform::Forms::Unload<class F二枚袖>(); };
 }
+
+namespace {
+
+constexpr float Cell_Width = 2750, Row_Height = 420, Box_Width = 1000, Arrow_Size = 255;
+
+// Controls laid out in two columns from `top` down, one row of Row_Height each.
+void Grid(const std::initializer_list<platform::Control*>& controls, float top, float width) {
+    int k = 0;
+    for (platform::Control* c : controls) {
+        c->Move(100 + (k % 2) * Cell_Width, top + (k / 2) * Row_Height, width);
+        ++k;
+    }
+}
+
+// Arrow pictures in one row from (left, top).
+void Arrow_Row(const std::initializer_list<platform::Image*>& arrows, float left, float top) {
+    for (platform::Image* a : arrows) {
+        a->Move(left, top, Arrow_Size, Arrow_Size);
+        left += Arrow_Size + 60;
+    }
+}
+
+}  // namespace
+
+void Sleeve2_Control_Layout(class F二枚袖& w) {
+    // Cap page: the boxes, then the drafted measures, then the notch arrows above the buttons.
+    Grid({&w.c振り角度_01, &w.c山高パーセント_01, &w.c山高センチ_01, &w.c総イセ量, &w.cB中イセ率, &w.cB上イセ率,
+          &w.cF上イセ率, &w.cF中イセ率},
+         300, Box_Width);
+    Grid({&w.Lbl_鎌深_01, &w.labelB, &w.Lbl_上ノッチの高低差表示, &w.Lbl_山上部の巾_01, &w.Lbl_山頭部の高さ率_01,
+          &w.Lbl_山中部の高さ率_01, &w.Lbl_山底部の高さ率_01, &w.Lbl_袖巾_01, &w.Lbl_F中イセ表示, &w.Lbl_F頭イセ表示,
+          &w.Lbl_B頭イセ表示, &w.Lbl_B中イセ表示, &w.Lbl_イセ指示量, &w.Lbl_イセ上がり, &w.Lbl_イセ誤差,
+          &w.Lblイセチェック},
+         2100, Cell_Width - 200);
+    Arrow_Row({&w.Img_山上ノッチ位置調整_Up, &w.Img_山上ノッチ位置調整_Down}, 100, 9300);
+    Arrow_Row({&w.img_山下ノッチ位置調整_Up, &w.Img_山下ノッチ位置調整_Down}, 1900, 9300);
+    Arrow_Row({&w.Img_下ノッチ位置調整_Up, &w.Img_下ノッチ位置調整_Down}, 3700, 9300);
+    w.Com_高精度_01.Move(4780, 9300, 790, 375);
+
+    // Sleeve page: the boxes and measures, then the elbow, tip and cuff-angle arrows.
+    Grid({&w.c袖丈_01, &w.c袖口囲_01, &w.c開き, &w.cBent長, &w.cBent巾, &w.c袖口移動量, &w.cB縫合線上移動量,
+          &w.cB縫合線下移動量},
+         300, Box_Width + 200);
+    Grid({&w.Lbl_肘y, &w.Lbl前縫い目移動量, &w.Lbl_F肘伸ばし量}, 2100, Cell_Width - 200);
+    Arrow_Row({&w.Img_B肘上調整Up, &w.Img_B肘上調整Down, &w.Img_B肘上調整Right, &w.Img_B肘上調整Left}, 100, 3200);
+    Arrow_Row({&w.Img_B肘の調整Up, &w.Img_B肘の調整Down, &w.Img_B肘の調整Right, &w.Img_B肘の調整Left}, 100, 3700);
+    Arrow_Row({&w.Img_F肘の調整Up, &w.Img_F肘の調整Down, &w.Img_F肘の調整Right, &w.Img_F肘の調整Left}, 2850, 3700);
+    Arrow_Row({&w.Img_袖先Up, &w.Img_袖先Down}, 100, 4200);
+    Arrow_Row({&w.Img_袖口角度調整Up, &w.Img_袖口角度調整Down}, 2850, 4200);
+
+    // Lining page and output page.
+    Grid({&w.c鎌底キセ上げ量, &w.c上キセ巾, &w.cSPキセ上げ量, &w.c袖下キセ巾, &w.c表袖口折り返し巾, &w.Lbl_袖口キセ量},
+         300, Box_Width);
+    Grid({&w.Check0, &w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5}, 300, Cell_Width - 200);
+}

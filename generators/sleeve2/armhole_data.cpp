@@ -48,8 +48,9 @@ std::string Print_Number(double value) {
 
 void F二枚袖::AH_data_取得() {
     const int back = Gen_Line1, front = Gen_Line2;
-    if (back < 1 || back > Line_Capacity || front < 1 || front > Line_Capacity)
-        throw Toolkit_Error("subscript out of range: armhole line");
+    // A pick that names no line of the drawing (spent by a write-back) is no armhole.
+    const int lines = Line_Count[Drawing_Layer];
+    if (back < 1 || back > lines || front < 1 || front > lines) throw Toolkit_Error("no armhole line picked");
     const int nb = Line_Npts[Drawing_Layer][back];
     Copy_Armhole(1, back, Line_Y[Drawing_Layer][back][1] > Line_Y[Drawing_Layer][back][nb]);
     AH_BLow_X = Sub_X[1][1];
@@ -92,12 +93,7 @@ void F二枚袖::AH_data_取得() {
     for (int v = first; v <= last; ++v) c山高センチ_01.AddItem(Sleeve2_General(v / 10.0));
     Cap_Height_Pct = static_cast<float>(Val(c山高パーセント_01.Text()));
     c山高センチ_01.Text(Sleeve2_General(Int(AH_Depth * Cap_Height_Pct / 10) * 0.1));
-    const float total = static_cast<float>(Val(c総イセ量.Text()));
-    const auto share = [&](float rate) { return Int(total * rate + 0.4f) * Units_Per_Cm / 100; };
-    Ease_Share_FMid = share(Rate_FMid);
-    Ease_Share_FUp = share(Rate_FUp);
-    Ease_Share_BUp = share(Rate_BUp);
-    Ease_Share_BMid = share(Rate_BMid);
+    Split_Ease();
     Setup_Pending = 0;
 }
 

@@ -439,6 +439,7 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     Print_Options_Factory();
     Sleeve_Factory_Options(Options);
     Plotter_Factory_Options();
+    Two_Piece_Factory_Options(Options);
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     Print_Options_Factory();
     Sleeve_Factory_Options(Options);
     Plotter_Factory_Options();
+    Two_Piece_Factory_Options(Options);
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;

@@ -8,6 +8,7 @@
 
 #include "app/undo_steps.h"
 #include "generators/sleeve/sleeve_factory.h"
+#include "generators/sleeve2/F二枚袖.h"
 #include "sleeve_fixture.h"
 
 namespace {
@@ -97,10 +98,6 @@ TEST_F(Sleeve_Test, TheLoadFillsTheListsByTheBackArmhole) {
     EXPECT_EQ(w.Gen_Piece_Count, 0);
 }
 
-std::string Notice(const std::string& caption) {
-    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
-}
-
 TEST_F(Sleeve_Test, TheStyleMenuPicksTheCellUnderThePress) {
     struct Cell_Case {
         float x, y;
@@ -135,12 +132,18 @@ TEST_F(Sleeve_Test, TheStyleMenuPicksTheCellUnderThePress) {
         w.Hem_Shape = "x";
         form->info.Text("");
         Sel_Count = 0;
+        // The two-piece cap does not fit these straight armholes: its message is answered.
+        if (!c.hem) platform::Dialog_Script::Answer_Message(platform::vbCancel);
         Menu_Press(w, c.x, c.y);
         if (!c.hem) {
-            EXPECT_EQ(form->info.Text(), Notice("二枚袖"));
-            EXPECT_FALSE(w.Frm_袖_01.Visible());
-            EXPECT_EQ(w.Hem_Shape, "x");
-            EXPECT_EQ(Sel_Count, 0);
+            // The two-piece window opens over the plain sleeve drafted behind it.
+            EXPECT_TRUE(platform::Forms::Loaded<F二枚袖>());
+            EXPECT_EQ(w.Hem_Shape, "-");
+            EXPECT_EQ(w.Sleeve_Style, "二枚袖");
+            EXPECT_TRUE(w.Frm_袖_01.Visible());
+            platform::Forms::Unload<F二枚袖>();
+            EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            platform::Dialog_Script::Clear();
             continue;
         }
         EXPECT_EQ(w.Hem_Shape, c.hem);
