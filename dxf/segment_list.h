@@ -3,9 +3,11 @@
 // the list holds at most Segment_Capacity segments (a 16-bit count).
 #pragma once
 
+#include "output/out_line.h"
+
 namespace dxf {
 
-constexpr int Segment_Capacity = 32767;
+constexpr int Segment_Capacity = Dxf_Segment_Capacity;
 
 // Set when an append found the lists full (the segment was dropped); cleared by the caller
 // before a conversion.
