@@ -57,7 +57,9 @@ void Nearest_End_Order(float rx, float ry) {
         if (line == 0)
             line = static_cast<int>(std::find(taken.begin() + 1, taken.end(), false) - taken.begin());
         const bool reversed = by_last && Line_Attr[Source_Layer][line][2] != Button_Mark;
-        Str_Slots[0] = by_last ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
+        // The text names the direction the line is copied in: a button mark, never reversed,
+        // counts as caught at its first point.
+        Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
         taken[static_cast<std::size_t>(line)] = true;
         Sel_Count = static_cast<std::int16_t>(d);
         Sel_List[d] = static_cast<std::int16_t>(line);

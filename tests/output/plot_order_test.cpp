@@ -143,6 +143,12 @@ TEST_F(Plot_Order_Test, NearestEndsAndTheirTies) {
     EXPECT_FLOAT_EQ(Line_X[0][1][2], 500);
     EXPECT_EQ(Str_Slots[0], "終点を捕獲のため逆入れ替え");
     EXPECT_EQ(Cur_Line, 1);
+    // A button mark caught at its last point is copied forward, and its text says so.
+    Line_Count[2] = 0;
+    Add_Line(2, {{500, 500}, {10, 0}}, 15, 10);
+    Nearest_End_Order(0, 0);
+    EXPECT_FLOAT_EQ(Line_X[0][1][1], 500);
+    EXPECT_EQ(Str_Slots[0], "始点を捕獲");
 }
 
 // Lines whose ends all lie beyond the search's reach are still placed, in table order.
