@@ -10,6 +10,7 @@
 
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_writer.h"
+#include "output/plot_order.h"
 #include "platform/platform.h"
 
 class FormDXF_Out : public platform::Form {
@@ -99,8 +100,8 @@ private:
     // The pen-travel order and the conversion shared by the LINE-only writers: every line of
     // layer 1 gathered, the paper frame drawn, the lines copied into layer 2 and ordered into
     // layer 0 (Plot_Order), every move drawn in colour 12, DXF_out. False, after the message,
-    // when the segments do not fit the list.
-    bool Order_And_Convert();
+    // when the segments do not fit the list. The AC1015 file orders in double precision.
+    bool Order_And_Convert(Distance_Precision precision);
     // Drafting window enabled, dialog hidden, selection emptied, view fitted (and redrawn).
     void Closing_Steps();
 };

@@ -10,7 +10,7 @@
 #include "output/out_line.h"
 
 void FormDXF_Out::AutoCad2000_DXF() {
-    if (!Order_And_Convert()) return;
+    if (!Order_And_Convert(Distance_Precision::Double)) return;
     const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
     if (path.empty()) return;
     dxf::Writer file;

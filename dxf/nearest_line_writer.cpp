@@ -34,7 +34,7 @@ float File_Y(float mm) { return static_cast<float>((static_cast<long double>(mm)
 
 }  // namespace
 
-bool FormDXF_Out::Order_And_Convert() {
+bool FormDXF_Out::Order_And_Convert(Distance_Precision precision) {
     // Gather every line of layer 1 after whatever is gathered already.
     for (int i = 1; i <= Line_Count[1] && Gather_Count < Line_Capacity; ++i) {
         ++Gather_Count;
@@ -51,7 +51,7 @@ bool FormDXF_Out::Order_And_Convert() {
     Draw_Colour = Frame_Colour;
     Draw_Work_Poly();
 
-    Plot_Order();
+    Plot_Order(precision);
     // Every move, from the end of the line placed before (the frame's corner for the first) to
     // the start of the line as placed.
     Draw_Colour = Move_Colour;
@@ -75,7 +75,7 @@ bool FormDXF_Out::Order_And_Convert() {
 }
 
 void FormDXF_Out::R12_DXF() {
-    if (!Order_And_Convert()) return;
+    if (!Order_And_Convert(Distance_Precision::Single)) return;
     const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
     if (path.empty()) return;
     dxf::Writer file;

@@ -151,6 +151,23 @@ TEST_F(Plot_Order_Test, NearestEndsAndTheirTies) {
     EXPECT_EQ(Str_Slots[0], "始点を捕獲");
 }
 
+// Distances equal in single precision tie (the lower line wins); in double precision the
+// nearer first point wins. 2^24 away and 2^24 away with a step of 1 aside are one float apart
+// from nothing.
+TEST_F(Plot_Order_Test, DoublePrecisionSeparatesSingleTies) {
+    struct Case {
+        Distance_Precision precision;
+        std::vector<int> order;
+    };
+    for (const Case& c : {Case{Distance_Precision::Single, {1, 2}}, Case{Distance_Precision::Double, {2, 1}}}) {
+        Line_Count[2] = 0;
+        Add_Line(2, {{16777216, 1}, {0, 5e7f}});
+        Add_Line(2, {{16777216, 0}, {0, 6e7f}});
+        Nearest_End_Order(0, 0, c.precision);
+        EXPECT_EQ(Order(), c.order);
+    }
+}
+
 // Lines whose ends all lie beyond the search's reach are still placed, in table order.
 TEST_F(Plot_Order_Test, FarLinesAreNotLost) {
     Add_Line(2, {{5e8f, 5e8f}, {6e8f, 5e8f}});
