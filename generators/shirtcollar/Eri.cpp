@@ -15,6 +15,7 @@
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/Eri_table.h"
+#include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {
@@ -296,15 +297,7 @@ void Eri::Hand_Over_Finish() {
     Grip_X = Grip_X_Units;
     Grip_Y = Grip_Y_Units;
     Form2().Show();
-    Form2().Enabled(true);
-    Drag_Count = 0;
-    Piece_Copy_Moved = false;
-    Form2().pic9.SetFocus();
-    Cmd_Name = "Grup移動";
-    Placing = -1;
-    Curve_Len_Req = 0;
-    Zoom_All_For_Piece();
-    Tool_Mode = Mode_Place_Piece;
+    Arm_Piece_Placing();
 }
 
 void Eri::終了() {

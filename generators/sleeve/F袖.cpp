@@ -14,6 +14,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {
@@ -219,20 +220,11 @@ void F袖::OUT処理() {
     else
         Options_Store();
     Option_Save();
-    class Form2& drafting = Form2();
-    drafting.Visible(true);
-    drafting.Enabled(true);
+    Form2().Visible(true);
     Hide();
     Grip_X = Grip_Point_X;
     Grip_Y = Grip_Point_Y;
-    Drag_Count = 0;
-    Piece_Copy_Moved = false;
-    drafting.pic9.SetFocus();
-    Cmd_Name = "Grup移動";
-    Placing = -1;
-    Curve_Len_Req = 0;
-    Zoom_All_For_Piece();
-    Tool_Mode = Mode_Place_Piece;
+    Arm_Piece_Placing();
 }
 
 void F袖::Form_QueryUnload(int&, int) {

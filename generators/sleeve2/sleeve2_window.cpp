@@ -82,20 +82,10 @@ void F二枚袖::ComBrellinへ_Click() {
     if (!順路4_Sode01_袖下を作る_New() || !順路9_袖裏作成()) return;
     if (!順路8_データ登録()) return;
     Hide();
-    class Form2& drafting = Form2();
-    drafting.Visible(true);
-    drafting.Enabled(true);
-    Drag_Count = 0;
-    Piece_Copy_Moved = false;
-    drafting.pic9.SetFocus();
-    Cmd_Name = "Grup移動";
-    Placing = -1;
+    Form2().Visible(true);
     Options_Store();
     Option_Save();
-    // The drafting canvas draws its curves again instead of measuring them.
-    Curve_Len_Req = 0;
-    Zoom_All_For_Piece();
-    Tool_Mode = Mode_Place_Piece;
+    Arm_Piece_Placing();
 }
 
 void F二枚袖::Com身頃へ_Click() {

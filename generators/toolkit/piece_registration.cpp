@@ -74,6 +74,19 @@ void Zoom_All_For_Piece() {
     Sel_Count = selected;
 }
 
+void Arm_Piece_Placing() {
+    class Form2& drafting = Form2();
+    drafting.Enabled(true);
+    Drag_Count = 0;
+    Piece_Copy_Moved = false;
+    drafting.pic9.SetFocus();
+    Cmd_Name = "Grup移動";
+    Placing = -1;
+    Curve_Len_Req = 0;
+    Zoom_All_For_Piece();
+    Tool_Mode = Mode_Place_Piece;
+}
+
 Piece_Registration::Piece_Registration(Registration_Copy copy)
     : Gen_Part_Names(Line_Capacity + 1), row_(Row_Of(copy)) {}
 

@@ -16,6 +16,12 @@
 // the handed-over piece will take, not lines of the drawing yet: the fit highlights none of them.
 void Zoom_All_For_Piece();
 
+// The drafting window's side of a hand-over, after the generator window went: the drafting
+// window enabled with its canvas focused, the moving copy started afresh ("Grup移動"), the view
+// fitted (Zoom_All_For_Piece) and mode 101, so that the piece follows the mouse until it is
+// placed. The caller shows the drafting window and sets the grip point first.
+void Arm_Piece_Placing();
+
 // The generator windows whose copies of the routines differ.
 enum class Registration_Copy {
     Form袖,  // the automatic tool panel
