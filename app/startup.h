@@ -59,6 +59,10 @@ struct Quit_Window {
 constexpr int Quit_Window_Count = 6;
 Quit_Window (&Quit_Windows())[Quit_Window_Count];
 
+// Run by Quit_Program before it writes the backup: a window that shows a drawing it must take
+// back on closing (a template preview) closes there. The window's folder sets it.
+std::function<void()>& Quit_Before_Backup();
+
 // How the program ends once Quit_Program has unloaded the windows: leaves the event loop.
 // Tests replace it.
 std::function<void()>& Program_End();

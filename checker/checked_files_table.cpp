@@ -4,7 +4,7 @@ namespace halvex {
 
 // What DrimosaApp needs to start on X, by the name the loader looks for, relative to a library
 // folder (readelf -d of the program, of the xcb platform plugin and of the plugin's own Qt
-// library). Tab 1: the Qt libraries (Gui links DBus; PrintSupport lists the printers), the C
+// library). Tab 1: the Qt libraries (Gui links DBus; PrintSupport lists the printers; SerialPort drives the plotter), the C
 // and C++ runtime and the CP932 converter module of the C library's iconv. Tab 2: the xcb
 // platform plugin, its Qt library and the X libraries that library links. Tab 3: the rest of
 // those X libraries, the JPEG plugin that loads the palette picture and the CUPS plugin through
@@ -15,6 +15,7 @@ const std::vector<Checked_File> Checked_Files = {
     {"libQt6Widgets.so.6", 1, true},
     {"libQt6DBus.so.6", 1, true},
     {"libQt6PrintSupport.so.6", 1, true},
+    {"libQt6SerialPort.so.6", 1, true},
     {"libstdc++.so.6", 1, true},
     {"libgcc_s.so.1", 1, true},
     {"libc.so.6", 1, true},

@@ -12,6 +12,7 @@
 #include "render/spline_curve.h"
 
 std::int16_t Arg_Line3, Arg_Line4;
+std::int16_t SA_Line;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 // The third and fourth clicked lines (the first two are Arg_Line1 and Arg_Line2).
 extern std::int16_t Arg_Line3, Arg_Line4;
+// The line a tool window's canvas points at (the collar canvas after its fourth pick).
+extern std::int16_t SA_Line;
 
 // With t the length of line 1: the joint of pair 1 (lines 1, 2) moves 0.0145 t towards greater
 // X, that of pair 2 (lines 3, 4) 0.0075 t towards smaller X; each upper line becomes a curve

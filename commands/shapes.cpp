@@ -20,8 +20,6 @@
 #include "render/draw_state.h"
 #include "render/line_render.h"
 
-std::int16_t Div_Count;
-
 namespace {
 
 void Reset_Shapes() {

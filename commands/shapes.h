@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-// Segments of the last arc or ellipse.
-extern std::int16_t Div_Count;
+#include "core/model/registers.h"  // Div_Count
 
 // The guidance shown for three nearly collinear arc points.
 inline constexpr const char* Arc_Collinear_Text =

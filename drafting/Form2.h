@@ -627,6 +627,11 @@ private:
     void Com線入替_Click();
     void Com繋がり解除_Click();
     void Com_Nwe範囲解除_Click();
+    // The plotter buttons: open a drawing with the storage box ready to take parts out, arm
+    // the part move, start the serial plot's range.
+    void Com_PLOT用LOAD_Click();
+    void Com_PLOT用パーツ移動_Click();
+    void Com_RS232C_Click();
 
     // Entry boxes (Form2_entry.cpp): the Enter cycle upper -> lower -> degrees-minutes-
     // seconds -> send box, with Input_Field following the keypads' target box.

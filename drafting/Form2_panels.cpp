@@ -1,6 +1,6 @@
 // The butting panel (back to the drawing before a marker layout, the line swap, the release of
-// the connection repairs) and the range panel's release, which merges the drawing set aside
-// back in front of the range's lines.
+// the connection repairs), the range panel's release, which merges the drawing set aside
+// back in front of the range's lines, and the three plotter buttons.
 #include <algorithm>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/file_commands.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
 #include "render/draw_state.h"
@@ -48,7 +49,27 @@ void Form2::Wire_Panels() {
     Com線入替.Click.Connect(this, &Form2::Com線入替_Click);
     Com繋がり解除.Click.Connect(this, &Form2::Com繋がり解除_Click);
     Com_Nwe範囲解除.Click.Connect(this, &Form2::Com_Nwe範囲解除_Click);
+    Com_PLOT用LOAD.Click.Connect(this, &Form2::Com_PLOT用LOAD_Click);
+    Com_PLOT用パーツ移動.Click.Connect(this, &Form2::Com_PLOT用パーツ移動_Click);
+    Com_RS232C.Click.Connect(this, &Form2::Com_RS232C_Click);
 }
+
+void Form2::Com_PLOT用LOAD_Click() {
+    File_Open_Dialog();
+    Zoom_All();
+    Frmk_Box.Visible(true);
+    Store_Mode = 30;
+}
+
+void Form2::Com_PLOT用パーツ移動_Click() {
+    Parts_View = -1;
+    Fabric_Mode = 0;
+    Cmd_Name = "Grup移動";
+    Copy_Mode = 0;
+    Tool_Mode = Mode_Group_Move;
+}
+
+void Form2::Com_RS232C_Click() { Menu_Serial_Plot(); }
 
 void Form2::Com現状復帰_Click() {
     // A missing or damaged slot would empty the drawing or load half of it.

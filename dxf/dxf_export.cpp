@@ -14,6 +14,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "dxf/ac1032_template.h"
+#include "dxf/dxf_writer.h"
 #include "output/out_line.h"
 #include "platform/dialogs.h"
 #include "render/font.h"
@@ -33,44 +34,10 @@ float Mm_Y_Text(float y) { return static_cast<float>((1.0L - y) * Mm + 850); }
 
 std::string Num(float value) { return basic::Str(value); }
 
-constexpr int First_Handle = 0x100;   // after the short opening's handles 2 and 10
-constexpr std::string_view Undefined_Owner = "1F";
 constexpr std::int16_t Kind_Text = 98;    // kind codes 98 and 99 are text elements
 constexpr int Curve_Flag_Spline = 2;      // a curve read from a DXF SPLINE
 
 bool Is_Text(int line) { return Line_Attr[1][line][2] >= Kind_Text; }
-
-// The curve through the points of `line` into Curve_X/Curve_Y 1..Curve_Count. A curve that
-// cannot be evaluated (coinciding points) gives its own points, never a stale buffer.
-void Curve_Of_Line(int line) {
-    const int n = Line_Npts[1][line];
-    for (int k = 1; k <= n; ++k) {
-        Ctrl_X[k - 1] = Line_X[1][line][k];
-        Ctrl_Y[k - 1] = Line_Y[1][line][k];
-    }
-    Ctrl_Count = static_cast<std::int16_t>(n - 1);
-    const Spline_Outcome outcome = Spline_Evaluate();
-    if (outcome == Spline_Outcome::Curve || outcome == Spline_Outcome::Length) return;
-    Curve_Count = static_cast<std::int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        Curve_X[k] = Line_X[1][line][k];
-        Curve_Y[k] = Line_Y[1][line][k];
-    }
-}
-
-// A handle: upper-case hexadecimal.
-std::string Hex(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
-    return text;
-}
-
-// The spline's counts, right-aligned in six places.
-std::string Field6(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%6d", value);
-    return text;
-}
 
 // Appends lines to the file's text, each ended by CR LF.
 void Add(std::string& out, std::initializer_list<std::string_view> lines) {
@@ -82,10 +49,7 @@ void Add(std::string& out, std::initializer_list<std::string_view> lines) {
 
 class Entity_Writer {
 public:
-    Entity_Writer(std::string& out, const Choices& choices, int first_handle)
-        : out_(out), choices_(choices), handle_(first_handle) {}
-
-    int Next_Free() const { return handle_; }
+    Entity_Writer(Writer& out, const Choices& choices) : out_(out), choices_(choices) {}
 
     void Entities(int strokes) {
         for (int f = 1; f <= Line_Count[1]; ++f) {
@@ -100,8 +64,12 @@ public:
     }
 
 private:
-    void Pair(std::string_view code, std::string_view value) { Add(out_, {code, value}); }
-    std::string Handle() { return Hex(handle_++); }
+    void Pair(std::string_view code, std::string_view value) { out_.Pair(code, value); }
+    std::string Handle() { return out_.Handle(); }
+    void Line(float x1, float y1, float x2, float y2) { out_.Line(x1, y1, x2, y2); }
+    void Polyline(const float* xs, const float* ys, int n) {
+        out_.Polyline(n, [xs](int k) { return Mm_X(xs[k]); }, [ys](int k) { return Mm_Y(ys[k]); });
+    }
 
     void Plain_Line(int f) {
         const int n = Line_Npts[1][f];
@@ -132,20 +100,10 @@ private:
             Line(Mm_X(Aux_X[k][1]), Mm_Y(Aux_Y[k][1]), Mm_X(Aux_X[k][2]), Mm_Y(Aux_Y[k][2]));
     }
 
-    void Line(float x1, float y1, float x2, float y2) {
-        Pair("  0", "LINE");
-        Pair("  8", "0");
-        Pair("  6", "CONTINUOUS");
-        Pair(" 10", Num(x1));
-        Pair(" 20", Num(y1));
-        Pair(" 11", Num(x2));
-        Pair(" 21", Num(y2));
-    }
-
     // Degree 3 where the points allow it, lower for two or three points; clamped uniform knots.
     void Spline(int f) {
         const int n = Line_Npts[1][f];
-        const int degree = std::min(3, n - 1);
+        const int degree = Spline_Degree(n);
         Pair("  0", "SPLINE");
         Pair("  5", Handle());
         Pair("100", "AcDbEntity");
@@ -156,15 +114,13 @@ private:
         Pair("220", "0.0");
         Pair("230", "1.0");
         Pair(" 70", "      8");
-        Pair(" 71", Field6(degree));
-        Pair(" 72", Field6(n + degree + 1));
+        Pair(" 71", Field(degree, 6));
+        Pair(" 72", Field(n + degree + 1, 6));
         Pair(" 73", basic::Str(n));
         Pair(" 74", "     0");
         Pair(" 42", "0.00000001");
         Pair(" 43", "0.00000001");
-        for (int i = 0; i <= degree; ++i) Pair(" 40", "0.0");
-        for (int i = 1; i < n - degree; ++i) Pair(" 40", Num(static_cast<float>(i) / static_cast<float>(n - degree)));
-        for (int i = 0; i <= degree; ++i) Pair(" 40", "1.0");
+        out_.Knots(n);
         for (int k = 1; k <= n; ++k) {
             Pair(" 10", Num(Mm_X(Line_X[1][f][k])));
             Pair(" 20", Num(Mm_Y(Line_Y[1][f][k])));
@@ -172,66 +128,12 @@ private:
         }
     }
 
-    void Polyline(const float* xs, const float* ys, int n) {
-        const std::string owner = Handle();
-        Pair("  0", "POLYLINE");
-        Pair("  5", owner);
-        Pair("330", Undefined_Owner);
-        Pair("100", "AcDbEntity");
-        Pair("  8", "0");
-        Pair("100", "AcDb2dpolyline");
-        Pair(" 66", "  1");
-        Pair(" 10", "0.0");
-        Pair(" 20", "0.0");
-        Pair(" 30", "0.0");
-        Pair(" 70", "  0");
-        for (int k = 1; k <= n; ++k) {
-            Pair("  0", "VERTEX");
-            Pair("  5", Handle());
-            Pair("330", owner);
-            Pair("100", "AcDbEntity");
-            Pair("  8", "0");
-            Pair("100", "AcDbVertex");
-            Pair("100", "AcDb2dVertex");
-            Pair(" 10", Num(Mm_X(xs[k])));
-            Pair(" 20", Num(Mm_Y(ys[k])));
-            Pair(" 30", "0.0");
-        }
-        Pair("  0", "SEQEND");
-        Pair("  5", Handle());
-        Pair("330", owner);
-        Pair("100", "AcDbEntity");
-    }
-
-    // Point 1 inserts, point 2 gives the baseline, the distance to point 4 the box height.
     void Text(int f) {
-        const float* xs = Line_X[1][f];
-        const float* ys = Line_Y[1][f];
-        Pair("  0", "TEXT");
-        Pair("  5", Handle());
-        Pair("330", Undefined_Owner);
-        Pair("100", "AcDbEntity");
-        Pair("  8", "0");
-        Pair("100", "AcDbText");
-        Pair(" 10", Num(Mm_X(xs[1])));
-        Pair(" 20", Num(Mm_Y_Text(ys[1])));
-        Pair(" 30", "0.0");
-        Pair(" 40", Num(static_cast<float>(std::hypot(double(xs[4]) - xs[1], double(ys[4]) - ys[1]) / 1200)));
-        Pair("  1", Line_Name[1][f]);
-        Geo_X1 = xs[1];
-        Geo_Y1 = ys[1];
-        Geo_X2 = xs[2];
-        Geo_Y2 = ys[2];
-        Geo_X0 = Geo_X2 - Geo_X1;
-        Geo_Y0 = Geo_Y2 - Geo_Y1;
-        Vec_Angle();
-        Pair(" 50", basic::Str(Angle_Arg));
-        Pair("100", "AcDbEntity");
+        out_.Text(Mm_X(Line_X[1][f][1]), Mm_Y_Text(Line_Y[1][f][1]), Line_X[1][f], Line_Y[1][f], Line_Name[1][f]);
     }
 
-    std::string& out_;
+    Writer& out_;
     const Choices& choices_;
-    int handle_;
 };
 
 // The short opening up to the entities; `seed` is the first handle the file leaves free.
@@ -273,6 +175,29 @@ void Resize_Strokes(std::size_t entries) {
 
 }  // namespace
 
+void Curve_Of_Line(int line) {
+    const int n = Line_Npts[1][line];
+    for (int k = 1; k <= n; ++k) {
+        Ctrl_X[k - 1] = Line_X[1][line][k];
+        Ctrl_Y[k - 1] = Line_Y[1][line][k];
+    }
+    Ctrl_Count = static_cast<std::int16_t>(n - 1);
+    const Spline_Outcome outcome = Spline_Evaluate();
+    if (outcome == Spline_Outcome::Curve || outcome == Spline_Outcome::Length) return;
+    Curve_Count = static_cast<std::int16_t>(n);
+    for (int k = 1; k <= n; ++k) {
+        Curve_X[k] = Line_X[1][line][k];
+        Curve_Y[k] = Line_Y[1][line][k];
+    }
+}
+
+// The spline's counts, right-aligned in six places.
+std::string Field6(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%6d", value);
+    return text;
+}
+
 int Collect_Text_Strokes() {
     Resize_Strokes(1);
     Cur_Layer = 1;
@@ -298,22 +223,30 @@ int Collect_Text_Strokes() {
 
 std::string File_Text(Opening opening, const Choices& choices, int strokes) {
     const int first = opening == Opening::AC1032 ? Template_Seed() : First_Handle;
-    std::string entities;
-    Add(entities, {"0", "SECTION", "  2", "ENTITIES"});
-    Entity_Writer writer(entities, choices, first);
-    writer.Entities(strokes);
-    Add(entities, {"  0", "ENDSEC", "  0", "EOF"});
+    Writer entities(first);
+    entities.Lines({"0", "SECTION", "  2", "ENTITIES"});
+    Entity_Writer(entities, choices).Entities(strokes);
+    entities.Lines({"  0", "ENDSEC", "  0", "EOF"});
+    return Opening_Text(opening, entities.Next_Free()) + entities.Text();
+}
 
+std::string Opening_Text(Opening opening, int seed) {
     std::string text;
     if (opening == Opening::AC1032)
-        Template_Opening(text, writer.Next_Free());
+        Template_Opening(text, seed);
     else
-        Short_Opening(text, opening == Opening::Comment, writer.Next_Free());
-    return text + entities;
+        Short_Opening(text, opening == Opening::Comment, seed);
+    return text;
 }
 
 std::string File_Bytes(Opening opening, const std::string& text) {
     return opening == Opening::AC1032 ? text : basic::To_CP932(text);
+}
+
+Result Write_Or_Tell(const std::string& path, const std::string& bytes) {
+    if (basic::Write_File_Atomic(path, bytes)) return Result::Written;
+    platform::MsgBox(std::string(Not_Written_Text) + "\r\n" + path, platform::vbExclamation, "DXF保存");
+    return Result::Not_Written;
 }
 
 Result Export(Opening opening, const Choices& choices) {
@@ -336,11 +269,7 @@ Result Export(Opening opening, const Choices& choices) {
     }
     const std::string bytes = File_Bytes(opening, File_Text(opening, choices, strokes));
     Cmd_Name = before;
-    if (!basic::Write_File_Atomic(path, bytes)) {
-        platform::MsgBox(std::string(Not_Written_Text) + "\r\n" + path, platform::vbExclamation, "DXF保存");
-        return Result::Not_Written;
-    }
-    return Result::Written;
+    return Write_Or_Tell(path, bytes);
 }
 
 }  // namespace dxf

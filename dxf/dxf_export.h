@@ -32,6 +32,11 @@ enum class Result {
 // Most text-stroke segments one export holds (a 16-bit count).
 constexpr int Stroke_Capacity = 32767;
 
+// The curve through the points of layer-1 line `line` into Curve_X/Curve_Y 1..Curve_Count,
+// not drawn. A curve that cannot be evaluated (coinciding points) gives its own points, never a
+// stale buffer. Writes the control and curve buffers.
+void Curve_Of_Line(int line);
+
 // Renders every text element of layer 1 (Cur_Line, Ref_Line := each) and collects its stroke
 // segments, in model units, into Dxf_X1/Dxf_Y1/Dxf_X2/Dxf_Y2 entries 1..n. Returns n, or -1
 // (the lists then hold the first Stroke_Capacity segments) when there are more.
@@ -47,6 +52,9 @@ int Collect_Text_Strokes();
 // Dxf_Count, Plot_X/Plot_Y, the geometry registers and Angle_Arg. Cmd_Name must be "DXF".
 std::string File_Text(Opening opening, const Choices& choices, int strokes);
 
+// The opening alone, up to (not including) the ENTITIES section, its handle seed `seed`.
+std::string Opening_Text(Opening opening, int seed);
+
 // The file's bytes: the short openings in the system code page, AC1032 in UTF-8.
 std::string File_Bytes(Opening opening, const std::string& text);
 
@@ -54,6 +62,10 @@ std::string File_Bytes(Opening opening, const std::string& text);
 // dialog of the drafting window, the file written; Cmd_Name is put back before it returns.
 // Too many strokes and a failed write are told in a message box.
 Result Export(Opening opening, const Choices& choices);
+
+// Writes `bytes` to `path` in one piece; a failure is told in a message box (Not_Written_Text)
+// and leaves an existing file as it was.
+Result Write_Or_Tell(const std::string& path, const std::string& bytes);
 
 // The messages of the failures.
 inline constexpr const char* Not_Written_Text = "DXFファイルを書き込めませんでした。";

@@ -31,7 +31,7 @@ bool Mode_Copies_Part(const std::string& mode) {
 
 class F裏& F裏() { return platform::Forms::Get<class F裏>(); }
 
-F裏::F裏() {
+F裏::F裏() : Seam_Window(Pu, n_info, Text_N, Pic_Key, Pic_M, Pic_kado, false) {
     Pu.MouseDown.Connect(this, &F裏::Pu_MouseDown);
     Pu.MouseMove.Connect(this, &F裏::Pu_MouseMove);
     Pu.MouseUp.Connect(this, &F裏::Pu_MouseUp);
@@ -64,6 +64,19 @@ F裏::F裏() {
     Pic_GR_Menu.MouseMove.Connect(this, &F裏::Pic_GR_Menu_MouseMove);
     m1.On(&platform::Menu::Click, this, &F裏::m1_Click);
     Button_裏地_実行.Click.Connect(this, &F裏::Button_裏地_実行_Click);
+    Pic_Key.MouseDown.Connect(this, &F裏::Pic_Key_MouseDown);
+    Pic_Key.MouseUp.Connect(this, &F裏::Pic_Key_MouseUp);
+    Pic_M.MouseDown.Connect(this, &F裏::Pic_M_MouseDown);
+    Pic_M.MouseMove.Connect(this, &F裏::Pic_M_MouseMove);
+    Pic_M.MouseUp.Connect(this, &F裏::Pic_M_MouseUp);
+    Pic_kado.MouseDown.Connect(this, &F裏::Pic_kado_MouseDown);
+    Pic_kado.MouseUp.Connect(this, &F裏::Pic_kado_MouseUp);
+    Com_実行.Click.Connect(this, &F裏::Com_実行_Click);
+    Com_中止.Click.Connect(this, &F裏::Com_中止_Click);
+    Com_ALL.Click.Connect(this, &F裏::Com_ALL_Click);
+    Img_Help.MouseDown.Connect(this, &F裏::Img_Help_MouseDown);
+    Img_Help.MouseUp.Connect(this, &F裏::Img_Help_MouseUp);
+    Img縫い代Help.MouseDown.Connect(this, &F裏::Img縫い代Help_MouseDown);
 }
 
 Size_Texts F裏::Sizes() const {
@@ -101,6 +114,9 @@ void F裏::Form_Load() {
         {&Key1, Key1_Picture, Key1_Columns, Key1_Rows},
         {&Key2, Key2_Picture, Key2_Columns, Key2_Rows},
         {&Pic_GR_Menu, Menu_Picture, 1, Menu_Rows},
+        {&Pic_Key, Seam_Key_Picture, Seam_Key_Columns, Seam_Key_Rows},
+        {&Pic_M, Seam_Menu_Picture, 1, Seam_Menu_Rows},
+        {&Pic_kado, Corner_Picture, Corner_Columns, Corner_Rows},
     };
     for (const auto& g : grids) {
         g.box->BorderStyle(0);
@@ -108,6 +124,17 @@ void F裏::Form_Load() {
         g.box->Scale(0, 0, static_cast<float>(g.columns), static_cast<float>(g.rows));
     }
     Button_裏地_実行.Caption("裏地・実行");
+    Com_ALL.Caption("ALL");
+    Com_実行.Caption("実 行");
+    Com_中止.Caption("中 止");
+    Img_Help.Picture(platform::LoadPicture(Help_Button_Picture));
+    Img_Help.Stretch(true);
+    Img縫い代Help.Picture(platform::LoadPicture(Help_Sheet_Picture));
+    Img縫い代Help.Stretch(true);
+    Frm縫い代Help.Caption("");
+    Frm縫い代Help.BorderStyle(0);
+    Frm縫い代Help.Move(Help_Sheet_Parked, 0, Help_Sheet_Twips_Width, Help_Sheet_Twips_Height);
+    Img縫い代Help.Move(0, 0, Help_Sheet_Twips_Width, Help_Sheet_Twips_Height);
     Menu1.Caption("Menu");
     for (const Menu_Entry& e : Menu_Bar) m1(e.index).Caption(e.caption);
     n_info.Locked(true);
@@ -154,6 +181,10 @@ void F裏::Form_Activate() {
             終了();
             return;
         }
+    }
+    if (Mode_Name == "縫い代_Zarn" || Mode_Name == "縫い代_Velk") {
+        Seam_Activate(Mode_Name == "縫い代_Velk");
+        return;
     }
     if (Mode_Name != "グレーディング" && Mode_Name != "裏地作成") return;
     Pnl_GR.Visible(true);

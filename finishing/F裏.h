@@ -15,9 +15,10 @@
 
 #include "finishing/F裏_table.h"
 #include "finishing/finish_data.h"
+#include "finishing/seam_window.h"
 #include "platform/platform.h"
 
-class F裏 : public platform::Form, public Finish_Data {
+class F裏 : public platform::Form, public Seam_Window {
 public:
     F裏();
 
@@ -29,6 +30,17 @@ public:
     platform::Frame Frm基地{this};
     platform::Frame Pnl_縫い代{&Frm基地};
     platform::TextBox Text_N{&Pnl_縫い代};      // seam width; holds the graded-point count while grading
+    // The seam widths (3 x 5 presets), the seam menu (six rows) and the corner palette (2 x 4).
+    platform::PictureBox Pic_Key{&Pnl_縫い代};
+    platform::PictureBox Pic_M{&Pnl_縫い代};
+    platform::PictureBox Pic_kado{&Pnl_縫い代};
+    platform::CommandButton Com_ALL{&Pnl_縫い代};
+    platform::CommandButton Com_実行{&Pnl_縫い代};
+    platform::CommandButton Com_中止{&Pnl_縫い代};
+    platform::Image Img_Help{&Pnl_縫い代};
+    // The seam help sheet, parked out of view until Img_Help is pressed.
+    platform::Frame Frm縫い代Help{this};
+    platform::Image Img縫い代Help{&Frm縫い代Help};
     platform::Frame Pnl_GR{&Frm基地};
     platform::Frame Frm_Size{&Pnl_GR};
     platform::ComboBox c0{&Frm_Size};
@@ -68,22 +80,10 @@ public:
     std::array<platform::ComboBox*, 10> Combos();
 
     // ---- tool reset and drawing ----
-    void n_初期化();
-    void Disp_lin();
-    void Disp_move線();
-    void Disp_Box();
-    void Disp_塗りつぶし円();
-    void Disp_塗らない円();
-    void Disp_Text();
-    void DrawMode_13();
-    void DrawMode_7();
-    void DrawWidth_Q();
-    // Canvas point of a model point under the window's view.
-    float Canvas_X_Of(float x) const;
-    float Canvas_Y_Of(float y) const;
+    void n_初期化() override;
 
     // ---- grading and the graded nest ----
-    void グレーデイング_端点();
+    void グレーデイング_端点() override;
     void グレーデイング_切り開き();
     void Disp_GR初期画面();
     void Disp_GR画面();
@@ -105,6 +105,9 @@ public:
     void ミラー();
     void プリーツ線の検索();
     void DLX線上に点を追加();
+
+    // ---- seam allowance ----
+    void Seam_Panel_Show();
 
     // ---- reset, restore and closing ----
     void undo_S3();
@@ -149,6 +152,11 @@ public:
     void Pic_GR_Menu_MouseMove(int Button, int Shift, float X, float Y);
     void m1_Click(int Index);
     void Button_裏地_実行_Click();
+    void Com_実行_Click();
+    void Com_中止_Click();
+    void Img_Help_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_Help_MouseUp(int Button, int Shift, float X, float Y);
+    void Img縫い代Help_MouseDown(int Button, int Shift, float X, float Y);
 
 protected:
     void Form_Load() override;
@@ -156,11 +164,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
-    // The model point of a canvas position into Mouse_X / Mouse_Y.
-    void Convert(float X, float Y);
     void Measure_Click();
     void Box_Drag_Start();
-    void Box_Rubber_Band();
     void Zoom_To(float left, float right, float top);
     // The screen of the sub-tool, and its start screen.
     void Sub_Tool_Screen();
@@ -180,16 +185,15 @@ private:
     // The lining's base outline and arrow, `drop` below the base size; all or none.
     void Lining_Outline_And_Arrow(float drop, float middle_x, float bottom_y);
     void Graded_Points_Text();
-    void Refuse(const std::string& text);
+    // The seam-allowance side of the activation: "縫い代_Velk" takes the picked outline items.
+    void Seam_Activate(bool picked_outline);
+    void Seam_Execute();
+    void Grading_Execute();
     // The slash line of state 12: press, rubber band (snapped to level or upright), release.
     void Slash_Press();
     void Slash_Band(float x2, float y2);
     void Slash_Rubber_Band();
     void Slash_Release();
-    // The segment (x1, y1)-(x2, y2) in palette colour `colour` through Disp_lin.
-    void Disp_Segment(float x1, float y1, float x2, float y2, int colour);
-    // Draws points 1..n of xs/ys (the curve through them when `curved`) through Disp_lin.
-    void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
 
     // The drafting window enabled (and, with `activate`, active) again, Layer_Count 1, Parts_View 0.
     void Give_Back(bool activate);

@@ -44,15 +44,15 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 // ---- view and drawing procedures ----
 
-float F裏::Canvas_X_Of(float x) const { return (x - Fin_Org_X) * Sub_Scale + Fin_Scr_X; }
-float F裏::Canvas_Y_Of(float y) const { return (y - Fin_Org_Y) * Sub_Scale + Fin_Scr_Y; }
+float Seam_Window::Canvas_X_Of(float x) const { return (x - Fin_Org_X) * Sub_Scale + Fin_Scr_X; }
+float Seam_Window::Canvas_Y_Of(float y) const { return (y - Fin_Org_Y) * Sub_Scale + Fin_Scr_Y; }
 
-void F裏::Convert(float X, float Y) {
+void Seam_Window::Convert(float X, float Y) {
     Mouse_X = X / Sub_Scale + Fin_Org_X - Fin_Scr_X / Sub_Scale;
     Mouse_Y = Y / Sub_Scale + Fin_Org_Y - Fin_Scr_Y / Sub_Scale;
 }
 
-void F裏::Disp_lin() {
+void Seam_Window::Disp_lin() {
     const int n = std::clamp<int>(Fin_Npts, 0, Poly_Capacity);
     if (n < 2) return;
     static float xs[Poly_Capacity + 1], ys[Poly_Capacity + 1];
@@ -63,7 +63,7 @@ void F裏::Disp_lin() {
     Pu.Polyline(&xs[1], &ys[1], n, Palette_Colour(Draw_Colour));
 }
 
-void F裏::Disp_Segment(float x1, float y1, float x2, float y2, int colour) {
+void Seam_Window::Disp_Segment(float x1, float y1, float x2, float y2, int colour) {
     Curve_X[1] = x1;
     Curve_Y[1] = y1;
     Curve_X[2] = x2;
@@ -73,7 +73,20 @@ void F裏::Disp_Segment(float x1, float y1, float x2, float y2, int colour) {
     Disp_lin();
 }
 
-void F裏::Line_Polyline(const float* xs, const float* ys, int n, bool curved) {
+void Seam_Window::Line_Polyline(const float* xs, const float* ys, int n, bool curved) {
+    Line_Points(xs, ys, n, curved);
+    Disp_lin();
+}
+
+void Seam_Window::Pan_Start() {
+    Pan_Drag = 1;
+    Pan_X = Mouse_X;
+    Pan_Y = Mouse_Y;
+    Pan_X0 = Fin_Org_X;
+    Pan_Y0 = Fin_Org_Y;
+}
+
+void Seam_Window::Line_Points(const float* xs, const float* ys, int n, bool curved) {
     if (curved && n >= 2) {
         Finish_Curve(xs, ys, n);
         Fin_Npts = Curve_Count;
@@ -84,10 +97,9 @@ void F裏::Line_Polyline(const float* xs, const float* ys, int n, bool curved) {
         }
         Fin_Npts = static_cast<std::int16_t>(n);
     }
-    Disp_lin();
 }
 
-void F裏::Disp_move線() {
+void Seam_Window::Disp_move線() {
     Pu.Cls();
     Draw_Colour = Colour_Box;
     float xs[Sub_Point_Capacity + 1], ys[Sub_Point_Capacity + 1];
@@ -101,7 +113,7 @@ void F裏::Disp_move線() {
     }
 }
 
-void F裏::Disp_Box() {
+void Seam_Window::Disp_Box() {
     Fin_Npts = 5;
     const float xs[6] = {0, Geo_X1, Geo_X1, Geo_X2, Geo_X2, Geo_X1};
     const float ys[6] = {0, Geo_Y1, Geo_Y2, Geo_Y2, Geo_Y1, Geo_Y1};
@@ -113,7 +125,7 @@ void F裏::Disp_Box() {
     Disp_lin();
 }
 
-void F裏::Disp_塗りつぶし円() {
+void Seam_Window::Disp_塗りつぶし円() {
     const long colour = Palette_Colour(Draw_Colour);
     Pu.FillStyle(platform::vbFSSolid);
     Pu.FillColor(colour);
@@ -121,24 +133,24 @@ void F裏::Disp_塗りつぶし円() {
     Pu.FillStyle(platform::vbFSTransparent);
 }
 
-void F裏::Disp_塗らない円() {
+void Seam_Window::Disp_塗らない円() {
     const long colour = Palette_Colour(Draw_Colour);
     Pu.FillStyle(platform::vbFSTransparent);
     Pu.FillColor(colour);
     Pu.Circle(Canvas_X_Of(Marker_X), Canvas_Y_Of(Marker_Y), Radius, colour);
 }
 
-void F裏::Disp_Text() {
+void Seam_Window::Disp_Text() {
     Pu.Surface_ForeColor(Palette_Colour(Draw_Colour));
     Pu.CurrentX(Canvas_X_Of(Marker_X));
     Pu.CurrentY(Canvas_Y_Of(Marker_Y));
     Pu.Print(Str_Buf);
 }
 
-void F裏::DrawMode_13() { Pu.DrawMode(platform::vbCopyPen); }
-void F裏::DrawMode_7() { Pu.DrawMode(platform::vbXorPen); }
+void Seam_Window::DrawMode_13() { Pu.DrawMode(platform::vbCopyPen); }
+void Seam_Window::DrawMode_7() { Pu.DrawMode(platform::vbXorPen); }
 
-void F裏::DrawWidth_Q() {
+void Seam_Window::DrawWidth_Q() {
     Work_Int = std::clamp<std::int16_t>(Work_Int, 1, 3);
     Pu.DrawWidth(Work_Int);
 }
@@ -236,11 +248,28 @@ void F裏::Pu_MouseDown(int Button, int, float X, float Y) {
         break;
     }
     case Finish_Mode_Pan:
-        Pan_Drag = 1;
-        Pan_X = Mouse_X;
-        Pan_Y = Mouse_Y;
-        Pan_X0 = Fin_Org_X;
-        Pan_Y0 = Fin_Org_Y;
+        Pan_Start();
+        break;
+    case Finish_Mode_Pick_Outline:
+        Join_Outline_Click();
+        break;
+    case Finish_Mode_Pick_Original:
+        Repick_Click();
+        break;
+    case Finish_Mode_Join:
+        Join_Working_Click();
+        break;
+    case Finish_Mode_SA_Outline:
+        Width_Click();
+        break;
+    case Finish_Mode_Corner_Pick:
+        Corner_Click(static_cast<int>(std::nearbyint(SA_Corner_Val)));
+        break;
+    case Finish_Mode_Corner_Kind7:
+        Corner_Click(7);
+        break;
+    case Finish_Mode_Corner_Kind8:
+        Corner_Click(8);
         break;
     case Finish_Mode_Pick_Drawing_Line:
         Pick_Line4();
@@ -263,16 +292,7 @@ void F裏::Measure_Click() {
     if (Fin_Hit_Line >= 1) {
         const int s = Cur_Layer, k = Fin_Hit_Line;
         const int n = std::clamp<int>(Sub_Npts[k], 0, GR_Point_Capacity);
-        if (Sub_Attr[k][Curve_Slot] != 0 && n >= 2) {
-            Finish_Curve(GR_X[s][k], GR_Y[s][k], n);
-            Fin_Npts = Curve_Count;
-        } else {
-            for (int p = 1; p <= n; ++p) {
-                Curve_X[p] = GR_X[s][k][p];
-                Curve_Y[p] = GR_Y[s][k][p];
-            }
-            Fin_Npts = static_cast<std::int16_t>(n);
-        }
+        Line_Points(GR_X[s][k], GR_Y[s][k], n, Sub_Attr[k][Curve_Slot] != 0);
         Len_Result = 0;
         for (int p = 1; p < Fin_Npts; ++p) Len_Result += std::hypot(Curve_X[p + 1] - Curve_X[p], Curve_Y[p + 1] - Curve_Y[p]);
         Work_Val = static_cast<float>(Len_Result / Unit_Factor);
@@ -327,7 +347,7 @@ void F裏::Pu_MouseMove(int, int, float X, float Y) {
     }
 }
 
-void F裏::Box_Rubber_Band() {
+void Seam_Window::Box_Rubber_Band() {
     float x = Mouse_X, y = Mouse_Y;
     const bool right_down = Box_X1 < x && Box_Y1 < y;
     if (right_down) {
@@ -410,7 +430,10 @@ void F裏::Zoom_To(float left, float right, float top) {
 }
 
 void F裏::Sub_Tool_Screen() {
-    if (Fin_Sub_Tool == "縫い代") return;
+    if (Fin_Sub_Tool == "縫い代") {
+        Disp_縫い代画面();
+        return;
+    }
     if (Fin_Sub_Tool == "プリーツのZoom") {
         プリーツ_Disp_完成図形();
         return;
@@ -419,7 +442,10 @@ void F裏::Sub_Tool_Screen() {
 }
 
 void F裏::Sub_Tool_Start_Screen() {
-    if (Fin_Sub_Tool == "縫い代") return;
+    if (Fin_Sub_Tool == "縫い代") {
+        Disp_縫_初期画面();
+        return;
+    }
     Disp_GR初期画面();
 }
 
@@ -518,7 +544,7 @@ void F裏::Pic_Zoom_MouseMove(int, int, float X, float) {
 
 void F裏::Pic_Zoom_MouseUp(int, int, float, float) { Pic_Zoom.Cls(); }
 
-void F裏::Refuse(const std::string& text) {
+void Seam_Window::Refuse(const std::string& text) {
     n_info.BackColor(Palette_Colour(Colour_Refusal));
     n_info.Text(text);
 }

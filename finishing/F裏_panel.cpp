@@ -174,6 +174,7 @@ void F裏::Pic_GR_Menu_MouseDown(int, int, float X, float Y) {
         Size_View(1);
         break;
     case 9: Size_View(2); break;
+    case 10: Seam_Panel_Show(); break;
     default: break;
     }
 }

@@ -14,7 +14,16 @@ std::vector<Place> Places(class F裏& w) {
         {&w.n_info, 0, 10560, 10500, 400},
         {&w.Frm基地, 10670, 80, 4600, 10490},
         {&w.Pnl_縫い代, 0, 0, 4600, 10490},
-        {&w.Text_N, 300, 300, 1200, 360},
+        // The seam panel: width box, ALL and help on top, the width keypad beside the seam menu,
+        // the corner palette under them and the two buttons at the foot.
+        {&w.Text_N, 300, 900, 1200, 360},
+        {&w.Com_ALL, 1600, 900, 900, 360},
+        {&w.Img_Help, 3700, 800, Help_Button_Twips, Help_Button_Twips},
+        {&w.Pic_Key, 300, 1500, Seam_Key_Twips_Width, Seam_Key_Twips_Height},
+        {&w.Pic_M, 2600, 1500, Seam_Menu_Twips_Width, Seam_Menu_Twips_Height},
+        {&w.Pic_kado, 300, 3950, Corner_Twips_Width, Corner_Twips_Height},
+        {&w.Com_実行, 300, 8400, 1900, 500},
+        {&w.Com_中止, 2400, 8400, 1900, 500},
         {&w.Pnl_GR, 0, 0, 4600, 10490},
         // The increment boxes as a cross over the two keypads, the grading menu below them and
         // the preset palette beside; the size combos at the foot of the panel.

@@ -68,6 +68,57 @@ inline constexpr const char* Menu_Guidance[] = {
     " < 縫い代処理へ進む >",
 };
 
+// The seam panel: the width keypad Pic_Key (3 x 5 widths in cm), the seam menu Pic_M (six
+// rows), the corner palette Pic_kado (2 x 4 cells) and the help image with its sheet; their
+// pictures are drawn by the build at the size of their boxes.
+inline constexpr int Seam_Key_Columns = 3, Seam_Key_Rows = 5;
+inline constexpr int Seam_Menu_Rows = 6;
+inline constexpr int Corner_Columns = 2, Corner_Rows = 4;
+inline constexpr const char* Seam_Key_Picture = "temp\\finish_seam_widths.bmp";
+inline constexpr const char* Seam_Menu_Picture = "temp\\finish_seam_menu.bmp";
+inline constexpr const char* Corner_Picture = "temp\\finish_corners.bmp";
+inline constexpr const char* Help_Button_Picture = "temp\\finish_seam_help_button.bmp";
+inline constexpr const char* Help_Sheet_Picture = "temp\\finish_seam_help.bmp";
+inline constexpr float Seam_Key_Twips_Width = 2100, Seam_Key_Twips_Height = 2250;
+inline constexpr float Seam_Menu_Twips_Width = 1800, Seam_Menu_Twips_Height = 2250;
+inline constexpr float Corner_Twips_Width = 2700, Corner_Twips_Height = 4200;
+inline constexpr float Help_Button_Twips = 600;
+inline constexpr float Help_Sheet_Twips_Width = 14000, Help_Sheet_Twips_Height = 10500;
+inline constexpr int Seam_Key_Width = 140, Seam_Key_Height = 150;
+inline constexpr int Seam_Menu_Width = 120, Seam_Menu_Height = 150;
+inline constexpr int Corner_Width = 180, Corner_Height = 280;
+inline constexpr int Help_Button_Size = 40;
+inline constexpr int Help_Sheet_Width = 933, Help_Sheet_Height = 700;
+inline constexpr float Help_Sheet_Parked = -100000000;
+// Widths row by row from the top left (cell = column + 3 x row).
+inline constexpr const char* Seam_Key_Texts[] = {"0",   "1.2", "3.0", "0.5", "1.5", "3.5", "0.7", "1.7",
+                                                 "4.0", "0.8", "2.0", "5.0", "1.0", "2.5", "6.0"};
+inline constexpr const char* Seam_Menu_Captions[] = {"始点変更", "外周全開放", "外周再指定", "縫い代反転", "連 結", "再表示"};
+inline constexpr const char* Seam_Menu_Tips[] = {
+    "  <始点変更> 　縫い代一周のスタート点を変更します。角の形状が異常な際に使用してください。",
+    "　< 外周線の開放 >　すべての外周線を開放します。開放の後に「外周線再指定」を押下し、任意の線をクリックして下さい。",
+    "　< 外周線再指定 >　縫い代を付ける線をクリックして下さい。白線をクリックすると開放します。",
+    "　< 内外反転 > 縫い代の位置、内外を切り替えます。",
+    "  <連結> 一本の線に繋げたい二線をクリックします。(連結後に下の「再表示」ボタンを押下)",
+};
+// The corner kind of palette cells 1..8 (cell 2 rebuilds the loop and has none).
+inline constexpr int Corner_Kinds[] = {0, 0, -1, 6, 5, 7, 8, 9, 1};
+
+// The older seam window F_N: its places (twips: left, top, width, height; the pictures in the
+// frame Frm基地) and its own pictures at their sizes (the seam menu's second row reads
+// 全てグレー, the zoom strip has three cells).
+inline constexpr float Older_Width = 17000, Older_Height = 15000;
+inline constexpr int Older_Zoom_Cells = 3;
+inline constexpr const char* Older_Key_Picture = "temp\\seam_widths.bmp";
+inline constexpr const char* Older_Menu_Picture = "temp\\seam_menu.bmp";
+inline constexpr const char* Older_Corner_Picture = "temp\\seam_corners.bmp";
+inline constexpr const char* Older_Zoom_Picture = "temp\\seam_zoom.bmp";
+inline constexpr int Older_Key_Width = 73, Older_Key_Height = 92;
+inline constexpr int Older_Menu_Width = 72, Older_Menu_Height = 111;
+inline constexpr int Older_Corner_Width = 181, Older_Corner_Height = 358;
+inline constexpr int Older_Zoom_Width = 75, Older_Zoom_Height = 26;
+inline constexpr const char* Older_Menu_Captions[] = {"始点変更", "全てグレー", "外周再指定", "縫い代反転", "連 結", "再表示"};
+
 // The entries of the window's menu bar "Menu" (m1, by index; "-" separators).
 struct Menu_Entry {
     int index;

@@ -674,3 +674,125 @@ void Finish_Curve(const float* xs, const float* ys, int n) {
 }
 
 void New_Group_Value() { New_Id_Of_Class(Fabric_Class_Of(Sub_Group[1])); }
+
+// ---- the outline loop of the seam allowance ----
+
+namespace {
+
+int Item_Points(int layer, int item) { return std::clamp<int>(Item_Npts[layer][item], 0, Point_Capacity); }
+
+}  // namespace
+
+void Finish_Data::外周線の検索(float x, float y) {
+    Cur_Layer = Layer_Count;
+    const int layer = std::clamp<int>(Layer_Count, 0, Layer_Capacity - 1);
+    Fin_Hit_Line = 0;
+    float best = 100000000;
+    for (int k = 1; k <= std::min<int>(Item_Count[layer], Item_Capacity); ++k)
+        for (int p = 1; p < Item_Points(layer, k); ++p) {
+            float nx, ny;
+            Nearest_On_Segment(x, y, Item_X[layer][k][p], Item_Y[layer][k][p], Item_X[layer][k][p + 1],
+                               Item_Y[layer][k][p + 1], nx, ny);
+            const float dist = Distance(x, y, nx, ny);
+            if (dist < best) {
+                best = dist;
+                Fin_Hit_Line = static_cast<std::int16_t>(k);
+            }
+        }
+}
+
+int Finish_Data::Nearest_Corner(float x, float y) {
+    const int layer = std::clamp<int>(Layer_Count, 0, Layer_Capacity - 1);
+    int hit = 0;
+    float best = 100000000;
+    for (int k = 1; k <= std::min<int>(Item_Count[layer], Item_Capacity); ++k) {
+        const int n = Item_Points(layer, k);
+        if (n < 1) continue;
+        const float dist = Distance(x, y, Item_X[layer][k][n], Item_Y[layer][k][n]);
+        if (dist < best) {
+            best = dist;
+            hit = k;
+        }
+    }
+    return hit;
+}
+
+void Finish_Data::連結_外周線() {
+    const int layer = std::clamp<int>(Layer_Count, 0, Layer_Capacity - 1);
+    const int last = Item_Count[layer];
+    const int a = Arg_Line1, b = Arg_Line2;
+    if (a < 1 || b < 1 || a > last || b > last || a == b) return;
+    float xs[2 * Point_Capacity + 1], ys[2 * Point_Capacity + 1];
+    auto join = [&](int into, int first, int second) {
+        int n = 0;
+        for (int p = 1; p <= Item_Points(layer, first); ++p) {
+            xs[++n] = Item_X[layer][first][p];
+            ys[n] = Item_Y[layer][first][p];
+        }
+        for (int p = 2; p <= Item_Points(layer, second); ++p) {
+            xs[++n] = Item_X[layer][second][p];
+            ys[n] = Item_Y[layer][second][p];
+        }
+        n = std::min(n, Point_Capacity);
+        Item_Npts[layer][into] = static_cast<std::int16_t>(n);
+        for (int p = 1; p <= n; ++p) {
+            Item_X[layer][into][p] = xs[p];
+            Item_Y[layer][into][p] = ys[p];
+        }
+    };
+    auto remove = [&](int item) {
+        for (int k = item; k < last; ++k) {
+            Item_Npts[layer][k] = Item_Npts[layer][k + 1];
+            for (int p = 0; p <= Point_Capacity; ++p) {
+                Item_X[layer][k][p] = Item_X[layer][k + 1][p];
+                Item_Y[layer][k][p] = Item_Y[layer][k + 1][p];
+            }
+            for (int s = 0; s < 4; ++s) Item_Attr[layer][k][s] = Item_Attr[layer][k + 1][s];
+        }
+        Item_Count[layer] = static_cast<std::int16_t>(last - 1);
+    };
+    if (std::min(a, b) == 1 && std::max(a, b) == last) {
+        // The loop's joint between its last line and item 1.
+        join(1, last, 1);
+        remove(last);
+        Arg_Line1 = 1;
+        return;
+    }
+    const int low = std::min(a, b), high = std::max(a, b);
+    join(low, low, high);
+    remove(high);
+    Arg_Line1 = static_cast<std::int16_t>(low);
+}
+
+void Finish_Data::Outline_Turn() {
+    const int layer = std::clamp<int>(Layer_Count, 0, Layer_Capacity - 1);
+    const int n = std::min<int>(Item_Count[layer], Item_Capacity);
+    if (n < 2) return;
+    // Item 0 is scratch: the old item 1 waits there while the others move down.
+    Item_Npts[layer][0] = Item_Npts[layer][1];
+    for (int p = 0; p <= Point_Capacity; ++p) {
+        Item_X[layer][0][p] = Item_X[layer][1][p];
+        Item_Y[layer][0][p] = Item_Y[layer][1][p];
+    }
+    for (int s = 0; s < 4; ++s) Item_Attr[layer][0][s] = Item_Attr[layer][1][s];
+    for (int k = 1; k <= n; ++k) {
+        const int from = k < n ? k + 1 : 0;
+        Item_Npts[layer][k] = Item_Npts[layer][from];
+        for (int p = 0; p <= Point_Capacity; ++p) {
+            Item_X[layer][k][p] = Item_X[layer][from][p];
+            Item_Y[layer][k][p] = Item_Y[layer][from][p];
+        }
+        for (int s = 0; s < 4; ++s) Item_Attr[layer][k][s] = Item_Attr[layer][from][s];
+    }
+}
+
+bool Seam_Width_Mm(const std::string& text, bool single, std::int16_t& mm) {
+    const double value = basic::Val(text) * 10;
+    // The click keeps the product as a Single first ("0.149999999" becomes 1.5 there).
+    const double rounded = single ? std::nearbyint(static_cast<double>(static_cast<float>(value))) : std::nearbyint(value);
+    if (!(rounded >= -32768 && rounded <= 32767)) return false;
+    mm = static_cast<std::int16_t>(rounded);
+    return true;
+}
+
+std::string Seam_Width_Label(std::int16_t mm) { return basic::Str(mm / 10.0); }

@@ -100,6 +100,10 @@ public:
     float GR_Inc[GR_Count_Capacity + 1][5][Size_Slots] = {};
     float Pick_X = 0, Pick_Y = 0;
     std::int16_t Kept_Item_Attr[GR_Line_Capacity + 1][3] = {};
+    // The seam panel: the width (mm) taken from Text_N for a clicked line, the corner kind chosen
+    // on the palette.
+    float SA_Width_Val = 0;
+    float SA_Corner_Val = 0;
     // Used only by the older pleat procedures: attributes per size slot and line, as GR_X.
     std::int16_t GR_Attr[Size_Slots][GR_Line_Capacity + 1][7] = {};
     std::int16_t GR_Slash_List[Slash_Capacity + 1] = {};
@@ -179,6 +183,20 @@ public:
     // The working-line end point nearest to (x, y); false when there are no working lines.
     bool Nearest_End(float x, float y, float& ex, float& ey, float& distance) const;
 
+    // ---- the outline loop of the seam allowance (items of layer Layer_Count) ----
+    // The outline item nearest to (x, y), searched on its points' segments, into Fin_Hit_Line
+    // (0 when none; first of equals wins). Writes Cur_Layer (Layer_Count).
+    void 外周線の検索(float x, float y);
+    // The item whose last point is nearest to (x, y) (first of equals wins); 0 when none.
+    static int Nearest_Corner(float x, float y);
+    // Joins item Arg_Line2 into item Arg_Line1: item 1 with the last item gives the last item's
+    // points then item 1's from its second on, in item 1; otherwise the higher-numbered item's
+    // points from its second on go onto the lower one, which keeps its attributes, and the later
+    // items move down. Arg_Line1 is the joined item. Writes the items of Layer_Count.
+    void 連結_外周線();
+    // Turns the loop by one: item 1 takes item 2, ..., the last takes the old item 1.
+    static void Outline_Turn();
+
     // ---- view ----
     // The start-screen fit: the extents Fin_Min/Max of the working lines, the origin at their
     // minimum, the larger extent spanning 500 canvas units, centred on a square canvas of
@@ -213,6 +231,13 @@ void Finish_Undo_Rotate();
 // of working line 1's group value ("09" above 15). Reads Sub_Group(1), the clock, the groups of
 // layers 1 and 2; writes Id_Digits, Group_Id, Group_Value.
 void New_Group_Value();
+
+// A seam width typed in centimetres as whole millimetres: Val(text) x 10 held as a Single, then
+// rounded half to even (the click on a line); `single` false rounds the Double (ALL). False when
+// the millimetres do not fit Item_Attr's 16 bits.
+bool Seam_Width_Mm(const std::string& text, bool single, std::int16_t& mm);
+// The label of a stored width: millimetres / 10 as Str writes it (" 1.5", " .5", " 0").
+std::string Seam_Width_Label(std::int16_t mm);
 
 // Whether layer-1 line `line` is a seam line made by the window (slot 6 = 2 or colour 14).
 bool Is_Seam_Line(int line);

@@ -21,7 +21,6 @@
 #include "render/line_render.h"
 
 double Angle_C;
-double Gen_Factor;
 
 namespace {
 

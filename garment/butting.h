@@ -4,10 +4,10 @@
 // line by the template's shape, scaled and turned between the target's ends.
 #pragma once
 
+#include "core/model/registers.h"  // Gen_Factor
+
 // 2 pi minus the direction of the first click's end vector (radians), kept for the second.
 extern double Angle_C;
-// Scale factor of the similar line: target chord / template chord.
-extern double Gen_Factor;
 
 // The pick both tools (and the connection repair) make on each click: Pick_Line_Swap at
 // Mouse_X/Y; an outline item counts as no hit. Trace polyline 1 is filled from trace 0 when

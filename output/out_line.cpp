@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/options.h"
+#include "core/basic/basic.h"
+#include "output/plot_serial.h"
 #include "platform/printer.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
@@ -21,12 +23,13 @@ std::int16_t Tile_Sel[Tile_Sel_Capacity + 1];
 std::int16_t Logo_Count;
 float Logo_X[Logo_Capacity + 1][6];
 float Logo_Y[Logo_Capacity + 1][6];
-std::function<void()> Plot_Polyline_Sender;
+float Plot_Scale;
 
 namespace {
 
 void Out_Line_Reset() {
     Delta_X = Delta_Y = 0;
+    Plot_Scale = 0;
     Doc_Print = 0;
     Dxf_Count = 0;
     for (auto* list : {&Dxf_X1, &Dxf_Y1, &Dxf_X2, &Dxf_Y2}) list->clear();
@@ -57,7 +60,7 @@ void Out_Piece(float x1, float y1, float x2, float y2) {
         Plot_Y[1] = y1;
         Plot_X[2] = x2;
         Plot_Y[2] = y2;
-        if (Plot_Polyline_Sender) Plot_Polyline_Sender();
+        Plot_Polyline_Serial();
     } else if (Cmd_Name == "DXF") {
         Plot_Count = 2;
         Plot_X[1] = x1;
@@ -158,12 +161,11 @@ void Out_Line_Style2(float s) {
         Dist_Arg = static_cast<float>(std::hypot(dx, dy));
         if (Dist_Arg == 0) continue;
         if (dx != 0) {
-            const float theta = std::atan(std::fabs(dy / dx));
-            const float h = s * std::cos(theta) * (dx > 0 ? 1.0f : -1.0f);
+            Tmp_A = std::atan(std::fabs(dy / dx));
+            const float h = s * std::cos(Tmp_A) * (dx > 0 ? 1.0f : -1.0f);
             const float end = dx - h;
-            const float slope = dy / dx;
             for (float u = 0; h > 0 ? u <= end : u >= end;) {
-                Out_Piece(x + u, y + u * slope, x + u + h, y + (u + h) * slope);
+                Out_Piece(x + u, y + u * dy / dx, x + u + h, y + (u + h) * dy / dx);
                 const float next = u + 2 * h;
                 if (next == u) break;  // a step lost in the rounding would never end
                 u = next;
@@ -201,6 +203,20 @@ void Out_Line() {
         Out_Line_Style2(s);
     else
         Expand_Along(style, s);
+}
+
+void DXF_Append_Segments() {
+    // Each value is kept as its seven-digit text gives it back.
+    const auto kept = [](float v) { return static_cast<float>(basic::Val(basic::Str(v))); };
+    for (int i = 1; i < Plot_Count && i < Poly_Capacity; ++i) {
+        if (Dxf_Count >= Dxf_Segment_Capacity) return;
+        ++Dxf_Count;
+        for (auto* list : {&Dxf_X1, &Dxf_Y1, &Dxf_X2, &Dxf_Y2}) list->resize(static_cast<std::size_t>(Dxf_Count) + 1);
+        Dxf_X1[Dxf_Count] = kept(Plot_X[i] / 1000.0f);
+        Dxf_Y1[Dxf_Count] = kept(1.0f - Plot_Y[i] / 1000.0f + 850.0f);
+        Dxf_X2[Dxf_Count] = kept(Plot_X[i + 1] / 1000.0f);
+        Dxf_Y2[Dxf_Count] = kept(1.0f - Plot_Y[i + 1] / 1000.0f + 850.0f);
+    }
 }
 
 void Printer_Line() {

@@ -1,6 +1,7 @@
 #include "output/plot_order.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/tool_state.h"
@@ -29,18 +30,23 @@ void Place_Line(int d, int line, bool reversed) {
 
 }  // namespace
 
-void Nearest_End_Order(float rx, float ry) {
+void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
+    // A single-precision distance widens to double exactly, so its ties and order stay its own.
+    const auto distance = [precision](float x1, float y1, float x2, float y2) -> double {
+        if (precision == Distance_Precision::Single) return kernel::Dist(x1, y1, x2, y2);
+        return std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+    };
     const int n = std::clamp<int>(Line_Count[Source_Layer], 0, Line_Capacity);
     std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
     Sel_Count = 0;
     for (int d = 1; d <= n; ++d) {
-        float best_first = kernel::Far, best_last = kernel::Far;
+        double best_first = kernel::Far, best_last = kernel::Far;
         int first_line = 0, last_line = 0;
         for (int j = 1; j <= n; ++j) {
             if (taken[static_cast<std::size_t>(j)]) continue;
             const int np = std::clamp<int>(Line_Npts[Source_Layer][j], 1, Point_Capacity);
-            const float df = kernel::Dist(rx, ry, Line_X[Source_Layer][j][1], Line_Y[Source_Layer][j][1]);
-            const float dl = kernel::Dist(rx, ry, Line_X[Source_Layer][j][np], Line_Y[Source_Layer][j][np]);
+            const double df = distance(rx, ry, Line_X[Source_Layer][j][1], Line_Y[Source_Layer][j][1]);
+            const double dl = distance(rx, ry, Line_X[Source_Layer][j][np], Line_Y[Source_Layer][j][np]);
             if (df < best_first) {
                 best_first = df;
                 first_line = j;
@@ -57,7 +63,9 @@ void Nearest_End_Order(float rx, float ry) {
         if (line == 0)
             line = static_cast<int>(std::find(taken.begin() + 1, taken.end(), false) - taken.begin());
         const bool reversed = by_last && Line_Attr[Source_Layer][line][2] != Button_Mark;
-        Str_Slots[0] = by_last ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
+        // The text names the direction the line is copied in: a button mark, never reversed,
+        // counts as caught at its first point.
+        Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
         taken[static_cast<std::size_t>(line)] = true;
         Sel_Count = static_cast<std::int16_t>(d);
         Sel_List[d] = static_cast<std::int16_t>(line);
@@ -69,12 +77,12 @@ void Nearest_End_Order(float rx, float ry) {
     }
 }
 
-void Plot_Order() {
+void Plot_Order(Distance_Precision precision) {
     const int n = std::clamp<int>(Gather_Count, 0, Line_Capacity);
     for (int a = 1; a <= n; ++a) Copy_Line(1, Sel_List[a], Source_Layer, a);
     Line_Count[Source_Layer] = static_cast<std::int16_t>(n);
     Sel_Count = 0;
     std::fill(Sel_List + 1, Sel_List + 1 + std::clamp<int>(Line_Count[1], 0, Line_Capacity), 0);
-    Nearest_End_Order(Item_X[1][1][2], Item_Y[1][1][2]);
+    Nearest_End_Order(Item_X[1][1][2], Item_Y[1][1][2], precision);
     Line_Count[Order_Layer] = Sel_Count;
 }

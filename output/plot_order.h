@@ -4,6 +4,10 @@
 // order their lines with it.
 #pragma once
 
+// How Nearest_End_Order compares distances: in single precision (the printer's cutter, the
+// serial plotter, the LINE-only DXF file) or in double precision (the AC1015 DXF file).
+enum class Distance_Precision { Single, Double };
+
 // Orders lines 1..Line_Count(2) of layer 2 into lines 1..n of layer 0, starting from the
 // point (rx, ry). At each step the nearest first point and the nearest last point of the lines
 // not yet placed are found (a tie keeps the lower line); a last point strictly nearer than
@@ -14,7 +18,7 @@
 // Reads Line_Count(2) and layer 2; writes layer 0 lines 1..n (Line_Count(0) untouched),
 // Sel_List(1..n) (the layer-2 lines in order), Sel_Count (n), Cur_Line (the last placed),
 // Str_Slots(0) ("終点を捕獲のため逆入れ替え" after a reversal, else "始点を捕獲").
-void Nearest_End_Order(float rx, float ry);
+void Nearest_End_Order(float rx, float ry, Distance_Precision precision = Distance_Precision::Single);
 
 // The order of the gathered lines for output: lines Sel_List(1..Gather_Count) of layer 1 are
 // copied into lines 1..Gather_Count of layer 2 (Line_Count(2) := Gather_Count), the gathering
@@ -23,4 +27,4 @@ void Nearest_End_Order(float rx, float ry);
 // Reads Gather_Count, Sel_List, layer 1, Item_X/Item_Y(1, 1, 2); writes layers 2 and 0,
 // Line_Count(2), Line_Count(0), Sel_List (the order after 0 up to Line_Count(1)), Sel_Count,
 // Cur_Line, Str_Slots(0).
-void Plot_Order();
+void Plot_Order(Distance_Precision precision = Distance_Precision::Single);

@@ -371,15 +371,20 @@ void Form::Hide() {
 }
 
 bool Form::Raise_Closing(int unload_mode) {
+    // An unload asked for again while its own QueryUnload or Unload runs (a close handler
+    // that unloads its window) is the same unload: it is not asked twice.
+    if (form_->closing) return true;
+    form_->closing = true;
     int cancel = 0;
     Form_QueryUnload(cancel, unload_mode);
-    if (cancel != 0) return false;
-    Form_Unload(cancel);
+    if (cancel == 0) Form_Unload(cancel);
+    form_->closing = false;
     return cancel == 0;
 }
 
 bool Form::Unload() {
     if (form_->unloaded) return true;
+    if (form_->closing) return true;  // the unload under way finishes the window
     if (form_->loaded && !Raise_Closing(vbFormCode)) return false;
     Finish_Unload();
     return true;

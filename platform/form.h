@@ -111,7 +111,9 @@ public:
     void Show(int modal = vbModeless);
     void Hide();
     // Unloads the window: QueryUnload (vbFormCode) and Unload may cancel; otherwise the window
-    // is closed and the program forgets its instance. Returns false when cancelled.
+    // is closed and the program forgets its instance. Returns false when cancelled. Called while
+    // the window's own QueryUnload or Unload runs, it returns true at once: the unload under
+    // way closes the window when those handlers end.
     bool Unload();
     void SetFocus();
     void Refresh();

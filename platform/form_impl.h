@@ -71,6 +71,7 @@ struct Form::Form_Impl {
     std::string tag;
     bool loaded = false;
     bool unloaded = false;
+    bool closing = false;  // QueryUnload / Unload are running
     // Set once the window is being closed for good: its controls raise no more events.
     bool quiet = false;
     QEventLoop* modal_loop = nullptr;

@@ -45,6 +45,8 @@ float Work_Val;
 float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
 float Calc_X, Calc_Y;
 float Tmp_B, Tmp_C, Tmp_G;
+std::int16_t Div_Count;
+double Gen_Factor;
 std::int16_t Work_Int2;
 std::string Tool_Name;
 std::int16_t Click_Step;

@@ -65,6 +65,10 @@ extern float Val_A, Val_B, Val_E, Tmp_A, Tmp_E, Tmp_F;
 // Tmp_B: the smoothing's middle weight; Tmp_C: its last weight and the arc's middle angle;
 // Tmp_B, Tmp_C, Tmp_G also the line coefficients of the generators' intersections.
 extern float Tmp_B, Tmp_C, Tmp_G;
+// Segments of the last arc or ellipse (the two-piece collars set 10).
+extern std::int16_t Div_Count;
+// Scale factor of the similar line (target chord / template chord) and of collar 1's stand.
+extern double Gen_Factor;
 extern std::int16_t Work_Int2;   // scratch; the command reset sets 0
 // The running command's chosen sub-tool or menu entry ("" = none) and its step (0 = waiting
 // for the first click); the tool state owns their meaning.

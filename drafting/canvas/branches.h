@@ -167,11 +167,11 @@ bool Range_First_Corner(float X, float Y);
 // cleared, the copy pen; Box_X1/Box_Y1 become the smaller corner, (x2, y2) the larger.
 void Range_Second_Corner(class Form2& form, float X, float Y, float& x2, float& y2);
 
-// ---- Parts for finishing, the serial plot range (later_tools.cpp) ----
+// ---- Parts for finishing (parts_groups.cpp) ----
 bool Press_Part_For_Finish(class Form2& form, int Shift, float X, float Y);  // 52
-bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
 
-// ---- Plot range, plotter paper frames and their pick (plot_tools.cpp) ----
+// ---- Plot ranges, plotter paper frames and their pick (plot_tools.cpp) ----
+bool Press_Plot_Range(class Form2& form, int Shift, float X, float Y);  // 96
 bool Press_Plot(class Form2& form, int Shift, float X, float Y);  // 99
 bool Press_Plot_Paper(class Form2& form, int Shift, float X, float Y);  // 180
 bool Press_Plot_Centronics(class Form2& form, int Shift, float X, float Y);  // 182

@@ -24,6 +24,8 @@
 #include "garment/facing.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/collar/F表衿.h"
+#include "generators/shirtcollar/Eri.h"
+#include "generators/shirtcollar/F衿1.h"
 #include "generators/sleeve/F袖.h"
 #include "generators/toolkit/piece_place.h"
 #include "generators/toolkit/toolkit_registers.h"
@@ -53,8 +55,16 @@ constexpr Generator_Opener Openers[] = {
          F袖().Show(platform::vbModeless);
          Form2().Enabled(false);
      }},
-    {"シャツ衿1", [] { Not_Ready_Notice(" 衿の自動作図"); }},
-    {"シャツ衿2", [] { Not_Ready_Notice(" 衿の自動作図"); }},
+    {"シャツ衿1",
+     [] {
+         F衿1().Show(platform::vbModeless);
+         Form2().Enabled(false);
+     }},
+    {"シャツ衿2",
+     [] {
+         Eri().Show(platform::vbModeless);
+         Form2().Enabled(false);
+     }},
     {"ベルト", [] { Not_Ready_Notice(" ベルト自動作図"); }},
 };
 

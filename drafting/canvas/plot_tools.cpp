@@ -1,4 +1,5 @@
-// The canvas clicks of the plotter output: the plot range (mode 99), whose lines open the
+// The canvas clicks of the plotter output: the plot ranges (mode 99 by two clicks, mode 96 by
+// one from the batch selection's corner), whose lines open the serial plotter's dialog or the
 // cutter window on a sheet drawn around them, the plotter paper frames placed from the moving
 // copy (mode 180), and the pick of a placed frame (mode 182), whose lines open the cutter window.
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "output/FormOption.h"
 #include "output/cutter_window_link.h"
 #include "output/out_line.h"
 #include "output/print_layout.h"
@@ -31,11 +33,17 @@ constexpr std::int16_t Sheet_Colour = 12;
 constexpr std::int16_t Paper_Frame_Colour = 12;
 constexpr int Paper_Frame_Points = 5;
 constexpr int Msg_Layer_Full = 9;
+// The serial plotter's dialog: its top, and its left edge this part of its width left of
+// the drafting window's tool panel.
+constexpr float Dialog_Top = 1100, Dialog_Shift = 0.28f, Twips_Per_Pixel = 15;
 
 }  // namespace
 
-bool Press_Plot(class Form2& form, int, float X, float Y) {
-    if (Range_First_Corner(X, Y)) return true;
+namespace {
+
+// The lines inside the range from (Box_X1, Box_Y1) to the click, on a sheet drawn around them,
+// then the window that sends them.
+void Plot_Range(class Form2& form, float X, float Y) {
     float x2 = 0, y2 = 0;
     Range_Second_Corner(form, X, Y, x2, y2);
     const bool printer = Mode_Name == Printer_Plotter;
@@ -47,7 +55,7 @@ bool Press_Plot(class Form2& form, int, float X, float Y) {
     if (Gather_Count == 0) {
         Call_Botton_2();
         Cursor_Default();
-        return true;
+        return;
     }
     Extents gathered;
     for (int i = 1; i <= Gather_Count; ++i) gathered.Add_Line(Cur_Layer, Sel_List[i]);
@@ -72,8 +80,25 @@ bool Press_Plot(class Form2& form, int, float X, float Y) {
         Draw_Line();
     }
     Cursor_Default();
-    // The serial plotter's dialog comes with its own output; the printer's cutter is here.
-    if (printer) Cutter_Window().Show_Modeless();
+    if (printer) {
+        Cutter_Window().Show_Modeless();
+        return;
+    }
+    class FormOption& dialog = FormOption();
+    dialog.Move(form.Frm基地.Left() * Twips_Per_Pixel - Dialog_Shift * dialog.Width(), Dialog_Top);
+    dialog.Show(platform::vbModeless);
+}
+
+}  // namespace
+
+bool Press_Plot_Range(class Form2& form, int, float X, float Y) {
+    Plot_Range(form, X, Y);
+    return true;
+}
+
+bool Press_Plot(class Form2& form, int, float X, float Y) {
+    if (Range_First_Corner(X, Y)) return true;
+    Plot_Range(form, X, Y);
     return true;
 }
 

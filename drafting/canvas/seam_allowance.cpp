@@ -17,6 +17,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "finishing/F裏.h"
 #include "render/line_render.h"
 
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr float Touch_Reach = 2500.0f;
 constexpr std::int16_t Refused = 888;
 constexpr int Msg_Apart_Line = 161;
-constexpr int Sewing_Row_Seam = 12;
 // The per-step lists (OffSeg_X1, OffSeg_X2, OffSeg_X4) hold this many lines.
 constexpr int Chain_Capacity = Poly_Capacity;
 
@@ -135,8 +135,9 @@ void Hand_Over(int k, int layer, int line) {
         Item_Attr[2][j][3] = static_cast<std::int16_t>(OffSeg_X4[j]);
     }
     Mode_Name = "縫い代_Velk";
-    // The finishing window that builds the seam allowance on these items is still to come.
-    Not_Ready_Notice(Menu_Sewing[Sewing_Row_Seam]);
+    // The finishing window builds the seam allowance on these items; the drafting window waits.
+    Form2().Enabled(false);
+    F裏().Show();
 }
 
 }  // namespace

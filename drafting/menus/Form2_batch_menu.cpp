@@ -28,6 +28,7 @@
 #include "drafting/menus/menu_registers.h"
 #include "drafting/menus/text_align.h"
 #include "drafting/pad_press.h"
+#include "generators/collar/F表衿.h"
 #include "platform/picture.h"
 #include "output/out_line.h"
 #include "output/print_layout.h"
@@ -113,13 +114,9 @@ const Batch_Row Arming_Rows[] = {
     {20, Mode_Part_Separate, "一括処理_分割", "", 168, &Two_Selected, nullptr},
     {22, Mode_Butt, "突き合せ", "", 165, nullptr, &Empty_Text1, true},
     {24, Mode_Height_Align, nullptr, "", 151, nullptr, nullptr},
-};
-
-// Rows whose target comes later: they show the notice with their caption and arm nothing.
-// The row that builds its target moves here into Arming_Rows or its own step.
-const int Later_Rows[] = {
-    35,  // the tailored-collar window
-    37,  // the serial plotter's range pick (mode 96)
+    // The serial plotter's range from the selection's corner to the next click; the
+    // guidance stays as it was.
+    {37, Mode_Plot_Range, nullptr, "", 0, nullptr, nullptr},
 };
 
 const std::string Import_Guidance =
@@ -334,7 +331,15 @@ void Top_Collar() {
         Info_Msg();
         return;
     }
-    Not_Ready_Notice(Menu_Text[34]);  // the collar-drafting window comes later
+    Form2().info.Text(Msg_Table[35]);
+    Cmd_Name = "表衿";
+    F表衿().Show(platform::vbModeless);
+}
+
+// Row 35: the tailored collar is drafted in the collar window from four lines picked there.
+void Tailored_Collar() {
+    Cmd_Name = "テーラー衿";
+    F表衿().Show(platform::vbModeless);
 }
 
 void Batch_Row_Run(class Form2& form, int row) {
@@ -355,11 +360,11 @@ void Batch_Row_Run(class Form2& form, int row) {
     case 32: Batch_Store(row == 32); return;
     case 33: Batch_Collar_Store(); return;
     case 34: Top_Collar(); return;
+    case 35: Tailored_Collar(); return;
     default: break;
     }
     for (const Batch_Row& r : Arming_Rows)
         if (r.row == row) Arm(r);
-    if (std::ranges::find(Later_Rows, row) != std::end(Later_Rows)) Not_Ready_Notice(Menu_Text[row]);
 }
 
 }  // namespace

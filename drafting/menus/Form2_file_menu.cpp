@@ -79,7 +79,7 @@ const File_Menu_Row File_Rows[] = {
     {21, [] { g().Show(); }},  // the block window; the drafting window stays usable
     {22, [] { Hand_Over("Dn", "Quisel-Dn"); }},
     {23, [] { Hand_Over("", "Tavenor"); }},
-    {25, nullptr},   // serial plotter (mode 99)
+    {25, &Menu_Serial_Plot},
     {26, &Menu_Plotter_Range_Print},
     {27, [] { Net_Open_Text(); }},
     {28, [] { Net_Save_Text(); }},

@@ -84,7 +84,8 @@ const Tool_Menu_Row Rows[] = {
     {21, Keep_Mode, nullptr, nullptr, nullptr, "", 0, [] { Roll_Print_Start("Zarn"); }},
     // The product label panel comes into view; its compositions arm the label placing.
     {23, Keep_Mode, nullptr, nullptr, "品番記入", "", 210, [] { Form2().Product_Label_Show(); }},
-    Later(24),   // seam allowance: the part goes to the finishing window (mode 52)
+    // Seam allowance: the clicked part goes to the finishing window's seam panel.
+    {24, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, &Part_Command},
     // Grading: the clicked part goes to the finishing window.
     {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", 0, nullptr},
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
@@ -104,8 +105,8 @@ void Slit_Cell() {
     Form2().Text1.Text("0.05");
 }
 const Tool_Menu_Row Slit_Row{1, Mode_Slit, "切り込み", "切り込み", nullptr, "", 295, &Slit_Cell};
-// The seam allowance goes to the finishing window, which comes later.
-const Tool_Menu_Row Seam_Row = Later(11);
+// The seam allowance: the clicked part goes to the finishing window.
+const Tool_Menu_Row Seam_Row{11, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, &Part_Command};
 
 constexpr int Cell_Parts_Auto = 12;
 constexpr int Cell_Close = 13;
@@ -150,8 +151,7 @@ void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
     } else if (cell >= 2 && cell <= 10) {
         Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]), "");
     } else if (cell == 11) {
-        Tool_Menu_Arm(Seam_Row, "縫い代");
-        armed = false;
+        Tool_Menu_Arm(Seam_Row, "");
     } else if (cell == Cell_Parts_Auto) {
         armed = Parts_Auto();
     } else if (cell == Cell_Close) {

@@ -10,15 +10,17 @@ namespace {
 
 // The automatic tool panel opens on its dart page (Tool_Name is set first).
 void Dart_Panel() { Form袖().Show(platform::vbModeless); }
+// The panel opens on its template pages; the drafting window stays usable.
+void Template_Panel() { Form袖().Show(platform::vbModeless); }
 
 // Rows 1, 6 to 9, 11 and 15 (blank, " *" and separators) only end the running command.
 // Row 12 arms the seam allowance by outline clicks.
 const Tool_Menu_Row Rows[] = {
     {2, Mode_Dart_End, nullptr, nullptr, "ダーツ処理", "", 0, &Dart_Panel},
-    Later(3),    // collar generator "シャツ衿1" (mode 100)
+    {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     Later(5),    // waistband generator (mode 100)
-    Later(10),   // template pages of the automatic tool panel (Form袖)
+    {10, Keep_Mode, nullptr, nullptr, "temp", "", 0, &Template_Panel},
     {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
@@ -29,7 +31,16 @@ const Tool_Menu_Row Rows[] = {
 
 }  // namespace
 
-void Form2::PicMenu5_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Sewing, Y); }
+// Row 3 with Shift held: the automatic collar window, opened after two neckline picks.
+constexpr Tool_Menu_Row Shift_Rows[] = {
+    {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿2", "", 220, nullptr},
+};
+
+void Form2::PicMenu5_MouseDown(int, int Shift, float, float Y) {
+    const bool shifted = (Shift & platform::vbShiftMask) != 0 && Tool_Menu_Find(Shift_Rows, Drawn_Menu_Row(Y));
+    Tool_Menu_Click(shifted ? std::span<const Tool_Menu_Row>(Shift_Rows) : std::span<const Tool_Menu_Row>(Rows),
+                    Menu_Sewing, Y);
+}
 
 void Form2::PicMenu5_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu5, Menu_Sewing, Menu_Items[4], Drawn_Menu_Row(Y));

@@ -36,7 +36,7 @@ const System_Menu_Action System_Actions[] = {
     {9, &Menu_Import_Drawing},
     {11, &Menu_Plotter_Paper},
     {12, &Menu_Plotter_Frame_Print},
-    {14, nullptr},   // serial plotter (mode 99)
+    {14, &Menu_Serial_Plot_Entry},
     {20, [] { Net_Save_Text(); }},
     {21, [] { Net_Open_Text(); }},
     {25, [] { DXF_Import(); }},

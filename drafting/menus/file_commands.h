@@ -64,3 +64,11 @@ void Menu_Plotter_Frame_Print();
 // The cutter through the printer over a range (file menu): two canvas clicks take the range
 // (mode 99). Writes Mode_Name, Tool_Mode.
 void Menu_Plotter_Range_Print();
+// The serial plotter over a range (file menu, the PLOT button): the storage box hidden, parts
+// view off, the running command ended, then two canvas clicks take the range (mode 99).
+// Writes Form2.Frmk_Box, Parts_View, Form2.info (message 189), Tool_Mode and what Cmd_Reset
+// writes.
+void Menu_Serial_Plot();
+// The same from the system menu, whose opening ended the running command already: Form2.info
+// (message 189), Tool_Mode.
+void Menu_Serial_Plot_Entry();

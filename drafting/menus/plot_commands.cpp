@@ -1,5 +1,5 @@
-// The menu rows that lead to the cutter installed as a printer: the plotter paper frame, the
-// pick of a placed frame and the plot range.
+// The menu rows that lead to the cutter installed as a printer (the plotter paper frame, the
+// pick of a placed frame and the plot range) and to the serial plotter.
 #include <algorithm>
 
 #include "app/messages.h"
@@ -8,13 +8,14 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
+#include "render/draw_state.h"
 #include "output/print_layout.h"
 #include "output/print_pieces.h"
 
 namespace {
 
 const char* const Printer_Plotter = "セントロニクス接続プロッタ印刷";
-constexpr int Msg_Paper_Frame = 268, Msg_Frame_Print = 269;
+constexpr int Msg_Paper_Frame = 268, Msg_Frame_Print = 269, Msg_Plot_Range = 189;
 
 }  // namespace
 
@@ -36,5 +37,20 @@ void Menu_Plotter_Frame_Print() {
 
 void Menu_Plotter_Range_Print() {
     Mode_Name = Printer_Plotter;
+    Tool_Mode = Mode_Plot;
+}
+
+void Menu_Serial_Plot() {
+    class Form2& form = Form2();
+    form.Frmk_Box.Visible(false);
+    Parts_View = 0;
+    Info_Hilite();
+    Cmd_Reset();
+    form.info.Text(Msg_Table[Msg_Plot_Range]);
+    Tool_Mode = Mode_Plot;
+}
+
+void Menu_Serial_Plot_Entry() {
+    Form2().info.Text(Msg_Table[Msg_Plot_Range]);
     Tool_Mode = Mode_Plot;
 }

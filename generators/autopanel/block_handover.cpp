@@ -18,6 +18,7 @@
 #include "drafting/canvas/moving_copy.h"
 #include "generators/autopanel/g.h"
 #include "generators/autopanel/g_table.h"
+#include "generators/toolkit/piece_registration.h"
 #include "render/view.h"
 
 namespace {
@@ -52,18 +53,7 @@ void g::Command1_Click() {
     // Hidden, not unloaded: the next opening shows the same values.
     Hide();
     Form2().Show();
-    Form2().Enabled(true);
-    Drag_Count = 0;
-    Piece_Copy_Moved = false;
-    Form2().pic9.SetFocus();
-    Cmd_Name = "Grup移動";
-    Placing = -1;
-    Curve_Len_Req = 0;
-    // Sel_List names the drawing's own lines 1..n, not the piece: the fit highlights none.
-    Sel_Count = 0;
-    Zoom_All();
-    Sel_Count = n;
-    Tool_Mode = Mode_Place_Piece;
+    Arm_Piece_Placing();
 }
 
 void g::Com_BrellinへGO_Click() {

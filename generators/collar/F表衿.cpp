@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -45,6 +46,9 @@ F表衿::F表衿() : Piece_Registration(Registration_Copy::F表衿) {
     Command7.Click.Connect(this, &F表衿::Command7_Click);
     cフリル高さ.Click.Connect(this, &F表衿::cフリル高さ_Click);
     Command1.Click.Connect(this, &F表衿::Command1_Click);
+    Mouse_Handlers();
+    Tailored_Handlers();
+    Top_Collar_Handlers();
     Collar_Design(*this);
 }
 
@@ -58,6 +62,8 @@ void F表衿::Form_Load() {
     Text上.Text("20");
     Lbl下.Caption("20");
     Imgフリル.Picture(platform::LoadPicture(std::string(Frill_Picture)));
+    for (const Collar_Picture& p : Collar_Pictures)
+        if (platform::Image* image = Collar_Image(*this, p.control)) image->Picture(platform::LoadPicture(std::string(p.file)));
 }
 
 void F表衿::Form_Activate() {
@@ -84,6 +90,7 @@ void F表衿::Form_Activate() {
     float min_x = Far_Away;
     for (int k = 1; k <= v.Col_Line_Count; ++k)
         for (int j = 1; j <= Sub_Npts[k]; ++j) min_x = std::min(min_x, Sub_X[k][j]);
+    v.Col_Shift_X = min_x < 0 ? Negative_Shift : 0;
     if (min_x < 0)
         for (int k = 1; k <= v.Col_Line_Count; ++k)
             for (int j = 1; j <= Sub_Npts[k]; ++j) Sub_X[k][j] += Negative_Shift;
@@ -102,6 +109,17 @@ void F表衿::Form_Activate() {
                 for (int j = 1; j <= Sub_Npts[k]; ++j) Sub_X[k][j] = 2 * v.Col_Axis_X - Sub_X[k][j];
         }
         Frm表衿.Left(Frame_In);
+        Top_Collar_Activate();
+    } else if (Cmd_Name == "テーラー衿") {
+        // The snapshot is of the drawing's layer, whatever a canvas search left in Cur_Layer.
+        Cur_Layer = 1;
+        Undo_Push();
+        Cmd_Reset();
+        Frmテーラー衿.Left(Frame_In);
+        v.Col_Draft_Count = 0;
+        v.Col_Picks_Done = false;
+        Tool_Mode = Collar_Mode_Tailored;
+        Click_Step = 0;
     } else if (Cmd_Name == "見返し") {
         Frm見返し.Left(Frame_In);
     } else if (Cmd_Name == "フリル") {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "generators/collar/collar_values.h"
 #include "generators/collar/frill.h"
+#include "generators/collar/tailored_collar.h"
 #include "generators/toolkit/piece_registration.h"
 #include "platform/platform.h"
 
@@ -49,6 +51,14 @@ public:
     platform::CommandButton Command2{&Frmテーラー衿};
     platform::Label Lbl倒し角度{&Frmテーラー衿}, Lbl厚み調整量{&Frmテーラー衿}, Lbl脇かぶり率{&Frmテーラー衿},
         Lblラペル長{&Frmテーラー衿};
+    // The seven pairs of arrows that nudge the tailored collar's shape.
+    platform::Image img脇かぶり分調整_L{&Frmテーラー衿}, img脇かぶり分調整_R{&Frmテーラー衿};
+    platform::Image Img前みつカーブ調整_L{&Frmテーラー衿}, Img前みつカーブ調整_R{&Frmテーラー衿};
+    platform::Image Imgラペル調整_上L{&Frmテーラー衿}, Imgラペル調整_上R{&Frmテーラー衿};
+    platform::Image Imgラペル調整_下L{&Frmテーラー衿}, Imgラペル調整_下R{&Frmテーラー衿};
+    platform::Image Img衿上カーブ調整_L{&Frmテーラー衿}, Img衿上カーブ調整_R{&Frmテーラー衿};
+    platform::Image Img衿先カーブ調整_L{&Frmテーラー衿}, Img衿先カーブ調整_R{&Frmテーラー衿};
+    platform::Image Imgノッチ角度_下{&Frmテーラー衿}, Imgノッチ角度_上{&Frmテーラー衿};
     // Facing.
     platform::Frame Frm見返し{this};
     platform::Image Img見返し{&Frm見返し};
@@ -87,6 +97,33 @@ public:
     void Disp_Box();
     // Resets the canvas tool: measuring, no drag, guidance empty.
     void n_初期化();
+    // The working line nearest to (Grip_X, Grip_Y) into Cur_Line (0: none), however far; lines
+    // of kind 98 and above are never found; ties go to the later line. Cur_Layer = 0; Geo_RX/RY
+    // hold the nearest point of the last segment measured.
+    void 元線の検索();
+    // Clears the canvas and draws the working copy grey as seen from the origin (Delta_X, Delta_Y).
+    void Disp_move線();
+    // Pops the window's menu up beside the mouse.
+    void Menu_OE();
+    // Moves the first (last) point of working line Cur_Line by (Delta_X, Delta_Y), the points
+    // between by the share of their straight distance from the moved end; the other end stays.
+    // A line whose ends coincide moves only the moved end.
+    void 端点移動_始点();
+    void 端点移動_終点();
+    // Writes the working copy to temp/121.und and counts the snapshot in the undo counters.
+    void undo_S2();
+    // Drops temp/0.und and renames temp/<k>.und to <k - 1> for k = 1..121.
+    void Undo_A();
+
+    void Pu_MouseDown(int Button, int Shift, float X, float Y);
+    void Pu_MouseMove(int Button, int Shift, float X, float Y);
+    void Pu_MouseUp(int Button, int Shift, float X, float Y);
+    void Img移動_MouseDown(int Button, int Shift, float X, float Y);
+    void Img移動_MouseUp(int Button, int Shift, float X, float Y);
+    void Img初期_MouseDown(int Button, int Shift, float X, float Y);
+    void Img初期_MouseUp(int Button, int Shift, float X, float Y);
+    void Img拡大_MouseDown(int Button, int Shift, float X, float Y);
+    void Img拡大_MouseUp(int Button, int Shift, float X, float Y);
 
     void Img_Help1_MouseDown(int Button, int Shift, float X, float Y);
     void Img_Help1_MouseUp(int Button, int Shift, float X, float Y);
@@ -110,6 +147,52 @@ public:
     void cフリル高さ_Click();
     void Command1_Click();
 
+    // Top collar: the outline of layer 2 drafted into the working copy, six or five lines.
+    void 外周線抽出_衿();
+    void 実行1();
+    void 実行2();
+    void c返り線_Click();
+    void c控え分_Click();
+    void c切り開き1_Click();
+    void c切り開き2_Click();
+    void c返り線2_Click();
+    void c控え分2_Click();
+    void c切り開き3_Click();
+    void c切り開き4_Click();
+    void Img実行1_MouseDown(int Button, int Shift, float X, float Y);
+    void Img実行1_MouseUp(int Button, int Shift, float X, float Y);
+    void Img実行2_MouseDown(int Button, int Shift, float X, float Y);
+    void Img実行2_MouseUp(int Button, int Shift, float X, float Y);
+
+    // Tailored collar: the nine boxes into the parameters; the draft from the four picks with its
+    // labels and redraw; the write into the drawing.
+    void 数値の設定();
+    void テーラー衿実行();
+    void Command2_Click();
+    void c衿腰_Click();
+    void cかぶり分_Click();
+    void c明き止まり_Click();
+    void c上ノッチ_Click();
+    void c下ノッチ_Click();
+    void cラペル下がり_Click();
+    void cラペル巾_Click();
+    void c前衿みつ_Click();
+    void c外回り増量分_Click();
+    void img脇かぶり分調整_L_MouseDown(int Button, int Shift, float X, float Y);
+    void img脇かぶり分調整_R_MouseDown(int Button, int Shift, float X, float Y);
+    void Img前みつカーブ調整_L_MouseDown(int Button, int Shift, float X, float Y);
+    void Img前みつカーブ調整_R_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgラペル調整_上L_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgラペル調整_上R_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgラペル調整_下L_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgラペル調整_下R_MouseDown(int Button, int Shift, float X, float Y);
+    void Img衿上カーブ調整_L_MouseDown(int Button, int Shift, float X, float Y);
+    void Img衿上カーブ調整_R_MouseDown(int Button, int Shift, float X, float Y);
+    void Img衿先カーブ調整_L_MouseDown(int Button, int Shift, float X, float Y);
+    void Img衿先カーブ調整_R_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgノッチ角度_下_MouseDown(int Button, int Shift, float X, float Y);
+    void Imgノッチ角度_上_MouseDown(int Button, int Shift, float X, float Y);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -125,8 +208,29 @@ private:
     void Load_Polyline(const float* xs, const float* ys, int n, bool curve);
     float Canvas_X(float x) const;
     float Canvas_Y(float y) const;
+    // A canvas point of a mouse event into Mouse_X/Mouse_Y.
+    void Convert(float X, float Y);
+    void Measure_Press();
+    // The box of a drag from (Box_X1, Box_Y1) to the mouse, held to the zoom's shape when
+    // dragged down and right: the previous box erased, the new one drawn.
+    void Box_Rubber_Band();
+    // The view from the box drawn since the press, its left edge at `left`: the box's height
+    // fills the canvas. Without such a box, or one of no height, the view stays. Redraws.
+    void Zoom_To(float left);
+    void Cursor_Load(std::string_view file);
+    void Mouse_Handlers();
+    void Tailored_Handlers();
+    void Top_Collar_Handlers();
+    // The activation's top-collar steps after the mirror: the outline, the copy, the variant.
+    void Top_Collar_Activate();
+    void Top_Collar_Hand_Over(int variant);
+    void Tailored_Press();
+    // An arrow pressed: shown pressed, `value` changed by `step`, the collar redrafted.
+    void Adjust(platform::Image& image, float& value, float step);
+    void Tailor_Redraft();
 
     bool frill_drafted_ = false;  // a frill was drafted since the activation
+    bool box_drawn_ = false;      // a drag box was drawn since the last press on the canvas
 };
 
 // The program-wide collar window, created on first use.

@@ -102,6 +102,27 @@ constexpr Named_Combo Combos[] = {
     {"cフリル高さ", &F表衿::cフリル高さ},
 };
 
+struct Named_Image {
+    const char* name;
+    platform::Image F表衿::*image;
+};
+
+constexpr Named_Image Images[] = {
+    {"Img1", &F表衿::Img1},           {"Img2", &F表衿::Img2},
+    {"Imgテーラー衿", &F表衿::Imgテーラー衿}, {"Img見返し", &F表衿::Img見返し},
+    {"Img移動", &F表衿::Img移動},       {"Img初期", &F表衿::Img初期},
+    {"Img拡大", &F表衿::Img拡大},       {"Img実行1", &F表衿::Img実行1},
+    {"Img実行2", &F表衿::Img実行2},     {"Img見返し実行", &F表衿::Img見返し実行},
+    {"Img_Help1", &F表衿::Img_Help1},   {"Img_Help戻る", &F表衿::Img_Help戻る},
+    {"img脇かぶり分調整_L", &F表衿::img脇かぶり分調整_L}, {"img脇かぶり分調整_R", &F表衿::img脇かぶり分調整_R},
+    {"Img前みつカーブ調整_L", &F表衿::Img前みつカーブ調整_L}, {"Img前みつカーブ調整_R", &F表衿::Img前みつカーブ調整_R},
+    {"Imgラペル調整_上L", &F表衿::Imgラペル調整_上L}, {"Imgラペル調整_上R", &F表衿::Imgラペル調整_上R},
+    {"Imgラペル調整_下L", &F表衿::Imgラペル調整_下L}, {"Imgラペル調整_下R", &F表衿::Imgラペル調整_下R},
+    {"Img衿上カーブ調整_L", &F表衿::Img衿上カーブ調整_L}, {"Img衿上カーブ調整_R", &F表衿::Img衿上カーブ調整_R},
+    {"Img衿先カーブ調整_L", &F表衿::Img衿先カーブ調整_L}, {"Img衿先カーブ調整_R", &F表衿::Img衿先カーブ調整_R},
+    {"Imgノッチ角度_下", &F表衿::Imgノッチ角度_下}, {"Imgノッチ角度_上", &F表衿::Imgノッチ角度_上},
+};
+
 void Apply(const std::vector<Place>& places) {
     for (const Place& p : places) {
         if (p.width > 0 && p.height > 0) p.control->Move(p.left, p.top, p.width, p.height);
@@ -112,6 +133,12 @@ void Apply(const std::vector<Place>& places) {
 
 }  // namespace
 
+platform::Image* Collar_Image(class F表衿& form, std::string_view name) {
+    for (const Named_Image& i : Images)
+        if (name == i.name) return &(form.*i.image);
+    return nullptr;
+}
+
 platform::ComboBox* Collar_Combo(class F表衿& form, std::string_view name) {
     for (const Named_Combo& c : Combos)
         if (name == c.name) return &(form.*c.box);
@@ -121,6 +148,7 @@ platform::ComboBox* Collar_Combo(class F表衿& form, std::string_view name) {
 void Collar_Design(class F表衿& f) {
     f.Caption("衿作図");
     for (const Named_Combo& c : Combos) (f.*c.box).Name(c.name);
+    for (const Named_Image& i : Images) (f.*i.image).Name(i.name);
     f.Pu.Name("Pu");
     f.Pu.BorderStyle(0);
     f.Pu.BackColor(Palette_Colour(0));
@@ -128,6 +156,9 @@ void Collar_Design(class F表衿& f) {
     f.Pu.ScaleMode(platform::vbPixels);
     f.n_info.Name("n_info");
     f.n_info.Move(120, 60, 9135, 330);
+    // The guidance and the measured lengths in white on the black the canvas tool's reset gives.
+    f.n_info.BackColor(Palette_Colour(0));
+    f.n_info.ForeColor(Palette_Colour(15));
     f.Img移動.Move(9300, 60, 600, 330);
     f.Img初期.Move(9950, 60, 600, 330);
     f.Img拡大.Move(10600, 60, 600, 330);
@@ -135,7 +166,13 @@ void Collar_Design(class F表衿& f) {
     f.Lbl下.Name("Lbl下");
     f.Lblフリル量.Name("Lblフリル量");
     f.Command1.Name("Command1");
+    f.Command2.Name("Command2");
     f.Command2.Caption("実行");
+    // The result labels until the first draft.
+    f.Lbl倒し角度.Caption("------------");
+    f.Lbl厚み調整量.Caption("---------");
+    f.Lbl脇かぶり率.Caption("---------");
+    f.Lblラペル長.Caption("------");
     f.OptionA.Caption("A");
     f.OptionB.Caption("B");
     f.見返し元線を残す.Caption("見返し元線を残す");
@@ -177,6 +214,10 @@ void Collar_Design(class F表衿& f) {
         {&f.Command7, 4350, 6700, 1250, 450},
         {&f.Command1, 1650, 7700, 2600, 600},
     });
+    // The top-collar boxes, narrow enough to stand side by side where the layout puts them.
+    for (platform::ComboBox* box : {&f.c返り線, &f.c控え分, &f.c切り開き1, &f.c切り開き2, &f.c返り線2, &f.c控え分2,
+                                    &f.c切り開き3, &f.c切り開き4})
+        box->Width(810);
     // The facing and tailored frames' own controls.
     Apply({
         {&f.c控え分量, 600, 1200, 900, 0},
@@ -193,11 +234,26 @@ void Collar_Design(class F表衿& f) {
         {&f.cラペル下がり, 600, 4000, 900, 0},
         {&f.c前衿みつ, 600, 4500, 900, 0},
         {&f.c外回り増量分, 600, 5000, 900, 0},
-        {&f.Command2, 600, 8500, 1200, 450},
+        {&f.Command2, 600, 8750, 1200, 450},
         {&f.Lbl倒し角度, 2000, 7300, 1500, 300},
         {&f.Lbl厚み調整量, 2000, 7650, 1500, 300},
         {&f.Lbl脇かぶり率, 2000, 8000, 1500, 300},
         {&f.Lblラペル長, 2000, 8350, 1500, 300},
+        // The arrow pairs in two columns below the boxes, their names drawn beside them.
+        {&f.img脇かぶり分調整_L, 300, 5550, 300, 300},
+        {&f.img脇かぶり分調整_R, 630, 5550, 300, 300},
+        {&f.Img前みつカーブ調整_L, 300, 5950, 300, 300},
+        {&f.Img前みつカーブ調整_R, 630, 5950, 300, 300},
+        {&f.Imgラペル調整_上L, 300, 6350, 300, 300},
+        {&f.Imgラペル調整_上R, 630, 6350, 300, 300},
+        {&f.Imgラペル調整_下L, 300, 6750, 300, 300},
+        {&f.Imgラペル調整_下R, 630, 6750, 300, 300},
+        {&f.Img衿上カーブ調整_L, 3000, 5550, 300, 300},
+        {&f.Img衿上カーブ調整_R, 3330, 5550, 300, 300},
+        {&f.Img衿先カーブ調整_L, 3000, 5950, 300, 300},
+        {&f.Img衿先カーブ調整_R, 3330, 5950, 300, 300},
+        {&f.Imgノッチ角度_下, 3000, 6350, 300, 300},
+        {&f.Imgノッチ角度_上, 3330, 6350, 300, 300},
     });
     const char* entries[] = {"01", "02", "03", "04", "05"};
     f.m0.Caption("Menu");

@@ -35,4 +35,12 @@ public:
     float Col_Slash_X[101][13] = {}, Col_Slash_Y[101][13] = {};
     std::int16_t Col_Line_Count = 0;  // working-copy lines shown and searched
     float Col_Min_X = 0, Col_Max_X = 0, Col_Min_Y = 0, Col_Max_Y = 0;
+
+    // The tailored collar's four picked lines as they stood at the fourth pick (A1..A4, points
+    // 1..n): every redraft reads them, whatever the draft does to the working copy.
+    float Col_Pick_X[5][Draft_Points + 1] = {}, Col_Pick_Y[5][Draft_Points + 1] = {};
+    std::int16_t Col_Pick_Npts[5] = {};
+    bool Col_Picks_Done = false;  // four lines picked since the last activation
+    double Col_Tilt = 0;          // the last draft's tilt direction (radians)
+    float Col_Shift_X = 0;        // X added to the working copy at activation
 };

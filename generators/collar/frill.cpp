@@ -248,6 +248,10 @@ void Frill_Hand_Over(Collar_Values& v, Piece_Registration& reg, bool drafted, co
     Sel_Count = v.Col_Line_Count;
     for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) Sel_List[i] = std::int16_t(Line_Count[1] + i);
     if (hide) hide();
+    Collar_Piece_Arm();
+}
+
+void Collar_Piece_Arm() {
     Grip_X = Piece_X[1][1];
     Grip_Y = Piece_Y[1][1];
     Drag_Count = 0;

@@ -56,3 +56,7 @@ void Working_Copy_From_Piece(int count);
 // `hide` hides the window once the selection is set.
 void Frill_Hand_Over(Collar_Values& v, Piece_Registration& reg, bool drafted,
                      const std::function<void()>& hide = {});
+
+// The piece buffer follows the mouse on the drafting canvas from the first point of piece line 1:
+// Grip_X/Y, Drag_Count 0, Cmd_Name "Grup移動", Placing -1, Tool_Mode 101.
+void Collar_Piece_Arm();

@@ -13,6 +13,8 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
+#include "generators/sleeve2/F二枚袖.h"
+#include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {
@@ -27,33 +29,42 @@ constexpr std::string_view Small_Armhole_Title = "     < 当機能は、10Cm以�
 constexpr std::string_view Unassigned_Text = "< この項目はまだ作成されておりません。 >";
 constexpr int Message_Style = platform::vbInformation + platform::vbCancelTryContinue;
 
-// A style cell of the menu: its hem shape and sleeve style ("" keeps the style).
+// A style cell of the menu: its hem shape, sleeve style and placket wearer ("" keeps the
+// value) and the page it shows.
 struct Style_Cell {
     int cell;
     const char* hem;
     const char* style;
+    const char* wearer;
+    void (F袖::*page)();
 };
-constexpr Style_Cell Tube_Cells[] = {
-    {1, "-", "無"}, {2, "S", "無"}, {3, "U", "無"}, {4, "(", "無"}, {19, "未定", ""},
-    {21, "-", ""},  {22, "-", ""},  {23, "-", ""},  {24, "-", ""},
+constexpr Style_Cell Style_Cells[] = {
+    {1, "-", "無", "", &F袖::Button_筒袖1},
+    {2, "S", "無", "", &F袖::Button_筒袖1},
+    {3, "U", "無", "", &F袖::Button_筒袖1},
+    {4, "(", "無", "", &F袖::Button_筒袖1},
+    {5, "-", "行って来いのみ", "", &F袖::Button_行って来いのみ},
+    {6, "S", "行って来いのみ", "", &F袖::Button_行って来いのみ},
+    {7, "U", "行って来いのみ", "", &F袖::Button_行って来いのみ},
+    {8, "(", "行って来いのみ", "", &F袖::Button_行って来いのみ},
+    {9, "-", "タックとケンボロ", "WeMen", &F袖::Button_ケンボロ},
+    {10, "S", "タックとケンボロ", "WeMen", &F袖::Button_ケンボロ},
+    {11, "-", "タックとケンボロ＆釦", "Mens", &F袖::Button_ケンボロ},
+    {12, "S", "タックとケンボロ＆釦", "Mens", &F袖::Button_ケンボロ},
+    {13, "-", "タックと行って来い", "", &F袖::Button_タックと行って来い},
+    {14, "S", "タックと行って来い", "", &F袖::Button_タックと行って来い},
+    {15, "-", "ギャザーと行って来い", "", &F袖::Button_ギャザーと行って来い},
+    {16, "S", "ギャザーと行って来い", "", &F袖::Button_ギャザーと行って来い},
+    {17, "-", "無", "", &F袖::Button_筒袖1},
+    {18, "S", "無", "", &F袖::Show_Puff_Page},
+    {19, "未定", "", "", nullptr},
+    {20, "-", "二枚袖", "", &F袖::Show_Two_Piece},
+    {21, "-", "", "", nullptr},
+    {22, "-", "", "", nullptr},
+    {23, "-", "", "", nullptr},
+    {24, "-", "", "", nullptr},
 };
-
-// Cells whose style is drafted later: the notice names the style and nothing is armed.
-struct Pending_Cell {
-    int first, last;
-    const char* caption;
-};
-constexpr Pending_Cell Pending_Cells[] = {
-    {5, 8, "行って来いのみ"},         {9, 10, "タックとケンボロ"},     {11, 12, "タックとケンボロ＆釦"},
-    {13, 14, "タックと行って来い"},   {15, 16, "ギャザーと行って来い"}, {17, 17, "マチ付き袖"},
-    {18, 18, "パフスリーブ"},         {20, 20, "二枚袖"},
-};
-
-const char* Pending_Caption(int cell) {
-    for (const Pending_Cell& p : Pending_Cells)
-        if (cell >= p.first && cell <= p.last) return p.caption;
-    return nullptr;
-}
+constexpr int Gusset_Cell = 17, Puff_Cell = 18;
 
 }  // namespace
 
@@ -69,6 +80,16 @@ F袖::F袖() : Piece_Registration(Registration_Copy::F袖) {
     Btn_出荷時.Caption("初期化");
     Btn_出荷時_Paf.Caption("初期化");
     Btn_出荷時.ToolTipText("  < パススリーブと二枚袖を除く、全ての設定を出荷時に戻します >   ");
+    Btn_出荷時_Paf.ToolTipText("  < パススリーブの全ての設定を出荷時に戻します >  ");
+    Com_戻る2.ToolTipText(" < 前ページへ戻る >");
+    for (platform::CommandButton* left : {&Com_BL, &Com_FL}) left->Caption("←");
+    for (platform::CommandButton* right : {&Com_BR, &Com_FR}) right->Caption("→");
+    for (platform::CommandButton* smaller : {&Com_B小, &Com_F小, &Com_M小}) smaller->Caption("小");
+    for (platform::CommandButton* larger : {&Com_B大, &Com_F大, &Com_M大}) larger->Caption("大");
+    Com_Gy.Caption("-");
+    Com_Gy.ToolTipText("  < ギャザー量を減らします >  ");
+    Com_St.Caption("+");
+    Com_St.ToolTipText("  < ギャザー量を増やします >  ");
     c山高_01.Text("山高");
     c_Bイセ_01.Text("Bイセ");
     c_Fイセ_01.Text("Fイセ");
@@ -86,6 +107,10 @@ F袖::F袖() : Piece_Registration(Registration_Copy::F袖) {
         label->FontSize(7);
         label->BackStyle(0);
     }
+    for (platform::Label* label : {&Lbl_M, &Lbl_B, &Lbl_F, &Lib_B袖巾, &Lib_F袖巾, &Lbl_ギャザー量, &Lbl_袖巾_Paf}) {
+        label->FontSize(8);
+        label->BackStyle(0);
+    }
     Wire();
 }
 
@@ -97,8 +122,9 @@ void F袖::Wire() {
         初期化();
         Sode_Draft();
     };
-    for (platform::ComboBox* cap : {&c_Bイセ_01, &c_Fイセ_01, &c山高_01, &c袖丈_01})
-        cap->Click = [this] { Sode_Draft(); };
+    for (platform::ComboBox* cap : {&c_Bイセ_01, &c_Fイセ_01, &c山高_01})
+        cap->Click = [this] { Pic_マチ.Visible() ? make_山_マチ付き() : Sode_Draft(); };
+    c袖丈_01.Click = [this] { Sode_Draft(); };
     for (platform::ComboBox* body : {&c袖口囲_01, &c脇調整_01, &cカフス巾, &cギャザー倍率, &cケンボロ巾, &cケンボロ長,
                                      &cケン先, &cタック1, &cタック間, &c行って来い長})
         body->Click = [this] { Sode_Body_Draft(); };
@@ -116,7 +142,8 @@ void F袖::Wire() {
         a.image->MouseDown = [this, a](int, int, float, float) { Cap_Arrow(*a.image, *a.offset, a.sign); };
         a.image->MouseUp = [a](int, int, float, float) { a.image->BorderStyle(0); };
     }
-    Img_マチ表示ボタン.MouseDown = [](int, int, float, float) { Not_Ready_Notice("マチ"); };
+    Wire_Gusset();
+    Wire_Puff();
 }
 
 void F袖::Cap_Arrow(platform::Image& image, float& offset, float sign) {
@@ -142,10 +169,6 @@ void F袖::PicM_MouseDown(int, int, float X, float Y) {
         platform::MsgBox(Small_Armhole_Text, Message_Style, Small_Armhole_Title);
         cell = 1;
     }
-    if (const char* caption = Pending_Caption(cell)) {
-        Not_Ready_Notice(caption);
-        return;
-    }
     Frm_袖_01.Visible(true);
     Hem_Shape = "-";
     Button_ReSet();
@@ -153,8 +176,15 @@ void F袖::PicM_MouseDown(int, int, float X, float Y) {
     if (Hem_Shape != "未定") {
         Form2().Enabled(false);
         Frm_袖_01.Visible(true);
-        Pic_マチ.Visible(false);
-        Sode_Draft();
+        if (cell == Gusset_Cell) {
+            Pic_マチ.Visible(true);
+            make_山_マチ付き();
+        } else if (cell == Puff_Cell) {
+            meke_パフスリーブ();
+        } else {
+            Pic_マチ.Visible(false);
+            Sode_Draft();
+        }
         return;
     }
     Frm_袖_01.Visible(false);
@@ -163,20 +193,22 @@ void F袖::PicM_MouseDown(int, int, float X, float Y) {
 }
 
 void F袖::Apply_Cell(int cell) {
-    for (const Style_Cell& c : Tube_Cells) {
+    for (const Style_Cell& c : Style_Cells) {
         if (c.cell != cell) continue;
         Hem_Shape = c.hem;
-        if (*c.style) {
-            Sleeve_Style = c.style;
-            Button_筒袖1();
-        }
+        if (*c.style) Sleeve_Style = c.style;
+        if (*c.wearer) Placket_Wearer = c.wearer;
+        if (c.page) (this->*c.page)();
         return;
     }
 }
 
+// The two-piece window opens over this one, which drafts the plain sleeve behind it.
+void F袖::Show_Two_Piece() { platform::Forms::Get<F二枚袖>().Show(platform::vbModeless); }
+
 void F袖::Com_実行1_Click() {
     Cap_Step = Search_Step;
-    if (!Sode_Draft()) return;
+    if (!(Pic_マチ.Visible() ? make_山_マチ付き() : Sode_Draft())) return;
     OUT処理();
 }
 
@@ -188,20 +220,11 @@ void F袖::OUT処理() {
     else
         Options_Store();
     Option_Save();
-    class Form2& drafting = Form2();
-    drafting.Visible(true);
-    drafting.Enabled(true);
+    Form2().Visible(true);
     Hide();
     Grip_X = Grip_Point_X;
     Grip_Y = Grip_Point_Y;
-    Drag_Count = 0;
-    Piece_Copy_Moved = false;
-    drafting.pic9.SetFocus();
-    Cmd_Name = "Grup移動";
-    Placing = -1;
-    Curve_Len_Req = 0;
-    Zoom_All_For_Piece();
-    Tool_Mode = Mode_Place_Piece;
+    Arm_Piece_Placing();
 }
 
 void F袖::Form_QueryUnload(int&, int) {

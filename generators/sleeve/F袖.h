@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/preview_members.h"
+#include "core/model/registers.h"
 #include "platform/platform.h"
 
 class F袖 : public platform::Form, public Piece_Registration, public Preview_Members {
@@ -92,6 +95,28 @@ public:
     platform::CommandButton Com_実行2{&Frm_Paf};
     platform::CommandButton Com_戻る2{&Frm_Paf};
     platform::CommandButton Btn_出荷時_Paf{&Frm_Paf};
+    // Buttons and labels of the three circles, the widths and the gathers.
+    platform::CommandButton Com_BL{&Frm_Paf};
+    platform::CommandButton Com_BR{&Frm_Paf};
+    platform::CommandButton Com_FL{&Frm_Paf};
+    platform::CommandButton Com_FR{&Frm_Paf};
+    platform::CommandButton Com_B小{&Frm_Paf};
+    platform::CommandButton Com_B大{&Frm_Paf};
+    platform::CommandButton Com_F小{&Frm_Paf};
+    platform::CommandButton Com_F大{&Frm_Paf};
+    platform::CommandButton Com_M小{&Frm_Paf};
+    platform::CommandButton Com_M大{&Frm_Paf};
+    platform::CommandButton Com_Gy{&Frm_Paf};
+    platform::CommandButton Com_St{&Frm_Paf};
+    platform::Image Img楕円1{&Frm_Paf};
+    platform::Image Img楕円2{&Frm_Paf};
+    platform::Label Lbl_M{&Frm_Paf};
+    platform::Label Lbl_B{&Frm_Paf};
+    platform::Label Lbl_F{&Frm_Paf};
+    platform::Label Lbl_ギャザー量{&Frm_Paf};
+    platform::Label Lbl_袖巾_Paf{&Frm_Paf};
+    platform::Label Lib_B袖巾{&Frm_Paf};
+    platform::Label Lib_F袖巾{&Frm_Paf};
 
     // ---- preview ----
     platform::PictureBox Pic1{this};
@@ -121,6 +146,13 @@ public:
     float Back_Cap_X[Cap_Points + 1] = {}, Back_Cap_Y[Cap_Points + 1] = {};
     std::int16_t Front_Cap_Count = 0, Back_Cap_Count = 0;
     float Front_End_X = 0, Back_End_X = 0;
+    // The gusset width of the last draft (cm).
+    float Gusset_Width = 0;
+    // Samples 1..Cap_Sample_Count of the cap's formula curve and its split point D, where the
+    // front armhole's share ends.
+    float Cap_Sample_X[Poly_Capacity + 1] = {}, Cap_Sample_Y[Poly_Capacity + 1] = {};
+    int Cap_Sample_Count = 0;
+    float Split_X = 0, Split_Y = 0;
     // Lines the last cap draft registered; the body continues after them.
     std::int16_t Cap_Line_Count = 5;
 
@@ -128,6 +160,9 @@ public:
     float Sleeve_Length = 0, Side_Adj = 0, Cuff_Circ = 0, Gather_Ratio = 0, Hem_Width = 0;
     float Hem_Mid_X = 0, Hem_Back_X = 0, Hem_Back_Y = 0, Hem_Front_X = 0, Hem_Front_Y = 0;
     float Seam_Mid_X = 0, Seam_Mid_Y = 0;
+    // Marks and cuffs: the slit's drop below the hem, the button's size and the last button
+    // and hole anchors.
+    float Slit_Drop = 0, Button_Size = 0, Button_X = 0, Button_Y = 0, Hole_X = 0, Hole_Y = 0;
     float Back_Seam_X[4] = {}, Back_Seam_Y[4] = {}, Front_Seam_X[4] = {}, Front_Seam_Y[4] = {};
 
     // Guide marks: preview-only construction lines (model units).
@@ -148,6 +183,11 @@ public:
     // The whole plain sleeve: cap, then body. False when the cap cannot be built (the message
     // was shown and the last draft stays).
     bool Sode_Draft();
+    // The gusset sleeve: the plain cap's lower parts and biceps line as references, the cap
+    // raised by the gusset width; false when the cap cannot be built, as the plain draft.
+    bool make_山_マチ付き();
+    // The puff sleeve from the puff page's boxes and values.
+    void meke_パフスリーブ();
     void Sode_Cap_Step();
     void 山の仕上げ_F();
     void 山の仕上げ_B();
@@ -156,6 +196,18 @@ public:
     void 袖口_S字とV字();
     void 袖口_円弧();
     void 地の目作成1();
+    // Marks of the opening styles at the hem, and the cuff pieces with their buttons.
+    void 記号_タックとケンボロ();
+    void 記号_タックと行って来い();
+    void 記号_行って来い();  // at Pt_X1
+    void 記号_ギャザー1();
+    void 記号_ギャザーS();
+    void カフス作成_ケンボロ用();
+    void カフス作成_行って来い用();
+    void 釦配置();  // at (Pt_X0, Pt_Y0)
+    void 釦穴_L();   // at (Hole_X, Hole_Y)
+    void 釦穴_R();
+    void 釦穴_縦中();
     void 地の目とギャザー_Auto用();
     void 曲線長測定();
     void Disp_全図形_Auto();
@@ -163,10 +215,16 @@ public:
     // ---- pages ----
     void Button_ReSet();
     void Button_筒袖1();
+    void Show_Two_Piece();
     void Button_行って来いのみ();
     void Button_ケンボロ();
     void Button_タックと行って来い();
     void Button_ギャザーと行って来い();
+    void Button_パフスリーブ();
+    // The puff page shown over the sleeve page and laid out.
+    void Show_Puff_Page();
+    // The puff sleeve handed over without its construction circles.
+    void Com_実行2_Click();
 
     // ---- settings ----
     void Options_Restore();
@@ -184,6 +242,25 @@ private:
     void Wire();
     void Load_Pictures();
     void Redraft_Cap();
+    void Wire_Gusset();
+    void Wire_Puff();
+    // The shared start of the plain and the gusset cap: group, inputs, labels, the radius
+    // search and the formula curve split at D. False (the message shown) when the cap cannot
+    // be built.
+    bool Cap_Prepare();
+    // Sample k of the formula curve moved so that D lies on the cap top, `dy` added to Y.
+    void Cap_Sample(int k, float& x, float& y, float dy = 0) const;
+    // A fitted half registered, kept for the body and its length shown against its armhole;
+    // returns the X of control point `end`.
+    float Register_Half(int count, int end, float* kept_x, float* kept_y, platform::Label& cap, platform::Label& diff,
+                        float armhole);
+    void Cap_Notch();
+    // The biceps line (three points) and the sleeve-width label of its length.
+    void Biceps_Line(float back_x, float front_x, float y, std::int16_t colour);
+    // The front mark "< F >"; the body continues after it.
+    void Front_Mark();
+    // Control points first .. first + 4 as a colour-8 reference curve.
+    void Reference_Curve(int first);
     void Cap_Arrow(platform::Image& image, float& offset, float sign);
     void Apply_Cell(int cell);
     // Whether both cap radii reach the biceps line with the current cuts.
@@ -195,8 +272,21 @@ private:
     bool Cap_Evaluate();
     // The preview copy of the registered lines, then the preview redrawn.
     void Preview_Refresh();
+    // One polyline of the given points with a colour and slot 4.
+    void Mark_Line(std::initializer_list<std::pair<float, float>> points, std::int16_t colour, std::int16_t marker);
+    // Five lines of a tuck: three verticals T apart and two fold strokes, at X0.
+    void Tuck_Mark(float x0);
+    // The work polyline with a colour and slot 4.
+    void Mark_Line_Work(std::int16_t colour, std::int16_t marker);
+    void Cuff_Button_And_Hole(float hole_x, float button_x, float y);
+    // A button or button-hole symbol: colour 7, kind 10.
+    void Symbol_Line();
+    // A horizontal hole reaching Button_Size towards +X (sign 1) or -X (sign -1).
+    void Hole_Line(float sign);
 };
 
+// The number a box's text says; 0 for an empty or non-numeric text.
+float Box_Number(const platform::ComboBox& box);
 // The number in the general form of a label: "23", "21.99", "-0.001".
 std::string General_Number(float value);
 // The curve through control points 0..Ctrl_Count given in centimetres, evaluated silently in

@@ -78,20 +78,42 @@ void F袖::Load_Pictures() {
                                   &Img_Bマチ3Down, &Img_Bマチ4Down, &Img_Fマチ1Down, &Img_Fマチ2Down, &Img_Fマチ3Down,
                                   &Img_Fマチ4Down})
         down->Picture(platform::LoadPicture(Down_Picture));
-    // The gusset panel: the back arrows left, the front arrows mirrored on the right, each
-    // pair of points 1..4 a column, up above down; the cancel image at the lower right.
-    const std::array<std::pair<platform::Image*, platform::Image*>, 4> back = {
-        {{&Img_Bマチ1UP, &Img_Bマチ1Down}, {&Img_Bマチ2UP, &Img_Bマチ2Down}, {&Img_Bマチ3UP, &Img_Bマチ3Down}, {&Img_Bマチ4UP, &Img_Bマチ4Down}}};
-    const std::array<std::pair<platform::Image*, platform::Image*>, 4> front = {
-        {{&Img_Fマチ1UP, &Img_Fマチ1Down}, {&Img_Fマチ2UP, &Img_Fマチ2Down}, {&Img_Fマチ3UP, &Img_Fマチ3Down}, {&Img_Fマチ4UP, &Img_Fマチ4Down}}};
-    for (int i = 0; i < 4; ++i) {
-        const float bx = 300 + 500.0f * static_cast<float>(i), fx = 4945 - 500.0f * static_cast<float>(i);
-        back[i].first->Move(bx, 700, 255, 255);
-        back[i].second->Move(bx, 1100, 255, 255);
-        front[i].first->Move(fx, 700, 255, 255);
-        front[i].second->Move(fx, 1100, 255, 255);
+    // The gusset panel's picture shows the raised cap with its four moving points a side, the
+    // end first; each point's up and down arrows lie beside it, outside the cap.
+    Pic_マチ.Picture(platform::LoadPicture("temp\\sleeve_gusset_panel.bmp"));
+    Img_マチキャンセル.Picture(platform::LoadPicture("temp\\sleeve_gusset_cancel.bmp"));
+    const struct {
+        platform::Image* up;
+        platform::Image* down;
+        float left, up_top;
+    } gusset[] = {
+        {&Img_Bマチ1UP, &Img_Bマチ1Down, 270, 1230}, {&Img_Bマチ2UP, &Img_Bマチ2Down, 720, 900},
+        {&Img_Bマチ3UP, &Img_Bマチ3Down, 1170, 570}, {&Img_Bマチ4UP, &Img_Bマチ4Down, 1620, 300},
+        {&Img_Fマチ1UP, &Img_Fマチ1Down, 4965, 1230}, {&Img_Fマチ2UP, &Img_Fマチ2Down, 4515, 900},
+        {&Img_Fマチ3UP, &Img_Fマチ3Down, 4065, 570}, {&Img_Fマチ4UP, &Img_Fマチ4Down, 3615, 300},
+    };
+    for (const auto& g : gusset) {
+        g.up->Move(g.left, g.up_top, 255, 255);
+        g.down->Move(g.left, g.up_top + 285, 255, 255);
     }
     Img_マチキャンセル.Move(5100, 1800, 300, 300);
+    Lbl_マチ巾.FontSize(7);
+    Lbl_マチ巾.BackStyle(0);
+
+    // The puff page: the oval images, the width shifts under the width labels and the radius
+    // buttons beside their circles, each circle's radius label under its buttons.
+    Img楕円1.Picture(platform::LoadPicture(Up_Picture));
+    Img楕円2.Picture(platform::LoadPicture(Down_Picture));
+    const struct {
+        platform::Control* control;
+        float left, top, width, height;
+    } puff[] = {
+        {&Com_BL, 1000, 6700, 400, 300}, {&Com_BR, 1450, 6700, 400, 300}, {&Com_FL, 3650, 6700, 400, 300},
+        {&Com_FR, 4100, 6700, 400, 300}, {&Com_B大, 650, 4700, 360, 360},  {&Com_B小, 650, 5180, 360, 360},
+        {&Com_F大, 4850, 4700, 360, 360}, {&Com_F小, 4850, 5180, 360, 360}, {&Lbl_B, 450, 5600, 1000, 200},
+        {&Lbl_F, 4500, 5600, 1000, 200},  {&Lbl_M, 3450, 5650, 1100, 200},
+    };
+    for (const auto& p : puff) p.control->Move(p.left, p.top, p.width, p.height);
 }
 
 void F袖::Form_Load() {

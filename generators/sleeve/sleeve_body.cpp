@@ -131,6 +131,28 @@ void F袖::Sode_Body_Draft() {
     else if (Hem_Shape == "(")
         袖口_円弧();
 
+    // The marks and the cuff of the opening style.
+    const bool tube_hem = Hem_Shape == "-" || Hem_Shape == "S" || Hem_Shape == "U";
+    if (Sleeve_Style == "行って来いのみ") {
+        Pt_X1 = Hem_Mid_X - Hem_Width / 4;
+        記号_行って来い();
+        カフス作成_行って来い用();
+    } else if (Sleeve_Style == "タックとケンボロ" || Sleeve_Style == "タックとケンボロ＆釦") {
+        記号_タックとケンボロ();
+        カフス作成_ケンボロ用();
+    } else if (Sleeve_Style == "ギャザーと行って来い") {
+        Pt_X1 = Hem_Mid_X - Hem_Width / 4;
+        記号_行って来い();
+        if (Hem_Shape == "-")
+            記号_ギャザー1();
+        else if (Hem_Shape == "U" || Hem_Shape == "S")
+            記号_ギャザーS();
+        カフス作成_行って来い用();
+    } else if (Sleeve_Style == "タックと行って来い") {
+        if (tube_hem) 記号_タックと行って来い();
+        カフス作成_行って来い用();
+    }
+
     Back_Seam_X[3] = Hem_Back_X, Back_Seam_Y[3] = Hem_Back_Y;
     Front_Seam_X[3] = Hem_Front_X, Front_Seam_Y[3] = Hem_Front_Y;
     for (const auto& [xs, ys] : {std::pair{Back_Seam_X, Back_Seam_Y}, std::pair{Front_Seam_X, Front_Seam_Y}}) {

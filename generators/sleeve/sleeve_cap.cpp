@@ -53,6 +53,8 @@ std::string General_Number(float value) {
     return text;
 }
 
+float Box_Number(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
+
 bool Spline_In_Cm() {
     const std::int16_t request = Curve_Len_Req;
     Curve_Len_Req = 1;
@@ -179,7 +181,7 @@ void F袖::山の仕上げ_B() {
     Fit_Half(0, BAH_Cm + Back_Ease);
 }
 
-bool F袖::Sode_Draft() {
+bool F袖::Cap_Prepare() {
     New_Draft_Group();
     if (basic::Val_Or(c山高_01.Text(), 0) < Cap_Floor) c山高_01.Text("0.5");
     Cap_Height = static_cast<float>(basic::Val_Or(c山高_01.Text(), 0));
@@ -190,6 +192,7 @@ bool F袖::Sode_Draft() {
     BAH_Cm = Gen_Len1 / Units_Per_Cm;
     Cap_Top_X = Cap_Top_Y = 0;
     Armhole_Total = BAH_Cm + FAH_Cm;
+    Gusset_Width = static_cast<float>(Gusset_Width_Adj + 0.2 * Cap_Height);
 
     // The radius search. A cap end exists only while both radii reach the biceps line: the
     // draft is refused before anything of it is registered or shown.
@@ -220,51 +223,33 @@ bool F袖::Sode_Draft() {
     // The formula curve through the seven points, split at the front armhole's share.
     Ctrl_Count = 6;
     if (!Spline_In_Cm()) return refuse();
-    float cx[Poly_Capacity + 1], cy[Poly_Capacity + 1];
-    const int samples = Curve_Count;
-    for (int k = 1; k <= samples; ++k) cx[k] = Curve_X[k], cy[k] = Curve_Y[k];
-    float dx = 0, dy = 0;
-    Point_At_Length(cx, cy, samples, Len_Result * FAH_Cm / Armhole_Total, dx, dy);
-    const auto sample = [&](int k, float& x, float& y) {
-        const int i = k < samples ? k : samples;
-        x = cx[i] - dx + Cap_Top_X;
-        y = cy[i] - dy + Cap_Top_Y;
-    };
+    Cap_Sample_Count = Curve_Count;
+    for (int k = 1; k <= Cap_Sample_Count; ++k) Cap_Sample_X[k] = Curve_X[k], Cap_Sample_Y[k] = Curve_Y[k];
+    Point_At_Length(Cap_Sample_X, Cap_Sample_Y, Cap_Sample_Count, Len_Result * FAH_Cm / Armhole_Total, Split_X, Split_Y);
+    return true;
+}
 
-    // Front half F0..F8, the cap top last.
-    Front_Cap_Count = 8;
-    for (int k = 0; k < 8; ++k) sample(Front_Samples[k], Ctrl_X[k], Ctrl_Y[k]);
-    Ctrl_X[8] = Cap_Top_X;
-    Ctrl_Y[8] = Cap_Top_Y;
-    Ctrl_Y[0] = Cap_Height;
-    // A fitted half: registered as a curve, kept for the body, its length shown against its
-    // armhole. Returns the X of its end on the biceps line.
-    const auto register_half = [this](int count, int end, float* kept_x, float* kept_y, platform::Label& cap,
-                                      platform::Label& diff, float armhole) {
-        const float end_x = Ctrl_X[end];
-        Gen_Colour = 15;
-        Out_Add_Curve();
-        Ctrl_Count = static_cast<std::int16_t>(count);
-        for (int k = 0; k <= count; ++k) kept_x[k] = Ctrl_X[k], kept_y[k] = Ctrl_Y[k];
-        Spline_In_Cm();
-        const float length = static_cast<float>(Len_Result);
-        cap.Caption(General_Number(basic::Int(length * 100) / 100));
-        diff.Caption(General_Number(basic::Int((length - armhole) * 1000) / 1000));
-        return end_x;
-    };
-    山の仕上げ_F();
-    Front_End_X = register_half(Front_Cap_Count, 0, Front_Cap_X, Front_Cap_Y, Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+void F袖::Cap_Sample(int k, float& x, float& y, float dy) const {
+    const int i = k < Cap_Sample_Count ? k : Cap_Sample_Count;
+    x = Cap_Sample_X[i] - Split_X + Cap_Top_X;
+    y = Cap_Sample_Y[i] + dy - Split_Y + Cap_Top_Y;
+}
 
-    // Back half B0..B10, the cap top first.
-    Back_Cap_Count = 10;
-    Ctrl_X[0] = Cap_Top_X;
-    Ctrl_Y[0] = Cap_Top_Y;
-    for (int k = 1; k <= 10; ++k) sample(Back_Samples[k - 1], Ctrl_X[k], Ctrl_Y[k]);
-    Ctrl_Y[10] = Cap_Height;
-    山の仕上げ_B();
-    Back_End_X = register_half(Back_Cap_Count, Back_Cap_Count, Back_Cap_X, Back_Cap_Y, Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+float F袖::Register_Half(int count, int end, float* kept_x, float* kept_y, platform::Label& cap, platform::Label& diff,
+                         float armhole) {
+    const float end_x = Ctrl_X[end];
+    Gen_Colour = 15;
+    Out_Add_Curve();
+    Ctrl_Count = static_cast<std::int16_t>(count);
+    for (int k = 0; k <= count; ++k) kept_x[k] = Ctrl_X[k], kept_y[k] = Ctrl_Y[k];
+    Spline_In_Cm();
+    const float length = static_cast<float>(Len_Result);
+    cap.Caption(General_Number(basic::Int(length * 100) / 100));
+    diff.Caption(General_Number(basic::Int((length - armhole) * 1000) / 1000));
+    return end_x;
+}
 
-    // The cap-top notch and the biceps line.
+void F袖::Cap_Notch() {
     const float w = Small_Armhole() ? 0.5f : 1.0f;
     Gen_Colour = 11;
     Gen_Attr[4] = 2;
@@ -273,19 +258,22 @@ bool F袖::Sode_Draft() {
     Work_Y[1] = Back_Cap_Y[0] - w;
     Work_Y[2] = Back_Cap_Y[0] + w;
     Out_Add_Poly();
-    Gen_Colour = 8;
-    Work_Count2 = 3;
-    Work_X[1] = Back_End_X;
-    Work_X[2] = (Front_End_X + Back_End_X) / 2;
-    Work_X[3] = Front_End_X;
-    Work_Y[1] = Work_Y[2] = Work_Y[3] = Biceps_Y;
-    Out_Add_Poly();
+}
 
-    Len_Result = Front_End_X - Back_End_X;
+void F袖::Biceps_Line(float back_x, float front_x, float y, std::int16_t colour) {
+    Gen_Colour = colour;
+    Work_Count2 = 3;
+    Work_X[1] = back_x;
+    Work_X[2] = (front_x + back_x) / 2;
+    Work_X[3] = front_x;
+    Work_Y[1] = Work_Y[2] = Work_Y[3] = y;
+    Out_Add_Poly();
+    Len_Result = front_x - back_x;
     Format_Measure();
     Lbl_袖巾_01.Caption(" 袖巾 = " + Str_Slots[1]);
+}
 
-    // The front mark "< F >".
+void F袖::Front_Mark() {
     const float x = 0.32f * Front_End_X, y = 0.8f * Cap_Height;
     const float box_x[] = {x, x + 2.5f, x + 2.5f, x, x}, box_y[] = {y, y, y - 1, y - 1, y};
     Gen_Colour = 8;
@@ -295,6 +283,34 @@ bool F袖::Sode_Draft() {
     for (int k = 1; k <= 5; ++k) Work_X[k] = box_x[k - 1], Work_Y[k] = box_y[k - 1];
     Out_Add_Poly();
     Cap_Line_Count = Gen_Piece_Count;
+}
+
+bool F袖::Sode_Draft() {
+    if (!Cap_Prepare()) return false;
+    const auto sample = [this](int k, float& x, float& y) { Cap_Sample(k, x, y); };
+
+    // Front half F0..F8, the cap top last.
+    Front_Cap_Count = 8;
+    for (int k = 0; k < 8; ++k) sample(Front_Samples[k], Ctrl_X[k], Ctrl_Y[k]);
+    Ctrl_X[8] = Cap_Top_X;
+    Ctrl_Y[8] = Cap_Top_Y;
+    Ctrl_Y[0] = Cap_Height;
+    山の仕上げ_F();
+    Front_End_X = Register_Half(Front_Cap_Count, 0, Front_Cap_X, Front_Cap_Y, Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+
+    // Back half B0..B10, the cap top first.
+    Back_Cap_Count = 10;
+    Ctrl_X[0] = Cap_Top_X;
+    Ctrl_Y[0] = Cap_Top_Y;
+    for (int k = 1; k <= 10; ++k) sample(Back_Samples[k - 1], Ctrl_X[k], Ctrl_Y[k]);
+    Ctrl_Y[10] = Cap_Height;
+    山の仕上げ_B();
+    Back_End_X = Register_Half(Back_Cap_Count, Back_Cap_Count, Back_Cap_X, Back_Cap_Y, Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+
+    // The cap-top notch, the biceps line and the front mark.
+    Cap_Notch();
+    Biceps_Line(Back_End_X, Front_End_X, Biceps_Y, 8);
+    Front_Mark();
     Sode_Body_Draft();
     return true;
 }

@@ -190,13 +190,12 @@ Line_Search_Members::Line_Search_Members(Eri_Search_Link& link)
       link_(link) {}
 
 void Line_Search_Members::線の検索() {
-    constexpr int Searched_Groups = 39;
     constexpr int Kind_Max = 97;
     const float cx = Mouse_X, cy = Mouse_Y;
     float best = 1e9f;
     Cur_Layer = 0;
     Cur_Line = 0;
-    for (int g = 0; g <= Searched_Groups; ++g) {
+    for (int g = 0; g <= Eri_Store_Groups; ++g) {
         if (Eri_Store_Count[g] > Eri_Store_Lines) throw Toolkit_Error("subscript out of range: stored lines");
         for (int a = 1; a <= Eri_Store_Count[g]; ++a) {
             const auto& attr = Eri_Store_Attr[g][a];

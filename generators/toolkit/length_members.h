@@ -97,7 +97,7 @@ public:
     std::vector<std::vector<std::string>> Eri_Store_Text;
     std::int16_t Eri_Colour = 15;
 
-    // The stored line of groups 0..39 (kind code at most 97; curves as the shared spline
+    // The stored line of groups 0..100 (kind code at most 97; curves as the shared spline
     // draws them) nearest to (Mouse_X, Mouse_Y); a later equal candidate wins. Writes
     // Cur_Layer (group), Cur_Line, Marker_X/Y, Pt_X0/Y0, Radius 0.3, Eri_Colour 14, the
     // circle and Text3 through the link, and for curves Ctrl and the curve buffer.

@@ -190,8 +190,14 @@ void Stand_Curve(const float* xs, const float* ys, int last) {
     Curve_To_Aux0();
 }
 
-// Control point k = the point at `length` along auxiliary polyline 0.
-void Ctrl_At_Length(int k, float length) {
+// Control point k = the point at `length` along auxiliary polyline 0, which measures `total`;
+// a length past its end gives its last point.
+void Ctrl_At_Length(int k, float length, float total) {
+    if (length >= total && Aux_Count[0] >= 1) {
+        Ctrl_X[k] = Aux_X[0][Aux_Count[0]];
+        Ctrl_Y[k] = Aux_Y[0][Aux_Count[0]];
+        return;
+    }
     Path_Len = length;
     Pt_At_Length();
     Ctrl_X[k] = Geo_RX;
@@ -200,43 +206,60 @@ void Ctrl_At_Length(int k, float length) {
 
 }  // namespace
 
-void Mark_Members::Stand_Notches_Add() {
+void Mark_Members::Stand_Notches_Add() { Stand_Notches_Add(Stand2_Last, &Mark_Members::合印_2線の接続点へ合印); }
+
+Mark_Members::Stand_Joint Mark_Members::Stand_Split(const float (&front_at)[3], float end_x, float end_y,
+                                                    const std::function<void()>& between) {
     Piece_Registration& r = registration_;
     const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
     Stand_Curve(Stand_X, Stand_Y, last);
+    const float total = static_cast<float>(Len_Result);
 
     // First stand piece, from the stand's start to the split.
     Ctrl_X[0] = Ctrl_Y[0] = 0;
     const float first_at[] = {0.25f, 0.6f, 0.85f, 1.0f};
-    for (int k = 1; k <= 4; ++k) Ctrl_At_Length(k, first_at[k - 1] * Stand_Split_Len);
+    for (int k = 1; k <= 4; ++k) Ctrl_At_Length(k, first_at[k - 1] * Stand_Split_Len, total);
     Stand_Split_X = Ctrl_X[4];
     Stand_Split_Y = Ctrl_Y[4];
     Ctrl_Count = 4;
     Measured_Curve();
     const int before_end = Curve_Count >= 3 ? Curve_Count - 2 : 1;
-    const Pt a{Curve_X[before_end], Curve_Y[before_end]};
-    const Pt split{Curve_X[Curve_Count], Curve_Y[Curve_Count]};
+    Stand_Joint joint{};
+    joint.before_x = Curve_X[before_end];
+    joint.before_y = Curve_Y[before_end];
+    joint.at_x = Curve_X[Curve_Count];
+    joint.at_y = Curve_Y[Curve_Count];
     r.Gen_Attr[3] = 1;
     r.線登録();
+    if (between) between();
 
     // Second stand piece, from the split to the stand's end.
     Stand_Curve(Stand_X, Stand_Y, last);
     const float rest = static_cast<float>(Len_Result) - Stand_Split_Len;
     Ctrl_X[0] = Stand_Split_X;
     Ctrl_Y[0] = Stand_Split_Y;
-    const float second_at[] = {0.15f, 0.5f, 0.85f};
-    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + second_at[k - 1] * rest);
-    Ctrl_X[4] = Stand_X[last];
-    Ctrl_Y[4] = Stand_Y[last];
+    for (int k = 1; k <= 3; ++k) Ctrl_At_Length(k, Stand_Split_Len + front_at[k - 1] * rest, total);
+    Ctrl_X[4] = end_x;
+    Ctrl_Y[4] = end_y;
     Ctrl_Count = 4;
     Measured_Curve();
     const int second = Curve_Count >= 2 ? 2 : 1;
-    const Pt c{Curve_X[second], Curve_Y[second]};
+    joint.after_x = Curve_X[second];
+    joint.after_y = Curve_Y[second];
     r.Gen_Attr[3] = 1;
     r.線登録();
+    return joint;
+}
+
+void Mark_Members::Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)()) {
+    Piece_Registration& r = registration_;
+    const int last = Stand_Last < Stand_Capacity ? Stand_Last : Stand_Capacity;
+    const float front_at[] = {0.15f, 0.5f, 0.85f};
+    const Stand_Joint joint = Stand_Split(front_at, Stand_X[last], Stand_Y[last], nullptr);
+    const Pt a{joint.before_x, joint.before_y}, split{joint.at_x, joint.at_y}, c{joint.after_x, joint.after_y};
 
     // The second stand line.
-    const int last2 = Stand2_Last < Stand_Capacity ? Stand2_Last : Stand_Capacity;
+    const int last2 = outer_last < Stand_Capacity ? outer_last : Stand_Capacity;
     Ctrl_Count = static_cast<std::int16_t>(last2);
     for (int k = 0; k <= last2; ++k) {
         Ctrl_X[k] = Stand2_X[k];
@@ -258,7 +281,7 @@ void Mark_Members::Stand_Notches_Add() {
     Cur_Point = 2;
     Notch_Make();
     Tool_Name = "合印_10mm";
-    合印_2線の接続点へ合印();
+    (this->*notch)();
     Ctrl_Count = Mark_Npts;
     Notch_Attributes(r);
     r.線登録();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class Piece_Registration;
 
@@ -64,6 +65,20 @@ public:
     // Writes the buffer lines, Stand_Split_X/Y, aux polyline 0, trace 0, the curve buffer,
     // Len_Result, Mouse_X/Y, Cur_Point, Tool_Name, Gen_Part_Name and what Notch_Make writes.
     void Stand_Notches_Add();
+    // The same with the second stand line's last point `outer_last` and the notch built by
+    // `notch` (the collar-type window's neckline variants: Auto_ノッチ作成, whose ring sits at
+    // the joint). A path length past the stand's end is taken at its end.
+    void Stand_Notches_Add(int outer_last, void (Mark_Members::*notch)());
+    // Where the stand was split: the split point and the curve points on either side of it.
+    struct Stand_Joint {
+        double before_x, before_y, at_x, at_y, after_x, after_y;
+    };
+    // The stand curve (Stand_X/Y 0..Stand_Last, evaluated into auxiliary polyline 0) split at
+    // Stand_Split_Len: the first piece from (0, 0) through the points at 0.25, 0.6, 0.85 and 1
+    // of that length, registered (Stand_Split_X/Y its end), then `between` (when given), then
+    // the second piece from the split through the points at `front_at` of the remaining length
+    // to (end_x, end_y), registered. A path length past the stand's end is taken at its end.
+    Stand_Joint Stand_Split(const float (&front_at)[3], float end_x, float end_y, const std::function<void()>& between);
 
 protected:
     // `button_by_mark_angle`: the tool panel's button turns by Gen_Mark_Angle.

@@ -8,6 +8,7 @@
 #include "core/geometry/points.h"
 #include "core/model/registers.h"
 #include "garment/marks.h"
+#include "generators/toolkit/route_entry.h"
 #include "render/draw_state.h"
 #include "render/view.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr std::int16_t Text_Colour = 7;
 constexpr std::int16_t Text_Kind = 98;
 constexpr std::int16_t Mark_Colour = 8;
-constexpr std::int16_t Straight_Colour = 11;
-constexpr std::int16_t Straight_Kind6 = 3;
 constexpr std::int16_t Default_Colour = 15;
 constexpr double Pi = 3.1415927;
 
@@ -59,42 +58,11 @@ bool Part_Store2::順路10_zoku登録() {
     const bool text = !Next_Text.empty();
     if (!text && Next_Npts > Store2_Points) return false;
     const int n = ++Store2_Count[p];
-    auto& attr = Store2_Attr[p][n];
-    if (text) {
-        if (Draw_Colour == 0 || Draw_Colour == Default_Colour) Draw_Colour = Text_Colour;
-        Store2_Npts[p][n] = 5;
-        attr = {Draw_Colour, 0, Text_Kind, 0, 0, 0, 0};
-        Store2_Text[p][n] = Next_Text;
-        const float u = Units_Per_Cm;
-        const float xs[] = {Marker_X, Marker_X + u, Marker_X + u, Marker_X, Marker_X};
-        const float ys[] = {Marker_Y, Marker_Y, Marker_Y - u / 2, Marker_Y - u / 2, Marker_Y};
-        for (int k = 1; k <= 5; ++k) {
-            Store2_X[p][n][k] = xs[k - 1];
-            Store2_Y[p][n][k] = ys[k - 1];
-        }
-    } else {
-        if (Draw_Colour == Mark_Colour) Next_Attr4 = 2;
-        if (Next_Attr6 == Straight_Kind6) {
-            Next_Curve = 0;
-            Draw_Colour = Straight_Colour;
-            Next_Attr4 = 2;
-        }
-        if (Next_Npts < 3) {
-            Next_Npts = 2;
-            Next_Curve = 0;
-        }
-        Store2_Npts[p][n] = Next_Npts;
-        Store2_Text[p][n].clear();
-        attr = {Draw_Colour, Cur_Style, 0, static_cast<std::int16_t>(Next_Curve == -1 ? 1 : 0), Next_Attr4, 0,
-                Next_Attr6};
-    }
+    Route_Register({Draw_Colour, Cur_Style, Next_Npts, Next_Curve, Next_Attr4, Next_Attr6, Next_Text},
+                   {Store2_Npts[p][n], Store2_Attr[p][n].data(), Store2_Text[p][n], Store2_X[p][n].data(),
+                    Store2_Y[p][n].data()},
+                   Units_Per_Cm);
     Store2_Name[p][n] = Next_Name;
-    Next_Curve = -1;
-    Cur_Style = 0;
-    Next_Attr4 = 0;
-    Next_Text.clear();
-    Next_Attr6 = 0;
-    Draw_Colour = Default_Colour;
     return true;
 }
 

@@ -45,6 +45,7 @@ constexpr Registration_Row Rows[] = {
     {C::F衿1, false, false, true, false, false, false, true},
     {C::F袖, true, true, false, true, true, false, false},
     {C::F表衿, false, false, false, false, false, true, false},
+    {C::Eri, false, false, false, false, false, true, true},
 };
 
 const Registration_Row& Row_Of(Registration_Copy copy) {
@@ -71,6 +72,19 @@ void Zoom_All_For_Piece() {
     Sel_Count = 0;
     Zoom_All();
     Sel_Count = selected;
+}
+
+void Arm_Piece_Placing() {
+    class Form2& drafting = Form2();
+    drafting.Enabled(true);
+    Drag_Count = 0;
+    Piece_Copy_Moved = false;
+    drafting.pic9.SetFocus();
+    Cmd_Name = "Grup移動";
+    Placing = -1;
+    Curve_Len_Req = 0;
+    Zoom_All_For_Piece();
+    Tool_Mode = Mode_Place_Piece;
 }
 
 Piece_Registration::Piece_Registration(Registration_Copy copy)
@@ -105,6 +119,27 @@ bool Piece_Registration::線登録() {
     Gen_Part_Names[Gen_Piece_Count] = Gen_Part_Name;
     Str_Buf.clear();
     Ctrl_Count = 2;
+    for (auto& slot : Gen_Attr) slot = 0;
+    return true;
+}
+
+bool Piece_Registration::Register_Eri_Line(std::int16_t& counter, const float* reg_x, const float* reg_y) {
+    const bool curve = Gen_Attr[Curve_Slot] != 0;
+    if (!curve && Ctrl_Count < 2) Ctrl_Count = 2;
+    const int n = counter + 1;
+    const int count = curve ? Ctrl_Count + 1 : Ctrl_Count;
+    if (n > Line_Capacity || count > Point_Capacity) return false;
+    Gen_Attr[Colour_Slot] = Or_Default_Colour(Gen_Attr[Colour_Slot]);
+    counter = static_cast<std::int16_t>(n);
+    Aux_Count[n] = static_cast<std::int16_t>(count);
+    for (int j = 1; j <= count; ++j) {
+        Piece_X[n][j] = curve ? Ctrl_X[j - 1] : reg_x[j];
+        Piece_Y[n][j] = curve ? Ctrl_Y[j - 1] : reg_y[j];
+    }
+    for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = Gen_Attr[s];
+    Piece_Group[n] = static_cast<float>(basic::Val_Or(Group_Id, 0));
+    Piece_Name[n] = Str_Buf;
+    Str_Buf.clear();
     for (auto& slot : Gen_Attr) slot = 0;
     return true;
 }

@@ -16,12 +16,19 @@
 // the handed-over piece will take, not lines of the drawing yet: the fit highlights none of them.
 void Zoom_All_For_Piece();
 
+// The drafting window's side of a hand-over, after the generator window went: the drafting
+// window enabled with its canvas focused, the moving copy started afresh ("Grup移動"), the view
+// fitted (Zoom_All_For_Piece) and mode 101, so that the piece follows the mouse until it is
+// placed. The caller shows the drafting window and sets the grip point first.
+void Arm_Piece_Placing();
+
 // The generator windows whose copies of the routines differ.
 enum class Registration_Copy {
     Form袖,  // the automatic tool panel
     F衿1,    // the collar-type window
     F袖,     // the one-piece sleeve window
     F表衿,   // the collar drafting window
+    Eri,     // the automatic collar window
 };
 
 struct Registration_Row;
@@ -57,6 +64,14 @@ public:
     // Gen_Colour and clears slots 1..6 afterwards. Str_Buf becomes eight blanks.
     // Reads Work_Count or Work_Count2, Work_X/Y, Str_Buf; writes the buffer line.
     bool Out_Add_Poly();
+
+    // The automatic collar window's registration: the Ctrl points 0..Ctrl_Count as a curve
+    // (slot 3 not 0) or its own points reg_x/reg_y 1..Ctrl_Count (at least 2) as a polyline,
+    // kept in centimetres, as piece line `counter` + 1 (the counter is the window's); slot 0 of 0
+    // becomes 15, the group is the value of Group_Id, the name Str_Buf. Afterwards Str_Buf is
+    // empty and every slot 0. A line past the buffer or of more than 33 points is refused
+    // (false, nothing written).
+    bool Register_Eri_Line(std::int16_t& counter, const float* reg_x, const float* reg_y);
 
     // The piece's lines become the selection, numbered as they will be in layer 1
     // (Sel_List(i) = Line_Count(1) + i), then OUT処理.

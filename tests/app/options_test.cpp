@@ -9,6 +9,7 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/options.h"
+#include "output/FormOption_table.h"
 #include "output/print_frame.h"
 #include "app/sewing_texts.h"
 #include "app/settings_holder.h"
@@ -424,12 +425,21 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     EXPECT_EQ(Options[103], "21");
     EXPECT_EQ(Options[108], "");
     EXPECT_EQ(Options[117], "1");
+    // The serial plotter: port 1, cutter colour 14, 9600 baud, the factory scales.
+    EXPECT_EQ(Options[484], "1");
+    EXPECT_EQ(Options[485], "14");
+    EXPECT_EQ(basic::Val(Options[487]), 1);
+    EXPECT_EQ(Options[494], "-59400");
+    EXPECT_EQ(Options[504], "2");
+    EXPECT_EQ(Options[507], "0.1");
 
     basic::Reset_Shared_State();
     Settings_Holder_Store();
     Factory_Sewing_Texts();
     Print_Options_Factory();
     Sleeve_Factory_Options(Options);
+    Plotter_Factory_Options();
+    Two_Piece_Factory_Options(Options);
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
 }

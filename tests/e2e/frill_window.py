@@ -42,11 +42,13 @@ PLUS_2CM = (FRAME[0] + (3300 + 550) / 15, FRAME[1] + (4600 + 200) / 15)
 DECIDE = (FRAME[0] + (1650 + 1300) / 15, FRAME[1] + (7700 + 300) / 15)
 
 
-def main():
+def main(canvas_tools=None, screens=((1280, 1024),)):
+    """The session; `canvas_tools(d, ox, oy, folder)` runs on the opened collar window before
+    the frill is drafted (the collar window's client origin at ox, oy)."""
     source = sys.argv[1]
     d = display.Display()
     screen = d.screen()
-    assert (screen.width_in_pixels, screen.height_in_pixels) == (1280, 1024), "needs a 1280 x 1024 screen"
+    assert (screen.width_in_pixels, screen.height_in_pixels) in screens, "needs a screen of %s" % (screens,)
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
@@ -55,7 +57,7 @@ def main():
             f.write(e2e.drawing_bytes(drawing, [LINE]))
         proc = e2e.start(app, [drawing])
         try:
-            pixel = frill(d, proc, folder)
+            pixel = frill(d, proc, folder, canvas_tools)
         finally:
             if proc.poll() is None:
                 proc.kill()
@@ -84,7 +86,7 @@ def main():
     print("end to end: the frill tool opens the collar window, drafts a frill and places it")
 
 
-def frill(d, proc, folder):
+def frill(d, proc, folder, canvas_tools=None):
     """The session; returns the size of a screen pixel in model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
@@ -107,6 +109,8 @@ def frill(d, proc, folder):
     time.sleep(1.0)
     ox, oy = gw.window_origin(d, collar)
     gw.shot(d, folder, "frill_opened")
+    if canvas_tools:
+        canvas_tools(d, ox, oy, folder)
     hd.click(ox + int(HEIGHT_BOX[0]), oy + int(HEIGHT_BOX[1]))
     subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
     subprocess.run(["xdotool", "type", " 5"], check=True)

@@ -55,24 +55,31 @@ def option_entry(app, entry):
         return f.read().split(b"\r\n")[entry].decode("cp932")
 
 
+def open_window(d, source, tmp):
+    """The program copied into `tmp` and started on the armholes' drawing, the sleeve row and
+    the two picks: (program folder, process, drafting window, sleeve window)."""
+    app = e2e.program_copy(source, tmp)
+    drawing = os.path.join(tmp, "armholes.tca")
+    with open(drawing, "wb") as f:
+        f.write(drawing_bytes(drawing))
+    proc = e2e.start(app, [drawing])
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    back = pleats.canvas_point(d, BACK[0][0], (BACK[0][1] + BACK[1][1]) / 2)
+    front = pleats.canvas_point(d, FRONT[0][0], (FRONT[0][1] + FRONT[1][1]) / 2)
+    hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
+    hd.click(*back)
+    hd.click(*front)
+    window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
+    time.sleep(1.0)
+    return app, proc, main_window, window
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "armholes.tca")
-        with open(drawing, "wb") as f:
-            f.write(drawing_bytes(drawing))
-        proc = e2e.start(app, [drawing])
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        back = pleats.canvas_point(d, BACK[0][0], (BACK[0][1] + BACK[1][1]) / 2)
-        front = pleats.canvas_point(d, FRONT[0][0], (FRONT[0][1] + FRONT[1][1]) / 2)
-        hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
-        hd.click(*back)
-        hd.click(*front)
-        window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
-        time.sleep(1.0)
+        app, proc, main_window, window = open_window(d, source, tmp)
         g = window.get_geometry()
         x0, y0 = g.x, g.y
         pleats.shot("sleeve_menu.png")

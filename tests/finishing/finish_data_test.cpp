@@ -521,3 +521,91 @@ TEST_F(Finish_Data_Test, AnObliqueSlashSpreadsAlongItsTiltAndKeepsTheBasePoint) 
 }
 
 }  // namespace
+
+// ---- the outline loop of the seam allowance ----
+
+namespace {
+
+// Items 1..n of layer 2: item i runs from point (i - 1) to point i along X, `points` points each.
+void Loop_Items(int n, int points = 2) {
+    Layer_Count = 2;
+    Item_Count[2] = static_cast<std::int16_t>(n);
+    for (int i = 1; i <= n; ++i) {
+        Item_Npts[2][i] = static_cast<std::int16_t>(points);
+        for (int p = 1; p <= points; ++p) {
+            Item_X[2][i][p] = (i - 1) * 10000.0f + (p - 1) * 10000.0f / (points - 1);
+            Item_Y[2][i][p] = 0;
+        }
+        Item_Attr[2][i][0] = 0;
+        Item_Attr[2][i][1] = static_cast<std::int16_t>(10 * i);
+        Item_Attr[2][i][2] = 0;
+        Item_Attr[2][i][3] = 0;
+    }
+}
+
+std::vector<float> Item_Xs(int item) {
+    return std::vector<float>(&Item_X[2][item][1], &Item_X[2][item][1] + Item_Npts[2][item]);
+}
+
+}  // namespace
+
+TEST(Seam_Outline, JoinKeepsTheReceivingLineAndItsAttributes) {
+    const struct {
+        int first, second, joined;
+        std::vector<float> xs;
+        int width;
+    } cases[] = {
+        // Item 1 with the last item (either order): the last item's points, then item 1's on.
+        {1, 4, 1, {30000, 40000, 10000}, 10},
+        {4, 1, 1, {30000, 40000, 10000}, 10},
+        // Otherwise the higher line goes onto the lower one, whichever was clicked first.
+        {2, 3, 2, {10000, 20000, 30000}, 20},
+        {3, 2, 2, {10000, 20000, 30000}, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "+" + std::to_string(c.second));
+        Loop_Items(4);
+        Finish_Data d;
+        Arg_Line1 = static_cast<std::int16_t>(c.first);
+        Arg_Line2 = static_cast<std::int16_t>(c.second);
+        d.連結_外周線();
+        EXPECT_EQ(Item_Count[2], 3);
+        EXPECT_EQ(Arg_Line1, c.joined);
+        EXPECT_EQ(Item_Xs(c.joined), c.xs);
+        EXPECT_EQ(Item_Attr[2][c.joined][1], c.width);
+    }
+    // The later items move down with their attributes.
+    Loop_Items(4);
+    Finish_Data d;
+    Arg_Line1 = 2;
+    Arg_Line2 = 3;
+    d.連結_外周線();
+    EXPECT_EQ(Item_Attr[2][3][1], 40);
+    EXPECT_EQ(Item_Xs(3), (std::vector<float>{30000, 40000}));
+}
+
+TEST(Seam_Outline, TurnAndNearestCornerAndSearch) {
+    Loop_Items(3);
+    Finish_Data::Outline_Turn();
+    EXPECT_EQ(Item_Attr[2][1][1], 20);
+    EXPECT_EQ(Item_Attr[2][3][1], 10);
+    Finish_Data::Outline_Turn();
+    Finish_Data::Outline_Turn();
+    EXPECT_EQ(Item_Attr[2][1][1], 10);
+    EXPECT_EQ(Item_Xs(1), (std::vector<float>{0, 10000}));
+    // Equally near corners: the first wins.
+    EXPECT_EQ(Finish_Data::Nearest_Corner(15000, 0), 1);
+    EXPECT_EQ(Finish_Data::Nearest_Corner(29000, 5000), 3);
+    Finish_Data d;
+    d.外周線の検索(25000, 100);
+    EXPECT_EQ(d.Fin_Hit_Line, 3);
+    EXPECT_EQ(Cur_Layer, 2);
+    // A line of two equal points is searched at its end (no division by zero).
+    Item_X[2][2][1] = Item_X[2][2][2] = 15000;
+    d.外周線の検索(15000, 50);
+    EXPECT_EQ(d.Fin_Hit_Line, 2);
+    Item_Count[2] = 0;
+    d.外周線の検索(0, 0);
+    EXPECT_EQ(d.Fin_Hit_Line, 0);
+    EXPECT_EQ(Finish_Data::Nearest_Corner(0, 0), 0);
+}

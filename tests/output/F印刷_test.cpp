@@ -34,6 +34,7 @@
 #include "output/F印刷.h"
 #include "output/out_line.h"
 #include "output/print_state.h"
+#include "plot_lines.h"
 #include "platform/printer.h"
 #include "platform/printers.h"
 #include "platform/simulate.h"
@@ -76,20 +77,7 @@ protected:
         gestures.reset();
         Submenu_Test::TearDown();
     }
-    static int Add(Points points, int colour, int width_slot = 1) {
-        const int line = ++Line_Count[1];
-        int n = 0;
-        for (const auto& [x, y] : points) {
-            ++n;
-            Line_X[1][line][n] = x;
-            Line_Y[1][line][n] = y;
-        }
-        Line_Npts[1][line] = static_cast<std::int16_t>(n);
-        Line_Attr[1][line][0] = static_cast<std::int16_t>(colour);
-        Line_Attr[1][line][5] = static_cast<std::int16_t>(width_slot);
-        Line_Name[1][line] = std::string(Line_Name_Width, ' ');
-        return line;
-    }
+    static int Add(Points points, int colour, int width_slot = 1) { return Add_Plot_Line(points, colour, 0, width_slot); }
     // The example: L1 black across, L2 yellow down, both of slot 5 = 4.
     static void Example() {
         Add({{100000, 100000}, {200000, 100000}}, 0, 4);

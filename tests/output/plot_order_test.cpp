@@ -143,6 +143,29 @@ TEST_F(Plot_Order_Test, NearestEndsAndTheirTies) {
     EXPECT_FLOAT_EQ(Line_X[0][1][2], 500);
     EXPECT_EQ(Str_Slots[0], "終点を捕獲のため逆入れ替え");
     EXPECT_EQ(Cur_Line, 1);
+    // A button mark caught at its last point is copied forward, and its text says so.
+    Line_Count[2] = 0;
+    Add_Line(2, {{500, 500}, {10, 0}}, 15, 10);
+    Nearest_End_Order(0, 0);
+    EXPECT_FLOAT_EQ(Line_X[0][1][1], 500);
+    EXPECT_EQ(Str_Slots[0], "始点を捕獲");
+}
+
+// Distances equal in single precision tie (the lower line wins); in double precision the
+// nearer first point wins. 2^24 away and 2^24 away with a step of 1 aside are one float apart
+// from nothing.
+TEST_F(Plot_Order_Test, DoublePrecisionSeparatesSingleTies) {
+    struct Case {
+        Distance_Precision precision;
+        std::vector<int> order;
+    };
+    for (const Case& c : {Case{Distance_Precision::Single, {1, 2}}, Case{Distance_Precision::Double, {2, 1}}}) {
+        Line_Count[2] = 0;
+        Add_Line(2, {{16777216, 1}, {0, 5e7f}});
+        Add_Line(2, {{16777216, 0}, {0, 6e7f}});
+        Nearest_End_Order(0, 0, c.precision);
+        EXPECT_EQ(Order(), c.order);
+    }
 }
 
 // Lines whose ends all lie beyond the search's reach are still placed, in table order.

@@ -233,3 +233,35 @@ TEST_F(Form_Test, ClosingTheMainWindowMayUnloadEveryWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose close handler unloads the window itself, as a tool window's 終了 does.
+int Asked = 0, Unloads = 0;
+class Self_Unloading : public Form {
+protected:
+    void Form_QueryUnload(int&, int) override {
+        if (++Asked > 3) return;  // without the guard the handler would recurse
+        Unload();
+    }
+    void Form_Unload(int&) override { ++Unloads; }
+};
+
+TEST_F(Form_Test, AnUnloadAskedForDuringItsOwnQueryUnloadIsNotStartedAgain) {
+    for (const bool by_close_box : {true, false}) {
+        SCOPED_TRACE(by_close_box);
+        Asked = Unloads = 0;
+        Self_Unloading& w = Forms::Get<Self_Unloading>();
+        w.Show();
+        if (by_close_box)
+            Simulate::Close(w);
+        else
+            Forms::Unload<Self_Unloading>();
+        EXPECT_EQ(Asked, 1);
+        EXPECT_EQ(Unloads, 1);
+        EXPECT_FALSE(Forms::Loaded<Self_Unloading>());
+        DoEvents();
+    }
+}
+
+}  // namespace

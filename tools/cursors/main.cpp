@@ -1,5 +1,6 @@
-// Draws the program's own mouse cursors into the program folder. Today one: temp/moov.cur,
-// the open hand shown while the view is dragged (a 32 x 32 cursor, hot spot in the palm).
+// Draws the program's own mouse cursors into the program folder: temp/moov.cur, the open hand
+// shown while the view is dragged (hot spot in the palm), and temp/zoom.cur, the magnifier of
+// the collar canvas's zoom box (hot spot in the lens). Both are 32 x 32 cursors.
 //
 // Usage: draw_cursors <program folder>
 #include <array>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int Size = 32;
-constexpr int Hot_X = 16, Hot_Y = 16;
 
 using Mask = std::array<std::array<bool, Size>, Size>;   // [y][x], y down
 
@@ -35,6 +35,21 @@ Mask Hand() {
     return m;
 }
 
+// The magnifier: a ring of a lens with a plus inside and the handle slanting down to the right.
+Mask Magnifier() {
+    Mask m{};
+    constexpr int Cx = 12, Cy = 12;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const int d2 = (x - Cx) * (x - Cx) + (y - Cy) * (y - Cy);
+            if (d2 <= 10 * 10 && d2 >= 7 * 7) m[y][x] = true;
+        }
+    Fill(m, Cx - 4, Cy - 1, Cx + 4, Cy + 1);
+    Fill(m, Cx - 1, Cy - 4, Cx + 1, Cy + 4);
+    for (int t = 0; t <= 9; ++t) Fill(m, 19 + t, 19 + t, 21 + t, 21 + t);
+    return m;
+}
+
 bool Edge(const Mask& m, int x, int y) {
     auto inside = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < Size && cy < Size && m[cy][cx]; };
     return !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
@@ -42,7 +57,7 @@ bool Edge(const Mask& m, int x, int y) {
 
 // A .cur file of one 32-bit image: directory, bitmap header, colour rows (bottom-up, BGRA)
 // and the 1-bit transparency mask (bottom-up, 1 = transparent).
-std::string Cursor_File(const Mask& m) {
+std::string Cursor_File(const Mask& m, int hot_x, int hot_y) {
     constexpr std::int32_t Header_Bytes = 40;
     constexpr std::int32_t Colour_Bytes = Size * Size * 4;
     constexpr std::int32_t Mask_Bytes = Size * Size / 8;
@@ -51,8 +66,8 @@ std::string Cursor_File(const Mask& m) {
     w.I16(2);   // a cursor
     w.I16(1);
     w.Raw(std::string{static_cast<char>(Size), static_cast<char>(Size), 0, 0});
-    w.I16(Hot_X);
-    w.I16(Hot_Y);
+    w.I16(static_cast<std::int16_t>(hot_x));
+    w.I16(static_cast<std::int16_t>(hot_y));
     w.I32(Header_Bytes + Colour_Bytes + Mask_Bytes);
     w.I32(22);   // the image follows the directory
     w.I32(Header_Bytes);
@@ -85,9 +100,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     basic::Set_App_Dir(argv[1]);
-    if (!basic::Folder_Create("temp") || !basic::Write_File_Atomic("temp/moov.cur", Cursor_File(Hand()))) {
-        std::cerr << "draw_cursors: cannot write temp/moov.cur in " << argv[1] << "\n";
+    const struct {
+        const char* file;
+        Mask mask;
+        int hot_x, hot_y;
+    } cursors[] = {{"temp/moov.cur", Hand(), 16, 16}, {"temp/zoom.cur", Magnifier(), 12, 12}};
+    if (!basic::Folder_Create("temp")) {
+        std::cerr << "draw_cursors: cannot make temp in " << argv[1] << "\n";
         return 1;
     }
+    for (const auto& c : cursors)
+        if (!basic::Write_File_Atomic(c.file, Cursor_File(c.mask, c.hot_x, c.hot_y))) {
+            std::cerr << "draw_cursors: cannot write " << c.file << " in " << argv[1] << "\n";
+            return 1;
+        }
     return 0;
 }

@@ -1,8 +1,8 @@
 // Writes the factory files into the program folder named on the command line, each by the
 // program's own writer: User/Option, the settings table of a first start with the settings
 // dialog's initial choices stored as its register button stores them, the print panel's
-// first choices with the factory print-frame insets, the one-piece sleeve's factory values,
-// and the factory sewing texts that the sewing-text table's reset button also puts back;
+// first choices with the factory print-frame insets, the one-piece sleeve's factory values, the
+// serial plotter's factory settings and the factory sewing texts that the sewing-text table's reset button also puts back;
 // temp/Zazeru, a calibration row for each common screen size computed from the layout of that
 // screen.
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "generators/sleeve/sleeve_factory.h"
+#include "output/FormOption_table.h"
 #include "output/print_frame.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     Factory_Sewing_Texts();
     Print_Options_Factory();
     Sleeve_Factory_Options(Options);
+    Plotter_Factory_Options();
+    Two_Piece_Factory_Options(Options);
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;

@@ -44,9 +44,9 @@ void Pan_Arrows(platform::PictureBox& pic, float cx, float cy) {
     }
 }
 
-void Zoom_Strip(platform::PictureBox& pic) {
-    for (int c = 0; c < Zoom_Cells; ++c) {
-        const sketch::Rect r = sketch::Cell(c, 0, Zoom_Cells, 1, Zoom_Width, Zoom_Height);
+void Zoom_Strip(platform::PictureBox& pic, int cells = Zoom_Cells, int width = Zoom_Width, int height = Zoom_Height) {
+    for (int c = 0; c < cells; ++c) {
+        const sketch::Rect r = sketch::Cell(c, 0, cells, 1, width, height);
         sketch::Button_Cell(pic, r);
         const float cx = r.Centre_X(), cy = r.Centre_Y();
         if (c == 0) Magnifier(pic, cx, cy, true);
@@ -114,6 +114,135 @@ void Grading_Menu(platform::PictureBox& pic) {
     }
 }
 
+void Seam_Menu(platform::PictureBox& pic, const char* const* captions, int width, int height) {
+    for (int row = 0; row < Seam_Menu_Rows; ++row) {
+        const sketch::Rect r = sketch::Cell(0, row, 1, Seam_Menu_Rows, width, height);
+        sketch::Button_Cell(pic, r);
+        sketch::Fitted_Label(pic, r.Centre_X(), r.Centre_Y(), captions[row], 9,
+                             static_cast<float>(r.right - r.left - 8), sketch::Black);
+    }
+}
+
+constexpr long Seam_Line = 0x0080C0;   // the seam lines of the corner pictures, in orange
+constexpr long Magenta = 0xC000C0;
+
+void Dot(platform::PictureBox& pic, float x, float y, long colour) {
+    pic.FillStyle(platform::vbFSSolid);
+    pic.FillColor(colour);
+    pic.Circle(x, y, 3, colour);
+    pic.FillStyle(platform::vbFSTransparent);
+}
+
+// An arrow pointing at (x, y) from the direction (dx, dy).
+void Pointer(platform::PictureBox& pic, float x, float y, float dx, float dy) {
+    const float len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
+    pic.Line(x + ux * 6, y + uy * 6, x + ux * 22, y + uy * 22, sketch::Navy);
+    for (float turn : {0.5f, -0.5f}) {
+        const float hx = ux * std::cos(turn) - uy * std::sin(turn), hy = uy * std::cos(turn) + ux * std::sin(turn);
+        pic.Line(x + ux * 6, y + uy * 6, x + ux * 6 + hx * 6, y + uy * 6 + hy * 6, sketch::Navy);
+    }
+}
+
+// A corner of the part (black) with its seam lines (orange) in cell r; `mirror` flips it left
+// to right.
+void Corner_Figure(platform::PictureBox& pic, const sketch::Rect& r, int cell) {
+    const float l = r.left + 8.0f, t = r.top + 10.0f, w = static_cast<float>(r.right - r.left) - 16, h = static_cast<float>(r.bottom - r.top) - 28;
+    const bool mirror = cell == 4 || cell == 6;
+    auto X = [&](float f) { return mirror ? l + w * (1 - f) : l + w * f; };
+    auto Y = [&](float f) { return t + h * f; };
+    pic.DrawWidth(2);
+    switch (cell) {
+    case 1:   // two seam lines extended until they meet
+        pic.Line(X(0.35f), Y(1), X(0.35f), Y(0.35f), sketch::Black);
+        pic.Line(X(0.35f), Y(0.35f), X(1), Y(0.35f), sketch::Black);
+        pic.Line(X(0.1f), Y(1), X(0.1f), Y(0.1f), Seam_Line);
+        pic.Line(X(0.1f), Y(0.1f), X(1), Y(0.1f), Seam_Line);
+        sketch::Label(pic, r.Centre_X(), static_cast<float>(r.bottom) - 9, "延長", 8, sketch::Black);
+        break;
+    case 2:
+        sketch::Label(pic, r.Centre_X(), r.Centre_Y(), "Refresh", 9, sketch::Navy, true);
+        break;
+    case 3:
+    case 4:   // square corner: dot at the corner, arrow into it
+        pic.Line(X(0.15f), Y(0.9f), X(0.15f), Y(0.2f), sketch::Black);
+        pic.Line(X(0.15f), Y(0.2f), X(0.95f), Y(0.2f), sketch::Black);
+        pic.Line(X(0.0f), Y(0.9f), X(0.0f), Y(0.0f), Seam_Line);
+        pic.Line(X(0.0f), Y(0.0f), X(0.95f), Y(0.0f), Seam_Line);
+        pic.DrawWidth(1);
+        Dot(pic, X(0.15f), Y(0.2f), Magenta);
+        Pointer(pic, X(0.15f), Y(0.2f), mirror ? -1.0f : 1.0f, 1.0f);
+        break;
+    case 5:
+    case 6:   // a joint at the foot of two lines, folded back
+        pic.Line(X(0.1f), Y(0.1f), X(0.45f), Y(0.8f), sketch::Black);
+        pic.Line(X(0.45f), Y(0.8f), X(0.95f), Y(0.8f), sketch::Black);
+        pic.Line(X(0.0f), Y(0.25f), X(0.3f), Y(1.0f), Seam_Line);
+        pic.Line(X(0.3f), Y(1.0f), X(0.95f), Y(1.0f), Seam_Line);
+        pic.DrawWidth(1);
+        Dot(pic, X(0.45f), Y(0.8f), sketch::Red);
+        Pointer(pic, X(0.45f), Y(0.8f), mirror ? -1.0f : 1.0f, -1.0f);
+        break;
+    case 7:   // a step between two seam lines
+        pic.Line(X(0.0f), Y(0.6f), X(1.0f), Y(0.6f), sketch::Black);
+        pic.Line(X(0.0f), Y(0.35f), X(0.5f), Y(0.35f), Seam_Line);
+        pic.Line(X(0.5f), Y(0.35f), X(0.5f), Y(0.1f), Seam_Line);
+        pic.Line(X(0.5f), Y(0.1f), X(1.0f), Y(0.1f), Seam_Line);
+        sketch::Label(pic, r.Centre_X(), static_cast<float>(r.bottom) - 9, "段差", 8, sketch::Black);
+        break;
+    case 8:   // different widths either side of a point, left as offset
+        pic.Line(X(0.0f), Y(0.7f), X(1.0f), Y(0.7f), sketch::Black);
+        pic.Line(X(0.0f), Y(0.45f), X(0.5f), Y(0.45f), Seam_Line);
+        pic.Line(X(0.5f), Y(0.2f), X(1.0f), Y(0.2f), Seam_Line);
+        pic.DrawWidth(1);
+        Dot(pic, X(0.5f), Y(0.7f), sketch::Blue);
+        sketch::Label(pic, X(0.22f), static_cast<float>(r.bottom) - 9, "1.0", 7, sketch::Black);
+        sketch::Label(pic, X(0.78f), static_cast<float>(r.bottom) - 9, "1.5", 7, sketch::Black);
+        break;
+    default:
+        break;
+    }
+    pic.DrawWidth(1);
+}
+
+void Corner_Palette(platform::PictureBox& pic, int width, int height) {
+    for (int row = 0; row < Corner_Rows; ++row)
+        for (int column = 0; column < Corner_Columns; ++column) {
+            const sketch::Rect r = sketch::Cell(column, row, Corner_Columns, Corner_Rows, width, height);
+            sketch::Button_Cell(pic, r);
+            Corner_Figure(pic, r, column + 1 + Corner_Columns * row);
+        }
+}
+
+void Help_Button(platform::PictureBox& pic) {
+    sketch::Button_Cell(pic, {0, 0, Help_Button_Size - 1, Help_Button_Size - 1});
+    sketch::Label(pic, Help_Button_Size / 2.0f, Help_Button_Size / 2.0f, "?", 16, sketch::Navy, true);
+}
+
+// The help sheet: what each part of the seam panel does; a click anywhere closes it.
+void Help_Sheet(platform::PictureBox& pic) {
+    const char* const lines[] = {
+        "縫い代の付け方",
+        "",
+        "1. 縫い代幅のキーで幅を選び、外周線（白線）をクリックするとその線の縫い代幅が変わります。",
+        "   ALL は入力した幅をすべての外周線に付けます。",
+        "2. 角の形状を選び、角（線の終点）の近くをクリックすると角の処理が変わります。",
+        "   Refresh は外周を作り直し、幅を 1 cm、角を延長に戻します。",
+        "3. 始点変更：一周のスタート線を次の線に移します。角の形状が異常な際に使用してください。",
+        "   外周全開放・外周再指定：外周にする線をクリックで選び直します。",
+        "   縫い代反転：縫い代を付ける側を内外で切り替えます。",
+        "   連 結：二本の外周線をクリックして一本にします。連結の後は「再表示」を押してください。",
+        "4. 実 行 で縫い代（黄色）を図面に書き込みます。中 止 は何も書かずに閉じます。",
+        "",
+        "この画面をクリックすると閉じます。",
+    };
+    float y = 40;
+    for (const char* line : lines) {
+        sketch::Text_At(pic, 40, y, line, line == lines[0] ? 16 : 11, line == lines[0] ? sketch::Navy : sketch::Black,
+                        line == lines[0]);
+        y += line == lines[0] ? 48 : 36;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,5 +261,30 @@ int main(int argc, char** argv) {
     ok = s.Save(Key2_Picture) && ok;
     Grading_Menu(s.Start(Menu_Width, Menu_Height, sketch::Face));
     ok = s.Save(Menu_Picture) && ok;
+    Keypad(s.Start(Seam_Key_Width, Seam_Key_Height, sketch::Face), Seam_Key_Texts, Seam_Key_Columns, Seam_Key_Rows,
+           Seam_Key_Width, Seam_Key_Height, 10, false);
+    ok = s.Save(Seam_Key_Picture) && ok;
+    Seam_Menu(s.Start(Seam_Menu_Width, Seam_Menu_Height, sketch::Face), Seam_Menu_Captions, Seam_Menu_Width,
+              Seam_Menu_Height);
+    ok = s.Save(Seam_Menu_Picture) && ok;
+    Corner_Palette(s.Start(Corner_Width, Corner_Height, sketch::Face), Corner_Width, Corner_Height);
+    ok = s.Save(Corner_Picture) && ok;
+    // The older seam window's pictures, at the sizes of its boxes.
+    Zoom_Strip(s.Start(Older_Zoom_Width, Older_Zoom_Height, sketch::Face), Older_Zoom_Cells, Older_Zoom_Width,
+               Older_Zoom_Height);
+    ok = s.Save(Older_Zoom_Picture) && ok;
+    Keypad(s.Start(Older_Key_Width, Older_Key_Height, sketch::Face), Seam_Key_Texts, Seam_Key_Columns, Seam_Key_Rows,
+           Older_Key_Width, Older_Key_Height, 8, false);
+    ok = s.Save(Older_Key_Picture) && ok;
+    Seam_Menu(s.Start(Older_Menu_Width, Older_Menu_Height, sketch::Face), Older_Menu_Captions, Older_Menu_Width,
+              Older_Menu_Height);
+    ok = s.Save(Older_Menu_Picture) && ok;
+    Corner_Palette(s.Start(Older_Corner_Width, Older_Corner_Height, sketch::Face), Older_Corner_Width,
+                   Older_Corner_Height);
+    ok = s.Save(Older_Corner_Picture) && ok;
+    Help_Button(s.Start(Help_Button_Size, Help_Button_Size, sketch::Face));
+    ok = s.Save(Help_Button_Picture) && ok;
+    Help_Sheet(s.Start(Help_Sheet_Width, Help_Sheet_Height, sketch::White));
+    ok = s.Save(Help_Sheet_Picture) && ok;
     return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "app/layout_table.h"
 #include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
+#include "generators/autopanel/autopanel_pictures.h"
 #include "generators/collar/F表衿_table.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
@@ -101,10 +102,28 @@ int main(int argc, char** argv) {
          Paper_Width_Picture},
         {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "縦寸法"); },
          Paper_Height_Picture},
+        {380, 670, pictures::Draw_Template_Pages, Template_Pages_Picture},
+        {380, 670, pictures::Draw_Template_Slots, Template_Slots_Picture},
+        {64, 64, pictures::Draw_Heart, Template_Heart_Picture},
+        {40, 20, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Word_Face(p, w, h, "決定"); },
+         Panel_Run_Picture},
+        {40, 20, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Word_Face(p, w, h, "中止"); },
+         Panel_Cancel_Picture},
     };
+    // The template store and its pictures live in temp/template.
+    basic::Folder_Create("temp/template");
     for (const auto& image : images) {
         image.draw(sketch.Start(image.width, image.height, sketch::Face), image.width, image.height);
         ok = sketch.Save(image.file) && ok;
+    }
+    for (const Collar_Picture& c : Collar_Pictures) {
+        if (!pictures::Draw_Collar_Picture(sketch.Start(c.width, c.height, sketch::Face), c.control, c.width,
+                                           c.height)) {
+            std::cerr << "no drawing for " << c.control << "\n";
+            ok = false;
+            continue;
+        }
+        ok = sketch.Save(c.file) && ok;
     }
     // Images without a border, drawn at their size in pixels.
     constexpr int Data_Width = 2500 / 15, Data_Height = 7950 / 15;

@@ -65,7 +65,18 @@ void Draw_Library_Bar(platform::PictureBox& pic, int width, int height, const st
 void Draw_Library_Size_Captions(platform::PictureBox& pic, int width, int height);
 // The collar window's frill picture: the fan with its edges named, and the box names.
 void Draw_Frill_Diagram(platform::PictureBox& pic, int width, int height);
+// The collar window's picture or image button `control` (Collar_Pictures) over width x height
+// pixels; false for a name that is not one of them.
+bool Draw_Collar_Picture(platform::PictureBox& pic, std::string_view control, int width, int height);
 // A picture of one centred line of text (the blank thumbnail, the swap marker, the instruction).
 void Draw_Notice(platform::PictureBox& pic, int width, int height, std::string_view text, long colour);
+// The automatic tool panel's template page menu: 4 x 7 cells numbered 1 to 28.
+void Draw_Template_Pages(platform::PictureBox& pic, int width, int height);
+// The template slot menu's load picture: pocket outlines in the 4 x 7 cells.
+void Draw_Template_Slots(platform::PictureBox& pic, int width, int height);
+// A white heart outline.
+void Draw_Heart(platform::PictureBox& pic, int width, int height);
+// A button face reading `word`.
+void Draw_Word_Face(platform::PictureBox& pic, int width, int height, std::string_view word);
 
 }  // namespace pictures

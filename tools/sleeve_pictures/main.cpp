@@ -185,12 +185,14 @@ void Illustration(const char* file, char hem, const std::string& style, std::ini
     if (common)
         for (const Box_Name& b : Common_Boxes) Text_At(pic, b.left / Twips, b.top / Twips - 15, b.name, platform::RGB(0, 100, 0));
     for (const Box_Name& b : boxes) Text_At(pic, b.left / Twips, b.top / Twips - 15, b.name, platform::RGB(0, 100, 0));
-    // The row and column heads of the length labels at the foot.
-    Text_At(pic, 94, 650, "AH");
-    Text_At(pic, 158, 650, "袖山");
-    Text_At(pic, 223, 650, "山差");
-    Text_At(pic, 80, 665, "B");
-    Text_At(pic, 80, 681, "F");
+    // The row and column heads of the length labels at the foot, which the puff page covers.
+    if (common) {
+        Text_At(pic, 94, 650, "AH");
+        Text_At(pic, 158, 650, "袖山");
+        Text_At(pic, 223, 650, "山差");
+        Text_At(pic, 80, 665, "B");
+        Text_At(pic, 80, 681, "F");
+    }
     Picture_Tool_Save(pic.Image(), file);
 }
 
@@ -201,6 +203,35 @@ void Arrow(const char* file, bool up) {
     for (float y = std::min(tip, base); y <= std::max(tip, base); y += 1) {
         const float half = 6 * std::fabs(y - tip) / std::fabs(base - tip);
         c.pic.Line(8.5f - half, y, 8.5f + half, y, platform::RGB(0, 0, 160));
+    }
+    Picture_Tool_Save(c.pic.Image(), file);
+}
+
+// The gusset panel, 5500 x 2200 twips: the cap raised by the gusset over the plain biceps
+// line, with its four moving points a side (the arrows of the window lie beside them) and the
+// name of the gusset-width label under the cap top.
+void Gusset_Panel(const char* file) {
+    Canvas c(367, 147, platform::RGB(240, 240, 240));
+    platform::PictureBox& pic = c.pic;
+    const long ink = platform::RGB(0, 0, 120), dot = platform::RGB(200, 0, 0), grey = platform::RGB(150, 150, 150);
+    const std::pair<float, float> cap[] = {{50, 100}, {80, 78}, {110, 56}, {140, 38}, {183, 22},
+                                           {226, 38}, {256, 56}, {286, 78}, {316, 100}};
+    for (std::size_t k = 1; k < std::size(cap); ++k)
+        pic.Line(cap[k - 1].first, cap[k - 1].second, cap[k].first, cap[k].second, ink);
+    for (std::size_t k = 0; k < std::size(cap); ++k)
+        if (k != 4) pic.Line(cap[k].first - 2, cap[k].second - 2, cap[k].first + 2, cap[k].second + 2, dot, platform::Box_Filled);
+    pic.Line(40, 125, 326, 125, grey);
+    for (const float x : {50.0f, 316.0f}) pic.Line(x, 100, x, 125, grey);
+    Text_At(pic, 150, 104, "マチ巾");
+    Picture_Tool_Save(pic.Image(), file);
+}
+
+// The image that closes the gusset panel: a cross.
+void Gusset_Cancel(const char* file) {
+    Canvas c(20, 20, platform::RGB(230, 230, 230));
+    for (float d = -0.5f; d <= 0.5f; d += 0.5f) {
+        c.pic.Line(4 + d, 4, 16 + d, 16, platform::RGB(180, 0, 0));
+        c.pic.Line(16 + d, 4, 4 + d, 16, platform::RGB(180, 0, 0));
     }
     Picture_Tool_Save(c.pic.Image(), file);
 }
@@ -222,9 +253,14 @@ int main(int argc, char** argv) {
     Illustration("temp/sleeve_06.bmp", '-', "ギャザー行って来い",
                  {{"ギャザー倍率", 2800, 6900}, {"行って来い長", 650, 7550}, {"カフス巾", 4180, 8480},
                   {"袖口囲", 2550, 9000}});
-    Illustration("temp/sleeve_paf.bmp", 'S', "ギャザー", {}, false);
+    Illustration("temp/sleeve_paf.bmp", 'S', "ギャザー",
+                 {{"山高", 2800, 1280}, {"袖丈", 2800, 1880}, {"ギャザー量", 2400, 3670}, {"袖先下げ", 2500, 7000}, {"カフス巾", 4300, 8500},
+                  {"袖口囲", 2320, 9480}},
+                 false);
     Arrow("temp/sleeve_up.bmp", true);
     Arrow("temp/sleeve_down.bmp", false);
+    Gusset_Panel("temp/sleeve_gusset_panel.bmp");
+    Gusset_Cancel("temp/sleeve_gusset_cancel.bmp");
     Canvas gusset(40, 16, platform::RGB(230, 230, 230));
     gusset.pic.FontSize(7);
     Text_At(gusset.pic, 8, 1, "マチ");

@@ -13,6 +13,7 @@
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
+#include "finishing/F裏.h"
 #include "garment/seam_allowance.h"
 #include "platform/simulate.h"
 
@@ -86,7 +87,12 @@ TEST_F(Seam_Outline_Clicks, SewingBoxRowAndFourClicksGiveTheOutlineAndItsSeamAll
     EXPECT_EQ(Layer_Count, 2);
     EXPECT_EQ(Mode_Name, "縫い代_Velk");
     EXPECT_EQ(Group_Value, 7);
-    EXPECT_NE(form->info.Text().find("この機能はまだ組み込まれていません。"), std::string::npos);
+    // The finishing window opens on the picked outline, in its seam state.
+    ASSERT_TRUE(platform::Forms::Loaded<class F裏>());
+    EXPECT_TRUE(F裏().Pnl_縫い代.Visible());
+    EXPECT_EQ(Tool_Mode, Finish_Mode_SA_Outline);
+    EXPECT_EQ(F裏().Fin_Line_Count, 4);
+    EXPECT_FALSE(form->Enabled());
     EXPECT_EQ(Line_Count[1], 4) << "the drawing itself is unchanged";
     SA_Dispatch();
     EXPECT_EQ(SA_Count[0], 4);
@@ -94,6 +100,14 @@ TEST_F(Seam_Outline_Clicks, SewingBoxRowAndFourClicksGiveTheOutlineAndItsSeamAll
     EXPECT_NEAR(SA_Y[0][1][1], 360000, 1);
     EXPECT_NEAR(SA_X[0][3][1], 190000, 1);
     EXPECT_NEAR(SA_Y[0][3][1], 290000, 1);
+    // 実 行 writes the four seam lines and waits for the next outline.
+    platform::Simulate::Click(F裏().Com_実行);
+    platform::DoEvents();
+    EXPECT_FALSE(platform::Forms::Loaded<class F裏>());
+    EXPECT_EQ(Line_Count[1], 8);
+    EXPECT_EQ(Line_Group[1][5], 7);
+    EXPECT_EQ(Tool_Mode, Mode_Seam_Allowance_Outline);
+    EXPECT_EQ(Mode_Name, "縫い代_Velk");
 }
 
 TEST_F(Seam_Outline_Clicks, ALineApartOrClickedTwiceEndsTheChainUntilTheToolIsChosenAgain) {

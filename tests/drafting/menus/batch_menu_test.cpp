@@ -16,6 +16,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "generators/collar/F表衿.h"
 #include "output/out_line.h"
 #include "output/print_layout.h"
 #include "submenu_fixture.h"
@@ -95,9 +96,7 @@ TEST_F(Batch_Menu, EachArmingRowSetsItsTool) {
         {19, Mode_Slant, "測定グループ", Msg_Table[100], 0, 2, false},
         {22, Mode_Butt, "突き合せ", Msg_Table[165], 5, 1, true},
         {24, Mode_Height_Align, "測定グループ", Msg_Table[151], 5, 1, false},
-        // Rows whose target comes later.
-        {35, Before_Mode, "測定グループ", Notice("テーラー衿"), 5, 1, false},
-        {37, Before_Mode, "測定グループ", Notice("PLOT (RS232C)"), 5, 1, false},
+        {37, Mode_Plot_Range, "測定グループ", "前", 5, 1, false},   // the guidance is left as it was
         // Rows without an action of their own.
         {21, Before_Mode, "測定グループ", "前", 5, 1, false},
         {25, Before_Mode, "測定グループ", "前", 5, 1, false},
@@ -415,7 +414,7 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
     };
     const Case cases[] = {
         {34, 5, 0, Msg_Table[290]},  // four white lines
-        {34, 6, 0, Notice("表　衿")},
+        {34, 6, 0, Msg_Table[35]},  // five white lines: the collar window opens
         {33, 3, 30, "+" + Msg_Table[230]},
         {33, 51, 0, "+線数が50を超える図形は登録できません。"},
         {33, 50, 0, ""},   // stored: one collar more
@@ -439,6 +438,8 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
         EXPECT_EQ(Collar_Count, c.collars + (c.message.empty() ? 1 : 0));
         EXPECT_EQ(Tool_Mode, Before_Mode);
     }
+    EXPECT_TRUE(platform::Forms::Loaded<class F表衿>());
+    platform::Forms::Unload<class F表衿>();
     Collar_Count = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "file_menu_fixture.h"
 #include "output/out_line.h"
 #include "platform/system.h"
+#include "render/draw_state.h"
 #include "render/view.h"
 #include "library/F日時.h"
 #include "platform/simulate.h"
@@ -326,16 +327,19 @@ TEST_F(File_Menu, BlockRowOpensTheBlockWindowBesideTheDrafting) {
     EXPECT_EQ(g().Caption(), "Form1");
 }
 
-TEST_F(File_Menu, RowsWhoseToolComesLaterShowTheNoticeAndLeaveTheCommand) {
-    for (int row : {25}) {
-        SCOPED_TRACE(row);
-        Tool_Mode = 7777;
-        Cmd_Name = "前";
-        Click_Row(f->PicMenu2, row);
-        EXPECT_EQ(f->info.Text(), Notice(basic::Trim(Menu_File[row])));
-        EXPECT_EQ(Tool_Mode, 7777);
-        EXPECT_EQ(Cmd_Name, "前");
-    }
+TEST_F(File_Menu, SerialPlotRowEndsTheCommandAndSeparatorsDoNothing) {
+    // " PLOT(RS232-C)" ends the running command and takes the plot range by two clicks.
+    Tool_Mode = 7777;
+    Mode_Name = "セントロニクス接続プロッタ印刷";
+    f->Frmk_Box.Visible(true);
+    Parts_View = -1;
+    Click_Row(f->PicMenu2, 25);
+    EXPECT_EQ(f->info.Text(), Msg_Table[189]);
+    EXPECT_EQ(Tool_Mode, 99);
+    EXPECT_EQ(Mode_Name, "") << "the serial plotter, not the printer's cutter";
+    EXPECT_FALSE(f->Frmk_Box.Visible());
+    EXPECT_EQ(Parts_View, 0);
+    Tool_Mode = 7777;
     // Separators and the blank row only hide the menus and may return the pointer.
     Opt_Flags = -1;
     for (int row : {1, 12, 16, 24}) {

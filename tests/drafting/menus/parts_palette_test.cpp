@@ -51,7 +51,7 @@ TEST_F(Parts_Palette, CellsArmThePartsTools) {
         {8, Mode_Part_Delete, "前", Msg_Table[30], -1},
         {9, Mode_Group_Rotate, "Grup回転", " < 回転 > " + Msg_Table[6], -1},
         {10, Mode_Group_Move, "Grup移動", " < 移　動 > " + Msg_Table[6], -1},
-        {11, 0, "前", Notice("縫い代"), 0},
+        {11, Mode_Part_For_Finish, "前", Msg_Table[271], -1},
         {14, 0, "前", "14", 0},
     };
     for (const auto& c : cases) {

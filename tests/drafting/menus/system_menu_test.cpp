@@ -141,14 +141,11 @@ TEST_F(System_Menu, PrintEntryArmsThePrintRange) {
     EXPECT_EQ(f->info.Text(), "     < 分割印刷 >  　　印刷範囲を指定して下さい。");
 }
 
-TEST_F(System_Menu, EntriesWhoseToolComesLaterShowTheNotice) {
-    for (int index : {14}) {
-        SCOPED_TRACE(index);
-        Tool_Mode = 7777;
-        Choose(index);
-        EXPECT_EQ(f->info.Text(), Notice(std::string(System_Menu_Caption(index))));
-        EXPECT_EQ(Tool_Mode, 7777);
-    }
+TEST_F(System_Menu, SerialPlotEntryTakesTheRange) {
+    Tool_Mode = 7777;
+    Choose(14);
+    EXPECT_EQ(f->info.Text(), Msg_Table[189]);
+    EXPECT_EQ(Tool_Mode, 99);
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ const Row_Case Row_Cases[] = {
     {"toolbox 23", Toolbox, 23, Mode_Slit, "切り込み", "切り込み", nullptr, "", 295,
      [] { EXPECT_EQ(Form2().Text1.Text(), "0.05"); }},
 
+    {"sewing 3 collar type", Sewing, 3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {"sewing 4 sleeve", Sewing, 4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
     {"sewing 12", Sewing, 12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {"sewing 13", Sewing, 13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
@@ -144,6 +145,7 @@ const Row_Case Row_Cases[] = {
     {"parts 17", Parts, 17, Mode_Height_Align_Group, nullptr, nullptr, nullptr, "", 151, nullptr},
     {"parts 19", Parts, 19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
     {"parts 22 separator", Parts, 22, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
+    {"parts 24 seam allowance", Parts, 24, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, nullptr},
     {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", -1, nullptr},
     {"parts 26 size take-out", Parts, 26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     {"parts 27 lining", Parts, 27, Mode_Part_For_Finish, nullptr, "裏地作成", nullptr, "", 281, nullptr},
@@ -207,10 +209,8 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         const char* caption;
     };
     const Later_Case cases[] = {
-        {Sewing, 3, "衿の自動作図"},
-        {Sewing, 5, "ベルト自動作図"}, {Sewing, 10, "テンプレート"}, {Sewing, 16, "フレアー"},
+        {Sewing, 5, "ベルト自動作図"}, {Sewing, 16, "フレアー"},
         {Sewing, 18, "テーラー見返し"},
-        {Parts, 24, "縫い代"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);

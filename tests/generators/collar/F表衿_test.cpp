@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "app/messages.h"
@@ -188,7 +191,10 @@ TEST_F(Collar_Window, AnActivationCopiesTheSelectionShiftedOrMirroredAndFitsIt) 
         w.Show(platform::vbModeless);
         platform::Simulate::Activate(w);
         EXPECT_EQ(w.values.Col_Line_Count, 2);
-        EXPECT_FLOAT_EQ(std::min(Sub_X[1][1], Sub_X[1][2]), c.min_x);
+        // The top collar's outline may come in another order: the picked line is the one that
+        // is not the vertical axis.
+        const int line = std::fabs(Sub_X[1][1] - Sub_X[1][2]) < 200 ? 2 : 1;
+        EXPECT_FLOAT_EQ(std::min(Sub_X[line][1], Sub_X[line][2]), c.min_x);
         EXPECT_EQ(w.values.Col_Mirrored, c.mirrored);
         EXPECT_EQ(Line_X[1][1][1], c.x1);  // the drawing is untouched
         EXPECT_EQ(w.Frmフリル.Left(), -100000000);
@@ -239,6 +245,58 @@ TEST_F(Collar_Window, HelpImagesShowThePressAndMoveTheHelpPage) {
     platform::Simulate::Mouse_Up(w.Img_Help戻る, 1, 1);
     EXPECT_EQ(w.Img_Help戻る.BorderStyle(), 0);
     EXPECT_EQ(w.Frm3.Left(), -100000000);
+}
+
+// Each picture the build drew fills its image as the activation lays it out and has something
+// drawn on it; inside each mode frame no box or button covers another, nor the picture's names
+// (the picture itself lies under them).
+TEST_F(Collar_Window, PicturesFillTheirImagesAndNoControlCoversAnother) {
+    const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+    ASSERT_NE(app_dir, nullptr);
+    Cmd_Name = "フリル";
+    Len_Result = 200000;
+    class F表衿& w = F表衿();
+    w.Show();
+    for (const Collar_Picture& c : Collar_Pictures) {
+        SCOPED_TRACE(std::string(c.control));
+        std::string file(c.file);
+        std::replace(file.begin(), file.end(), '\\', '/');
+        const platform::Picture pic = platform::LoadPicture(std::string(app_dir) + "/" + file);
+        ASSERT_FALSE(pic.Empty());
+        const platform::Image* image = Collar_Image(w, c.control);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(pic.Width_Pixels(), int(image->Width()) / 15);
+        EXPECT_EQ(pic.Height_Pixels(), int(image->Height()) / 15);
+        int ink = 0;
+        for (int y = 0; y < pic.Height_Pixels(); ++y)
+            for (int x = 0; x < pic.Width_Pixels(); ++x) ink += pic.Pixel(x, y) != 0xC0C0C0 ? 1 : 0;
+        EXPECT_GE(ink, 40);
+    }
+    using Controls = std::vector<const platform::Control*>;
+    const struct {
+        const char* frame;
+        Controls controls;
+    } frames[] = {
+        {"Frm2", {&w.c返り線, &w.c控え分, &w.c切り開き1, &w.c切り開き2, &w.Img実行1, &w.Img_Help1}},
+        {"Frm2", {&w.c返り線2, &w.c控え分2, &w.c切り開き3, &w.c切り開き4, &w.Img実行2, &w.Img_Help1}},
+        {"Frmテーラー衿", {&w.c衿腰, &w.cかぶり分, &w.c明き止まり, &w.c上ノッチ, &w.c下ノッチ, &w.cラペル巾, &w.cラペル下がり,
+                          &w.c前衿みつ, &w.c外回り増量分, &w.Command2, &w.Lbl倒し角度, &w.Lbl厚み調整量,
+                          &w.Lbl脇かぶり率, &w.Lblラペル長}},
+        {"Frm見返し", {&w.c控え分量, &w.c折り返り線切り開き量, &w.OptionA, &w.OptionB, &w.見返し元線を残す, &w.Img見返し実行}},
+        {"Frmフリル", {&w.Text上, &w.Lbl下, &w.Lblフリル量, &w.cフリル高さ, &w.Com2Cm, &w.Com1Cm, &w.Com5mm, &w.Com1mm,
+                       &w.ComTri2Cm, &w.ComTri1Cm, &w.ComTri5mm, &w.ComTri1mm, &w.Command5, &w.Command4,
+                       &w.Command6, &w.Command7, &w.Command1}},
+        {"the window", {&w.Pu, &w.n_info, &w.Img移動, &w.Img初期, &w.Img拡大}},
+    };
+    for (const auto& f : frames)
+        for (std::size_t i = 0; i < f.controls.size(); ++i)
+            for (std::size_t j = i + 1; j < f.controls.size(); ++j) {
+                const platform::Control& a = *f.controls[i];
+                const platform::Control& b = *f.controls[j];
+                const bool apart = a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+                                   a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+                EXPECT_TRUE(apart) << f.frame << ": controls " << i << " and " << j;
+            }
 }
 
 }  // namespace

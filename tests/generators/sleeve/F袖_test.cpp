@@ -8,6 +8,7 @@
 
 #include "app/undo_steps.h"
 #include "generators/sleeve/sleeve_factory.h"
+#include "generators/sleeve2/F二枚袖.h"
 #include "sleeve_fixture.h"
 
 namespace {
@@ -97,48 +98,62 @@ TEST_F(Sleeve_Test, TheLoadFillsTheListsByTheBackArmhole) {
     EXPECT_EQ(w.Gen_Piece_Count, 0);
 }
 
-std::string Notice(const std::string& caption) {
-    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
-}
-
 TEST_F(Sleeve_Test, TheStyleMenuPicksTheCellUnderThePress) {
     struct Cell_Case {
         float x, y;
-        const char* hem;      // nullptr: a cell drafted later, its notice shown
-        const char* notice;
+        const char* hem;    // nullptr: a cell drafted later, its notice shown
+        const char* style;  // "kept": the cell leaves the style
+        int lines;
+        platform::Image F袖::*picture;  // nullptr: none shown
+        bool gusset, puff;
     };
     const Cell_Case cases[] = {
-        {0.5f, 0.5f, "-", ""},  {1.5f, 0.2f, "S", ""}, {2.5f, 0.9f, "U", ""},
-        {3.99f, 0.5f, "(", ""},                                  // still cell 4
-        {4.0f, 0.5f, nullptr, "行って来いのみ"},                 // the right edge: cell 5
-        {1.5f, 2.5f, nullptr, "タックとケンボロ"},               // cell 10
-        {2.5f, 2.5f, nullptr, "タックとケンボロ＆釦"},           // cell 11
-        {0.5f, 4.5f, nullptr, "マチ付き袖"},                     // cell 17
-        {1.5f, 4.5f, nullptr, "パフスリーブ"},                   // cell 18
-        {3.5f, 4.5f, nullptr, "二枚袖"},                         // cell 20
-        {2.5f, 5.0f, "-", ""},                                   // the bottom edge: cell 23
+        {0.5f, 0.5f, "-", "無", 12, &F袖::Img_01, false, false},
+        {1.5f, 0.2f, "S", "無", 12, &F袖::Img_01, false, false},
+        {2.5f, 0.9f, "U", "無", 12, &F袖::Img_01, false, false},
+        {3.99f, 0.5f, "(", "無", 12, &F袖::Img_01, false, false},                  // still cell 4
+        {4.0f, 0.5f, "-", "行って来いのみ", 21, &F袖::Img_02, false, false},       // the right edge: cell 5
+        {3.5f, 1.5f, "(", "行って来いのみ", 21, &F袖::Img_02, false, false},       // cell 8
+        {1.5f, 2.5f, "S", "タックとケンボロ", 50, &F袖::Img_0304, false, false},   // cell 10
+        {2.5f, 2.5f, "-", "タックとケンボロ＆釦", 52, &F袖::Img_0304, false, false},  // cell 11
+        {1.5f, 3.5f, "S", "タックと行って来い", 31, &F袖::Img_05, false, false},   // cell 14
+        {2.5f, 3.5f, "-", "ギャザーと行って来い", 22, &F袖::Img_06, false, false},  // cell 15
+        {0.5f, 4.5f, "-", "無", 14, &F袖::Img_01, true, false},                    // cell 17
+        {1.5f, 4.5f, "S", "無", 18, nullptr, false, true},                 // cell 18, over cell 17's page
+        {3.5f, 4.5f, nullptr, "kept", 0, nullptr, false, false},                  // cell 20
+        {2.5f, 5.0f, "-", "kept", 12, nullptr, false, false},                     // the bottom edge: cell 23
     };
     class F袖& w = Open(230000, 220000);
     for (const Cell_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         w.Com_戻る1_Click();
+        w.Frm_Paf.Visible(false);
         w.Sleeve_Style = "kept";
         w.Hem_Shape = "x";
         form->info.Text("");
         Sel_Count = 0;
+        // The two-piece cap does not fit these straight armholes: its message is answered.
+        if (!c.hem) platform::Dialog_Script::Answer_Message(platform::vbCancel);
         Menu_Press(w, c.x, c.y);
         if (!c.hem) {
-            EXPECT_EQ(form->info.Text(), Notice(c.notice));
-            EXPECT_FALSE(w.Frm_袖_01.Visible());
-            EXPECT_EQ(w.Hem_Shape, "x");
-            EXPECT_EQ(Sel_Count, 0);
+            // The two-piece window opens over the plain sleeve drafted behind it.
+            EXPECT_TRUE(platform::Forms::Loaded<F二枚袖>());
+            EXPECT_EQ(w.Hem_Shape, "-");
+            EXPECT_EQ(w.Sleeve_Style, "二枚袖");
+            EXPECT_TRUE(w.Frm_袖_01.Visible());
+            platform::Forms::Unload<F二枚袖>();
+            EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            platform::Dialog_Script::Clear();
             continue;
         }
         EXPECT_EQ(w.Hem_Shape, c.hem);
         EXPECT_TRUE(w.Frm_袖_01.Visible());
-        EXPECT_EQ(Sel_Count, 12);
-        EXPECT_EQ(w.Sleeve_Style, c.y < 5 ? "無" : "kept");
-        EXPECT_EQ(w.Img_01.Visible(), c.y < 5);
+        EXPECT_EQ(Sel_Count, c.lines);
+        EXPECT_EQ(w.Sleeve_Style, c.style);
+        for (platform::Image F袖::*img : {&F袖::Img_01, &F袖::Img_02, &F袖::Img_0304, &F袖::Img_05, &F袖::Img_06})
+            EXPECT_EQ((w.*img).Visible(), img == c.picture);
+        EXPECT_EQ(w.Pic_マチ.Visible(), c.gusset || c.puff);
+        EXPECT_EQ(w.Frm_Paf.Visible(), c.puff);
     }
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
 }

@@ -49,8 +49,6 @@ TEST_F(Generator_Launch, TwoBaseLinesAreMeasuredAndOpenTheNamedGenerator) {
         const char* shown;  // the generator's notice, or "" when nothing opens
     };
     const Case cases[] = {
-        {"シャツ衿1", 150000, 200000, 150000, 2, "衿の自動作図"},
-        {"シャツ衿2", 150000, 200000, 150000, 2, "衿の自動作図"},
         {"ベルト", 150000, 200000, 150000, 2, "ベルト自動作図"},
         {"ベルト", 350000, 300000, 100000, 1, "ベルト自動作図"},  // the same line twice
         {"Other", 150000, 200000, 150000, 2, ""},

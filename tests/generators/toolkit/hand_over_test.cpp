@@ -184,4 +184,25 @@ TEST_F(Hand_Over, TheCollarStandIsSplitIntoTwoCurvesWithANotchAtTheJoint) {
     EXPECT_NEAR(from_split(3), 8000, 100);
 }
 
+// A split past the stand's end lands on its end, and every point registered stays finite.
+TEST_F(Hand_Over, ASplitPastTheStandsEndIsTakenAtItsEnd) {
+    auto& g = Generator<C::F衿1>();
+    g.Gen_Piece_Count = 0;
+    g.Stand_Last = 2;
+    const float stand[3][2] = {{0, 0}, {10, 1}, {20, 0}};
+    for (int k = 0; k <= 2; ++k) g.Stand_X[k] = stand[k][0], g.Stand_Y[k] = stand[k][1];
+    for (int k = 0; k <= 3; ++k) g.Stand2_X[k] = 5.0f * static_cast<float>(k), g.Stand2_Y[k] = -3;
+    g.Stand_Split_Len = 25;
+    g.Stand_Notches_Add(3, &Mark_Members::Auto_ノッチ作成);
+
+    ASSERT_EQ(g.Gen_Piece_Count, 4);
+    EXPECT_NEAR(g.Stand_Split_X, 20, 1e-4);
+    EXPECT_NEAR(g.Stand_Split_Y, 0, 1e-4);
+    EXPECT_NEAR(Piece_X[1][5], 200000, 1);
+    EXPECT_EQ(Aux_Count[3], 4);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= Aux_Count[i]; ++j)
+            EXPECT_TRUE(std::isfinite(Piece_X[i][j]) && std::isfinite(Piece_Y[i][j])) << i << " " << j;
+}
+
 }  // namespace

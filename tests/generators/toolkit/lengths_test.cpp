@@ -184,6 +184,7 @@ TEST_F(Lengths, LineSearchFindsTheNearestStoredLineTheLaterOfEqualOnes) {
         {"equal distances: the later group", 5, 1, 5, 2, 5, 2, "B"},
         {"on the curve's top", 5, 6.4f, 6, 1, 5, 6, "C"},
         {"beyond an end: the end point", 14, 0, 0, 1, 10, 0, "A"},
+        {"in group 100", 55, 49, 100, 1, 55, 50, "X"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,8 +193,8 @@ TEST_F(Lengths, LineSearchFindsTheNearestStoredLineTheLaterOfEqualOnes) {
         w.Store(0, 1, {{0, 0}, {10, 0}}, 1, 0, "A");
         w.Store(5, 2, {{0, 2}, {10, 2}}, 97, 0, "B");
         w.Store(6, 1, {{0, 5}, {5, 6}, {10, 5}}, 1, -1, "C");
-        // Out of the search: a group beyond 39 and a kind above 97, both on the click.
-        w.Store(40, 1, {{c.x - 1, c.y}, {c.x + 1, c.y}}, 1, 0, "X");
+        // The last group is searched too; a kind above 97 is not, even on the click.
+        w.Store(100, 1, {{50, 50}, {60, 50}}, 1, 0, "X");
         w.Store(1, 1, {{c.x - 1, c.y}, {c.x + 1, c.y}}, 98, 0, "Y");
         Mouse_X = c.x, Mouse_Y = c.y;
         w.線の検索();

@@ -1,0 +1,124 @@
+// The automatic collar window's pictures, drawn when it loads: the collar-type menu (3 x 5
+// cells), the backgrounds of the collar-1 and two-piece frames with the names of their
+// fields, the three stand tip shapes and the arrows.
+#include <functional>
+#include <string_view>
+
+#include "generators/shirtcollar/Eri.h"
+#include "generators/shirtcollar/Eri_table.h"
+
+namespace {
+
+constexpr long Face = 0xE8E8E8, Ink = 0x202020, Grid = 0x909090, Blue = 0xA05010, Red = 0x2020C0;
+constexpr int Panel_W = 391, Panel_H = 712;  // pixels of 5,865 x 10,680 twips
+
+void Text_At(platform::PictureBox& pic, float x, float y, std::string_view text, float size = 9) {
+    pic.FontSize(size);
+    pic.ForeColor(Ink);
+    pic.CurrentX(x);
+    pic.CurrentY(y);
+    pic.Print(text);
+}
+
+// A small collar: neck edge, outer edge and front point in a cell at (x, y), w x h.
+void Collar_Sketch(platform::PictureBox& pic, float x, float y, float w, float h, bool stand) {
+    const float bx = x + w * 0.1f, by = y + h * 0.75f, fx = x + w * 0.9f;
+    pic.Line(bx, by, fx, by - h * 0.1f, Blue);
+    pic.Line(bx, by - h * 0.4f, fx - w * 0.1f, by - h * 0.5f, Blue);
+    pic.Line(fx - w * 0.1f, by - h * 0.5f, fx, by - h * 0.1f, Blue);
+    pic.Line(bx, by, bx, by - h * 0.4f, Blue);
+    if (stand) pic.Line(bx, by - h * 0.15f, fx - w * 0.05f, by - h * 0.22f, Red);
+}
+
+void Arrow(platform::PictureBox& pic, int w, int h, char dir) {
+    pic.Line(0, 0, float(w - 1), float(h - 1), 0x00C0C0, platform::Box_Filled);
+    const float cx = w / 2.0f, cy = h / 2.0f, r = (w < h ? w : h) * 0.35f;
+    float px[3], py[3];
+    switch (dir) {
+        case 'U': px[0] = cx, py[0] = cy - r, px[1] = cx - r, py[1] = cy + r, px[2] = cx + r, py[2] = cy + r; break;
+        case 'D': px[0] = cx, py[0] = cy + r, px[1] = cx - r, py[1] = cy - r, px[2] = cx + r, py[2] = cy - r; break;
+        case 'L': px[0] = cx - r, py[0] = cy, px[1] = cx + r, py[1] = cy - r, px[2] = cx + r, py[2] = cy + r; break;
+        default: px[0] = cx + r, py[0] = cy, px[1] = cx - r, py[1] = cy - r, px[2] = cx - r, py[2] = cy + r; break;
+    }
+    for (int i = 0; i < 3; ++i) pic.Line(px[i], py[i], px[(i + 1) % 3], py[(i + 1) % 3], Red);
+}
+
+char Direction_Of(std::string_view name) {
+    if (name.ends_with("↑")) return 'U';
+    if (name.ends_with("↓")) return 'D';
+    if (name.ends_with("←")) return 'L';
+    return 'R';
+}
+
+}  // namespace
+
+void Eri::Draw_Pictures() {
+    Scratch.AutoRedraw(true);
+    const auto drawn = [this](int w, int h, const std::function<void(platform::PictureBox&)>& draw) {
+        Scratch.ScaleMode(platform::vbTwips);
+        Scratch.Move(0, 0, w * 15.0f, h * 15.0f);
+        Scratch.ScaleMode(platform::vbPixels);
+        Scratch.BackColor(Face);
+        Scratch.Cls();
+        draw(Scratch);
+        return Scratch.Image();
+    };
+    const float cw = Panel_W / 3.0f, ch = Panel_H / 5.0f;
+    Pic0.Picture(drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
+        for (int c = 1; c < 3; ++c) p.Line(c * cw, 0, c * cw, float(Panel_H), Grid);
+        for (int r = 1; r < 5; ++r) p.Line(0, r * ch, float(Panel_W), r * ch, Grid);
+        Collar_Sketch(p, 0, 0, cw, ch, true);
+        Text_At(p, 6, 4, "衿1");
+        for (int c = 0; c < 3; ++c) {
+            Collar_Sketch(p, c * cw, ch, cw, ch, c != 2);
+            Text_At(p, c * cw + 6, ch + 4, c == 2 ? "台衿なし" : "台衿つき");
+        }
+    }));
+    const auto background = [&](std::string_view title, std::initializer_list<std::pair<float, std::string_view>> names) {
+        return drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
+            Text_At(p, 8, 8, title, 11);
+            Collar_Sketch(p, 60, 110, 280, 240, true);
+            for (const auto& [top, text] : names) Text_At(p, 8, top / 15.0f - 16, text, 8);
+        });
+    };
+    // The labels of the neck measure and the reference size sit left of them.
+    platform::Picture collar1 = drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
+        Text_At(p, 8, 8, "衿1", 11);
+        Text_At(p, 60, 64, "首囲", 9);
+        Text_At(p, 184, 64, "基準", 9);
+        Collar_Sketch(p, 60, 110, 280, 240, true);
+        Text_At(p, 8, 3040 / 15.0f - 16, "後中心巾", 8);
+        Text_At(p, 8, 3570 / 15.0f - 16, "開き巾", 8);
+        Text_At(p, 300, 3260 / 15.0f - 16, "羽巾", 8);
+        Text_At(p, 300, 4130 / 15.0f - 16, "付け根角度", 8);
+        Text_At(p, 160, 6450 / 15.0f - 16, "切り開き量・角", 8);
+    });
+    Img_Eri_01.Picture(collar1);
+    Img_Eri_01_2.Picture(collar1);
+    Img_Eri_02.Picture(background("二枚衿", {{2540, "上衿後中心巾"}, {3070, "上衿開き巾"}, {4480, "台衿後中心巾"}, {5400, "後衿みつ・前衿みつ"}}));
+    for (platform::Image* image : {&Img_Eri_01, &Img_Eri_01_2, &Img_Eri_02}) image->Stretch(true);
+    Pic_台衿先形状.Picture(drawn(50, 20, [&](platform::PictureBox& p) {
+        const float w = 50 / 3.0f;
+        for (int c = 0; c < 3; ++c) {
+            const float x = c * w + 3, y = 4, s = 12;
+            p.Line(x, y, x + s, y, Ink);
+            p.Line(x, y, x, y + s, Ink);
+            if (c == 0) p.Line(x + s, y, x + s, y + s, Ink);
+            if (c == 1) p.Circle(x + s - 4, y + 4, 4, Ink);
+            if (c == 2) p.Line(x + s - 4, y, x + s, y + 4, Ink);
+        }
+    }));
+    Img_台衿の角丸.Picture(Pic_台衿先形状.Picture());
+    for (const Eri_Image_Row& row : Eri_Acting_Images()) {
+        const std::string_view name = row.name;
+        if (name == "Img_衿先選択") {
+            (this->*row.image).Picture(drawn(40, 20, [&](platform::PictureBox& p) { Text_At(p, 2, 2, "選択", 8); }));
+        } else {
+            const char dir = Direction_Of(name);
+            (this->*row.image).Picture(drawn(17, 17, [&](platform::PictureBox& p) { Arrow(p, 17, 17, dir); }));
+        }
+        (this->*row.image).Stretch(true);
+    }
+    Img02_羽下3調整Down.Picture(drawn(17, 17, [&](platform::PictureBox& p) { Arrow(p, 17, 17, 'D'); }));
+    Img02_羽下3調整Down.Stretch(true);
+}

@@ -1,0 +1,82 @@
+#include "output/plot_serial.h"
+
+#include <cmath>
+
+#include "core/basic/basic.h"
+#include "core/model/registers.h"
+#include "output/FormOption.h"
+#include "output/cutter_print.h"
+#include "output/out_line.h"
+
+namespace {
+
+constexpr float Shift_X = 30000, Shift_Y = 10000;   // the sheet's corner against the plotter's origin
+constexpr double Cut_Piece = 500, Cut_Bridge = 4;   // plotter units
+
+std::string Floored(double value) { return Plot_Number(static_cast<float>(std::floor(value))); }
+
+}  // namespace
+
+std::string Plot_Number(float value) { return basic::Str(value); }
+
+std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* ys, int count, float dx, float dy,
+                                                  float scale) {
+    std::vector<std::string> commands;
+    if (count < 1) return commands;
+    std::string px = Plot_Number(std::floor((xs[1] - Shift_X - dx) * scale));
+    std::string py = Plot_Number(std::floor((ys[1] + Shift_Y - dy) * scale));
+    commands.push_back("PU," + px + "," + py + ";");
+    for (int i = 2; i <= count; ++i) {
+        std::string x = Plot_Number(std::floor(xs[i] - Shift_X - dx) * scale);
+        std::string y = Plot_Number(std::floor(ys[i] + Shift_Y - dy) * scale);
+        commands.push_back("PD," + px + "," + py + "," + x + "," + y + ";");
+        px = std::move(x);
+        py = std::move(y);
+    }
+    return commands;
+}
+
+std::vector<std::string> Serial_Cut_Commands(const std::vector<std::pair<double, double>>& points) {
+    std::vector<std::string> commands;
+    if (points.empty()) return commands;
+    commands.push_back("PU," + Floored(points[0].first) + "," + Floored(points[0].second) + ";");
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto& [ax, ay] = points[i];
+        const auto& [bx, by] = points[i + 1];
+        Bridged_Cut(ax, ay, bx, by, Cut_Piece, Cut_Bridge,
+                    [&](double x1, double y1, double x2, double y2, bool bridged) {
+                        const std::string s = Floored(x1) + "," + Floored(y1);
+                        if (bridged) commands.push_back("PU," + s + ";");
+                        commands.push_back("PD," + s + "," + Floored(x2) + "," + Floored(y2) + ";");
+                    });
+    }
+    return commands;
+}
+
+std::string Serial_Settings_Text(const Plot_Ticks& t) {
+    std::string text;
+    if (t.baud9600)
+        text += "9600,";
+    else if (t.baud19200)
+        text += "19200,";
+    if (t.non)
+        text += "n,";
+    else if (t.even)
+        text += "e,";
+    if (t.data8)
+        text += "8,";
+    else if (t.data7)
+        text += "7,";
+    if (t.stop2)
+        text += "2";
+    else if (t.stop1)
+        text += "1";
+    return text;
+}
+
+void Plot_Polyline_Serial() {
+    platform::Serial_Port& port = FormOption().MSComm1;
+    const int n = Plot_Count < Poly_Capacity ? Plot_Count : Poly_Capacity;
+    for (const std::string& command : Serial_Polyline_Commands(Plot_X, Plot_Y, n, Delta_X, Delta_Y, Plot_Scale))
+        if (!port.Output(command)) return;
+}

@@ -1,0 +1,124 @@
+"""End to end: collar 1 drafted in the automatic collar window of the real DrimosaApp under an X
+server. A drawing of the back neckline (0, 0)-(80000, 0) and the front neckline
+(100000, 0)-(220000, 0) opens; the main menu's sewing row, then row 3 of the sewing box
+(" 衿の自動作図") clicked with Shift held arm the automatic collar tool, and a click on each line
+opens the window. Menu cell 1 shows collar 1, "実　行" hands it over, and a click at the screen
+point of M places it. At the close User/BackUp holds 12 lines in one new group; the collar-point
+edge runs from (200000, 20000) to (218898, -52580), both ends moved alike, within a screen pixel.
+
+The window is centred on the screen and laid out in pixels and twips from its client origin:
+the menu picture fills the top left (3 x 5 cells of 391 x 712 pixels), the collar-1 frame's
+"実　行" button lies at (300, 9600) twips, 2500 x 500.
+
+Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): automatic_collar.py <program folder>
+With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by the screen size.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import grading_window as gw  # noqa: E402
+import hand_drafting as hd  # noqa: E402
+import panel_line as pl  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+BACK = (0.0, 0.0, 80000.0, 0.0)
+FRONT = (100000.0, 0.0, 220000.0, 0.0)
+ROW_SEWING = 5        # the sewing box of the main menu
+SEWING_COLLAR = 3     # " 衿の自動作図"
+SEWING_ROWS = 18
+TITLE_MARK = "衿自動作図機能"
+CELL_1 = (391 / 6, 712 / 10)
+EXECUTE = ((300 + 1250) / 15, (9600 + 250) / 15)
+M = (110000.0, 40000.0)
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    screen = d.screen()
+    assert (screen.width_in_pixels, screen.height_in_pixels) == (1280, 1024), "needs a 1280 x 1024 screen"
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
+        app = e2e.program_copy(source, tmp)
+        drawing = os.path.join(tmp, "necklines.tca")
+        with open(drawing, "wb") as f:
+            f.write(e2e.drawing_bytes(drawing, [BACK, FRONT]))
+        proc = e2e.start(app, [drawing])
+        try:
+            pixel = collar(d, proc, folder)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+
+        lines = hd.backup_records(app)
+        assert len(lines) == 12, [len(p) for p, _, _ in lines]
+        points = lines[7][0]
+        assert len(points) == 2, points
+
+        def near(p, q):
+            return abs(p[0] - q[0]) <= pixel and abs(p[1] - q[1]) <= pixel
+
+        # The view the hand-over fitted is not the paper frame's, so the click's model point is
+        # not read off the screen: the collar-point edge keeps its shape and the move it took
+        # is the move of the collar's centre back (line 3, handed over first).
+        move = (points[0][0] - 200000.0, points[0][1] - 20000.0)
+        assert near(points[1], (218898.0 + move[0], -52580.0 + move[1])), points
+        groups = {g for _, g, _ in lines[2:]}
+        assert len(groups) == 1 and int(groups.pop()) % 100 == 1, [g for _, g, _ in lines]
+    print("end to end: the automatic collar window drafts collar 1 and places it as one part")
+
+
+def collar(d, proc, folder):
+    """The session; returns the size of a screen pixel in model units."""
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    left, top, right, bottom = pl.frame_on_screen(d)
+    pixel = pl.FRAME_W / (right - left)
+
+    def at(x, y):
+        return (int(round(left + x / pl.FRAME_W * (right - left))),
+                int(round(top + y / pl.FRAME_H * (bottom - top))))
+
+    box = hd.main_menu_box(d)
+    m_left, m_top, m_bottom = box
+    sewing_y = m_top + (ROW_SEWING - 0.5) * (m_bottom - m_top) / hd.MENU_ROWS
+    gw.hover(m_left + 40, int(sewing_y))
+    s_left, s_top, s_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(sewing_y))
+    row_y = int(s_top + (SEWING_COLLAR - 0.5) * (s_bottom - s_top) / SEWING_ROWS)
+    gw.hover(s_left + 40, row_y)
+    subprocess.run(["xdotool", "keydown", "shift"], check=True)
+    hd.click(s_left + 40, row_y)
+    subprocess.run(["xdotool", "keyup", "shift"], check=True)
+    hd.click(*at((BACK[0] + BACK[2]) / 2, BACK[1]))
+    hd.click(*at((FRONT[0] + FRONT[2]) / 2, FRONT[1]))
+
+    window = e2e.wait_for(d, lambda t: TITLE_MARK in t, "automatic collar window")
+    time.sleep(1.0)
+    ox, oy = gw.window_origin(d, window)
+    gw.shot(d, folder, "automatic_collar_opened")
+    hd.click(ox + int(CELL_1[0]), oy + int(CELL_1[1]))
+    time.sleep(0.5)
+    gw.shot(d, folder, "automatic_collar_1")
+    hd.click(ox + int(EXECUTE[0]), oy + int(EXECUTE[1]))
+    time.sleep(1.0)
+    # The hand-over fits the view to the drawing: the mapping is read again.
+    left, top, right, bottom = pl.frame_on_screen(d)
+    pixel = pl.FRAME_W / (right - left)
+    target = at(*M)
+    for step in (40, 30, 20, 10, 0):
+        gw.hover(target[0] - step, target[1])
+    hd.click(*target)
+    gw.shot(d, folder, "automatic_collar_placed")
+    e2e.finish(d, proc, main_window)
+    return pixel
+
+
+if __name__ == "__main__":
+    main()
