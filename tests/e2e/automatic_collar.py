@@ -79,13 +79,6 @@ def collar(d, proc, folder):
     """The session; returns the size of a screen pixel in model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
-    left, top, right, bottom = pl.frame_on_screen(d)
-    pixel = pl.FRAME_W / (right - left)
-
-    def at(x, y):
-        return (int(round(left + x / pl.FRAME_W * (right - left))),
-                int(round(top + y / pl.FRAME_H * (bottom - top))))
-
     box = hd.main_menu_box(d)
     m_left, m_top, m_bottom = box
     sewing_y = m_top + (ROW_SEWING - 0.5) * (m_bottom - m_top) / hd.MENU_ROWS
@@ -96,6 +89,13 @@ def collar(d, proc, folder):
     subprocess.run(["xdotool", "keydown", "shift"], check=True)
     hd.click(s_left + 40, row_y)
     subprocess.run(["xdotool", "keyup", "shift"], check=True)
+    # The tool put the main menu away: the paper frame shows whole.
+    left, top, right, bottom = pl.frame_on_screen(d)
+
+    def at(x, y):
+        return (int(round(left + x / pl.FRAME_W * (right - left))),
+                int(round(top + y / pl.FRAME_H * (bottom - top))))
+
     hd.click(*at((BACK[0] + BACK[2]) / 2, BACK[1]))
     hd.click(*at((FRONT[0] + FRONT[2]) / 2, FRONT[1]))
 

@@ -10,6 +10,7 @@ Usage (inside an X server, e.g. xvfb-run): hand_drafting.py <program folder>
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -34,6 +35,46 @@ def pixels(d, x, y, w, h):
     data = image.data
     return [[(data[(r * w + c) * 4 + 2], data[(r * w + c) * 4 + 1], data[(r * w + c) * 4])
              for c in range(w)] for r in range(h)]
+
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+
+
+def _source_text(path):
+    with open(os.path.join(SOURCE, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def screen_layout(height):
+    """(column width, column top, column margin) in pixels of the layout the program uses on a
+    screen `height` pixels high, read from its layout tables (app/layout_table.cpp) and its
+    small-screen limit (app/layout_screen.h)."""
+    limit = int(re.search(r"Small_Screen_Max_H = (\d+);", _source_text("app/layout_screen.h")).group(1))
+    name = "Small_Layout" if height <= limit else "Large_Layout"
+    values = re.search(r"const Screen_Layout " + name + r" = \{\s*(\d+), (\d+), (\d+),",
+                       _source_text("app/layout_table.cpp"))
+    return tuple(int(v) for v in values.groups())
+
+
+def client_top(d, window):
+    """The screen row of the window's inside top, below its menu bar: the first pixel down the
+    window's left edge that differs from the bar's."""
+    g = window.get_geometry()
+    at = g.root.translate_coords(window, 0, 0)
+    column = [p[0] for p in pixels(d, at.x + 2, at.y, 1, min(80, g.height))]
+    return at.y + next(y for y, p in enumerate(column) if p != column[0])
+
+
+def column_box(d):
+    """Left, top and right screen pixels of the drafting window's panel column (Frm基地), from
+    the program's layout: the column stands its layout's margin left of the window's right
+    edge, its layout's top below the menu bar."""
+    window = next(w for w, t in e2e.top_windows(d) if e2e.TITLE_MARK in t)
+    g = window.get_geometry()
+    at = g.root.translate_coords(window, 0, 0)
+    width, top, margin = screen_layout(d.screen().height_in_pixels)
+    left = at.x + g.width - width - margin
+    return left, client_top(d, window) + top, left + width
 
 
 def main_menu_box(d):

@@ -45,9 +45,8 @@ def main():
         fm.file_menu(d, menu, fm.ROW_SAVE)
         fm.answer_file(d, fm.other_window(d), saved)
         assert os.path.exists(saved), "the drawing was not saved"
-        # A tool from the main menu hides it: it covers the tool pad.
         hd.click_row(d, menu, hd.ROW_LINE)
-        hd.click(*pl.pad_cell(menu, 15))
+        hd.click(*pl.pad_cell(hd.column_box(d), 15))
         time.sleep(1.0)
         e2e.wait_for(d, lambda title: title == "履歴", "history browser")
         hd.click(int(GRID[0] * 24.5 / 25), int(GRID[1] * 7.5 / 8))

@@ -5,8 +5,8 @@ lines, in the order of the button's picture, draft the two panel lines, which Us
 the close: the upper line of the first seam becomes a five-point curve, that of the second a
 four-point curve.
 
-The drawing's paper frame is found on the screen itself (its blue border on the black canvas) and
-the lines are clicked where the frame puts them. The toolbar and the panel are laid out for the
+The drawing's paper frame is found on the screen itself (its blue border on the black canvas) once
+the tool has put the main menu away, and the lines are clicked where the frame puts them. The toolbar and the panel are laid out for the
 1280 x 1024 screen the test runs on.
 
 Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): panel_line.py <program folder>
@@ -37,14 +37,15 @@ def drawing_bytes(path):
 
 
 def frame_on_screen(d):
-    """Left, top, right and bottom pixels of the paper frame's border."""
-    screen = d.screen()
-    width, height = screen.width_in_pixels, screen.height_in_pixels
-    # The right-hand panel takes the last 300 pixels or so of the screen.
-    row = hd.pixels(d, 0, height // 3, width - 300, 1)[0]
+    """Left, top, right and bottom pixels of the paper frame's border, left of the panel column
+    (the main menu, up beside the column, may cover the frame's right edge: choose a tool
+    first, which puts the menu away)."""
+    width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
+    row = hd.pixels(d, 0, height // 3, hd.column_box(d)[0], 1)[0]
     blues = [x for x, p in enumerate(row) if p == FRAME_BLUE]
     column = [p[0] for p in hd.pixels(d, width // 3, 0, 1, height)]
     downs = [y for y, p in enumerate(column) if p == FRAME_BLUE]
+    assert blues[-1] - blues[0] > downs[-1] - downs[0], "the paper frame's right edge is covered"
     return blues[0], downs[0], blues[-1], downs[-1]
 
 
@@ -61,14 +62,14 @@ def main():
         proc = e2e.start(app, [drawing])
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
+        hd.click(*TOOLBAR_CELL_3)
+        hd.click(*PANEL_LINE_BUTTON)
         left, top, right, bottom = frame_on_screen(d)
 
         def at(x, y):
             return (int(round(left + x / FRAME_W * (right - left))),
                     int(round(top + y / FRAME_H * (bottom - top))))
 
-        hd.click(*TOOLBAR_CELL_3)
-        hd.click(*PANEL_LINE_BUTTON)
         for (x1, y1), (x2, y2) in SEAMS:
             hd.click(*at((x1 + x2) / 2, (y1 + y2) / 2))
         shot = os.environ.get("DRIMOSA_E2E_SCREENSHOT")

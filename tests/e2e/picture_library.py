@@ -6,9 +6,10 @@ drafting window back. After the file menu's " 新規作成" the library is opene
 button " 図面" and cell 5 open the entry: the window goes and the backup written at the close
 holds the two lines.
 
-The tool pad lies a fixed distance from the main menu's box in this layout (the pad's 3 × 5
-cells, the selector above it); the library window sits at the screen's top-left corner and its
-controls are where its design puts them (twips / 15).
+The tool pad lies a fixed distance from the panel column's top left corner in this layout (the
+pad's 3 × 5 cells, the selector above it; the column is found from the program's layout); the
+library window sits at the screen's top-left corner and its controls are where its design puts
+them (twips / 15).
 
 Usage (inside an X server, e.g. xvfb-run): picture_library.py <program folder>
 """
@@ -28,7 +29,7 @@ import hand_drafting as hd  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 TWIP = 1 / 15
-PAD_FROM_MENU = (19, 387)       # the tool pad's inside from the main menu box's left, top
+PAD_FROM_COLUMN = (21, 389)     # the tool pad's inside from the panel column's left, top
 PAD_CELL = 74 / 3               # pixels per pad cell
 SELECTOR_CELL1 = (38, -139)     # the selector's cell 1 from the tool pad's inside
 ROW_NEW = 4                     # the file menu's " 新規作成"
@@ -42,8 +43,8 @@ def cell_centre(n):
     return int((760 * column + 400) * TWIP), int((1200 * row + 450) * TWIP)
 
 
-def pad_cell(menu, n):
-    left, top = menu[0] + PAD_FROM_MENU[0], menu[1] + PAD_FROM_MENU[1]
+def pad_cell(column, n):
+    left, top = column[0] + PAD_FROM_COLUMN[0], column[1] + PAD_FROM_COLUMN[1]
     row, column = (n - 1) // 3, (n - 1) % 3
     return int(left + (column + 0.5) * PAD_CELL), int(top + (row + 0.5) * PAD_CELL)
 
@@ -52,10 +53,10 @@ def library_window(d):
     return e2e.wait_for(d, lambda title: e2e.TITLE_MARK not in title, "library window")
 
 
-def open_library(d, menu):
-    x, y = pad_cell(menu, 14)
+def open_library(d, column):
+    x, y = pad_cell(column, 14)
     hd.click(x, y)
-    left, top = menu[0] + PAD_FROM_MENU[0], menu[1] + PAD_FROM_MENU[1]
+    left, top = column[0] + PAD_FROM_COLUMN[0], column[1] + PAD_FROM_COLUMN[1]
     hd.click(left + SELECTOR_CELL1[0], top + SELECTOR_CELL1[1])
     time.sleep(1.0)
     return library_window(d)
@@ -98,7 +99,7 @@ def main():
         main_window = e2e.wait_for(d, is_main, "drafting window")
         time.sleep(1.5)
         menu = hd.main_menu_box(d)
-        # The second line's tool hides the main menu, which covers the tool pad.
+        column = hd.column_box(d)
         hd.click_row(d, menu, hd.ROW_LINE)
         hd.click(300, 400)
         hd.click(600, 400)
@@ -108,7 +109,7 @@ def main():
         hd.click(300, 450)
 
         # Saved into entry 5 after the question.
-        library = open_library(d, menu)
+        library = open_library(d, column)
         shot = os.environ.get("DRIMOSA_E2E_SCREENSHOT")
         if shot:
             subprocess.run(["import", "-window", "root", shot], check=True)
@@ -128,7 +129,7 @@ def main():
         fm.file_menu(d, menu, ROW_NEW)
         answer_yes(d)
         hd.click_row(d, menu, hd.ROW_LINE)
-        library = open_library(d, menu)
+        library = open_library(d, column)
         bar_button(OPEN_BUTTON)
         hd.click(*cell_centre(5))
         time.sleep(1.0)

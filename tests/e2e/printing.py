@@ -9,7 +9,7 @@ the first, the lines and marks at their places, and the logo on the first sheet.
 The canvas place of a model point is found from the drawing itself: the two lines are the
 only white lines of the canvas, so their ends give the view's scale and offset. The panel's
 buttons are found at their layout places relative to the panel, whose page 1 appears left of
-the main menu's column.
+the panel column.
 
 Usage (inside an X server, e.g. xvfb-run): printing.py <program folder>
 """
@@ -75,20 +75,24 @@ def view_of_lines(d, box):
     return scale, line2_x - 100000 * scale, line1_y - 100000 * scale
 
 
-def panel_origin(d, box):
+def panel_origin(d, column):
     """Left and top edge of the print panel's page 1 on the screen: it stands on the black
     canvas just left of the panel column, and its edges are the first grey pixels there (the
     drawing's lines and frames are black, white or coloured)."""
     def grey(p):
         return min(p) > 60 and max(p) - min(p) < 40 and p != WHITE
 
-    y = box[1] + 300
-    row = hd.pixels(d, 0, y, box[0], 1)[0]
-    left = box[0] - 10
-    while left > 0 and grey(row[left - 1]):
-        left -= 1
-    column = [r[0] for r in hd.pixels(d, left + 5, box[1] + 5, 1, 400)]
-    top = box[1] + 5 + next(i for i, p in enumerate(column) if grey(p))
+    def left_edge(y):
+        row = hd.pixels(d, 0, y, column[0], 1)[0]
+        left = column[0] - 10
+        while left > 0 and grey(row[left - 1]):
+            left -= 1
+        return left
+
+    # A row may cross a caption, where the grey stops short of the edge: the leftmost of a few.
+    left = min(left_edge(column[1] + dy) for dy in range(300, 500, 20))
+    down = [r[0] for r in hd.pixels(d, left + 5, column[1] + 5, 1, 400)]
+    top = column[1] + 5 + next(i for i, p in enumerate(down) if grey(p))
     return left, top
 
 
@@ -119,7 +123,7 @@ def main():
         hd.click(int(x0 + 50000 * scale), int(y0 + 50000 * scale))
         hd.click(int(x0 + 450000 * scale), int(y0 + 350000 * scale))
         time.sleep(0.5)
-        left, top = panel_origin(d, box)
+        left, top = panel_origin(d, hd.column_box(d))
         click_control(left, top, CHE_MARKS)
         click_control(left, top, COM_LOGO)
         hd.click(int(x0 + 150000 * scale), int(y0 + 150000 * scale))

@@ -24,7 +24,7 @@ import startup_shutdown as e2e  # noqa: E402
 ROW_PARTS = 6        # the main menu's row that opens the parts menu
 ROW_ROUGH_CUT = 18   # " 粗断ち"
 PARTS_MENU_TOP = 1030   # twips: the parts menu's top in the large layout
-INPUT_PANEL_TOP = 4200  # twips: the input panel, with the upper box at its top, in the menu column
+INPUT_PANEL_TOP = 4200  # twips: the input panel, with the upper box at its top, in the panel column
 GROUP = 1234515.0
 PART = [[(100000.0, 100000.0), (300000.0, 100000.0)],
         [(300000.0, 100000.0), (300000.0, 250000.0)],
@@ -66,7 +66,8 @@ def main():
         box = hd.main_menu_box(d)
         fm.submenu_row(d, box, ROW_PARTS, ROW_ROUGH_CUT, PARTS_MENU_TOP)
         # The row's click empties the entry boxes: the allowance goes into the upper box now.
-        hd.click(box[0] + 100, box[1] + INPUT_PANEL_TOP // 15 + 10)
+        column = hd.column_box(d)
+        hd.click(column[0] + 100, column[1] + INPUT_PANEL_TOP // 15 + 10)
         subprocess.run(["xdotool", "type", "2"], check=True)
         time.sleep(0.3)
         hd.click(300, 400)
