@@ -3,8 +3,9 @@ menu's " 直　　線" row is saved through the file menu's " 保　　存" and 
 version-5 drawing; the program started with that file opens another drawing through " 開 く Ⅰ"
 and the open dialog, and the backup written at the close holds that drawing.
 
-The file menu opens right beside the main menu (found as hand_drafting.py finds it) while the
-pointer rests on the main menu's row 2; its rows are level with the main menu's.
+The file menu opens at the panel column's left edge, right beside the main menu (found as
+hand_drafting.py finds it), while the pointer rests on the main menu's row 2; its rows are level
+with the main menu's. The column and the menu's place come from the program's layout.
 
 Usage (inside an X server, e.g. xvfb-run): file_menu.py <program folder>
 """
@@ -21,7 +22,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
-MAIN_MENU_WIDTH = 2200 // 15   # pixels (large layout)
 ROW_FILE = 2
 ROW_OPEN, ROW_SAVE = 5, 7
 
@@ -31,15 +31,16 @@ def row_y(box, row):
     return int(top + (row - 0.5) * (bottom - top) / hd.MENU_ROWS)
 
 
-def submenu_row(d, box, main_row, row, top_twips=0):
-    """Hovers the main menu's row `main_row` and clicks row `row` of the menu it opens, whose
-    rows are as high as the main menu's and start `top_twips` below the main menu's (the
-    large layout's submenu top; the main menu lies at the top of the same panel)."""
+def submenu_row(d, box, main_row, row, submenu="PicMenu2"):
+    """Hovers the main menu's row `main_row` and clicks row `row` of the drawn menu `submenu` it
+    opens at the panel column's left edge, whose rows are as high as the main menu's and start
+    the submenu's layout Top below the main menu's (both found from the program's layout)."""
     left = box[0]
     subprocess.run(["xdotool", "mousemove", str(left + 40), str(row_y(box, main_row))], check=True)
     subprocess.run(["xdotool", "mousemove", str(left + 41), str(row_y(box, main_row))], check=True)
     time.sleep(0.3)
-    hd.click(left + MAIN_MENU_WIDTH + 40, row_y(box, row) + int(top_twips / 15))
+    top_twips = hd.menu_place(d, submenu)[0]
+    hd.click(hd.column_box(d)[0] + 40, row_y(box, row) + int(top_twips / 15))
 
 
 def file_menu(d, box, row):

@@ -56,6 +56,17 @@ def screen_layout(height):
     return tuple(int(v) for v in values.groups())
 
 
+def menu_place(d, control):
+    """(Top, Width) in twips of the drawn menu `control` in the layout the program uses on this
+    screen (app/layout_table.cpp): a submenu's Top is below the panel column's top, where the
+    main menu's rows start."""
+    small = screen_layout(d.screen().height_in_pixels) == screen_layout(0)
+    table = re.search(r"constexpr Menu_Place " + ("Small" if small else "Large") + r"_Menus\[\] = \{(.*?)\n\};",
+                      _source_text("app/layout_table.cpp"), re.S).group(1)
+    top, width = re.search(r'\{"' + control + r'", \d+, (\d+), (\d+)\}', table).groups()
+    return int(top), int(width)
+
+
 def client_top(d, window):
     """The screen row of the window's inside top, below its menu bar: the first pixel down the
     window's left edge that differs from the bar's."""

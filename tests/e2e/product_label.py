@@ -5,11 +5,11 @@ which follows the mouse and lands with a click on the line's end: the backup wri
 holds one more line, the label's text box (370000, 290000)-(391500, 285500), in group 1234515
 with the text "AB-1234567".
 
-The parts menu opens beside the main menu (found as hand_drafting.py finds it) while the pointer
-rests on the main menu's row 6; its rows are as high as the main menu's, below its own sunken
-border, the first one down its left edge that lies lower than the main menu's top (the boxes of
-the panel column above it have one too). The label panel is found by the row lines of its item table, drawn in RGB(64, 80, 64); the
-line's end is found on the canvas by its white pixels.
+The parts menu opens at the panel column's left edge, beside the main menu (found as
+hand_drafting.py finds it), while the pointer rests on the main menu's row 6; its rows are as
+high as the main menu's and start its layout Top below the main menu's (the column and the
+menu's place come from the program's layout). The label panel is found by the row lines of its
+item table, drawn in RGB(64, 80, 64); the line's end is found on the canvas by its white pixels.
 
 Usage (inside an X server, e.g. xvfb-run): product_label.py <program folder>
 """
@@ -26,7 +26,6 @@ import startup_shutdown as e2e  # noqa: E402
 
 from Xlib import display  # noqa: E402
 
-MAIN_MENU_WIDTH = 2200 // 15        # pixels (large layout)
 ROW_PARTS = 6
 ROW_LABEL = 23
 TABLE_LINE = (64, 80, 64)
@@ -53,13 +52,6 @@ def table_origin(d, width, height):
     while y > 0 and hd.pixels(d, x, y - 1, 1, 1)[0][0] == TABLE_LINE:
         y -= 1
     return x, y
-
-
-def parts_menu_top(d, left, main_top, height):
-    """The inside top of the parts menu: the large layout puts it 1030 twips below the main
-    menu's top in the same panel (the faces right of the main menu hold border-grey pixels, so
-    the screen is not searched for it)."""
-    return main_top + 1030 // 15
 
 
 def line_end(d, box, from_x):
@@ -99,8 +91,8 @@ def main():
         subprocess.run(["xdotool", "mousemove", str(left + 41), str(int(top + (ROW_PARTS - 0.5) * row_h))],
                        check=True)
         time.sleep(0.3)
-        parts_top = parts_menu_top(d, left + MAIN_MENU_WIDTH, top, height)
-        hd.click(left + MAIN_MENU_WIDTH + 40, int(parts_top + (ROW_LABEL - 0.5) * row_h))
+        parts_top = top + hd.menu_place(d, "PicMenu6")[0] // 15
+        hd.click(hd.column_box(d)[0] + 40, int(parts_top + (ROW_LABEL - 0.5) * row_h))
         time.sleep(0.5)
 
         # The panel's controls from its item table: the table stands at (80, 50) twips in the

@@ -23,7 +23,6 @@ import startup_shutdown as e2e  # noqa: E402
 
 ROW_PARTS = 6        # the main menu's row that opens the parts menu
 ROW_ROUGH_CUT = 18   # " 粗断ち"
-PARTS_MENU_TOP = 1030   # twips: the parts menu's top in the large layout
 INPUT_PANEL_TOP = 4200  # twips: the input panel, with the upper box at its top, in the panel column
 GROUP = 1234515.0
 PART = [[(100000.0, 100000.0), (300000.0, 100000.0)],
@@ -64,7 +63,7 @@ def main():
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
         box = hd.main_menu_box(d)
-        fm.submenu_row(d, box, ROW_PARTS, ROW_ROUGH_CUT, PARTS_MENU_TOP)
+        fm.submenu_row(d, box, ROW_PARTS, ROW_ROUGH_CUT, "PicMenu6")
         # The row's click empties the entry boxes: the allowance goes into the upper box now.
         column = hd.column_box(d)
         hd.click(column[0] + 100, column[1] + INPUT_PANEL_TOP // 15 + 10)
