@@ -3,8 +3,9 @@
 start " 折 れ 線", three clicks, a right click and one undo step (Ctrl+Z) leave the drawing as it
 was, so the backup written at that close still holds the one line only.
 
-The menu row is found on the screen itself: the main menu is the 39-row picture box at the top of
-the right-hand panel, whose sunken border is read from the root window's pixels.
+The menu row is found on the screen itself: the main menu is the 39-row picture box just left of
+the right-hand panel column, whose sunken border is read from the root window's pixels. The
+column itself is found from the program's layout tables (column_box).
 
 Usage (inside an X server, e.g. xvfb-run): hand_drafting.py <program folder>
 """
