@@ -22,7 +22,6 @@ namespace {
 constexpr int Colour_Slot = 0, Curve_Slot = 3, Marker_Slot = 4;
 constexpr std::int16_t White = 15, Grey = 8;
 constexpr std::int16_t No_Markers = 2;
-constexpr float Touch = 2000;           // chain ends closer than this in X and in Y touch
 constexpr float Side_Point = 20000;     // offset sides are chosen by a point 2 cm away
 constexpr float Shortening = 35000;     // the facing edges end 3.5 cm before the break point
 constexpr float Join_Drop = 15000;      // the join curve's middle point lies 1.5 cm below it
@@ -56,8 +55,6 @@ struct Line_Record {
         Line_Name[1][line] = name;
     }
 };
-
-bool Touches(float x, float y, float px, float py) { return std::fabs(x - px) < Touch && std::fabs(y - py) < Touch; }
 
 float First_X(int l) { return Line_X[1][l][1]; }
 float First_Y(int l) { return Line_Y[1][l][1]; }
@@ -219,9 +216,8 @@ bool Draft(const Facing_Choice& choice, const int (&a)[6], float group) {
     return true;
 }
 
-}  // namespace
-
-bool Facing_Chain_Ok() {
+// The chain as the facing tool left it, and room for the new lines.
+bool Chain_Ok() {
     if (Sel_Count != 5) return false;
     int a[6] = {};
     for (int i = 1; i <= 5; ++i) {
@@ -233,15 +229,18 @@ bool Facing_Chain_Ok() {
         if (n < (i == 5 ? 1 : 2) || n > Point_Capacity) return false;
     }
     const float bx = Facing_X, by = Facing_Y;
-    return Touches(Last_X(a[1]), Last_Y(a[1]), bx, by) && Touches(Last_X(a[2]), Last_Y(a[2]), bx, by) &&
-           Touches(First_X(a[3]), First_Y(a[3]), bx, by) &&
-           Touches(First_X(a[4]), First_Y(a[4]), Last_X(a[3]), Last_Y(a[3])) &&
-           Touches(First_X(a[5]), First_Y(a[5]), Last_X(a[4]), Last_Y(a[4])) &&
+    const int a1 = a[1], a2 = a[2], a3 = a[3], a4 = a[4], a5 = a[5];
+    return Facing_Ends_Touch(Last_X(a1), Last_Y(a1), bx, by) && Facing_Ends_Touch(Last_X(a2), Last_Y(a2), bx, by) &&
+           Facing_Ends_Touch(First_X(a3), First_Y(a3), bx, by) &&
+           Facing_Ends_Touch(First_X(a4), First_Y(a4), Last_X(a3), Last_Y(a3)) &&
+           Facing_Ends_Touch(First_X(a5), First_Y(a5), Last_X(a4), Last_Y(a4)) &&
            Line_Count[1] + New_Lines <= Line_Capacity;
 }
 
+}  // namespace
+
 bool Facing_Draft(const Facing_Choice& choice) {
-    if (!Facing_Chain_Ok()) return false;
+    if (!Chain_Ok()) return false;
     int a[6] = {};
     for (int i = 1; i <= 5; ++i) a[i] = Sel_List[i];
     Cur_Layer = 1;

@@ -14,20 +14,18 @@ struct Facing_Choice {
     bool keep_base = false;
 };
 
-// The chain as the facing tool left it: Sel_Count 5, five distinct lines of layer 1 (the first
-// four of at least two points), the roll line's last point at the break point (Facing_X,
-// Facing_Y), line 2 ending and line 3 starting there, lines 4 and 5 each starting where the
-// one before ends (ends within 2,000 units in X and in Y), and room for five new lines.
-bool Facing_Chain_Ok();
-
-// Drafts the facing (see above) when the chain is fit for it. New lines N1..N5 (N5 only with
-// option A) are appended with colour 15, the curve flag, the roll line's group and a blank
-// name. The roll line's first two points are offset by the opening toward the right of the
-// break point, the lapel edge and the line after it follow; with keep_base the first four
-// chain lines turn grey without point markers, otherwise they are deleted (Sel_Delete). The
-// fifth stays. A chain that is not fit, a facing edge of 3.5 cm or less, a line past 33 points
-// or a coordinate that is not finite puts the five lines and Line_Count(1) back as they were:
-// false, the drawing unchanged. Takes no snapshot.
+// Drafts the facing (see above) when the chain is as the facing tool left it: Sel_Count 5,
+// five distinct lines of layer 1 (the first four of at least two points), the roll line's last
+// point at the break point (Facing_X, Facing_Y), line 2 ending and line 3 starting there,
+// lines 4 and 5 each starting where the one before ends (Facing_Ends_Touch), and room for five
+// new lines. New lines N1..N5 (N5 only with option A) are appended with colour 15, the curve
+// flag, the roll line's group and a blank name. The roll line's first two points are offset by
+// the opening toward the right of the break point, the lapel edge and the line after it follow;
+// with keep_base the first four chain lines turn grey without point markers, otherwise they are
+// deleted (Sel_Delete). The fifth stays. A chain that is not fit, a facing edge of 3.5 cm or
+// less, a line past 33 points or a coordinate that is not finite puts the five lines and
+// Line_Count(1) back as they were: false, the drawing as the facing tool left it. Takes no
+// snapshot.
 // Reads Sel_List/Sel_Count, Facing_X/Y, layer 1; writes layer 1, Cur_Layer (1), Cur_Line,
 // Group_Id, Sel_List/Sel_Count, the trace and auxiliary polylines, Offset_W, Mouse_X/Y,
 // Geo_X1..Geo_Y4, Cross_X/Y, Len_Result, Path_Len, Hit_End_Mode (emptied), the curve buffer
