@@ -26,6 +26,7 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import frill_window as fw  # noqa: E402
 import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import panel_line as pl  # noqa: E402
@@ -46,10 +47,7 @@ FACING = [[(15000.0, 30000.0), (-40000.0, 10000.0)],
 ROLL_CLICK = (0.0, 100000.0)
 SHIFT = 100000.0     # the front as drawn, right of and below the paper's corner
 TOLERANCE = 2.0
-ROW_SEWING = 5       # the sewing box of the main menu
 SEWING_FACING = 18   # " テーラー見返し"
-SEWING_ROWS = 18
-COLLAR_TITLE = "衿作図"
 FRAME = (9300 / 15, 1000 / 15)
 OPTION_A = (FRAME[0] + (600 + 100) / 15, FRAME[1] + (5600 + 165) / 15)
 RUN = (FRAME[0] + (480 + 300) / 15, FRAME[1] + (6800 + 150) / 15)
@@ -68,15 +66,10 @@ def session(d, proc, folder):
         return (int(round(left + x / pl.FRAME_W * (right - left))),
                 int(round(top + y / pl.FRAME_H * (bottom - top))))
 
-    box = hd.main_menu_box(d)
-    m_left, m_top, m_bottom = box
-    sewing_y = m_top + (ROW_SEWING - 0.5) * (m_bottom - m_top) / hd.MENU_ROWS
-    gw.hover(m_left + 40, int(sewing_y))
-    s_left, s_top, s_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(sewing_y))
-    hd.click(s_left + 40, int(s_top + (SEWING_FACING - 0.5) * (s_bottom - s_top) / SEWING_ROWS))
+    fw.sewing_row(d, SEWING_FACING)
     hd.click(*at(ROLL_CLICK[0] + SHIFT, ROLL_CLICK[1] + SHIFT))
 
-    collar = e2e.wait_for(d, lambda t: t == COLLAR_TITLE, "collar window")
+    collar = e2e.wait_for(d, lambda t: t == fw.COLLAR_TITLE, "collar window")
     time.sleep(1.0)
     ox, oy = gw.window_origin(d, collar)
     gw.shot(d, folder, "facing_opened")
