@@ -207,6 +207,26 @@ TEST_F(Facing_Run, OptionsBoxAndOpeningShapeTheFacing) {
     }
 }
 
+// A curved lapel edge is cut along its curve at the break end, not at the corner.
+TEST_F(Facing_Run, ACurvedLapelEdgeIsCutAlongItsCurveAtTheBreakEnd) {
+    Put(3, {{0, 200000}, {30000, 120000}, {50000, 60000}}, 1);
+    Start();
+    ASSERT_TRUE(Facing_Draft({"0.25", "0.5", true, true}));
+    const Line_Pts n1 = Points_Of(6), n2 = Points_Of(7);
+    EXPECT_EQ(Line_Attr[1][6][3], 1);
+    ASSERT_EQ(n1.size(), 4u);
+    EXPECT_TRUE(Same({n1.front()}, {n2.front()}, 0));
+    EXPECT_TRUE(Same({n1.back()}, {{2500, 200000}}, 0.5f));
+    // The lapel edge's offset break end: its first point moved by the opening, then set back
+    // 0.25 cm square to its first span. The cut leaves 3.5 cm of curve, a little more than the
+    // chord, between them.
+    const double ux = 30000 / std::hypot(30000.0, 80000.0), uy = -80000 / std::hypot(30000.0, 80000.0);
+    const double bx = 5000 - 2500 * uy, by = 200000 + 2500 * ux;
+    const double chord = std::hypot(n1[2].first - bx, n1[2].second - by);
+    EXPECT_GT(chord, 33000);
+    EXPECT_LE(chord, 35020);
+}
+
 // What the facing refuses, and the failures part-way: the drawing as the facing tool left it,
 // one step back to before the facing.
 TEST_F(Facing_Run, ARefusedOrFailedRunLeavesTheDrawingAsTheToolLeftIt) {
