@@ -20,10 +20,7 @@ Usage (inside an X server of 1366 x 768 or 1920 x 1080, e.g. xvfb-run): facing.p
 
 import os
 import sys
-import tempfile
 import time
-
-from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import frill_window as fw  # noqa: E402
@@ -31,6 +28,7 @@ import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import panel_line as pl  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+import tailored_collar as tc  # noqa: E402
 
 GROUP = 3456701.0
 FRONT = [[(0.0, 0.0), (0.0, 200000.0)],
@@ -85,32 +83,18 @@ def session(d, proc, folder):
 
 
 def main():
-    source = sys.argv[1]
-    d = display.Display()
-    screen = d.screen()
-    assert (screen.width_in_pixels, screen.height_in_pixels) in ((1366, 768), (1920, 1080)), "screen size"
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "front.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.records_drawing_bytes(drawing, [e2e.line_record(shifted(p), GROUP, "") for p in FRONT]))
-        proc = e2e.start(app, [drawing])
-        try:
-            session(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
+    def drawing_data(path):
+        return e2e.records_drawing_bytes(path, [e2e.line_record(shifted(p), GROUP, "") for p in FRONT])
 
-        lines = hd.backup_records(app)
-        assert len(lines) == 6, [points for points, _, _ in lines]
-        left = [points for points, _, _ in lines]
-        for expected in map(shifted, FACING):
-            match = [p for p in left if len(p) == len(expected) and
-                     all(abs(x - ex) <= TOLERANCE and abs(y - ey) <= TOLERANCE for (x, y), (ex, ey) in zip(p, expected))]
-            assert match, (expected, left)
-            left.remove(match[0])
-        assert {g for _, g, _ in lines} == {GROUP}, [g for _, g, _ in lines]
+    _, lines = tc.run_session("front.tca", drawing_data, session)
+    assert len(lines) == 6, [points for points, _, _ in lines]
+    left = [points for points, _, _ in lines]
+    for expected in map(shifted, FACING):
+        match = [p for p in left if len(p) == len(expected) and
+                 all(abs(x - ex) <= TOLERANCE and abs(y - ey) <= TOLERANCE for (x, y), (ex, ey) in zip(p, expected))]
+        assert match, (expected, left)
+        left.remove(match[0])
+    assert {g for _, g, _ in lines} == {GROUP}, [g for _, g, _ in lines]
     print("end to end: the sewing box's facing row drafts the facing through the collar window")
 
 
