@@ -57,8 +57,6 @@ struct Chain_Work {
     }
 };
 
-bool Touches(float x, float y, float px, float py) { return std::fabs(x - px) < Touch && std::fabs(y - py) < Touch; }
-
 void Reverse(Slot_Shape& s) {
     for (int k = 1; k <= s.npts; ++k) {
         Curve_X[k] = s.x[k];
@@ -79,11 +77,11 @@ int Touching_Line(float px, float py, const std::vector<int>& excluded, bool& by
         for (int e : excluded) skip = skip || e == i;
         const int n = Line_Npts[1][i];
         if (skip || n < 1) continue;
-        if (Touches(Line_X[1][i][1], Line_Y[1][i][1], px, py)) {
+        if (Facing_Ends_Touch(Line_X[1][i][1], Line_Y[1][i][1], px, py)) {
             found = i;
             by_last = false;
         }
-        if (Touches(Line_X[1][i][n], Line_Y[1][i][n], px, py)) {
+        if (Facing_Ends_Touch(Line_X[1][i][n], Line_Y[1][i][n], px, py)) {
             found = i;
             by_last = true;
         }
@@ -98,6 +96,10 @@ bool Missing_Line() {
 }
 
 }  // namespace
+
+bool Facing_Ends_Touch(float x, float y, float px, float py) {
+    return std::fabs(x - px) < Touch && std::fabs(y - py) < Touch;
+}
 
 bool Facing_Tool() {
     const int l1 = Cur_Line;

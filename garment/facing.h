@@ -12,6 +12,10 @@
 extern std::int16_t Arg_Line5;
 extern float Facing_X, Facing_Y;
 
+// Whether a chain line's end (x, y) touches the point (px, py): closer than 2,000 units in X
+// and in Y.
+bool Facing_Ends_Touch(float x, float y, float px, float py);
+
 // Collects the chain from the roll line Cur_Line: line 1 from its smaller-Y end to P =
 // (Facing_X, Facing_Y); lines 2 and 3 the two highest-indexed other lines touching P (an end
 // within 2,000 units in X and in Y), each from its larger-Y end, line 2's slot holding the

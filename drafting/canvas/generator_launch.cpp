@@ -68,9 +68,6 @@ constexpr Generator_Opener Openers[] = {
     {"ベルト", [] { Not_Ready_Notice(" ベルト自動作図"); }},
 };
 
-// The collar drafting window taking over the facing; it comes later.
-void Collar_Window_Show(std::string_view caption) { Not_Ready_Notice(caption); }
-
 bool Is_Base_Line() { return Cur_Line >= 1 && Line_Attr[Cur_Layer][Cur_Line][Kind_Slot] != Button_Symbol_Kind; }
 
 // The end of a placement: the command is over, the canvas redrawn, the main menu back.
@@ -189,7 +186,7 @@ bool Press_Facing(class Form2&, int, float, float) {
     Pick_Nearest_Line();
     if (Cur_Layer < 1 || Cur_Line < 1) return true;
     Cmd_Name = "見返し";
-    if (Facing_Tool()) Collar_Window_Show(" テーラー見返し");
+    if (Facing_Tool()) F表衿().Show(platform::vbModeless);
     return true;
 }
 

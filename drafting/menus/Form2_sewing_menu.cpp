@@ -26,7 +26,7 @@ const Tool_Menu_Row Rows[] = {
     {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
     Later(16),   // flare layout of the automatic tool panel (Form袖)
     {17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
-    Later(18),   // facing (mode 190)
+    {18, Mode_Facing, nullptr, nullptr, nullptr, "", 214, nullptr},
 };
 
 }  // namespace

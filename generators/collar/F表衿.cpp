@@ -49,6 +49,7 @@ F表衿::F表衿() : Piece_Registration(Registration_Copy::F表衿) {
     Mouse_Handlers();
     Tailored_Handlers();
     Top_Collar_Handlers();
+    Facing_Handlers();
     Collar_Design(*this);
 }
 

@@ -193,6 +193,11 @@ public:
     void Imgノッチ角度_下_MouseDown(int Button, int Shift, float X, float Y);
     void Imgノッチ角度_上_MouseDown(int Button, int Shift, float X, float Y);
 
+    // Facing: the run image drafts the facing into the drawing from the chain the facing tool
+    // handed over, or refuses with message 291; the drafting window comes to the front.
+    void Img見返し実行_MouseDown(int Button, int Shift, float X, float Y);
+    void Img見返し実行_MouseUp(int Button, int Shift, float X, float Y);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -221,6 +226,7 @@ private:
     void Mouse_Handlers();
     void Tailored_Handlers();
     void Top_Collar_Handlers();
+    void Facing_Handlers();
     // The activation's top-collar steps after the mirror: the outline, the copy, the variant.
     void Top_Collar_Activate();
     void Top_Collar_Hand_Over(int variant);

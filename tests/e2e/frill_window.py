@@ -86,16 +86,21 @@ def main(canvas_tools=None, screens=((1280, 1024),)):
     print("end to end: the frill tool opens the collar window, drafts a frill and places it")
 
 
-def frill(d, proc, folder, canvas_tools=None):
-    """The session; returns the size of a screen pixel in model units."""
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
+def sewing_row(d, row):
+    """The main menu's sewing row hovered, then row `row` of the sewing box clicked."""
     box = hd.main_menu_box(d)
     m_left, m_top, m_bottom = box
     sewing_y = m_top + (ROW_SEWING - 0.5) * (m_bottom - m_top) / hd.MENU_ROWS
     gw.hover(m_left + 40, int(sewing_y))
     s_left, s_top, s_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(sewing_y))
-    hd.click(s_left + 40, int(s_top + (SEWING_FRILL - 0.5) * (s_bottom - s_top) / SEWING_ROWS))
+    hd.click(s_left + 40, int(s_top + (row - 0.5) * (s_bottom - s_top) / SEWING_ROWS))
+
+
+def frill(d, proc, folder, canvas_tools=None):
+    """The session; returns the size of a screen pixel in model units."""
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    sewing_row(d, SEWING_FRILL)
     # The tool put the main menu away: the paper frame shows whole.
     left, top, right, bottom = pl.frame_on_screen(d)
     pixel = pl.FRAME_W / (right - left)

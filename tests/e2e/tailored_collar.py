@@ -92,7 +92,10 @@ def session(d, proc, folder):
     e2e.finish(d, proc, main_window)
 
 
-def main():
+def run_session(name, drawing_data, session):
+    """A copy of the program folder named on the command line started on a drawing `name` that
+    holds `drawing_data(path)`; `session(d, proc, folder)` drives it to its close. Returns what
+    the session returned and the lines of User/BackUp (see hand_drafting.backup_records)."""
     source = sys.argv[1]
     d = display.Display()
     screen = d.screen()
@@ -100,24 +103,27 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "bodice.tca")
+        drawing = os.path.join(tmp, name)
         with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, BODICE))
+            f.write(drawing_data(drawing))
         proc = e2e.start(app, [drawing])
         try:
-            session(d, proc, folder)
+            result = session(d, proc, folder)
         finally:
             if proc.poll() is None:
                 proc.kill()
+        return result, hd.backup_records(app)
 
-        lines = hd.backup_records(app)
-        assert len(lines) == 30, len(lines)
-        points, group, _ = lines[24]
-        assert len(points) == 2, points
-        for (x, y), (ex, ey) in zip(points, CENTRE_BACK):
-            assert abs(x - ex) <= 2 and abs(y - ey) <= 2, (points, CENTRE_BACK)
-        assert str(int(group)).startswith("15"), group
-        assert len({g for _, g, _ in lines[23:]}) == 1, [g for _, g, _ in lines[23:]]
+
+def main():
+    _, lines = run_session("bodice.tca", lambda path: e2e.drawing_bytes(path, BODICE), session)
+    assert len(lines) == 30, len(lines)
+    points, group, _ = lines[24]
+    assert len(points) == 2, points
+    for (x, y), (ex, ey) in zip(points, CENTRE_BACK):
+        assert abs(x - ex) <= 2 and abs(y - ey) <= 2, (points, CENTRE_BACK)
+    assert str(int(group)).startswith("15"), group
+    assert len({g for _, g, _ in lines[23:]}) == 1, [g for _, g, _ in lines[23:]]
     print("end to end: the batch menu's tailored collar drafts a collar and writes it with its piece")
 
 

@@ -15,10 +15,7 @@ Usage (inside an X server of 1366 x 768 or 1920 x 1080, e.g. xvfb-run): top_coll
 
 import os
 import sys
-import tempfile
 import time
-
-from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grading_window as gw  # noqa: E402
@@ -72,33 +69,16 @@ def session(d, proc, folder):
 
 
 def main():
-    source = sys.argv[1]
-    d = display.Display()
-    screen = d.screen()
-    assert (screen.width_in_pixels, screen.height_in_pixels) in ((1366, 768), (1920, 1080)), "screen size"
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "under collar.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, OUTLINE))
-        proc = e2e.start(app, [drawing])
-        try:
-            pixel = session(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
-
-        lines = hd.backup_records(app)
-        assert len(lines) == 10, len(lines)
-        placed = [points for points, _, _ in lines[5:]]
-        x0, y0 = placed[0][0]
-        assert abs(x0 - TARGET[0]) <= pixel and abs(y0 - TARGET[1]) <= pixel, (x0, y0)
-        for points, expected in zip(placed, PLACED):
-            assert len(points) == len(expected), (points, expected)
-            for (x, y), (ex, ey) in zip(points, expected):
-                assert abs(x - x0 + TARGET[0] - ex) <= 2 and abs(y - y0 + TARGET[1] - ey) <= 2, (points, expected)
-        assert len({g for _, g, _ in lines[5:]}) == 1, [g for _, g, _ in lines[5:]]
+    pixel, lines = tc.run_session("under collar.tca", lambda path: e2e.drawing_bytes(path, OUTLINE), session)
+    assert len(lines) == 10, len(lines)
+    placed = [points for points, _, _ in lines[5:]]
+    x0, y0 = placed[0][0]
+    assert abs(x0 - TARGET[0]) <= pixel and abs(y0 - TARGET[1]) <= pixel, (x0, y0)
+    for points, expected in zip(placed, PLACED):
+        assert len(points) == len(expected), (points, expected)
+        for (x, y), (ex, ey) in zip(points, expected):
+            assert abs(x - x0 + TARGET[0] - ex) <= 2 and abs(y - y0 + TARGET[1] - ey) <= 2, (points, expected)
+    assert len({g for _, g, _ in lines[5:]}) == 1, [g for _, g, _ in lines[5:]]
     print("end to end: the batch menu's top collar drafts the collar and places it")
 
 

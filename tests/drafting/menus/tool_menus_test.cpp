@@ -105,6 +105,7 @@ const Row_Case Row_Cases[] = {
     {"sewing 13", Sewing, 13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {"sewing 14", Sewing, 14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
     {"sewing 17 frill", Sewing, 17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
+    {"sewing 18 facing", Sewing, 18, Mode_Facing, nullptr, nullptr, nullptr, "", 214, nullptr},
     {"sewing 6 star", Sewing, 6, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
 
     {"parts 2", Parts, 2, Mode_Part_Box, nullptr, nullptr, nullptr, "", 322, nullptr},
@@ -210,7 +211,6 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
     };
     const Later_Case cases[] = {
         {Sewing, 5, "ベルト自動作図"}, {Sewing, 16, "フレアー"},
-        {Sewing, 18, "テーラー見返し"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);

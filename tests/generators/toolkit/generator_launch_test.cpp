@@ -129,7 +129,10 @@ TEST_F(Generator_Launch, TheFacingHandsAWholeChainToTheCollarWindowOnly) {
     EXPECT_EQ(Sel_Count, 5);
     EXPECT_EQ(Sel_List[1], 3);
     EXPECT_EQ(Snapshots(), 1);
-    EXPECT_EQ(form->info.Text(), Notice("テーラー見返し"));
+    ASSERT_TRUE(platform::Forms::Loaded<class F表衿>());
+    EXPECT_TRUE(F表衿().Visible());
+    EXPECT_EQ(F表衿().values.Col_Line_Count, 5);
+    F表衿().Unload();
 }
 
 // The tool panel registers a 10 x 7 cm piece, hands it over and the user drops it onto the
