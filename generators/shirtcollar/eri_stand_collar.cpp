@@ -384,8 +384,7 @@ void Eri::実行_羽衿() {
     Eri_Cut_Len = 1.2f * B + C1_NeckPt2_DY;
     DLX曲線上に距離指定の点を求める();
     const Pt neck_edge[] = {N0, N1, {Geo_RX + C1_EdgePt2_DY, Geo_RY}, N2, R};
-    d.Curve(neck_edge, 5);
-    d.Length_Of(neck_edge, 5);
+    d.Curve(neck_edge, 5);  // leaves its samples K1..Kn in the curve buffer
     const int n = Curve_Count;
     if (n < Fewest_Neck_Samples) throw Out_Of_Shape{};
     std::vector<Pt> K(n + 1);
