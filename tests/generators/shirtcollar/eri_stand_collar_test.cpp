@@ -391,6 +391,13 @@ TEST_F(Eri_Stand, TheChamferedCollarIsHandedOverPlacedAsOnePartAndUndone) {
     platform::Simulate::Mouse_Up(w.Pic_台衿先形状, 42, 10);
     EXPECT_EQ(Tool_Name, "面取り");
     ASSERT_EQ(w.Conv_Count, 12);
+    // Back from "台衿なし", "台衿つき" redrafts with the shape kept.
+    platform::Simulate::Click(w.Option2);
+    Group_Value = 0;
+    platform::Simulate::Click(w.Option1);
+    EXPECT_NE(Group_Value, 0);
+    EXPECT_EQ(Tool_Name, "面取り");
+    ASSERT_EQ(w.Conv_Count, 12);
 
     platform::Simulate::Click(w.Com_実行2);
     EXPECT_FALSE(w.Visible());
