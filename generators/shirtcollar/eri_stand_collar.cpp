@@ -192,7 +192,7 @@ void Eri::実行_台衿() {
     const Kept_Drafting kept = Keep(*this);
     try {
         Stand_Drafting d(*this);
-        // 1. A fresh piece with one new group for all its lines.
+        // A fresh piece with one new group for all its lines.
         Text1.Text("");
         Div_Count = 10;
         Curve_Len_Req = 1;
@@ -201,7 +201,7 @@ void Eri::実行_台衿() {
         Str_Buf.clear();
         New_Id_Prefixed();
 
-        // 2. Settings; the corner arrows only where there is a corner to move.
+        // Settings; the corner arrows only where there is a corner to move.
         Neck_Back_Cm = static_cast<float>(basic::Val(Text後衿みつ.Text()));
         Neck_Front_Cm = static_cast<float>(basic::Val(Text前衿みつ.Text()));
         Stand_CB_Width = Box_Value(c台衿BC巾);
@@ -216,7 +216,7 @@ void Eri::実行_台衿() {
                                        &Img_カーブ始点Up, &Img_カーブ始点Down, &Img_カーブ終点Left, &Img_カーブ終点Right})
             image->Visible(!round_front);
 
-        // 3. Back neckline, scaled to its length about the centre back.
+        // Back neckline, scaled to its length about the centre back.
         Pt back[4];
         const float lb = d.Length_Of(Back_Template, 4);
         for (int i = 0; i < 4; ++i)
@@ -224,14 +224,14 @@ void Eri::実行_台衿() {
         d.Curve(back, 4);
         const Pt B = back[3];
 
-        // 4. Front neckline, scaled to its length and moved to the shoulder end.
+        // Front neckline, scaled to its length and moved to the shoulder end.
         Pt front[6] = {{0, 0}, {1.5f, 0.15f}, {5.0f, 0.45f}, {8.5f, 0.65f}, {12.0f, 0.55f + Stand_Tip_Rise / 2},
                        {13.5f, 0.28f + Stand_Tip_Rise}};
         const float lf = d.Length_Of(front, 6);
         for (Pt& p : front) p = {p.x * Neck_Front_Cm / lf + B.x, p.y * Neck_Front_Cm / lf + B.y};
         const Pt F = front[5];
 
-        // 5. Centre front: where the vertical Front_Ext before F meets the front neckline.
+        // Centre front: where the vertical Front_Ext before F meets the front neckline.
         d.Length_Of(front, 6);
         for (int i = 1; i <= Curve_Count; ++i) {
             Path_X[2][i] = Curve_X[i];
@@ -248,7 +248,7 @@ void Eri::実行_台衿() {
         front[4] = C;
         d.Curve(front, 6);
 
-        // 6. Centre-front line up to R, the top of the stand on the centre front.
+        // Centre-front line up to R, the top of the stand on the centre front.
         const double theta1 = -(100 + Root_Tilt) / Degrees_Per_Radian;
         const float rise = 0.92f * SW + Root_Rise;
         const Pt R{static_cast<float>(C.x + rise * std::cos(theta1)), static_cast<float>(C.y + rise * std::sin(theta1))};
@@ -256,14 +256,14 @@ void Eri::実行_台衿() {
         Body_Front_Y = R.y;
         d.Straight(C, R, Centre_Front_Colour);
 
-        // 7. E, the top corner of the extension.
+        // E, the top corner of the extension.
         const double theta2 = -(100 + Root_Tilt + Ext_Tilt) / Degrees_Per_Radian;
         const float ext = 0.85f * SW + Root_Rise + Ext_Rise;
         const Pt E{static_cast<float>(F.x + ext * std::cos(theta2)), static_cast<float>(F.y + ext * std::sin(theta2))};
         Ext_Top_X = E.x;
         Ext_Top_Y = E.y;
 
-        // 8.-10. The extension's front and top edges and the tip.
+        // The extension's front and top edges and the tip.
         if (Tool_Name == "角") {
             d.Straight(F, E);
             d.Straight(E, R);
@@ -293,7 +293,7 @@ void Eri::実行_台衿() {
             d.Curve(tip, 6);
         }
 
-        // 11. Top edge from R to the centre-back top, its length the collar fall's target.
+        // Top edge from R to the centre-back top, its length the collar fall's target.
         const float sx = R.x / Top_Span_X, sy = (R.y + SW) / Top_Span_Y;
         const Pt top_template[] = {{Top_Span_X, Top_Span_Y}, {17.0f, 0.98f + Stand_Top_Curve},
                                    {12.5f, 0.59f + Stand_Top_Curve}, {7.0f, 0.11f}, {4.0f, 0.01f}, {0, 0}};
@@ -304,10 +304,10 @@ void Eri::実行_台衿() {
         Text1.Text(Eri_Signed(Stand_Top_Len));
         d.Curve(top, 6);
 
-        // 12. Centre back of the stand.
+        // Centre back of the stand.
         d.Straight({0, -SW}, {0, 0});
 
-        // 13. The collar fall.
+        // The collar fall.
         実行_羽衿();
     } catch (const Out_Of_Shape&) {
         Keep_Last_Drafting(*this, kept);
@@ -317,7 +317,7 @@ void Eri::実行_台衿() {
         return;
     }
 
-    // 14. The piece lines become the converted collar and are shown.
+    // The piece lines become the converted collar and are shown.
     const int n = Eri_Store_Count[2] < Conv_Lines ? Eri_Store_Count[2] : Conv_Lines;
     Conv_Count = static_cast<std::int16_t>(n);
     for (int i = 1; i <= n; ++i) {
@@ -339,14 +339,14 @@ void Eri::実行_羽衿() {
     const Pt R{Body_Front_X, Body_Front_Y};
     const float B = Neck_Back_Cm, SW = Stand_CB_Width;
 
-    // 1. The neck edge must rise less than the stand's top is long behind the shoulder.
+    // The neck edge must rise less than the stand's top is long behind the shoulder.
     const float reach = Body_Front_X - Neck_Back_Cm;
     if (!(reach > C1_Open_Width)) {
         Collar1_Failure();
         return;
     }
 
-    // 2. P1: the back rise level meets the circle about R through the shoulder's reach.
+    // P1: the back rise level meets the circle about R through the shoulder's reach.
     const float rise_y = R.y - C1_Open_Width;
     Box_X1 = 0, Box_Y1 = rise_y, Box_X2 = 2 * R.x, Box_Y2 = rise_y;
     Pt_X0 = R.x, Pt_Y0 = R.y;
@@ -356,7 +356,7 @@ void Eri::実行_羽衿() {
     d.Guide({0, P1.y}, P1);
     d.Guide(P1, R);
 
-    // 3.-4. The first neck edge, its centre-back end moved 0.01 cm at a time until its length
+    // The first neck edge, its centre-back end moved 0.01 cm at a time until its length
     // reaches the stand's top edge (at most 5,000 moves; the last curve is kept).
     const float k = SW > 3.0f ? 0.14f : 0.055f;
     Pt N0{0, rise_y};
@@ -372,10 +372,10 @@ void Eri::実行_羽衿() {
     }
     N0 = neck[0];
 
-    // 5. The fitted length.
+    // The fitted length.
     Text1.Text(Eri_Signed(length) + "上衿");
 
-    // 6. The neck edge with the extra point taken along the fitted curve.
+    // The neck edge with the extra point taken along the fitted curve.
     Aux_Count[0] = Curve_Count;
     for (int i = 1; i <= Curve_Count; ++i) {
         Aux_X[0][i] = Curve_X[i];
@@ -390,17 +390,17 @@ void Eri::実行_羽衿() {
     std::vector<Pt> K(n + 1);
     for (int i = 1; i <= n; ++i) K[i] = {Curve_X[i], Curve_Y[i]};
 
-    // 7. Front edge: leaves R at the root angle from the neck edge, C1_Wing_Width long.
+    // Front edge: leaves R at the root angle from the neck edge, C1_Wing_Width long.
     const double root = (C1_Root_Angle - 360) * Pi_Single / 180;
     const Pt V1 = Turned(K[n], R, root), V2 = Turned(K[n - 2], R, root);
     const Pt Pc = d.Along(V1, V2, C1_Wing_Width);
     d.Straight(V1, Pc);
 
-    // 8. The outer edge leaves the collar point at the point angle from the front edge.
+    // The outer edge leaves the collar point at the point angle from the front edge.
     const Pt D = d.Along(Pc, V1, (Pc.x - N0.x - B) * 0.2f);
     const Pt W = Turned(D, Pc, (Point_Angle - 360) * Pi_Single / 180);
 
-    // 9. Outer-edge points at the collar width, normal to the neck edge.
+    // Outer-edge points at the collar width, normal to the neck edge.
     const auto normal = [&](Pt from, Pt to, float width) {
         Geo_X1 = from.x, Geo_Y1 = from.y, Geo_X2 = to.x, Geo_Y2 = to.y;
         Dist_Arg = width;
@@ -416,7 +416,7 @@ void Eri::実行_羽衿() {
     if (G3.x == 0 && G3.y == 0) Limit_Message();
     d.Guide(G3, K[5]);
 
-    // 10.-11. Outer edge and centre back.
+    // Outer edge and centre back.
     const Pt back_top{N0.x, N0.y - C1_BC_Width};
     const Pt outer[] = {Pc, W, G1, G2, G3, back_top};
     d.Curve(outer, 6);
