@@ -189,7 +189,6 @@ void Eri::Pic0_MouseDown(int, int, float X, float Y) {
 void Eri::衿_4() { 実行_台衿(); }
 
 // The two-piece collars are drafted by a later addition of the window.
-void Eri::実行_台衿() { Not_Ready_Notice("Eri.実行_台衿"); }
 void Eri::実行_ハマ衿() { Not_Ready_Notice("Eri.実行_ハマ衿"); }
 
 void Eri::Option1_Click() {

@@ -114,6 +114,20 @@ public:
     // Measures of the collar with stand, read at activation.
     float Stand_Back_Cm = 0, Stand_Width = 0, Upper_BC_Width = 0, Upper_Open_Width = 0, Upper_Front_Width = 0;
     float Tip_Angle = 0, Root_Angle2 = 0;
+    // ---- stand collar ----
+    // Read from their boxes by each drafting of the collar with stand (cm, degrees).
+    float Stand_CB_Width = 0;
+    double Point_Angle = 0;
+    // Nudged by the two-piece frame's arrows (cm, degrees): 0 at load, kept across draftings.
+    float Root_Rise = 0, Root_Tilt = 0, Stand_Top_Curve = 0, Stand_Tip_Rise = 0;
+    float Ext_Rise = 0, Ext_Tilt = 0, Corner_Start_Adj = 0, Corner_End_Adj = 0;
+    // The top corner of the front extension and the length of the stand's top edge, kept for
+    // the collar fall.
+    float Ext_Top_X = 0, Ext_Top_Y = 0, Stand_Top_Len = 0;
+    // The collar fall on the stand just drafted: its four lines follow the stand's; Text1 gets
+    // the length of its neck edge. Run by 実行_台衿 only.
+    void 実行_羽衿();
+    // ---- end of stand collar ----
 
     // ---- the staged store's registration inputs and names ----
     std::vector<std::vector<std::string>> Stage_Name;  // [group][line]

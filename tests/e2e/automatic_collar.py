@@ -1,16 +1,25 @@
-"""End to end: collar 1 drafted in the automatic collar window of the real DrimosaApp under an X
-server. A drawing of the back neckline (0, 0)-(80000, 0) and the front neckline
-(100000, 0)-(220000, 0) opens; the main menu's sewing row, then row 3 of the sewing box
+"""End to end: the automatic collar window of the real DrimosaApp under an X server, in two
+sessions. Each opens a drawing of the back neckline (0, 0)-(80000, 0) and the front neckline
+(100000, 0)-(220000, 0); the main menu's sewing row, then row 3 of the sewing box
 (" 衿の自動作図") clicked with Shift held arm the automatic collar tool, and a click on each line
-opens the window. Menu cell 1 shows collar 1, "実　行" hands it over, and a click at the screen
-point of M places it. At the close User/BackUp holds 12 lines in one new group; the collar-point
-edge runs from (200000, 20000) to (218898, -52580), both ends moved alike, within a screen pixel.
+opens the window.
+
+Collar 1: menu cell 1 shows collar 1, "実　行" hands it over, and a click at the screen point of M
+places it. At the close User/BackUp holds 12 lines in one new group; the collar-point edge runs
+from (200000, 20000) to (218898, -52580), both ends moved alike, within a screen pixel.
+
+The collar with stand: menu cell 4 drafts it, the tip picker's third cell makes its stand front
+chamfered, the two-piece frame's "実　行" hands it over and a click places it. At the close
+User/BackUp holds 14 lines, the 12 placed ones in one new group: the centre-front line in colour
+8, 2.76 cm long, and the stand's centre back 3 cm straight up.
 
 The window is centred on the screen and laid out in pixels and twips from its client origin:
 the menu picture fills the top left (3 x 5 cells of 391 x 712 pixels), the collar-1 frame's
-"実　行" button lies at (300, 9600) twips, 2500 x 500.
+"実　行" button lies at (300, 9600) twips, 2500 x 500, the two-piece frame's at (300, 10100),
+2500 x 450, and the tip picker at (4680, 4440), 750 x 300 in three cells.
 
-Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): automatic_collar.py <program folder>
+Usage (inside an X server of 1280 x 1024, 1366 x 768 or 1920 x 1080, e.g. xvfb-run):
+automatic_collar.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by the screen size.
 """
 
@@ -35,48 +44,90 @@ SEWING_COLLAR = 3     # " 衿の自動作図"
 SEWING_ROWS = 18
 TITLE_MARK = "衿自動作図機能"
 CELL_1 = (391 / 6, 712 / 10)
+CELL_4 = (391 / 6, 712 * 3 / 10)
 EXECUTE = ((300 + 1250) / 15, (9600 + 250) / 15)
+EXECUTE_2 = ((300 + 1250) / 15, (10100 + 225) / 15)
+TIP_CHAMFERED = ((4680 + 750 * 2.5 / 3) / 15, (4440 + 150) / 15)
 M = (110000.0, 40000.0)
+SCREENS = ((1280, 1024), (1366, 768), (1920, 1080))
 
 
 def main():
     source = sys.argv[1]
     d = display.Display()
     screen = d.screen()
-    assert (screen.width_in_pixels, screen.height_in_pixels) == (1280, 1024), "needs a 1280 x 1024 screen"
+    size = (screen.width_in_pixels, screen.height_in_pixels)
+    assert size in SCREENS, "needs a screen of %s" % (SCREENS,)
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "necklines.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, [BACK, FRONT]))
-        proc = e2e.start(app, [drawing])
-        try:
-            pixel = collar(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
-
-        lines = hd.backup_records(app)
-        assert len(lines) == 12, [len(p) for p, _, _ in lines]
-        points = lines[7][0]
-        assert len(points) == 2, points
-
-        def near(p, q):
-            return abs(p[0] - q[0]) <= pixel and abs(p[1] - q[1]) <= pixel
-
-        # The view the hand-over fitted is not the paper frame's, so the click's model point is
-        # not read off the screen: the collar-point edge keeps its shape and the move it took
-        # is the move of the collar's centre back (line 3, handed over first).
-        move = (points[0][0] - 200000.0, points[0][1] - 20000.0)
-        assert near(points[1], (218898.0 + move[0], -52580.0 + move[1])), points
-        groups = {g for _, g, _ in lines[2:]}
-        assert len(groups) == 1 and int(groups.pop()) % 100 == 1, [g for _, g, _ in lines]
-    print("end to end: the automatic collar window drafts collar 1 and places it as one part")
+        collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
+        stand_collar(d, source, os.path.join(tmp, "stand"), folder)
+    print("end to end: the automatic collar window drafts collar 1 and the collar with stand and "
+          "places each as one part")
 
 
-def collar(d, proc, folder):
-    """The session; returns the size of a screen pixel in model units."""
+def run(d, source, tmp, folder, steps):
+    """A session on a fresh copy of the program in `tmp`; returns the copy and the size of a
+    screen pixel in model units."""
+    os.makedirs(tmp)
+    app = e2e.program_copy(source, tmp)
+    drawing = os.path.join(tmp, "necklines.tca")
+    with open(drawing, "wb") as f:
+        f.write(e2e.drawing_bytes(drawing, [BACK, FRONT]))
+    proc = e2e.start(app, [drawing])
+    try:
+        pixel = collar(d, proc, folder, steps)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    return app, pixel
+
+
+def one_group(lines):
+    groups = {g for _, g, _ in lines[2:]}
+    assert len(groups) == 1 and int(groups.pop()) % 100 == 1, [g for _, g, _ in lines]
+
+
+def collar_one(d, source, tmp, folder):
+    app, pixel = run(d, source, tmp, folder, [(CELL_1, "automatic_collar_1"), (EXECUTE, None)])
+    lines = hd.backup_records(app)
+    assert len(lines) == 12, [len(p) for p, _, _ in lines]
+    points = lines[7][0]
+    assert len(points) == 2, points
+
+    def near(p, q):
+        return abs(p[0] - q[0]) <= pixel and abs(p[1] - q[1]) <= pixel
+
+    # The view the hand-over fitted is not the paper frame's, so the click's model point is
+    # not read off the screen: the collar-point edge keeps its shape and the move it took
+    # is the move of the collar's centre back (line 3, handed over first).
+    move = (points[0][0] - 200000.0, points[0][1] - 20000.0)
+    assert near(points[1], (218898.0 + move[0], -52580.0 + move[1])), points
+    one_group(lines)
+
+
+def stand_collar(d, source, tmp, folder):
+    steps = [(CELL_4, "automatic_collar_stand"), (TIP_CHAMFERED, "automatic_collar_stand_chamfered"),
+             (EXECUTE_2, None)]
+    app, _ = run(d, source, tmp, folder, steps)
+    lines = hd.backup_records(app, attributes=True)
+    assert len(lines) == 14, [len(p) for _, p, _, _ in lines]
+    one_group([(p, g, t) for _, p, g, t in lines])
+    # Collar line 3, the centre-front line: colour 8, 2.76 cm.
+    slots, points, _, _ = lines[4]
+    assert slots[0] == 8 and len(points) == 2, (slots, points)
+    length = ((points[1][0] - points[0][0]) ** 2 + (points[1][1] - points[0][1]) ** 2) ** 0.5
+    assert abs(length - 27600) <= 1, length
+    # Collar line 8 of the chamfered stand, its centre back: 3 cm straight up to the neckline.
+    _, points, _, _ = lines[9]
+    assert len(points) == 2 and abs(points[0][0] - points[1][0]) <= 1, points
+    assert abs(points[1][1] - points[0][1] - 30000) <= 1, points
+
+
+def collar(d, proc, folder, steps):
+    """The session: the window opened, the clicks of `steps` in it (its client point and the
+    screenshot after it, if any) and the piece placed; returns the size of a screen pixel in
+    model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     box = hd.main_menu_box(d)
@@ -103,11 +154,12 @@ def collar(d, proc, folder):
     time.sleep(1.0)
     ox, oy = gw.window_origin(d, window)
     gw.shot(d, folder, "automatic_collar_opened")
-    hd.click(ox + int(CELL_1[0]), oy + int(CELL_1[1]))
+    for point, name in steps:
+        hd.click(ox + int(point[0]), oy + int(point[1]))
+        time.sleep(0.5)
+        if name:
+            gw.shot(d, folder, name)
     time.sleep(0.5)
-    gw.shot(d, folder, "automatic_collar_1")
-    hd.click(ox + int(EXECUTE[0]), oy + int(EXECUTE[1]))
-    time.sleep(1.0)
     # The hand-over fits the view to the drawing: the mapping is read again.
     left, top, right, bottom = pl.frame_on_screen(d)
     pixel = pl.FRAME_W / (right - left)
@@ -115,7 +167,7 @@ def collar(d, proc, folder):
     for step in (40, 30, 20, 10, 0):
         gw.hover(target[0] - step, target[1])
     hd.click(*target)
-    gw.shot(d, folder, "automatic_collar_placed")
+    gw.shot(d, folder, steps[0][1] + "_placed")
     e2e.finish(d, proc, main_window)
     return pixel
 
