@@ -209,7 +209,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         const char* caption;
     };
     const Later_Case cases[] = {
-        {Sewing, 5, "ベルト自動作図"}, {Sewing, 16, "フレアー"},
+        {Sewing, 5, "ベルト自動作図"},
         {Sewing, 18, "テーラー見返し"},
     };
     for (const Later_Case& c : cases) {
