@@ -124,8 +124,9 @@ TEST_F(Flare_Page, TheRunHandsTheSectorOverForPlacing) {
     Piece_Group[2] = 77;
     platform::Simulate::Mouse_Down(panel.Img_フレアー実行, 3, 3);
     EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
-    // The release reaches a panel that is gone: nothing runs.
+    // The release reaches a panel that is gone: nothing runs, the pressed look stays.
     platform::Simulate::Mouse_Up(panel.Img_フレアー実行, 3, 3);
+    EXPECT_EQ(panel.Img_フレアー実行.BorderStyle(), 1);
 
     ASSERT_EQ(Sel_Count, 4);
     for (int i = 1; i <= 4; ++i) {
