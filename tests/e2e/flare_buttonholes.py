@@ -31,11 +31,12 @@ import hand_drafting as hd  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 import storage_box  # noqa: E402
+import templates  # noqa: E402
 
 ROW_SEWING = 5       # main menu: the sewing box
 ROW_FLARE = 16       # sewing box " フレアー"
 SEWING_ROWS = 18
-PANEL_TITLE = "Save to Opion"
+PANEL_TITLE = templates.PANEL_TITLE
 TWIP = 1 / 15
 # Centres of the run images inside the panel, in twips: the flare page's and the button-hole
 # page's, each frame at the panel's top left.
@@ -47,9 +48,7 @@ PALETTE_COLUMNS, PALETTE_ROWS = 26, 2
 def panel_origin(d):
     panel = e2e.wait_for(d, lambda t: t == PANEL_TITLE, "tool panel")
     time.sleep(1.0)
-    g = panel.get_geometry()
-    pos = g.root.translate_coords(panel, 0, 0)
-    return pos.x, pos.y
+    return templates.origin(panel)
 
 
 def panel_gone(d, timeout=10.0):
