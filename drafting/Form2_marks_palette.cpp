@@ -16,6 +16,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
+#include "generators/autopanel/Form袖.h"
 #include "garment/mark_shapes.h"
 #include "render/canvas.h"
 #include "render/view.h"
@@ -132,14 +133,16 @@ void Template_Hand_Over(int cell) {
     Cmd_Name = "Grup移動";
 }
 
-// The button-hole group comes from the automatic tool panel's button-hole page, which is not
-// built yet: the palette and the text table go out of sight and the notice shows instead.
+// The button-hole group comes from the automatic tool panel's button-hole page: the palette
+// and the text table go out of sight and the panel shows, the drafting window disabled until
+// the panel hands the group over or closes.
 void Button_Hole_Cell_Press(class Form2& form) {
     Rubber_On = 0;
     form.Frm_8.Left(Off_Screen);
     form.Frm合印テキストのBase.Left(Off_Screen);
     Tool_Name = "ボタン穴";
-    Not_Ready_Notice("ボタン穴");
+    Form袖().Show(platform::vbModeless);
+    form.Enabled(false);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 void Dart_Panel() { Form袖().Show(platform::vbModeless); }
 // The panel opens on its template pages; the drafting window stays usable.
 void Template_Panel() { Form袖().Show(platform::vbModeless); }
+// The panel opens on its flare page; its activation disables the drafting window.
+void Flare_Panel() { Form袖().Show(platform::vbModeless); }
 
 // Rows 1, 6 to 9, 11 and 15 (blank, " *" and separators) only end the running command.
 // Row 12 arms the seam allowance by outline clicks.
@@ -24,7 +26,7 @@ const Tool_Menu_Row Rows[] = {
     {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
-    Later(16),   // flare layout of the automatic tool panel (Form袖)
+    {16, Keep_Mode, nullptr, nullptr, "フレアー", "", 211, &Flare_Panel},
     {17, Mode_Frill, nullptr, nullptr, nullptr, "", 224, nullptr},
     {18, Mode_Facing, nullptr, nullptr, nullptr, "", 214, nullptr},
 };

@@ -75,6 +75,9 @@ Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Member
     Img_キャンセル.MouseUp.Connect(this, &Form袖::Img_キャンセル_MouseUp);
     Option1_3.MouseDown.Connect(this, &Form袖::Option1_3_MouseDown);
     Option1_4.MouseDown.Connect(this, &Form袖::Option1_4_MouseDown);
+    Img_フレアー実行.MouseDown.Connect(this, &Form袖::Img_フレアー実行_MouseDown);
+    Img_フレアー実行.MouseUp.Connect(this, &Form袖::Img_フレアー実行_MouseUp);
+    Img_ボタン実行.MouseDown.Connect(this, &Form袖::Img_ボタン実行_MouseDown);
     Pic_AutoMenu.MouseDown.Connect(this, &Form袖::Pic_AutoMenu_MouseDown);
     Pic_SubMenu.MouseDown.Connect(this, &Form袖::Pic_SubMenu_MouseDown);
     Com_保存.Click.Connect(this, &Form袖::Com_保存_Click);

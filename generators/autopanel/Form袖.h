@@ -102,6 +102,13 @@ public:
     // Reads the store into the library; the drawing's Layer_Count stays 1.
     void System_T_Load();
 
+    // The flare page's run image: the press drafts the sector and hands it over (values no
+    // sector can take are refused with a message), the release ends the pressed look.
+    void Img_フレアー実行_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_フレアー実行_MouseUp(int Button, int Shift, float X, float Y);
+    // The button-hole page's run image: builds the group and hands it over for placing.
+    void Img_ボタン実行_MouseDown(int Button, int Shift, float X, float Y);
+
     // Closes the panel: unloads it, forgets its instance and enables the drafting window.
     void 終了();
     // The part-name page's load; it has nothing to do.

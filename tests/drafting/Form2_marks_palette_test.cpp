@@ -17,6 +17,7 @@
 #include "drafting/canvas/preview_registers.h"
 #include "drafting/form2_window_fixture.h"
 #include "garment/mark_shapes.h"
+#include "generators/autopanel/Form袖.h"
 #include "platform/simulate.h"
 #include "render/canvas.h"
 
@@ -176,7 +177,7 @@ TEST_F(Marks_Palette, CloseCellOnlyHidesThePalette) {
     EXPECT_EQ(f->Text5.Text(), "4.5");
 }
 
-TEST_F(Marks_Palette, ButtonHoleCellShowsTheNoticeAndKeepsTheWindowEnabled) {
+TEST_F(Marks_Palette, ButtonHoleCellOpensTheButtonHolePanel) {
     f->Frm_8.Left(0);
     Press_Cell(39);
     Rubber_On = -1;
@@ -188,7 +189,11 @@ TEST_F(Marks_Palette, ButtonHoleCellShowsTheNoticeAndKeepsTheWindowEnabled) {
     EXPECT_EQ(Tool_Mode, Mode_Idle);
     EXPECT_EQ(Cmd_Name, "");
     EXPECT_EQ(Page_Base, 4);
-    EXPECT_EQ(f->info.Text(), "        < ボタン穴 >    この機能はまだ組み込まれていません。");
+    ASSERT_TRUE(platform::Forms::Loaded<class Form袖>());
+    EXPECT_TRUE(Form袖().Visible());
+    EXPECT_EQ(Form袖().Frm_ボタン穴.Left(), 0);
+    EXPECT_FALSE(f->Enabled());
+    Form袖().終了();
     EXPECT_TRUE(f->Enabled());
 }
 

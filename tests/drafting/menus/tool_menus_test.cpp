@@ -210,7 +210,7 @@ TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
         const char* caption;
     };
     const Later_Case cases[] = {
-        {Sewing, 5, "ベルト自動作図"}, {Sewing, 16, "フレアー"},
+        {Sewing, 5, "ベルト自動作図"},
     };
     for (const Later_Case& c : cases) {
         SCOPED_TRACE(c.caption);
