@@ -12,7 +12,6 @@ Usage (inside an X server, e.g. xvfb-run): waistband.py <program folder>
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -20,23 +19,18 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import collar_type  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+import templates  # noqa: E402
 
-ROW_SEWING = 5       # main menu: the sewing box
 ROW_WAISTBAND = 5    # sewing box " ベルト自動作図"
-SEWING_ROWS = 18
-PANEL_TITLE = "Save to Opion"
-TWIPS = 15.0
 RUN2 = (4220 + 300, 7700 + 150)   # twips: the middle of the second run button on the page
 BACK = ((0.0, 0.0), (180000.0, 0.0))
 FRONT = ((0.0, 100000.0), (170000.0, 100000.0))
 GROUP = 1234501.0
-
-
-def near(a, b, tolerance=2):
-    return abs(a[0] - b[0]) <= tolerance and abs(a[1] - b[1]) <= tolerance
+near = collar_type.near
 
 
 def main():
@@ -52,26 +46,18 @@ def main():
         time.sleep(1.5)
         back = pleats.canvas_point(d, 90000, 0)
         front = pleats.canvas_point(d, 90000, 100000)
-        hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_WAISTBAND)
+        hd.submenu_click(d, collar_type.ROW_SEWING, collar_type.SEWING_ROWS, ROW_WAISTBAND)
         hd.click(*back)
         hd.click(*front)
-        panel = e2e.wait_for(d, lambda t: t == PANEL_TITLE, "waistband page")
+        panel = e2e.wait_for(d, lambda t: t == templates.PANEL_TITLE, "waistband page")
         time.sleep(1.0)
         pleats.shot("waistband_page.png")
-        g = panel.get_geometry()
-        pos = g.root.translate_coords(panel, 0, 0)
-        hd.click(pos.x + int(RUN2[0] / TWIPS), pos.y + int(RUN2[1] / TWIPS))
+        x0, y0 = templates.origin(panel)
+        hd.click(x0 + int(RUN2[0] / collar_type.TWIPS), y0 + int(RUN2[1] / collar_type.TWIPS))
         time.sleep(1.5)
         e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
 
-        width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
-        at = (int(width * 0.35), int(height * 0.6))
-        for k in range(4):
-            subprocess.run(["xdotool", "mousemove", str(at[0] - 8 + 2 * k), str(at[1])], check=True)
-            time.sleep(0.1)
-        pleats.shot("waistband_following.png")
-        hd.click(*at)
-        time.sleep(1.0)
+        collar_type.place(d, "waistband_following.png")
         pleats.shot("waistband_placed.png")
         e2e.finish(d, proc, main_window)
 
