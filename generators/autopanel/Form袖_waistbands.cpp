@@ -38,45 +38,49 @@ struct Centre_Text {
 struct Opening_Table {
     Length sections[5];
     bool button_at_start;  // the button in the extension at x = 0, its hole at the other end
-    std::initializer_list<Loop_Place> loops;
+    int loop_count;
+    Loop_Place loops[5];
     int interfacing_marks;
     float interfacing_spacing;
-    std::initializer_list<Centre_Text> texts;
+    int text_count;
+    Centre_Text texts[2];
 };
 
+constexpr Opening_Table Front_Opening{
+    {Front_Half, Back_Half, Back_Half, Front_Half, Extension},
+    false,
+    5,
+    {{0, Right_Of, true}, {2, Left_Of, false}, {2, Centred_On, false}, {2, Right_Of, false}, {4, Left_Of, true}},
+    3,
+    0.4f,
+    1,
+    {{"CB", 2}}};
+constexpr Opening_Table Side_Opening{
+    {Extension, Back_Half, Back_Half, Front_Half, Front_Half},
+    true,
+    5,
+    {{2, Left_Of, false}, {2, Centred_On, false}, {2, Right_Of, false}, {4, Left_Of, true}, {4, Right_Of, true}},
+    2,
+    0.35f,
+    2,
+    {{"CB", 2}, {"CF", 4}}};
+constexpr Opening_Table Back_Opening{
+    {Back_Half, Front_Half, Front_Half, Back_Half, Extension},
+    false,
+    4,
+    {{0, Right_Of, false}, {2, Left_Of, true}, {2, Right_Of, true}, {4, Left_Of, false}},
+    2,
+    0.35f,
+    1,
+    {{"CF", 2}}};
+
 const Opening_Table& Table_Of(Waistband_Opening opening) {
-    static const Opening_Table front{{Front_Half, Back_Half, Back_Half, Front_Half, Extension},
-                                     false,
-                                     {{0, Right_Of, true},
-                                      {2, Left_Of, false},
-                                      {2, Centred_On, false},
-                                      {2, Right_Of, false},
-                                      {4, Left_Of, true}},
-                                     3,
-                                     0.4f,
-                                     {{"CB", 2}}};
-    static const Opening_Table side{{Extension, Back_Half, Back_Half, Front_Half, Front_Half},
-                                    true,
-                                    {{2, Left_Of, false},
-                                     {2, Centred_On, false},
-                                     {2, Right_Of, false},
-                                     {4, Left_Of, true},
-                                     {4, Right_Of, true}},
-                                    2,
-                                    0.35f,
-                                    {{"CB", 2}, {"CF", 4}}};
-    static const Opening_Table back{{Back_Half, Front_Half, Front_Half, Back_Half, Extension},
-                                    false,
-                                    {{0, Right_Of, false}, {2, Left_Of, true}, {2, Right_Of, true}, {4, Left_Of, false}},
-                                    2,
-                                    0.35f,
-                                    {{"CF", 2}}};
     switch (opening) {
-        case Waistband_Opening::Side: return side;
-        case Waistband_Opening::Back: return back;
+        case Waistband_Opening::Side: return Side_Opening;
+        case Waistband_Opening::Back: return Back_Opening;
         case Waistband_Opening::Front: break;
     }
-    return front;
+    return Front_Opening;
 }
 
 Waistband_Line Line(std::initializer_list<std::array<float, 2>> points, std::int16_t colour,
@@ -160,7 +164,8 @@ std::vector<Waistband_Line> Waistband_Lines(const Waistband_Page& p, float back,
                                               : Buttonhole(p.button, W / 2, p.button, 1));
     }
     if (p.with_loops) {
-        for (const Loop_Place& l : table.loops) {
+        for (int k = 0; k < table.loop_count; ++k) {
+            const Loop_Place& l = table.loops[k];
             const float centre = ends[l.end], distance = l.front ? p.loop_front : p.loop_back;
             const float r = l.side == Left_Of      ? centre - distance
                             : l.side == Centred_On ? centre + p.loop_width / 2
@@ -186,7 +191,8 @@ std::vector<Waistband_Line> Waistband_Lines(const Waistband_Page& p, float back,
         lines.push_back(Line({{T - 7, S}, {T - S, S}, {T - S, W - S}, {T - S - 10, W - S}}, 7, 2, 2));
         lines.push_back(Line({{5, S}, {S, S}, {S, W - S}, {S + 6, W - S}}, 7, 2, 2));
     }
-    for (const Centre_Text& t : table.texts) {
+    for (int k = 0; k < table.text_count; ++k) {
+        const Centre_Text& t = table.texts[k];
         // A text box 1 cm square centred in the band, its baseline the lower edge.
         const float xc = ends[t.end], c = W / 2;
         Waistband_Line box = Line({{xc - 0.5f, c + 0.5f},

@@ -139,21 +139,27 @@ TEST(Waistband_Lines, TheHoleIsASlotWithItsCentreLineAndABar) {
 // The loops, the interfacing and the stitching come between the hole and the texts in that
 // order; the cut outline is left out here so that they follow the hole directly.
 TEST(Waistband_Lines, LoopsInterfacingAndStitchingFollowTheOpening) {
+    // The front loops' distance (LFX) set apart from the back loops' (LBX 8) shows which
+    // centre each loop keeps its distance from.
     struct Case {
         Opening opening;
+        float loop_front;
         std::vector<float> loop_edges;
         std::vector<float> interfacing;
     };
     const Case cases[] = {
-        {Opening::Front, {9.2f, 27.0f, 35.6f, 44.2f, 62.0f}, {14.5f, 14.1f, 13.7f}},
-        {Opening::Side, {13.0f, 21.6f, 30.2f, 48.0f, 65.2f}, {14.5f, 14.15f}},
-        {Opening::Back, {9.2f, 27.0f, 44.2f, 62.0f}, {14.5f, 14.15f}},
+        {Opening::Front, 8, {9.2f, 27.0f, 35.6f, 44.2f, 62.0f}, {14.5f, 14.1f, 13.7f}},
+        {Opening::Front, 9, {10.2f, 27.0f, 35.6f, 44.2f, 61.0f}, {14.5f, 14.1f, 13.7f}},
+        {Opening::Side, 9, {13.0f, 21.6f, 30.2f, 47.0f, 66.2f}, {14.5f, 14.15f}},
+        {Opening::Back, 8, {9.2f, 27.0f, 44.2f, 62.0f}, {14.5f, 14.15f}},
+        {Opening::Back, 9, {9.2f, 26.0f, 45.2f, 62.0f}, {14.5f, 14.15f}},
     };
     Waistband_Page p = Load_Values();
     p.with_cut_outline = false;
     p.with_loops = p.with_interfacing = p.with_stitching = true;
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.opening));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.opening)) + " LFX " + std::to_string(c.loop_front));
+        p.loop_front = c.loop_front;
         const auto lines = Waistband_Lines(p, 18, 17, c.opening);
         std::size_t i = 14;
         for (float r : c.loop_edges) {
