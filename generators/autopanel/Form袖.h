@@ -57,7 +57,9 @@ public:
     void 実行_前明きベルト();
     void 実行_脇明きベルト();
     void 実行_後明きベルト();
+    // A run button's release: the tool name, then the selected opening's procedure.
     void Waistband_Run_Button(const char* tool_name);
+    // Connects the run buttons' events (the constructor calls it).
     void Connect_Waistband_Page();
 
     // ---- flare page ----
