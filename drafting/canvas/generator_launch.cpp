@@ -42,8 +42,7 @@ constexpr int Msg_Next_Line = 16;
 constexpr std::int16_t Main_Menu = 1;
 const char* const Eight_Blanks = "        ";
 
-// The generator window each tool name of mode 100 opens. A window not built yet shows the
-// notice of its sewing-box row instead.
+// The generator window each tool name of mode 100 opens; the drafting window waits disabled.
 struct Generator_Opener {
     std::string_view tool_name;
     void (*open)();
@@ -65,7 +64,11 @@ constexpr Generator_Opener Openers[] = {
          Eri().Show(platform::vbModeless);
          Form2().Enabled(false);
      }},
-    {"ベルト", [] { Not_Ready_Notice(" ベルト自動作図"); }},
+    {"ベルト",
+     [] {
+         Form袖().Show(platform::vbModeless);
+         Form2().Enabled(false);
+     }},
 };
 
 bool Is_Base_Line() { return Cur_Line >= 1 && Line_Attr[Cur_Layer][Cur_Line][Kind_Slot] != Button_Symbol_Kind; }

@@ -21,7 +21,7 @@ const Tool_Menu_Row Rows[] = {
     {2, Mode_Dart_End, nullptr, nullptr, "ダーツ処理", "", 0, &Dart_Panel},
     {3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
-    Later(5),    // waistband generator (mode 100)
+    {5, Mode_Auto_Generator, nullptr, nullptr, "ベルト", "", 209, nullptr},
     {10, Keep_Mode, nullptr, nullptr, "temp", "", 0, &Template_Panel},
     {12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},

@@ -105,6 +105,7 @@ Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Member
     Option_前明き.Value(true);
     Checkボタン.Value(platform::vbChecked);
     Check縫い代.Value(platform::vbChecked);
+    Connect_Waistband_Page();
     Textダーツ角度.Text("0");
     Textダーツ角度.BackColor(platform::RGB(0x40, 0x40, 0x40));
     Textダーツ角度.ForeColor(platform::RGB(0, 0xFF, 0xFF));

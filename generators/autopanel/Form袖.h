@@ -45,6 +45,23 @@ public:
         cループ位置_Y{&Frm_ベルト}, cループ幅{&Frm_ベルト}, c縫代_上{&Frm_ベルト}, c縫代_下{&Frm_ベルト};
     platform::Image Img_ベルト実行1{&Frm_ベルト}, Img_ベルト実行2{&Frm_ベルト};
 
+    // Run buttons 1 (band cut double, "ベルト1") and 2 (cut single, "ベルト2"): pressed look on
+    // the press; the release sets the tool name and runs the chosen opening's procedure.
+    void Img_ベルト実行1_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_ベルト実行1_MouseUp(int Button, int Shift, float X, float Y);
+    void Img_ベルト実行2_MouseDown(int Button, int Shift, float X, float Y);
+    void Img_ベルト実行2_MouseUp(int Button, int Shift, float X, float Y);
+    // The band opening at the centre front, a side seam or the centre back: reads the page,
+    // converts Gen_Len1 (back) and Gen_Len2 (front) to centimetres in place, registers the band
+    // and hands it over; the panel closes.
+    void 実行_前明きベルト();
+    void 実行_脇明きベルト();
+    void 実行_後明きベルト();
+    // A run button's release: the tool name, then the selected opening's procedure.
+    void Waistband_Run_Button(const char* tool_name);
+    // Connects the run buttons' events (the constructor calls it).
+    void Connect_Waistband_Page();
+
     // ---- flare page ----
     platform::Frame Frm_フレアー{this};
     platform::Image Imgフレアー{&Frm_フレアー};

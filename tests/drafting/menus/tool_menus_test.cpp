@@ -101,6 +101,7 @@ const Row_Case Row_Cases[] = {
 
     {"sewing 3 collar type", Sewing, 3, Mode_Auto_Generator, nullptr, nullptr, "シャツ衿1", "", 220, nullptr},
     {"sewing 4 sleeve", Sewing, 4, Mode_Auto_Generator, nullptr, nullptr, "New袖メニュー", "", 190, nullptr},
+    {"sewing 5 waistband", Sewing, 5, Mode_Auto_Generator, nullptr, nullptr, "ベルト", "", 209, nullptr},
     {"sewing 12", Sewing, 12, Mode_Seam_Allowance_Outline, "縫い代1", nullptr, nullptr, "", 270, nullptr},
     {"sewing 13", Sewing, 13, Mode_Delete, "縫い代削除", nullptr, nullptr, "", 273, nullptr},
     {"sewing 14", Sewing, 14, Mode_SA_Line_Move, nullptr, nullptr, nullptr, "", 272, nullptr},
@@ -200,27 +201,6 @@ TEST_F(Tool_Menus, EachRowArmsItsTool) {
         else
             EXPECT_EQ(f->info.Text(), ruler ? Before : "");
         if (c.check) c.check();
-    }
-}
-
-TEST_F(Tool_Menus, RowsWhoseToolComesLaterShowTheNoticeAndArmNothing) {
-    struct Later_Case {
-        Menu menu;
-        int row;
-        const char* caption;
-    };
-    const Later_Case cases[] = {
-        {Sewing, 5, "ベルト自動作図"},
-    };
-    for (const Later_Case& c : cases) {
-        SCOPED_TRACE(c.caption);
-        Running_Command();
-        Click_Row(Box(c.menu), c.row);
-        EXPECT_EQ(f->info.Text(), Notice(c.caption));
-        EXPECT_EQ(Tool_Mode, 0);
-        EXPECT_EQ(Cmd_Name, Before);
-        EXPECT_EQ(Tool_Name, "");
-        EXPECT_EQ(Mode_Name, "");
     }
 }
 

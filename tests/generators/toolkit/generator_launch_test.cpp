@@ -46,12 +46,12 @@ TEST_F(Generator_Launch, TwoBaseLinesAreMeasuredAndOpenTheNamedGenerator) {
         float second_x, second_y;
         float len2;
         std::int16_t line2;
-        const char* shown;  // the generator's notice, or "" when nothing opens
+        bool opens;  // the tool panel opens on its waistband page
     };
     const Case cases[] = {
-        {"ベルト", 150000, 200000, 150000, 2, "ベルト自動作図"},
-        {"ベルト", 350000, 300000, 100000, 1, "ベルト自動作図"},  // the same line twice
-        {"Other", 150000, 200000, 150000, 2, ""},
+        {"ベルト", 150000, 200000, 150000, 2, true},
+        {"ベルト", 350000, 300000, 100000, 1, true},  // the same line twice
+        {"Other", 150000, 200000, 150000, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tool_name) + " " + std::to_string(c.line2));
@@ -75,8 +75,14 @@ TEST_F(Generator_Launch, TwoBaseLinesAreMeasuredAndOpenTheNamedGenerator) {
         EXPECT_EQ(Click_Step, 0);
         EXPECT_EQ(Tool_Mode, Mode_Auto_Generator);
         EXPECT_EQ(Cmd_Name, "測定グループ");
-        EXPECT_EQ(form->info.Text(), *c.shown ? Notice(c.shown) : guidance);
-        EXPECT_TRUE(form->Enabled());
+        EXPECT_EQ(form->info.Text(), guidance);
+        EXPECT_EQ(platform::Forms::Loaded<class Form袖>(), c.opens);
+        EXPECT_EQ(form->Enabled(), !c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(Form袖().Visible());
+            EXPECT_EQ(Form袖().Frm_ベルト.Left(), 0);
+            Form袖().終了();
+        }
     }
 }
 
