@@ -264,6 +264,10 @@ class Run:
             self.click(int(f[1]), int(f[2]), int(f[3]))
         elif f[0] == "drag":
             self.drag((int(f[1]), int(f[2])), (int(f[4]), int(f[5])), int(f[7]))
+        elif f[0] == "hover":
+            self.note(text)
+            self.xdo("mousemove", int(f[1]) - 1, int(f[2]))
+            self.settle(0.2)
         elif f[0] == "key":
             self.key(f[1])
         elif text.startswith("close request to "):
@@ -304,7 +308,16 @@ class Run:
                     self.note("close request to %r" % t)
                     e2e.close_request(self.display, w)
                     return
-        if r < 0.45:
+        menus = [c for c in controls if "Menu" in c["name"]]
+        if menus and r < 0.2:
+            # The drawn menus: hovered first (a submenu comes out beside its row), then pressed.
+            c = self.random.choice(menus)
+            x, y = self.point_in(c)
+            self.note("hover %d %d" % (x, y))
+            self.xdo("mousemove", x - 1, y)
+            self.settle(0.2)
+            self.click(x, y)
+        elif r < 0.45:
             pictures = [c for c in controls if c["kind"] in ("picture", "label")]
             c = self.random.choice(pictures)
             self.click(*self.point_in(c))
