@@ -31,6 +31,7 @@
 #include "core/files/history_file.h"
 #include "core/files/text_exchange.h"
 #include "core/model/tables.h"
+#include "finishing/finish_data.h"
 #include "generators/autopanel/template_library.h"
 #include "generators/autopanel/template_store.h"
 #include "library/F履歴.h"
@@ -284,6 +285,59 @@ std::string Template_Seed_Library(bool text) {
     return text ? basic::To_CP932(Template_Text_Bytes(library)) : Template_Store_Bytes(library);
 }
 
+// A snapshot file of the finishing window: the size texts, two sizes of two graded lines, the
+// outline items, the increments, two slash lines and the graded copies.
+std::string Finish_Snapshot_Seed() {
+    basic::Binary_Writer out;
+    for (int i = 0; i < 15; ++i) out.Text(i % 2 ? "M" : "x", 10);
+    out.I16(3);   // sizes 3..4
+    out.I16(4);
+    out.I16(2);   // lines
+    out.I16(2);   // outline items
+    for (int i = 1; i <= 2; ++i) {
+        out.I16(3);
+        for (int p = 1; p <= 3; ++p) {
+            out.F32(1000.0f * p);
+            out.F32(500.0f * i);
+        }
+        for (int a = 0; a < 4; ++a) out.I16(static_cast<std::int16_t>(a));
+    }
+    for (int size = 3; size <= 4; ++size)
+        for (int k = 1; k <= 2; ++k) {
+            out.I16(3);
+            for (int p = 1; p <= 3; ++p) {
+                out.F32(100.0f * p * size);
+                out.F32(-50.0f * k);
+            }
+        }
+    for (int k = 1; k <= 2; ++k) {
+        for (int p = 1; p <= 3; ++p) {
+            out.F32(100.0f * p);
+            out.F32(-50.0f * k);
+        }
+        for (int a = 0; a < 7; ++a) out.I16(0);
+    }
+    for (int p = 0; p <= GR_Count_Capacity; ++p)
+        for (int d = 0; d < 5; ++d)
+            for (int size = 0; size < Size_Slots; ++size) out.F32(p == 1 ? 0.5f * size : 0.0f);
+    out.I16(2);   // slash lines 0..2
+    for (int i = 0; i <= 2; ++i)
+        for (int k = 0; k < Slash_Slots; ++k) {
+            out.F32(10.0f * i);
+            out.F32(20.0f * k);
+        }
+    out.I16(2);   // graded copies of two lines in sizes 0..9
+    for (int size = 0; size <= 9; ++size)
+        for (int k = 1; k <= 2; ++k) {
+            out.I16(2);
+            for (int p = 1; p <= 2; ++p) {
+                out.F32(1.0f * size);
+                out.F32(2.0f * p);
+            }
+        }
+    return out.Bytes();
+}
+
 const std::vector<Reader_Case>& Cases() {
     static const std::vector<Reader_Case> cases = {
         {"drawing version 5", [] { return Drawing_Bytes(5); },
@@ -402,6 +456,16 @@ const std::vector<Reader_Case>& Cases() {
          },
          [](const std::string& bytes) -> ::testing::AssertionResult {
              Net_Read_Layer1(bytes);
+             return Tables_Hold();
+         }},
+        {"finishing window snapshot (temp/<n>.und)", Finish_Snapshot_Seed,
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             basic::Write_File_Atomic("temp\\1.und", bytes);
+             auto data = std::make_unique<Finish_Data>();
+             std::array<std::string, 15> texts;
+             const bool whole = data->Undo_File_Read(basic::Resolve_Path("temp\\1.und").string(), texts);
+             static const std::string valid = Finish_Snapshot_Seed();
+             if (!whole && bytes == valid) return ::testing::AssertionFailure() << "the valid snapshot does not read back";
              return Tables_Hold();
          }},
         {"DXF import", [] { return Dxf_Text(); },
