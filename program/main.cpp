@@ -10,6 +10,8 @@
 #include "app/startup.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/model/tables.h"
+#include "platform/control_map.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
@@ -34,8 +36,12 @@ int main(int argc, char** argv) {
     // The program starts from the same shared state as every test: the registered defaults
     // (the fabric class, how the program ends, ...) first, then what Main loads over them.
     basic::Reset_Shared_State();
+    // For the end-to-end drivers (nothing unless DRIMOSA_CONTROL_MAP is set): the drawing's line
+    // count beside the map of the screen, to compare with the backup written at the close.
+    platform::Control_Map_Start([] { return "lines " + std::to_string(Line_Count[1]); });
     Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
     const int code = platform::Run_Event_Loop();
+    platform::Control_Map_End();
     // The program ends here at once: no window outlives the event loop.
     std::fflush(nullptr);
     std::_Exit(code);

@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds into build/ and runs every test.
+#   bash scripts/test.sh              the normal build in build/
+#   bash scripts/test.sh --sanitize   a second tree, build-sanitize/, compiled with the address
+#                                     and undefined-behaviour sanitizers; every test runs in it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+export QT_QPA_PLATFORM=offscreen
+if [[ "${1:-}" == "--sanitize" ]]; then
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIMOSA_ASAN=ON \
+        -DDRIMOSA_BENCHMARKS=OFF
+  source scripts/sanitizer_env.sh
+  cmake --build build-sanitize -j"$(nproc)"
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 1500
+  exit 0
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -1,0 +1,152 @@
+#include "platform/control_map.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+
+#include "platform/control.h"
+#include "platform/qt_internal.h"
+
+namespace platform {
+namespace {
+
+struct Map_State {
+    QString path;
+    std::function<std::string()> note;
+    QTimer* timer = nullptr;
+    long tick = 0;
+};
+
+Map_State& State() {
+    static Map_State state;
+    return state;
+}
+
+QRect Global_Rect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The part of a widget in sight: inside each container and the screen.
+QRect Seen(const QWidget* widget, const QRect& screen) {
+    QRect seen = Global_Rect(widget);
+    const QWidget* window = widget->window();
+    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) seen &= Global_Rect(p);
+    if (window != widget) seen &= Global_Rect(window);
+    return seen & screen;
+}
+
+const char* Kind_Of(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return "text";
+    if (qobject_cast<QComboBox*>(w)) return "combo";
+    if (qobject_cast<QCheckBox*>(w)) return "check";
+    if (qobject_cast<QRadioButton*>(w)) return "option";
+    if (qobject_cast<QAbstractButton*>(w)) return "button";
+    if (qobject_cast<QAbstractItemView*>(w)) return "list";
+    if (qobject_cast<QGroupBox*>(w)) return "frame";
+    if (qobject_cast<QLabel*>(w)) return "label";
+    return "picture";
+}
+
+QString Clean(QString text) {
+    text.replace('\t', ' ');
+    text.replace('\n', ' ');
+    text.replace('\r', ' ');
+    return text;
+}
+
+void Write_Map(bool end) {
+    Map_State& s = State();
+    if (s.path.isEmpty()) return;
+    QString out;
+    out += QStringLiteral("tick\t%1\n").arg(++s.tick);
+    if (s.note) out += QStringLiteral("note\t%1\n").arg(Clean(QString::fromStdString(s.note())));
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    int id = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->isMinimized()) continue;
+        ++id;
+        const QRect r = Global_Rect(window) & screen;
+        if (r.isEmpty()) continue;
+        out += QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+                   .arg(id)
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .arg(window->isActiveWindow() ? 1 : 0)
+                   .arg(window->isModal() ? 1 : 0)
+                   .arg(Clean(window->windowTitle()));
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+            Control* control = Control::Of_Widget(w);
+            QString name;
+            int index = -1;
+            if (control && control->Widget() == w) {
+                name = QString::fromStdString(control->Name());
+                index = control->Index();
+            } else if (qobject_cast<QAbstractButton*>(w)) {
+                // A button of a message box or a file dialog: its caption.
+                name = qobject_cast<QAbstractButton*>(w)->text();
+            } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
+                if (control) continue;   // a part of one of the program's own controls
+                name = w->objectName();
+            } else {
+                continue;
+            }
+            const QRect seen = Seen(w, screen);
+            if (seen.isEmpty()) continue;
+            out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+                       .arg(id)
+                       .arg(seen.x())
+                       .arg(seen.y())
+                       .arg(seen.width())
+                       .arg(seen.height())
+                       .arg(QString::fromLatin1(Kind_Of(w)))
+                       .arg(index)
+                       .arg(Clean(name));
+        }
+    }
+    if (end) out += QStringLiteral("end\n");
+    QSaveFile file(s.path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(out.toUtf8());
+    file.commit();
+}
+
+}  // namespace
+
+void Control_Map_Start(std::function<std::string()> note) {
+    const char* path = std::getenv("DRIMOSA_CONTROL_MAP");
+    if (!path || !*path) return;
+    qt::Ensure_App();
+    Map_State& s = State();
+    s.path = QString::fromLocal8Bit(path);
+    s.note = std::move(note);
+    if (!s.timer) {
+        s.timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(s.timer, &QTimer::timeout, [] { Write_Map(false); });
+    }
+    s.timer->start(250);
+}
+
+void Control_Map_End() {
+    Map_State& s = State();
+    if (s.timer) s.timer->stop();
+    Write_Map(true);
+}
+
+}  // namespace platform

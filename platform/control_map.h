@@ -1,0 +1,27 @@
+// The screen map for the end-to-end drivers: with the environment variable
+// DRIMOSA_CONTROL_MAP=<file> set, the program rewrites that file four times a second with every
+// window on the screen and every control a user can reach in it, where the program placed it.
+// A driver clicks and types by this map instead of by fixed pixels; a map that stops changing
+// tells it the program no longer answers (the rewrite runs on the event loop).
+//
+// The file (UTF-8, one record a line, fields separated by tabs):
+//     tick    <n>                                  counts the rewrites
+//     note    <text>                               what the program adds (Control_Map_Start)
+//     window  <id> <x> <y> <w> <h> <active> <modal> <title>
+//     control <window id> <x> <y> <w> <h> <kind> <index> <name or caption>
+// Rectangles are screen pixels of the part in sight; kinds: picture, label, text, combo, check,
+// option, button, list, frame. The last rewrite, at the end of the program, adds "end".
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Starts the rewrites when DRIMOSA_CONTROL_MAP is set (nothing otherwise); `note` gives the
+// note line's text at each rewrite.
+void Control_Map_Start(std::function<std::string()> note);
+// The last rewrite, marked "end" (nothing when the map is off).
+void Control_Map_End();
+
+}  // namespace platform

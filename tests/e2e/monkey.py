@@ -1,0 +1,497 @@
+"""End to end: a seeded storm of user events on the real DrimosaApp under an X server.
+
+The program starts from a fresh copy of the program folder with a drawing of lines, curves,
+texts, a part, a fabric frame and a seam outline. Every event is drawn at random from what the
+program has on the screen at that moment: the screen map the program keeps when
+DRIMOSA_CONTROL_MAP is set (platform/control_map.h) names each window and each control a user
+can reach, where the program placed it. The events lean toward what users do: presses on menus,
+palettes, keypads and buttons; clicks, drags, right clicks and middle-button pans on the canvas;
+wheel notches; digits, fractions, Japanese text and the editing keys typed; message boxes and
+file dialogs answered (OK, cancel, or a path in the run's own folder). Printing goes to a PDF
+file and the serial plotter to a socat pseudo-terminal pair.
+
+Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
+not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
+outlives its windows, or a User/BackUp that does not read back with the line count the drawing
+had at the close. A failing run prints its seed and the event log that replays it.
+
+Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
+    [--log FILE]
+"""
+
+import argparse
+import os
+import random
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup_shutdown as e2e  # noqa: E402
+
+NO_ANSWER_SECONDS = 10.0
+CLOSE_SECONDS = 30.0
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
+TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃", "袖ぐり", "abc", "99999",
+         "1e9", "", " ", "＋", "１２"]
+KEYS = ["Return", "Escape", "Delete", "BackSpace", "Tab", "ctrl+z", "ctrl+y", "Up", "Down", "Left",
+        "Right", "F1", "F2", "F5", "shift+Tab", "space", "l", "c", "plus", "minus"]
+
+
+class Failure(Exception):
+    pass
+
+
+# ---- the drawing the run starts from ---------------------------------------------------------
+
+def line(points, colour=15, kind=0, curve=0, display_mode=0, group=0.0, name=""):
+    out = struct.pack("<7h", colour, 0, kind, curve, display_mode, 0, 0) + struct.pack("<h", len(points))
+    for x, y in points:
+        out += struct.pack("<ff", x, y)
+    return out + struct.pack("<f", group) + e2e.record(name)[:50]
+
+
+def start_drawing(path):
+    part = 1234501.0
+    fabric = 1234515.0
+    records = [
+        line([(100000, 100000), (400000, 100000)]),
+        line([(100000, 150000), (250000, 250000), (400000, 150000)], curve=1),
+        line([(150000, 300000), (160000, 310000), (170000, 305000), (180000, 320000)], curve=1, colour=12),
+        # a part: four sides in one group, with its name as a text
+        line([(500000, 100000), (700000, 100000)], group=part),
+        line([(700000, 100000), (700000, 400000)], group=part),
+        line([(700000, 400000), (500000, 400000)], group=part),
+        line([(500000, 400000), (500000, 100000)], group=part),
+        line([(550000, 250000), (650000, 250000), (650000, 270000), (550000, 270000), (550000, 250000)],
+             kind=98, group=part, name="前身頃"),
+        # the seam outline around it, and a part of the outer fabric
+        line([(490000, 90000), (710000, 90000), (710000, 410000), (490000, 410000), (490000, 90000)],
+             colour=14, display_mode=2, group=part),
+        line([(800000, 100000), (1000000, 100000), (1000000, 300000), (800000, 300000), (800000, 100000)],
+             group=fabric),
+        line([(820000, 150000), (900000, 150000), (900000, 170000), (820000, 170000), (820000, 150000)],
+             kind=98, group=fabric, name="表地"),
+    ]
+    with open(path, "wb") as f:
+        f.write(e2e.records_drawing_bytes(path, records))
+
+
+# ---- the screen map ----------------------------------------------------------------------------
+
+class Screen_Map:
+    def __init__(self, text):
+        self.tick = 0
+        self.note = ""
+        self.end = False
+        self.windows = {}     # id -> dict
+        self.controls = []    # dicts
+        for raw in text.split("\n"):
+            f = raw.split("\t")
+            if f[0] == "tick" and len(f) > 1:
+                self.tick = int(f[1])
+            elif f[0] == "note" and len(f) > 1:
+                self.note = f[1]
+            elif f[0] == "end":
+                self.end = True
+            elif f[0] == "window" and len(f) >= 9:
+                self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
+                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
+            elif f[0] == "control" and len(f) >= 9:
+                c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
+                         index=int(f[7]), name=f[8])
+                self.controls.append(c)
+                if c["window"] in self.windows:
+                    self.windows[c["window"]]["controls"].append(c)
+
+    def lines(self):
+        return int(self.note.split()[1]) if self.note.startswith("lines ") else None
+
+
+def read_map(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return Screen_Map(f.read())
+    except (OSError, ValueError):
+        return None
+
+
+# ---- the run -----------------------------------------------------------------------------------
+
+class Run:
+    def __init__(self, app, tmp, seed, events, log_path):
+        self.app, self.tmp, self.seed, self.events = app, tmp, seed, events
+        self.random = random.Random(seed)
+        self.log = []
+        self.log_path = log_path
+        self.map_path = os.path.join(tmp, "screen.map")
+        self.stderr_path = os.path.join(tmp, "stderr.txt")
+        self.last_tick, self.last_tick_time = -1, time.time()
+        self.windows_reached = set()
+        self.last_shown = None
+        self.replay = None
+        self.proc = None
+        self.socat = None
+        self.drain = None
+
+    def note(self, text):
+        self.log.append(text)
+
+    # ---- programs ----
+    def start(self, drawing):
+        com = os.path.join(self.tmp, "com1")
+        peer = os.path.join(self.tmp, "com1_peer")
+        self.socat = subprocess.Popen(["socat", "pty,raw,echo=0,link=" + com, "pty,raw,echo=0,link=" + peer],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if os.path.exists(peer):
+                break
+            time.sleep(0.1)
+        if os.path.exists(peer):
+            self.drain = subprocess.Popen(["sh", "-c", "cat '%s' > /dev/null" % peer], stderr=subprocess.DEVNULL)
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env["DRIMOSA_CONTROL_MAP"] = self.map_path
+        env["DRIMOSA_PRINT_PDF"] = os.path.join(self.tmp, "print.pdf")
+        env["DRIMOSA_COM1"] = com
+        self.stderr = open(self.stderr_path, "wb")
+        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
+                                     stderr=self.stderr)
+
+    def stop_helpers(self):
+        for p in (self.drain, self.socat):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+    def sanitizer_report(self):
+        self.stderr.flush()
+        with open(self.stderr_path, "rb") as f:
+            text = f.read().decode("utf-8", "replace")
+        for mark in SANITIZER_MARKS:
+            if mark in text:
+                at = text.index(mark)
+                return text[max(0, at - 200):at + 3000]
+        return None
+
+    # ---- the map and the program's answer ----
+    def current_map(self):
+        m = read_map(self.map_path)
+        now = time.time()
+        if m and m.tick != self.last_tick:
+            self.last_tick, self.last_tick_time = m.tick, now
+        elif now - self.last_tick_time > NO_ANSWER_SECONDS:
+            raise Failure("the program has not answered for %d s" % NO_ANSWER_SECONDS)
+        report = self.sanitizer_report()
+        if report:
+            raise Failure("sanitizer report:\n" + report)
+        return m
+
+    def settle(self, seconds=0.12):
+        time.sleep(seconds)
+
+    # ---- the events ----
+    def xdo(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def point_in(self, c, margin=2):
+        self.note("on %s %s(%d) of %s" % (c["kind"], c["name"], c["index"], c["window"]))
+        x = c["x"] + self.random.randint(min(margin, c["w"] // 2), max(min(margin, c["w"] // 2), c["w"] - 1 - margin))
+        y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
+        return x, y
+
+    def click(self, x, y, button=1):
+        self.note("click %d %d %d" % (x, y, button))
+        self.xdo("mousemove", x, y)
+        self.settle(0.05)
+        self.xdo("click", button)
+
+    def drag(self, a, b, button=1):
+        self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
+        self.xdo("mousemove", *a)
+        self.xdo("mousedown", button)
+        for k in range(1, 5):
+            self.xdo("mousemove", a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
+            self.settle(0.03)
+        self.xdo("mouseup", button)
+
+    def type_text(self, text):
+        self.note("type %r" % text)
+        if text:
+            self.xdo("type", "--delay", 15, text)
+
+    def key(self, name):
+        self.note("key %s" % name)
+        self.xdo("key", name)
+
+    def canvas_of(self, window):
+        pictures = [c for c in window["controls"] if c["kind"] == "picture"]
+        return max(pictures, key=lambda c: c["w"] * c["h"]) if pictures else None
+
+    def answer_dialog(self, window):
+        """A message box or a file dialog: a button, a path typed, or Escape."""
+        buttons = [c for c in window["controls"] if c["kind"] == "button"]
+        texts = [c for c in window["controls"] if c["kind"] == "text"]
+        r = self.random.random()
+        if texts and r < 0.35:
+            c = self.random.choice(texts)
+            self.click(*self.point_in(c))
+            self.key("ctrl+a")
+            self.type_text(os.path.join(self.tmp, "out", "f%d" % self.random.randint(1, 5)) +
+                           self.random.choice([".tca", ".dxf", ".txt", ".jpg", ""]))
+            self.key("Return")
+        elif buttons and r < 0.9:
+            self.click(*self.point_in(self.random.choice(buttons)))
+        else:
+            self.key(self.random.choice(["Escape", "Return"]))
+
+    def replay_line(self, text):
+        """One event of a log this driver wrote."""
+        f = text.split()
+        if not f or f[0].startswith("#") or f[0] == "on":
+            return
+        if f[0] == "click":
+            self.click(int(f[1]), int(f[2]), int(f[3]))
+        elif f[0] == "drag":
+            self.drag((int(f[1]), int(f[2])), (int(f[4]), int(f[5])), int(f[7]))
+        elif f[0] == "hover":
+            self.note(text)
+            self.xdo("mousemove", int(f[1]) - 1, int(f[2]))
+            self.settle(0.2)
+        elif f[0] == "key":
+            self.key(f[1])
+        elif text.startswith("close request to "):
+            title = eval(text[len("close request to "):])
+            for w, t in e2e.top_windows(self.display):
+                if t == title:
+                    self.note(text)
+                    e2e.close_request(self.display, w)
+        elif f[0] == "type":
+            self.type_text(eval(text[5:]))   # the log writes the text as a Python literal
+        elif f[0] == "wheel":
+            self.note(text)
+            self.xdo("mousemove", int(f[3]), int(f[4]))
+            self.xdo("click", int(f[1]))
+        self.settle()
+
+    def act(self, m):
+        windows = list(m.windows.values())
+        if not windows:
+            self.settle(0.3)
+            return
+        modal = [w for w in windows if w["modal"]]
+        window = modal[-1] if modal else None
+        if window is None:
+            active = [w for w in windows if w["active"]]
+            window = active[0] if active and self.random.random() < 0.8 else self.random.choice(windows)
+        self.windows_reached.add(window["title"] or "(untitled)")
+        is_dialog = not any(c["kind"] == "picture" for c in window["controls"])
+        if is_dialog:
+            self.answer_dialog(window)
+            return
+        controls = window["controls"]
+        r = self.random.random()
+        canvas = self.canvas_of(window)
+        if e2e.TITLE_MARK not in window["title"] and self.random.random() < 0.04:
+            for w, t in e2e.top_windows(self.display):
+                if t == window["title"]:
+                    self.note("close request to %r" % t)
+                    e2e.close_request(self.display, w)
+                    return
+        menus = [c for c in controls if "Menu" in c["name"]]
+        if menus and r < 0.2:
+            # The drawn menus: hovered first (a submenu comes out beside its row), then pressed.
+            c = self.random.choice(menus)
+            x, y = self.point_in(c)
+            self.note("hover %d %d" % (x, y))
+            self.xdo("mousemove", x - 1, y)
+            self.settle(0.2)
+            self.click(x, y)
+        elif r < 0.45:
+            pictures = [c for c in controls if c["kind"] in ("picture", "label")]
+            c = self.random.choice(pictures)
+            self.click(*self.point_in(c))
+        elif r < 0.60:
+            buttons = [c for c in controls if c["kind"] in ("button", "check", "option", "combo", "list")]
+            if buttons:
+                c = self.random.choice(buttons)
+                self.click(*self.point_in(c))
+                if c["kind"] == "combo":
+                    self.key(self.random.choice(["Down", "Up", "Return", "Escape"]))
+                    self.key("Return")
+        elif r < 0.70:
+            texts = [c for c in controls if c["kind"] == "text"]
+            if texts:
+                c = self.random.choice(texts)
+                self.click(*self.point_in(c))
+                self.type_text(self.random.choice(TYPED))
+                if self.random.random() < 0.7:
+                    self.key("Return")
+        elif r < 0.85 and canvas:
+            kind = self.random.random()
+            a, b = self.point_in(canvas, 10), self.point_in(canvas, 10)
+            if kind < 0.5:
+                self.drag(a, b, 1)
+            elif kind < 0.7:
+                self.click(*a, button=3)
+            elif kind < 0.85:
+                self.drag(a, b, 2)
+            else:
+                notch = self.random.choice([4, 5])
+                self.note("wheel %d at %d %d" % ((notch,) + a))
+                self.xdo("mousemove", *a)
+                self.xdo("click", notch)
+        else:
+            self.key(self.random.choice(KEYS))
+
+    # ---- the close ----
+    def close(self, d):
+        deadline = time.time() + CLOSE_SECONDS
+        asked = False
+        while self.proc.poll() is None:
+            if time.time() > deadline:
+                m = read_map(self.map_path)
+                shown = "; ".join("%s%s" % (w["title"], " (modal)" if w["modal"] else "")
+                                  for w in m.windows.values()) if m else "no map"
+                raise Failure("the program did not end within %d s of the close request; on the screen: %s" %
+                              (CLOSE_SECONDS, shown))
+            m = self.current_map()
+            if m is None:
+                self.settle(0.2)
+                continue
+            modal = [w for w in m.windows.values() if w["modal"] or
+                     not any(c["kind"] == "picture" for c in w["controls"])]
+            if modal:
+                # Whatever box the close brings up, answered so that the close goes on.
+                self.answer_dialog(modal[-1])
+                self.settle(0.4)
+                continue
+            if not asked or self.random.random() < 0.3:
+                shown = e2e.top_windows(d)
+                main = [w for w, t in shown if e2e.TITLE_MARK in t]
+                others = [(w, t) for w, t in shown if e2e.TITLE_MARK not in t]
+                if others and (not main or self.random.random() < 0.5):
+                    # Another window first, closed by its close button as a user would.
+                    w, t = self.random.choice(others)
+                    self.note("close request to %r" % t)
+                    e2e.close_request(d, w)
+                elif main:
+                    self.note("close request")
+                    e2e.close_request(d, main[0])
+                    asked = True
+                else:
+                    self.key("Escape")
+            self.settle(0.5)
+
+    def run(self):
+        drawing = os.path.join(self.tmp, "start.tca")
+        os.makedirs(os.path.join(self.tmp, "out"), exist_ok=True)
+        start_drawing(drawing)
+        d = self.display = display.Display()
+        self.start(drawing)
+        try:
+            deadline = time.time() + 30
+            m = None
+            while time.time() < deadline:
+                m = read_map(self.map_path)
+                if m and any(e2e.TITLE_MARK in w["title"] for w in m.windows.values()):
+                    break
+                if self.proc.poll() is not None:
+                    raise Failure("the program ended at start-up")
+                time.sleep(0.3)
+            else:
+                raise Failure("no drafting window within 30 s")
+            self.last_tick, self.last_tick_time = m.tick, time.time()
+            time.sleep(1.0)
+            if self.replay is not None:
+                for text in self.replay:
+                    if self.proc.poll() is not None:
+                        break
+                    self.current_map()
+                    self.replay_line(text)
+                self.events = 0
+            for i in range(self.events):
+                if self.proc.poll() is not None:
+                    break
+                m = self.current_map()
+                if m is None:
+                    self.settle(0.2)
+                    continue
+                shown = "; ".join((w["title"] or "(untitled)") + (" (modal)" if w["modal"] else "")
+                                  for w in m.windows.values())
+                if shown != self.last_shown:
+                    self.note("# on the screen: " + (shown or "nothing"))
+                    self.last_shown = shown
+                self.note("# event %d" % (i + 1))
+                self.act(m)
+                self.settle()
+            ended_by_itself = self.proc.poll() is not None
+            if not ended_by_itself:
+                self.close(d)
+            code = self.proc.wait(timeout=10)
+            report = self.sanitizer_report()
+            if report:
+                raise Failure("sanitizer report:\n" + report)
+            if code != 0:
+                raise Failure("the program ended with code %d" % code)
+            final = read_map(self.map_path)
+            if not final or not final.end:
+                raise Failure("the program ended without its last map (killed?)")
+            lines = final.lines()
+            backup = os.path.join(self.app, "User", "BackUp")
+            count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
+            if count != lines:
+                raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
+            # No process of the program outlives its windows.
+            left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
+            if left.stdout.strip():
+                raise Failure("a process outlived the program's windows: " + left.stdout.strip())
+            return count
+        finally:
+            if self.proc.poll() is None:
+                self.proc.send_signal(signal.SIGKILL)
+                self.proc.wait()
+            self.stop_helpers()
+            self.stderr.close()
+            if self.log_path:
+                with open(self.log_path, "w", encoding="utf-8") as f:
+                    f.write("\n".join(self.log) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--events", type=int, default=300)
+    parser.add_argument("--log")
+    parser.add_argument("--replay", help="an event log of an earlier run, replayed instead of random events")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="drimosa_monkey_") as tmp:
+        app = e2e.program_copy(args.program, tmp)
+        run = Run(app, tmp, args.seed, args.events, args.log)
+        if args.replay:
+            with open(args.replay, encoding="utf-8") as f:
+                run.replay = [t.rstrip("\n") for t in f if t.rstrip("\n") != "close request"]
+        try:
+            lines = run.run()
+        except (Failure, AssertionError, subprocess.TimeoutExpired) as failure:
+            print("MONKEY FAILED, seed %d, %d events: %s" % (args.seed, args.events, failure))
+            print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
+            print("\n".join(run.log[-400:]))
+            sys.exit(1)
+        print("monkey seed %d: %d events, %d windows reached (%s), %d lines at the close" % (
+            args.seed, args.events, len(run.windows_reached), ", ".join(sorted(run.windows_reached)), lines))
+
+
+if __name__ == "__main__":
+    main()
