@@ -14,6 +14,7 @@
 #include "garment/marks.h"
 #include "garment/notch.h"
 #include "generators/shirtcollar/Eri.h"
+#include "generators/shirtcollar/Eri_table.h"
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/toolkit_registers.h"
 
@@ -166,8 +167,9 @@ void Eri::実行_ハマ衿() {
         }
         Cur_Layer = Seam_Layer;
         A0縫代の平行線処理();
-        // Shown after the offset, whose corner closing reports into the same box.
-        Text1.Text(basic::Str(fitted) + "衿廻りの長さ");
+        // Shown after the offset, whose corner closing reports into the same box; in single
+        // precision, as the fit compares it, so that the text fits the box.
+        Text1.Text(Eri_Signed(static_cast<float>(fitted)) + "衿廻りの長さ");
         Data変換_ハマ衿();
     } catch (const Toolkit_Error&) {
         Collar1_Failure();

@@ -82,6 +82,17 @@ TEST_F(Eri_Flat_Collar, DraftsElevenLinesWithSeamsAndTheShoulderNotch) {
             EXPECT_FALSE(w.Conv_X[i][p] == 0 && w.Conv_Y[i][p] == 0) << "point " << p << " read past a line's end";
         }
     }
+    // The seam sources: the five lines 3 cm up, curves 1, 2 and 4, 1 cm wide but the centre back.
+    ASSERT_EQ(w.Eri_SA_Count[1], 5);
+    for (int e = 1; e <= 5; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(w.Eri_SA_Curve[1][e], e == 1 || e == 2 || e == 4 ? 1 : 0);
+        EXPECT_EQ(w.Eri_SA_Width[1][e][1], e == 5 ? 0 : 1);
+        EXPECT_EQ(w.Eri_SA_Width[1][e][2], e == 5 ? 0 : 1);
+        EXPECT_EQ(w.Eri_SA_Src_Y[1][e][1], w.Conv_Y[e][1]);
+    }
+    EXPECT_EQ(w.Conv_Y[1][1], -3 - 2);  // the neck edge starts at the opening width above 0
+
     // Joints: neck edges at the shoulder, outer edge into the centre back, which ends at the
     // neck edge's start; the back neck seam leaves the centre back level.
     EXPECT_EQ(w.Conv_X[1][5], w.Conv_X[2][1]);
