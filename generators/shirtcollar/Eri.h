@@ -115,6 +115,20 @@ public:
     // Measures of the collar with stand, read at activation.
     float Stand_Back_Cm = 0, Stand_Width = 0, Upper_BC_Width = 0, Upper_Open_Width = 0, Upper_Front_Width = 0;
     float Tip_Angle = 0, Root_Angle2 = 0;
+    // ---- stand collar ----
+    // Read from their boxes by each drafting of the collar with stand (cm, degrees).
+    float Stand_CB_Width = 0;
+    double Point_Angle = 0;
+    // Nudged by the two-piece frame's arrows (cm, degrees): 0 at load, kept across draftings.
+    float Root_Rise = 0, Root_Tilt = 0, Stand_Top_Curve = 0, Stand_Tip_Rise = 0;
+    float Ext_Rise = 0, Ext_Tilt = 0, Corner_Start_Adj = 0, Corner_End_Adj = 0;
+    // The top corner of the front extension and the length of the stand's top edge, kept for
+    // the collar fall.
+    float Ext_Top_X = 0, Ext_Top_Y = 0, Stand_Top_Len = 0;
+    // The collar fall on the stand just drafted: its four lines follow the stand's; Text1 gets
+    // the length of its neck edge. Run by 実行_台衿 only.
+    void 実行_羽衿();
+    // ---- end of stand collar ----
 
     // ---- the staged store's registration inputs and names ----
     std::vector<std::vector<std::string>> Stage_Name;  // [group][line]
@@ -188,10 +202,6 @@ public:
     void Text前衿みつ_Click();
 
     // ---- collar without stand and adjusters ----
-    double Point_Angle = 0;  // collar-point angle of the two-piece collars (degrees)
-    // Fine adjustments of the collar with stand (cm; the tilts in degrees).
-    float Root_Rise = 0, Root_Tilt = 0, Stand_Top_Curve = 0, Stand_Tip_Rise = 0;
-    float Ext_Rise = 0, Ext_Tilt = 0, Corner_Start_Adj = 0, Corner_End_Adj = 0;
     std::int16_t Tip_Preset = 0;  // the point-angle preset last chosen (0, 2, 3, 4)
     int Adjuster_Redrafts = 0;    // redraftings run by arrow presses since the load
     // Turns the five lines and seam offsets of the collar without stand into Conv_Buffer,
