@@ -202,6 +202,21 @@ TEST_F(Eri_Flat_Collar, AnOpeningWidthAsLongAsTheFrontNecklineIsRefused) {
     EXPECT_NE(w.Conv_X[4][2], x);
 }
 
+// An opening width just under the front neckline leaves a neck edge that no move of its
+// centre-back end brings down to the neckline's length: the fit stops after 50 cm of moving and
+// the collar is drafted from the last curve.
+TEST_F(Eri_Flat_Collar, TheFitThatCannotReachTheNecklineStops) {
+    class Eri& w = Flat();
+    platform::Dialog_Script::Clear();
+    w.cハマ上衿開き巾.Text("10.4");
+    Redraft(w);
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+    ASSERT_EQ(w.Conv_Count, 11);
+    EXPECT_NEAR(w.Conv_X[1][1], 50, 0.05f);
+    EXPECT_EQ(w.Conv_Y[1][1], -3 - 10.4f);
+    EXPECT_GT(std::stod(w.Text1.Text().substr(1)), 18.5);
+}
+
 // The seam offsets come from the drafting's own item list: the drawing's outline items, their
 // count and attributes and the layers in use stay; the stand's tip shape survives the notch.
 TEST_F(Eri_Flat_Collar, LeavesTheDrawingsOutlineItemsAndTheTipShapeAlone) {
