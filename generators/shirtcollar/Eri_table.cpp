@@ -1,7 +1,6 @@
 #include "generators/shirtcollar/Eri_table.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/basic/basic.h"
 #include "generators/shirtcollar/Eri.h"

@@ -3,7 +3,6 @@
 // arrow images.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
