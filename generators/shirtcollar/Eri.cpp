@@ -14,6 +14,7 @@
 #include "drafting/canvas/moving_copy.h"
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
+#include "generators/shirtcollar/Eri_adjusters_table.h"
 #include "generators/shirtcollar/Eri_table.h"
 #include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/toolkit_registers.h"
@@ -79,14 +80,9 @@ Eri::Eri()
     c上衿前巾.Click.Connect(this, &Eri::c上衿前巾_Click);
     Text後衿みつ.Click.Connect(this, &Eri::Text後衿みつ_Click);
     Text前衿みつ.Click.Connect(this, &Eri::Text前衿みつ_Click);
-    for (const Eri_Image_Row& row : Eri_Acting_Images()) {
-        platform::Image& image = this->*row.image;
-        const std::string name = row.name;
-        image.MouseDown = [&image, name](int, int, float, float) {
-            image.BorderStyle(1);
-            Not_Ready_Notice(name);
-        };
-        image.MouseUp = [&image](int, int, float, float) { image.BorderStyle(0); };
+    for (const Eri_Adjuster& row : Eri_Adjusters()) {
+        (this->*row.image).MouseDown = [this, &row](int, int, float, float) { Adjuster_MouseDown(row); };
+        (this->*row.image).MouseUp = [this, &row](int, int, float, float) { Adjuster_MouseUp(row); };
     }
 }
 
@@ -187,9 +183,6 @@ void Eri::Pic0_MouseDown(int, int, float X, float Y) {
 }
 
 void Eri::衿_4() { 実行_台衿(); }
-
-// The two-piece collars are drafted by a later addition of the window.
-void Eri::実行_ハマ衿() { Not_Ready_Notice("Eri.実行_ハマ衿"); }
 
 void Eri::Option1_Click() {
     c上衿BC巾.Left(Upper_Left);

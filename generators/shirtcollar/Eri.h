@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,23 @@ public:
     void c上衿前巾_Click();
     void Text後衿みつ_Click();
     void Text前衿みつ_Click();
+
+    // ---- collar without stand and adjusters ----
+    std::int16_t Tip_Preset = 0;  // the point-angle preset last chosen (0, 2, 3, 4)
+    int Adjuster_Redrafts = 0;    // redraftings run by arrow presses since the load
+    // Turns the five lines and seam offsets of the collar without stand into Conv_Buffer,
+    // with the 15 mm notch at the shoulder point.
+    void Data変換_ハマ衿();
+    // The notch shape named by Tool_Name at point 2 of trace 0, turned by Angle_Work + pi,
+    // into Ctrl 1..Mark_Npts.
+    void Auto_ノッチ作成();
+    // One press and one release of an arrow or preset image (the row of the adjusters table).
+    void Adjuster_MouseDown(const struct Eri_Adjuster& row);
+    void Adjuster_MouseUp(const struct Eri_Adjuster& row);
+    // Runs `redraft`; when it leaves a point that is not a finite number in Conv_Buffer or
+    // in the piece lines it registered, the adjuster-limit message shows and the converted
+    // collar, those piece lines and the canvas are put back as they were.
+    void Keep_Finite_Drafting(const std::function<void()>& redraft);
 
 protected:
     void Form_Load() override;

@@ -1,10 +1,12 @@
 // The automatic collar window's pictures, drawn when it loads: the collar-type menu (3 x 5
 // cells), the backgrounds of the collar-1 and two-piece frames with the names of their
-// fields, the three stand tip shapes and the arrows.
+// fields and the three stand tip shapes; the arrows' faces come from the program folder.
 #include <functional>
 #include <string_view>
 
 #include "generators/shirtcollar/Eri.h"
+#include "generators/shirtcollar/Eri_adjusters_table.h"
+#include "generators/shirtcollar/Eri_arrow_pictures.h"
 #include "generators/shirtcollar/Eri_table.h"
 
 namespace {
@@ -30,24 +32,30 @@ void Collar_Sketch(platform::PictureBox& pic, float x, float y, float w, float h
     if (stand) pic.Line(bx, by - h * 0.15f, fx - w * 0.05f, by - h * 0.22f, Red);
 }
 
-void Arrow(platform::PictureBox& pic, int w, int h, char dir) {
-    pic.Line(0, 0, float(w - 1), float(h - 1), 0x00C0C0, platform::Box_Filled);
-    const float cx = w / 2.0f, cy = h / 2.0f, r = (w < h ? w : h) * 0.35f;
-    float px[3], py[3];
-    switch (dir) {
-        case 'U': px[0] = cx, py[0] = cy - r, px[1] = cx - r, py[1] = cy + r, px[2] = cx + r, py[2] = cy + r; break;
-        case 'D': px[0] = cx, py[0] = cy + r, px[1] = cx - r, py[1] = cy - r, px[2] = cx + r, py[2] = cy - r; break;
-        case 'L': px[0] = cx - r, py[0] = cy, px[1] = cx + r, py[1] = cy - r, px[2] = cx + r, py[2] = cy + r; break;
-        default: px[0] = cx + r, py[0] = cy, px[1] = cx - r, py[1] = cy - r, px[2] = cx - r, py[2] = cy + r; break;
-    }
-    for (int i = 0; i < 3; ++i) pic.Line(px[i], py[i], px[(i + 1) % 3], py[(i + 1) % 3], Red);
+// The face drawn for an image of this name: its arrow's direction and the image's size in
+// pixels as the window places it (collar 1's arrows 13 square, the two-piece crosses and the
+// curve end's right arrow 17 square, its left arrow 13 x 17, the other pairs 17 x 13).
+const Eri_Arrow_Picture* Arrow_Face_Of(std::string_view name) {
+    char dir = 'R';
+    if (name.ends_with("↑")) dir = 'U';
+    else if (name.ends_with("↓")) dir = 'D';
+    else if (name.ends_with("←")) dir = 'L';
+    else if (!name.ends_with("→")) dir = 'P';
+    int w = 17, h = 13;
+    if (dir == 'P') w = 40, h = 20;
+    else if (name.starts_with("Img01_")) w = 13;
+    else if (name == "Img_カーブ終点←") w = 13, h = 17;
+    else if (name.starts_with("Img_衿付け根") && !name.starts_with("Img_衿付け根角度")) h = 17;
+    else if (name.starts_with("Img_持ち出し角") || name == "Img_カーブ終点→") h = 17;
+    for (const Eri_Arrow_Picture& p : Eri_Arrow_Pictures)
+        if (p.direction == dir && p.width == w && p.height == h) return &p;
+    return nullptr;
 }
 
-char Direction_Of(std::string_view name) {
-    if (name.ends_with("↑")) return 'U';
-    if (name.ends_with("↓")) return 'D';
-    if (name.ends_with("←")) return 'L';
-    return 'R';
+void Load_Arrow_Face(platform::Image& image, std::string_view name) {
+    if (const Eri_Arrow_Picture* face = Arrow_Face_Of(name))
+        image.Picture(platform::LoadPicture(std::string(face->file)));
+    image.Stretch(true);
 }
 
 }  // namespace
@@ -109,16 +117,7 @@ void Eri::Draw_Pictures() {
         }
     }));
     Img_台衿の角丸.Picture(Pic_台衿先形状.Picture());
-    for (const Eri_Image_Row& row : Eri_Acting_Images()) {
-        const std::string_view name = row.name;
-        if (name == "Img_衿先選択") {
-            (this->*row.image).Picture(drawn(40, 20, [&](platform::PictureBox& p) { Text_At(p, 2, 2, "選択", 8); }));
-        } else {
-            const char dir = Direction_Of(name);
-            (this->*row.image).Picture(drawn(17, 17, [&](platform::PictureBox& p) { Arrow(p, 17, 17, dir); }));
-        }
-        (this->*row.image).Stretch(true);
-    }
-    Img02_羽下3調整Down.Picture(drawn(17, 17, [&](platform::PictureBox& p) { Arrow(p, 17, 17, 'D'); }));
-    Img02_羽下3調整Down.Stretch(true);
+    // The arrows' and the preset image's faces, drawn by the build.
+    for (const Eri_Adjuster& row : Eri_Adjusters()) Load_Arrow_Face(this->*row.image, row.name);
+    Load_Arrow_Face(Img02_羽下3調整Down, "Img02_羽下3調整↓");
 }

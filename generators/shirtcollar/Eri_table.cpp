@@ -1,7 +1,6 @@
 #include "generators/shirtcollar/Eri_table.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/basic/basic.h"
 #include "generators/shirtcollar/Eri.h"
@@ -148,39 +147,6 @@ constexpr Image_Place Load_Images[] = {
     {&Eri::Img_衿先選択, 3900, 1550, 600, 300},       {&Eri::Img_台衿の角丸, 4680, 4440, 750, 300},
 };
 
-constexpr Eri_Image_Row Acting[] = {
-    {&Eri::Img01_衿付け根角度Up, "Img01_衿付け根角度↑"}, {&Eri::Img01_衿付け根角度Down, "Img01_衿付け根角度↓"},
-    {&Eri::Img01_垂線1調整Up, "Img01_垂線1調整↑"},       {&Eri::Img01_垂線1調整Left, "Img01_垂線1調整←"},
-    {&Eri::Img01_垂線1調整Down, "Img01_垂線1調整↓"},     {&Eri::Img01_垂線1調整Right, "Img01_垂線1調整→"},
-    {&Eri::Img01_垂線2調整Up, "Img01_垂線2調整↑"},       {&Eri::Img01_垂線2調整Left, "Img01_垂線2調整←"},
-    {&Eri::Img01_垂線2調整Down, "Img01_垂線2調整↓"},     {&Eri::Img01_垂線2調整Right, "Img01_垂線2調整→"},
-    {&Eri::Img01_垂線3調整Up, "Img01_垂線3調整↑"},       {&Eri::Img01_垂線3調整Down, "Img01_垂線3調整↓"},
-    {&Eri::Img01_角丸めUp, "Img01_角丸め↑"},             {&Eri::Img01_角丸めDown, "Img01_角丸め↓"},
-    {&Eri::Img01_羽下3調整Up, "Img01_羽下3調整↑"},       {&Eri::Img01_羽下3調整Left, "Img01_羽下3調整←"},
-    {&Eri::Img01_羽下3調整Down, "Img01_羽下3調整↓"},     {&Eri::Img01_羽下3調整Right, "Img01_羽下3調整→"},
-    {&Eri::Img01_羽下2調整Up, "Img01_羽下2調整↑"},       {&Eri::Img01_羽下2調整Left, "Img01_羽下2調整←"},
-    {&Eri::Img01_羽下2調整Down, "Img01_羽下2調整↓"},     {&Eri::Img01_羽下2調整Right, "Img01_羽下2調整→"},
-    {&Eri::Img01_羽下1調整Up, "Img01_羽下1調整↑"},       {&Eri::Img01_羽下1調整Left, "Img01_羽下1調整←"},
-    {&Eri::Img01_羽下1調整Down, "Img01_羽下1調整↓"},     {&Eri::Img01_羽下1調整Right, "Img01_羽下1調整→"},
-    {&Eri::Img_垂線1調整Up, "Img_垂線1調整↑"},           {&Eri::Img_垂線1調整Down, "Img_垂線1調整↓"},
-    {&Eri::Img_垂線2調整Up, "Img_垂線2調整↑"},           {&Eri::Img_垂線2調整Down, "Img_垂線2調整↓"},
-    {&Eri::Img_垂線3調整Up, "Img_垂線3調整↑"},           {&Eri::Img_垂線3調整Down, "Img_垂線3調整↓"},
-    {&Eri::Img_衿先角度Up, "Img_衿先角度↑"},             {&Eri::Img_衿先角度Down, "Img_衿先角度↓"},
-    {&Eri::Img_衿付け根角度Up, "Img_衿付け根角度↑"},     {&Eri::Img_衿付け根角度Down, "Img_衿付け根角度↓"},
-    {&Eri::Img_羽下1調整Up, "Img_羽下1調整↑"},           {&Eri::Img_羽下1調整Down, "Img_羽下1調整↓"},
-    {&Eri::Img_台衿上カーブ調整Up, "Img_台衿上カーブ調整↑"}, {&Eri::Img_台衿上カーブ調整Down, "Img_台衿上カーブ調整↓"},
-    {&Eri::Img_カーブ始点Up, "Img_カーブ始点↑"},         {&Eri::Img_カーブ始点Down, "Img_カーブ始点↓"},
-    {&Eri::Img_台衿先端Up, "Img_台衿先端↑"},             {&Eri::Img_台衿先端Down, "Img_台衿先端↓"},
-    {&Eri::Img_カーブ終点Left, "Img_カーブ終点←"},       {&Eri::Img_カーブ終点Right, "Img_カーブ終点→"},
-    {&Eri::Img_衿付け根Up, "Img_衿付け根↑"},             {&Eri::Img_衿付け根Down, "Img_衿付け根↓"},
-    {&Eri::Img_衿付け根Left, "Img_衿付け根←"},           {&Eri::Img_衿付け根Right, "Img_衿付け根→"},
-    {&Eri::Img_持ち出し角Up, "Img_持ち出し角↑"},         {&Eri::Img_持ち出し角Down, "Img_持ち出し角↓"},
-    {&Eri::Img_持ち出し角Left, "Img_持ち出し角←"},       {&Eri::Img_持ち出し角Right, "Img_持ち出し角→"},
-    {&Eri::Img_羽下2調整Up, "Img_羽下2調整↑"},           {&Eri::Img_羽下2調整Down, "Img_羽下2調整↓"},
-    {&Eri::Img02_羽下3調整Up, "Img02_羽下3調整↑"},       {&Eri::Img_衿先選択, "Img_衿先選択"},
-};
-static_assert(std::size(Acting) == 58);
-
 void Place_Group(class Eri& w, const Arrow_Group& g, float size) {
     if (g.left == nullptr) {
         (w.*g.up).Move(g.x, g.y, size, size);
@@ -297,5 +263,3 @@ void Eri_Load_Design(class Eri& w, float s) {
     }
     for (const Image_Place& p : Load_Images) (w.*p.image).Move(p.left, p.top, p.width, p.height);
 }
-
-std::span<const Eri_Image_Row> Eri_Acting_Images() { return Acting; }

@@ -3,7 +3,6 @@
 // arrow images.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -44,12 +43,6 @@ void Eri_Place_Two_Piece_Arrows(class Eri& w);
 // activation leaves alone.
 void Eri_Load_Design(class Eri& w, float s);
 
-// The arrow and preset images that act on a press, with their names.
-struct Eri_Image_Row {
-    platform::Image Eri::*image;
-    const char* name;
-};
-std::span<const Eri_Image_Row> Eri_Acting_Images();
 
 // Ten-twips-per-pixel independent constants of the window.
 inline constexpr float Eri_Canvas_Units = 580;  // Pic1's user scale across and down

@@ -107,6 +107,10 @@ void Mark_Members::合印_角度と移動先を指定() { Placed_Notch(registrat
 void Mark_Members::Auto_ノッチ作成() {
     Gen_Notch_X = Off_X[0][2];
     Gen_Notch_Y = Off_Y[0][2];
+    Notch_Shape_At(Gen_Notch_X, Gen_Notch_Y);
+}
+
+void Notch_Shape_At(float x, float y) {
     Pt shape[Point_Capacity] = {};
     if (Tool_Name == "合印_15mm") {
         Mark_Npts = Notch_Points;
@@ -118,7 +122,7 @@ void Mark_Members::Auto_ノッチ作成() {
         for (int k = 0; k < Notch_Points; ++k) shape[k] = ten[k];
     }
     const int n = Mark_Npts < 0 ? 0 : (Mark_Npts > Point_Capacity ? Point_Capacity : Mark_Npts);
-    Notch_At(shape, n, Gen_Notch_X, Gen_Notch_Y);
+    Notch_At(shape, n, x, y);
 }
 
 void Mark_Members::合印_2線の接続点へ合印() {

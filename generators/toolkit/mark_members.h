@@ -89,3 +89,7 @@ private:
     Piece_Registration& registration_;
     bool button_by_mark_angle_;
 };
+
+// The notch shape named by Tool_Name, as Mark_Members::Auto_ノッチ作成 builds it, at the notch
+// point (x, y): turned about it by Angle_Work + pi (left in Angle_Arg) into Ctrl 1..Mark_Npts.
+void Notch_Shape_At(float x, float y);

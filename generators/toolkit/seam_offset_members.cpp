@@ -62,15 +62,15 @@ void Seam_Offset_Members::A0縫代の平行線処理() {
     Offset_Mode = 2;
     Offset_W = 2;
     Arrow_Angle = 90;
-    const int items = Item_Count[l];
+    const int items = Eri_SA_Count[l];
 
     // Points of each item into its auxiliary polyline: curves splined and thinned.
     for (int e = 1; e <= items; ++e) {
         Idx_Line = std::int16_t(e);
-        if (e > SA_Items || e > Line_Capacity) throw Toolkit_Error("subscript out of range: items");
+        if (e > SA_Items) throw Toolkit_Error("subscript out of range: items");
         const int n = Eri_SA_Src_Npts[l][e];
         if (n < 0 || n > SA_Src_Points) throw Toolkit_Error("subscript out of range: source points");
-        if (Item_Attr[l][e][0] != 0) {
+        if (Eri_SA_Curve[l][e] != 0) {
             for (int j = 1; j <= n; ++j) {
                 Ctrl_X[j - 1] = Eri_SA_Src_X[l][e][j];
                 Ctrl_Y[j - 1] = Eri_SA_Src_Y[l][e][j];
@@ -137,7 +137,7 @@ void Seam_Offset_Members::A0縫代の平行線処理() {
 
 void Seam_Offset_Members::A0縫代角_延長() {
     const int e = Eri_SA_Item, l = Idx_Layer;
-    const int items = Item_Count[l];
+    const int items = Eri_SA_Count[l];
     const int copy = items + 1;
     const int c1 = Whole(Eri_SA_Npts[l][e]), c2 = Whole(Eri_SA_Npts[l][e + 1]);
     Load_Path(1, Eri_SA_X[l][e], Eri_SA_Y[l][e], c1);
@@ -182,7 +182,7 @@ void Seam_Offset_Members::A0縫代角_延長() {
 
 void Seam_Offset_Members::A0縫代角_段差() {
     const int e = Eri_SA_Item, l = Idx_Layer;
-    const int copy = Item_Count[l] + 1;
+    const int copy = Eri_SA_Count[l] + 1;
     const int n = Whole(Eri_SA_Npts[l][e]) + 1;
     const float x = Eri_SA_X[l][e + 1][1], y = Eri_SA_Y[l][e + 1][1];
     Put(l, e, n, x, y);

@@ -22,23 +22,27 @@ public:
     static constexpr int SA_Src_Points = 35;          // source points 1..35
     static constexpr int SA_Points = 320;             // offset points 1..320
 
-    // Sources, filled by the collar procedures: points, widths (slot 1 at the item's start,
-    // slot 2 at its end) and corner flags (0: close the corner after the item).
+    // Sources, filled by the collar procedures: the number of items of each layer, the curve
+    // flag of each item (not 0: splined and thinned first), points, widths (slot 1 at the
+    // item's start, slot 2 at its end) and corner flags (0: close the corner after the item).
+    // The drawing's own outline items are never read or written.
+    std::int16_t Eri_SA_Count[SA_Layers] = {};
+    std::int16_t Eri_SA_Curve[SA_Layers][SA_Items + 1] = {};
     std::int16_t Eri_SA_Src_Npts[SA_Layers][SA_Items + 1] = {};
     float Eri_SA_Src_X[SA_Layers][SA_Items + 1][SA_Src_Points + 1] = {};
     float Eri_SA_Src_Y[SA_Layers][SA_Items + 1][SA_Src_Points + 1] = {};
     float Eri_SA_Width[SA_Layers][SA_Items + 1][3] = {};
     std::int16_t Eri_SA_Corner[SA_Layers][SA_Items + 1] = {};
-    // Results: the offset polylines; entry Item_Count + 1 is a copy of item 1 kept in step
+    // Results: the offset polylines; entry Eri_SA_Count + 1 is a copy of item 1 kept in step
     // with it, so the corner after the last item is closed like the others.
     float Eri_SA_Npts[SA_Layers][SA_Items + 2] = {};
     float Eri_SA_X[SA_Layers][SA_Items + 2][SA_Points + 1] = {};
     float Eri_SA_Y[SA_Layers][SA_Items + 2][SA_Points + 1] = {};
     std::int16_t Eri_SA_Item = 0;  // the item whose following corner is being closed
 
-    // Offsets every item of layer Cur_Layer and closes its corners. Curve items (Item_Attr
-    // slot 0 non-zero) are splined and thinned first. Writes the results, auxiliary polylines
-    // 1..Item_Count, Idx_Layer, Idx_Line, Offset_W, Offset_Mode (2), Arrow_Angle (90), the
+    // Offsets items 1..Eri_SA_Count of layer Cur_Layer and closes their corners. Curve items
+    // (Eri_SA_Curve non-zero) are splined and thinned first. Writes the results, auxiliary polylines
+    // 1..Eri_SA_Count, Idx_Layer, Idx_Line, Offset_W, Offset_Mode (2), Arrow_Angle (90), the
     // segment and side-point registers, the colour, Eri_SA_Item and what the corner routines
     // write. Throws on an item of one point, more than 35 items or source points, more than
     // 320 offset points, a layer outside 0..2 and a curve the spline cannot take.

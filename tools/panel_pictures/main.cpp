@@ -16,6 +16,7 @@
 #include "drafting/panel_pictures.h"
 #include "generators/autopanel/autopanel_pictures.h"
 #include "generators/collar/F表衿_table.h"
+#include "generators/shirtcollar/Eri_arrow_pictures.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
 #include "tools/picture_tool.h"
@@ -216,6 +217,11 @@ int main(int argc, char** argv) {
     for (const auto& n : notices) {
         pictures::Draw_Notice(sketch.Start(n.width, n.height, sketch::Face), n.width, n.height, n.text, n.colour);
         ok = sketch.Save(n.file) && ok;
+    }
+    // The automatic collar window's arrow and preset faces.
+    for (const Eri_Arrow_Picture& a : Eri_Arrow_Pictures) {
+        pictures::Draw_Eri_Arrow(sketch.Start(a.width, a.height, sketch::Face), a.width, a.height, a.direction);
+        ok = sketch.Save(a.file) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -79,4 +79,8 @@ void Draw_Heart(platform::PictureBox& pic, int width, int height);
 // A button face reading `word`.
 void Draw_Word_Face(platform::PictureBox& pic, int width, int height, std::string_view word);
 
+// An arrow face of the automatic collar window over width x height pixels: 'U', 'D', 'L' or
+// 'R' the arrow's direction, 'P' the point-angle preset image.
+void Draw_Eri_Arrow(platform::PictureBox& pic, int width, int height, char direction);
+
 }  // namespace pictures

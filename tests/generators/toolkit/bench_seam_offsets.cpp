@@ -36,14 +36,14 @@ void Curve_Item(Window& w, int e, float x0, float y0, float dx, float dy) {
         w.Eri_SA_Src_X[L][e][j + 1] = x0 + dx * j + bow * dy / 2;
         w.Eri_SA_Src_Y[L][e][j + 1] = y0 + dy * j - bow * dx / 2;
     }
-    Item_Attr[L][e][0] = 1;
+    w.Eri_SA_Curve[L][e] = 1;
 }
 
 void Straight_Item(Window& w, int e, float x1, float y1, float x2, float y2) {
     w.Eri_SA_Src_Npts[L][e] = 2;
     w.Eri_SA_Src_X[L][e][1] = x1, w.Eri_SA_Src_Y[L][e][1] = y1;
     w.Eri_SA_Src_X[L][e][2] = x2, w.Eri_SA_Src_Y[L][e][2] = y2;
-    Item_Attr[L][e][0] = 0;
+    w.Eri_SA_Curve[L][e] = 0;
 }
 
 void BM_Seam_Offsets(benchmark::State& state) {
@@ -52,7 +52,7 @@ void BM_Seam_Offsets(benchmark::State& state) {
     // A closed outline run clockwise, so every offset lies outside: up the left, along the
     // top, down the right, back along the bottom, and the short centre-back line.
     Cur_Layer = L;
-    Item_Count[L] = 5;
+    w->Eri_SA_Count[L] = 5;
     Curve_Item(*w, 1, 0, 2, 0, 2);
     Curve_Item(*w, 2, 0, 62, 2, 0);
     Straight_Item(*w, 3, 60, 62, 60, 0);

@@ -47,12 +47,12 @@ protected:
         Cur_Layer = L;
     }
     void Load(const std::vector<Item>& items) {
-        Item_Count[L] = std::int16_t(items.size());
+        w->Eri_SA_Count[L] = std::int16_t(items.size());
         for (size_t k = 0; k < items.size(); ++k) {
             const int e = int(k) + 1;
             const Item& it = items[k];
-            Item_Attr[L][e][0] = it.curve ? 1 : 0;
             if (e > Seam_Offset_Members::SA_Items) continue;
+            w->Eri_SA_Curve[L][e] = it.curve ? 1 : 0;
             w->Eri_SA_Src_Npts[L][e] = std::int16_t(it.pts.size());
             for (size_t j = 0; j < it.pts.size(); ++j) {
                 w->Eri_SA_Src_X[L][e][j + 1] = it.pts[j].x;
@@ -260,7 +260,7 @@ TEST_F(Seam_Offsets, FailuresStopAtTheirStepAndWriteNothingBeyondIt) {
     EXPECT_THROW(w->A0縫代の平行線処理(), Toolkit_Error);
     // A step past the offset table's end.
     SetUp();
-    Item_Count[L] = 2;
+    w->Eri_SA_Count[L] = 2;
     w->Eri_SA_Item = 2;
     Idx_Layer = L;
     w->Eri_SA_Npts[L][2] = Seam_Offset_Members::SA_Points;
