@@ -37,8 +37,9 @@ inline constexpr float Button_Left = 3720, Button_Top = 4200, Button_Width = 975
 inline constexpr std::array<std::string_view, 6> Name_Texts = {"5", "7", "9", "11", "13", "15"};
 // The letter codes a press cycles a size name through.
 inline constexpr std::array<std::string_view, 6> Name_Letters = {"SS", "S", "M", "L", "LL", "3L"};
-// The percentage and ratio combos' initial texts: 0M, 2S, 1S, 1L, 2L, 3L, then 上, 下横, 下.
-inline constexpr std::array<std::string_view, 6> Percent_Texts = {"96", "90", "93", "99", "102", "105"};
+// The percentage combos' initial texts by column (2S, 1S, base, 1L, 2L, 3L); the ratio combos'
+// for the rows 上, 下横, 下.
+inline constexpr std::array<std::string_view, 6> Percent_Texts = {"90", "93", "96", "99", "102", "105"};
 inline constexpr std::array<std::string_view, 3> Ratio_Texts = {"1", "1", "0.5"};
 inline constexpr std::string_view Factor_Text = "--------";
 
