@@ -223,11 +223,11 @@ void FormGR::Grd_sub_Click(int Index) {
     if (Index == Save_Item) 保存();
     if (Index == Cancel_Item) {
         Cmd_Reset();
-        Form2().Show();
+        if (class Form2* drafting = file_ui::Drafting_Window()) drafting->Show();
     }
 }
 
 void FormGR::Form_QueryUnload(int&, int) {
-    Form2().Visible(true);
+    if (class Form2* drafting = file_ui::Drafting_Window()) drafting->Visible(true);
     Cmd_Reset();
 }
