@@ -412,6 +412,11 @@ TEST_F(FormGR_Dialog, BoxesAreSeenWholeOverTheDrawnPicture) {
     EXPECT_EQ(shot.Pixel(700, top + 215), 0x000000);
     EXPECT_EQ(shot.Pixel(300, top + 70), 0xFFFFFF);
     EXPECT_EQ(shot.Pixel(200, top + 120), 0x0000FF);
+    // The combo boxes show their dark grey, not a white field.
+    int white = 0, all = 0;
+    for (int y = top + 79; y < top + 94; ++y)
+        for (int x = 210; x < 255; ++x, ++all) white += shot.Pixel(x, y) == 0xFFFFFF;
+    EXPECT_LT(white, all / 10);
 }
 
 }  // namespace
