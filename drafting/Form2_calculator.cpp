@@ -46,15 +46,6 @@ double Operand_Value(const Form2::Calc_Value& operand) {
     return Display_Value(std::get<std::string>(operand));
 }
 
-// The send key's text: no sign place, a zero before the point, no trailing point
-// ("1,235." -> "1235", ".5" -> "0.5").
-std::string Plain_Number(double value) {
-    std::string text = basic::CStr(value);
-    if (text.starts_with('.')) return "0" + text;
-    if (text.starts_with("-.")) return "-0" + text.substr(1);
-    return text;
-}
-
 // Runs one press; an unreadable display ends it where it was read.
 template <typename Step>
 void Quietly(Step step) {
@@ -158,7 +149,7 @@ void Form2::Calc_Operator_Press(platform::PictureBox& pad, float X, float Y) {
     } else if (i == Send_Key || i == Send_Key + 1) {
         if (i == Send_Key) info.Text(basic::Str(i) + "     " + basic::Str(i));
         Quietly([this] {
-            Text送る.Text(Plain_Number(Display_Value(電卓ラベル.Caption())));
+            Text送る.Text(basic::Plain_Number(Display_Value(電卓ラベル.Caption())));
             Text1.Text(Text送る.Text());
             Text2.Text("");
         });

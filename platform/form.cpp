@@ -443,4 +443,10 @@ void Form::Raise_DragDrop(Control& source, float x, float y) { Form_DragDrop(sou
 
 void Form::Attach_Menu(Menu* menu) { form_->window->Menu_Bar()->addAction(menu->Action()); }
 
+Picture Form_Picture(Form& form) {
+    auto data = std::make_shared<Picture::Data>();
+    data->image = form.Window_Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Picture(data);
+}
+
 }  // namespace platform

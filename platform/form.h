@@ -213,4 +213,8 @@ public:
     static void Forget(Form* form);
 };
 
+// What the window shows now, its menu bar and controls included, as a picture (a screenshot of
+// the window alone, also offscreen).
+Picture Form_Picture(Form& form);
+
 }  // namespace platform

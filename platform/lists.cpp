@@ -153,6 +153,16 @@ ComboBox::ComboBox(Container* container) : List_Control(container, new Combo_Wid
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(16);
     Watch_Widget(*this, box->lineEdit());
+    // Colours set by the window: the edit field and the list take BackColor, their text ForeColor.
+    impl().apply_colors = [this, box] {
+        QPalette pal = box->palette();
+        const QColor back = qt::To_QColor(impl().back_color), fore = qt::To_QColor(impl().fore_color);
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) pal.setColor(role, back);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            pal.setColor(role, fore);
+        box->setPalette(pal);
+        if (box->lineEdit()) box->lineEdit()->setPalette(pal);
+    };
     QObject::connect(box, &QComboBox::activated, box, [this](int index) {
         if (syncing_) return;
         // A choice from the list, even of the entry already chosen, raises Click.

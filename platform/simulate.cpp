@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/control.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
@@ -118,6 +120,14 @@ void Key(Form& form, int key_code, int shift) {
 void Choose(Menu& menu) {
     QAction* action = menu.Action();
     if (action && action->isEnabled()) action->trigger();
+}
+
+void Choose(ComboBox& combo, int index) {
+    auto* box = static_cast<QComboBox*>(combo.Widget());
+    if (index < 0 || index >= box->count()) return;
+    // As the drop-down list does: the entry becomes current, then the choice is announced.
+    box->setCurrentIndex(index);
+    emit box->activated(index);
 }
 
 void Type(Control& control, std::string_view text) {

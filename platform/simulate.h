@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class ComboBox;
 class Control;
 class Form;
 class Menu;
@@ -32,6 +33,9 @@ void Key(Form& form, int key_code, int shift = 0);
 // The user chooses the menu entry (or opens it, for an entry with items): its Click is raised
 // when it is enabled.
 void Choose(Menu& menu);
+// The user picks entry `index` from the combo box's drop-down list: the entry becomes its text
+// and its Click is raised, also when that entry was the chosen one already.
+void Choose(ComboBox& combo, int index);
 // Types UTF-8 text into the control, character by character.
 void Type(Control& control, std::string_view text);
 // Wheel notches (+ away from the user) at the control, in 1/120 units.

@@ -65,6 +65,10 @@ std::string Str(T value) {
 // "5", ".5", "-.5", "1.234567E+08".
 std::string CStr(float value);
 std::string CStr(double value);
+// The text a number takes when it is put into a text box as a number: CStr with a zero before
+// the point ("0.5", "-0.25", "1.041667"; 15 digits for Double: "0.949999999254942").
+std::string Plain_Number(float value);
+std::string Plain_Number(double value);
 
 // Format with a numeric pattern of the kind "#,##0.00", "###0.00", "#,###,###.#####", "0.0",
 // "0", "00": "0" a digit always shown, "#" a digit shown when significant, a "," before the

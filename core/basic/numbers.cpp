@@ -145,6 +145,17 @@ double CDbl(std::string_view text) {
 std::string CStr(float value) { return General(static_cast<double>(value), 7); }
 std::string CStr(double value) { return General(value, 15); }
 
+namespace {
+std::string With_Leading_Zero(std::string text) {
+    if (text.starts_with('.')) return "0" + text;
+    if (text.starts_with("-.")) return "-0" + text.substr(1);
+    return text;
+}
+}  // namespace
+
+std::string Plain_Number(float value) { return With_Leading_Zero(CStr(value)); }
+std::string Plain_Number(double value) { return With_Leading_Zero(CStr(value)); }
+
 std::string Str(float value) { return With_Sign_Place(CStr(value)); }
 std::string Str(double value) { return With_Sign_Place(CStr(value)); }
 std::string Str(int value) { return With_Sign_Place(std::to_string(value)); }

@@ -14,6 +14,7 @@
 #include "app/layout_table.h"
 #include "core/basic/paths.h"
 #include "drafting/panel_pictures.h"
+#include "finishing/FormGR_table.h"
 #include "generators/autopanel/autopanel_pictures.h"
 #include "generators/collar/F表衿_table.h"
 #include "generators/shirtcollar/Eri_arrow_pictures.h"
@@ -223,5 +224,8 @@ int main(int argc, char** argv) {
         pictures::Draw_Eri_Arrow(sketch.Start(a.width, a.height, sketch::Face), a.width, a.height, a.direction);
         ok = sketch.Save(a.file) && ok;
     }
+    pictures::Draw_Grading_Table(
+        sketch.Start(grading_dialog::Picture_Width, grading_dialog::Picture_Height, grading_dialog::Dark_Grey));
+    ok = sketch.Save(grading_dialog::Picture_File) && ok;
     return ok ? 0 : 1;
 }

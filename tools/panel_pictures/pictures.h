@@ -78,6 +78,8 @@ void Draw_Template_Slots(platform::PictureBox& pic, int width, int height);
 void Draw_Heart(platform::PictureBox& pic, int width, int height);
 // A button face reading `word`.
 void Draw_Word_Face(platform::PictureBox& pic, int width, int height, std::string_view word);
+// The grading-table dialog's background picture (grading_dialog::Picture_Width x Picture_Height).
+void Draw_Grading_Table(platform::PictureBox& pic);
 
 // An arrow face of the automatic collar window over width x height pixels: 'U', 'D', 'L' or
 // 'R' the arrow's direction, 'P' the point-angle preset image.

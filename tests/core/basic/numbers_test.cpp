@@ -58,6 +58,10 @@ TEST(Str, IntegersAndCStr) {
     EXPECT_EQ(basic::CStr(0.5f), ".5");
     EXPECT_EQ(basic::CStr(-0.5), "-.5");
     EXPECT_EQ(basic::CStr(123456712.0f), "1.234567E+08");
+    EXPECT_EQ(basic::Plain_Number(0.5f), "0.5");
+    EXPECT_EQ(basic::Plain_Number(-0.25), "-0.25");
+    EXPECT_EQ(basic::Plain_Number(1.0f + 0.041666668f), "1.041667");
+    EXPECT_EQ(basic::Plain_Number(12.0), "12");
 }
 
 TEST(Val, LeadingNumber) {
