@@ -29,6 +29,7 @@ public:
         Option2_4{&Frm_穴名}, Option2_5{&Frm_穴名};
     platform::Frame Frm_配置{&Frm_ボタン穴};
     platform::CheckBox Check配置{&Frm_配置};
+    platform::Line Line1{&Frm_配置};
     platform::Label Lbl_下がり{&Frm_配置};
     platform::ComboBox Com下がり{&Frm_配置};
     platform::Image Img_ボタン実行{&Frm_ボタン穴};

@@ -80,3 +80,16 @@ void Draw_Heart(platform::PictureBox& pic, int width, int height);
 void Draw_Word_Face(platform::PictureBox& pic, int width, int height, std::string_view word);
 
 }  // namespace pictures
+
+namespace pictures {
+
+// The automatic tool panel's page pictures: the button-hole table, the waistband page and the
+// flare page.
+void Draw_Hole_Table(platform::PictureBox& pic, int width, int height);
+void Draw_Belt_Page(platform::PictureBox& pic, int width, int height);
+void Draw_Flare_Page(platform::PictureBox& pic, int width, int height);
+// The two-piece sleeve window's arrows.
+enum class Arrow_Direction { Up, Down, Left, Right };
+void Draw_Arrow(platform::PictureBox& pic, int width, int height, Arrow_Direction direction);
+
+}  // namespace pictures
