@@ -4,7 +4,7 @@ automatic tool panel on its page menu, page cell 1 opens the slot menu, "Save" (
 and slot 1 store the drawing (two boxes, answered), and the close box closes the panel with the
 drawing as before and the main menu back. The panel opens again the same way: page cell 1,
 "取出し" and slot 1 close it and the stored lines follow the mouse until a click at the screen
-point of (500000, 500000) places them. User/BackUp written at the close holds the two lines and
+point of (250000, 170000) places them (the take-out fits the view to the two lines). User/BackUp written at the close holds the two lines and
 their placed copy, and temp/template/Auto is 1,798 bytes. Screenshots go to
 DRIMOSA_E2E_SHOTS when it is set.
 
@@ -30,6 +30,8 @@ SEWING_ROWS = 18
 PANEL_TITLE = "Save to Opion"
 LINES = (((100000.0, 100000.0), (300000.0, 100000.0)), ((100000.0, 200000.0), (300000.0, 200000.0)))
 GROUP = 1234501.0
+# The placing point: the take-out fits the view to the two lines, so a point just beside them.
+PLACE = (250000.0, 170000.0)
 CELL_W, CELL_H = 380 / 4.0, 670 / 7.0   # pixels of a menu cell
 
 
@@ -128,7 +130,7 @@ def main():
         hd.click(*at(o, 0.25, 0.6))          # slot 1
         time.sleep(1.5)
         assert not [t for _, t in e2e.top_windows(d) if t == PANEL_TITLE], "the panel is still open"
-        place = model_to_screen(d, 500000, 500000)
+        place = model_to_screen(d, *PLACE)
         for k in range(4):
             subprocess.run(["xdotool", "mousemove", str(place[0] - 8 + 2 * k), str(place[1])], check=True)
             time.sleep(0.1)
@@ -147,8 +149,8 @@ def main():
                   for (points, _, _), line in zip(records[2:], LINES)}
         assert len(shifts) == 1, records
         dx, dy = shifts.pop()
-        # The grip, the middle of the two lines (200000, 150000), lands near the clicked point.
-        assert abs(200000 + dx - 500000) < 20000 and abs(150000 + dy - 500000) < 20000, (dx, dy)
+        # The grip, the middle of the two lines (200000, 150000), lands on the clicked point.
+        assert abs(200000 + dx - PLACE[0]) < 3000 and abs(150000 + dy - PLACE[1]) < 3000, (dx, dy)
         assert os.path.getsize(store) == 1798
     print("end to end: the template library stores two lines into a slot and places them again")
 

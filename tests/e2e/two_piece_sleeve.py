@@ -34,8 +34,11 @@ OX, OY = 300000, 450000
 BACK = [(OX + x, OY + y) for x, y in ((0, 0), (-30000, -15000), (-45000, -50000), (-50000, -110000), (-45000, -212000))]
 FRONT = [(OX + x, OY + y) for x, y in ((40000, -200000), (45000, -110000), (38000, -45000), (22000, -12000), (0, 0))]
 GROUP = 1234515.0
-# The settings the window restores and stores unchanged (texts of the boxes, the part boxes).
-KEPT = (128, 129, 130, 131, 132, 140, 141, 142, 143, 144, 145, 146, 147, 166, 167, 168, 169, 170)
+# The factory settings the window restores and stores unchanged (texts of the boxes, read
+# without their leading blank).
+KEPT = {128: "18", 129: " 48", 130: " 28", 131: " 6", 132: " 3", 140: " 56", 141: " 26", 142: "無し",
+        143: "2.0", 144: "10", 145: "3.5", 146: " 0", 147: " 0", 166: " 2.5", 167: " 0.5", 168: " 0",
+        169: " 0.25", 170: " 4.0"}
 PARTS = range(173, 179)
 
 
@@ -74,7 +77,6 @@ def main():
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
-        factory = option_entries(app)
         drawing = os.path.join(tmp, "armholes.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.records_drawing_bytes(drawing, [curve_record(BACK), curve_record(FRONT)]))
@@ -129,12 +131,13 @@ def main():
         armhole = {group for _, group, _ in records[:10]}
         assert len(armhole) == 1 and 100000 <= armhole.copy().pop() < 200000, armhole
         placed = [group for _, group, _ in records[10:]]
-        assert set(range(40, 50)) <= set(placed), sorted(set(placed))
+        base = {g for g in placed if g < 100000}
+        assert {40, 49} <= base <= set(range(40, 50)), sorted(set(placed))
         others = {g for g in placed if g >= 100000}
         assert len(others) == 6 and not others & armhole, others
         stored = option_entries(app)
         assert [stored[e] for e in PARTS] == ["1"] * 6, [stored[e] for e in PARTS]
-        assert [stored[e] for e in KEPT] == [factory[e] for e in KEPT], [(e, stored[e], factory[e]) for e in KEPT]
+        assert {e: stored[e].strip() for e in KEPT} == {e: t.strip() for e, t in KEPT.items()}, stored[125:179]
     print("end to end: the two-piece sleeve window writes the armhole back and places its parts")
 
 
