@@ -61,7 +61,7 @@ def at(o, cx, cy):
 
 def model_to_screen(d, x, y):
     """The screen pixel of model point (x, y) in the view on screen, read from the two lines:
-    the light pixels of the canvas (left of the panel column) on their rows give their ends."""
+    their rows of light canvas pixels give the scale, the upper one's first pixel its left end."""
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     canvas_w = int(width * 0.7)
     rows = []
@@ -74,8 +74,8 @@ def model_to_screen(d, x, y):
     assert rows, "the two lines are not on the canvas"
     top = rows[0]
     bottom = next(r for r in rows if r[0] > top[0] + 3)
-    (x1, y1), (x2, _) = LINES[0]
-    scale = (top[2] - top[1]) / (x2 - x1)
+    (x1, y1), _ = LINES[0]
+    scale = (bottom[0] - top[0]) / (LINES[1][0][1] - y1)
     return int(top[1] + (x - x1) * scale + 0.5), int(top[0] + (y - y1) * scale + 0.5)
 
 

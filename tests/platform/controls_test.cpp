@@ -382,3 +382,41 @@ TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame with a level and a slanting line over a label.
+class Line_Window : public platform::Form {
+public:
+    platform::Frame frame{this};
+    platform::Label under{&frame};
+    platform::Line level{&frame};
+    platform::Line slant{&frame};
+};
+
+TEST_F(Controls_Test, ALineDrawsBetweenItsEndsAndLeavesPressesToWhatIsUnder) {
+    Line_Window w;
+    w.Show();
+    w.frame.Move(0, 0, 3000, 3000);
+    w.under.Move(0, 0, 3000, 3000);
+    w.level.BorderColor(platform::RGB(0x80, 0x80, 0x80));
+    w.level.Ends(150, 750, 1650, 750);          // pixels 10..110 on row 50
+    w.slant.BorderColor(platform::RGB(0xFF, 0, 0));
+    w.slant.Ends(150, 2250, 1650, 1500);        // rising from (10, 150) to (110, 100)
+    for (platform::Line* l : {&w.level, &w.slant}) {
+        const QImage shot = l->Widget()->grab().toImage();
+        const QColor ink = l == &w.level ? QColor(0x80, 0x80, 0x80) : QColor(0xFF, 0, 0);
+        const int last_x = shot.width() - 1, last_y = shot.height() - 1;
+        EXPECT_GE(shot.width(), 100);
+        // The first end's corner and the far end's corner carry the ink.
+        EXPECT_EQ(shot.pixelColor(1, l == &w.level ? 0 : last_y - 1), ink);
+        EXPECT_EQ(shot.pixelColor(last_x - 1, 0), ink);
+    }
+    EXPECT_EQ(w.level.Widget()->geometry().left(), 10);
+    EXPECT_EQ(w.slant.Y1(), 2250);
+    // A press on the line finds the label under it.
+    QWidget* host = w.level.Widget()->parentWidget();
+    EXPECT_EQ(host->childAt(w.level.Widget()->geometry().center()), w.under.Widget());
+}
+
+}  // namespace
