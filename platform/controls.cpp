@@ -14,6 +14,7 @@
 
 #include "platform/control_impl.h"
 #include "platform/controls.h"
+#include "platform/line.h"
 #include "platform/form.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"

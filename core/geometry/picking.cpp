@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/kernel_math.h"
+#include "core/geometry/picked_length.h"
 #include "core/geometry/offset.h"
 #include "core/geometry/pick_radius.h"
 #include "core/geometry/spline.h"

@@ -46,8 +46,3 @@ void Pick_Line4();
 // Hit_Attr 1 trace 1 = its thinned curve, Len_Result its length and Hit_Point the curve point
 // nearest Base_X/Y. Returns that point's distance (1e8 without a curve).
 float Hit_Line_Traces(bool outline_item);
-
-// The length Measure_Tool gives after a pick of line `line` of `layer`: along its thinned
-// curve when its slot 3 is 1, along its stored points otherwise. Uses trace polyline 1 as
-// scratch; Curve_Len_Req keeps its value.
-double Picked_Line_Length(int layer, int line);

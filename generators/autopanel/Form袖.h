@@ -8,6 +8,7 @@
 
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
+#include "platform/line.h"
 #include "platform/platform.h"
 
 class Form袖 : public platform::Form, public Piece_Registration, public Mark_Members {

@@ -10,7 +10,7 @@
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "commands/measure_along.h"
-#include "core/geometry/picking.h"
+#include "core/geometry/picked_length.h"
 #include "garment/collar_fit.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"

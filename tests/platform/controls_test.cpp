@@ -9,6 +9,7 @@
 #include "core/basic/basic.h"
 #include "demo_window.h"
 #include "platform/cursor_file.h"
+#include "platform/line.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
 

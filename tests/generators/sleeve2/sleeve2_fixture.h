@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/measure_along.h"
-#include "core/geometry/picking.h"
+#include "core/geometry/picked_length.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
