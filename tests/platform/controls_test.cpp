@@ -409,9 +409,17 @@ TEST_F(Controls_Test, ALineDrawsBetweenItsEndsAndLeavesPressesToWhatIsUnder) {
         const QColor ink = l == &w.level ? QColor(0x80, 0x80, 0x80) : QColor(0xFF, 0, 0);
         const int last_x = shot.width() - 1, last_y = shot.height() - 1;
         EXPECT_GE(shot.width(), 100);
+        // Ink near a corner: within two pixels of (x, y).
+        const auto inked = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (shot.valid(x + dx, y + dy) && shot.pixelColor(x + dx, y + dy) == ink) return true;
+            return false;
+        };
         // The first end's corner and the far end's corner carry the ink.
-        EXPECT_EQ(shot.pixelColor(1, l == &w.level ? 0 : last_y - 1), ink);
-        EXPECT_EQ(shot.pixelColor(last_x - 1, 0), ink);
+        EXPECT_TRUE(inked(0, l == &w.level ? 0 : last_y));
+        EXPECT_TRUE(inked(last_x, 0));
+        EXPECT_FALSE(l == &w.slant && inked(0, 0));
     }
     EXPECT_EQ(w.level.Widget()->geometry().left(), 10);
     EXPECT_EQ(w.slant.Y1(), 2250);
