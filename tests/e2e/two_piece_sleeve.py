@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+from templates import origin  # noqa: E402
 
 ROW_SEWING = 5       # main menu: the sewing box
 ROW_SLEEVE = 4       # sewing box " 袖の自動作図"
@@ -53,12 +54,6 @@ def curve_record(points):
 def option_entries(app):
     with open(os.path.join(app, "User", "Option"), "rb") as f:
         return [e.decode("cp932") for e in f.read().split(b"\r\n")]
-
-
-def origin(window):
-    g = window.get_geometry()
-    pos = g.root.translate_coords(window, 0, 0)
-    return pos.x, pos.y
 
 
 def twips_click(o, left, top):
