@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +14,7 @@
 
 #include "platform/control_impl.h"
 #include "platform/controls.h"
+#include "platform/line.h"
 #include "platform/form.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"
@@ -389,6 +393,69 @@ int Image::BorderStyle() const { return static_cast<Image_Widget*>(Widget())->bo
 void Image::BorderStyle(int value) {
     static_cast<Image_Widget*>(Widget())->border = value ? 1 : 0;
     Widget()->update();
+}
+
+// ---- Line ----
+
+namespace {
+
+// Paints the line across its box: from the corner of the first end to the opposite one.
+class Line_Widget : public QWidget {
+public:
+    Line_Widget() { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    long color = 0;
+    int pen = 1;
+    bool rising = false;  // the ends lie bottom left and top right
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(qt::To_QColor(color), pen, Qt::SolidLine, Qt::FlatCap));
+        const double half = pen / 2.0;
+        const double left = half, right = width() - half, top = half, bottom = height() - half;
+        if (rising)
+            p.drawLine(QPointF(left, bottom), QPointF(right, top));
+        else
+            p.drawLine(QPointF(left, top), QPointF(right, bottom));
+    }
+};
+
+}  // namespace
+
+Line::Line(Container* container) : Control(container, new Line_Widget) {}
+void Line::X1(float value) { Ends(value, y1_, x2_, y2_); }
+void Line::Y1(float value) { Ends(x1_, value, x2_, y2_); }
+void Line::X2(float value) { Ends(x1_, y1_, value, y2_); }
+void Line::Y2(float value) { Ends(x1_, y1_, x2_, value); }
+void Line::Ends(float x1, float y1, float x2, float y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    Place();
+}
+long Line::BorderColor() const { return static_cast<Line_Widget*>(Widget())->color; }
+void Line::BorderColor(long value) {
+    static_cast<Line_Widget*>(Widget())->color = value;
+    Widget()->update();
+}
+int Line::BorderWidth() const { return static_cast<Line_Widget*>(Widget())->pen; }
+void Line::BorderWidth(int value) {
+    static_cast<Line_Widget*>(Widget())->pen = std::max(1, value);
+    Place();
+}
+void Line::Place() {
+    // The box spans both ends and is at least the pen wide each way, so that a level or
+    // upright line has room to show.
+    auto* w = static_cast<Line_Widget*>(Widget());
+    Container& c = Container_Of();
+    const double unit_w = std::abs(c.Child_Width_To_Pixels(1.0)), unit_h = std::abs(c.Child_Height_To_Pixels(1.0));
+    const float pen_w = unit_w > 0 ? static_cast<float>(w->pen / unit_w) : 0;
+    const float pen_h = unit_h > 0 ? static_cast<float>(w->pen / unit_h) : 0;
+    const float left = std::min(x1_, x2_), top = std::min(y1_, y2_);
+    w->rising = (x1_ < x2_) != (y1_ < y2_) && x1_ != x2_ && y1_ != y2_;
+    Move(left - pen_w / 2, top - pen_h / 2, std::abs(x2_ - x1_) + pen_w, std::abs(y2_ - y1_) + pen_h);
+    w->update();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The program-wide instances of the windows and the active window among them.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,6 +15,29 @@ namespace platform {
 namespace {
 
 Form* g_active = nullptr;
+// Our windows in the order they were last activated, the latest last.
+std::vector<Form*> g_activated;
+
+void Forget_Activation(Form* form) { std::erase(g_activated, form); }
+
+// The window system normally hands the activation on when the active window goes (Windows
+// activates the next window; a window manager does the same on X). Without a window manager
+// nobody does, and a window waiting for its activation (the drafting window brings its main
+// menu back there) would never get it: when no window of ours has become active once the
+// closing is through, the one active before is activated.
+void Hand_On_Activation() {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    QTimer::singleShot(0, qApp, [] {
+        if (g_active) return;
+        for (auto it = g_activated.rbegin(); it != g_activated.rend(); ++it) {
+            Form* f = *it;
+            if (!f->Is_Loaded() || !f->Visible() || !f->Enabled()) continue;
+            qt::Activate_Window(f->Window_Widget());
+            qt::Note_Activated(f);
+            return;
+        }
+    });
+}
 
 struct Registry_Entry {
     std::type_index type;
@@ -57,6 +81,8 @@ namespace qt {
 
 void Note_Activated(Form* form) {
     if (g_active == form) return;
+    Forget_Activation(form);
+    g_activated.push_back(form);
     Form* previous = g_active;
     g_active = form;
     if (previous) previous->Raise_Deactivate();
@@ -64,7 +90,10 @@ void Note_Activated(Form* form) {
 }
 
 void Note_Unloaded(Form* form) {
-    if (g_active == form) g_active = nullptr;
+    Forget_Activation(form);
+    if (g_active != form) return;
+    g_active = nullptr;
+    Hand_On_Activation();
 }
 
 }  // namespace qt
@@ -108,6 +137,7 @@ void Forms::Unload_All() {
         if (!reg.empty() && reg.back().form.get() == f) Forget(f);
     }
     g_active = nullptr;
+    g_activated.clear();
 }
 
 Form* Forms::Active() { return g_active; }

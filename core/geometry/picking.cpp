@@ -1,6 +1,9 @@
 #include "core/geometry/picking.h"
 
+#include <cmath>
+
 #include "core/geometry/kernel_math.h"
+#include "core/geometry/picked_length.h"
 #include "core/geometry/offset.h"
 #include "core/geometry/pick_radius.h"
 #include "core/geometry/spline.h"
@@ -301,4 +304,22 @@ void Pick_Line4() {
     Len_Result = kernel::Chain_Length(e.x, e.y, e.n);
     Prepare_Hit(true);
     Orient_Hit(false);
+}
+
+double Picked_Line_Length(int layer, int line) {
+    layer = Clamp(layer, Layer_Capacity - 1);
+    line = Clamp(line, Line_Capacity);
+    const Element e = Line_Element(layer, line);
+    double length = 0;
+    if (Line_Attr[layer][line][3] != 1) {
+        for (int i = 1; i <= e.n - 1; ++i)
+            length += static_cast<float>(std::hypot(e.x[i + 1] - e.x[i], e.y[i + 1] - e.y[i]));
+        return length;
+    }
+    const auto request = Curve_Len_Req;
+    Curve_Into_Trace(e.x, e.y, e.n, 1);
+    Curve_Len_Req = request;
+    for (int i = 1; i <= Off_Count[1] - 1; ++i)
+        length += std::hypot(Off_X[1][i + 1] - Off_X[1][i], Off_Y[1][i + 1] - Off_Y[1][i]);
+    return length;
 }

@@ -107,6 +107,7 @@ Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Member
     Check縫い代.Value(platform::vbChecked);
     Connect_Waistband_Page();
     Textダーツ角度.Text("0");
+    Line1.BorderColor(platform::RGB(0x80, 0x80, 0x80));
     Textダーツ角度.BackColor(platform::RGB(0x40, 0x40, 0x40));
     Textダーツ角度.ForeColor(platform::RGB(0, 0xFF, 0xFF));
 
@@ -141,6 +142,9 @@ void Form袖::Form_Load() {
     Imgフレアー.Move(0, 0, 4935, 8490);
     Img_ダーツ山.Move(0, 0, 3075, 9720);
     Img_ダーツ山.Picture(platform::LoadPicture(Dart_Help_Picture));
+    Img_穴.Picture(platform::LoadPicture(Hole_Table_Picture));
+    img_ベルト.Picture(platform::LoadPicture(Belt_Page_Picture));
+    Imgフレアー.Picture(platform::LoadPicture(Flare_Page_Picture));
     Img_ボタン実行.Picture(platform::LoadPicture(Panel_Run_Picture));
     Img_キャンセル.Picture(platform::LoadPicture(Panel_Cancel_Picture));
     Img_ベルト実行1.Picture(platform::LoadPicture(Panel_Run_Picture));
@@ -161,6 +165,7 @@ void Form袖::Place_Controls() {
         c.control->Move(c.left, c.top, c.width, c.height);
         c.control->FontSize(c.font_size);
     }
+    Line1.Ends(180, 500, 2000, 500);
     Check配置.ToolTipText("  < チェックを入れると線へ、チェックを外すと点へ配置します >  ");
     const char* drop_tip = "  < 端点や中点から、指定された寸法分下がった処へ配置します。 >  ";
     Lbl_下がり.ToolTipText(drop_tip);

@@ -8,6 +8,7 @@
 
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
+#include "platform/line.h"
 #include "platform/platform.h"
 
 class Form袖 : public platform::Form, public Piece_Registration, public Mark_Members {
@@ -29,6 +30,7 @@ public:
         Option2_4{&Frm_穴名}, Option2_5{&Frm_穴名};
     platform::Frame Frm_配置{&Frm_ボタン穴};
     platform::CheckBox Check配置{&Frm_配置};
+    platform::Line Line1{&Frm_配置};
     platform::Label Lbl_下がり{&Frm_配置};
     platform::ComboBox Com下がり{&Frm_配置};
     platform::Image Img_ボタン実行{&Frm_ボタン穴};

@@ -7,6 +7,7 @@
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"
 #include "generators/sleeve2/F二枚袖.h"
+#include "generators/sleeve2/sleeve2_pictures.h"
 
 
 namespace {
@@ -99,6 +100,28 @@ void F二枚袖::Form_Load() {
     for (const Counted_List& l : more) (this->*l.box).Text(l.designed);
     c開き.Text("開き見せ");
     c表袖口折り返し巾.Text("4.0");
+
+    // The arrow images, one picture per direction.
+    const struct {
+        std::initializer_list<platform::Image F二枚袖::*> images;
+        std::string_view file;
+    } arrows[] = {
+        {{&F二枚袖::Img_山上ノッチ位置調整_Up, &F二枚袖::img_山下ノッチ位置調整_Up, &F二枚袖::Img_下ノッチ位置調整_Up,
+          &F二枚袖::Img_B肘上調整Up, &F二枚袖::Img_B肘の調整Up, &F二枚袖::Img_F肘の調整Up, &F二枚袖::Img_袖先Up,
+          &F二枚袖::Img_袖口角度調整Up},
+         Sleeve2_Arrow_Up_Picture},
+        {{&F二枚袖::Img_山上ノッチ位置調整_Down, &F二枚袖::Img_山下ノッチ位置調整_Down, &F二枚袖::Img_下ノッチ位置調整_Down,
+          &F二枚袖::Img_B肘上調整Down, &F二枚袖::Img_B肘の調整Down, &F二枚袖::Img_F肘の調整Down, &F二枚袖::Img_袖先Down,
+          &F二枚袖::Img_袖口角度調整Down},
+         Sleeve2_Arrow_Down_Picture},
+        {{&F二枚袖::Img_B肘上調整Left, &F二枚袖::Img_B肘の調整Left, &F二枚袖::Img_F肘の調整Left}, Sleeve2_Arrow_Left_Picture},
+        {{&F二枚袖::Img_B肘上調整Right, &F二枚袖::Img_B肘の調整Right, &F二枚袖::Img_F肘の調整Right},
+         Sleeve2_Arrow_Right_Picture},
+    };
+    for (const auto& a : arrows) {
+        const platform::Picture picture = platform::LoadPicture(a.file);
+        for (platform::Image F二枚袖::*image : a.images) (this->*image).Picture(picture);
+    }
 
     // The program's end unloads the window before the drafting window.
     Quit_Windows()[Quit_Slot_F二枚袖].unload = [] { platform::Forms::Unload<class F二枚袖>(); };

@@ -4,10 +4,14 @@
 #include "generators/sleeve2/sleeve2_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/messages.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "commands/measure_along.h"
+#include "core/geometry/picked_length.h"
+#include "garment/collar_fit.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -41,6 +45,11 @@ void Box_Take(float x, float y) {
 }
 
 bool Names_Drawing_Line(int line) { return line >= 1 && line <= Line_Count[Drawing]; }
+
+// A pick still names a drawing line whose length is the one measured when it was picked.
+bool Pick_Unchanged(int line, float picked_length) {
+    return Names_Drawing_Line(line) && std::abs(Picked_Line_Length(Drawing, line) - picked_length) <= 1;
+}
 
 }  // namespace
 
@@ -109,7 +118,7 @@ void F二枚袖::Write_Back_Armhole() {
 
 bool F二枚袖::順路8_データ登録() {
     const bool parts_fit = 順路9_パーツの抜き出し();
-    if (Check0.Value() && !(Names_Drawing_Line(Gen_Line1) && Names_Drawing_Line(Gen_Line2))) {
+    if (Check0.Value() && !(Pick_Unchanged(Gen_Line1, Gen_Len1) && Pick_Unchanged(Gen_Line2, Gen_Len2))) {
         platform::MsgBox(Picks_Changed_Text, platform::vbExclamation);
         return false;
     }

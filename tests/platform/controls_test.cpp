@@ -9,6 +9,7 @@
 #include "core/basic/basic.h"
 #include "demo_window.h"
 #include "platform/cursor_file.h"
+#include "platform/line.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
 
@@ -379,6 +380,52 @@ TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
     EXPECT_EQ(f->Cmb単位.ListIndex(), -1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame with a level and a slanting line over a label.
+class Line_Window : public platform::Form {
+public:
+    platform::Frame frame{this};
+    platform::Label under{&frame};
+    platform::Line level{&frame};
+    platform::Line slant{&frame};
+};
+
+TEST_F(Controls_Test, ALineDrawsBetweenItsEndsAndLeavesPressesToWhatIsUnder) {
+    Line_Window w;
+    w.Show();
+    w.frame.Move(0, 0, 3000, 3000);
+    w.under.Move(0, 0, 3000, 3000);
+    w.level.BorderColor(platform::RGB(0x80, 0x80, 0x80));
+    w.level.Ends(150, 750, 1650, 750);          // pixels 10..110 on row 50
+    w.slant.BorderColor(platform::RGB(0xFF, 0, 0));
+    w.slant.Ends(150, 2250, 1650, 1500);        // rising from (10, 150) to (110, 100)
+    for (platform::Line* l : {&w.level, &w.slant}) {
+        const QImage shot = l->Widget()->grab().toImage();
+        const QColor ink = l == &w.level ? QColor(0x80, 0x80, 0x80) : QColor(0xFF, 0, 0);
+        const int last_x = shot.width() - 1, last_y = shot.height() - 1;
+        EXPECT_GE(shot.width(), 100);
+        // Ink near a corner: within two pixels of (x, y).
+        const auto inked = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (shot.valid(x + dx, y + dy) && shot.pixelColor(x + dx, y + dy) == ink) return true;
+            return false;
+        };
+        // The first end's corner and the far end's corner carry the ink.
+        EXPECT_TRUE(inked(0, l == &w.level ? 0 : last_y));
+        EXPECT_TRUE(inked(last_x, 0));
+        EXPECT_FALSE(l == &w.slant && inked(0, 0));
+    }
+    EXPECT_EQ(w.level.Widget()->geometry().left(), 10);
+    EXPECT_EQ(w.slant.Y1(), 2250);
+    // A press on the line finds the label under it.
+    QWidget* host = w.level.Widget()->parentWidget();
+    EXPECT_EQ(host->childAt(w.level.Widget()->geometry().center()), w.under.Widget());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "generators/autopanel/autopanel_pictures.h"
 #include "generators/collar/F表衿_table.h"
 #include "generators/shirtcollar/Eri_arrow_pictures.h"
+#include "generators/sleeve2/sleeve2_pictures.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
 #include "tools/picture_tool.h"
@@ -227,5 +228,34 @@ int main(int argc, char** argv) {
     pictures::Draw_Grading_Table(
         sketch.Start(grading_dialog::Picture_Width, grading_dialog::Picture_Height, grading_dialog::Dark_Grey));
     ok = sketch.Save(grading_dialog::Picture_File) && ok;
+    // The automatic tool panel's page pictures at their images' size (twips / 15).
+    const struct {
+        int width, height;
+        void (*draw)(platform::PictureBox&, int, int);
+        std::string_view file;
+    } page_pictures[] = {
+        {1920 / 15, 5625 / 15, pictures::Draw_Hole_Table, Hole_Table_Picture},
+        {4935 / 15, 8490 / 15, pictures::Draw_Belt_Page, Belt_Page_Picture},
+        {4935 / 15, 8490 / 15, pictures::Draw_Flare_Page, Flare_Page_Picture},
+    };
+    for (const auto& p : page_pictures) {
+        p.draw(sketch.Start(p.width, p.height, sketch::Black), p.width, p.height);
+        ok = sketch.Save(p.file) && ok;
+    }
+    // The two-piece sleeve window's four arrows.
+    const struct {
+        pictures::Arrow_Direction direction;
+        std::string_view file;
+    } arrows[] = {
+        {pictures::Arrow_Direction::Up, Sleeve2_Arrow_Up_Picture},
+        {pictures::Arrow_Direction::Down, Sleeve2_Arrow_Down_Picture},
+        {pictures::Arrow_Direction::Left, Sleeve2_Arrow_Left_Picture},
+        {pictures::Arrow_Direction::Right, Sleeve2_Arrow_Right_Picture},
+    };
+    for (const auto& a : arrows) {
+        pictures::Draw_Arrow(sketch.Start(Sleeve2_Arrow_Size, Sleeve2_Arrow_Size, sketch::Face), Sleeve2_Arrow_Size,
+                             Sleeve2_Arrow_Size, a.direction);
+        ok = sketch.Save(a.file) && ok;
+    }
     return ok ? 0 : 1;
 }

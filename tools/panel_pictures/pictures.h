@@ -86,3 +86,16 @@ void Draw_Grading_Table(platform::PictureBox& pic);
 void Draw_Eri_Arrow(platform::PictureBox& pic, int width, int height, char direction);
 
 }  // namespace pictures
+
+namespace pictures {
+
+// The automatic tool panel's page pictures: the button-hole table, the waistband page and the
+// flare page.
+void Draw_Hole_Table(platform::PictureBox& pic, int width, int height);
+void Draw_Belt_Page(platform::PictureBox& pic, int width, int height);
+void Draw_Flare_Page(platform::PictureBox& pic, int width, int height);
+// The two-piece sleeve window's arrows.
+enum class Arrow_Direction { Up, Down, Left, Right };
+void Draw_Arrow(platform::PictureBox& pic, int width, int height, Arrow_Direction direction);
+
+}  // namespace pictures

@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "commands/measure_along.h"
+#include "core/geometry/picked_length.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
+#include "garment/collar_fit.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "platform/simulate.h"
@@ -33,13 +36,17 @@ protected:
         Put_Line(2, {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}});
         Gen_Line1 = 1;
         Gen_Line2 = 2;
+        Gen_Len1 = static_cast<float>(Picked_Line_Length(1, 1));
+        Gen_Len2 = static_cast<float>(Picked_Line_Length(1, 2));
     }
 
     // The armholes picked the user's way: the sleeve button and a click on each line, which
-    // opens the one-piece sleeve window.
-    void Pick_Armholes() {
+    // opens the one-piece sleeve window; with `curves` the two lines are drawn as curves.
+    void Pick_Armholes(bool curves = false) {
         Put_Armholes();
+        for (int line : {1, 2}) Line_Attr[1][line][3] = curves ? 1 : 0;
         Gen_Line1 = Gen_Line2 = 0;
+        Gen_Len1 = Gen_Len2 = 0;
         gestures->Set_Up(0.002f, 200000, 300000);
         platform::Simulate::Mouse_Down(form->Img袖山, 2, 2, 1);
         platform::Simulate::Mouse_Up(form->Img袖山, 2, 2, 1);

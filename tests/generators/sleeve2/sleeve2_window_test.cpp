@@ -223,10 +223,55 @@ TEST_F(Sleeve2_Handover_Test, TheArmholeReplacesThePicksOnceAndThePicksAreSpent)
     EXPECT_EQ(Line_Count[1], lines);
 }
 
+// The picked armholes must still be the lines of the lengths measured at the picks.
+TEST_F(Sleeve2_Handover_Test, TheWriteBackNeedsThePickedLinesAtTheirPickedLengths) {
+    const struct {
+        const char* what;
+        float back_shift;  // model units the back armhole's top point moves down
+        bool taken;
+    } cases[] = {
+        {"unchanged", 0, true},
+        {"within one unit", 0.5f, true},
+        {"redrawn longer", 2000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line_Count[1] = 0;
+        F二枚袖& w = Drafted();
+        Check_Only(w, {0});
+        Line_Y[1][1][5] -= c.back_shift;
+        platform::Dialog_Script::Clear();
+        if (!c.taken) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_EQ(w.順路8_データ登録(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(Line_Count[1], w.Sleeve_Part_AH.Count);
+        } else {
+            EXPECT_EQ(Line_Count[1], 2);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt,
+                      "アームホールの線が変更されています。アームホールを指定し直してください。");
+        }
+    }
+}
+
+// Curves picked on the canvas measure as the check measures them.
+TEST_F(Sleeve2_Handover_Test, CurvesPickedOnTheCanvasAreTakenBack) {
+    Pick_Armholes(true);
+    ASSERT_EQ(Gen_Line1, 1);
+    ASSERT_EQ(Gen_Line2, 2);
+    F二枚袖& w = Window();
+    EXPECT_TRUE(w.順路4_Sode01_袖下を作る_New());
+    EXPECT_TRUE(w.順路9_袖裏作成());
+    Check_Only(w, {0});
+    EXPECT_TRUE(w.順路8_データ登録());
+    EXPECT_EQ(Line_Count[1], w.Sleeve_Part_AH.Count);
+}
+
 TEST_F(Sleeve2_Handover_Test, ALinePickedTwiceIsDeletedOnce) {
     F二枚袖& w = Drafted();
     Check_Only(w, {0});
     Gen_Line2 = Gen_Line1;
+    Gen_Len2 = Gen_Len1;
     ASSERT_TRUE(w.順路8_データ登録());
     EXPECT_EQ(Line_Count[1], 1 + w.Sleeve_Part_AH.Count);
 }
