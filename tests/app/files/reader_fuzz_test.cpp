@@ -32,6 +32,8 @@
 #include "core/files/text_exchange.h"
 #include "core/model/tables.h"
 #include "finishing/finish_data.h"
+#include "garment/grading.h"
+#include "garment/grading_table.h"
 #include "generators/autopanel/template_library.h"
 #include "generators/autopanel/template_store.h"
 #include "library/F履歴.h"
@@ -467,6 +469,17 @@ const std::vector<Reader_Case>& Cases() {
              static const std::string valid = Finish_Snapshot_Seed();
              if (!whole && bytes == valid) return ::testing::AssertionFailure() << "the valid snapshot does not read back";
              return Tables_Hold();
+         }},
+        {"grading text file", [] {
+             for (int cell = 0; cell < 121; ++cell) Grade_Table[cell] = cell % 11 ? 0.9375f + 0.03125f * (cell % 5) : 96.0f;
+             return basic::To_CP932(Grade_File_Bytes());
+         },
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             Grade_File_Read(basic::From_CP932(bytes));
+             // Every cell holds what a Single can; a later grading multiplies by them.
+             for (float cell : Grade_Table)
+                 if (std::isnan(cell)) return ::testing::AssertionFailure() << "a grading factor read as NaN";
+             return ::testing::AssertionSuccess();
          }},
         {"DXF import", [] { return Dxf_Text(); },
          [](const std::string& bytes) -> ::testing::AssertionResult {
