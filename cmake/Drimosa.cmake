@@ -98,6 +98,19 @@ function(drimosa_test name)
       ${properties})
 endfunction()
 
+# GCC 12's dynamic-type check on a call through a pointer to member function (`(w->*run)()`)
+# can read the object's vtable pointer from a wrong address: a constant in the executable's
+# data (reported as "member access within address ... which does not point to an object of
+# type" the test fixture), a dead stack slot (reported as stack-use-after-return) or no mapping
+# at all (a SEGV inside the check). The calls themselves are sound: built without that one
+# check, the same tests run clean under the address sanitizer and the rest of the undefined-
+# behaviour checks. Only the files named here lose the check, and only in sanitizer builds.
+function(drimosa_without_vptr_check)
+  if(DRIMOSA_ASAN)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+  endif()
+endfunction()
+
 function(drimosa_benchmark name)
   if(NOT DRIMOSA_BENCHMARKS)
     return()

@@ -163,13 +163,20 @@ TEST_F(Registration, ALineTheBufferCannotHoldIsRefusedAndNothingChanges) {
         g.Gen_Attr[3] = c.curve_flag;
         Ctrl_Count = Work_Count = c.count;
         Str_Buf = "text";
-        Aux_Count[n] = 9;
-        Piece_Attr[n][0] = 3;
+        // Marks in the slot the line would take; past the last slot there is nothing to mark
+        // (a write there is the sanitizer build's to catch).
+        const bool slot_exists = n < int(std::size(Aux_Count)) && n < int(std::size(Piece_Attr));
+        if (slot_exists) {
+            Aux_Count[n] = 9;
+            Piece_Attr[n][0] = 3;
+        }
         EXPECT_EQ(Call<C::Form袖>(c.routine), c.written);
         if (c.written) continue;
         EXPECT_EQ(g.Gen_Piece_Count, c.piece_count);
-        EXPECT_EQ(Aux_Count[n], 9);
-        EXPECT_EQ(Piece_Attr[n][0], 3);
+        if (slot_exists) {
+            EXPECT_EQ(Aux_Count[n], 9);
+            EXPECT_EQ(Piece_Attr[n][0], 3);
+        }
         EXPECT_EQ(g.Gen_Attr[0], 0);
         EXPECT_EQ(Str_Buf, "text");
         EXPECT_EQ(Ctrl_Count, c.count);

@@ -54,7 +54,8 @@ protected:
             if (e > Seam_Offset_Members::SA_Items) continue;
             w->Eri_SA_Curve[L][e] = it.curve ? 1 : 0;
             w->Eri_SA_Src_Npts[L][e] = std::int16_t(it.pts.size());
-            for (size_t j = 0; j < it.pts.size(); ++j) {
+            // An item longer than the source table gets its count but only the points that fit.
+            for (size_t j = 0; j < it.pts.size() && j + 1 < std::size(w->Eri_SA_Src_X[L][e]); ++j) {
                 w->Eri_SA_Src_X[L][e][j + 1] = it.pts[j].x;
                 w->Eri_SA_Src_Y[L][e][j + 1] = it.pts[j].y;
             }
