@@ -39,7 +39,12 @@
 #include "library/F履歴.h"
 #include "library/store_file.h"
 #include "app/file_menu.h"
+#include "core/model/registers.h"
+#include "dxf/statements.h"
+#include "platform/cursor_file.h"
 #include "platform/picture.h"
+#include "render/font.h"
+#include "render/font_file.h"
 #include "render/phrases.h"
 #include "app/app_dir_fixture.h"
 
@@ -340,6 +345,30 @@ std::string Finish_Snapshot_Seed() {
     return out.Bytes();
 }
 
+// A file of the ready program folder the build wrote (the stroke font, the cursors).
+std::string Program_File(const char* relative) {
+    const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+    std::string bytes;
+    EXPECT_TRUE(app_dir && basic::Read_File((std::filesystem::path(app_dir) / relative).string(), bytes)) << relative;
+    return bytes;
+}
+
+// The stroke font is addressed by character code and spans 16 MB; the seed holds the records
+// of a few real glyphs of the built font laid out as the first records, so the damage falls on
+// lengths and stroke texts, not on the unused tail.
+constexpr int Font_Seed_Glyphs = 8;
+
+std::string Font_Seed() {
+    const std::string font = Program_File("temp/mf-08");
+    std::string seed;
+    for (const std::int16_t code : Text_To_Codes("前身頃Ａa縫い代", Font_Seed_Glyphs)) {
+        const auto at = static_cast<std::size_t>(font_file::Offset_Of(code));
+        seed += at + font_file::Record_Size <= font.size() ? font.substr(at, font_file::Record_Size)
+                                                           : std::string(font_file::Record_Size, '\0');
+    }
+    return seed;
+}
+
 const std::vector<Reader_Case>& Cases() {
     static const std::vector<Reader_Case> cases = {
         {"drawing version 5", [] { return Drawing_Bytes(5); },
@@ -488,6 +517,36 @@ const std::vector<Reader_Case>& Cases() {
              DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
              return Tables_Hold();
          }},
+        {"drawing version 1", [] { return Drawing_Bytes(1); },
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             auto data = std::make_unique<Drawing_File>();
+             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
+             Commit_Open(*data);
+             Fix_Opened_Lines();
+             return Both(Body_Holds(data->Body), Tables_Hold());
+         }},
+        {"stroke font temp/mf-08", Font_Seed,
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             basic::Write_File_Atomic(font_file::Path, bytes);
+             Font_Cache_Clear();
+             for (int c = 1; c <= Font_Seed_Glyphs; ++c) {
+                 Text_Codes[c] = static_cast<std::int16_t>(-32768 + c - 1);   // record c
+                 Work_Idx = static_cast<std::int16_t>(c);
+                 if (!Pattern_Parse()) continue;
+                 if (Char_Strokes[c] < 0 || Char_Strokes[c] > Glyph_Stroke_Capacity)
+                     return ::testing::AssertionFailure() << "glyph " << c << " of " << Char_Strokes[c] << " strokes";
+                 for (int s = 1; s <= Char_Strokes[c]; ++s)
+                     if (Stroke_Npts[c][s] < 0 || Stroke_Npts[c][s] > Glyph_Point_Capacity)
+                         return ::testing::AssertionFailure() << "glyph " << c << " stroke " << s << " of " << Stroke_Npts[c][s];
+             }
+             return ::testing::AssertionSuccess();
+         }},
+        {"DXF header and footer extractor", [] { return Dxf_Text(); },
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             const std::string text = dxf::Statement_Text(bytes);
+             if (!text.empty() && !text.ends_with("\"\r\n")) return ::testing::AssertionFailure() << "an unended statement";
+             return ::testing::AssertionSuccess();
+         }},
     };
     return cases;
 }
@@ -535,6 +594,20 @@ TEST_F(Reader_Fuzz, DamagedPicturesLoadAsEmptyOrWholePictures) {
             basic::Read_File(target, after);
             ASSERT_EQ(after, damaged) << "loading changed the file";
         }
+    }
+}
+
+// The pointer files the canvas takes as its cursor (temp\moov.cur, temp\zoom.cur): a damaged
+// one reads as no pointer or as a picture, never a crash.
+TEST_F(Reader_Fuzz, DamagedCursorFilesAreRefusedOrRead) {
+    const std::string seed = Program_File("temp/moov.cur");
+    ASSERT_FALSE(seed.empty());
+    ASSERT_TRUE(basic::Write_File_Atomic("temp\\fuzz.cur", seed));
+    EXPECT_TRUE(platform::Cursor_Readable("temp\\fuzz.cur"));
+    std::mt19937 random(Seed());
+    for (int round = 1; round <= Rounds(); ++round) {
+        ASSERT_TRUE(basic::Write_File_Atomic("temp\\fuzz.cur", Damage(seed, random)));
+        platform::Cursor_Readable("temp\\fuzz.cur");
     }
 }
 
