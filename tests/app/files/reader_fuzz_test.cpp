@@ -112,12 +112,22 @@ std::string Damage(std::string bytes, std::mt19937& random) {
             return ::testing::AssertionFailure() << "Line_Count(" << l << ") " << Line_Count[l];
         if (Item_Count[l] < 0 || Item_Count[l] > Item_Capacity)
             return ::testing::AssertionFailure() << "Item_Count(" << l << ") " << Item_Count[l];
-        for (int i = 1; i <= Line_Count[l]; ++i)
+        // A point that is no finite number would be saved into the drawing and its backup, and
+        // the drawing reader refuses such a file: a damaged read must not carry one in.
+        for (int i = 1; i <= Line_Count[l]; ++i) {
             if (Line_Npts[l][i] < 0 || Line_Npts[l][i] > Point_Capacity)
                 return ::testing::AssertionFailure() << "Line_Npts(" << l << ", " << i << ") " << Line_Npts[l][i];
-        for (int i = 1; i <= Item_Count[l]; ++i)
+            for (int p = 1; p <= Line_Npts[l][i]; ++p)
+                if (!std::isfinite(Line_X[l][i][p]) || !std::isfinite(Line_Y[l][i][p]))
+                    return ::testing::AssertionFailure() << "line (" << l << ", " << i << ") point " << p << " not finite";
+        }
+        for (int i = 1; i <= Item_Count[l]; ++i) {
             if (Item_Npts[l][i] < 0 || Item_Npts[l][i] > Point_Capacity)
                 return ::testing::AssertionFailure() << "Item_Npts(" << l << ", " << i << ") " << Item_Npts[l][i];
+            for (int p = 1; p <= Item_Npts[l][i]; ++p)
+                if (!std::isfinite(Item_X[l][i][p]) || !std::isfinite(Item_Y[l][i][p]))
+                    return ::testing::AssertionFailure() << "item (" << l << ", " << i << ") point " << p << " not finite";
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -156,9 +166,15 @@ template <class Count, class Lines, class Npts>
             const Template_Slot& s = library.Slot(page, slot);
             if (s.Lines < 0 || s.Lines > Template_Line_Capacity || static_cast<std::size_t>(s.Lines) > s.Line.size())
                 return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " of " << s.Lines;
-            for (int i = 1; i <= s.Lines; ++i)
+            for (int i = 1; i <= s.Lines; ++i) {
                 if (s.At(i).Npts < 0 || s.At(i).Npts > Template_Point_Capacity)
                     return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " line " << i;
+                // A template is taken into the drawing: its points are finite as a drawing's are.
+                for (int p = 1; p <= s.At(i).Npts; ++p)
+                    if (!std::isfinite(s.At(i).X[p]) || !std::isfinite(s.At(i).Y[p]))
+                        return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " line " << i
+                                                             << " point " << p << " not finite";
+            }
         }
     return ::testing::AssertionSuccess();
 }
