@@ -385,16 +385,18 @@ std::string Font_Seed() {
     return seed;
 }
 
+// The open of a drawing: read apart from the tables, taken into them when read whole.
+::testing::AssertionResult Open_Drawing_Bytes(const std::string& bytes) {
+    auto data = std::make_unique<Drawing_File>();
+    if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
+    Commit_Open(*data);
+    Fix_Opened_Lines();
+    return Both(Body_Holds(data->Body), Tables_Hold());
+}
+
 const std::vector<Reader_Case>& Cases() {
     static const std::vector<Reader_Case> cases = {
-        {"drawing version 5", [] { return Drawing_Bytes(5); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             auto data = std::make_unique<Drawing_File>();
-             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
-             Commit_Open(*data);
-             Fix_Opened_Lines();
-             return Both(Body_Holds(data->Body), Tables_Hold());
-         }},
+        {"drawing version 5", [] { return Drawing_Bytes(5); }, Open_Drawing_Bytes},
         {"drawing version 2", [] { return Drawing_Bytes(2); },
          [](const std::string& bytes) -> ::testing::AssertionResult {
              auto data = std::make_unique<Drawing_File>();
@@ -533,14 +535,7 @@ const std::vector<Reader_Case>& Cases() {
              DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
              return Tables_Hold();
          }},
-        {"drawing version 1", [] { return Drawing_Bytes(1); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             auto data = std::make_unique<Drawing_File>();
-             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
-             Commit_Open(*data);
-             Fix_Opened_Lines();
-             return Both(Body_Holds(data->Body), Tables_Hold());
-         }},
+        {"drawing version 1", [] { return Drawing_Bytes(1); }, Open_Drawing_Bytes},
         {"stroke font temp/mf-08", Font_Seed,
          [](const std::string& bytes) -> ::testing::AssertionResult {
              basic::Write_File_Atomic(font_file::Path, bytes);
