@@ -10,6 +10,7 @@
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/damaged_file.h"
 
 Res_Cell Res_Table[Res_Last_Row + 1][Res_Last_Col + 1];
 float Screen_Cal[5];
@@ -126,7 +127,7 @@ bool Res_Cell::Numeric() const {
            type == Var_Boolean || type == Var_Byte;
 }
 
-void Calibration_Parse(std::string_view bytes) {
+bool Calibration_Parse(std::string_view bytes) {
     basic::Binary_Reader in(bytes);
     bool readable = true;
     for (auto& row : Res_Table)
@@ -134,6 +135,7 @@ void Calibration_Parse(std::string_view bytes) {
             if (readable) readable = Read_Cell(in, cell);
             else cell = Res_Cell{};
         }
+    return readable;
 }
 
 std::string Calibration_Bytes() {
@@ -217,7 +219,8 @@ void Calibration_Load() {
     std::string bytes;
     if (!basic::File_Exists(Calibration_Path)) basic::Write_File_Atomic(Calibration_Path, "");
     if (!basic::Read_File(Calibration_Path, bytes)) bytes.clear();
-    Calibration_Parse(bytes);
+    // The next save replaces the table with the rows read: a damaged one is kept aside first.
+    if (!Calibration_Parse(bytes) && !bytes.empty()) Damaged_File_Mark(Calibration_Path);
 
     bool matched = false;
     for (int row = 1; row <= Res_Last_Row; ++row) {
@@ -247,6 +250,7 @@ bool Calibration_Save() {
         Store_Screen_Row(free_row);
     }
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
+    Damaged_File_Keep_Aside(Calibration_Path);
     return basic::Write_File_Atomic(Calibration_Path, Calibration_Bytes());
 }
 

@@ -73,9 +73,10 @@ void Calibration_For_Screen(int width, int height, float (&cal)[5]);
 // could not be written. Reads Res_Table; writes Res_Table, Screen_Cal and the file.
 bool Calibration_Common_Rows_Save();
 
-// The table as file bytes, and the table from file bytes (missing cells are empty).
+// The table as file bytes, and the table from file bytes (missing cells are empty; false when
+// the bytes end or turn unreadable before the last cell).
 std::string Calibration_Bytes();
-void Calibration_Parse(std::string_view bytes);
+bool Calibration_Parse(std::string_view bytes);
 
 // A row is free when its width cell is empty or 0. Reads Res_Table.
 bool Row_Is_Free(int row);

@@ -1,5 +1,6 @@
 // The snapshot files of the finishing window (temp\<n>.und): reading one back into the window's
 // tables, and rotating the numbered files.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,11 +28,17 @@ public:
         v = static_cast<std::int16_t>(b[0] | (b[1] << 8));
         return true;
     }
+    // Every single of a snapshot is a coordinate or an increment: one that is not a finite
+    // number only comes from a damaged file and ends the reading, the table keeping its value
+    // (a drawing that took it in could not be opened again).
     bool Single(float& v) {
         unsigned char b[4];
         if (!in_.read(reinterpret_cast<char*>(b), 4)) return false;
         const std::uint32_t bits = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-        std::memcpy(&v, &bits, 4);
+        float read;
+        std::memcpy(&read, &bits, 4);
+        if (!std::isfinite(read)) return false;
+        v = read;
         return true;
     }
     bool Text(std::string& v) {

@@ -10,6 +10,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/damaged_file.h"
 #include "core/model/registers.h"
 #include "library/store_box.h"
 
@@ -118,17 +119,18 @@ void Read_Entry(B box, int e, std::int16_t line_count, Line_Source& in) {
     }
 }
 
+// Reads the box; true when the file was read whole, up to its end mark.
 template <class B>
-void Parse_Box(B box, const std::string& bytes) {
+bool Parse_Box(B box, const std::string& bytes) {
     box.Count = 0;
     Line_Source in(bytes);
     int e = 0;
     try {
         while (!in.At_End()) {
             std::string line = in.Next();
-            if (line == End_Mark) break;
+            if (line == End_Mark) return true;
             if (line == Separator) {
-                if (e >= B::Entry_Capacity) break;
+                if (e >= B::Entry_Capacity) return false;
                 ++e;
                 box.Count = static_cast<std::int16_t>(e);
                 continue;
@@ -138,6 +140,7 @@ void Parse_Box(B box, const std::string& bytes) {
     } catch (const Line_Source::End_Of_File&) {
     } catch (const basic::Overflow&) {
     }
+    return false;
 }
 
 // A number as the file holds it: the sign place, the value, one blank.
@@ -176,7 +179,8 @@ void Read_Box_File(B box, const char* path) {
     box.Count = 0;
     std::string bytes;
     if (!basic::File_Exists(path) || !basic::Read_File(path, bytes)) return;
-    Parse_Box(box, bytes);
+    // The next write replaces the file with the entries read: a damaged one is kept aside first.
+    if (!Parse_Box(box, bytes) && !bytes.empty()) Damaged_File_Mark(path);
 }
 
 }  // namespace
@@ -216,6 +220,7 @@ namespace {
 // A box file written anew; when the write fails the old file stays and the guidance box says
 // so, because the box in memory has changed and the change would be lost at the next start.
 bool Box_File_Write(const char* path, std::string_view name, const std::string& bytes) {
+    Damaged_File_Keep_Aside(path);
     if (basic::Write_File_Atomic(path, bytes)) return true;
     Msg_Text = "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
     Info_Msg();

@@ -12,6 +12,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -159,13 +160,16 @@ void Form袖::Com入替え実行_Click() {
 bool Form袖::System_T_Save() {
     Layer_Count = 1;
     if (!basic::Folder_Exists("temp\\template")) basic::Folder_Create("temp\\template");
+    Damaged_File_Keep_Aside(Template_Store_File);
     return basic::Write_File_Atomic(Template_Store_File, Template_Store_Bytes(Templates()));
 }
 
 void Form袖::System_T_Load() {
     Layer_Count = 1;
     std::string bytes;
-    if (basic::Read_File(Template_Store_File, bytes)) Template_Store_Read(bytes, Templates());
+    // The next save replaces the store with the slots read: a damaged one is kept aside first.
+    if (basic::Read_File(Template_Store_File, bytes) && !Template_Store_Read(bytes, Templates()) && !bytes.empty())
+        Damaged_File_Mark(Template_Store_File);
 }
 
 void Form袖::Com_Export_Click() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,8 @@ void Commit(const Read_Slot& read, Template_Slot& slot) {
 
 bool Valid_Lines(int n) { return n >= 0 && n <= Template_Line_Capacity; }
 bool Valid_Points(int m) { return m >= 0 && m <= Template_Point_Capacity; }
+// A coordinate a single holds as a finite number.
+bool Fits_Single(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 // ---- binary store ----
 
@@ -68,6 +71,9 @@ std::optional<Read_Slot> Read_Binary_Slot(basic::Binary_Reader& in) {
         for (int k = 1; k <= l.Npts; ++k) {
             l.X[k] = in.F32();
             l.Y[k] = in.F32();
+            // A point that is no finite number only comes from a damaged store; a drawing that
+            // took it in could not be opened again.
+            if (!std::isfinite(l.X[k]) || !std::isfinite(l.Y[k])) return std::nullopt;
         }
         l.Group = in.F32();
         // The name as stored, blanks kept, so a store read back writes the same bytes.
@@ -123,7 +129,7 @@ std::optional<Read_Slot> Read_Text_Slot(Text_Reader& in) {
         for (int k = 1; k <= l.Npts; ++k) {
             const auto x = in.Number();
             const auto y = in.Number();
-            if (!x || !y) return std::nullopt;
+            if (!x || !y || !Fits_Single(*x) || !Fits_Single(*y)) return std::nullopt;
             l.X[k] = static_cast<float>(*x);
             l.Y[k] = static_cast<float>(*y);
         }

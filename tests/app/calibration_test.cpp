@@ -251,4 +251,25 @@ TEST_F(CalibrationTest, TruncatedFileGivesEmptyCellsBeyondItsEnd) {
     Expect_Cal({0.003f, 0.99f, 3.15f, 0.509f, 0.57f});
 }
 
+// A table that read damaged is rewritten from the rows read before the damage: the first save
+// keeps the damaged file aside as "Zazeru.damaged", so the rows of other screens after it are
+// not lost for good. A whole table leaves nothing aside.
+TEST_F(CalibrationTest, DamagedTableIsKeptAsideBeforeTheNextSave) {
+    const std::string whole = Hand_File({{1, 1024, 768, {1, 2, 3, 4, 5}}, {2, 1366, 768, {1, 2, 3, 4, 5}}});
+    Write("temp/Zazeru", whole);
+    Screen(1024, 768);
+    Calibration_Load();
+    ASSERT_TRUE(Calibration_Save());
+    EXPECT_FALSE(std::filesystem::exists(Path("temp/Zazeru.damaged")));
+
+    const std::string damaged = whole.substr(0, 22 + 46 + 12);   // cut inside row 2
+    Write("temp/Zazeru", damaged);
+    Calibration_Load();
+    ASSERT_TRUE(Calibration_Save());
+    EXPECT_EQ(Read("temp/Zazeru.damaged"), damaged);
+    EXPECT_NE(Read("temp/Zazeru"), damaged);
+    ASSERT_TRUE(Calibration_Save());
+    EXPECT_EQ(Read("temp/Zazeru.damaged"), damaged);
+}
+
 }  // namespace

@@ -384,6 +384,28 @@ TEST_F(Finish_Data_Test, SnapshotFileReadsBackIntoEveryTable) {
     // A file cut short is not read whole.
     Write("temp/1.und", bytes.substr(0, bytes.size() - 3));
     EXPECT_FALSE(d->Undo_File_Read(Path("temp/1.und").string(), read));
+
+    // A number that is not finite only comes from a damaged file: the reading ends before it,
+    // and the table keeps what it held (a drawing holding it could not be opened again).
+    struct Damage {
+        const char* name;
+        std::size_t at;
+        float value;
+        const float* kept;
+        float held;
+    };
+    const Damage damages[] = {
+        {"item point", 160, NAN, &Item_X[2][1][1], 1},
+        {"graded point", 186, INFINITY, &d->GR_X[3][1][1], 30},
+    };
+    for (const Damage& c : damages) {
+        SCOPED_TRACE(c.name);
+        std::string damaged = bytes;
+        std::memcpy(damaged.data() + c.at, &c.value, 4);
+        Write("temp/2.und", damaged);
+        EXPECT_FALSE(d->Undo_File_Read(Path("temp/2.und").string(), read));
+        EXPECT_EQ(*c.kept, c.held);
+    }
 }
 
 TEST_F(Finish_Data_Test, SnapshotRotationRenamesDownToTheFirstMissingFile) {

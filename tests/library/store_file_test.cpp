@@ -170,6 +170,41 @@ TEST_F(Store_File_Test, Collar_Box_Has_Its_Own_File_And_Bounds) {
     EXPECT_EQ(written, Collar_File_Bytes());
 }
 
+// A box file that read damaged is rewritten from the entries read before the damage; the first
+// write keeps the damaged file aside as "<file>.damaged", so the entries after it are not lost
+// for good. A whole file leaves nothing aside, and later writes leave the copy alone.
+TEST_F(Store_File_Test, A_Damaged_Box_File_Is_Kept_Aside_Before_The_Next_Write) {
+    struct Case {
+        const char* file;
+        void (*read)();
+        bool (*write)();
+    };
+    const std::string whole = basic::To_CP932(Lines({"----------", "0", "3", "前", "----------", "0", "4", "後", "EOF"}));
+    const std::string damaged = basic::To_CP932(Lines({"----------", "0", "99999", "前", "----------", "0", "4", "後", "EOF"}));
+    for (const Case& c : {Case{"User/k.txt", &Store_File_Read, &Store_File_Write},
+                          Case{"Eri.txt", &Collar_File_Read, &Collar_File_Write}}) {
+        SCOPED_TRACE(c.file);
+        basic::Reset_Shared_State();
+        const std::filesystem::path aside = dir_ / (std::string(c.file) + ".damaged");
+        Write(c.file, whole);
+        c.read();
+        EXPECT_TRUE(c.write());
+        EXPECT_FALSE(std::filesystem::exists(aside));
+
+        Write(c.file, damaged);
+        c.read();
+        EXPECT_TRUE(c.write());
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        std::ifstream now(dir_ / c.file, std::ios::binary);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(now), {}), damaged);
+
+        EXPECT_TRUE(c.write());
+        std::ifstream again(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), damaged);
+    }
+}
+
 // Thumbnails: each entry fills 80 % of its cell by its larger extent, centred in the cell.
 TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
     platform::PictureBox& grid = Form2().PicK;

@@ -39,7 +39,12 @@
 #include "library/F履歴.h"
 #include "library/store_file.h"
 #include "app/file_menu.h"
+#include "core/model/registers.h"
+#include "dxf/statements.h"
+#include "platform/cursor_file.h"
 #include "platform/picture.h"
+#include "render/font.h"
+#include "render/font_file.h"
 #include "render/phrases.h"
 #include "app/app_dir_fixture.h"
 
@@ -107,12 +112,22 @@ std::string Damage(std::string bytes, std::mt19937& random) {
             return ::testing::AssertionFailure() << "Line_Count(" << l << ") " << Line_Count[l];
         if (Item_Count[l] < 0 || Item_Count[l] > Item_Capacity)
             return ::testing::AssertionFailure() << "Item_Count(" << l << ") " << Item_Count[l];
-        for (int i = 1; i <= Line_Count[l]; ++i)
+        // A point that is no finite number would be saved into the drawing and its backup, and
+        // the drawing reader refuses such a file: a damaged read must not carry one in.
+        for (int i = 1; i <= Line_Count[l]; ++i) {
             if (Line_Npts[l][i] < 0 || Line_Npts[l][i] > Point_Capacity)
                 return ::testing::AssertionFailure() << "Line_Npts(" << l << ", " << i << ") " << Line_Npts[l][i];
-        for (int i = 1; i <= Item_Count[l]; ++i)
+            for (int p = 1; p <= Line_Npts[l][i]; ++p)
+                if (!std::isfinite(Line_X[l][i][p]) || !std::isfinite(Line_Y[l][i][p]))
+                    return ::testing::AssertionFailure() << "line (" << l << ", " << i << ") point " << p << " not finite";
+        }
+        for (int i = 1; i <= Item_Count[l]; ++i) {
             if (Item_Npts[l][i] < 0 || Item_Npts[l][i] > Point_Capacity)
                 return ::testing::AssertionFailure() << "Item_Npts(" << l << ", " << i << ") " << Item_Npts[l][i];
+            for (int p = 1; p <= Item_Npts[l][i]; ++p)
+                if (!std::isfinite(Item_X[l][i][p]) || !std::isfinite(Item_Y[l][i][p]))
+                    return ::testing::AssertionFailure() << "item (" << l << ", " << i << ") point " << p << " not finite";
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -151,9 +166,15 @@ template <class Count, class Lines, class Npts>
             const Template_Slot& s = library.Slot(page, slot);
             if (s.Lines < 0 || s.Lines > Template_Line_Capacity || static_cast<std::size_t>(s.Lines) > s.Line.size())
                 return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " of " << s.Lines;
-            for (int i = 1; i <= s.Lines; ++i)
+            for (int i = 1; i <= s.Lines; ++i) {
                 if (s.At(i).Npts < 0 || s.At(i).Npts > Template_Point_Capacity)
                     return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " line " << i;
+                // A template is taken into the drawing: its points are finite as a drawing's are.
+                for (int p = 1; p <= s.At(i).Npts; ++p)
+                    if (!std::isfinite(s.At(i).X[p]) || !std::isfinite(s.At(i).Y[p]))
+                        return ::testing::AssertionFailure() << "page " << page << " slot " << slot << " line " << i
+                                                             << " point " << p << " not finite";
+            }
         }
     return ::testing::AssertionSuccess();
 }
@@ -340,16 +361,42 @@ std::string Finish_Snapshot_Seed() {
     return out.Bytes();
 }
 
+// A file of the ready program folder the build wrote (the stroke font, the cursors).
+std::string Program_File(const char* relative) {
+    const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+    std::string bytes;
+    EXPECT_TRUE(app_dir && basic::Read_File((std::filesystem::path(app_dir) / relative).string(), bytes)) << relative;
+    return bytes;
+}
+
+// The stroke font is addressed by character code and spans 16 MB; the seed holds the records
+// of a few real glyphs of the built font laid out as the first records, so the damage falls on
+// lengths and stroke texts, not on the unused tail.
+constexpr int Font_Seed_Glyphs = 8;
+
+std::string Font_Seed() {
+    const std::string font = Program_File("temp/mf-08");
+    std::string seed;
+    for (const std::int16_t code : Text_To_Codes("前身頃Ａa縫い代", Font_Seed_Glyphs)) {
+        const auto at = static_cast<std::size_t>(font_file::Offset_Of(code));
+        seed += at + font_file::Record_Size <= font.size() ? font.substr(at, font_file::Record_Size)
+                                                           : std::string(font_file::Record_Size, '\0');
+    }
+    return seed;
+}
+
+// The open of a drawing: read apart from the tables, taken into them when read whole.
+::testing::AssertionResult Open_Drawing_Bytes(const std::string& bytes) {
+    auto data = std::make_unique<Drawing_File>();
+    if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
+    Commit_Open(*data);
+    Fix_Opened_Lines();
+    return Both(Body_Holds(data->Body), Tables_Hold());
+}
+
 const std::vector<Reader_Case>& Cases() {
     static const std::vector<Reader_Case> cases = {
-        {"drawing version 5", [] { return Drawing_Bytes(5); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             auto data = std::make_unique<Drawing_File>();
-             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
-             Commit_Open(*data);
-             Fix_Opened_Lines();
-             return Both(Body_Holds(data->Body), Tables_Hold());
-         }},
+        {"drawing version 5", [] { return Drawing_Bytes(5); }, Open_Drawing_Bytes},
         {"drawing version 2", [] { return Drawing_Bytes(2); },
          [](const std::string& bytes) -> ::testing::AssertionResult {
              auto data = std::make_unique<Drawing_File>();
@@ -488,6 +535,29 @@ const std::vector<Reader_Case>& Cases() {
              DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
              return Tables_Hold();
          }},
+        {"drawing version 1", [] { return Drawing_Bytes(1); }, Open_Drawing_Bytes},
+        {"stroke font temp/mf-08", Font_Seed,
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             basic::Write_File_Atomic(font_file::Path, bytes);
+             Font_Cache_Clear();
+             for (int c = 1; c <= Font_Seed_Glyphs; ++c) {
+                 Text_Codes[c] = static_cast<std::int16_t>(-32768 + c - 1);   // record c
+                 Work_Idx = static_cast<std::int16_t>(c);
+                 if (!Pattern_Parse()) continue;
+                 if (Char_Strokes[c] < 0 || Char_Strokes[c] > Glyph_Stroke_Capacity)
+                     return ::testing::AssertionFailure() << "glyph " << c << " of " << Char_Strokes[c] << " strokes";
+                 for (int s = 1; s <= Char_Strokes[c]; ++s)
+                     if (Stroke_Npts[c][s] < 0 || Stroke_Npts[c][s] > Glyph_Point_Capacity)
+                         return ::testing::AssertionFailure() << "glyph " << c << " stroke " << s << " of " << Stroke_Npts[c][s];
+             }
+             return ::testing::AssertionSuccess();
+         }},
+        {"DXF header and footer extractor", [] { return Dxf_Text(); },
+         [](const std::string& bytes) -> ::testing::AssertionResult {
+             const std::string text = dxf::Statement_Text(bytes);
+             if (!text.empty() && !text.ends_with("\"\r\n")) return ::testing::AssertionFailure() << "an unended statement";
+             return ::testing::AssertionSuccess();
+         }},
     };
     return cases;
 }
@@ -535,6 +605,20 @@ TEST_F(Reader_Fuzz, DamagedPicturesLoadAsEmptyOrWholePictures) {
             basic::Read_File(target, after);
             ASSERT_EQ(after, damaged) << "loading changed the file";
         }
+    }
+}
+
+// The pointer files the canvas takes as its cursor (temp\moov.cur, temp\zoom.cur): a damaged
+// one reads as no pointer or as a picture, never a crash.
+TEST_F(Reader_Fuzz, DamagedCursorFilesAreRefusedOrRead) {
+    const std::string seed = Program_File("temp/moov.cur");
+    ASSERT_FALSE(seed.empty());
+    ASSERT_TRUE(basic::Write_File_Atomic("temp\\fuzz.cur", seed));
+    EXPECT_TRUE(platform::Cursor_Readable("temp\\fuzz.cur"));
+    std::mt19937 random(Seed());
+    for (int round = 1; round <= Rounds(); ++round) {
+        ASSERT_TRUE(basic::Write_File_Atomic("temp\\fuzz.cur", Damage(seed, random)));
+        platform::Cursor_Readable("temp\\fuzz.cur");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/file_menu.h"
@@ -330,6 +331,21 @@ TEST_F(Template_Panel, FaultsAreRefusedAndReported) {
     q.Com_Export_Click();
     EXPECT_TRUE(Shown("     " + (Path("none") / "x.txt").string() + " へ書き出せませんでした。 "));
     q.Unload();
+}
+
+// A store that read damaged is rewritten from the slots read before the damage: the first save
+// keeps the damaged store aside as "Auto.damaged", so the slots after it are not lost for good.
+TEST_F(Template_Panel, ADamagedStoreIsKeptAsideBeforeTheNextSave) {
+    const auto library = std::make_unique<Template_Library>();
+    const std::string whole = Template_Store_Bytes(*library);
+    const std::string damaged = whole.substr(0, whole.size() / 2);
+    Write("temp/template/Auto", damaged);
+    Two_Lines();
+    Save_Into_Slot_1(Open_Templates());
+    EXPECT_TRUE(Shown("     作図領域のデータをNo. 1 へ保存しました。"));
+    EXPECT_EQ(Read("temp/template/Auto.damaged"), damaged);
+    EXPECT_EQ(Read("temp/template/Auto").size(), 1798u);
+    Form袖().Unload();
 }
 
 TEST_F(Template_Panel, ExportAndImportThroughTheFileDialog) {

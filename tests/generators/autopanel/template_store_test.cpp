@@ -2,6 +2,7 @@
 // against fixtures written from the record layout, and the exchange text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -93,7 +94,12 @@ TEST(Template_Store, DamagedStoresKeepTheSlotsNotReadWhole) {
     // page 0 slot 2's count follows page 0 slot 1 (2 + 2 + 102 bytes); page 3 slot 28 is later.
     std::memcpy(over_lines.data() + 106, &big, 2);
     std::memcpy(over_points.data() + 2 + 2 + 14, &many, 2);
+    // A point that is no finite number: a drawing that took it in could not be opened again.
+    std::string not_finite = golden;
+    const float nan = NAN;
+    std::memcpy(not_finite.data() + 2 + 2 + 14 + 2, &nan, 4);
     const Case cases[] = {
+        {"point not finite", not_finite},
         {"cut in page 0 slot 1", golden.substr(0, 60)},
         {"slot count past capacity", over_lines},
         {"point count past capacity", over_points},
@@ -167,6 +173,17 @@ TEST(Template_Text, ImportEndingEarlyKeepsWhatWasRead) {
     EXPECT_EQ(to->Slot(1, 2).At(1).Group, 99);
     EXPECT_FALSE(Template_Text_Read(" 1101\r\n", *to));
     EXPECT_EQ(to->Slot(1, 1).At(1).Group, 11);
+
+    // A coordinate past the range of a single ends the import like a damaged count.
+    for (const char* number : {"1E+39", "-1E+300"}) {
+        SCOPED_TRACE(number);
+        auto far = std::make_unique<Template_Library>();
+        Put(*far, 1, 1, {{5, 6}}, 33);
+        std::string damaged = Template_Text_Bytes(*far);
+        damaged.replace(damaged.find(" 5\r\n"), 4, std::string(number) + "\r\n");
+        EXPECT_FALSE(Template_Text_Read(damaged, *to));
+        EXPECT_EQ(to->Slot(1, 1).At(1).Group, 11);
+    }
 }
 
 TEST(Template_Library_Test, PageSwapGoesThroughPageTwentyEight) {
