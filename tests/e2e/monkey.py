@@ -10,13 +10,18 @@ wheel notches; digits, fractions, Japanese text and the editing keys typed; mess
 file dialogs answered (OK, cancel, or a path in the run's own folder). Printing goes to a PDF
 file and the serial plotter to a socat pseudo-terminal pair.
 
+Now and then (and always after a while with the drafting window alone on the screen) the driver
+opens one of the program's windows the way a user does (openers.py: the menu rows, Shift where
+asked, picks on the start drawing's own lines), lets the random events drive it and from time to
+time presses the control that hands its result to the drawing.
+
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
 outlives its windows, or a User/BackUp that does not read back with the line count the drawing
 had at the close. A failing run prints its seed and the event log that replays it.
 
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
-    [--log FILE]
+    [--log FILE] [--replay FILE]
 """
 
 import argparse
@@ -33,9 +38,13 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 NO_ANSWER_SECONDS = 10.0
+OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
+ALONE_EVENTS = 25         # events with the drafting window alone before an opener is forced
+RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
 CLOSE_SECONDS = 30.0
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃", "袖ぐり", "abc", "99999",
@@ -79,6 +88,9 @@ def start_drawing(path):
         line([(820000, 150000), (900000, 150000), (900000, 170000), (820000, 170000), (820000, 150000)],
              kind=98, group=fabric, name="表地"),
     ]
+    # The lines the openers pick: a back and a front neckline end to end, two armholes.
+    records += [line([(x1, y1), (x2, y2)]) for x1, y1, x2, y2 in
+                (openers.PICK_LINES[n] for n in ("back neckline", "front neckline", "back armhole", "front armhole"))]
     with open(path, "wb") as f:
         f.write(e2e.records_drawing_bytes(path, records))
 
@@ -134,6 +146,12 @@ class Run:
         self.stderr_path = os.path.join(tmp, "stderr.txt")
         self.last_tick, self.last_tick_time = -1, time.time()
         self.windows_reached = set()
+        self.windows_seen = set()
+        self.opened = {}          # opener name -> times its window came up
+        self.open_tries = 0
+        self.run_presses = 0
+        self.alone = 0
+        self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
         self.proc = None
@@ -225,6 +243,70 @@ class Run:
             self.settle(0.03)
         self.xdo("mouseup", button)
 
+    def hover(self, x, y):
+        self.note("hover %d %d" % (x, y))
+        self.xdo("mousemove", x - 1, y)
+        self.settle(0.2)
+        self.xdo("mousemove", x, y)
+        self.settle(0.1)
+
+    def shift(self, down):
+        self.note("key%s shift" % ("down" if down else "up"))
+        self.xdo("keydown" if down else "keyup", "shift")
+
+    def control_map(self):
+        """The map after the program answered the last event: two rewrites on."""
+        first = self.current_map()
+        start = first.tick if first else -1
+        deadline = time.time() + 3.0
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and m.tick >= start + 2:
+                return m
+            self.settle(0.1)
+        return self.current_map()
+
+    def wait_title(self, title, seconds):
+        """Waits for a window whose title holds `title` (not the drafting window)."""
+        self.note("wait %r" % title)
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and any(title in w["title"] and e2e.TITLE_MARK not in w["title"] for w in m.windows.values()):
+                return True
+            if self.proc.poll() is not None:
+                return False
+            self.settle(0.2)
+        return False
+
+    def open_directed(self, m):
+        """One opener from the table, its steps performed; the window it brought up is driven
+        by the following random events."""
+        opener = self.random.choice(openers.OPENERS)
+        self.note("# open %s" % opener.name)
+        self.open_tries += 1
+        title = openers.open_window(self, opener)
+        self.note("# opened %r" % title if title is not None else "# opener %s found nothing to press" % opener.name)
+        if title is not None:
+            self.opened[opener.name] = self.opened.get(opener.name, 0) + 1
+            self.opened_window = opener if title else None
+        else:
+            # The submenu left open or a pick armed: Escape puts it away as a user would.
+            self.key("Escape")
+
+    def press_run(self, window):
+        """The opened window's control that hands its result to the drawing, when it shows."""
+        opener = self.opened_window
+        if not opener or not opener.run or opener.title not in window["title"]:
+            return False
+        run = [c for c in window["controls"] if c["name"] == opener.run]
+        if not run:
+            return False
+        self.note("# run %s" % opener.name)
+        self.run_presses += 1
+        self.click(*self.point_in(run[0]))
+        return True
+
     def type_text(self, text):
         self.note("type %r" % text)
         if text:
@@ -265,9 +347,11 @@ class Run:
         elif f[0] == "drag":
             self.drag((int(f[1]), int(f[2])), (int(f[4]), int(f[5])), int(f[7]))
         elif f[0] == "hover":
-            self.note(text)
-            self.xdo("mousemove", int(f[1]) - 1, int(f[2]))
-            self.settle(0.2)
+            self.hover(int(f[1]), int(f[2]))
+        elif f[0] in ("keydown", "keyup"):
+            self.shift(f[0] == "keydown")
+        elif f[0] == "wait":
+            self.wait_title(eval(text[5:]), 10.0)
         elif f[0] == "key":
             self.key(f[1])
         elif text.startswith("close request to "):
@@ -300,6 +384,8 @@ class Run:
             self.answer_dialog(window)
             return
         controls = window["controls"]
+        if self.random.random() < RUN_WEIGHT and self.press_run(window):
+            return
         r = self.random.random()
         canvas = self.canvas_of(window)
         if e2e.TITLE_MARK not in window["title"] and self.random.random() < 0.04:
@@ -313,9 +399,7 @@ class Run:
             # The drawn menus: hovered first (a submenu comes out beside its row), then pressed.
             c = self.random.choice(menus)
             x, y = self.point_in(c)
-            self.note("hover %d %d" % (x, y))
-            self.xdo("mousemove", x - 1, y)
-            self.settle(0.2)
+            self.hover(x, y)
             self.click(x, y)
         elif r < 0.45:
             pictures = [c for c in controls if c["kind"] in ("picture", "label")]
@@ -432,8 +516,18 @@ class Run:
                 if shown != self.last_shown:
                     self.note("# on the screen: " + (shown or "nothing"))
                     self.last_shown = shown
+                self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
+                alone = len(m.windows) == 1 and e2e.TITLE_MARK in next(iter(m.windows.values()))["title"]
+                self.alone = self.alone + 1 if alone else 0
+                if self.opened_window and not any(self.opened_window.title in w["title"] for w in m.windows.values()):
+                    self.opened_window = None
                 self.note("# event %d" % (i + 1))
-                self.act(m)
+                free = not any(w["modal"] for w in m.windows.values())
+                if (alone and self.alone >= ALONE_EVENTS) or (free and self.random.random() < OPEN_WEIGHT):
+                    self.alone = 0
+                    self.open_directed(m)
+                else:
+                    self.act(m)
                 self.settle()
             ended_by_itself = self.proc.poll() is not None
             if not ended_by_itself:
@@ -490,7 +584,10 @@ def main():
             print("\n".join(run.log[-400:]))
             sys.exit(1)
         print("monkey seed %d: %d events, %d windows reached (%s), %d lines at the close" % (
-            args.seed, args.events, len(run.windows_reached), ", ".join(sorted(run.windows_reached)), lines))
+            args.seed, args.events, len(run.windows_seen), ", ".join(sorted(run.windows_seen)), lines))
+        print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
+            args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
+            run.run_presses))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,148 @@
+"""The ways a user opens the program's windows, for the end-to-end drivers: each opener is the
+main-menu row hovered, the submenu row pressed (Shift held where the row asks for it), the
+drawing's own lines picked on the canvas and the title of the window that comes up.
+
+An opener runs on a hand: anything with `control_map()` (the program's screen map, see
+monkey.Screen_Map), `hover(x, y)`, `click(x, y)`, `shift(down)` and `wait_title(title, seconds)`.
+Menu rows are found from the drawn menus' places in the screen map and the rows the program
+lists (app/menus.cpp); canvas picks from the view the map's note gives (program/main.cpp), so no
+pixel is fixed.
+"""
+
+import collections
+import os
+import re
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+MAIN_MENU = "PicMenu1"
+# The main menu's rows that open a drawn submenu: (picture, rows of app/menus.cpp).
+SUBMENUS = {
+    " ファイル  　・": ("PicMenu2", "Menu_File_Rows"),
+    " 裁 縫 箱　　・": ("PicMenu5", "Menu_Sewing_Rows"),
+    " パーツ処理　・": ("PicMenu6", "Menu_Parts_Rows"),
+}
+FILE, SEWING, PARTS = " ファイル  　・", " 裁 縫 箱　　・", " パーツ処理　・"
+
+
+def menu_rows(array, source=SOURCE):
+    """The rows of a drawn menu as the program lists them: row 1 first (the empty first row)."""
+    with open(os.path.join(source, "app", "menus.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"const char\* const " + array + r"\[\] = \{(.*?)\n\};", text, re.S).group(1)
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', body)
+
+
+def row_of(rows, caption):
+    return rows.index(caption) + 1
+
+
+# The lines of the drawing an opener picks, by name: (x1, y1, x2, y2) in model units. A driver's
+# start drawing holds them (monkey.start_drawing).
+PICK_LINES = {
+    "back neckline": (100000, 550000, 200000, 550000),
+    "front neckline": (200000, 550000, 320000, 550000),
+    "back armhole": (450000, 500000, 450000, 730000),
+    "front armhole": (650000, 500000, 650000, 720000),
+    "part bottom": (500000, 400000, 700000, 400000),
+    "part top": (500000, 100000, 700000, 100000),
+}
+
+Opener = collections.namedtuple("Opener", "name main row shift picks title run")
+
+# title: the window that comes up (None where the tool works in the drafting window itself);
+# run: the name (or a button's caption) of its control that hands the result to the drawing.
+OPENERS = [
+    Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", "実行"),
+    Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "実　行"),
+    Opener("automatic collar", SEWING, " 衿の自動作図", True, ("back neckline", "front neckline"),
+           "衿自動作図機能", "実　行"),
+    Opener("waistband", SEWING, " ベルト自動作図", False, ("back neckline", "front neckline"), "Save to Opion", None),
+    Opener("templates", SEWING, " テンプレート", False, (), "Save to Opion", None),
+    Opener("flare", SEWING, " フレアー", False, (), "Save to Opion", None),
+    Opener("frill", SEWING, " フリル", False, ("part top",), "衿作図", None),
+    Opener("grading", PARTS, "グレーデング", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("pleats", PARTS, " 切り開き", False, ("part bottom",), None, None),
+    Opener("lining", PARTS, " 裏地作成", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("seam allowance", PARTS, " 縫い代", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("product label", PARTS, " 品番記入", False, (), None, None),
+    Opener("rough cut", PARTS, " 粗断ち", False, (), None, None),
+    Opener("block", FILE, " Quisel_TT", False, (), "Form1", "Com_BrellinへGO"),
+    Opener("printing", FILE, " 印　　刷", False, (), None, None),
+    Opener("dxf save", FILE, " DXF保存", False, (), "DXF保存", None),
+    Opener("serial plotter", FILE, " PLOT(RS232-C)", False, (), None, None),
+    Opener("cutter", FILE, " セントロニクス", False, (), None, None),
+    Opener("history", FILE, " 上書き履歴", False, (), "ファイルを開くには", None),
+]
+
+
+def by_name(name):
+    return next(o for o in OPENERS if o.name == name)
+
+
+def named_control(m, name):
+    return next((c for c in m.controls if c["name"] == name), None)
+
+
+def row_point(menu, row, pitch):
+    """The middle of row `row` of a drawn menu: rows of `pitch` pixels inside its 2-pixel border."""
+    return menu["x"] + min(40, menu["w"] // 2), int(menu["y"] + 2 + (row - 0.5) * pitch)
+
+
+def main_pitch(main):
+    return (main["h"] - 4) / len(menu_rows("Menu_Edit_Rows"))
+
+
+def view(m):
+    """(kx, bx, ky, by) of the map's note: screen pixel = k * model + b; None without a canvas."""
+    f = m.note.split()
+    if "view" not in f:
+        return None
+    at = f.index("view")
+    return tuple(float(v) for v in f[at + 1:at + 5])
+
+
+def line_point(m, name):
+    """The screen pixel of the middle of the named line under the canvas's view."""
+    v = view(m)
+    if not v:
+        return None
+    x1, y1, x2, y2 = PICK_LINES[name]
+    return int(round(v[0] * (x1 + x2) / 2 + v[1])), int(round(v[2] * (y1 + y2) / 2 + v[3]))
+
+
+def on_canvas(m, point):
+    canvas = named_control(m, "pic9")
+    return canvas and canvas["x"] < point[0] < canvas["x"] + canvas["w"] - 1 and \
+        canvas["y"] < point[1] < canvas["y"] + canvas["h"] - 1
+
+
+def open_window(hand, opener, seconds=10.0):
+    """Runs the opener's steps on the hand; the title of the window that came up, "" for a tool
+    without a window of its own, None where a step found nothing to press (the menu or a line
+    out of sight, or no window in time)."""
+    m = hand.control_map()
+    main = m and named_control(m, MAIN_MENU)
+    if not main:
+        return None
+    pitch = main_pitch(main)
+    picture, array = SUBMENUS[opener.main]
+    hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
+    m = hand.control_map()
+    sub = m and named_control(m, picture)
+    if not sub:
+        return None
+    x, y = row_point(sub, row_of(menu_rows(array), opener.row), pitch)
+    if opener.shift:
+        hand.shift(True)
+    hand.click(x, y)
+    if opener.shift:
+        hand.shift(False)
+    for name in opener.picks:
+        m = hand.control_map()
+        point = m and line_point(m, name)
+        if not point or not on_canvas(m, point):
+            return None
+        hand.click(*point)
+    if opener.title is None:
+        return ""
+    return opener.title if hand.wait_title(opener.title, seconds) else None
