@@ -95,48 +95,9 @@ def start_drawing(path):
         f.write(e2e.records_drawing_bytes(path, records))
 
 
-# ---- the screen map ----------------------------------------------------------------------------
-
-class Screen_Map:
-    def __init__(self, text):
-        self.tick = 0
-        self.note = ""
-        self.end = False
-        self.windows = {}     # id -> dict
-        self.controls = []    # dicts
-        for raw in text.split("\n"):
-            f = raw.split("\t")
-            if f[0] == "tick" and len(f) > 1:
-                self.tick = int(f[1])
-            elif f[0] == "note" and len(f) > 1:
-                self.note = f[1]
-            elif f[0] == "end":
-                self.end = True
-            elif f[0] == "window" and len(f) >= 9:
-                self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
-                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
-            elif f[0] == "control" and len(f) >= 9:
-                c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
-                         index=int(f[7]), name=f[8])
-                self.controls.append(c)
-                if c["window"] in self.windows:
-                    self.windows[c["window"]]["controls"].append(c)
-
-    def lines(self):
-        return int(self.note.split()[1]) if self.note.startswith("lines ") else None
-
-
-def read_map(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return Screen_Map(f.read())
-    except (OSError, ValueError):
-        return None
-
-
 # ---- the run -----------------------------------------------------------------------------------
 
-class Run:
+class Run(openers.Hand):
     def __init__(self, app, tmp, seed, events, log_path):
         self.app, self.tmp, self.seed, self.events = app, tmp, seed, events
         self.random = random.Random(seed)
@@ -151,6 +112,9 @@ class Run:
         self.open_tries = 0
         self.run_presses = 0
         self.alone = 0
+        self.done = 0             # events sent
+        self.restarts = 0
+        self.stderr = None
         self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
@@ -163,7 +127,43 @@ class Run:
 
     # ---- programs ----
     def start(self, drawing):
+        """The program started on the drawing (and, the first time, the serial peer)."""
         com = os.path.join(self.tmp, "com1")
+        if self.socat is None:
+            self.start_peer(com)
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env["DRIMOSA_CONTROL_MAP"] = self.map_path
+        env["DRIMOSA_PRINT_PDF"] = os.path.join(self.tmp, "print.pdf")
+        env["DRIMOSA_COM1"] = com
+        if os.path.exists(self.map_path):
+            os.remove(self.map_path)
+        self.stderr = open(self.stderr_path, "ab")
+        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
+                                     stderr=self.stderr)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            m = openers.read_map(self.map_path)
+            if m and any(e2e.TITLE_MARK in w["title"] for w in m.windows.values()):
+                break
+            if self.proc.poll() is not None:
+                raise Failure("the program ended at start-up")
+            time.sleep(0.3)
+        else:
+            raise Failure("no drafting window within 30 s")
+        self.last_tick, self.last_tick_time = m.tick, time.time()
+        time.sleep(1.0)
+
+    def restart(self, drawing):
+        """After the program ended by itself (its quit cell): the end checked as a close's,
+        and the program started again on the start drawing."""
+        self.note("restart")
+        self.ended()
+        self.stderr.close()
+        self.restarts += 1
+        self.start(drawing)
+
+    def start_peer(self, com):
         peer = os.path.join(self.tmp, "com1_peer")
         self.socat = subprocess.Popen(["socat", "pty,raw,echo=0,link=" + com, "pty,raw,echo=0,link=" + peer],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -173,14 +173,6 @@ class Run:
             time.sleep(0.1)
         if os.path.exists(peer):
             self.drain = subprocess.Popen(["sh", "-c", "cat '%s' > /dev/null" % peer], stderr=subprocess.DEVNULL)
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)
-        env["DRIMOSA_CONTROL_MAP"] = self.map_path
-        env["DRIMOSA_PRINT_PDF"] = os.path.join(self.tmp, "print.pdf")
-        env["DRIMOSA_COM1"] = com
-        self.stderr = open(self.stderr_path, "wb")
-        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
-                                     stderr=self.stderr)
 
     def stop_helpers(self):
         for p in (self.drain, self.socat):
@@ -203,7 +195,7 @@ class Run:
 
     # ---- the map and the program's answer ----
     def current_map(self):
-        m = read_map(self.map_path)
+        m = openers.read_map(self.map_path)
         now = time.time()
         if m and m.tick != self.last_tick:
             self.last_tick, self.last_tick_time = m.tick, now
@@ -214,25 +206,12 @@ class Run:
             raise Failure("sanitizer report:\n" + report)
         return m
 
-    def settle(self, seconds=0.12):
-        time.sleep(seconds)
-
     # ---- the events ----
-    def xdo(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
     def point_in(self, c, margin=2):
         self.note("on %s %s(%d) of %s" % (c["kind"], c["name"], c["index"], c["window"]))
         x = c["x"] + self.random.randint(min(margin, c["w"] // 2), max(min(margin, c["w"] // 2), c["w"] - 1 - margin))
         y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
         return x, y
-
-    def click(self, x, y, button=1):
-        self.note("click %d %d %d" % (x, y, button))
-        self.xdo("mousemove", x, y)
-        self.settle(0.05)
-        self.xdo("click", button)
 
     def drag(self, a, b, button=1):
         self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
@@ -242,42 +221,6 @@ class Run:
             self.xdo("mousemove", a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
             self.settle(0.03)
         self.xdo("mouseup", button)
-
-    def hover(self, x, y):
-        self.note("hover %d %d" % (x, y))
-        self.xdo("mousemove", x - 1, y)
-        self.settle(0.2)
-        self.xdo("mousemove", x, y)
-        self.settle(0.1)
-
-    def shift(self, down):
-        self.note("key%s shift" % ("down" if down else "up"))
-        self.xdo("keydown" if down else "keyup", "shift")
-
-    def control_map(self):
-        """The map after the program answered the last event: two rewrites on."""
-        first = self.current_map()
-        start = first.tick if first else -1
-        deadline = time.time() + 3.0
-        while time.time() < deadline:
-            m = self.current_map()
-            if m and m.tick >= start + 2:
-                return m
-            self.settle(0.1)
-        return self.current_map()
-
-    def wait_title(self, title, seconds):
-        """Waits for a window whose title holds `title` (not the drafting window)."""
-        self.note("wait %r" % title)
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            m = self.current_map()
-            if m and any(title in w["title"] and e2e.TITLE_MARK not in w["title"] for w in m.windows.values()):
-                return True
-            if self.proc.poll() is not None:
-                return False
-            self.settle(0.2)
-        return False
 
     def open_directed(self, m):
         """One opener from the table, its steps performed; the window it brought up is driven
@@ -311,10 +254,6 @@ class Run:
         self.note("type %r" % text)
         if text:
             self.xdo("type", "--delay", 15, text)
-
-    def key(self, name):
-        self.note("key %s" % name)
-        self.xdo("key", name)
 
     def canvas_of(self, window):
         pictures = [c for c in window["controls"] if c["kind"] == "picture"]
@@ -444,7 +383,7 @@ class Run:
         asked = False
         while self.proc.poll() is None:
             if time.time() > deadline:
-                m = read_map(self.map_path)
+                m = openers.read_map(self.map_path)
                 shown = "; ".join("%s%s" % (w["title"], " (modal)" if w["modal"] else "")
                                   for w in m.windows.values()) if m else "no map"
                 raise Failure("the program did not end within %d s of the close request; on the screen: %s" %
@@ -477,86 +416,87 @@ class Run:
                     self.key("Escape")
             self.settle(0.5)
 
+    def ended(self):
+        """The checks of an ended program; the line count of its User/BackUp."""
+        code = self.proc.wait(timeout=10)
+        report = self.sanitizer_report()
+        if report:
+            raise Failure("sanitizer report:\n" + report)
+        if code != 0:
+            raise Failure("the program ended with code %d" % code)
+        final = openers.read_map(self.map_path)
+        if not final or not final.end:
+            raise Failure("the program ended without its last map (killed?)")
+        lines = final.lines()
+        backup = os.path.join(self.app, "User", "BackUp")
+        count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
+        if count != lines:
+            raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
+        # No process of the program outlives its windows.
+        left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
+        if left.stdout.strip():
+            raise Failure("a process outlived the program's windows: " + left.stdout.strip())
+        return count
+
+    def event(self, i):
+        """One random event, or now and then an opening (see open_directed)."""
+        m = self.current_map()
+        if m is None:
+            self.settle(0.2)
+            return
+        shown = "; ".join((w["title"] or "(untitled)") + (" (modal)" if w["modal"] else "")
+                          for w in m.windows.values())
+        if shown != self.last_shown:
+            self.note("# on the screen: " + (shown or "nothing"))
+            self.last_shown = shown
+        self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
+        alone = len(m.windows) == 1 and e2e.TITLE_MARK in next(iter(m.windows.values()))["title"]
+        self.alone = self.alone + 1 if alone else 0
+        if self.opened_window and not any(self.opened_window.title in w["title"] for w in m.windows.values()):
+            self.opened_window = None
+        self.note("# event %d" % (i + 1))
+        self.done += 1
+        free = not any(w["modal"] for w in m.windows.values())
+        if (alone and self.alone >= ALONE_EVENTS) or (free and self.random.random() < OPEN_WEIGHT):
+            self.alone = 0
+            self.open_directed(m)
+        else:
+            self.act(m)
+        self.settle()
+
     def run(self):
         drawing = os.path.join(self.tmp, "start.tca")
         os.makedirs(os.path.join(self.tmp, "out"), exist_ok=True)
         start_drawing(drawing)
         d = self.display = display.Display()
-        self.start(drawing)
         try:
-            deadline = time.time() + 30
-            m = None
-            while time.time() < deadline:
-                m = read_map(self.map_path)
-                if m and any(e2e.TITLE_MARK in w["title"] for w in m.windows.values()):
-                    break
-                if self.proc.poll() is not None:
-                    raise Failure("the program ended at start-up")
-                time.sleep(0.3)
-            else:
-                raise Failure("no drafting window within 30 s")
-            self.last_tick, self.last_tick_time = m.tick, time.time()
-            time.sleep(1.0)
+            self.start(drawing)
             if self.replay is not None:
                 for text in self.replay:
+                    if text == "restart":
+                        self.restart(drawing)
+                        continue
                     if self.proc.poll() is not None:
                         break
-                    self.current_map()
+                    m = self.current_map()
+                    if m:
+                        self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
                     self.replay_line(text)
                 self.events = 0
             for i in range(self.events):
                 if self.proc.poll() is not None:
-                    break
-                m = self.current_map()
-                if m is None:
-                    self.settle(0.2)
-                    continue
-                shown = "; ".join((w["title"] or "(untitled)") + (" (modal)" if w["modal"] else "")
-                                  for w in m.windows.values())
-                if shown != self.last_shown:
-                    self.note("# on the screen: " + (shown or "nothing"))
-                    self.last_shown = shown
-                self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
-                alone = len(m.windows) == 1 and e2e.TITLE_MARK in next(iter(m.windows.values()))["title"]
-                self.alone = self.alone + 1 if alone else 0
-                if self.opened_window and not any(self.opened_window.title in w["title"] for w in m.windows.values()):
-                    self.opened_window = None
-                self.note("# event %d" % (i + 1))
-                free = not any(w["modal"] for w in m.windows.values())
-                if (alone and self.alone >= ALONE_EVENTS) or (free and self.random.random() < OPEN_WEIGHT):
-                    self.alone = 0
-                    self.open_directed(m)
-                else:
-                    self.act(m)
-                self.settle()
-            ended_by_itself = self.proc.poll() is not None
-            if not ended_by_itself:
-                self.close(d)
-            code = self.proc.wait(timeout=10)
-            report = self.sanitizer_report()
-            if report:
-                raise Failure("sanitizer report:\n" + report)
-            if code != 0:
-                raise Failure("the program ended with code %d" % code)
-            final = read_map(self.map_path)
-            if not final or not final.end:
-                raise Failure("the program ended without its last map (killed?)")
-            lines = final.lines()
-            backup = os.path.join(self.app, "User", "BackUp")
-            count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
-            if count != lines:
-                raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
-            # No process of the program outlives its windows.
-            left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
-            if left.stdout.strip():
-                raise Failure("a process outlived the program's windows: " + left.stdout.strip())
-            return count
-        finally:
+                    self.restart(drawing)
+                self.event(i)
             if self.proc.poll() is None:
+                self.close(d)
+            return self.ended()
+        finally:
+            if self.proc and self.proc.poll() is None:
                 self.proc.send_signal(signal.SIGKILL)
                 self.proc.wait()
             self.stop_helpers()
-            self.stderr.close()
+            if self.stderr:
+                self.stderr.close()
             if self.log_path:
                 with open(self.log_path, "w", encoding="utf-8") as f:
                     f.write("\n".join(self.log) + "\n")
@@ -583,8 +523,9 @@ def main():
             print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
             print("\n".join(run.log[-400:]))
             sys.exit(1)
-        print("monkey seed %d: %d events, %d windows reached (%s), %d lines at the close" % (
-            args.seed, args.events, len(run.windows_seen), ", ".join(sorted(run.windows_seen)), lines))
+        print("monkey seed %d: %d events (%d restarts after the program's own quit), %d windows reached (%s), "
+              "%d lines at the close" % (args.seed, run.done, run.restarts, len(run.windows_seen),
+                                         ", ".join(sorted(run.windows_seen)), lines))
         print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
             args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
             run.run_presses))

@@ -2,9 +2,8 @@
 main-menu row hovered, the submenu row pressed (Shift held where the row asks for it), the
 drawing's own lines picked on the canvas and the title of the window that comes up.
 
-An opener runs on a hand: anything with `control_map()` (the program's screen map, see
-monkey.Screen_Map), `hover(x, y)`, `click(x, y)`, `shift(down)` and `wait_title(title, seconds)`.
-Menu rows are found from the drawn menus' places in the screen map and the rows the program
+An opener runs on a hand (Hand: the program's screen map, see platform/control_map.h, read and
+the mouse and keys driven through xdotool). Menu rows are found from the drawn menus' places in the screen map and the rows the program
 lists (app/menus.cpp); canvas picks from the view the map's note gives (program/main.cpp), so no
 pixel is fixed.
 """
@@ -12,6 +11,8 @@ pixel is fixed.
 import collections
 import os
 import re
+import subprocess
+import time
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 MAIN_MENU = "PicMenu1"
@@ -21,8 +22,118 @@ SUBMENUS = {
     " 裁 縫 箱　　・": ("PicMenu5", "Menu_Sewing_Rows"),
     " パーツ処理　・": ("PicMenu6", "Menu_Parts_Rows"),
 }
+DRAFTING_MARK = "パターンCAD"   # in the drafting window's title
 FILE, SEWING, PARTS = " ファイル  　・", " 裁 縫 箱　　・", " パーツ処理　・"
 
+
+# ---- the screen map ----------------------------------------------------------------------------
+
+class Screen_Map:
+    def __init__(self, text):
+        self.tick = 0
+        self.note = ""
+        self.end = False
+        self.windows = {}     # id -> dict
+        self.controls = []    # dicts
+        for raw in text.split("\n"):
+            f = raw.split("\t")
+            if f[0] == "tick" and len(f) > 1:
+                self.tick = int(f[1])
+            elif f[0] == "note" and len(f) > 1:
+                self.note = f[1]
+            elif f[0] == "end":
+                self.end = True
+            elif f[0] == "window" and len(f) >= 9:
+                self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
+                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
+            elif f[0] == "control" and len(f) >= 9:
+                c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
+                         index=int(f[7]), name=f[8])
+                self.controls.append(c)
+                if c["window"] in self.windows:
+                    self.windows[c["window"]]["controls"].append(c)
+
+    def lines(self):
+        return int(self.note.split()[1]) if self.note.startswith("lines ") else None
+
+
+def read_map(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return Screen_Map(f.read())
+    except (OSError, ValueError):
+        return None
+
+# ---- the hand ------------------------------------------------------------------------------------
+
+class Hand:
+    """The program's screen map read and its mouse and keys driven through xdotool. Every event
+    goes through note() first (a driver that logs its events overrides it)."""
+
+    def __init__(self, map_path, proc):
+        self.map_path, self.proc = map_path, proc
+
+    def note(self, text):
+        pass
+
+    def settle(self, seconds=0.12):
+        time.sleep(seconds)
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def current_map(self):
+        return read_map(self.map_path)
+
+    def control_map(self):
+        """The map after the program answered the last event: two rewrites on."""
+        first = self.current_map()
+        start = first.tick if first else -1
+        deadline = time.time() + 3.0
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and m.tick >= start + 2:
+                return m
+            self.settle(0.1)
+        return self.current_map()
+
+    def click(self, x, y, button=1):
+        self.note("click %d %d %d" % (x, y, button))
+        self.xdo("mousemove", x, y)
+        self.settle(0.05)
+        self.xdo("click", button)
+
+    def hover(self, x, y):
+        self.note("hover %d %d" % (x, y))
+        self.xdo("mousemove", x - 1, y)
+        self.settle(0.2)
+        self.xdo("mousemove", x, y)
+        self.settle(0.1)
+
+    def shift(self, down):
+        self.note("key%s shift" % ("down" if down else "up"))
+        self.xdo("keydown" if down else "keyup", "shift")
+
+    def key(self, name):
+        self.note("key %s" % name)
+        self.xdo("key", name)
+
+    def wait_title(self, title, seconds):
+        """Waits for a window whose title holds `title` (not the drafting window)."""
+        self.note("wait %r" % title)
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and any(title in w["title"] and DRAFTING_MARK not in w["title"] for w in m.windows.values()):
+                return True
+            if self.proc.poll() is not None:
+                return False
+            self.settle(0.2)
+        return False
+
+
+# ---- the openers -----------------------------------------------------------------------------
 
 def menu_rows(array, source=SOURCE):
     """The rows of a drawn menu as the program lists them: row 1 first (the empty first row)."""
@@ -101,12 +212,12 @@ def view(m):
     return tuple(float(v) for v in f[at + 1:at + 5])
 
 
-def line_point(m, name):
-    """The screen pixel of the middle of the named line under the canvas's view."""
+def line_point(m, line):
+    """The screen pixel of the middle of the line (x1, y1, x2, y2) under the canvas's view."""
     v = view(m)
     if not v:
         return None
-    x1, y1, x2, y2 = PICK_LINES[name]
+    x1, y1, x2, y2 = line
     return int(round(v[0] * (x1 + x2) / 2 + v[1])), int(round(v[2] * (y1 + y2) / 2 + v[3]))
 
 
@@ -116,14 +227,36 @@ def on_canvas(m, point):
         canvas["y"] < point[1] < canvas["y"] + canvas["h"] - 1
 
 
-def open_window(hand, opener, seconds=10.0):
-    """Runs the opener's steps on the hand; the title of the window that came up, "" for a tool
+def opened(hand, name, lines, seconds=10.0):
+    """The named opener run on a drawing of `lines`; fails unless its window came up."""
+    opener = by_name(name)
+    title = open_window(hand, opener, lines, seconds)
+    assert title == (opener.title or ""), "%s: no window (%r)" % (name, title)
+
+
+def open_window(hand, opener, lines=PICK_LINES, seconds=10.0):
+    """Runs the opener's steps on the hand, picking the lines of `lines` (by name, as
+    PICK_LINES); the title of the window that came up, "" for a tool
     without a window of its own, None where a step found nothing to press (the menu or a line
     out of sight, or no window in time)."""
     m = hand.control_map()
     main = m and named_control(m, MAIN_MENU)
+    canvas = m and named_control(m, "pic9")
+    if not main and canvas:
+        # A tool put the main menu away: a right click on the canvas ends it and brings the
+        # menu back, as a user does.
+        hand.click(canvas["x"] + canvas["w"] // 40 + 5, canvas["y"] + canvas["h"] - 10, 3)
+        m = hand.control_map()
+        main = m and named_control(m, MAIN_MENU)
     if not main:
         return None
+    if any(not on_canvas(m, line_point(m, lines[name]) or (-1, -1)) for name in opener.picks):
+        # The lines to pick are out of sight: F4 brings back the view the drawing opened with.
+        hand.key("F4")
+        m = hand.control_map()
+        main = named_control(m, MAIN_MENU)
+        if not main:
+            return None
     pitch = main_pitch(main)
     picture, array = SUBMENUS[opener.main]
     hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
@@ -139,7 +272,7 @@ def open_window(hand, opener, seconds=10.0):
         hand.shift(False)
     for name in opener.picks:
         m = hand.control_map()
-        point = m and line_point(m, name)
+        point = m and line_point(m, lines[name])
         if not point or not on_canvas(m, point):
             return None
         hand.click(*point)
