@@ -215,12 +215,12 @@ class Run(openers.Hand):
 
     def drag(self, a, b, button=1):
         self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
-        self.xdo("mousemove", *a)
-        self.xdo("mousedown", button)
+        self.move(*a)
+        self.button(button, True)
         for k in range(1, 5):
-            self.xdo("mousemove", a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
+            self.move(a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
             self.settle(0.03)
-        self.xdo("mouseup", button)
+        self.button(button, False)
 
     def open_directed(self, m):
         """One opener from the table, its steps performed; the window it brought up is driven
@@ -290,7 +290,7 @@ class Run(openers.Hand):
         elif f[0] in ("keydown", "keyup"):
             self.shift(f[0] == "keydown")
         elif f[0] == "wait":
-            self.wait_title(eval(text[5:]), 10.0)
+            self.wait_title(eval(text[5:]), 6.0)
         elif f[0] == "key":
             self.key(f[1])
         elif text.startswith("close request to "):
@@ -303,8 +303,7 @@ class Run(openers.Hand):
             self.type_text(eval(text[5:]))   # the log writes the text as a Python literal
         elif f[0] == "wheel":
             self.note(text)
-            self.xdo("mousemove", int(f[3]), int(f[4]))
-            self.xdo("click", int(f[1]))
+            self.press(int(f[3]), int(f[4]), int(f[1]))
         self.settle()
 
     def act(self, m):
@@ -372,8 +371,7 @@ class Run(openers.Hand):
             else:
                 notch = self.random.choice([4, 5])
                 self.note("wheel %d at %d %d" % ((notch,) + a))
-                self.xdo("mousemove", *a)
-                self.xdo("click", notch)
+                self.press(a[0], a[1], notch)
         else:
             self.key(self.random.choice(KEYS))
 
@@ -392,8 +390,10 @@ class Run(openers.Hand):
             if m is None:
                 self.settle(0.2)
                 continue
+            # A box to answer: a modal window, or one whose controls are buttons and boxes only
+            # (a disabled window lists no controls: it waits for another one to close).
             modal = [w for w in m.windows.values() if w["modal"] or
-                     not any(c["kind"] == "picture" for c in w["controls"])]
+                     (w["controls"] and not any(c["kind"] == "picture" for c in w["controls"]))]
             if modal:
                 # Whatever box the close brings up, answered so that the close goes on.
                 self.answer_dialog(modal[-1])
@@ -516,6 +516,7 @@ def main():
         if args.replay:
             with open(args.replay, encoding="utf-8") as f:
                 run.replay = [t.rstrip("\n") for t in f if t.rstrip("\n") != "close request"]
+        began = time.time()
         try:
             lines = run.run()
         except (Failure, AssertionError, subprocess.TimeoutExpired) as failure:
@@ -529,6 +530,7 @@ def main():
         print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
             args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
             run.run_presses))
+        print("monkey seed %d: %.0f s" % (args.seed, time.time() - began))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,9 @@ import re
 import subprocess
 import time
 
+from Xlib import X, display
+from Xlib.ext import xtest
+
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 MAIN_MENU = "PicMenu1"
 # The main menu's rows that open a drawn submenu: (picture, rows of app/menus.cpp).
@@ -68,7 +71,11 @@ def read_map(path):
 
 class Hand:
     """The program's screen map read and its mouse and keys driven through xdotool. Every event
-    goes through note() first (a driver that logs its events overrides it)."""
+    goes through note() first (a driver that logs its events overrides it). The mouse goes
+    through the X server's test extension directly (quicker than a program started for each
+    move), the keys through xdotool."""
+
+    x_display = None
 
     def __init__(self, map_path, proc):
         self.map_path, self.proc = map_path, proc
@@ -79,6 +86,23 @@ class Hand:
     def settle(self, seconds=0.12):
         time.sleep(seconds)
 
+    def move(self, x, y):
+        if self.x_display is None:
+            self.x_display = display.Display()
+        xtest.fake_input(self.x_display, X.MotionNotify, x=int(x), y=int(y))
+        self.x_display.sync()
+
+    def button(self, button, down):
+        xtest.fake_input(self.x_display, X.ButtonPress if down else X.ButtonRelease, int(button))
+        self.x_display.sync()
+
+    def press(self, x, y, button):
+        """A click of `button` at (x, y) without a note (wheel notches are buttons 4 and 5)."""
+        self.move(x, y)
+        self.settle(0.05)
+        self.button(button, True)
+        self.button(button, False)
+
     def xdo(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -87,28 +111,28 @@ class Hand:
         return read_map(self.map_path)
 
     def control_map(self):
-        """The map after the program answered the last event: two rewrites on."""
+        """The map after the program answered the last event: the next rewrite (the rewrites
+        run on the event loop, after the events that came before them)."""
+        self.settle(0.05)
         first = self.current_map()
         start = first.tick if first else -1
         deadline = time.time() + 3.0
         while time.time() < deadline:
             m = self.current_map()
-            if m and m.tick >= start + 2:
+            if m and m.tick >= start + 1:
                 return m
-            self.settle(0.1)
+            self.settle(0.05)
         return self.current_map()
 
     def click(self, x, y, button=1):
         self.note("click %d %d %d" % (x, y, button))
-        self.xdo("mousemove", x, y)
-        self.settle(0.05)
-        self.xdo("click", button)
+        self.press(x, y, button)
 
     def hover(self, x, y):
         self.note("hover %d %d" % (x, y))
-        self.xdo("mousemove", x - 1, y)
+        self.move(x - 1, y)
         self.settle(0.2)
-        self.xdo("mousemove", x, y)
+        self.move(x, y)
         self.settle(0.1)
 
     def shift(self, down):
@@ -156,12 +180,17 @@ PICK_LINES = {
     "front armhole": (650000, 500000, 650000, 720000),
     "part bottom": (500000, 400000, 700000, 400000),
     "part top": (500000, 100000, 700000, 100000),
+    # the corners of a print range around the drawing
+    "print corner 1": (50000, 50000, 50000, 50000),
+    "print corner 2": (1050000, 780000, 1050000, 780000),
 }
 
-Opener = collections.namedtuple("Opener", "name main row shift picks title run")
+Opener = collections.namedtuple("Opener", "name main row shift picks title run cells", defaults=((),))
 
 # title: the window that comes up (None where the tool works in the drafting window itself);
-# run: the name (or a button's caption) of its control that hands the result to the drawing.
+# run: the name (or a button's caption) of its control that hands the result to the drawing;
+# cells: instead of a menu row, the cells pressed: (picture, columns, rows, cell counted from 1
+# along the rows).
 OPENERS = [
     Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", "実行"),
     Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "実　行"),
@@ -178,7 +207,8 @@ OPENERS = [
     Opener("product label", PARTS, " 品番記入", False, (), None, None),
     Opener("rough cut", PARTS, " 粗断ち", False, (), None, None),
     Opener("block", FILE, " Quisel_TT", False, (), "Form1", "Com_BrellinへGO"),
-    Opener("printing", FILE, " 印　　刷", False, (), None, None),
+    Opener("printing", FILE, " 印　　刷", False, ("print corner 1", "print corner 2"), None, None),
+    Opener("storage box", None, None, False, (), "", None, (("Pic7", 4, 8, 1),)),
     Opener("dxf save", FILE, " DXF保存", False, (), "DXF保存", None),
     Opener("serial plotter", FILE, " PLOT(RS232-C)", False, (), None, None),
     Opener("cutter", FILE, " セントロニクス", False, (), None, None),
@@ -234,10 +264,10 @@ def opened(hand, name, lines, seconds=10.0):
     assert title == (opener.title or ""), "%s: no window (%r)" % (name, title)
 
 
-def open_window(hand, opener, lines=PICK_LINES, seconds=10.0):
+def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
     """Runs the opener's steps on the hand, picking the lines of `lines` (by name, as
-    PICK_LINES); the title of the window that came up, "" for a tool
-    without a window of its own, None where a step found nothing to press (the menu or a line
+    PICK_LINES); the title of the window that came up, "" for a tool without a window of its
+    own, None where a step found nothing to press (the menu or a line
     out of sight, or no window in time)."""
     m = hand.control_map()
     main = m and named_control(m, MAIN_MENU)
@@ -257,19 +287,15 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=10.0):
         main = named_control(m, MAIN_MENU)
         if not main:
             return None
-    pitch = main_pitch(main)
-    picture, array = SUBMENUS[opener.main]
-    hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
-    m = hand.control_map()
-    sub = m and named_control(m, picture)
-    if not sub:
+    for picture, columns, rows, cell in opener.cells:
+        pad = named_control(m, picture)
+        if not pad:
+            return None
+        hand.click(int(pad["x"] + ((cell - 1) % columns + 0.5) * pad["w"] / columns),
+                   int(pad["y"] + ((cell - 1) // columns + 0.5) * pad["h"] / rows))
+        m = hand.control_map()
+    if opener.main and not menu_row(hand, main, opener):
         return None
-    x, y = row_point(sub, row_of(menu_rows(array), opener.row), pitch)
-    if opener.shift:
-        hand.shift(True)
-    hand.click(x, y)
-    if opener.shift:
-        hand.shift(False)
     for name in opener.picks:
         m = hand.control_map()
         point = m and line_point(m, lines[name])
@@ -279,3 +305,22 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=10.0):
     if opener.title is None:
         return ""
     return opener.title if hand.wait_title(opener.title, seconds) else None
+
+
+def menu_row(hand, main, opener):
+    """The opener's main-menu row hovered and its submenu row pressed; False when the submenu
+    did not come out."""
+    pitch = main_pitch(main)
+    picture, array = SUBMENUS[opener.main]
+    hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
+    m = hand.control_map()
+    sub = m and named_control(m, picture)
+    if not sub:
+        return False
+    x, y = row_point(sub, row_of(menu_rows(array), opener.row), pitch)
+    if opener.shift:
+        hand.shift(True)
+    hand.click(x, y)
+    if opener.shift:
+        hand.shift(False)
+    return True
