@@ -44,6 +44,9 @@ import startup_shutdown as e2e  # noqa: E402
 NO_ANSWER_SECONDS = 10.0
 OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
 ALONE_EVENTS = 25         # events with the drafting window alone before an opener is forced
+# The block window's END and export buttons end the program at once, without the shut-down
+# steps: no backup is written, the next start restores the one of the last undo snapshot.
+ENDS_AT_ONCE = ("Com_End", "Com_BrellinへGO")
 RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
 CLOSE_SECONDS = 30.0
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
@@ -115,6 +118,8 @@ class Run(openers.Hand):
         self.done = 0             # events sent
         self.restarts = 0
         self.stderr = None
+        self.logged_folder = None
+        self.last_control = None  # the control of the last press
         self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
@@ -158,7 +163,7 @@ class Run(openers.Hand):
         """After the program ended by itself (its quit cell): the end checked as a close's,
         and the program started again on the start drawing."""
         self.note("restart")
-        self.ended()
+        self.ended(self.last_control in ENDS_AT_ONCE)
         self.stderr.close()
         self.restarts += 1
         self.start(drawing)
@@ -209,6 +214,7 @@ class Run(openers.Hand):
     # ---- the events ----
     def point_in(self, c, margin=2):
         self.note("on %s %s(%d) of %s" % (c["kind"], c["name"], c["index"], c["window"]))
+        self.last_control = c["name"]
         x = c["x"] + self.random.randint(min(margin, c["w"] // 2), max(min(margin, c["w"] // 2), c["w"] - 1 - margin))
         y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
         return x, y
@@ -279,6 +285,13 @@ class Run(openers.Hand):
     def replay_line(self, text):
         """One event of a log this driver wrote."""
         f = text.split()
+        if f and f[0] == "on":
+            self.last_control = text.split(" ", 2)[2].rsplit("(", 1)[0]
+            return
+        if text.startswith("# folder "):
+            # Paths typed in the logged run named its own folder: this run types its own.
+            self.logged_folder = text[len("# folder "):]
+            return
         if not f or f[0].startswith("#") or f[0] == "on":
             return
         if f[0] == "click":
@@ -300,7 +313,8 @@ class Run(openers.Hand):
                     self.note(text)
                     e2e.close_request(self.display, w)
         elif f[0] == "type":
-            self.type_text(eval(text[5:]))   # the log writes the text as a Python literal
+            typed = eval(text[5:])   # the log writes the text as a Python literal
+            self.type_text(typed.replace(self.logged_folder, self.tmp) if self.logged_folder else typed)
         elif f[0] == "wheel":
             self.note(text)
             self.press(int(f[3]), int(f[4]), int(f[1]))
@@ -416,8 +430,9 @@ class Run(openers.Hand):
                     self.key("Escape")
             self.settle(0.5)
 
-    def ended(self):
-        """The checks of an ended program; the line count of its User/BackUp."""
+    def ended(self, at_once=False):
+        """The checks of an ended program; the line count of its User/BackUp (not compared with
+        the drawing's when the program ended `at_once`, without writing the backup)."""
         code = self.proc.wait(timeout=10)
         report = self.sanitizer_report()
         if report:
@@ -430,7 +445,7 @@ class Run(openers.Hand):
         lines = final.lines()
         backup = os.path.join(self.app, "User", "BackUp")
         count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
-        if count != lines:
+        if count != lines and not at_once:
             raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
         # No process of the program outlives its windows.
         left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
@@ -469,6 +484,7 @@ class Run(openers.Hand):
         os.makedirs(os.path.join(self.tmp, "out"), exist_ok=True)
         start_drawing(drawing)
         d = self.display = display.Display()
+        self.note("# folder %s" % self.tmp)
         try:
             self.start(drawing)
             if self.replay is not None:
@@ -487,9 +503,10 @@ class Run(openers.Hand):
                 if self.proc.poll() is not None:
                     self.restart(drawing)
                 self.event(i)
+            at_once = self.proc.poll() is not None and self.last_control in ENDS_AT_ONCE
             if self.proc.poll() is None:
                 self.close(d)
-            return self.ended()
+            return self.ended(at_once)
         finally:
             if self.proc and self.proc.poll() is None:
                 self.proc.send_signal(signal.SIGKILL)
