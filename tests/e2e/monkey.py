@@ -109,7 +109,6 @@ class Run(openers.Hand):
         self.map_path = os.path.join(tmp, "screen.map")
         self.stderr_path = os.path.join(tmp, "stderr.txt")
         self.last_tick, self.last_tick_time = -1, time.time()
-        self.windows_reached = set()
         self.windows_seen = set()
         self.opened = {}          # opener name -> times its window came up
         self.open_tries = 0
@@ -330,7 +329,6 @@ class Run(openers.Hand):
         if window is None:
             active = [w for w in windows if w["active"]]
             window = active[0] if active and self.random.random() < 0.8 else self.random.choice(windows)
-        self.windows_reached.add(window["title"] or "(untitled)")
         is_dialog = not any(c["kind"] == "picture" for c in window["controls"])
         if is_dialog:
             self.answer_dialog(window)
