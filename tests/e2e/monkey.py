@@ -451,6 +451,12 @@ class Run(openers.Hand):
             raise Failure("a process outlived the program's windows: " + left.stdout.strip())
         return count
 
+    def seen(self, m):
+        """The titles of the windows on the screen kept for the summary (the drafting window's
+        title, which names the drawing, as one)."""
+        self.windows_seen.update("(drafting window)" if e2e.TITLE_MARK in w["title"] else
+                                 w["title"].strip() or "(untitled)" for w in m.windows.values())
+
     def event(self, i):
         """One random event, or now and then an opening (see open_directed)."""
         m = self.current_map()
@@ -462,7 +468,7 @@ class Run(openers.Hand):
         if shown != self.last_shown:
             self.note("# on the screen: " + (shown or "nothing"))
             self.last_shown = shown
-        self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
+        self.seen(m)
         alone = len(m.windows) == 1 and e2e.TITLE_MARK in next(iter(m.windows.values()))["title"]
         self.alone = self.alone + 1 if alone else 0
         if self.opened_window and not any(self.opened_window.title in w["title"] for w in m.windows.values()):
@@ -494,7 +500,7 @@ class Run(openers.Hand):
                         break
                     m = self.current_map()
                     if m:
-                        self.windows_seen.update(w["title"] or "(untitled)" for w in m.windows.values())
+                        self.seen(m)
                     self.replay_line(text)
                 self.events = 0
             for i in range(self.events):
