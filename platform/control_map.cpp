@@ -98,6 +98,8 @@ void Write_Map(bool end) {
             if (control && control->Widget() == w) {
                 name = QString::fromStdString(control->Name());
                 index = control->Index();
+                // A button the program made without a name: its caption names it.
+                if (name.isEmpty() && qobject_cast<QAbstractButton*>(w)) name = qobject_cast<QAbstractButton*>(w)->text();
             } else if (qobject_cast<QAbstractButton*>(w)) {
                 // A button of a message box or a file dialog: its caption.
                 name = qobject_cast<QAbstractButton*>(w)->text();

@@ -12,7 +12,9 @@
 #include "core/basic/shared_state.h"
 #include "core/model/tables.h"
 #include "platform/control_map.h"
+#include "platform/picture_box.h"
 #include "platform/system.h"
+#include "render/canvas.h"
 
 int main(int argc, char** argv) {
     // The program is nothing but its windows: without a display it would run unseen.
@@ -37,8 +39,23 @@ int main(int argc, char** argv) {
     // (the fabric class, how the program ends, ...) first, then what Main loads over them.
     basic::Reset_Shared_State();
     // For the end-to-end drivers (nothing unless DRIMOSA_CONTROL_MAP is set): the drawing's line
-    // count beside the map of the screen, to compare with the backup written at the close.
-    platform::Control_Map_Start([] { return "lines " + std::to_string(Line_Count[1]); });
+    // count beside the map of the screen, to compare with the backup written at the close, and
+    // the canvas's view as screen pixel = k * model + b (kx bx ky by), by which a driver clicks
+    // on the drawing's own lines.
+    platform::Control_Map_Start([] {
+        std::string note = "lines " + std::to_string(Line_Count[1]);
+        const platform::PictureBox* canvas = Canvas_Target;
+        if (canvas == nullptr) return note;
+        const platform::Cursor_Point corner = canvas->Screen_Position(canvas->ScaleLeft(), canvas->ScaleTop());
+        const double step = 100000;
+        const double x0 = canvas->X_To_Pixels(Canvas_X(0));
+        const double y0 = canvas->Y_To_Pixels(Canvas_Y(0));
+        const double kx = (canvas->X_To_Pixels(Canvas_X(step)) - x0) / step;
+        const double ky = (canvas->Y_To_Pixels(Canvas_Y(step)) - y0) / step;
+        char view[160];
+        std::snprintf(view, sizeof view, " view %.9g %.9g %.9g %.9g", kx, corner.x + x0, ky, corner.y + y0);
+        return note + view;
+    });
     Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
     const int code = platform::Run_Event_Loop();
     platform::Control_Map_End();

@@ -24,7 +24,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -34,14 +33,12 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import panel_line as pl  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 BACK = (0.0, 0.0, 80000.0, 0.0)
 FRONT = (100000.0, 0.0, 220000.0, 0.0)
-ROW_SEWING = 5        # the sewing box of the main menu
-SEWING_COLLAR = 3     # " 衿の自動作図"
-SEWING_ROWS = 18
 TITLE_MARK = "衿自動作図機能"
 CELL_1 = (391 / 6, 712 / 10)
 CELL_4 = (391 / 6, 712 * 3 / 10)
@@ -74,9 +71,10 @@ def run(d, source, tmp, folder, steps):
     drawing = os.path.join(tmp, "necklines.tca")
     with open(drawing, "wb") as f:
         f.write(e2e.drawing_bytes(drawing, [BACK, FRONT]))
-    proc = e2e.start(app, [drawing])
+    screen_map = os.path.join(tmp, "screen.map")
+    proc = e2e.start(app, [drawing], control_map=screen_map)
     try:
-        pixel = collar(d, proc, folder, steps)
+        pixel = collar(d, proc, folder, steps, openers.Hand(screen_map, proc))
     finally:
         if proc.poll() is None:
             proc.kill()
@@ -124,32 +122,13 @@ def stand_collar(d, source, tmp, folder):
     assert abs(points[1][1] - points[0][1] - 30000) <= 1, points
 
 
-def collar(d, proc, folder, steps):
+def collar(d, proc, folder, steps, hand):
     """The session: the window opened, the clicks of `steps` in it (its client point and the
     screenshot after it, if any) and the piece placed; returns the size of a screen pixel in
     model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
-    box = hd.main_menu_box(d)
-    m_left, m_top, m_bottom = box
-    sewing_y = m_top + (ROW_SEWING - 0.5) * (m_bottom - m_top) / hd.MENU_ROWS
-    gw.hover(m_left + 40, int(sewing_y))
-    s_left, s_top, s_bottom = gw.submenu_box(d, gw.main_menu_right(d, box), int(sewing_y))
-    row_y = int(s_top + (SEWING_COLLAR - 0.5) * (s_bottom - s_top) / SEWING_ROWS)
-    gw.hover(s_left + 40, row_y)
-    subprocess.run(["xdotool", "keydown", "shift"], check=True)
-    hd.click(s_left + 40, row_y)
-    subprocess.run(["xdotool", "keyup", "shift"], check=True)
-    # The tool put the main menu away: the paper frame shows whole.
-    left, top, right, bottom = pl.frame_on_screen(d)
-
-    def at(x, y):
-        return (int(round(left + x / pl.FRAME_W * (right - left))),
-                int(round(top + y / pl.FRAME_H * (bottom - top))))
-
-    hd.click(*at((BACK[0] + BACK[2]) / 2, BACK[1]))
-    hd.click(*at((FRONT[0] + FRONT[2]) / 2, FRONT[1]))
-
+    openers.opened(hand, "automatic collar", {"back neckline": BACK, "front neckline": FRONT})
     window = e2e.wait_for(d, lambda t: TITLE_MARK in t, "automatic collar window")
     time.sleep(1.0)
     ox, oy = gw.window_origin(d, window)
@@ -163,7 +142,8 @@ def collar(d, proc, folder, steps):
     # The hand-over fits the view to the drawing: the mapping is read again.
     left, top, right, bottom = pl.frame_on_screen(d)
     pixel = pl.FRAME_W / (right - left)
-    target = at(*M)
+    target = (int(round(left + M[0] / pl.FRAME_W * (right - left))),
+              int(round(top + M[1] / pl.FRAME_H * (bottom - top))))
     for step in (40, 30, 20, 10, 0):
         gw.hover(target[0] - step, target[1])
     hd.click(*target)

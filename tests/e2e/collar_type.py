@@ -23,12 +23,10 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
-ROW_SEWING = 5       # main menu: the sewing box
-ROW_COLLAR = 3       # sewing box " 衿の自動作図"
-SEWING_ROWS = 18
 BACK = ((200000, 300000), (300000, 300000))
 FRONT = ((300000, 300000), (420000, 300000))
 TWIPS = 15.0
@@ -51,16 +49,12 @@ def open_window(d, tmp, source, name, lines):
     drawing = os.path.join(tmp, name + ".tca")
     with open(drawing, "wb") as f:
         f.write(drawing_bytes(drawing, lines))
-    proc = e2e.start(app, [drawing])
+    screen_map = os.path.join(tmp, name + ".map")
+    proc = e2e.start(app, [drawing], control_map=screen_map)
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
-    (bx1, y), (bx2, _) = lines[0]
-    (fx1, _), (fx2, _) = lines[1]
-    back = pleats.canvas_point(d, (bx1 + bx2) / 2, y)
-    front = pleats.canvas_point(d, (fx1 + fx2) / 2, y)
-    hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_COLLAR)
-    hd.click(*back)
-    hd.click(*front)
+    openers.opened(openers.Hand(screen_map, proc), "collar type",
+                   {"back neckline": lines[0][0] + lines[0][1], "front neckline": lines[1][0] + lines[1][1]})
     window = e2e.wait_for(d, lambda t: t == "Form4", "collar-type window")
     time.sleep(1.0)
     g = window.get_geometry()

@@ -10,13 +10,18 @@ wheel notches; digits, fractions, Japanese text and the editing keys typed; mess
 file dialogs answered (OK, cancel, or a path in the run's own folder). Printing goes to a PDF
 file and the serial plotter to a socat pseudo-terminal pair.
 
+Now and then (and always after a while with the drafting window alone on the screen) the driver
+opens one of the program's windows the way a user does (openers.py: the menu rows, Shift where
+asked, picks on the start drawing's own lines), lets the random events drive it and from time to
+time presses the control that hands its result to the drawing.
+
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
 outlives its windows, or a User/BackUp that does not read back with the line count the drawing
 had at the close. A failing run prints its seed and the event log that replays it.
 
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
-    [--log FILE]
+    [--log FILE] [--replay FILE]
 """
 
 import argparse
@@ -33,9 +38,16 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 NO_ANSWER_SECONDS = 10.0
+OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
+ALONE_EVENTS = 25         # events with the drafting window alone before an opener is forced
+# The block window's END and export buttons end the program at once, without the shut-down
+# steps: no backup is written, the next start restores the one of the last undo snapshot.
+ENDS_AT_ONCE = ("Com_End", "Com_BrellinへGO")
+RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
 CLOSE_SECONDS = 30.0
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃", "袖ぐり", "abc", "99999",
@@ -79,52 +91,16 @@ def start_drawing(path):
         line([(820000, 150000), (900000, 150000), (900000, 170000), (820000, 170000), (820000, 150000)],
              kind=98, group=fabric, name="表地"),
     ]
+    # The lines the openers pick: a back and a front neckline end to end, two armholes.
+    records += [line([(x1, y1), (x2, y2)]) for x1, y1, x2, y2 in
+                (openers.PICK_LINES[n] for n in ("back neckline", "front neckline", "back armhole", "front armhole"))]
     with open(path, "wb") as f:
         f.write(e2e.records_drawing_bytes(path, records))
 
 
-# ---- the screen map ----------------------------------------------------------------------------
-
-class Screen_Map:
-    def __init__(self, text):
-        self.tick = 0
-        self.note = ""
-        self.end = False
-        self.windows = {}     # id -> dict
-        self.controls = []    # dicts
-        for raw in text.split("\n"):
-            f = raw.split("\t")
-            if f[0] == "tick" and len(f) > 1:
-                self.tick = int(f[1])
-            elif f[0] == "note" and len(f) > 1:
-                self.note = f[1]
-            elif f[0] == "end":
-                self.end = True
-            elif f[0] == "window" and len(f) >= 9:
-                self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
-                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
-            elif f[0] == "control" and len(f) >= 9:
-                c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
-                         index=int(f[7]), name=f[8])
-                self.controls.append(c)
-                if c["window"] in self.windows:
-                    self.windows[c["window"]]["controls"].append(c)
-
-    def lines(self):
-        return int(self.note.split()[1]) if self.note.startswith("lines ") else None
-
-
-def read_map(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return Screen_Map(f.read())
-    except (OSError, ValueError):
-        return None
-
-
 # ---- the run -----------------------------------------------------------------------------------
 
-class Run:
+class Run(openers.Hand):
     def __init__(self, app, tmp, seed, events, log_path):
         self.app, self.tmp, self.seed, self.events = app, tmp, seed, events
         self.random = random.Random(seed)
@@ -133,7 +109,17 @@ class Run:
         self.map_path = os.path.join(tmp, "screen.map")
         self.stderr_path = os.path.join(tmp, "stderr.txt")
         self.last_tick, self.last_tick_time = -1, time.time()
-        self.windows_reached = set()
+        self.windows_seen = set()
+        self.opened = {}          # opener name -> times its window came up
+        self.open_tries = 0
+        self.run_presses = 0
+        self.alone = 0
+        self.done = 0             # events sent
+        self.restarts = 0
+        self.stderr = None
+        self.logged_folder = None
+        self.last_control = None  # the control of the last press
+        self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
         self.proc = None
@@ -145,7 +131,43 @@ class Run:
 
     # ---- programs ----
     def start(self, drawing):
+        """The program started on the drawing (and, the first time, the serial peer)."""
         com = os.path.join(self.tmp, "com1")
+        if self.socat is None:
+            self.start_peer(com)
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env["DRIMOSA_CONTROL_MAP"] = self.map_path
+        env["DRIMOSA_PRINT_PDF"] = os.path.join(self.tmp, "print.pdf")
+        env["DRIMOSA_COM1"] = com
+        if os.path.exists(self.map_path):
+            os.remove(self.map_path)
+        self.stderr = open(self.stderr_path, "ab")
+        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
+                                     stderr=self.stderr)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            m = openers.read_map(self.map_path)
+            if m and any(e2e.TITLE_MARK in w["title"] for w in m.windows.values()):
+                break
+            if self.proc.poll() is not None:
+                raise Failure("the program ended at start-up")
+            time.sleep(0.3)
+        else:
+            raise Failure("no drafting window within 30 s")
+        self.last_tick, self.last_tick_time = m.tick, time.time()
+        time.sleep(1.0)
+
+    def restart(self, drawing):
+        """After the program ended by itself (its quit cell): the end checked as a close's,
+        and the program started again on the start drawing."""
+        self.note("restart")
+        self.ended(self.last_control in ENDS_AT_ONCE)
+        self.stderr.close()
+        self.restarts += 1
+        self.start(drawing)
+
+    def start_peer(self, com):
         peer = os.path.join(self.tmp, "com1_peer")
         self.socat = subprocess.Popen(["socat", "pty,raw,echo=0,link=" + com, "pty,raw,echo=0,link=" + peer],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -155,14 +177,6 @@ class Run:
             time.sleep(0.1)
         if os.path.exists(peer):
             self.drain = subprocess.Popen(["sh", "-c", "cat '%s' > /dev/null" % peer], stderr=subprocess.DEVNULL)
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)
-        env["DRIMOSA_CONTROL_MAP"] = self.map_path
-        env["DRIMOSA_PRINT_PDF"] = os.path.join(self.tmp, "print.pdf")
-        env["DRIMOSA_COM1"] = com
-        self.stderr = open(self.stderr_path, "wb")
-        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
-                                     stderr=self.stderr)
 
     def stop_helpers(self):
         for p in (self.drain, self.socat):
@@ -185,7 +199,7 @@ class Run:
 
     # ---- the map and the program's answer ----
     def current_map(self):
-        m = read_map(self.map_path)
+        m = openers.read_map(self.map_path)
         now = time.time()
         if m and m.tick != self.last_tick:
             self.last_tick, self.last_tick_time = m.tick, now
@@ -196,43 +210,55 @@ class Run:
             raise Failure("sanitizer report:\n" + report)
         return m
 
-    def settle(self, seconds=0.12):
-        time.sleep(seconds)
-
     # ---- the events ----
-    def xdo(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
     def point_in(self, c, margin=2):
         self.note("on %s %s(%d) of %s" % (c["kind"], c["name"], c["index"], c["window"]))
+        self.last_control = c["name"]
         x = c["x"] + self.random.randint(min(margin, c["w"] // 2), max(min(margin, c["w"] // 2), c["w"] - 1 - margin))
         y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
         return x, y
 
-    def click(self, x, y, button=1):
-        self.note("click %d %d %d" % (x, y, button))
-        self.xdo("mousemove", x, y)
-        self.settle(0.05)
-        self.xdo("click", button)
-
     def drag(self, a, b, button=1):
         self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
-        self.xdo("mousemove", *a)
-        self.xdo("mousedown", button)
+        self.move(*a)
+        self.button(button, True)
         for k in range(1, 5):
-            self.xdo("mousemove", a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
+            self.move(a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
             self.settle(0.03)
-        self.xdo("mouseup", button)
+        self.button(button, False)
+
+    def open_directed(self, m):
+        """One opener from the table, its steps performed; the window it brought up is driven
+        by the following random events."""
+        opener = self.random.choice(openers.OPENERS)
+        self.note("# open %s" % opener.name)
+        self.open_tries += 1
+        title = openers.open_window(self, opener)
+        self.note("# opened %r" % title if title is not None else "# opener %s found nothing to press" % opener.name)
+        if title is not None:
+            self.opened[opener.name] = self.opened.get(opener.name, 0) + 1
+            self.opened_window = opener if title else None
+        else:
+            # The submenu left open or a pick armed: Escape puts it away as a user would.
+            self.key("Escape")
+
+    def press_run(self, window):
+        """The opened window's control that hands its result to the drawing, when it shows."""
+        opener = self.opened_window
+        if not opener or not opener.run or opener.title not in window["title"]:
+            return False
+        run = [c for c in window["controls"] if c["name"] == opener.run]
+        if not run:
+            return False
+        self.note("# run %s" % opener.name)
+        self.run_presses += 1
+        self.click(*self.point_in(run[0]))
+        return True
 
     def type_text(self, text):
         self.note("type %r" % text)
         if text:
             self.xdo("type", "--delay", 15, text)
-
-    def key(self, name):
-        self.note("key %s" % name)
-        self.xdo("key", name)
 
     def canvas_of(self, window):
         pictures = [c for c in window["controls"] if c["kind"] == "picture"]
@@ -258,6 +284,13 @@ class Run:
     def replay_line(self, text):
         """One event of a log this driver wrote."""
         f = text.split()
+        if f and f[0] == "on":
+            self.last_control = text.split(" ", 2)[2].rsplit("(", 1)[0]
+            return
+        if text.startswith("# folder "):
+            # Paths typed in the logged run named its own folder: this run types its own.
+            self.logged_folder = text[len("# folder "):]
+            return
         if not f or f[0].startswith("#") or f[0] == "on":
             return
         if f[0] == "click":
@@ -265,9 +298,11 @@ class Run:
         elif f[0] == "drag":
             self.drag((int(f[1]), int(f[2])), (int(f[4]), int(f[5])), int(f[7]))
         elif f[0] == "hover":
-            self.note(text)
-            self.xdo("mousemove", int(f[1]) - 1, int(f[2]))
-            self.settle(0.2)
+            self.hover(int(f[1]), int(f[2]))
+        elif f[0] in ("keydown", "keyup"):
+            self.shift(f[0] == "keydown")
+        elif f[0] == "wait":
+            self.wait_title(eval(text[5:]), 6.0)
         elif f[0] == "key":
             self.key(f[1])
         elif text.startswith("close request to "):
@@ -277,11 +312,11 @@ class Run:
                     self.note(text)
                     e2e.close_request(self.display, w)
         elif f[0] == "type":
-            self.type_text(eval(text[5:]))   # the log writes the text as a Python literal
+            typed = eval(text[5:])   # the log writes the text as a Python literal
+            self.type_text(typed.replace(self.logged_folder, self.tmp) if self.logged_folder else typed)
         elif f[0] == "wheel":
             self.note(text)
-            self.xdo("mousemove", int(f[3]), int(f[4]))
-            self.xdo("click", int(f[1]))
+            self.press(int(f[3]), int(f[4]), int(f[1]))
         self.settle()
 
     def act(self, m):
@@ -294,12 +329,13 @@ class Run:
         if window is None:
             active = [w for w in windows if w["active"]]
             window = active[0] if active and self.random.random() < 0.8 else self.random.choice(windows)
-        self.windows_reached.add(window["title"] or "(untitled)")
         is_dialog = not any(c["kind"] == "picture" for c in window["controls"])
         if is_dialog:
             self.answer_dialog(window)
             return
         controls = window["controls"]
+        if self.random.random() < RUN_WEIGHT and self.press_run(window):
+            return
         r = self.random.random()
         canvas = self.canvas_of(window)
         if e2e.TITLE_MARK not in window["title"] and self.random.random() < 0.04:
@@ -313,9 +349,7 @@ class Run:
             # The drawn menus: hovered first (a submenu comes out beside its row), then pressed.
             c = self.random.choice(menus)
             x, y = self.point_in(c)
-            self.note("hover %d %d" % (x, y))
-            self.xdo("mousemove", x - 1, y)
-            self.settle(0.2)
+            self.hover(x, y)
             self.click(x, y)
         elif r < 0.45:
             pictures = [c for c in controls if c["kind"] in ("picture", "label")]
@@ -349,8 +383,7 @@ class Run:
             else:
                 notch = self.random.choice([4, 5])
                 self.note("wheel %d at %d %d" % ((notch,) + a))
-                self.xdo("mousemove", *a)
-                self.xdo("click", notch)
+                self.press(a[0], a[1], notch)
         else:
             self.key(self.random.choice(KEYS))
 
@@ -360,7 +393,7 @@ class Run:
         asked = False
         while self.proc.poll() is None:
             if time.time() > deadline:
-                m = read_map(self.map_path)
+                m = openers.read_map(self.map_path)
                 shown = "; ".join("%s%s" % (w["title"], " (modal)" if w["modal"] else "")
                                   for w in m.windows.values()) if m else "no map"
                 raise Failure("the program did not end within %d s of the close request; on the screen: %s" %
@@ -369,8 +402,10 @@ class Run:
             if m is None:
                 self.settle(0.2)
                 continue
+            # A box to answer: a modal window, or one whose controls are buttons and boxes only
+            # (a disabled window lists no controls: it waits for another one to close).
             modal = [w for w in m.windows.values() if w["modal"] or
-                     not any(c["kind"] == "picture" for c in w["controls"])]
+                     (w["controls"] and not any(c["kind"] == "picture" for c in w["controls"]))]
             if modal:
                 # Whatever box the close brings up, answered so that the close goes on.
                 self.answer_dialog(modal[-1])
@@ -393,76 +428,96 @@ class Run:
                     self.key("Escape")
             self.settle(0.5)
 
+    def ended(self, at_once=False):
+        """The checks of an ended program; the line count of its User/BackUp (not compared with
+        the drawing's when the program ended `at_once`, without writing the backup)."""
+        code = self.proc.wait(timeout=10)
+        report = self.sanitizer_report()
+        if report:
+            raise Failure("sanitizer report:\n" + report)
+        if code != 0:
+            raise Failure("the program ended with code %d" % code)
+        final = openers.read_map(self.map_path)
+        if not final or not final.end:
+            raise Failure("the program ended without its last map (killed?)")
+        lines = final.lines()
+        backup = os.path.join(self.app, "User", "BackUp")
+        count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
+        if count != lines and not at_once:
+            raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
+        # No process of the program outlives its windows.
+        left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
+        if left.stdout.strip():
+            raise Failure("a process outlived the program's windows: " + left.stdout.strip())
+        return count
+
+    def seen(self, m):
+        """The titles of the windows on the screen kept for the summary (the drafting window's
+        title, which names the drawing, as one)."""
+        self.windows_seen.update("(drafting window)" if e2e.TITLE_MARK in w["title"] else
+                                 w["title"].strip() or "(untitled)" for w in m.windows.values())
+
+    def event(self, i):
+        """One random event, or now and then an opening (see open_directed)."""
+        m = self.current_map()
+        if m is None:
+            self.settle(0.2)
+            return
+        shown = "; ".join((w["title"] or "(untitled)") + (" (modal)" if w["modal"] else "")
+                          for w in m.windows.values())
+        if shown != self.last_shown:
+            self.note("# on the screen: " + (shown or "nothing"))
+            self.last_shown = shown
+        self.seen(m)
+        alone = len(m.windows) == 1 and e2e.TITLE_MARK in next(iter(m.windows.values()))["title"]
+        self.alone = self.alone + 1 if alone else 0
+        if self.opened_window and not any(self.opened_window.title in w["title"] for w in m.windows.values()):
+            self.opened_window = None
+        self.note("# event %d" % (i + 1))
+        self.done += 1
+        free = not any(w["modal"] for w in m.windows.values())
+        if (alone and self.alone >= ALONE_EVENTS) or (free and self.random.random() < OPEN_WEIGHT):
+            self.alone = 0
+            self.open_directed(m)
+        else:
+            self.act(m)
+        self.settle()
+
     def run(self):
         drawing = os.path.join(self.tmp, "start.tca")
         os.makedirs(os.path.join(self.tmp, "out"), exist_ok=True)
         start_drawing(drawing)
         d = self.display = display.Display()
-        self.start(drawing)
+        self.note("# folder %s" % self.tmp)
         try:
-            deadline = time.time() + 30
-            m = None
-            while time.time() < deadline:
-                m = read_map(self.map_path)
-                if m and any(e2e.TITLE_MARK in w["title"] for w in m.windows.values()):
-                    break
-                if self.proc.poll() is not None:
-                    raise Failure("the program ended at start-up")
-                time.sleep(0.3)
-            else:
-                raise Failure("no drafting window within 30 s")
-            self.last_tick, self.last_tick_time = m.tick, time.time()
-            time.sleep(1.0)
+            self.start(drawing)
             if self.replay is not None:
                 for text in self.replay:
+                    if text == "restart":
+                        self.restart(drawing)
+                        continue
                     if self.proc.poll() is not None:
                         break
-                    self.current_map()
+                    m = self.current_map()
+                    if m:
+                        self.seen(m)
                     self.replay_line(text)
                 self.events = 0
             for i in range(self.events):
                 if self.proc.poll() is not None:
-                    break
-                m = self.current_map()
-                if m is None:
-                    self.settle(0.2)
-                    continue
-                shown = "; ".join((w["title"] or "(untitled)") + (" (modal)" if w["modal"] else "")
-                                  for w in m.windows.values())
-                if shown != self.last_shown:
-                    self.note("# on the screen: " + (shown or "nothing"))
-                    self.last_shown = shown
-                self.note("# event %d" % (i + 1))
-                self.act(m)
-                self.settle()
-            ended_by_itself = self.proc.poll() is not None
-            if not ended_by_itself:
-                self.close(d)
-            code = self.proc.wait(timeout=10)
-            report = self.sanitizer_report()
-            if report:
-                raise Failure("sanitizer report:\n" + report)
-            if code != 0:
-                raise Failure("the program ended with code %d" % code)
-            final = read_map(self.map_path)
-            if not final or not final.end:
-                raise Failure("the program ended without its last map (killed?)")
-            lines = final.lines()
-            backup = os.path.join(self.app, "User", "BackUp")
-            count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
-            if count != lines:
-                raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
-            # No process of the program outlives its windows.
-            left = subprocess.run(["pgrep", "-f", os.path.join(self.app, "DrimosaApp")], capture_output=True, text=True)
-            if left.stdout.strip():
-                raise Failure("a process outlived the program's windows: " + left.stdout.strip())
-            return count
-        finally:
+                    self.restart(drawing)
+                self.event(i)
+            at_once = self.proc.poll() is not None and self.last_control in ENDS_AT_ONCE
             if self.proc.poll() is None:
+                self.close(d)
+            return self.ended(at_once)
+        finally:
+            if self.proc and self.proc.poll() is None:
                 self.proc.send_signal(signal.SIGKILL)
                 self.proc.wait()
             self.stop_helpers()
-            self.stderr.close()
+            if self.stderr:
+                self.stderr.close()
             if self.log_path:
                 with open(self.log_path, "w", encoding="utf-8") as f:
                     f.write("\n".join(self.log) + "\n")
@@ -482,6 +537,7 @@ def main():
         if args.replay:
             with open(args.replay, encoding="utf-8") as f:
                 run.replay = [t.rstrip("\n") for t in f if t.rstrip("\n") != "close request"]
+        began = time.time()
         try:
             lines = run.run()
         except (Failure, AssertionError, subprocess.TimeoutExpired) as failure:
@@ -489,8 +545,13 @@ def main():
             print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
             print("\n".join(run.log[-400:]))
             sys.exit(1)
-        print("monkey seed %d: %d events, %d windows reached (%s), %d lines at the close" % (
-            args.seed, args.events, len(run.windows_reached), ", ".join(sorted(run.windows_reached)), lines))
+        print("monkey seed %d: %d events (%d restarts after the program's own quit), %d windows reached (%s), "
+              "%d lines at the close" % (args.seed, run.done, run.restarts, len(run.windows_seen),
+                                         ", ".join(sorted(run.windows_seen)), lines))
+        print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
+            args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
+            run.run_presses))
+        print("monkey seed %d: %.0f s" % (args.seed, time.time() - began))
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import start_state as ss  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
@@ -34,19 +35,6 @@ OUTER_FABRIC_GROUP = 1234515.0   # a part of fabric class 15, the outer fabric
 PART_HEIGHT_CM = 20
 # The layout puts the part 2 cm below the top of the fabric: 22 cm of fabric.
 FABRIC_LENGTH = "生地要尺=%dCm" % (PART_HEIGHT_CM + 2)
-
-
-def menu_rows(source, array):
-    """The rows of a drawn menu as the program lists them: row 1 first."""
-    with open(os.path.join(source, "app", "menus.cpp"), encoding="utf-8") as f:
-        text = f.read()
-    body = re.search(r"const char\* const " + array + r"\[\] = \{(.*?)\n\};", text, re.S).group(1)
-    rows = re.findall(r'"((?:[^"\\]|\\.)*)"', body)
-    return rows
-
-
-def row_of(rows, caption):
-    return rows.index(caption) + 1
 
 
 def screenshot(path):
@@ -89,8 +77,8 @@ def main():
     d = display.Display()
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     size = "%dx%d" % (width, height)
-    main_rows = menu_rows(source, "Menu_Edit_Rows")
-    file_rows = menu_rows(source, "Menu_File_Rows")
+    main_rows = openers.menu_rows("Menu_Edit_Rows", source)
+    file_rows = openers.menu_rows("Menu_File_Rows", source)
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         app = e2e.program_copy(app_source, tmp)
         proc = e2e.start(app, [])
@@ -204,7 +192,7 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
 
     # Hovering " ファイル" brings out the file menu beside the main menu, its rows as high
     # as the main menu's and level with the main menu's rows of the same number.
-    file_y = int(top + (row_of(main_rows, " ファイル  　・") - 0.5) * pitch)
+    file_y = int(top + (openers.row_of(main_rows, " ファイル  　・") - 0.5) * pitch)
     subprocess.run(["xdotool", "mousemove", str(left + 40), str(file_y)], check=True)
     time.sleep(0.5)
     subprocess.run(["xdotool", "mousemove", str(left + 41), str(file_y)], check=True)
@@ -215,7 +203,7 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     assert abs(sub_top - top) <= pitch / 2, (size, sub_top, top)
 
     # A tool chosen hides the menu; the value typed into the upper entry box reads back.
-    hd.click_row(d, (left, top, bottom), row_of(main_rows, " 直　　線   (L)"))
+    hd.click_row(d, (left, top, bottom), openers.row_of(main_rows, " 直　　線   (L)"))
     subprocess.run(["xdotool", "type", "--delay", "120", "123.5"], check=True)
     time.sleep(0.8)
     shot = os.path.join(tmp, "tool.png")

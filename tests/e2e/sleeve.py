@@ -19,12 +19,10 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
-ROW_SEWING = 5       # main menu: the sewing box
-ROW_SLEEVE = 4       # sewing box " 袖の自動作図"
-SEWING_ROWS = 18
 BACK = ((200000, 200000), (200000, 430000))
 FRONT = ((500000, 200000), (500000, 420000))
 TWIPS = 15.0
@@ -62,14 +60,12 @@ def open_window(d, source, tmp):
     drawing = os.path.join(tmp, "armholes.tca")
     with open(drawing, "wb") as f:
         f.write(drawing_bytes(drawing))
-    proc = e2e.start(app, [drawing])
+    screen_map = os.path.join(tmp, "screen.map")
+    proc = e2e.start(app, [drawing], control_map=screen_map)
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
-    back = pleats.canvas_point(d, BACK[0][0], (BACK[0][1] + BACK[1][1]) / 2)
-    front = pleats.canvas_point(d, FRONT[0][0], (FRONT[0][1] + FRONT[1][1]) / 2)
-    hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
-    hd.click(*back)
-    hd.click(*front)
+    openers.opened(openers.Hand(screen_map, proc), "sleeve",
+                   {"back armhole": BACK[0] + BACK[1], "front armhole": FRONT[0] + FRONT[1]})
     window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
     time.sleep(1.0)
     return app, proc, main_window, window

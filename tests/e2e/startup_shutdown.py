@@ -126,9 +126,12 @@ def close_request(d, window):
     d.flush()
 
 
-def start(app, args, cwd=None):
+def start(app, args, cwd=None, control_map=None):
+    """The program started; with `control_map` it keeps its screen map in that file."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)   # the real window system, not the tests' offscreen one
+    if control_map:
+        env["DRIMOSA_CONTROL_MAP"] = control_map
     return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=cwd or app, env=env)
 
 

@@ -21,11 +21,11 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collar_type  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 import templates  # noqa: E402
 
-ROW_WAISTBAND = 5    # sewing box " ベルト自動作図"
 RUN2 = (4220 + 300, 7700 + 150)   # twips: the middle of the second run button on the page
 BACK = ((0.0, 0.0), (180000.0, 0.0))
 FRONT = ((0.0, 100000.0), (170000.0, 100000.0))
@@ -41,14 +41,12 @@ def main():
         drawing = os.path.join(tmp, "waist.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.records_drawing_bytes(drawing, [pleats.line_record(list(l), 15, GROUP) for l in (BACK, FRONT)]))
-        proc = e2e.start(app, [drawing])
+        screen_map = os.path.join(tmp, "screen.map")
+        proc = e2e.start(app, [drawing], control_map=screen_map)
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
-        back = pleats.canvas_point(d, 90000, 0)
-        front = pleats.canvas_point(d, 90000, 100000)
-        hd.submenu_click(d, collar_type.ROW_SEWING, collar_type.SEWING_ROWS, ROW_WAISTBAND)
-        hd.click(*back)
-        hd.click(*front)
+        openers.opened(openers.Hand(screen_map, proc), "waistband",
+                       {"back neckline": BACK[0] + BACK[1], "front neckline": FRONT[0] + FRONT[1]})
         panel = e2e.wait_for(d, lambda t: t == templates.PANEL_TITLE, "waistband page")
         time.sleep(1.0)
         pleats.shot("waistband_page.png")

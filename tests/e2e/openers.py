@@ -1,0 +1,328 @@
+"""The ways a user opens the program's windows, for the end-to-end drivers: each opener is the
+main-menu row hovered, the submenu row pressed (Shift held where the row asks for it), the
+drawing's own lines picked on the canvas and the title of the window that comes up.
+
+An opener runs on a hand (Hand: the program's screen map, see platform/control_map.h, read and
+the mouse and keys driven through xdotool). Menu rows are found from the drawn menus' places in the screen map and the rows the program
+lists (app/menus.cpp); canvas picks from the view the map's note gives (program/main.cpp), so no
+pixel is fixed.
+"""
+
+import collections
+import os
+import re
+import subprocess
+import time
+
+from Xlib import X, display
+from Xlib.ext import xtest
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+MAIN_MENU = "PicMenu1"
+# The main menu's rows that open a drawn submenu: (picture, rows of app/menus.cpp).
+SUBMENUS = {
+    " ファイル  　・": ("PicMenu2", "Menu_File_Rows"),
+    " 裁 縫 箱　　・": ("PicMenu5", "Menu_Sewing_Rows"),
+    " パーツ処理　・": ("PicMenu6", "Menu_Parts_Rows"),
+}
+DRAFTING_MARK = "パターンCAD"   # in the drafting window's title
+FILE, SEWING, PARTS = " ファイル  　・", " 裁 縫 箱　　・", " パーツ処理　・"
+
+
+# ---- the screen map ----------------------------------------------------------------------------
+
+class Screen_Map:
+    def __init__(self, text):
+        self.tick = 0
+        self.note = ""
+        self.end = False
+        self.windows = {}     # id -> dict
+        self.controls = []    # dicts
+        for raw in text.split("\n"):
+            f = raw.split("\t")
+            if f[0] == "tick" and len(f) > 1:
+                self.tick = int(f[1])
+            elif f[0] == "note" and len(f) > 1:
+                self.note = f[1]
+            elif f[0] == "end":
+                self.end = True
+            elif f[0] == "window" and len(f) >= 9:
+                self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
+                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
+            elif f[0] == "control" and len(f) >= 9:
+                c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
+                         index=int(f[7]), name=f[8])
+                self.controls.append(c)
+                if c["window"] in self.windows:
+                    self.windows[c["window"]]["controls"].append(c)
+
+    def lines(self):
+        return int(self.note.split()[1]) if self.note.startswith("lines ") else None
+
+
+def read_map(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return Screen_Map(f.read())
+    except (OSError, ValueError):
+        return None
+
+# ---- the hand ------------------------------------------------------------------------------------
+
+class Hand:
+    """The program's screen map read and its mouse and keys driven through xdotool. Every event
+    goes through note() first (a driver that logs its events overrides it). The mouse goes
+    through the X server's test extension directly (quicker than a program started for each
+    move), the keys through xdotool."""
+
+    x_display = None
+
+    def __init__(self, map_path, proc):
+        self.map_path, self.proc = map_path, proc
+
+    def note(self, text):
+        pass
+
+    def settle(self, seconds=0.12):
+        time.sleep(seconds)
+
+    def move(self, x, y):
+        if self.x_display is None:
+            self.x_display = display.Display()
+        xtest.fake_input(self.x_display, X.MotionNotify, x=int(x), y=int(y))
+        self.x_display.sync()
+
+    def button(self, button, down):
+        xtest.fake_input(self.x_display, X.ButtonPress if down else X.ButtonRelease, int(button))
+        self.x_display.sync()
+
+    def press(self, x, y, button):
+        """A click of `button` at (x, y) without a note (wheel notches are buttons 4 and 5)."""
+        self.move(x, y)
+        self.settle(0.05)
+        self.button(button, True)
+        self.button(button, False)
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def current_map(self):
+        return read_map(self.map_path)
+
+    def control_map(self):
+        """The map after the program answered the last event: the next rewrite (the rewrites
+        run on the event loop, after the events that came before them)."""
+        self.settle(0.05)
+        first = self.current_map()
+        start = first.tick if first else -1
+        deadline = time.time() + 3.0
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and m.tick >= start + 1:
+                return m
+            self.settle(0.05)
+        return self.current_map()
+
+    def click(self, x, y, button=1):
+        self.note("click %d %d %d" % (x, y, button))
+        self.press(x, y, button)
+
+    def hover(self, x, y):
+        self.note("hover %d %d" % (x, y))
+        self.move(x - 1, y)
+        self.settle(0.2)
+        self.move(x, y)
+        self.settle(0.1)
+
+    def shift(self, down):
+        self.note("key%s shift" % ("down" if down else "up"))
+        self.xdo("keydown" if down else "keyup", "shift")
+
+    def key(self, name):
+        self.note("key %s" % name)
+        self.xdo("key", name)
+
+    def wait_title(self, title, seconds):
+        """Waits for a window whose title holds `title` (not the drafting window)."""
+        self.note("wait %r" % title)
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            m = self.current_map()
+            if m and any(title in w["title"] and DRAFTING_MARK not in w["title"] for w in m.windows.values()):
+                return True
+            if self.proc.poll() is not None:
+                return False
+            self.settle(0.2)
+        return False
+
+
+# ---- the openers -----------------------------------------------------------------------------
+
+def menu_rows(array, source=SOURCE):
+    """The rows of a drawn menu as the program lists them: row 1 first (the empty first row)."""
+    with open(os.path.join(source, "app", "menus.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"const char\* const " + array + r"\[\] = \{(.*?)\n\};", text, re.S).group(1)
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', body)
+
+
+def row_of(rows, caption):
+    return rows.index(caption) + 1
+
+
+# The lines of the drawing an opener picks, by name: (x1, y1, x2, y2) in model units. A driver's
+# start drawing holds them (monkey.start_drawing).
+PICK_LINES = {
+    "back neckline": (100000, 550000, 200000, 550000),
+    "front neckline": (200000, 550000, 320000, 550000),
+    "back armhole": (450000, 500000, 450000, 730000),
+    "front armhole": (650000, 500000, 650000, 720000),
+    "part bottom": (500000, 400000, 700000, 400000),
+    "part top": (500000, 100000, 700000, 100000),
+    # the corners of a print range around the drawing
+    "print corner 1": (50000, 50000, 50000, 50000),
+    "print corner 2": (1050000, 780000, 1050000, 780000),
+}
+
+Opener = collections.namedtuple("Opener", "name main row shift picks title run cells", defaults=((),))
+
+# title: the window that comes up (None where the tool works in the drafting window itself);
+# run: the name (or a button's caption) of its control that hands the result to the drawing;
+# cells: instead of a menu row, the cells pressed: (picture, columns, rows, cell counted from 1
+# along the rows).
+OPENERS = [
+    Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", "実行"),
+    Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "実　行"),
+    Opener("automatic collar", SEWING, " 衿の自動作図", True, ("back neckline", "front neckline"),
+           "衿自動作図機能", "実　行"),
+    Opener("waistband", SEWING, " ベルト自動作図", False, ("back neckline", "front neckline"), "Save to Opion", None),
+    Opener("templates", SEWING, " テンプレート", False, (), "Save to Opion", None),
+    Opener("flare", SEWING, " フレアー", False, (), "Save to Opion", None),
+    Opener("frill", SEWING, " フリル", False, ("part top",), "衿作図", None),
+    Opener("grading", PARTS, "グレーデング", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("pleats", PARTS, " 切り開き", False, ("part bottom",), None, None),
+    Opener("lining", PARTS, " 裏地作成", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("seam allowance", PARTS, " 縫い代", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("product label", PARTS, " 品番記入", False, (), None, None),
+    Opener("rough cut", PARTS, " 粗断ち", False, (), None, None),
+    Opener("block", FILE, " Quisel_TT", False, (), "Form1", "Com_BrellinへGO"),
+    Opener("printing", FILE, " 印　　刷", False, ("print corner 1", "print corner 2"), None, None),
+    Opener("storage box", None, None, False, (), None, None, (("Pic7", 4, 8, 1),)),
+    Opener("pad library", None, None, False, (), "", None, (("Pic1", 3, 5, 13),)),
+    Opener("pad history", None, None, False, (), "履歴", None, (("Pic1", 3, 5, 15),)),
+    Opener("dxf save", FILE, " DXF保存", False, (), "DXF保存", None),
+    Opener("serial plotter", FILE, " PLOT(RS232-C)", False, (), None, None),
+    Opener("cutter", FILE, " セントロニクス", False, (), None, None),
+    Opener("history", FILE, " 上書き履歴", False, (), "ファイルを開くには", None),
+]
+
+
+def by_name(name):
+    return next(o for o in OPENERS if o.name == name)
+
+
+def named_control(m, name):
+    return next((c for c in m.controls if c["name"] == name), None)
+
+
+def row_point(menu, row, pitch):
+    """The middle of row `row` of a drawn menu: rows of `pitch` pixels inside its 2-pixel border."""
+    return menu["x"] + min(40, menu["w"] // 2), int(menu["y"] + 2 + (row - 0.5) * pitch)
+
+
+def main_pitch(main):
+    return (main["h"] - 4) / len(menu_rows("Menu_Edit_Rows"))
+
+
+def view(m):
+    """(kx, bx, ky, by) of the map's note: screen pixel = k * model + b; None without a canvas."""
+    f = m.note.split()
+    if "view" not in f:
+        return None
+    at = f.index("view")
+    return tuple(float(v) for v in f[at + 1:at + 5])
+
+
+def line_point(m, line):
+    """The screen pixel of the middle of the line (x1, y1, x2, y2) under the canvas's view."""
+    v = view(m)
+    if not v:
+        return None
+    x1, y1, x2, y2 = line
+    return int(round(v[0] * (x1 + x2) / 2 + v[1])), int(round(v[2] * (y1 + y2) / 2 + v[3]))
+
+
+def on_canvas(m, point):
+    canvas = named_control(m, "pic9")
+    return canvas and canvas["x"] < point[0] < canvas["x"] + canvas["w"] - 1 and \
+        canvas["y"] < point[1] < canvas["y"] + canvas["h"] - 1
+
+
+def opened(hand, name, lines, seconds=10.0):
+    """The named opener run on a drawing of `lines`; fails unless its window came up."""
+    opener = by_name(name)
+    title = open_window(hand, opener, lines, seconds)
+    assert title == (opener.title or ""), "%s: no window (%r)" % (name, title)
+
+
+def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
+    """Runs the opener's steps on the hand, picking the lines of `lines` (by name, as
+    PICK_LINES); the title of the window that came up, "" for a tool without a window of its
+    own, None where a step found nothing to press (the menu or a line
+    out of sight, or no window in time)."""
+    m = hand.control_map()
+    main = m and named_control(m, MAIN_MENU)
+    canvas = m and named_control(m, "pic9")
+    if not main and canvas:
+        # A tool put the main menu away: a right click on the canvas ends it and brings the
+        # menu back, as a user does.
+        hand.click(canvas["x"] + canvas["w"] // 40 + 5, canvas["y"] + canvas["h"] - 10, 3)
+        m = hand.control_map()
+        main = m and named_control(m, MAIN_MENU)
+    if not main:
+        return None
+    if any(not on_canvas(m, line_point(m, lines[name]) or (-1, -1)) for name in opener.picks):
+        # The lines to pick are out of sight: F4 brings back the view the drawing opened with.
+        hand.key("F4")
+        m = hand.control_map()
+        main = named_control(m, MAIN_MENU)
+        if not main:
+            return None
+    for picture, columns, rows, cell in opener.cells:
+        pad = named_control(m, picture)
+        if not pad:
+            return None
+        hand.click(int(pad["x"] + ((cell - 1) % columns + 0.5) * pad["w"] / columns),
+                   int(pad["y"] + ((cell - 1) // columns + 0.5) * pad["h"] / rows))
+        m = hand.control_map()
+    if opener.main and not menu_row(hand, main, opener):
+        return None
+    for name in opener.picks:
+        m = hand.control_map()
+        point = m and line_point(m, lines[name])
+        if not point or not on_canvas(m, point):
+            return None
+        hand.click(*point)
+    if opener.title is None:
+        return ""
+    return opener.title if hand.wait_title(opener.title, seconds) else None
+
+
+def menu_row(hand, main, opener):
+    """The opener's main-menu row hovered and its submenu row pressed; False when the submenu
+    did not come out."""
+    pitch = main_pitch(main)
+    picture, array = SUBMENUS[opener.main]
+    hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
+    m = hand.control_map()
+    sub = m and named_control(m, picture)
+    if not sub:
+        return False
+    x, y = row_point(sub, row_of(menu_rows(array), opener.row), pitch)
+    if opener.shift:
+        hand.shift(True)
+    hand.click(x, y)
+    if opener.shift:
+        hand.shift(False)
+    return True
