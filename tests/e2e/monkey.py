@@ -442,7 +442,11 @@ class Run(openers.Hand):
             raise Failure("the program ended without its last map (killed?)")
         lines = final.lines()
         backup = os.path.join(self.app, "User", "BackUp")
-        count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
+        if at_once and not os.path.exists(backup):
+            # Ended before any close wrote a backup: there is none to read back.
+            count = lines
+        else:
+            count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
         if count != lines and not at_once:
             raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
         # No process of the program outlives its windows.
