@@ -91,9 +91,11 @@ def start_drawing(path):
         line([(820000, 150000), (900000, 150000), (900000, 170000), (820000, 170000), (820000, 150000)],
              kind=98, group=fabric, name="表地"),
     ]
-    # The lines the openers pick: a back and a front neckline end to end, two armholes.
+    # The lines the openers pick: a back and a front neckline end to end, two armholes, an under
+    # collar's outline and the four lines of a bodice the tailored collar is drafted on.
     records += [line([(x1, y1), (x2, y2)]) for x1, y1, x2, y2 in
-                (openers.PICK_LINES[n] for n in ("back neckline", "front neckline", "back armhole", "front armhole"))]
+                (openers.PICK_LINES[n] for n in ("back neckline", "front neckline", "back armhole", "front armhole") +
+                 openers.COLLAR_OUTLINE + openers.BODICE)]
     with open(path, "wb") as f:
         f.write(e2e.records_drawing_bytes(path, records))
 

@@ -19,6 +19,7 @@ from Xlib.ext import xtest
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 MAIN_MENU = "PicMenu1"
+BATCH_MENU = "Pic一括Menu"
 # The main menu's rows that open a drawn submenu: (picture, rows of app/menus.cpp).
 SUBMENUS = {
     " ファイル  　・": ("PicMenu2", "Menu_File_Rows"),
@@ -27,6 +28,9 @@ SUBMENUS = {
 }
 DRAFTING_MARK = "パターンCAD"   # in the drafting window's title
 FILE, SEWING, PARTS = " ファイル  　・", " 裁 縫 箱　　・", " パーツ処理　・"
+# Not a main-menu row: the lines are Shift-clicked into a selection and a right click on the
+# canvas brings the batch menu (BATCH_MENU) in the main menu's place.
+BATCH = "batch"
 
 
 # ---- the screen map ----------------------------------------------------------------------------
@@ -183,14 +187,30 @@ PICK_LINES = {
     # the corners of a print range around the drawing
     "print corner 1": (50000, 50000, 50000, 50000),
     "print corner 2": (1050000, 780000, 1050000, 780000),
+    # an under collar's outline, five lines end to end
+    "collar 1": (1100000, 900000, 1190000, 900000),
+    "collar 2": (1190000, 900000, 1270000, 850000),
+    "collar 3": (1270000, 850000, 1270000, 800000),
+    "collar 4": (1270000, 800000, 1100000, 800000),
+    "collar 5": (1100000, 800000, 1100000, 900000),
+    # a bodice's back neckline, back shoulder, front shoulder and centre front
+    "bodice 1": (1100000, 125000, 1180000, 100000),
+    "bodice 2": (1180000, 100000, 1300000, 145000),
+    "bodice 3": (1400000, 145000, 1520000, 100000),
+    "bodice 4": (1600000, 180000, 1600000, 700000),
+    # an empty place of the canvas, right-clicked for the batch menu
+    "batch spot": (300000, 650000, 300000, 650000),
 }
+COLLAR_OUTLINE = tuple("collar %d" % k for k in range(1, 6))
+BODICE = tuple("bodice %d" % k for k in range(1, 5))
 
-Opener = collections.namedtuple("Opener", "name main row shift picks title run cells", defaults=((),))
+Opener = collections.namedtuple("Opener", "name main row shift picks title run cells inside", defaults=((), None))
 
 # title: the window that comes up (None where the tool works in the drafting window itself);
 # run: the name (or a button's caption) of its control that hands the result to the drawing;
 # cells: instead of a menu row, the cells pressed: (picture, columns, rows, cell counted from 1
-# along the rows).
+# along the rows); inside: (title, left, top) where the window opens from another one, the
+# window titled so opened first and then pressed at (left, top) twips from its corner.
 OPENERS = [
     Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", "実行"),
     Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "実　行"),
@@ -215,7 +235,14 @@ OPENERS = [
     Opener("serial plotter", FILE, " PLOT(RS232-C)", False, (), None, None),
     Opener("cutter", FILE, " セントロニクス", False, (), None, None),
     Opener("history", FILE, " 上書き履歴", False, (), "ファイルを開くには", None),
+    Opener("top collar", BATCH, " 表　衿", False, COLLAR_OUTLINE, "衿作図", None),
+    Opener("tailored collar", BATCH, " テーラー衿", False, BODICE, "衿作図", None),
+    # the one-piece sleeve window's style menu, cell 20: column 4 of row 5, cells of 1425 x 2000
+    # twips from (50, 100)
+    Opener("two-piece sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "二枚袖", None,
+           inside=("袖", 50 + 1425 * 3.5, 100 + 2000 * 4.5)),
 ]
+TWIPS = 15   # twips in a pixel
 
 
 def by_name(name):
@@ -296,16 +323,58 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         hand.click(int(pad["x"] + ((cell - 1) % columns + 0.5) * pad["w"] / columns),
                    int(pad["y"] + ((cell - 1) // columns + 0.5) * pad["h"] / rows))
         m = hand.control_map()
+    if opener.main == BATCH:
+        return batch_row(hand, opener, lines, seconds)
     if opener.main and not menu_row(hand, main, opener):
         return None
-    for name in opener.picks:
+    if not pick(hand, opener.picks, lines):
+        return None
+    if opener.inside:
+        title, left, top = opener.inside
+        if not hand.wait_title(title, seconds):
+            return None
+        m = hand.control_map()
+        first = m and next((w for w in m.windows.values() if w["title"] == title), None)
+        if not first:
+            return None
+        hand.click(first["x"] + int(left / TWIPS), first["y"] + int(top / TWIPS))
+    if opener.title is None:
+        return ""
+    return opener.title if hand.wait_title(opener.title, seconds) else None
+
+
+def pick(hand, names, lines, shift=False):
+    """Clicks the middle of each named line (with Shift held: into the selection); False when
+    one is out of sight."""
+    for name in names:
         m = hand.control_map()
         point = m and line_point(m, lines[name])
         if not point or not on_canvas(m, point):
-            return None
+            return False
+        if shift:
+            hand.shift(True)
         hand.click(*point)
-    if opener.title is None:
-        return ""
+        if shift:
+            hand.shift(False)
+    return True
+
+
+def batch_row(hand, opener, lines, seconds):
+    """The opener's lines selected, the batch menu brought by a right click and its row pressed;
+    the window's title, or None."""
+    if not pick(hand, opener.picks, lines, shift=True):
+        return None
+    m = hand.control_map()
+    spot = m and line_point(m, lines["batch spot"])
+    if not spot or not on_canvas(m, spot):
+        return None
+    hand.click(*spot, button=3)
+    m = hand.control_map()
+    menu = m and named_control(m, BATCH_MENU)
+    if not menu:
+        return None
+    rows = menu_rows("Menu_Text_Rows")
+    hand.click(*row_point(menu, row_of(rows, opener.row), (menu["h"] - 4) / len(rows)))
     return opener.title if hand.wait_title(opener.title, seconds) else None
 
 
