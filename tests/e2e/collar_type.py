@@ -49,12 +49,9 @@ def open_window(d, tmp, source, name, lines):
     drawing = os.path.join(tmp, name + ".tca")
     with open(drawing, "wb") as f:
         f.write(drawing_bytes(drawing, lines))
-    screen_map = os.path.join(tmp, name + ".map")
-    proc = e2e.start(app, [drawing], control_map=screen_map)
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    openers.opened(openers.Hand(screen_map, proc), "collar type",
-                   {"back neckline": lines[0][0] + lines[0][1], "front neckline": lines[1][0] + lines[1][1]})
+    proc, main_window = openers.start_and_open(
+        d, app, drawing, "collar type",
+        {"back neckline": lines[0][0] + lines[0][1], "front neckline": lines[1][0] + lines[1][1]})
     window = e2e.wait_for(d, lambda t: t == "Form4", "collar-type window")
     time.sleep(1.0)
     g = window.get_geometry()

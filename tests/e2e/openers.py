@@ -293,6 +293,18 @@ def opened(hand, name, lines, seconds=10.0):
     assert title == (opener.title or ""), "%s: no window (%r)" % (name, title)
 
 
+def start_and_open(d, app, drawing, name, lines):
+    """The program of `app` started on `drawing` with its screen map beside it, and the named
+    opener run on `lines` once the drafting window is up: (the process, the drafting window)."""
+    import startup_shutdown as e2e
+    screen_map = drawing + ".map"
+    proc = e2e.start(app, [drawing], control_map=screen_map)
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    opened(Hand(screen_map, proc), name, lines)
+    return proc, main_window
+
+
 def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
     """Runs the opener's steps on the hand, picking the lines of `lines` (by name, as
     PICK_LINES); the title of the window that came up, "" for a tool without a window of its

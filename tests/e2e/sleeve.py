@@ -60,12 +60,8 @@ def open_window(d, source, tmp):
     drawing = os.path.join(tmp, "armholes.tca")
     with open(drawing, "wb") as f:
         f.write(drawing_bytes(drawing))
-    screen_map = os.path.join(tmp, "screen.map")
-    proc = e2e.start(app, [drawing], control_map=screen_map)
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    openers.opened(openers.Hand(screen_map, proc), "sleeve",
-                   {"back armhole": BACK[0] + BACK[1], "front armhole": FRONT[0] + FRONT[1]})
+    proc, main_window = openers.start_and_open(d, app, drawing, "sleeve",
+                                               {"back armhole": BACK[0] + BACK[1], "front armhole": FRONT[0] + FRONT[1]})
     window = e2e.wait_for(d, lambda t: t == "袖", "sleeve window")
     time.sleep(1.0)
     return app, proc, main_window, window

@@ -41,12 +41,8 @@ def main():
         drawing = os.path.join(tmp, "waist.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.records_drawing_bytes(drawing, [pleats.line_record(list(l), 15, GROUP) for l in (BACK, FRONT)]))
-        screen_map = os.path.join(tmp, "screen.map")
-        proc = e2e.start(app, [drawing], control_map=screen_map)
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        openers.opened(openers.Hand(screen_map, proc), "waistband",
-                       {"back neckline": BACK[0] + BACK[1], "front neckline": FRONT[0] + FRONT[1]})
+        proc, main_window = openers.start_and_open(
+            d, app, drawing, "waistband", {"back neckline": BACK[0] + BACK[1], "front neckline": FRONT[0] + FRONT[1]})
         panel = e2e.wait_for(d, lambda t: t == templates.PANEL_TITLE, "waistband page")
         time.sleep(1.0)
         pleats.shot("waistband_page.png")
