@@ -39,6 +39,11 @@ Map_State& State() {
 
 QRect Global_Rect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
+// "x<TAB>y<TAB>width<TAB>height", as every line of the map gives a place.
+QString Rect_Fields(const QRect& r) {
+    return QStringLiteral("%1\t%2\t%3\t%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The part of a widget in sight: inside each container and the screen.
 QRect Seen(const QWidget* widget, const QRect& screen) {
     QRect seen = Global_Rect(widget);
@@ -81,28 +86,26 @@ void Write_Map(bool end) {
         ++id;
         const QRect r = Global_Rect(window) & screen;
         if (r.isEmpty()) continue;
-        out += QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+        out += QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\n")
                    .arg(id)
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height())
+                   .arg(Rect_Fields(r))
                    .arg(window->isActiveWindow() ? 1 : 0)
                    .arg(window->isModal() ? 1 : 0)
                    .arg(Clean(window->windowTitle()));
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
             Control* control = Control::Of_Widget(w);
+            const auto* button = qobject_cast<QAbstractButton*>(w);
             QString name;
             int index = -1;
             if (control && control->Widget() == w) {
                 name = QString::fromStdString(control->Name());
                 index = control->Index();
                 // A button the program made without a name: its caption names it.
-                if (name.isEmpty() && qobject_cast<QAbstractButton*>(w)) name = qobject_cast<QAbstractButton*>(w)->text();
-            } else if (qobject_cast<QAbstractButton*>(w)) {
+                if (name.isEmpty() && button) name = button->text();
+            } else if (button) {
                 // A button of a message box or a file dialog: its caption.
-                name = qobject_cast<QAbstractButton*>(w)->text();
+                name = button->text();
             } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
                 if (control) continue;   // a part of one of the program's own controls
                 name = w->objectName();
@@ -111,12 +114,9 @@ void Write_Map(bool end) {
             }
             const QRect seen = Seen(w, screen);
             if (seen.isEmpty()) continue;
-            out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+            out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\n")
                        .arg(id)
-                       .arg(seen.x())
-                       .arg(seen.y())
-                       .arg(seen.width())
-                       .arg(seen.height())
+                       .arg(Rect_Fields(seen))
                        .arg(QString::fromLatin1(Kind_Of(w)))
                        .arg(index)
                        .arg(Clean(name));
