@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/control_impl.h"
 #include "platform/form_impl.h"
@@ -20,6 +23,46 @@ namespace {
 // The control being dragged and the control it was last over.
 Control* g_drag_source = nullptr;
 Control* g_drag_over = nullptr;
+
+// Focus changes made by a mouse press, raised after the pressed control's MouseDown.
+struct Pending_Focus {
+    QPointer<QWidget> widget;
+    bool gained = false;
+};
+std::vector<Pending_Focus> g_pending_focus;
+
+void Raise_Pending_Focus() {
+    std::vector<Pending_Focus> pending;
+    pending.swap(g_pending_focus);
+    for (const Pending_Focus& p : pending) {
+        if (!p.widget) continue;
+        QVariant v = p.widget->property("drimosa_control");
+        if (!v.isValid()) continue;
+        auto* c = static_cast<Control*>(v.value<void*>());
+        if (c->Widget() != p.widget || c->Parent().Events_Suppressed()) continue;
+        if (p.gained)
+            c->GotFocus();
+        else
+            c->LostFocus();
+    }
+}
+
+bool Is_Input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 // ---- Container ----
@@ -76,6 +119,11 @@ Control::~Control() {
     if (impl_->widget) {
         QWidget* w = impl_->widget;
         impl_->widget = nullptr;
+        // The parts of the derived control are gone already: no signal of the widget or its
+        // inner parts (an editable combo's edit and completer announce a choice when they lose
+        // the focus) may reach the handlers connected to them.
+        w->blockSignals(true);
+        for (QObject* part : w->findChildren<QObject*>()) part->blockSignals(true);
         // Hiding or deleting the focused widget would hand the focus on to a sibling and raise
         // its GotFocus while the window is being torn down: drop the focus instead.
         QWidget* focus = QApplication::focusWidget();
@@ -384,6 +432,9 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     Control& c = *control_;
     Control::Impl& d = *c.impl_;
     if (!d.widget || c.Parent().Events_Suppressed()) return false;
+    // A disabled control, or a control of a disabled window, raises no input event (Qt calls
+    // the filters before it drops the input of a disabled widget).
+    if (Is_Input(event->type()) && !d.widget->isEnabled()) return false;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -392,6 +443,14 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             if (watched != d.widget) return false;
+            // Qt moves the focus before it delivers the press: the focus events wait for the
+            // pressed control's MouseDown (or, for a press that raises none, the next turn of
+            // the event loop).
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                if (g_pending_focus.empty()) QTimer::singleShot(0, &Raise_Pending_Focus);
+                g_pending_focus.push_back({d.widget, event->type() == QEvent::FocusIn});
+                return false;
+            }
             break;
         default:
             break;
@@ -446,8 +505,11 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
             auto* e = static_cast<QMouseEvent*>(event);
             after_double_click_ = false;
             QPointF p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
+            QPointer<QWidget> alive = d.widget;
             c.MouseDown(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
                         c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+            Raise_Pending_Focus();
+            if (!alive) return true;
             return d.click_from_mouse;
         }
         case QEvent::MouseMove: {
@@ -461,6 +523,15 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
             auto* e = static_cast<QMouseEvent*>(event);
             QPoint p = static_cast<QWidget*>(watched)->mapTo(d.widget, e->position().toPoint());
             QPointer<QWidget> alive = d.widget;
+            if (d.click_before_mouse_up && watched == d.widget) {
+                // The button takes the release first: its value changes and Click is raised,
+                // then MouseUp.
+                static_cast<QObject*>(watched)->event(event);
+                if (!alive) return true;
+                c.MouseUp(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
+                          c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
+                return true;
+            }
             c.MouseUp(qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
                       c.Pixel_To_Event_X(p.x()), c.Pixel_To_Event_Y(p.y()));
             if (!alive) return true;

@@ -49,6 +49,9 @@ struct Control::Impl {
     // Text boxes raise Click from a left press and release too, but leave the mouse to the box
     // (the caret and the selection follow it).
     bool click_keeps_mouse = false;
+    // Command buttons, check boxes and option buttons change their value and raise Click while
+    // the widget takes the release, before MouseUp (see Click_Order in event_order.h).
+    bool click_before_mouse_up = false;
     // Text boxes and combo boxes insert a character the KeyPress handler changed.
     std::function<void(int key_ascii)> insert_character;
     std::function<void()> apply_colors;

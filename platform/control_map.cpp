@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -92,6 +93,9 @@ void Write_Map(bool end) {
                    .arg(window->isActiveWindow() ? 1 : 0)
                    .arg(window->isModal() ? 1 : 0)
                    .arg(Clean(window->windowTitle()));
+        // A message box's text, by which a driver tells what it reports.
+        if (const auto* box = qobject_cast<QMessageBox*>(window))
+            out += QStringLiteral("text\t%1\t%2\n").arg(id).arg(Clean(box->text()));
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
             Control* control = Control::Of_Widget(w);

@@ -46,6 +46,21 @@ void Fill_With_Colours(Control& control, Control::Impl& impl) {
     impl.apply_colors();
 }
 
+// A check box or option button: its area and caption take BackColor and ForeColor, but its
+// indicator (the box or circle and its mark) keeps the system's window colours, as the original
+// draws it, so that it shows its state on any back colour.
+void Fill_Around_Indicator(Control& control, Control::Impl& impl) {
+    impl.apply_colors = [&control, &impl] {
+        QWidget* w = control.Widget();
+        Apply_Palette(w, impl.back_color, impl.fore_color, true);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, qt::To_QColor(vbWindowBackground));
+        pal.setColor(QPalette::Text, qt::To_QColor(vbWindowText));
+        w->setPalette(pal);
+    };
+    impl.apply_colors();
+}
+
 Qt::Alignment To_Alignment(int alignment) {
     switch (alignment) {
         case 1: return Qt::AlignRight | Qt::AlignTop;
@@ -267,6 +282,7 @@ void TextBox::BorderStyle(int value) { Edit(this)->setFrame(value != 0); }
 CommandButton::CommandButton(Container* container) : Control(container, new Caption_Button) {
     auto* b = static_cast<QPushButton*>(Widget());
     b->setAutoDefault(false);
+    impl().click_before_mouse_up = true;
     QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });
 }
 std::string CommandButton::Caption() const { return qt::S(static_cast<Caption_Button*>(Widget())->Full_Caption()); }
@@ -294,7 +310,8 @@ void CommandButton::Cancel(bool value) { cancel_ = value; }
 // Check boxes and option buttons fill their area with BackColor, as labels with an opaque back
 // style do (fabric options, for one, are told apart by their colours).
 CheckBox::CheckBox(Container* container) : Control(container, new Check_Widget) {
-    Fill_With_Colours(*this, impl());
+    impl().click_before_mouse_up = true;
+    Fill_Around_Indicator(*this, impl());
     auto* b = static_cast<QCheckBox*>(Widget());
     QObject::connect(b, &QCheckBox::clicked, b, [this, b] {
         value_ = b->checkState() == Qt::Checked ? 1 : 0;
@@ -319,7 +336,8 @@ void CheckBox::Value(int value) {
 // ---- OptionButton ----
 
 OptionButton::OptionButton(Container* container) : Control(container, new QRadioButton) {
-    Fill_With_Colours(*this, impl());
+    impl().click_before_mouse_up = true;
+    Fill_Around_Indicator(*this, impl());
     auto* b = static_cast<QRadioButton*>(Widget());
     QObject::connect(b, &QRadioButton::toggled, b, [this](bool on) {
         if (on) Click();

@@ -119,6 +119,25 @@ void Form_Window::moveEvent(QMoveEvent*) {
 }
 
 namespace {
+// A window shown for the first time gives the keyboard focus to its first control in tab order
+// that can take it, as the original does: picture boxes count (they take the focus there), labels,
+// frames and images do not. Qt would pass over the picture boxes to the first box that takes Tab,
+// such as the drafting window's guidance box. A window without any box, list or button keeps the
+// focus itself, so that its keys reach its own handlers.
+void Give_First_Focus(QWidget* window) {
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        Control* control = Control::Of_Widget(w);
+        if (!control || control->Widget() != w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        if (!first) first = w;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            first->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
 // Key events reach the window itself when no control took them: only then are they the
 // window's own (with KeyPreview the controls' filter already raised them).
 bool Own_Key(QWidget* window) {
@@ -346,6 +365,7 @@ void Form::Show(int modal) {
         else
             w->show();
         Client_Resized(w->client->width(), w->client->height());
+        if (!w->focusWidget()) Give_First_Focus(w);
     }
     form_->visible = true;
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();

@@ -132,6 +132,16 @@ void Fill(QComboBox* box, const std::vector<std::string>& items, int current) {
 
 namespace {
 
+// Typing into an editable combo box is the user's own, as in the original's combo box: no
+// inline completion from the list, and leaving the box after typing an entry of the list does
+// not choose that entry (Qt would announce it as a choice, which raises Click).
+void Keep_Typing_Typed(QComboBox* box) {
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) return;
+    box->setCompleter(nullptr);
+    QObject::disconnect(edit, SIGNAL(editingFinished()), box, nullptr);
+}
+
 // A combo box that tells when its list drops down.
 class Combo_Widget : public QComboBox {
 public:
@@ -150,6 +160,7 @@ ComboBox::ComboBox(Container* container) : List_Control(container, new Combo_Wid
     static_cast<Combo_Widget*>(Widget())->dropping = [this] { DropDown(); };
     QComboBox* box = Combo(this);
     box->setEditable(true);
+    Keep_Typing_Typed(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(16);
     Watch_Widget(*this, box->lineEdit());
@@ -205,6 +216,7 @@ int ComboBox::Style() const { return Combo(this)->isEditable() ? vbComboDropdown
 void ComboBox::Style(int value) {
     QComboBox* box = Combo(this);
     box->setEditable(value != vbComboDropdownList);
+    Keep_Typing_Typed(box);
     if (box->lineEdit()) Watch_Widget(*this, box->lineEdit());
 }
 

@@ -16,8 +16,10 @@ public:
     Wheel_Filter(QObject* parent, std::function<void(int)> on_notch)
         : QObject(parent), on_notch_(std::move(on_notch)) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Wheel) return false;
+        // A disabled window takes no input.
+        if (!static_cast<QWidget*>(watched)->isEnabled()) return false;
         auto* e = static_cast<QWheelEvent*>(event);
         int delta = e->angleDelta().y();
         if (delta == 0) delta = e->angleDelta().x();

@@ -362,8 +362,9 @@ TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
     f->Cmb単位.GotFocus = [&] { seen.push_back("Cmb got"); };
     f->Cmb単位.LostFocus = [&] { seen.push_back("Cmb lost"); };
     f->Text1.GotFocus = [&] { seen.push_back("Text1 got"); };
-    f->Show();   // the first control takes the focus, as on the desktop
-    EXPECT_EQ(seen, (std::vector<std::string>{"Text1 got"}));
+    f->pic9.GotFocus = [&] { seen.push_back("pic9 got"); };
+    f->Show();   // the first control takes the focus, as on the desktop: the picture box
+    EXPECT_EQ(seen, (std::vector<std::string>{"pic9 got"}));
     seen.clear();
     f->Cmb単位.SetFocus();
     f->Text1.SetFocus();

@@ -1,0 +1,288 @@
+// The events the controls raise and their order (platform/event_order.h): one click per kind of
+// control, focus on a click, combo boxes, disabled controls and windows, controls being destroyed,
+// the first focus of a window, indicators on any back colour.
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/event_order.h"
+#include "platform/platform.h"
+#include "platform/simulate.h"
+#include "platform_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+// Every event of a control written down as "<name> <event>".
+void Watch_Events(Control& c, const std::string& name, std::vector<std::string>& log) {
+    auto note = [&log, name](const char* event) { log.push_back(name + " " + event); };
+    c.Click = [note] { note("Click"); };
+    c.DblClick = [note] { note("DblClick"); };
+    c.GotFocus = [note] { note("GotFocus"); };
+    c.LostFocus = [note] { note("LostFocus"); };
+    c.KeyDown = [note](int&, int) { note("KeyDown"); };
+    c.KeyPress = [note](int&) { note("KeyPress"); };
+    c.KeyUp = [note](int&, int) { note("KeyUp"); };
+    c.MouseDown = [note](int, int, float, float) { note("MouseDown"); };
+    c.MouseUp = [note](int, int, float, float) { note("MouseUp"); };
+    c.MouseMove = [note](int, int, float, float) { note("MouseMove"); };
+    if (auto* t = dynamic_cast<TextBox*>(&c)) t->Change = [note] { note("Change"); };
+    if (auto* b = dynamic_cast<ComboBox*>(&c)) b->Change = [note] { note("Change"); };
+}
+
+// One control of each kind a user can press, in a window of pixels.
+class Kinds : public Form {
+public:
+    Kinds() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 640 * 15.0f, 480 * 15.0f);
+        int top = 0;
+        for (auto& [name, c] : All()) {
+            c->Move(10, static_cast<float>(top), 150, 24);
+            top += 30;
+            Watch_Events(*c, name, log);
+        }
+        button.Caption("登録");
+        check.Caption("縦順");
+        option.Caption("A");
+        combo.AddItem("50");
+        combo.AddItem("60");
+    }
+    std::vector<std::pair<std::string, Control*>> All() {
+        return {{"CommandButton", &button}, {"CheckBox", &check}, {"OptionButton", &option},
+                {"Label", &label},          {"TextBox", &text},   {"PictureBox", &picture},
+                {"Image", &image},          {"Frame", &frame},    {"ComboBox", &combo},
+                {"ListBox", &list}};
+    }
+    Control* Named(std::string_view name) {
+        for (auto& [n, c] : All())
+            if (n == name) return c;
+        return nullptr;
+    }
+    CommandButton button{this};
+    CheckBox check{this};
+    OptionButton option{this};
+    Label label{this};
+    TextBox text{this};
+    PictureBox picture{this};
+    platform::Image image{this};
+    Frame frame{this};
+    ComboBox combo{this};
+    ListBox list{this};
+    std::vector<std::string> log;
+};
+
+class Event_Order_Test : public Platform_Test {};
+
+std::string Joined(const std::vector<std::string>& log) {
+    std::string out;
+    for (const std::string& e : log) out += (out.empty() ? "" : " ") + e.substr(e.find(' ') + 1);
+    return out;
+}
+
+// Each kind raises one click's events in the original's order; a check box's Click and MouseUp
+// both read the value the click has set.
+TEST_F(Event_Order_Test, OneClickRaisesTheEventsOfItsKindInOrder) {
+    Kinds w;
+    w.Show();
+    for (const Click_Events& row : Click_Order) {
+        SCOPED_TRACE(std::string(row.kind));
+        Control* c = w.Named(row.kind);
+        ASSERT_NE(c, nullptr);
+        c->SetFocus();
+        w.log.clear();
+        Simulate::Click(*c, 8, 8);
+        std::vector<std::string> own;
+        for (const std::string& e : w.log)
+            if (e.rfind(std::string(row.kind) + " ", 0) == 0 && e.find("Focus") == std::string::npos) own.push_back(e);
+        EXPECT_EQ(Joined(own), row.events);
+    }
+    std::vector<int> seen;
+    w.check.MouseUp = [&](int, int, float, float) { seen.push_back(w.check.Value()); };
+    w.check.Click = [&] { seen.push_back(w.check.Value()); };
+    w.check.Value(0);
+    seen.clear();
+    Simulate::Click(w.check, 8, 8);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1}));
+    std::vector<bool> chosen;
+    w.option.MouseUp = [&](int, int, float, float) { chosen.push_back(w.option.Value()); };
+    w.option.Value(false);
+    Simulate::Click(w.option, 8, 8);
+    EXPECT_EQ(chosen, (std::vector<bool>{true}));
+}
+
+// A press on a control other than the focused one: its MouseDown before the focus moves.
+TEST_F(Event_Order_Test, APressRaisesMouseDownBeforeTheFocusMoves) {
+    Kinds w;
+    TextBox other(&w);
+    other.Move(200, 10, 150, 24);
+    Watch_Events(other, "Other", w.log);
+    w.Show();
+    other.SetFocus();
+    w.log.clear();
+    Simulate::Click(w.text, 8, 8);
+    ASSERT_GE(w.log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(w.log.begin(), w.log.begin() + 3),
+              (std::vector<std::string>{"TextBox MouseDown", "Other LostFocus", "TextBox GotFocus"}));
+}
+
+// A choice from the list raises Click and no Change; typing raises Change and no Click, also
+// when the typed text is an entry of the list and the box is left afterwards.
+TEST_F(Event_Order_Test, AComboRaisesClickForAChoiceAndChangeForTyping) {
+    Kinds w;
+    w.Show();
+    w.log.clear();
+    Simulate::Choose(w.combo, 1);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"ComboBox Click"}));
+    EXPECT_EQ(w.combo.Text(), "60");
+    w.combo.Text("");
+    w.combo.SetFocus();
+    w.log.clear();
+    Simulate::Type(w.combo, "50");
+    EXPECT_EQ(w.combo.Text(), "50");
+    w.text.SetFocus();
+    QApplication::processEvents();
+    std::vector<std::string> raised;
+    for (const std::string& e : w.log)
+        if (e.find("Key") == std::string::npos && e.find("Focus") == std::string::npos) raised.push_back(e);
+    EXPECT_EQ(raised, (std::vector<std::string>{"ComboBox Change", "ComboBox Change"}));
+    EXPECT_EQ(w.combo.ListIndex(), -1);
+}
+
+// A disabled control, and every control of a disabled window, raises no mouse, key or click
+// event.
+TEST_F(Event_Order_Test, ADisabledControlOrWindowRaisesNoInputEvent) {
+    for (bool whole_window : {false, true}) {
+        Kinds w;
+        w.Show();
+        for (auto& [name, c] : w.All()) {
+            SCOPED_TRACE(name + (whole_window ? " in a disabled window" : " disabled"));
+            c->SetFocus();
+            if (whole_window)
+                w.Enabled(false);
+            else
+                c->Enabled(false);
+            w.log.clear();
+            Simulate::Click(*c, 8, 8);
+            Simulate::Double_Click(*c, 8, 8);
+            Simulate::Click(*c, 8, 8, 2);
+            Simulate::Mouse_Move(*c, 9, 9);
+            Simulate::Key(*c, vbKeyA);
+            std::vector<std::string> input;
+            for (const std::string& e : w.log)
+                if (e.find("Focus") == std::string::npos) input.push_back(e);
+            EXPECT_EQ(input, std::vector<std::string>{});
+            w.Enabled(true);
+            c->Enabled(true);
+        }
+    }
+}
+
+// A control destroyed while it has the focus and an edit under way raises nothing, whatever its
+// kind.
+TEST_F(Event_Order_Test, AControlBeingDestroyedRaisesNothing) {
+    struct Case {
+        std::string name;
+        std::function<std::unique_ptr<Control>(Form&)> make;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"TextBox", [](Form& f) { return std::make_unique<TextBox>(&f); }, "12"},
+        {"ComboBox", [](Form& f) {
+             auto c = std::make_unique<ComboBox>(&f);
+             c->AddItem("50");
+             c->AddItem("60");
+             return c;
+         }, "60"},
+        {"ListBox", [](Form& f) {
+             auto c = std::make_unique<ListBox>(&f);
+             c->AddItem("50");
+             c->ListIndex(0);
+             return c;
+         }, ""},
+        {"CommandButton", [](Form& f) { return std::make_unique<CommandButton>(&f); }, ""},
+        {"CheckBox", [](Form& f) { return std::make_unique<CheckBox>(&f); }, ""},
+        {"OptionButton", [](Form& f) { return std::make_unique<OptionButton>(&f); }, ""},
+        {"PictureBox", [](Form& f) { return std::make_unique<PictureBox>(&f); }, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Form w;
+        w.ScaleMode(vbPixels);
+        TextBox next(&w);
+        w.Show();
+        std::unique_ptr<Control> c = row.make(w);
+        c->Move(10, 40, 150, 24);
+        c->SetFocus();
+        ASSERT_TRUE(c->Has_Focus());
+        if (!row.typed.empty()) Simulate::Type(*c, row.typed);
+        std::vector<std::string> log;
+        Watch_Events(*c, row.name, log);
+        Watch_Events(next, "next", log);
+        fprintf(stderr, "DBG %s focus=%s text=%s\n", row.name.c_str(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none", row.typed.c_str());
+        c.reset();
+        QApplication::processEvents();
+        EXPECT_EQ(log, std::vector<std::string>{});
+    }
+}
+
+// A window shows with the focus in its first control in tab order that can take it (a picture
+// box counts), never in a text box made after it.
+TEST_F(Event_Order_Test, AWindowFirstFocusesItsFirstControlThatTakesTheFocus) {
+    Form w;
+    w.ScaleMode(vbPixels);
+    Label caption(&w);
+    PictureBox canvas(&w);
+    TextBox guidance(&w);
+    canvas.Move(0, 30, 100, 100);
+    w.Show();
+    EXPECT_EQ(w.Window_Widget()->focusWidget(), canvas.Widget());
+    EXPECT_FALSE(guidance.Has_Focus());
+}
+
+// A check box or an option button shows its indicator and its state on any back colour: its
+// indicator holds more than one colour, and a ticked one differs from an unticked one.
+TEST_F(Event_Order_Test, IndicatorsShowOnAnyBackColour) {
+    Form w;
+    w.ScaleMode(vbPixels);
+    CheckBox check(&w);
+    OptionButton option(&w);
+    w.Show();
+    const long backs[] = {vbBlack, vbWhite, 0x00FF00};
+    for (long back : backs) {
+        for (Control* c : {static_cast<Control*>(&check), static_cast<Control*>(&option)}) {
+            SCOPED_TRACE(std::string(c == &check ? "check" : "option") + " on " + std::to_string(back));
+            c->Move(0, 0, 17, 17);
+            c->BackColor(back);
+            auto shot = [c] { return c->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+            if (c == &check) check.Value(0); else option.Value(false);
+            const QImage off = shot();
+            if (c == &check) check.Value(1); else option.Value(true);
+            const QImage on = shot();
+            // Pixels of the indicator far from the back colour: its box or circle and its mark.
+            const QColor b = QColor::fromRgb(static_cast<QRgb>(((back & 0xFF) << 16) | (back & 0xFF00) | ((back >> 16) & 0xFF)));
+            auto standing_out = [&b](const QImage& image) {
+                int count = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QColor p = QColor::fromRgb(image.pixel(x, y));
+                        if (std::abs(p.red() - b.red()) + std::abs(p.green() - b.green()) + std::abs(p.blue() - b.blue()) > 150)
+                            ++count;
+                    }
+                return count;
+            };
+            EXPECT_GT(standing_out(off), 20);
+            EXPECT_GT(standing_out(on), 20);
+            EXPECT_NE(on, off);
+        }
+    }
+}
+
+}  // namespace
