@@ -32,6 +32,7 @@ bool Mode_Copies_Part(const std::string& mode) {
 class F裏& F裏() { return platform::Forms::Get<class F裏>(); }
 
 F裏::F裏() : Seam_Window(Pu, n_info, Text_N, Pic_Key, Pic_M, Pic_kado, false) {
+    Name_Controls();
     Pu.MouseDown.Connect(this, &F裏::Pu_MouseDown);
     Pu.MouseMove.Connect(this, &F裏::Pu_MouseMove);
     Pu.MouseUp.Connect(this, &F裏::Pu_MouseUp);

@@ -164,6 +164,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Measure_Click();
     void Box_Drag_Start();
     void Zoom_To(float left, float right, float top);

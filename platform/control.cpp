@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/control_impl.h"
+#include "platform/control_names.h"
 #include "platform/form_impl.h"
 #include "platform/cursor_shape.h"
 #include "platform/form.h"
@@ -133,6 +134,10 @@ Control::~Control() {
 }
 
 QWidget* Control::Widget() const { return impl_->widget; }
+
+void Name_Controls(std::initializer_list<Named_Control> controls) {
+    for (const Named_Control& c : controls) c.control->Name(c.name);
+}
 
 Control* Control::Of_Widget(QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {

@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/control.h"
+#include "platform/form.h"
 #include "platform/qt_internal.h"
 
 namespace platform {
@@ -73,6 +75,43 @@ QString Clean(QString text) {
     return text;
 }
 
+// A control of a window a user can reach: shown, enabled and in sight.
+struct Listed {
+    QWidget* widget = nullptr;
+    QString name;
+    int index = -1;
+    QRect seen;
+};
+
+// The reachable controls of a window: the program's own, named by their member names (a button
+// made without a name by its caption), and the buttons, boxes and lists of the dialogs.
+std::vector<Listed> Listed_Controls(QWidget* window, const QRect& screen) {
+    std::vector<Listed> listed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        Control* control = Control::Of_Widget(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        Listed c;
+        c.widget = w;
+        if (control && control->Widget() == w) {
+            c.name = QString::fromStdString(control->Name());
+            c.index = control->Index();
+            if (c.name.isEmpty() && button) c.name = button->text();
+        } else if (button) {
+            // A button of a message box or a file dialog: its caption.
+            c.name = button->text();
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
+            if (control) continue;   // a part of one of the program's own controls
+            c.name = w->objectName();
+        } else {
+            continue;
+        }
+        c.seen = Seen(w, screen);
+        if (!c.seen.isEmpty()) listed.push_back(c);
+    }
+    return listed;
+}
+
 void Write_Map(bool end) {
     Map_State& s = State();
     if (s.path.isEmpty()) return;
@@ -96,35 +135,13 @@ void Write_Map(bool end) {
         // A message box's text, by which a driver tells what it reports.
         if (const auto* box = qobject_cast<QMessageBox*>(window))
             out += QStringLiteral("text\t%1\t%2\n").arg(id).arg(Clean(box->text()));
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
-            Control* control = Control::Of_Widget(w);
-            const auto* button = qobject_cast<QAbstractButton*>(w);
-            QString name;
-            int index = -1;
-            if (control && control->Widget() == w) {
-                name = QString::fromStdString(control->Name());
-                index = control->Index();
-                // A button the program made without a name: its caption names it.
-                if (name.isEmpty() && button) name = button->text();
-            } else if (button) {
-                // A button of a message box or a file dialog: its caption.
-                name = button->text();
-            } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
-                if (control) continue;   // a part of one of the program's own controls
-                name = w->objectName();
-            } else {
-                continue;
-            }
-            const QRect seen = Seen(w, screen);
-            if (seen.isEmpty()) continue;
+        for (const Listed& c : Listed_Controls(window, screen))
             out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\n")
                        .arg(id)
-                       .arg(Rect_Fields(seen))
-                       .arg(QString::fromLatin1(Kind_Of(w)))
-                       .arg(index)
-                       .arg(Clean(name));
-        }
+                       .arg(Rect_Fields(c.seen))
+                       .arg(QString::fromLatin1(Kind_Of(c.widget)))
+                       .arg(c.index)
+                       .arg(Clean(c.name));
     }
     if (end) out += QStringLiteral("end\n");
     QSaveFile file(s.path);
@@ -147,6 +164,19 @@ void Control_Map_Start(std::function<std::string()> note) {
         QObject::connect(s.timer, &QTimer::timeout, [] { Write_Map(false); });
     }
     s.timer->start(250);
+}
+
+std::vector<Unnamed_Control> Unnamed_Controls(Form& form) {
+    qt::Ensure_App();
+    std::vector<Unnamed_Control> unnamed;
+    QWidget* window = form.Window_Widget();
+    const QRect everywhere(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+    for (const Listed& c : Listed_Controls(window, everywhere)) {
+        Control* control = Control::Of_Widget(c.widget);
+        if (!control || control->Widget() != c.widget || !control->Name().empty()) continue;
+        unnamed.push_back({Kind_Of(c.widget), control->Left(), control->Top()});
+    }
+    return unnamed;
 }
 
 void Control_Map_End() {

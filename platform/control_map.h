@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,5 +27,15 @@ namespace platform {
 void Control_Map_Start(std::function<std::string()> note);
 // The last rewrite, marked "end" (nothing when the map is off).
 void Control_Map_End();
+
+class Form;
+// The controls of the window that the map would list without a name (shown, enabled and in
+// sight, but never given their member name): its kind and place, for a test that every control
+// a user can reach is in the map by its name.
+struct Unnamed_Control {
+    std::string kind;
+    float left = 0, top = 0;
+};
+std::vector<Unnamed_Control> Unnamed_Controls(Form& form);
 
 }  // namespace platform

@@ -57,6 +57,7 @@ Eri::Eri()
       Seam_Offset_Members(link_, *this, Eri_Colour),
       Circle_Members(Circle_Copy::Eri, Pt_X0, Pt_Y0),
       Stage_Name(Eri_Store_Groups + 1, std::vector<std::string>(Eri_Store_Lines + 1)) {
+    Name_Controls();
     Caption(Window_Caption);
     Pic0.MouseDown.Connect(this, &Eri::Pic0_MouseDown);
     Option1.Value(true);  // selected by design, before its handler is wired

@@ -225,6 +225,8 @@ protected:
     void Close_Generator_Window() override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     friend class Eri_Link;
     // Runs a drafting step; a toolkit failure ends the run with the range message.
     template <class F>

@@ -37,6 +37,7 @@ std::string Sum_Text(const std::string& text, double step) {
 float Combo_Number(const std::string& text) { return static_cast<float>(basic::Val(text)); }
 
 F衿1::F衿1() : Piece_Registration(Registration_Copy::F衿1), Mark_Members(*this, false) {
+    Name_Controls();
     Caption("Form4");
     BorderStyle(Tool_Window);
     Label1.Caption("左の欄より衿の形を選択してください。");

@@ -168,6 +168,8 @@ protected:
     void Close_Generator_Window() override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Wire();
     void Place_Controls();
     void Fill_Lists();

@@ -12,6 +12,7 @@
 #include "finishing/finish_data.h"
 #include "finishing/finish_window_fixture.h"
 #include "garment/seam_allowance.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -359,6 +360,12 @@ TEST_F(F裏_Seam, GradingWriteBackStopsAtTheLayersCapacity) {
     platform::Simulate::Click(w.Com_実行);
     platform::DoEvents();
     EXPECT_EQ(Line_Count[1], Line_Capacity - seams);
+}
+
+// Every control a user can reach in the seam-allowance layout is in the screen map by its name.
+TEST_F(F裏_Seam, EveryReachableControlIsInTheScreenMapByName) {
+    Part();
+    Expect_Every_Control_Named(Open_Seam());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "finishing/finish_window_fixture.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -381,6 +382,12 @@ TEST_F(F裏_Test, SlashDragSpreadsTheFarSideOfEverySize) {
     EXPECT_EQ(Msg_Text, Msg_Table[0]);
     Pu_Release(w, 100, 100);
     EXPECT_EQ(w.Slash_Count, Slash_Capacity);
+}
+
+// Every control a user can reach in the grading layout is in the screen map by its member name.
+TEST_F(F裏_Test, EveryReachableControlIsInTheScreenMapByName) {
+    Rectangle();
+    Expect_Every_Control_Named(Open_Grading());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/undo_steps.h"
 #include "eri_fixture.h"
 #include "platform/dialogs.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -107,6 +108,17 @@ TEST_F(Eri_Window, CollarOneIsDraftedMeasuredHandedOverAndPlacedAsOnePart) {
     platform::Simulate::Close(w);
     EXPECT_FALSE(platform::Forms::Loaded<class Eri>());
     EXPECT_TRUE(form->Enabled());
+}
+
+// Every control a user can reach is in the screen map by its member name: the collar-type menu,
+// then the collar-1 frame.
+TEST_F(Eri_Window, EveryReachableControlIsInTheScreenMapByName) {
+    Open();
+    class Eri& w = Eri();
+    Expect_Every_Control_Named(w);
+    platform::Simulate::Mouse_Down(w.Pic0, 5, 5);
+    ASSERT_TRUE(w.Frm_衿_01.Visible());
+    Expect_Every_Control_Named(w);
 }
 
 }  // namespace

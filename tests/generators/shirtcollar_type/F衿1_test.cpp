@@ -8,6 +8,7 @@
 
 #include "app/undo_steps.h"
 #include "collar_type_fixture.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -290,6 +291,11 @@ TEST_F(Collar_Type_Test, ACollarIsDraftedAdjustedAndPlacedOnTheDrawing) {
     EXPECT_FALSE(platform::Forms::Loaded<W>());
     EXPECT_TRUE(form->Enabled());
     EXPECT_EQ(Tool_Mode, Mode_Auto_Generator);
+}
+
+// Every control a user can reach is in the screen map by its member name.
+TEST_F(Collar_Type_Test, EveryReachableControlIsInTheScreenMapByName) {
+    Expect_Every_Control_Named(Open());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The member names of the F裏 window's controls, by which the screen map names them.
+#include "finishing/F裏.h"
+#include "platform/control_names.h"
+
+void F裏::Name_Controls() {
+    platform::Name_Controls({
+        {"Pu", &Pu},
+        {"Pic_Zoom", &Pic_Zoom},
+        {"n_info", &n_info},
+        {"Frm基地", &Frm基地},
+        {"Pnl_縫い代", &Pnl_縫い代},
+        {"Text_N", &Text_N},
+        {"Pic_Key", &Pic_Key},
+        {"Pic_M", &Pic_M},
+        {"Pic_kado", &Pic_kado},
+        {"Com_ALL", &Com_ALL},
+        {"Com_実行", &Com_実行},
+        {"Com_中止", &Com_中止},
+        {"Img_Help", &Img_Help},
+        {"Frm縫い代Help", &Frm縫い代Help},
+        {"Img縫い代Help", &Img縫い代Help},
+        {"Pnl_GR", &Pnl_GR},
+        {"Frm_Size", &Frm_Size},
+        {"c0", &c0},
+        {"c1", &c1},
+        {"c2", &c2},
+        {"c3", &c3},
+        {"c4", &c4},
+        {"c5", &c5},
+        {"c6", &c6},
+        {"c7", &c7},
+        {"c8", &c8},
+        {"c9", &c9},
+        {"c_Size", &c_Size},
+        {"Text上", &Text上},
+        {"Text左", &Text左},
+        {"Text右", &Text右},
+        {"Text下", &Text下},
+        {"c相似線", &c相似線},
+        {"c文字挿入", &c文字挿入},
+        {"Pic_L1", &Pic_L1},
+        {"Key1", &Key1},
+        {"Key2", &Key2},
+        {"Pic_GR_Menu", &Pic_GR_Menu},
+        {"Button_裏地_実行", &Button_裏地_実行},
+    });
+}
