@@ -11,6 +11,10 @@
 
 void Backup_Load() {
     if (Backup_Restore() == Backup_Status::Damaged) return;
+    Backup_Show();
+}
+
+void Backup_Show() {
     Window_Title();
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Spec_Fields();

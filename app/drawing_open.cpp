@@ -82,6 +82,10 @@ Read_Status Open_Drawing_Named(const std::string& path) {
     return status;
 }
 
+void Damaged_Drawing_Message(const std::string& path) {
+    platform::MsgBox(path + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation, "読込エラー");
+}
+
 bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
@@ -101,9 +105,7 @@ bool File_Open_Dialog() {
     const Read_Status status = Open_Drawing_Named(name);
     if (status != Read_Status::Done) {
         dialog.FileName("新しい名前");
-        if (status == Read_Status::Damaged)
-            platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation,
-                             "読込エラー");
+        if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
         return false;
     }
     Modified = 0;

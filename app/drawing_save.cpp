@@ -9,6 +9,7 @@
 #include "core/files/file_paths.h"
 #include "core/files/history_file.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "platform/dialogs.h"
 #include "render/sheet.h"
 
@@ -21,7 +22,14 @@ std::string Save_Filter() {
 }
 }  // namespace
 
+void Save_Failed_Message(const std::string& path) {
+    platform::MsgBox(path + "\n\nこのファイルに書き込めませんでした。保存先を確かめてください。", platform::vbExclamation,
+                     "保存エラー");
+}
+
 bool File_Save() {
+    // A preview or a reduced print on screen is no part of the drawing the user saves.
+    Temporary_Views_End();
     History_Reason = "保存";
     History_Save();
     Autosave_Count = 0;
@@ -43,8 +51,7 @@ bool File_Save() {
     const int version = Cmd_Name == "保存_New" ? 5 : 2;
     if (!basic::Write_File_Atomic(path, Drawing_File_Bytes(path, version))) {
         dialog.FileName(file_ui::File_Label());
-        platform::MsgBox(path + "\n\nこのファイルに書き込めませんでした。保存先を確かめてください。", platform::vbExclamation,
-                         "保存エラー");
+        Save_Failed_Message(path);
         return false;
     }
     Layer_Count = 1;
@@ -55,6 +62,7 @@ bool File_Save() {
 }
 
 bool Dated_Save() {
+    Temporary_Views_End();
     std::string label = file_ui::File_Label();
     if (label.empty()) {
         label = "○○";

@@ -19,6 +19,9 @@
 // Returns whether the file was written.
 bool File_Save();
 
+// Says that the drawing could not be written to `path`.
+void Save_Failed_Message(const std::string& path);
+
 // Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
 // canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a
 // drawing was opened. True when a drawing was opened (then Modified is 0).
@@ -33,6 +36,9 @@ Read_Status Drawing_Open();
 // Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was
 // opened; otherwise Cur_File and the drawing stay as they were.
 Read_Status Open_Drawing_Named(const std::string& path);
+
+// Says that the drawing at `path` is damaged and was not opened.
+void Damaged_Drawing_Message(const std::string& path);
 
 // Reads another drawing file into layer 2, shifted below the current drawing's lines, and
 // arms the import placement. Reads Cmd_Name, Cur_File; writes layer 2, Layer_Count (2),
@@ -60,6 +66,8 @@ void Overwrite_History();
 // A file damaged before its drawing changes nothing but Backup_Name (and Backup_Damaged); one
 // damaged inside it shows what Backup_Restore restored of it.
 void Backup_Load();
+// Shows the drawing a restore put into the tables as Backup_Load does.
+void Backup_Show();
 
 // ---- the text exchange file ----
 

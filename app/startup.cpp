@@ -19,6 +19,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/panel_pictures.h"
 #include "library/parts_box.h"
@@ -43,7 +44,6 @@ namespace {
 
 Quit_Window quit_windows[Quit_Window_Count];
 std::function<void()> program_end;
-std::function<void()> quit_before_backup;
 bool quitting = false;
 
 void Reset_Startup() {
@@ -59,7 +59,6 @@ void Reset_Startup() {
     const char* names[Quit_Window_Count] = {"Form1", "FormDXF_Out", "F二枚袖", "F印刷", "F生地", "F裏"};
     for (int i = 0; i < Quit_Window_Count; ++i) quit_windows[i] = {names[i], {}};
     program_end = [] { platform::Quit(0); };
-    quit_before_backup = {};
     quitting = false;
 }
 const basic::Shared_State_Reset startup_reset{&Reset_Startup};
@@ -67,7 +66,6 @@ const basic::Shared_State_Reset startup_reset{&Reset_Startup};
 }  // namespace
 
 Quit_Window (&Quit_Windows())[Quit_Window_Count] { return quit_windows; }
-std::function<void()>& Quit_Before_Backup() { return quit_before_backup; }
 
 std::function<void()>& Program_End() { return program_end; }
 
@@ -168,10 +166,11 @@ void Main(std::string_view command_line) {
 void Quit_Program() {
     if (quitting) return;
     quitting = true;
+    // A preview or a reduced print on screen gives the drawing back before it is written.
+    Temporary_Views_End();
     Lines_Cleanup();
     // The backup and the settings share one User folder, spelled as the settings name it.
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
-    if (quit_before_backup) quit_before_backup();
     Backup_Save();
     Option_Save();
     for (Quit_Window& window : quit_windows)

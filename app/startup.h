@@ -34,7 +34,8 @@ constexpr std::string_view Outside_Folder_Message =
 // registers, and shows the drafting window laid out for the screen with the main menu.
 void Main(std::string_view command_line);
 
-// Shut-down, without asking: removes degenerate lines and thins the others, writes the backup
+// Shut-down, without asking: ends the temporary views (core/model/temporary_views.h), removes
+// degenerate lines and thins the others, writes the backup
 // and User\Option, unloads the windows (the drafting window last) and ends the program. Calls
 // made while it runs (the unloads' own close requests) return at once.
 // Reads and writes the drawing tables; writes user\BackUp and User\Option.
@@ -58,10 +59,6 @@ struct Quit_Window {
 };
 constexpr int Quit_Window_Count = 6;
 Quit_Window (&Quit_Windows())[Quit_Window_Count];
-
-// Run by Quit_Program before it writes the backup: a window that shows a drawing it must take
-// back on closing (a template preview) closes there. The window's folder sets it.
-std::function<void()>& Quit_Before_Backup();
 
 // How the program ends once Quit_Program has unloaded the windows: leaves the event loop.
 // Tests replace it.

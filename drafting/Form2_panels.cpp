@@ -18,8 +18,10 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/batch_parts.h"
 #include "drafting/menus/file_commands.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
@@ -158,6 +160,7 @@ void Form2::Com_Nwe範囲解除_Click() {
         return;
     }
     Frm_New範囲.Visible(false);
+    Temporary_View_Closed(New_Range_View);
     Undo_Push();
     Line_Count[Scratch_Layer] = static_cast<std::int16_t>(range);
     for (int k = 1; k <= range; ++k) Copy_Line(1, k, Scratch_Layer, k);

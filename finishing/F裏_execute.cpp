@@ -2,6 +2,7 @@
 // every size with its seam allowance and size label), "中 止" closes without writing and "ALL"
 // gives every outline line one width.
 #include <algorithm>
+#include <string>
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -9,6 +10,7 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
 #include "finishing/F裏.h"
@@ -97,9 +99,14 @@ void F裏::Grading_Execute() {
     Cur_Layer = 1;
     Undo_Push();
     const Size_Texts sizes = Sizes();
+    const auto size_name = [&](int s) { return Trimmed(s <= 9 ? sizes[s] : std::string()); };
     const int lines = std::min<int>(Fin_Line_Count, GR_Line_Capacity);
     auto points_of = [](int k) { return std::clamp<int>(Sub_Npts[k], 0, GR_Point_Capacity - 1); };
-    for (int s = std::max<int>(Size_First, 0); s <= std::min<int>(Size_Last, Size_Slots - 1); ++s) {
+    // Only whole sizes go in: a size whose lines, seam lines and label do not all fit is left
+    // out with every size after it, and the guidance says how many.
+    const int first_size = std::max<int>(Size_First, 0), last_size = std::min<int>(Size_Last, Size_Slots - 1);
+    int left_out = 0;
+    for (int s = first_size; s <= last_size; ++s) {
         for (int k = 1; k <= lines; ++k)
             for (int p = 1; p <= points_of(k); ++p) {
                 Sub_X[k][p] = GR_X[s][k][p];
@@ -110,23 +117,27 @@ void F裏::Grading_Execute() {
         for (int i = 0; i <= std::min<int>(Item_Count[2], GR_Line_Capacity); ++i)
             for (int a = 0; a < 3; ++a) Item_Attr[2][i][a] = Kept_Item_Attr[i][a];
         SA_Dispatch();
+        const auto written = [&](int m) {
+            const int kind = Sub_Attr[m][Kind_Slot];
+            return !((kind == Kind_Text || kind == Kind_Label) && s != Base_Slot &&
+                     Sub_Attr[m][Colour_Slot] != Text_Kept_Colour && c文字挿入.Value() != platform::vbChecked);
+        };
+        const int seams = std::clamp<int>(SA_Count[0], 0, Seam_Outline_Capacity);
+        int needed = seams + std::clamp<int>(Seam_Count, 0, Seam_Line_Capacity) + 1;
+        for (int m = 1; m <= lines; ++m) needed += written(m) ? 1 : 0;
+        if (Line_Count[1] + needed > Line_Capacity) {
+            left_out = last_size - s + 1;
+            break;
+        }
         New_Group_Value();
         for (int m = 1; m <= lines; ++m) {
-            if (Line_Count[1] >= Line_Capacity) continue;
-            const int kind = Sub_Attr[m][Kind_Slot];
-            if ((kind == Kind_Text || kind == Kind_Label) && s != Base_Slot && Sub_Attr[m][Colour_Slot] != Text_Kept_Colour &&
-                c文字挿入.Value() != platform::vbChecked)
-                continue;
+            if (!written(m)) continue;
             const int line = Line_Append_Keep_Current(1, GR_X[s][m], GR_Y[s][m], std::min(points_of(m), Point_Capacity));
             if (line == 0) continue;
             for (int a = 0; a < 7; ++a) Line_Attr[1][line][a] = Sub_Attr[m][a];
             Line_Group[1][line] = Group_Value;
             Line_Name[1][line] = Sub_Name[m].substr(0, Line_Name_Width);
         }
-        // The seam lines and the size label of a size go in together; the label counts too, so
-        // the last of them never lands beyond the layer's capacity.
-        const int seams = std::clamp<int>(SA_Count[0], 0, Seam_Outline_Capacity);
-        if (Line_Count[1] + seams + Seam_Count + 1 > Line_Capacity) continue;
         Append_Seam_Lines(seams);
         const int label = Line_Append_Keep_Current(1, Aux_X[0], Aux_Y[0], 5);
         if (label == 0) continue;
@@ -134,7 +145,7 @@ void F裏::Grading_Execute() {
         Line_Attr[1][label][Colour_Slot] = Label_Colour;
         Line_Attr[1][label][Kind_Slot] = Kind_Size_Label;
         Line_Group[1][label] = Group_Value;
-        std::string text = "< Size " + Trimmed(s <= 9 ? sizes[s] : std::string()) + " >";
+        std::string text = "< Size " + size_name(s) + " >";
         text.resize(std::max<std::size_t>(text.size(), Line_Name_Width), ' ');
         Line_Name[1][label] = text;
     }
@@ -145,6 +156,12 @@ void F裏::Grading_Execute() {
     Cmd_Reset();
     Mode_Name = "グレーディング";
     Tool_Mode = Mode_Part_For_Finish;
+    if (left_out > 0) {
+        const int from = last_size - left_out + 1;
+        const std::string names = size_name(from) + (from < last_size ? "～" + size_name(last_size) : "");
+        Form2().info.Text("    < グレーディング >    一層に入る " + std::to_string(Line_Capacity) + " 本を超えるため、" +
+                          std::to_string(left_out) + " サイズ（" + names + "）は書き込んでいません。");
+    }
 }
 
 void F裏::Com_中止_Click() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/F_設定.h"
+#include "app/drawing_keep.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -14,7 +15,9 @@
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/pad_press.h"
 #include "drafting/panel_pictures.h"
@@ -50,6 +53,23 @@ int Bar_Button(float X) { return static_cast<int>(std::floor(X)) + 1; }
 constexpr float Preview_Divisor = 1320;
 constexpr float Store_Loader_Left = -100000000;   // cell 0 out of sight, loading a store picture
 constexpr float Store_Preview_Height = 7500;
+
+}  // namespace
+
+namespace {
+
+// The drawing as the library found it (or as an entry opened from it made it): the hover
+// previews read entries' names and layer counts into the tables, and every way out gives the
+// drawing back as it was, whatever the backup file holds.
+constexpr const char* Library_View = "書庫";
+Drawing_Keep library_keep;
+void Reset_Library_Keep() { library_keep.Drop(); }
+const basic::Shared_State_Reset library_keep_reset{&Reset_Library_Keep};
+
+void Library_Keep_Take() {
+    library_keep.Take();
+    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); });
+}
 
 }  // namespace
 
@@ -194,7 +214,7 @@ void Form1::終了() {
     platform::Forms::Unload<class Form1>();
     Form2().Visible(true);
     Cmd_Name = "BackUp";
-    Backup_Load();
+    Library_Drawing_Back();
     Zoom_All();
 }
 
@@ -251,11 +271,19 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         if (Index == 0 || store) return;
         const std::string entry = Entry_Kind_Path(Lib_Folder, Entry_No, Doc_Kind);
         if (!basic::File_Exists(entry)) return;
+        // The drawing and its name change only when the entry was read whole; a damaged entry
+        // is reported and the old name stays, so no later save writes over the entry.
+        const std::string name = basic::Resolve_Path(entry).string();
+        library_keep.Put_Back();
         Undo_Push();
+        const Read_Status status = Open_Drawing_Named(name);
+        if (status != Read_Status::Done) {
+            Library_Keep_Take();
+            if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+            return;
+        }
         Lib_Slot = Entry_No;
-        Cur_File = basic::Resolve_Path(entry).string();
-        Drawing_Open();
-        Cur_File = basic::Resolve_Path(entry).string();
+        Library_Keep_Take();
         Undo_Push();
         const std::string thumb = ::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Thumbnail);
         if (basic::File_Exists(thumb)) Form2().Pic_書庫画.Picture(platform::LoadPicture(thumb));
@@ -280,8 +308,12 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
                     if (store) {
                         Show_Cell(Index, Register_Target(Lib_Folder, Entry_No, Lib_Mode_Image_Reg));
                     } else {
-                        Cur_File = basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
-                        Drawing_Open();
+                        const std::string name =
+                            basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
+                        library_keep.Put_Back();
+                        const Read_Status status = Open_Drawing_Named(name);
+                        Library_Keep_Take();
+                        if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
                         Form2().Show();
                         Zoom_All();
                     }
@@ -519,7 +551,7 @@ void Form1::Picture_Dialog(bool shelf_bar) {
 void Form1::Back_To_Drafting() {
     Form2().Show();
     Cmd_Name = "BackUp";
-    Backup_Load();
+    Library_Drawing_Back();
     Zoom_All();
 }
 
@@ -530,7 +562,13 @@ void Form1::Close_Quietly() {
     platform::Forms::Unload<class Form1>();
 }
 
+void Library_Drawing_Back() {
+    Temporary_View_Closed(Library_View);
+    library_keep.Put_Back();
+}
+
 void Library_Show(const std::string& folder) {
+    if (!Temporary_View_Shown(Library_View)) Library_Keep_Take();
     // At shut-down the window goes without reloading the backup.
     Quit_Windows()[0].unload = [] {
         if (platform::Forms::Loaded<class Form1>()) Form1().Close_Quietly();

@@ -19,6 +19,7 @@
 #include "core/files/history_file.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "library/Form1_table.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr const char* Dated_Folder = "User\\日時で保管";
 constexpr const char* Overwrite_Folder = "User\\上書き履歴";
 constexpr const char* Pattern = "*.tca";
+constexpr const char* Browser_View = "ファイル一覧";
 constexpr float Preview_Longest = 1210;
 constexpr const char* Picture_Endings[] = {"bmp", "dib", "gif", "jpg", "wmf", "emf", "ico", "cur"};
 
@@ -296,6 +298,7 @@ void F日時::BrellinへGO() {
 
 void F日時::終了() {
     leaving_ = true;
+    Temporary_View_Closed(Browser_View);
     if (!opened_) Restore_Drawing_State();
     platform::Forms::Unload<class F日時>();
     Form2().Enabled(true);
@@ -324,7 +327,14 @@ void F日時::日時_他図() {
 
 void F日時::Com_日時保存_Click() {
     Browse_File = Folder_Path() + Text1.Text() + ".tca";
-    System_Save_Me();
+    // The drawing is saved with its own header and product number, not those of a file the
+    // list previewed.
+    Restore_Drawing_State();
+    // A failed write says so and the window stays, with the name, for another folder or name.
+    if (!System_Save_Me()) {
+        Save_Failed_Message(Browse_File);
+        return;
+    }
     終了();
 }
 
@@ -349,6 +359,11 @@ void F日時::Com_他図取り込み_Click() {
 }
 
 void F日時::Keep_Drawing_State() {
+    // The previews read a file's header into the drawing's: the program's close gives the
+    // drawing's own back before the backup is written.
+    Temporary_View_Open(Browser_View, [] {
+        if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
+    });
     kept_header_.assign(std::begin(File_Header), std::end(File_Header));
     kept_prod_no_ = Prod_No;
     kept_layer_count_ = Layer_Count;

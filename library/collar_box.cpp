@@ -41,10 +41,7 @@ void Collar_Frame(int k, int colour) {
     Box_Frame_Cell(Form2().Pic衿, k - Columns * (r - 1), r, colour, Frame_Pen);
 }
 
-void Collar_Store_Add() {
-    Box_Add_Selection(Collar_Box(), Stored_Colour);
-    Collar_File_Write();
-}
+bool Collar_Store_Add() { return Box_Store_Selection(Collar_Box(), Stored_Colour, &Collar_File_Write); }
 
 void Collar_Store_Delete() { Box_Delete(Collar_Box(), Ref_Layer); }
 void Collar_Store_Reorder() { Box_Reorder(Collar_Box(), Ref_Layer); }

@@ -97,6 +97,17 @@ void Box_Name(B box, int k, const std::string& typed) {
 void Box_Add_Selection(Parts_Store box, int colour);
 void Box_Add_Selection(Collar_Store box, int colour);
 
+// Adds the selection as a new entry (Box_Add_Selection) and writes the box's file with
+// `write`. A failed write takes the entry off again, so that the box shows what its file holds
+// (the writer's message is in Msg_Text). Returns whether the entry was stored.
+template <class B>
+bool Box_Store_Selection(B box, int colour, bool (*write)()) {
+    Box_Add_Selection(box, colour);
+    if (write()) return true;
+    --box.Count;
+    return false;
+}
+
 // Loads entry k into the piece buffer for the moving copy that the canvas shows: attributes
 // rounded to integers into Piece_Attr, text into Piece_Name, group into Piece_Group, point
 // count into Aux_Count and points 1..n into Piece_X/Y and Aux_X/Y (the copy at the grip until

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -172,11 +171,8 @@ void Cutter_Polyline() {
         Seg_Pts[1] = Plot_Y[i];
         Seg_Pts[2] = Plot_X[i + 1];
         Seg_Pts[3] = Plot_Y[i + 1];
-        try {
-            Printer_Line();
-        } catch (const std::runtime_error&) {
-            return;
-        }
+        // A printer that fails ends the whole print: the caller reports it and keeps the window.
+        Printer_Line();
     }
 }
 

@@ -8,7 +8,7 @@
 
 // Prints the plot polyline Plot_X/Plot_Y(1..Plot_Count) as printer lines in palette colour
 // Draw_Colour with the printer's pen: ((x - Delta_X) x Printer_Twips, (y - Delta_Y) x
-// Printer_Twips) twips. A failing printer line ends the polyline quietly.
+// Printer_Twips) twips. A failing printer line throws (std::runtime_error) to the print's caller.
 void Cutter_Polyline();
 // Prints the arrowheads of line Cur_Line of Cur_Layer from the wings Disp_Line_Prep left in
 // Arrow_Pts: kind 1 or 2 the start wing 1, the first point, start wing 2; kind 2 or 3 the same

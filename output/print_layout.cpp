@@ -10,6 +10,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
@@ -46,6 +47,8 @@ struct Unscaled_Copy {
     float y[Line_Capacity + 1][Point_Capacity + 1] = {};
 };
 Unscaled_Copy copy;
+
+constexpr const char* Reduced_Print_View = "縮小印刷";
 
 void Reset_Copy() { copy.held = false; }
 const basic::Shared_State_Reset copy_reset{&Reset_Copy};
@@ -245,6 +248,9 @@ void Print_Range_Open() {
 
 void Print_Copy_Take() {
     copy.held = true;
+    // Every road away from the print panel that does not pass its own buttons closes it as its
+    // cancel does: the drawing comes back at full size before anything writes or edits it.
+    Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); });
     copy.lines = std::clamp<int>(Line_Count[1], 0, Line_Capacity);
     for (int line = 1; line <= copy.lines; ++line) {
         const int n = std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity);
@@ -272,6 +278,7 @@ void Print_Copy_Scale(float factor) {
 }
 
 bool Print_Copy_Restore() {
+    Temporary_View_Closed(Reduced_Print_View);
     if (!copy.held) return false;
     Copy_To_Layer();
     copy.held = false;

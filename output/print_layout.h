@@ -44,12 +44,14 @@ void Print_Range_Open();
 
 // ---- the unscaled copy of layer 1 ----
 // Takes the points of every line of layer 1 as they are now (the copy holds its own line and
-// point counts).
+// point counts). Until the restore the print is a temporary view (core/model/temporary_views.h)
+// whose end is the print panel's cancel.
 void Print_Copy_Take();
 // Whether a copy is held.
 bool Print_Copy_Held();
 // Layer 1 from the copy, then every point the copy holds multiplied by `factor` (towards the
 // model origin); lines and points added after the copy stay as placed.
 void Print_Copy_Scale(float factor);
-// Layer 1 back to the copy and the copy dropped; false when none was held.
+// Layer 1 back to the copy and the copy dropped, the temporary view closed; false when none
+// was held.
 bool Print_Copy_Restore();

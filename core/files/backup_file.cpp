@@ -63,6 +63,18 @@ std::string Backup_Path(const std::string& selector) {
     return "user\\BackUp";
 }
 
+std::string Backup_Bytes() {
+    basic::Binary_Writer out;
+    out.Bytes().reserve(64 * 1024);
+    Write_Record(out, Cur_File);
+    File_Header[1] = Lib_Folder;
+    File_Header[2] = Prod_No;
+    File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
+    for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
+    Write_Layer1_Body(out, Body_Format{});
+    return std::move(out.Bytes());
+}
+
 bool Backup_Save() {
     Modified = -1;
     const std::string path = Backup_Path(Backup_Name);
@@ -73,26 +85,17 @@ bool Backup_Save() {
         basic::File_Copy(path, path + ".damaged");
         Backup_Damaged.clear();
     }
-    basic::Binary_Writer out;
-    out.Bytes().reserve(64 * 1024);
-    Write_Record(out, Cur_File);
-    File_Header[1] = Lib_Folder;
-    File_Header[2] = Prod_No;
-    File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
-    for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
-    Write_Layer1_Body(out, Body_Format{});
+    const std::string bytes = Backup_Bytes();
     basic::Folder_Create("user");
-    return basic::Write_File_Atomic(path, out.Bytes());
+    return basic::Write_File_Atomic(path, bytes);
 }
 
-Backup_Status Backup_Restore() {
-    const std::string path = Backup_Path(Backup_Name);
-    Backup_Name.clear();
+namespace {
+// The tables from a backup's bytes as read (`found`: whether there were any to read).
+Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path) {
     auto data = std::make_unique<Backup_File>();
-    std::string bytes;
-    const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
     const Parse_Result read = found ? Parse_Backup(bytes, *data) : Parse_Result::Whole;
-    if (read != Parse_Result::Whole) Backup_Damaged = path;
+    if (read != Parse_Result::Whole && !path.empty()) Backup_Damaged = path;
     if (read == Parse_Result::Header_Only) {
         if (Layer_Count == 0) Layer_Count = 1;
         return Backup_Status::Damaged;
@@ -111,6 +114,17 @@ Backup_Status Backup_Restore() {
     if (read == Parse_Result::Body_Cut) return Backup_Status::Partial;
     return found ? Backup_Status::Restored : Backup_Status::Missing;
 }
+}  // namespace
+
+Backup_Status Backup_Restore() {
+    const std::string path = Backup_Path(Backup_Name);
+    Backup_Name.clear();
+    std::string bytes;
+    const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
+    return Restore_From(bytes, found, path);
+}
+
+Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, ""); }
 
 int Backup_Whole_Lines(const std::string& selector) {
     const std::string path = Backup_Path(selector);

@@ -23,6 +23,10 @@ std::string Backup_Path(const std::string& selector);
 // False when the file could not be written (the old file, if any, stays as it was).
 bool Backup_Save();
 
+// The bytes Backup_Save writes for the drawing as it is now (a whole drawing kept in memory).
+// Reads what Backup_Save reads; writes File_Header 1, 2 and 50 as it does.
+std::string Backup_Bytes();
+
 enum class Backup_Status {
     Restored,  // the whole file was read back
     Missing,   // no such file: the empty state was restored
@@ -39,6 +43,9 @@ enum class Backup_Status {
 // before the damage; one damaged before them changes nothing but Backup_Name (and a
 // Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the file's path.
 Backup_Status Backup_Restore();
+// The tables from bytes Backup_Bytes gave, as Backup_Restore reads a file (Backup_Damaged and
+// Backup_Name stay as they are).
+Backup_Status Backup_Restore_Bytes(const std::string& bytes);
 // The number of lines of a backup file's drawing when the whole file reads back; -1 when the
 // file is missing or damaged. Reads the file of `selector` only (nothing else changes).
 int Backup_Whole_Lines(const std::string& selector);

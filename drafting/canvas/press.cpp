@@ -8,6 +8,7 @@
 #include "commands/line_pick.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_point.h"
@@ -52,6 +53,9 @@ void Form2::Canvas_Press(int Button, int Shift, float X, float Y) {
 
     switch (Button) {
         case Button_Right:
+            // The right click hands the canvas back to the drafting tools: a preview or a
+            // reduced print still on screen ends first, so no tool works on it.
+            Temporary_Views_End(View_Road::Hand_Over);
             Botton_2();
             return;
         case Button_Middle:

@@ -12,6 +12,10 @@ void Layer0_To_Layer1();
 // Reads Sel_Count, Sel_List; writes layer 1, what Cmd_Reset writes, Menu_Kind (1), the menus.
 void Batch_Delete();
 
+// The temporary view (core/model/temporary_views.h) of an open range: a save or the program's
+// close merges the rest back first.
+inline constexpr const char* New_Range_View = "New範囲";
+
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
 // slot "BackUp3" until the range panel's release button merges it back, and the range panel
 // shows. Refused with a red guidance line while a range is already open (it would overwrite

@@ -59,8 +59,11 @@ void Batch_Store(bool remove) {
         Refuse(Msg_Table[231]);
         return;
     }
-    Box_Add_Selection(Parts_Box(), remove ? 15 : 7);
-    Store_File_Write();
+    // A figure that could not be written to k.txt is not stored, and the lines stay.
+    if (!Box_Store_Selection(Parts_Box(), remove ? 15 : 7, &Store_File_Write)) {
+        Refuse(Msg_Text);
+        return;
+    }
     if (remove) {
         Undo_Push();
         Sel_Delete();
@@ -90,7 +93,10 @@ void Batch_Collar_Store() {
         return;
     }
     class Form2& form = Form2();
-    Collar_Store_Add();
+    if (!Collar_Store_Add()) {
+        Warn(Msg_Text);
+        return;
+    }
     form.Frm_衿1.Left(0);
     Collar_Store_Draw();
     Disp_Sel();

@@ -17,6 +17,7 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"
@@ -79,6 +80,8 @@ void Menu_New_Drawing(Menu_Source source) {
     if (source == Menu_Source::System_Menu) form.pic9.Picture(platform::Picture());
     Msg_Text = "新規図面を作成します。";
     if (platform::MsgBox(Msg_Text, platform::vbYesNo + platform::vbInformation, "     新規図面作成") == platform::vbYes) {
+        // A preview on screen ends first: its window's close would bring back the old drawing.
+        Temporary_Views_End();
         Modified = 0;
         form.pic9.Picture(platform::Picture());
         if (snapshots) Undo_Push();
@@ -106,6 +109,7 @@ void Menu_New_Drawing(Menu_Source source) {
 }
 
 void Menu_Open_Drawing(Menu_Source source) {
+    Temporary_Views_End();
     class Form2& form = Form2();
     const bool snapshots = source == Menu_Source::File_Menu;
     if (Modified == -1) {

@@ -122,10 +122,6 @@ Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Member
     Lbl_と.Caption("と");
     Lbl_を入替え.Caption("を入替え");
     Com入替え実行.Caption("実 行");
-    // A preview on screen at the program's end goes back before the backup is written.
-    Quit_Before_Backup() = [] {
-        if (platform::Forms::Loaded<class Form袖>() && ::Form袖().Template_Layout_In_Place()) ::Form袖().終了();
-    };
 }
 
 bool Form袖::Template_Layout_In_Place() const { return Pic_SubMenu.Height() == Px_Y(Menu_Height); }
@@ -213,14 +209,9 @@ void Form袖::Form_Activate() {
 }
 
 void Form袖::Form_QueryUnload(int&, int) {
-    if (Template_Layout_In_Place()) {
-        Pic_SubMenu.Height(Px_Y(100));
-        if (Cmd_Name == "閲覧" || Cmd_Name == "取り出し") {
-            Backup_Name = "BackUp2";
-            Backup_Load();
-            Zoom_All();
-        }
-    }
+    // Whatever ran since, the closing gives back the drawing a template preview replaced.
+    Template_Preview_End();
+    if (Template_Layout_In_Place()) Pic_SubMenu.Height(Px_Y(100));
     Template_Page = Template_Preview_Page = Template_Preview_Slot = 0;
     終了();
 }

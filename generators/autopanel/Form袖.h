@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/drawing_keep.h"
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
 #include "platform/line.h"
@@ -133,8 +134,12 @@ public:
     // The part-name page's load; it has nothing to do.
     void パーツ名_Load();
 
-    // Whether the template menus are laid out (the closing then may restore the drawing).
+    // Whether the template menus are laid out.
     bool Template_Layout_In_Place() const;
+
+    // The drawing as it was before the template preview on screen, back in the tables and
+    // shown; the preview is forgotten. Nothing happens without a preview.
+    void Template_Preview_End();
 
     // Places every control of the four pages at its load position, font and tooltip.
     void Place_Controls();
@@ -149,6 +154,8 @@ private:
     void Template_Open();
     void Box_Emptied(platform::TextBox& box) { box.Text(""); }
     bool closing_ = false;
+    // The drawing before the template preview on screen.
+    Drawing_Keep before_preview_;
 };
 
 // The dart page's help picture in the program folder, drawn by the build

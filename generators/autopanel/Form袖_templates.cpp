@@ -16,6 +16,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/autopanel_pictures.h"
@@ -55,13 +56,15 @@ void Prepare_Text_Dialog(platform::CommonDialog& dialog) {
 
 }  // namespace
 
+namespace {
+constexpr const char* Template_View = "テンプレート閲覧";
+}  // namespace
+
 int Template_Cell(float x, float y) {
     return static_cast<int>(basic::Int(x)) + 4 * static_cast<int>(basic::Int(y)) + 1;
 }
 
 void Form袖::Template_Open() {
-    Backup_Name = "BackUp2";
-    Backup_Save();
     const std::string menu(Template_Pages_Picture);
     if (Program_File_Exists(menu)) Pic_AutoMenu.Picture(platform::LoadPicture(menu));
     if (Templates().Slot(0, 1).Lines == 0 && Program_File_Exists(Template_Store_File)) System_T_Load();
@@ -95,6 +98,11 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
     if (slot.Lines == 0) {
         Info_Box("     この項目はまだ作成されていません。 ");
     } else if (Cmd_Name == "閲覧") {
+        // The first preview keeps the drawing; the next ones replace only the preview.
+        if (!Temporary_View_Shown(Template_View)) {
+            before_preview_.Take();
+            Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); });
+        }
         Template_Preview_Page = static_cast<std::int16_t>(p);
         Template_Preview_Slot = static_cast<std::int16_t>(s);
         Slot_To_Drawing(slot);
@@ -140,13 +148,18 @@ void Form袖::Com_Temp確定_Click() {
     }
     const Template_Slot& slot = Templates().Slot(Template_Preview_Page, Template_Preview_Slot);
     Cmd_Name = "確定";
-    Backup_Name = "BackUp2";
-    Backup_Load();
+    Template_Preview_End();
     Undo_Push();
     Slot_To_Drawing(slot);
     Undo_Push();
     Zoom_All();
     終了();
+}
+
+void Form袖::Template_Preview_End() {
+    Temporary_View_Closed(Template_View);
+    Template_Preview_Slot = 0;
+    if (before_preview_.Put_Back()) Zoom_All();
 }
 
 void Form袖::Com入替え実行_Click() {

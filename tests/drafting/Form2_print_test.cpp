@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/file_menu.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
+#include "core/files/drawing_file.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/canvas_gestures.h"
+#include "drafting/menus/file_commands.h"
 #include "drafting/menus/menu_registers.h"
 #include "drafting/form2_window_fixture.h"
 #include "output/out_line.h"
@@ -277,6 +281,49 @@ TEST_F(Print_Panel, PrintButtons) {
     form->Com印刷_細_Click();
     EXPECT_EQ(Print_Seam_Colour, -1);
     EXPECT_EQ(Print_Quality, "細");
+}
+
+// A drawing shown at half size for the print is the user's drawing at full size again on
+// every road away from the panel that is not its own button: the right click that brings the
+// main menu back, a save (the file holds the full size), opening or starting another drawing.
+TEST_F(Print_Panel, EveryRoadAwayGivesTheFullSizeBack) {
+    struct Case {
+        const char* name;
+        void (*road)(Canvas_Gestures&);
+    };
+    const Case cases[] = {
+        {"right click", [](Canvas_Gestures& g) { g.Click(250000, 250000, Canvas_Gestures::Right); }},
+        {"save",
+         [](Canvas_Gestures&) {
+             platform::Dialog_Script::Answer_File((basic::App_Dir() / "saved.tca").string());
+             Menu_Save("保存_New");
+         }},
+        {"open another, cancelled",
+         [](Canvas_Gestures&) {
+             platform::Dialog_Script::Cancel_File();
+             Menu_Open_Drawing(Menu_Source::File_Menu);
+         }},
+        {"dated save", [](Canvas_Gestures&) { Dated_Save(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modified = 0;
+        Print_Range_Open();
+        form->Cmb印刷倍率.Text("1/2");
+        form->Cmb印刷倍率_Click();
+        ASSERT_FLOAT_EQ(Line_X[1][1][2], 200000);
+        c.road(*gestures);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+        EXPECT_FLOAT_EQ(Line_Y[1][2][2], 300000);
+        EXPECT_FALSE(Print_Copy_Held());
+        EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+        EXPECT_LT(form->Frm_印刷1.Left(), 0);
+        EXPECT_EQ(Tile_Cols + Tile_Rows, 0);
+    }
+    Drawing_File saved;
+    ASSERT_EQ(Read_Drawing_File((basic::App_Dir() / "saved.tca").string(), saved), Read_Status::Done);
+    ASSERT_GE(saved.Body.Layers[0].Lines.size(), 1u);
+    EXPECT_FLOAT_EQ(saved.Body.Layers[0].Lines[0].X[2], 400000);
 }
 
 TEST_F(Print_Panel, APrinterThatCannotBeChosenIsReported) {

@@ -307,6 +307,44 @@ TEST_F(Store_Panels, TakeOutAndDeleteRemovesTheEntryOncePlaced) {
     }
 }
 
+// A box whose file cannot be written stores nothing: the refusal names the file, the count
+// (and so the grid) stays as the file holds it, and " 格納2" deletes no line.
+TEST_F(Store_Panels, AStoreThatCannotBeWrittenIsRefusedAndKeepsTheLines) {
+    struct Case {
+        const char* name;
+        void (*store)();
+        const char* file;
+        const std::int16_t* count;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"格納1", [] { Batch_Store(false); }, "User/k.txt", &Store_Count, "        < 保管庫 >    k.txt を書き込めませんでした。"},
+        {"格納2", [] { Batch_Store(true); }, "User/k.txt", &Store_Count, "        < 保管庫 >    k.txt を書き込めませんでした。"},
+        {"衿登録", &Batch_Collar_Store, "Eri.txt", &Collar_Count, "        < 保管庫 >    Eri.txt を書き込めませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        std::filesystem::remove_all(Path(c.file));
+        std::filesystem::create_directories(Path(c.file));   // a folder where the file belongs
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {200000, 100000}});
+        Put_Line(2, {{100000, 200000}, {200000, 200000}});
+        Sel_Count = 2;
+        Sel_List[1] = 1;
+        Sel_List[2] = 2;
+        const std::int16_t before = *c.count;
+        platform::Dialog_Script::Answer_Message(platform::vbCancel);
+        c.store();
+        const auto& shown = platform::Dialog_Script::Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, c.message);
+        EXPECT_EQ(*c.count, before);
+        EXPECT_EQ(Line_Count[1], 2);
+        std::filesystem::remove_all(Path(c.file));
+    }
+}
+
 // The collar road: three lines stored by " 衿登録", the take-out button, the back and front
 // necklines picked on the canvas, a collar chosen and placed fitted to them.
 TEST_F(Store_Panels, AStoredCollarIsFittedToThePickedNecklines) {

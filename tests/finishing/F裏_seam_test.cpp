@@ -344,22 +344,42 @@ TEST_F(F裏_Seam, GradingRowTenThenExecuteWritesEverySizeWithItsSeamLinesAndLabe
     EXPECT_EQ(Line_Count[1], 4);
 }
 
-// At the layer's limit the size label counts with the seam lines: nothing beyond line 3,000.
-TEST_F(F裏_Seam, GradingWriteBackStopsAtTheLayersCapacity) {
+// Only whole sizes go in: with room for one size and two lines more, S is written whole (its
+// lines, seam lines and label), M and L not at all, and the guidance says so.
+TEST_F(F裏_Seam, GradingWriteBackWritesOnlyWholeSizesAndSaysHowManyWereLeftOut) {
     Part();
-    class F裏& w = Open_Grading(250000, 300000);
-    w.c2.Text("x");
-    w.c4.Text("x");
-    w.グレーデイング_端点();
-    Press(w.Pic_GR_Menu, 0.5f, 9.5f);
-    ASSERT_EQ(w.Size_First, 3);
-    ASSERT_EQ(w.Size_Last, 3);
-    const int seams = SA_Count[0] + Seam_Count;
-    // Room for the part's 4 lines and its seam lines, not for the label.
-    Line_Count[1] = static_cast<std::int16_t>(Line_Capacity - 4 - seams);
+    // The window opened on the part with the sizes from one marked box to another, and the
+    // seam menu's row 10 armed.
+    const auto open = [this](auto from, auto to) -> class F裏& {
+        class F裏& w = Open_Grading(250000, 300000);
+        (w.*from).Text("x");
+        (w.*to).Text("x");
+        w.グレーデイング_端点();
+        Press(w.Pic_GR_Menu, 0.5f, 9.5f);
+        return w;
+    };
+    class F裏& w = open(&F裏::c1, &F裏::c5);
+    ASSERT_EQ(w.Size_First, 2);
+    ASSERT_EQ(w.Size_Last, 4);
+    const int per_size = 4 + SA_Count[0] + Seam_Count + 1;
+    const int start = Line_Capacity - per_size - 2;
+    Line_Count[1] = static_cast<std::int16_t>(start);
     platform::Simulate::Click(w.Com_実行);
     platform::DoEvents();
-    EXPECT_EQ(Line_Count[1], Line_Capacity - seams);
+    ASSERT_EQ(Line_Count[1], start + per_size);
+    EXPECT_EQ(Line_Name[1][Line_Count[1]].substr(0, 10), "< Size S >");
+    EXPECT_EQ(f->info.Text(), "    < グレーディング >    一層に入る 3000 本を超えるため、2 サイズ（M～L）は書き込んでいません。");
+
+    // A single size without room for its label is left out whole.
+    Line_Count[1] = 4;
+    class F裏& again = open(&F裏::c2, &F裏::c4);
+    ASSERT_EQ(again.Size_First, 3);
+    const int seams = SA_Count[0] + Seam_Count;
+    Line_Count[1] = static_cast<std::int16_t>(Line_Capacity - 4 - seams);
+    platform::Simulate::Click(again.Com_実行);
+    platform::DoEvents();
+    EXPECT_EQ(Line_Count[1], Line_Capacity - 4 - seams);
+    EXPECT_EQ(f->info.Text(), "    < グレーディング >    一層に入る 3000 本を超えるため、1 サイズ（M）は書き込んでいません。");
 }
 
 // Every control a user can reach in the seam-allowance layout is in the screen map by its name.

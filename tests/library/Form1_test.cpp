@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/file_menu.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
+#include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -213,6 +215,75 @@ TEST_F(Library_Window, RegistrationTakesOnlyAnExistingPicture) {
     EXPECT_FALSE(w.Img_画像読み込み説明.Visible());
     w.pp_MouseDown(9, 1, 0, 0, 0);
     EXPECT_TRUE(fs::exists(Path("書庫/書庫1/t9.jpg")));
+}
+
+// The library gives the drawing back as it was when it opened, whatever the backup file holds
+// (here an older drawing: the start-up open takes no snapshot) and whatever the hover over an
+// entry read meanwhile: on closing by the close box, by the bar's back button and at the
+// program's close. A damaged entry clicked to open is reported and changes nothing.
+TEST_F(Library_Window, EveryRoadOutGivesBackTheDrawingOfTheOpening) {
+    struct Case {
+        const char* name;
+        void (*road)(class Form1&);
+        bool quits;
+    };
+    const Case cases[] = {
+        {"close box", [](class Form1& w) { w.Unload(); }, false},
+        {"back button", [](class Form1& w) { w.Pic_m2_MouseDown(1, 0, 7.5f, 0.5f); }, false},
+        {"a damaged entry opened, then the close box",
+         [](class Form1& w) {
+             platform::Dialog_Script::Answer_Message(platform::vbOK);
+             w.pp_MouseDown(6, 1, 0, 0, 0);
+             const auto& shown = platform::Dialog_Script::Shown();
+             ASSERT_EQ(shown.size(), 1u);
+             EXPECT_EQ(shown[0].prompt, basic::Resolve_Path("書庫\\書庫1\\図面\\6.tca").string() +
+                                            "\n\nこのファイルは壊れているため開くことができません。");
+             EXPECT_TRUE(platform::Forms::Loaded<class Form1>());
+             w.Unload();
+         },
+         false},
+        {"program close",
+         [](class Form1&) {
+             Program_End() = [] {};
+             Quit_Program();
+         },
+         true},
+    };
+    // Entry 5 a whole drawing the hover reads, entry 6 a damaged one.
+    Two_Lines();
+    Line_X[1][1][2] = 7000;
+    Cur_File = "entry.tca";
+    std::ofstream(Path("書庫/書庫1/図面/5.tca"), std::ios::binary) << Drawing_File_Bytes("entry.tca", 5);
+    std::ofstream(Path("書庫/書庫1/図面/6.tca"), std::ios::binary) << "garbage";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        // An older drawing in the backup, the user's drawing in the tables.
+        Line_Count[1] = 0;
+        Cur_File = "older.tca";
+        ASSERT_TRUE(Backup_Save());
+        Two_Lines();
+        Cur_File = "/home/user/Y.tca";
+        Prod_No = "Y-1";
+        Lib_Slot = 3;
+        class Form1& w = Open("書庫\\書庫1");
+        w.Click_Mode = Lib_Mode_Open;
+        w.pp_MouseMove(5, 0, 0, 0, 0);
+        c.road(w);
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_X[1][1][2], 1000.0f);
+        EXPECT_EQ(Cur_File, "/home/user/Y.tca");
+        EXPECT_EQ(Prod_No, "Y-1");
+        EXPECT_EQ(Lib_Slot, 3);
+        EXPECT_EQ(Layer_Count, 1);
+        if (c.quits) {
+            Line_Count[1] = 0;
+            Backup_Load();
+            EXPECT_EQ(Line_Count[1], 2);
+            EXPECT_EQ(Cur_File, "/home/user/Y.tca");
+            return;
+        }
+    }
 }
 
 TEST_F(Library_Window, BarTooltipsAndTheCloseBox) {

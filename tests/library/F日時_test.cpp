@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/file_menu.h"
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -173,6 +174,21 @@ TEST_F(Dated_Browser, ClosingWithoutOpeningKeepsTheDrawingsStateAndItsChangeMark
     EXPECT_EQ(Modified, -1);
 }
 
+// The program's close while a file is previewed backs up the drawing with its own header.
+TEST_F(Dated_Browser, ProgramCloseDuringAPreviewBacksUpTheDrawingsOwnHeader) {
+    Saved("a.tca", Two_Lines());
+    Prod_No = "P-0";
+    class F日時& w = Show("開くⅡ");
+    Choose(w, "a.tca");
+    ASSERT_EQ(Prod_No, "P-1");
+    Program_End() = [] {};
+    Quit_Program();
+    Prod_No.clear();
+    Backup_Load();
+    EXPECT_EQ(Prod_No, "P-0");
+    EXPECT_EQ(Line_Count[1], 1);
+}
+
 TEST_F(Dated_Browser, ANewerFileIsRefusedAndADoubleClickThenOnlyCloses) {
     Tca_Spec v6 = Two_Lines();
     v6.version = "6";
@@ -198,6 +214,35 @@ TEST_F(Dated_Browser, SaveButtonWritesTheDateNamedFileWithABlankPathRecord) {
     ASSERT_EQ(Read_Drawing_File(Path("User/日時で保管/26年12月12  09時30分.tca").string(), read), Read_Status::Done);
     EXPECT_EQ(read.Records[0], "");
     EXPECT_EQ(read.Records[1], "5");
+    EXPECT_EQ(read.Records[2], "P-9");
+    ASSERT_EQ(read.Body.Layers[0].Lines.size(), 1u);
+}
+
+// The save writes the drawing with its own header after a preview of another file; a folder
+// that cannot take the file is reported and the window stays for another try.
+TEST_F(Dated_Browser, SaveKeepsTheDrawingsHeaderAndAFailedSaveKeepsTheWindow) {
+    Saved("a.tca", Two_Lines());
+    Prod_No = "P-9";
+    const std::string target = Path("User/日時で保管/copy.tca").string();
+    fs::create_directories(target);   // a folder where the file belongs
+    class F日時& w = Show("保存_New");
+    Choose(w, "a.tca");
+    ASSERT_EQ(Prod_No, "P-1");
+    w.Text1.Text("copy");
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    platform::Simulate::Click(w.Com_日時保存);
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "保存エラー");
+    EXPECT_NE(shown[0].prompt.find("このファイルに書き込めませんでした。"), std::string::npos);
+    EXPECT_TRUE(platform::Forms::Loaded<class F日時>());
+    EXPECT_TRUE(fs::is_directory(target));
+
+    fs::remove_all(target);
+    platform::Simulate::Click(w.Com_日時保存);
+    EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
+    Drawing_File read;
+    ASSERT_EQ(Read_Drawing_File(target, read), Read_Status::Done);
     EXPECT_EQ(read.Records[2], "P-9");
     ASSERT_EQ(read.Body.Layers[0].Lines.size(), 1u);
 }

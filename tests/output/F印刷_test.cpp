@@ -143,8 +143,8 @@ TEST_F(Cutter_Window_Test, AnEmptyRangeEndsTheCommandWithoutTheWindow) {
     EXPECT_EQ(Gather_Count, 0);
 }
 
-// No printer, or one failing outside a polyline: the document is dropped, the user told, and
-// the window stays for another try; a failing polyline only ends that polyline.
+// No printer, or one failing anywhere (a patterned piece, a plain polyline): the document is
+// dropped, the user told as the tiled print tells it, and the window stays for another try.
 TEST_F(Cutter_Window_Test, PrinterFailures) {
     struct Case {
         const char* name;
@@ -156,7 +156,7 @@ TEST_F(Cutter_Window_Test, PrinterFailures) {
     const Case cases[] = {
         {"no printer", false, -1, 0, true},
         {"failing pattern piece", true, 0, 3, true},
-        {"failing polyline", true, 0, 0, false},
+        {"failing polyline", true, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,9 +179,6 @@ TEST_F(Cutter_Window_Test, PrinterFailures) {
             EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt,
                       "プリンター「" + platform::The_Printer().DeviceName() + "」へ印刷できませんでした。");
             EXPECT_EQ(platform::The_Printer().Log().back().kind, Record::Kill_Doc);
-        } else {
-            EXPECT_EQ(platform::The_Printer().Log().back().kind, Record::End_Doc);
-            EXPECT_EQ(Printed_Lines().size(), 4u) << "the pen line failed, the cuts went on";
         }
         EXPECT_EQ(Cutter_Shown(), c.reported);
         EXPECT_EQ(Cmd_Name, "");

@@ -267,19 +267,28 @@ TEST_F(Startup_Test, Closing_The_Drafting_Window_Quits_Once) {
     EXPECT_EQ(ends_, 1);
 }
 
-// A drawing shown reduced for printing is written at full size when the program closes.
+// A drawing shown reduced for printing is written at full size when the program closes, by
+// the window's close box or by the input strip's quit cell.
 TEST_F(Startup_Test, Closing_During_A_Reduced_Print_Keeps_The_Full_Size) {
-    Write_Option({});
-    Main("");
-    Set_Lines({{0, 0, 400000, 0}});
-    Print_Copy_Take();
-    Print_Copy_Scale(0.5f);
-    platform::Simulate::Close(Form2());
-    basic::Reset_Shared_State();
-    basic::Set_App_Dir(dir_);
-    Backup_Load();
-    ASSERT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(Line_X[1][1][2], 400000.0f);
+    for (bool quit_cell : {false, true}) {
+        SCOPED_TRACE(quit_cell ? "quit cell" : "close box");
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        Write_Option({});
+        Main("");
+        Set_Lines({{0, 0, 400000, 0}});
+        Print_Copy_Take();
+        Print_Copy_Scale(0.5f);
+        if (quit_cell)
+            Quit_Program();
+        else
+            platform::Simulate::Close(Form2());
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        Backup_Load();
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_X[1][1][2], 400000.0f);
+    }
 }
 
 // Backup and settings land in one folder, spelled "User", even when the program folder had

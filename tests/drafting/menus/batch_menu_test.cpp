@@ -2,19 +2,25 @@
 // arms or does to the selection, the hover with the submenu, and the alignment of texts.
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
-#include "app/menus.h"
+#include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/menus.h"
 #include "app/messages.h"
+#include "app/startup.h"
 #include "app/undo_steps.h"
 #include "commands/parts_fixes.h"
+#include "core/files/drawing_file.h"
 #include "core/model/tables.h"
 #include "library/store_file.h"
 #include "platform/color.h"
 #include "platform/dialogs.h"
+#include "platform/simulate.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/file_commands.h"
 #include "drafting/menus/menu_registers.h"
 #include "generators/collar/F表衿.h"
 #include "output/out_line.h"
@@ -495,6 +501,39 @@ TEST_F(Batch_Menu, NewRangeSetsTheRestAsideUntilTheRelease) {
     std::vector<int> lines;
     for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(static_cast<int>(Line_X[1][line][1] / 1000));
     EXPECT_EQ(lines, (std::vector<int>{1, 3, 4, 2}));
+}
+
+// The drafting tools work on an open range through right clicks; a save writes the whole
+// drawing, the rest merged back first, and the program's close backs the whole drawing up.
+TEST_F(Batch_Menu, ASaveOrTheProgramsCloseMergesAnOpenRangeBackFirst) {
+    for (int line = 1; line <= 4; ++line) Put_Line(line, 1000.0f * line, 0, 0, 500);
+    Batch_Menu_Out();
+    Select({4, 2});
+    Click(5);
+    ASSERT_EQ(Line_Count[1], 2);
+    platform::Simulate::Mouse_Down(f->pic9, 10, 10, 2);
+    platform::Simulate::Mouse_Up(f->pic9, 10, 10, 2);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_TRUE(f->Frm_New範囲.Visible());
+
+    const std::string saved = Path("whole.tca").string();
+    platform::Dialog_Script::Answer_File(saved);
+    Menu_Save("保存_New");
+    EXPECT_EQ(Line_Count[1], 4);
+    EXPECT_FALSE(f->Frm_New範囲.Visible());
+    Drawing_File file;
+    ASSERT_EQ(Read_Drawing_File(saved, file), Read_Status::Done);
+    EXPECT_EQ(file.Body.Layers[0].Lines.size(), 4u);
+
+    Batch_Menu_Out();
+    Select({1});
+    Click(5);
+    ASSERT_EQ(Line_Count[1], 1);
+    Program_End() = [] {};
+    Quit_Program();
+    Line_Count[1] = 0;
+    Backup_Load();
+    EXPECT_EQ(Line_Count[1], 4);
 }
 
 TEST_F(Batch_Menu, NewRangeChangesNothingWhenTheBackupCannotBeWritten) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,14 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/files/backup_file.h"
+#include "core/files/drawing_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/menus/file_commands.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/template_library.h"
 #include "generators/autopanel/template_store.h"
@@ -197,26 +201,60 @@ TEST_F(Template_Panel, SmallHandlers) {
     EXPECT_TRUE(form->Enabled());
 }
 
-// Only the template layout with a browse or take-out mode brings back the drawing of the opening.
-TEST_F(Template_Panel, ClosingRestoresTheOpeningDrawingOnlyAfterBrowseOrTakeOut) {
-    for (bool layout : {true, false}) {
-        for (const char* mode : {"閲覧", "取り出し", "保存", "確定", ""}) {
-            SCOPED_TRACE(std::string(layout ? "layout " : "no layout ") + mode);
-            One_Line();
-            Backup_Name = "BackUp2";
-            Backup_Save();
-            Tool_Name = layout ? "temp" : "ボタン穴";
-            class Form袖& p = Form袖();
-            p.Show();
-            Two_Lines();  // a preview on screen
-            Cmd_Name = mode;
-            form->Enabled(false);
-            p.Unload();
-            const bool restored = layout && (std::string(mode) == "閲覧" || std::string(mode) == "取り出し");
-            EXPECT_EQ(Line_Count[1], restored ? 1 : 2);
-            EXPECT_TRUE(form->Enabled());
-            EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
-        }
+// A template preview is never the user's drawing: whatever ran while it was on screen (a
+// drafting command, the right click that brings the main menu back, a save, the page menu's
+// back button, another preview), every road out ends with the drawing as it was before the
+// preview, and what was drawn after the right click ended the preview stays.
+TEST_F(Template_Panel, EveryRoadOutOfAPreviewEndsWithTheDrawing) {
+    struct Case {
+        const char* name;
+        std::function<void(class Form袖&)> road;
+        int lines;   // of the drawing after the panel closed
+    };
+    const std::string saved = Path("saved.tca").string();
+    const Case cases[] = {
+        {"a drafting command, then the close box",
+         [](class Form袖&) {
+             Cmd_Name = "直線";
+             Put_Line(3, {{0, 0}, {100000, 0}});
+         },
+         1},
+        {"right click, a line drawn, then the close box",
+         [this](class Form袖&) {
+             gestures->Click(500000, 500000, Canvas_Gestures::Right);
+             EXPECT_EQ(Line_Count[1], 1);
+             Put_Line(2, {{0, 0}, {100000, 0}});
+         },
+         2},
+        {"save",
+         [&saved](class Form袖&) {
+             Dialog_Script::Answer_File(saved);
+             Menu_Save("保存_New");
+             Drawing_File file;
+             ASSERT_EQ(Read_Drawing_File(saved, file), Read_Status::Done);
+             EXPECT_EQ(file.Body.Layers[0].Lines.size(), 1u);
+         },
+         1},
+        {"back to the pages", [](class Form袖& p) { p.Com_Temp戻る_Click(); }, 1},
+        {"another preview", [](class Form袖& p) { p.Pic_SubMenu_MouseDown(1, 0, 1.5f, 0.5f); }, 1},
+    };
+    Two_Lines();
+    Slot_From_Drawing(Templates().Slot(0, 1));
+    Slot_From_Drawing(Templates().Slot(0, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog_Script::Clear();
+        One_Line();
+        Modified = 0;
+        class Form袖& p = Open_Templates();
+        p.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        p.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        ASSERT_EQ(Line_Count[1], 2);
+        c.road(p);
+        if (platform::Forms::Loaded<class Form袖>()) Form袖().Unload();
+        ASSERT_EQ(Line_Count[1], c.lines);
+        Expect_Points(1, {{100000, 700000}, {300000, 700000}});
+        EXPECT_FALSE(Temporary_View_Shown("テンプレート閲覧"));
     }
 }
 
@@ -226,7 +264,6 @@ TEST_F(Template_Panel, SaveBrowseAdoptAndTakeOut) {
     EXPECT_TRUE(p.Visible());
     EXPECT_TRUE(form->Enabled());
     EXPECT_EQ(p.Width(), 380 * platform::Screen::TwipsPerPixelX());
-    EXPECT_TRUE(std::filesystem::exists(Path("User/BackUp2")));
     p.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
     EXPECT_EQ(Tool_Name, "1");
     EXPECT_EQ(p.Template_Page, 0);

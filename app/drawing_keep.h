@@ -1,0 +1,20 @@
+// A whole drawing kept in memory (the name, the header and layer 1, as the backup file holds
+// them) by a window that changes the tables for a while and must give the drawing back as it
+// was when it opened, whatever a backup file on disk holds meanwhile.
+#pragma once
+
+#include <string>
+
+class Drawing_Keep {
+public:
+    // Keeps the drawing as it is now. Reads what Backup_Bytes reads.
+    void Take();
+    bool Held() const { return !bytes_.empty(); }
+    // The kept drawing back into the tables and shown as Backup_Load shows a backup; the keep
+    // is dropped. False (nothing changed) when none was held.
+    bool Put_Back();
+    void Drop() { bytes_.clear(); }
+
+private:
+    std::string bytes_;
+};

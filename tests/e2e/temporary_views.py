@@ -1,0 +1,203 @@
+"""End to end: what a window shows for a while never becomes the user's drawing, and a store
+that fails keeps it, in the real DrimosaApp under an X server (1280x1024). Each run reads
+User/BackUp (and the drawing files) after the program ended:
+
+- Reduced print and the quit cell: the file menu's " 印　　刷", a range round the drawing, "1/2"
+  chosen in the scale list (the drawing shows at half size), then the input strip's quit cell.
+  The backup holds the drawing at full size.
+- Template preview: a first run stores drawing A into template slot 1. The next run opens
+  drawing B, previews slot 1 (the canvas shows A), brings the main menu back with a right click,
+  draws a line with " 直　　線" and closes the panel with its close box. The backup holds B's
+  line and the new line, not A's lines; B's file is unchanged.
+- Picture library after a command-line open: a first run leaves drawing X in the backup; the
+  next run opens Y from the command line, opens the library (tool pad cell 14, shelf 1) and
+  closes it with its close box. The backup holds Y, under Y's name.
+- Parts box that cannot be written (User/k.txt is a folder): two lines Shift-clicked, the batch
+  menu's " 格納2": the refusal is answered, and the backup still holds every line.
+
+The controls are found through the program's screen map (DRIMOSA_CONTROL_MAP, see openers.py);
+the template panel and the library window as their own end-to-end runs find them.
+
+Usage (inside an X server of 1280x1024, e.g. xvfb-run): temporary_views.py <program folder>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
+import picture_library as library  # noqa: E402
+import pleats  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+import templates  # noqa: E402
+
+GROUP = 1234501.0
+# Inside the openers' print corners (50000, 50000)..(1050000, 780000).
+DRAWING = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 100000.0), (100000.0, 300000.0)))
+OTHER = (((100000.0, 400000.0), (300000.0, 400000.0)),)
+LINE_ROW = " 直　　線   (L)"
+
+
+def write_drawing(path, lines):
+    with open(path, "wb") as f:
+        f.write(e2e.records_drawing_bytes(path, [pleats.line_record(list(line), 15, GROUP) for line in lines]))
+
+
+def ends(app):
+    return [(points[0], points[-1]) for points, _, _ in hd.backup_records(app)]
+
+
+def backup_name(app):
+    return e2e.read(os.path.join(app, "User", "BackUp"))[:e2e.RECORD].decode("cp932").strip()
+
+
+def start(d, app, drawing, tmp):
+    screen_map = os.path.join(tmp, "screen.map")
+    proc = e2e.start(app, [drawing] if drawing else [], control_map=screen_map)
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    return proc, main_window, openers.Hand(screen_map, proc)
+
+
+def wait_end(proc, what):
+    try:
+        code = proc.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        raise AssertionError("the program went on running after " + what)
+    assert code == 0, code
+
+
+def control(hand, name):
+    c = openers.named_control(hand.control_map(), name)
+    assert c, "%s is not on the screen" % name
+    return c
+
+
+def reduced_print_then_quit_cell(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "print"))
+    drawing = os.path.join(tmp, "print.tca")
+    write_drawing(drawing, DRAWING)
+    proc, _, hand = start(d, app, drawing, tmp)
+    openers.opened(hand, "printing", openers.PICK_LINES)
+    time.sleep(0.5)
+    scale = control(hand, "Cmb印刷倍率")
+    hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
+    hand.key("Down")
+    hand.key("Return")
+    time.sleep(0.5)
+    strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
+    hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)   # cell 4, the quit cell
+    wait_end(proc, "the quit cell")
+    assert ends(app) == list(DRAWING), ends(app)
+
+
+def template_preview_then_a_line(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "templates"))
+    first = os.path.join(tmp, "A.tca")
+    write_drawing(first, templates.LINES)
+    proc = e2e.start(app, [first])
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    panel, o = templates.open_panel(d)
+    hd.click(*templates.at(o, 0.5, 0.5))           # page cell 1
+    time.sleep(0.8)
+    hd.click(*templates.at(o, 3.1, 0.09))          # "Save"
+    templates.answer(d, "Return")                  # Yes
+    hd.click(*templates.at(o, 0.25, 0.6))          # slot 1
+    for _ in range(2):                             # "not made yet", then "saved"
+        try:
+            templates.answer(d, "Return", 5.0)
+        except AssertionError:
+            break
+    e2e.close_request(d, panel)
+    time.sleep(1.0)
+    e2e.finish(d, proc, main_window)
+
+    second = os.path.join(tmp, "B.tca")
+    write_drawing(second, OTHER)
+    before = e2e.read(second)
+    proc, main_window, hand = start(d, app, second, tmp)
+    panel, o = templates.open_panel(d)
+    hd.click(*templates.at(o, 0.5, 0.5))           # page cell 1
+    time.sleep(0.8)
+    hd.click(*templates.at(o, 0.25, 0.6))          # slot 1, previewed
+    time.sleep(1.0)
+    canvas = control(hand, "pic9")
+    hand.click(canvas["x"] + 40, canvas["y"] + canvas["h"] - 40, 3)
+    main = control(hand, openers.MAIN_MENU)
+    hand.click(*openers.row_point(main, openers.row_of(openers.menu_rows("Menu_Edit_Rows"), LINE_ROW),
+                                  openers.main_pitch(main)))
+    hand.click(canvas["x"] + 100, canvas["y"] + canvas["h"] - 120)
+    hand.click(canvas["x"] + 300, canvas["y"] + canvas["h"] - 120)
+    e2e.close_request(d, panel)
+    time.sleep(1.0)
+    e2e.finish(d, proc, main_window)
+    lines = ends(app)
+    assert len(lines) == 2 and lines[0] == OTHER[0], lines
+    assert e2e.read(second) == before, "the drawing file changed"
+
+
+def library_after_a_command_line_open(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "library"))
+    older = os.path.join(tmp, "X.tca")
+    write_drawing(older, DRAWING)
+    proc, main_window, _ = start(d, app, older, tmp)
+    e2e.finish(d, proc, main_window)
+    assert ends(app) == list(DRAWING), ends(app)
+
+    drawing = os.path.join(tmp, "Y.tca")
+    write_drawing(drawing, OTHER)
+    proc, main_window, _ = start(d, app, drawing, tmp)
+    window = library.open_library(d, hd.column_box(d))
+    e2e.close_request(d, window)
+    time.sleep(1.0)
+    e2e.finish(d, proc, main_window)
+    assert ends(app) == list(OTHER), ends(app)
+    assert backup_name(app) == drawing, backup_name(app)
+
+
+def parts_box_that_cannot_be_written(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "box"))
+    box = os.path.join(app, "User", "k.txt")
+    if os.path.exists(box):
+        os.remove(box)
+    os.makedirs(box)
+    drawing = os.path.join(tmp, "box.tca")
+    write_drawing(drawing, DRAWING)
+    proc, main_window, hand = start(d, app, drawing, tmp)
+    lines = {"one": DRAWING[0][0] + DRAWING[0][1], "two": DRAWING[1][0] + DRAWING[1][1],
+             "batch spot": openers.PICK_LINES["batch spot"]}
+    assert openers.pick(hand, ("one", "two"), lines, shift=True)
+    spot = openers.line_point(hand.control_map(), lines["batch spot"])
+    hand.click(*spot, button=3)
+    menu = control(hand, openers.BATCH_MENU)
+    rows = openers.menu_rows("Menu_Text_Rows")
+    hand.click(*openers.row_point(menu, openers.row_of(rows, " 格納2"), (menu["h"] - 4) / len(rows)))
+    templates.answer(d, "Return")
+    e2e.finish(d, proc, main_window)
+    assert ends(app) == list(DRAWING), ends(app)
+    assert os.path.isdir(box)
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        reduced_print_then_quit_cell(d, source, tmp)
+        template_preview_then_a_line(d, source, tmp)
+        library_after_a_command_line_open(d, source, tmp)
+        parts_box_that_cannot_be_written(d, source, tmp)
+    print("end to end: a reduced print, a template preview and the library give the drawing back; "
+          "a parts box that cannot be written keeps the lines")
+
+
+if __name__ == "__main__":
+    main()
