@@ -220,7 +220,7 @@ void F_設定::Com登録_Click() {
     Settings_Apply();
     Extents_Fit_Check();
     if (cehc_解像度.Value() == platform::vbChecked) {
-        Click_Step = 0;
+        Res_Shown_Row = 0;
         Drafting().Set_Visible("Frm_解像度", true);
         Drafting().Set_Text("Text_画面比", Aspect_Ratio_Text(Screen_W, Screen_H));
         if (Calibration_Row_Of_Screen() > 0) {

@@ -15,6 +15,7 @@
 Res_Cell Res_Table[Res_Last_Row + 1][Res_Last_Col + 1];
 float Screen_Cal[5];
 std::int16_t Res_Known;
+std::int16_t Res_Shown_Row;
 
 namespace {
 
@@ -37,6 +38,7 @@ void Reset_Calibration() {
         for (auto& cell : row) cell = Res_Cell{};
     for (auto& value : Screen_Cal) value = 0;
     Res_Known = 0;
+    Res_Shown_Row = 0;
 }
 
 const basic::Shared_State_Reset calibration_reset{&Reset_Calibration};

@@ -31,6 +31,9 @@ extern Res_Cell Res_Table[Res_Last_Row + 1][Res_Last_Col + 1];
 extern float Screen_Cal[5];
 // -1 when the screen has a row of its own in the table (the settings dialog's check).
 extern std::int16_t Res_Known;
+// The row 0..100 the calibration panel shows, which its delete button deletes. The panel's own:
+// the canvas tools' step register must not move it while the panel stays open.
+extern std::int16_t Res_Shown_Row;
 
 // Start-up: reads temp\Zazeru into Res_Table (a missing file and temp folder are created
 // empty) and chooses Screen_Cal: the last row 1..100 for the screen whose five values are

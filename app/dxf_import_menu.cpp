@@ -19,7 +19,8 @@ void DXF_Import() {
     if (!dialog.ShowOpen()) return;
     const std::string path = dialog.FileName();
     if (path.empty()) return;
-    switch (DXF_Import_File(path)) {
+    int left_out = 0;
+    switch (DXF_Import_File(path, &left_out)) {
     case DXF_Status::Done:
         break;
     case DXF_Status::Cut_Short:
@@ -34,16 +35,25 @@ void DXF_Import() {
                          platform::vbExclamation, "DXF読込");
         break;
     }
+    if (left_out > 0)
+        platform::MsgBox(path + "\n\nこのファイルの図形は一層に入る " + std::to_string(Line_Capacity) + " 本を超えています。先頭の " +
+                             std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
+                             " 本は読み込んでいません。",
+                         platform::vbExclamation, "DXF読込");
 }
 
-DXF_Status DXF_Import_File(const std::string& path) {
+DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out) {
+    if (lines_left_out) *lines_left_out = 0;
     std::string bytes;
     if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
     Cursor_Wait();
-    const DXF_Status status = DXF_Into_Layer1(bytes, [] {
-        Cur_Layer = 1;
-        Undo_Push();
-    });
+    const DXF_Status status = DXF_Into_Layer1(
+        bytes,
+        [] {
+            Cur_Layer = 1;
+            Undo_Push();
+        },
+        lines_left_out);
     Cursor_Default();
     if (status == DXF_Status::No_Entity) return status;
     Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));

@@ -89,7 +89,8 @@ Net_Text_Status Net_Open_Text_File(const std::string& path);
 // ---- DXF ----
 
 // Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
-// dialog changes nothing.
+// dialog changes nothing. A file read in part, or holding more lines than layer 1 takes, is
+// reported (the latter with the number of lines left out).
 // Reads the dialog; writes what DXF_Import_File writes.
 void DXF_Import();
 
@@ -97,5 +98,6 @@ void DXF_Import();
 // Takes an undo snapshot before and after and so marks the drawing as changed; empties the
 // line tables of all layers and leaves four outline items on each; writes layer 1's lines,
 // Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
-// of lines) and the view (fit to all lines).
-DXF_Status DXF_Import_File(const std::string& path);
+// of lines) and the view (fit to all lines). The number of the file's lines that layer 1 had
+// no room for goes to `lines_left_out`.
+DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out = nullptr);

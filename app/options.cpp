@@ -103,7 +103,9 @@ bool Option_File_Parse(std::string_view bytes) {
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
     for (int n = 0; n <= Option_File_Last; ++n) {
         if (n >= static_cast<int>(lines.size())) return false;
-        Options[n] = basic::Trim(Left_Chars(lines[n], Option_Line_Chars));
+        // The current file's path is kept whole: cut, it would name another file, which the
+        // next save would write.
+        Options[n] = basic::Trim(n == Option_Current_File ? lines[n] : Left_Chars(lines[n], Option_Line_Chars));
     }
     return true;
 }
@@ -126,7 +128,7 @@ void Option_Load() {
         std::string bytes;
         if (!basic::Read_File(Option_Path, bytes)) return;
         Option_File_Parse(bytes);
-        Cur_File = Options[1];
+        Cur_File = Options[Option_Current_File];
         Options[2] = "5";
         for (int page = 0; page < Sewing_Text_Pages; ++page)
             for (int column = 0; column < 2; ++column)
@@ -141,7 +143,7 @@ void Option_Load() {
 }
 
 bool Option_Save() {
-    Options[1] = Cur_File;
+    Options[Option_Current_File] = Cur_File;
     Options[2] = "5";
     for (int n = 3; n <= 9; ++n) Options[n].clear();
     for (int page = 0; page < Sewing_Text_Pages; ++page)

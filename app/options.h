@@ -9,6 +9,7 @@
 constexpr int Option_Last = 1010;        // entries 0..1010
 constexpr int Option_File_Last = 1000;   // entries 0..1000 are kept in the file, one a line
 constexpr int Option_Line_Chars = 100;   // characters of a file line that are used
+constexpr int Option_Current_File = 1;   // the entry of the current file's path, used whole
 
 // Option_Table: numbered texts; the windows that own settings read and write their entries.
 extern std::string Options[Option_Last + 1];

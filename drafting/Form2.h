@@ -742,8 +742,8 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-    // Shows row Click_Step in T_Kai and, for a registered size, its ratio in Text_画面比.
-    // Reads Click_Step, Res_Table.
+    // Shows row Res_Shown_Row in T_Kai and, for a registered size, its ratio in Text_画面比.
+    // Reads Res_Shown_Row, Res_Table.
     void Calibration_Row_Show();
 
     std::map<std::string, platform::Control*, std::less<>> named_;

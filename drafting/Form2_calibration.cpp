@@ -1,8 +1,7 @@
 // The display calibration panel Frm_解像度: the arrow grid that adjusts the five calibration
 // values of this screen with an immediate refit, the browse and delete buttons over the
 // registered rows, the save into temp\Zazeru and the close button. The browse index is the
-// shared step register Click_Step, which the settings dialog sets to 0 when it opens the
-// panel.
+// panel's own Res_Shown_Row, which the settings dialog sets to 0 when it opens the panel.
 #include <string>
 #include <string_view>
 
@@ -97,23 +96,21 @@ void Form2::解像度_Save_Click() {
 
 // Browse up and down the registered rows (0..100).
 void Form2::Command3_Click() {
-    if (Click_Step < 1) return;
-    --Click_Step;
+    if (Res_Shown_Row < 1) return;
+    --Res_Shown_Row;
     Calibration_Row_Show();
 }
 
 void Form2::Command4_Click() {
-    if (Click_Step > Res_Last_Row - 1) return;
-    ++Click_Step;
+    if (Res_Shown_Row > Res_Last_Row - 1) return;
+    ++Res_Shown_Row;
     Calibration_Row_Show();
 }
 
-// The canvas commands share Click_Step: an index outside the table shows nothing.
 void Form2::Calibration_Row_Show() {
-    if (Click_Step < 0 || Click_Step > Res_Last_Row) return;
-    T_Kai.Text(Calibration_Row_Text(Click_Step));
-    const Res_Cell& width = Res_Table[Click_Step][1];
-    const Res_Cell& height = Res_Table[Click_Step][2];
+    T_Kai.Text(Calibration_Row_Text(Res_Shown_Row));
+    const Res_Cell& width = Res_Table[Res_Shown_Row][1];
+    const Res_Cell& height = Res_Table[Res_Shown_Row][2];
     if (width.Numeric() && width.value > 0 && height.Numeric() && height.value > 0)
         Text_画面比.Text(Aspect_Ratio_Text(width.value, height.value));
 }
@@ -121,7 +118,7 @@ void Form2::Calibration_Row_Show() {
 // Deletes the browsed row from the table; the next save writes the table.
 void Form2::Command5_Click() {
     if (platform::MsgBox(Delete_Prompt, platform::vbYesNo + platform::vbInformation, "") != platform::vbYes) return;
-    Calibration_Delete(Click_Step);
+    Calibration_Delete(Res_Shown_Row);
 }
 
 void Form2::Command6_Click() { Frm_解像度.Visible(false); }

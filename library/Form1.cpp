@@ -418,7 +418,8 @@ bool Form1::System_Load_MouseMove() {
     const Read_Status status = Read_Drawing_File(Entry_Path, *data);
     if (status == Read_Status::Missing || status == Read_Status::Damaged) return false;
     Form2().Frm基地.Caption("<" + Cur_File + ">");
-    Cur_File = data->Records[0];
+    // Record 0 keeps 100 bytes: a longer path was cut and must not become the current file.
+    Cur_File = Record_Path(data->Records[0], Cur_File);
     if (status == Read_Status::Newer) {
         if (Canvas_Target != nullptr) Canvas_Target->Cls();
         View_Reset_Cursor();

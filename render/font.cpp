@@ -17,6 +17,7 @@
 std::int16_t Text_Codes[Text_Code_Capacity + 1];
 std::int16_t Text_Len;
 float Glyph_Code;
+std::string Glyph_Record;
 std::string Str_Buf;
 std::int16_t Char_Strokes[Glyph_Char_Capacity + 1];
 std::int16_t Stroke_Npts[Glyph_Char_Capacity + 1][Glyph_Stroke_Capacity + 1];
@@ -42,6 +43,7 @@ void Reset_Font() {
     std::fill(std::begin(Text_Codes), std::end(Text_Codes), std::int16_t{0});
     Text_Len = 0;
     Glyph_Code = 0;
+    Glyph_Record.clear();
     Str_Buf.clear();
     std::fill(std::begin(Char_Strokes), std::end(Char_Strokes), std::int16_t{0});
     for (auto& row : Stroke_Npts) std::fill(std::begin(row), std::end(row), std::int16_t{0});
@@ -120,7 +122,7 @@ void Font_Cache_Clear() {
 }
 
 void Font_Glyph_Read() {
-    Str_Buf.clear();
+    Glyph_Record.clear();
     // A code that is no character (not a whole number of the 16-bit range) has no record.
     if (Glyph_Code >= -32768.0f && Glyph_Code <= 32767.0f && Glyph_Code == basic::Int(Glyph_Code)) {
         const auto code = static_cast<std::int16_t>(Glyph_Code);
@@ -132,11 +134,11 @@ void Font_Glyph_Read() {
         auto found = cache.records.find(code);
         if (found == cache.records.end())
             found = cache.records.emplace(code, Read_Record(basic::Resolve_Path(font_file::Path), code)).first;
-        Str_Buf = found->second;
+        Glyph_Record = found->second;
     }
     // A failed read leaves the glyph empty; the built-in glyphs apply in every case.
     for (const Built_In_Glyph& glyph : Built_In_Glyphs)
-        if (Glyph_Code == glyph.code) Str_Buf = glyph.strokes;
+        if (Glyph_Code == glyph.code) Glyph_Record = glyph.strokes;
 }
 
 bool Pattern_Parse() {
@@ -144,16 +146,16 @@ bool Pattern_Parse() {
     if (c < 1 || c > Glyph_Char_Capacity) return false;
     Glyph_Code = Text_Codes[c];
     if (Text_Codes[c] == Code_Blank || Text_Codes[c] == Code_Wide_Blank) {
-        Str_Buf = Text_Codes[c] == Code_Blank ? "S" : "W";
+        Glyph_Record = Text_Codes[c] == Code_Blank ? "S" : "W";
         Char_Strokes[c] = 0;
         return true;
     }
     Font_Glyph_Read();
-    if (Str_Buf.empty()) Str_Buf = Default_Glyph;
+    if (Glyph_Record.empty()) Glyph_Record = Default_Glyph;
 
     // Split the text into strokes of point numbers; a stroke counts once its ":" is read, so
     // what follows the last ":" (the width marker) is no stroke.
-    const std::string text = basic::Trim(Str_Buf);
+    const std::string text = basic::Trim(Glyph_Record);
     std::string digits;
     int s = 1, p = 1;
     bool fits = true;  // every point of the strokes read so far lies on the lattice

@@ -25,7 +25,10 @@ constexpr int Glyph_Point_Capacity = 30;
 extern std::int16_t Text_Codes[Text_Code_Capacity + 1];  // signed code page 932 codes
 extern std::int16_t Text_Len;
 extern float Glyph_Code;          // code of the character being read from the font
-extern std::string Str_Buf;       // stroke text of the last glyph read; also a string register
+extern std::string Glyph_Record;  // stroke text of the last glyph read
+// The shared string register (the name of the next generated line, a measure's text ...). The
+// font never writes it: a text drawn meanwhile must not leave its strokes there.
+extern std::string Str_Buf;
 extern std::int16_t Char_Strokes[Glyph_Char_Capacity + 1];
 extern std::int16_t Stroke_Npts[Glyph_Char_Capacity + 1][Glyph_Stroke_Capacity + 1];
 extern float Glyph_X[Glyph_Char_Capacity + 1][Glyph_Stroke_Capacity + 1][Glyph_Point_Capacity + 1];
@@ -52,14 +55,14 @@ void Text_Codes_Set(std::string_view utf8);
 
 // Stroke text of character Glyph_Code: its record of the font file (empty when the record
 // cannot be read), replaced by the built-in text for the eight built-in characters.
-// Reads Glyph_Code, App_Dir, the font file (each record once per run); writes Str_Buf.
+// Reads Glyph_Code, App_Dir, the font file (each record once per run); writes Glyph_Record.
 void Font_Glyph_Read();
 // Forgets the records read so far (the font file is read again on the next use).
 void Font_Cache_Clear();
 
 // Expands stroke-font character c = Work_Idx into glyph coordinates. False when its stroke
 // text cannot be expanded (over 30 strokes or points, a point number outside 0..4225).
-// Reads Work_Idx, Text_Codes(c), the lattice; writes Glyph_Code, Str_Buf, Char_Strokes(c),
+// Reads Work_Idx, Text_Codes(c), the lattice; writes Glyph_Code, Glyph_Record, Char_Strokes(c),
 // Stroke_Npts(c, *), Glyph_X/Glyph_Y(c, *, *).
 bool Pattern_Parse();
 // Expands the digit-font glyph of Text_Codes(k), k = Work_Idx (1..30), into stroke k of

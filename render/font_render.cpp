@@ -111,7 +111,7 @@ void VText_Render() {
                 Glyph_Y[c][s][p] += oy;
             }
         }
-        const std::string marker = basic::Trim(Str_Buf);
+        const std::string marker = basic::Trim(Glyph_Record);
         advance += !marker.empty() && marker.back() == 'S' ? Half_Advance : Full_Advance;
     }
 

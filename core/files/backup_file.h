@@ -35,7 +35,9 @@ enum class Backup_Status {
 };
 
 // Reads a backup file back into the tables (Backup_Load in app/file_menu.h also shows it in
-// the drafting window). Reads Backup_Name and the file; writes Backup_Damaged, Cur_File,
+// the drafting window). The file's name record keeps 100 bytes: a longer current file comes
+// back whole when Cur_File already holds it (the settings keep it whole), and as no file
+// otherwise (Record_Path). Reads Backup_Name, Cur_File and the file; writes Backup_Damaged, Cur_File,
 // File_Header, Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot,
 // Backup_Name ("").
 // A missing file restores the empty state (no file name, empty header, no layer read). A file

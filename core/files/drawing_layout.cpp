@@ -23,6 +23,13 @@ Body_Format Body_Format_Of(float version) {
 
 void Write_Record(basic::Binary_Writer& out, const std::string& text) { out.Text(text, Header_Width); }
 
+std::string Record_Path(const std::string& record, const std::string& known) {
+    if (!known.empty() && basic::Read_Field(basic::Fixed_Field(known, Header_Width)) == record) return known;
+    // A cut ends at a character boundary: a cut path fills the record or all but its last byte.
+    if (basic::To_CP932(record).size() + 1 >= Header_Width) return std::string();
+    return record;
+}
+
 namespace {
 
 // The layer count 1 and layer 1's outline items.

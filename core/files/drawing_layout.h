@@ -56,6 +56,13 @@ struct Drawing_Body {
 // ---- writing ----
 
 void Write_Record(basic::Binary_Writer& out, const std::string& text);  // 100 bytes
+
+// The path that a record holding a path (the backup's current file, a drawing's record 0) gives
+// back. The record keeps 100 bytes, so a longer path was cut, and a cut path names another
+// file: when the record is what `known` (the whole path the program holds) becomes in a record,
+// `known`; else, when the record is full (the path may have been cut), no path at all; else the
+// record's path.
+std::string Record_Path(const std::string& record, const std::string& known);
 // Writes the Integer layer count 1 and layer 1's items and lines. The line points are taken
 // from `point_layer` (1, or 0 where the history copy has put moved copies of them).
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer = 1);

@@ -3,19 +3,20 @@
 #include "core/files/dxf_import.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <regex>
-#include <set>
+#include <random>
 #include <string_view>
 #include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/text_exchange.h"
-#include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/unique_id.h"
 
 namespace {
 
@@ -38,17 +39,40 @@ struct Scan_Stop {};
 
 enum class Kind { None, Line, Polyline, Spline, Text, MText };
 
+// Whether an entity becomes a line of the drawing: longer than 1 DXF unit, with every point
+// finite in model units (a damaged file's values may not be). Its model points go to xs/ys.
+bool Model_Points(const Entity& e, float* xs, float* ys);
+
+// The group codes that the blocks of one file receive in turn: the 15,120 codes of five
+// distinct digits 1..9, each as its nine digits (the other four after the five, ascending),
+// in an order shuffled once per file from the clock (Unique_Id_Clock). Every block takes the
+// next code, so blocks stay apart up to 15,120 of them and each costs the same.
+class Block_Codes {
+public:
+    // The next code into Id_Digits, Group_Id (with the fabric class "01") and Group_Value.
+    void Next();
+
+private:
+    std::vector<std::array<std::int8_t, 9>> codes_;
+    std::size_t next_ = 0;
+};
+
 class Scanner {
 public:
     explicit Scanner(std::vector<std::string> lines) : L_(std::move(lines)) { entities_.reserve(Entity_Capacity); }
 
-    // Scans every line; returns false when the scan stopped early.
+    // Scans every line; returns false when the scan stopped early or the file lacks the end
+    // of its last section (ENDSEC) or its end (EOF): a file cut short at an entity boundary.
     bool Run();
     std::vector<Entity>& Entities() { return entities_; }
+    // Entities past the buffer that would have become lines.
+    int Left_Out() const { return left_out_; }
 
 private:
-    // Once the buffer is full no entity is started; the scan still completes the last one.
+    // Once the buffer is full, entities are still read whole, one at a time into a spare
+    // entity, only to count those that would have become lines.
     bool Full() const { return entities_.size() >= Entity_Capacity; }
+    void Count_Spare();
     const std::string& Line(std::size_t i) const { return L_[i]; }
     // The line after i (a value); the file must hold it.
     const std::string& Value(std::size_t i) const {
@@ -81,21 +105,31 @@ private:
 
     std::vector<std::string> L_;
     std::vector<Entity> entities_;
-    bool skipping_ = false;   // inside the HEADER, TABLES or OBJECTS section
-    std::set<float> block_groups_;
+    Entity spare_;
+    bool spare_used_ = false;
+    int left_out_ = 0;
+    bool skipping_ = false;      // inside the HEADER, TABLES or OBJECTS section
+    bool sections_ = false;      // the file has sections
+    bool section_open_ = false;  // a SECTION not yet closed by its ENDSEC
+    bool eof_ = false;           // the EOF entity was read
+    Block_Codes block_codes_;
     Kind kind_ = Kind::None;
     float ins_x_ = 0, ins_y_ = 0, dir_x_ = 0;
     std::int16_t height_ = 0;
     // The entity created last (texts rotate it) and the LINE being read. The buffer is
-    // reserved for its whole capacity up front, so these stay valid.
+    // reserved for its whole capacity up front, so these stay valid (the spare too).
     Entity* last_ = nullptr;
     Entity* line_ = nullptr;
 };
 
 Entity* Scanner::New_Entity() {
     if (Full()) {
-        last_ = nullptr;   // a rotation must not turn an older entity
-        return nullptr;
+        Count_Spare();
+        spare_ = Entity{};
+        spare_.group = Group_Value;
+        spare_used_ = true;
+        last_ = &spare_;
+        return last_;
     }
     entities_.emplace_back();
     entities_.back().group = Group_Value;
@@ -103,30 +137,98 @@ Entity* Scanner::New_Entity() {
     return last_;
 }
 
-// A new part for every block. Group codes are drawn at random from 15,120 values; a code that
-// an earlier block of this file already received is drawn again so two blocks never merge.
-void Scanner::Block_Group() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        New_Id_Prefixed();
-        if (block_groups_.insert(Group_Value).second) return;
-    }
+// The spare entity is complete once the next one starts or the scan ends.
+void Scanner::Count_Spare() {
+    float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
+    if (spare_used_ && Model_Points(spare_, xs, ys)) ++left_out_;
+    spare_used_ = false;
 }
 
+void Block_Codes::Next() {
+    if (codes_.empty()) {
+        codes_.reserve(15120);
+        std::array<std::int8_t, 9> code{};
+        const auto add = [&](auto&& self, int slot, unsigned used) -> void {
+            if (slot == 5) {
+                int k = 5;
+                for (int digit = 1; digit <= 9; ++digit)
+                    if (!(used & (1u << digit))) code[k++] = static_cast<std::int8_t>(digit);
+                codes_.push_back(code);
+                return;
+            }
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (used & (1u << digit)) continue;
+                code[slot] = static_cast<std::int8_t>(digit);
+                self(self, slot + 1, used | (1u << digit));
+            }
+        };
+        add(add, 0, 0);
+        const auto reading = static_cast<std::uint64_t>(Unique_Id_Clock()());
+        std::seed_seq seed{static_cast<std::uint32_t>(reading), static_cast<std::uint32_t>(reading >> 32)};
+        std::mt19937 generator(seed);
+        std::shuffle(codes_.begin(), codes_.end(), generator);
+    }
+    const std::array<std::int8_t, 9>& code = codes_[next_++ % codes_.size()];
+    Group_Id.clear();
+    for (int slot = 1; slot <= 9; ++slot) {
+        Id_Digits[slot] = code[slot - 1];
+        if (slot <= 5) Group_Id += static_cast<char>('0' + code[slot - 1]);
+    }
+    Group_Id += "01";
+    Group_Value = basic::Sng(basic::Val(Group_Id));
+}
+
+// A new part for every block.
+void Scanner::Block_Group() { block_codes_.Next(); }
+
 bool Scanner::Run() {
+    bool whole = true;
     try {
         for (std::size_t i = 0; i < L_.size(); ++i) Step(i);
     } catch (const Scan_Stop&) {
-        return false;
+        whole = false;
     } catch (const basic::Overflow&) {
-        return false;
+        whole = false;
     }
-    return true;
+    Count_Spare();
+    return whole && !(sections_ && (section_open_ || !eof_));
+}
+
+// Whether a text is a number as written in a file: blanks around it, an optional sign,
+// digits with an optional point (or a point and digits), an optional exponent (E or D).
+bool Plain_Number(std::string_view text) {
+    std::size_t k = 0;
+    const auto blanks = [&] {
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    };
+    const auto digits = [&] {
+        const std::size_t from = k;
+        while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+        return k > from;
+    };
+    const auto sign = [&] {
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+    };
+    blanks();
+    sign();
+    bool mantissa = digits();
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return false;
+    if (k < text.size() && std::string_view("EeDd").find(text[k]) != std::string_view::npos) {
+        ++k;
+        sign();
+        if (!digits()) return false;
+    }
+    blanks();
+    return k == text.size();
 }
 
 // Strict conversion of a text to a number (a direction component of a multi-line text).
 float Strict_Number(const std::string& text) {
-    static const std::regex number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\s*$)");
-    if (!std::regex_match(text, number)) throw Scan_Stop{};
+    if (!Plain_Number(text)) throw Scan_Stop{};
     return basic::Sng(basic::Val(text));
 }
 
@@ -155,7 +257,6 @@ bool Starts(const std::string& text, std::string_view prefix) {
 
 Entity* Scanner::Text_Entity(const std::string& text, float drop) {
     Entity* e = New_Entity();
-    if (!e) return nullptr;
     const float h = height_;
     const float w = basic::Sng(h * 0.5 * basic::LenB(text));
     const float xs[] = {ins_x_, ins_x_ + w, ins_x_ + w, ins_x_, ins_x_};
@@ -205,7 +306,12 @@ bool Scanner::Placement(std::size_t i) {
 // name (a current layer named "LINE" or "TEXT"): their lines are passed over. Every other
 // section, and a file without sections, is scanned.
 bool Scanner::Section_Skipped(std::size_t i) {
-    if (Entity_Name(i) && L_[i] == "ENDSEC") skipping_ = false;
+    if (Entity_Name(i) && L_[i] == "ENDSEC") {
+        skipping_ = false;
+        section_open_ = false;
+    }
+    if (Entity_Name(i) && L_[i] == "EOF") eof_ = true;
+    if (Entity_Name(i) && L_[i] == "SECTION") sections_ = section_open_ = true;
     if (Entity_Name(i) && L_[i] == "SECTION" && Is(i + 1, "  2") && i + 2 < L_.size()) {
         const std::string name = basic::Trim(L_[i + 2]);
         skipping_ = name == "HEADER" || name == "TABLES" || name == "OBJECTS";
@@ -285,7 +391,7 @@ void Scanner::MText_Value(std::size_t i) {
         if (Starts(text, "PIECE:")) text = Mid(text, 8);
         if (Starts(text, "FABRIC:")) text = Mid(text, 9);
         if (Starts(text, "QUANTITY:")) text = Mid(text, 11) + "枚";
-        if (e) e->text = text;
+        e->text = text;
     } else if (l == " 11") {
         dir_x_ = Strict_Number(Value(i));
     } else if (l == " 21") {
@@ -327,7 +433,6 @@ void Scanner::Read_Spline(std::size_t& i) {
     if (i >= L_.size()) i = L_.size() - 1;
     for (const Entity& piece : pieces) {
         Entity* e = New_Entity();
-        if (!e) break;
         const float group = e->group;
         *e = piece;
         e->curve = 2;
@@ -342,7 +447,6 @@ void Scanner::Read_Spline(std::size_t& i) {
 // lacks it), or at the end of the file. Closed flags and bulges are not read.
 void Scanner::Read_Polyline(std::size_t& i) {
     Entity* e = New_Entity();
-    if (!e) return;
     bool vertices = false;
     // Group codes stand on every other line from the one after the name; a value that reads
     // like a code (the flags "  0", a coordinate " 10") is never taken for one.
@@ -356,16 +460,12 @@ void Scanner::Read_Polyline(std::size_t& i) {
         if (l == " 10") {
             const float x = Number(i);
             if (e->npts == Point_Capacity) {
-                Entity* next = New_Entity();
-                if (!next) {
-                    e = nullptr;
-                    break;
-                }
-                Entity& full = entities_[entities_.size() - 2];
-                next->npts = 1;
-                next->x[1] = full.x[full.npts];
-                next->y[1] = full.y[full.npts];
-                e = next;
+                // The full entity may be the spare, which the next one reuses.
+                const float end_x = e->x[e->npts], end_y = e->y[e->npts];
+                e = New_Entity();
+                e->npts = 1;
+                e->x[1] = end_x;
+                e->y[1] = end_y;
             }
             e->x[++e->npts] = x;
         } else if (l == " 20" && e->npts > 0) {
@@ -398,22 +498,29 @@ double Length(const Entity& e) {
     return total;
 }
 
+bool Model_Points(const Entity& e, float* xs, float* ys) {
+    if (!(Length(e) > 1)) return false;
+    bool finite = true;
+    for (int k = 1; k <= e.npts; ++k) {
+        xs[k] = basic::Sng((double(e.x[k]) + 100) * 1000);
+        ys[k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
+        finite = finite && std::isfinite(xs[k]) && std::isfinite(ys[k]);
+    }
+    return finite;
+}
+
 // Entities longer than 1 DXF unit become lines of layer 1, converted to model units. An entity
 // whose points do not convert to finite model coordinates (values of a damaged file) is
-// dropped like a degenerate one.
-void Copy_Into_Layer1(const std::vector<Entity>& entities) {
-    int count = 0;
+// dropped like a degenerate one. Returns how many would-be lines the layer had no room for.
+int Copy_Into_Layer1(const std::vector<Entity>& entities) {
+    int count = 0, left_out = 0;
     float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
     for (const Entity& e : entities) {
-        if (count >= Line_Capacity) break;
-        if (!(Length(e) > 1)) continue;
-        bool finite = true;
-        for (int k = 1; k <= e.npts; ++k) {
-            xs[k] = basic::Sng((double(e.x[k]) + 100) * 1000);
-            ys[k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
-            finite = finite && std::isfinite(xs[k]) && std::isfinite(ys[k]);
+        if (!Model_Points(e, xs, ys)) continue;
+        if (count >= Line_Capacity) {
+            ++left_out;
+            continue;
         }
-        if (!finite) continue;
         ++count;
         Line_Npts[1][count] = static_cast<std::int16_t>(e.npts);
         for (int k = 1; k <= e.npts; ++k) {
@@ -428,6 +535,7 @@ void Copy_Into_Layer1(const std::vector<Entity>& entities) {
         Line_Name[1][count] = Line_Name_Fit(e.text);
     }
     Line_Count[1] = static_cast<std::int16_t>(count);
+    return left_out;
 }
 
 // DXF lines come in pairs, a group code and its value. Writers differ in how they write the
@@ -491,7 +599,8 @@ std::vector<std::string> DXF_Text_Lines(const std::string& bytes) {
 
 }  // namespace
 
-DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change) {
+DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change, int* lines_left_out) {
+    if (lines_left_out) *lines_left_out = 0;
     std::vector<std::string> lines = DXF_Text_Lines(bytes);
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
@@ -500,6 +609,7 @@ DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>
     if (scanner.Entities().empty()) return DXF_Status::No_Entity;
     if (before_change) before_change();
     Empty_Drawing();
-    Copy_Into_Layer1(scanner.Entities());
+    const int left_out = Copy_Into_Layer1(scanner.Entities()) + scanner.Left_Out();
+    if (lines_left_out) *lines_left_out = left_out;
     return whole ? DXF_Status::Done : DXF_Status::Cut_Short;
 }

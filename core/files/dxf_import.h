@@ -13,8 +13,8 @@
 
 enum class DXF_Status {
     Done,        // the whole file was scanned
-    Cut_Short,   // the file ended inside an entity or held a malformed value: what was read
-                 // before it was kept
+    Cut_Short,   // the file ended inside an entity, before the ENDSEC of its last section or
+                 // its EOF, or held a malformed value: what was read before it was kept
     Not_Read,    // the file could not be read: nothing changed
     No_Entity,   // no entity could be read from the file (empty, no DXF, cut before the
                  // first one): nothing changed
@@ -25,5 +25,8 @@ enum class DXF_Status {
 // the view): empties the line tables of all layers and leaves four outline items on each;
 // writes layer 1's lines, Group_Value, Group_Id, Id_Digits, Cur_Line. Done or Cut_Short;
 // No_Entity leaves the tables alone. `before_change` runs once the scan found something to
-// import, just before the tables change.
-DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change = {});
+// import, just before the tables change. Layer 1 takes the first Line_Capacity lines; how many
+// more the file held goes to `lines_left_out` (0 when all fitted). The time taken grows with
+// the file's size alone.
+DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change = {},
+                           int* lines_left_out = nullptr);

@@ -11,6 +11,7 @@
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/F衿1.h"
+#include "render/font.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ void Ctrl_Polyline(std::initializer_list<std::pair<float, float>> points) {
 void F衿1::Group_Start() {
     New_Unique_Id();
     Group_Id += "15";
+    // Only the text elements carry names, and they set theirs: the shared register may still
+    // hold what another command left in it.
+    Str_Buf.clear();
 }
 
 float F衿1::Template_Fit(const float (*points)[2], int n, float length, float dx, float dy) {

@@ -11,6 +11,7 @@
 #include "garment/collar_fit.h"
 #include "generators/sleeve/F袖.h"
 #include "generators/toolkit/toolkit_registers.h"
+#include "render/font.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void F袖::meke_パフスリーブ() {
     Preview_Count = 0;
     Gen_Piece_Count = 0;
     Guide_Count = 0;  // the body draft's guide belongs to another sleeve
+    // The puff's lines carry no names: the first one must not take what another command left
+    // in the shared register.
+    Str_Buf.clear();
     float h = Box_Number(c山高_Paf);
     if (h < Lowest_Cap) {
         c山高_Paf.Text("7");

@@ -107,14 +107,25 @@ TEST_F(OptionsTest, SaveThenLoadGivesEveryEntryBack) {
     EXPECT_EQ(Options[424 + 20 + 6], "label");
 }
 
-TEST_F(OptionsTest, LoadCutsToOneHundredCharactersNotBytes) {
+// Entries are cut to 100 characters, but the current file's path (entry 1) is kept whole: cut,
+// it would name another file, which the next save would write.
+TEST_F(OptionsTest, LoadCutsToOneHundredCharactersNotBytesButKeepsTheCurrentFileWhole) {
     std::string long_line;
     for (int i = 0; i < 120; ++i) long_line += "袖";
-    Write("User/Option", "\r\n" + basic::To_CP932(long_line) + "\r\n" + Lines_File(999));
+    std::string path = "/home/利用者/婦人服パターン集/二〇二六年春夏コレクション/ブラウス・シャツ類の型紙/";
+    while (path.size() < 400) path += "長い名前のフォルダー/";
+    path += "シャツ.tca";
+    Write("User/Option", "\r\n" + basic::To_CP932(path) + "\r\n" + Lines_File(38) + basic::To_CP932(long_line) +
+                             "\r\n" + Lines_File(960));
     Option_Load();
     std::string expected;
     for (int i = 0; i < 100; ++i) expected += "袖";
-    EXPECT_EQ(Options[1], expected);
+    EXPECT_EQ(Options[40], expected);
+    EXPECT_EQ(Options[1], path);
+    EXPECT_EQ(Cur_File, path);
+    Option_Save();
+    Option_Load();
+    EXPECT_EQ(Cur_File, path);
 }
 
 TEST_F(OptionsTest, LoadAcceptsBareLineFeedsAndAnUnterminatedLastLine) {

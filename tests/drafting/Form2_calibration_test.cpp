@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/calibration.h"
 #include "app/layout_screen.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -89,10 +90,10 @@ TEST_F(Form2_Calibration, RowsBeyondNineCountAsRowZero) {
 // ↑ stops at row 0 and ↓ at row 100; a registered row shows its size and ratio.
 TEST_F(Form2_Calibration, BrowseTheRows) {
     Register(3, 1024, 768);
-    Click_Step = 0;
+    Res_Shown_Row = 0;
     f->T_Kai.Text("kept");
     platform::Simulate::Click(f->Command3);
-    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Res_Shown_Row, 0);
     EXPECT_EQ(f->T_Kai.Text(), "kept");
     for (int i = 0; i < 3; ++i) platform::Simulate::Click(f->Command4);
     EXPECT_EQ(f->T_Kai.Text(), " 3 1024x768");
@@ -101,24 +102,18 @@ TEST_F(Form2_Calibration, BrowseTheRows) {
     EXPECT_EQ(f->T_Kai.Text(), " 4 0x0");
     EXPECT_EQ(f->Text_画面比.Text(), "1：1.333");   // a free row leaves the ratio
     platform::Simulate::Click(f->Command3);
-    EXPECT_EQ(Click_Step, 3);
+    EXPECT_EQ(Res_Shown_Row, 3);
 
-    Click_Step = 100;
+    Res_Shown_Row = 100;
     platform::Simulate::Click(f->Command4);
-    EXPECT_EQ(Click_Step, 100);
-    // An index the canvas commands left outside the table shows nothing.
-    Click_Step = 500;
-    f->T_Kai.Text("kept");
-    platform::Simulate::Click(f->Command3);
-    EXPECT_EQ(Click_Step, 499);
-    EXPECT_EQ(f->T_Kai.Text(), "kept");
+    EXPECT_EQ(Res_Shown_Row, 100);
 }
 
 // Delete asks first; the table changes, the file does not.
 TEST_F(Form2_Calibration, DeleteAsksAndLeavesTheFile) {
     Register(1, 800, 600);
     Register(2, 1024, 768);
-    Click_Step = 1;
+    Res_Shown_Row = 1;
     platform::Dialog_Script::Answer_Message(platform::vbNo);
     platform::Simulate::Click(f->Command5);
     EXPECT_EQ(Res_Table[1][1].value, 800);
@@ -130,6 +125,24 @@ TEST_F(Form2_Calibration, DeleteAsksAndLeavesTheFile) {
     EXPECT_EQ(asked.style, platform::vbYesNo + platform::vbInformation);
     EXPECT_EQ(Res_Table[1][1].value, 1024);
     EXPECT_FALSE(std::filesystem::exists(Path("temp/Zazeru")));
+}
+
+// The row shown is the row deleted, whatever step a canvas tool left in its shared register
+// meanwhile (a tool's first click sets it to 1, the end of a command to 0 ...).
+TEST_F(Form2_Calibration, DeleteTakesTheRowShownWhateverToolRan) {
+    for (const int step : {0, 1, 2, 9}) {
+        SCOPED_TRACE(step);
+        for (int row = 1; row <= 9; ++row) Register(row, 700 + row, 600);
+        Register(10, 0, 0);
+        Res_Shown_Row = 0;
+        for (int i = 0; i < 9; ++i) platform::Simulate::Click(f->Command4);
+        ASSERT_EQ(f->T_Kai.Text(), " 9 709x600");
+        Click_Step = static_cast<std::int16_t>(step);
+        platform::Dialog_Script::Answer_Message(platform::vbYes);
+        platform::Simulate::Click(f->Command5);
+        for (int row = 1; row <= 8; ++row) EXPECT_EQ(Res_Table[row][1].value, 700 + row) << row;
+        EXPECT_EQ(Res_Table[9][1].value, 0);
+    }
 }
 
 TEST_F(Form2_Calibration, EndClosesThePanel) {

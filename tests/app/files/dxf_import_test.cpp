@@ -338,6 +338,45 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
     }
 }
 
+// What the import could not take is said: a file cut short at an entity boundary, and one with
+// more lines than layer 1 takes (how many were left out).
+TEST_F(DXF_Import_Test, ImportSaysWhatItLeftOut) {
+    const std::string line = "  0\nLINE\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n";
+    std::string full = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int n = 0; n < Line_Capacity + 2; ++n) full += line;
+    full += "  0\nENDSEC\n  0\nEOF\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> said;
+        int lines;
+    };
+    const Case cases[] = {
+        {"cut at an entity boundary", "  0\nSECTION\n  2\nENTITIES\n" + line + line,
+         {"このファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。"}, 2},
+        {"past the layer", full,
+         {"このファイルの図形は一層に入る 3000 本を超えています。先頭の 3000 本を読み込み、残りの 2 本は読み込んでいません。"},
+         Line_Capacity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / "import.dxf";
+        dxf_test::Write_Bytes(file, c.file);
+        const std::size_t shown = platform::Dialog_Script::Shown().size();
+        platform::Dialog_Script::Answer_File(file.string());
+        for (std::size_t k = 0; k < c.said.size(); ++k) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        DXF_Import();
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        const auto& boxes = platform::Dialog_Script::Shown();
+        ASSERT_EQ(boxes.size() - shown, c.said.size() + 1);   // the file dialog, then the boxes
+        for (std::size_t k = 0; k < c.said.size(); ++k) {
+            EXPECT_EQ(boxes[shown + 1 + k].prompt, file.string() + "\n\n" + c.said[k]);
+            EXPECT_EQ(boxes[shown + 1 + k].title, "DXF読込");
+        }
+        EXPECT_EQ(Line_Count[1], c.lines);
+    }
+}
+
 // A spline given by fit points alone ends at the next entity, which is still read.
 TEST_F(DXF_Import_Test, SplineOfFitPointsEndsAtTheNextEntity) {
     ASSERT_EQ(Import("spline_fit_points.dxf"), DXF_Status::Done);

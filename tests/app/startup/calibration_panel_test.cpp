@@ -52,7 +52,7 @@ TEST_F(Calibration_Panel, AdjustSaveDeleteAndSaveAgain) {
     settings.cehc_解像度.Value(1);
     platform::Simulate::Click(settings.Com登録);
     ASSERT_TRUE(Form2().Frm_解像度.Visible());
-    EXPECT_EQ(Click_Step, 0);
+    EXPECT_EQ(Res_Shown_Row, 0);
 
     // Cell 5 twice: Big from its 5:4 default up by 0.0003 each time.
     Press_Cell(4, 0);

@@ -153,7 +153,7 @@ TEST_F(Settings_Dialog_Test, Resolution_Check_Shows_The_Screen_Ratio) {
         Screen_W = static_cast<std::int16_t>(c.w);
         Screen_H = static_cast<std::int16_t>(c.h);
         if (c.stored) ASSERT_TRUE(Calibration_Save());
-        Click_Step = 3;
+        Res_Shown_Row = 3;
         class F_設定& d = Open();
         d.cehc_解像度.Value(1);
         d.Com登録_Click();
@@ -161,7 +161,7 @@ TEST_F(Settings_Dialog_Test, Resolution_Check_Shows_The_Screen_Ratio) {
         EXPECT_EQ(Form2().Text_画面比.Text(), c.ratio);
         EXPECT_EQ(Form2().Label_K.Caption(), c.label);
         EXPECT_EQ(Res_Known, c.stored ? -1 : 0);
-        EXPECT_EQ(Click_Step, 0);
+        EXPECT_EQ(Res_Shown_Row, 0);
     }
 }
 

@@ -147,6 +147,47 @@ TEST_F(Backup_File_Test, DamagedBackupIsKeptAsideBeforeItIsReplaced) {
     EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), newer);
 }
 
+std::size_t Chars(const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// A path of 171 characters under Japanese folders ending in `name` (342 bytes in the system code
+// page: far more than the backup's 100-byte name record).
+std::string Long_Path(const std::string& name) {
+    std::string path = "/home/利用者/婦人服パターン集/二〇二六年春夏コレクション/ブラウス・シャツ類の型紙/";
+    const std::size_t chars = Chars(path) + Chars(name);
+    return path + std::string(171 - chars, 'a') + name;
+}
+
+// The name record keeps 100 bytes. A longer current file comes back whole when the program
+// already holds it whole (the settings keep it), and as no file when it holds another one: a
+// cut path would name another file, which the next save would write.
+TEST_F(Backup_File_Test, LongCurrentFileComesBackWholeOrNotAtAll) {
+    const std::string saved = Long_Path("/シャツ.tca");
+    ASSERT_EQ(Chars(saved), 171u);
+    struct Case {
+        const char* name;
+        std::string file, held, restored;
+    };
+    const Case cases[] = {
+        {"held whole", saved, saved, saved},
+        {"nothing held", saved, "", ""},
+        {"another held", saved, "/home/a.tca", ""},
+        {"another long one held", saved, "/other" + Long_Path("/x.tca").substr(6), ""},
+        {"short", "/home/利用者/型紙/a.tca", "/home/b.tca", "/home/利用者/型紙/a.tca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cur_File = c.file;
+        ASSERT_TRUE(Backup_Save());
+        Cur_File = c.held;
+        ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
+        EXPECT_EQ(Cur_File, c.restored);
+    }
+}
+
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {
     Cur_File = "/something.tca";
     File_Header[7] = "x";

@@ -1,9 +1,11 @@
 // The DXF scan into the tables without the window: a hand-written file, and one that ends
 // inside an entity. The generated files of every entity kind are read in tests/app/files.
+#include <set>
 #include <string>
 
 #include "core/basic/basic.h"
 #include "core/files/dxf_import.h"
+#include "core/model/unique_id.h"
 #include "files_fixture.h"
 
 namespace files_test {
@@ -12,6 +14,11 @@ namespace {
 using DXF_Scan_Test = Files_Test;
 
 std::string Dxf(const std::string& body) { return basic::To_CP932(body); }
+
+std::string Line_Entity(int x) {
+    const std::string at = std::to_string(x);
+    return "  0\nLINE\n 10\n" + at + "\n 20\n0\n 11\n" + at + "\n 21\n5\n";
+}
 
 TEST_F(DXF_Scan_Test, LineReplacesTheDrawingInModelUnits) {
     Add_Line(1, {{0, 0}, {5000, 0}});
@@ -37,6 +44,92 @@ TEST_F(DXF_Scan_Test, FileEndingInsideAnEntityKeepsWhatWasRead) {
                              "  0\r\nLINE\r\n 10\r\n";
     EXPECT_EQ(DXF_Into_Layer1(Dxf(file)), DXF_Status::Cut_Short);
     EXPECT_EQ(Line_Count[1], 1);
+}
+
+// A file of sections must close its last section and end with EOF; one that stops short of
+// either was cut (at an entity boundary, after a code whose value is not needed) and is
+// reported as the other cut-short files are. A file without sections has no end to miss.
+TEST_F(DXF_Scan_Test, FileWithoutItsEndIsCutShort) {
+    const std::string entities = "  0\nSECTION\n  2\nENTITIES\n" + Line_Entity(0);
+    struct Case {
+        const char* name;
+        std::string file;
+        DXF_Status status;
+    };
+    const Case cases[] = {
+        {"whole", entities + "  0\nENDSEC\n  0\nEOF\n", DXF_Status::Done},
+        {"no sections", Line_Entity(0), DXF_Status::Done},
+        {"cut at an entity boundary", entities + Line_Entity(7), DXF_Status::Cut_Short},
+        {"cut after an unknown code", entities + " 62\n", DXF_Status::Cut_Short},
+        {"ENDSEC without EOF", entities + "  0\nENDSEC\n", DXF_Status::Cut_Short},
+        {"EOF inside a section", entities + "  0\nEOF\n", DXF_Status::Cut_Short},
+        {"cut inside the next section",
+         entities + "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n", DXF_Status::Cut_Short},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DXF_Into_Layer1(Dxf(c.file)), c.status);
+        ASSERT_GE(Line_Count[1], 1);
+        EXPECT_EQ(Line_X[1][1][1], 100000.0f);
+    }
+}
+
+// Layer 1 takes 3,000 lines; the lines past them are counted, whatever entities they come
+// from, and entities too short to become lines are not.
+TEST_F(DXF_Scan_Test, LinesPastTheLayerAreCounted) {
+    std::string lines = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int n = 0; n < Line_Capacity + 5; ++n) lines += Line_Entity(n % 100);
+    lines += "  0\nLINE\n 10\n0\n 20\n0\n 11\n0.5\n 21\n0\n";   // too short
+    lines += "  0\nENDSEC\n  0\nEOF\n";
+    // One polyline of 33 + 32 x 3,004 vertices: 3,005 entities of 33 points sharing their ends.
+    std::string polyline = "  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n 66\n1\n";
+    for (int n = 0; n < Point_Capacity + 32 * (Line_Capacity + 4); ++n)
+        polyline += "  0\nVERTEX\n 10\n" + std::to_string(n) + "\n 20\n0\n";
+    polyline += "  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        int left_out;
+    };
+    const Case cases[] = {{"lines", lines, 5}, {"polyline", polyline, 5}, {"fitting", Line_Entity(3), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int left_out = -1;
+        EXPECT_EQ(DXF_Into_Layer1(Dxf(c.file), {}, &left_out), DXF_Status::Done);
+        EXPECT_EQ(left_out, c.left_out);
+        EXPECT_EQ(Line_Count[1], c.left_out > 0 ? Line_Capacity : 1);
+    }
+}
+
+// Every block starts a part of its own, even where the clock reads the same for each block
+// (the group codes are drawn from it).
+TEST_F(DXF_Scan_Test, BlocksKeepApartUnderAStillClock) {
+    const auto clock = Unique_Id_Clock();
+    Unique_Id_Clock() = [] { return std::int64_t{42}; };
+    std::string file = "  0\nSECTION\n  2\nBLOCKS\n";
+    for (int n = 0; n < 50; ++n) file += "  0\nBLOCK\n  2\nB" + std::to_string(n) + "\n" + Line_Entity(n);
+    file += "  0\nENDSEC\n  0\nEOF\n";
+    const DXF_Status status = DXF_Into_Layer1(Dxf(file));
+    Unique_Id_Clock() = clock;
+    ASSERT_EQ(status, DXF_Status::Done);
+    ASSERT_EQ(Line_Count[1], 50);
+    std::set<float> groups;
+    for (int line = 1; line <= 50; ++line) {
+        groups.insert(Line_Group[1][line]);
+        EXPECT_EQ(static_cast<long>(Line_Group[1][line]) % 100, 1);
+    }
+    EXPECT_EQ(groups.size(), 50u);
+    EXPECT_EQ(Group_Value, Line_Group[1][50]);
+    EXPECT_EQ(Group_Id.size(), 7u);
+}
+
+// A direction that is one long run of digits and then no number is refused as malformed
+// (its check must not recurse over the text).
+TEST_F(DXF_Scan_Test, LongMalformedDirectionIsCutShort) {
+    std::string file = Line_Entity(0) + "  0\nMTEXT\n 40\n2\n  1\n\\fMS Gothic|b0|i0|c128;AB\n 11\n";
+    file += std::string(1 << 20, '1') + "x\n 21\n1\n";
+    EXPECT_EQ(DXF_Into_Layer1(Dxf(file)), DXF_Status::Cut_Short);
+    EXPECT_EQ(Line_Count[1], 2);
 }
 
 }  // namespace

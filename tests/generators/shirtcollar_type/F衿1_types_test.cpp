@@ -10,6 +10,7 @@
 #include "core/basic/basic.h"
 #include "garment/butting.h"
 #include "collar_type_fixture.h"
+#include "render/font.h"
 
 namespace {
 
@@ -95,6 +96,34 @@ TEST_F(Collar_Type_Test, TypeOneFitsTheNecklineAndRoundsItsOuterEdge) {
     EXPECT_EQ(Sel_Count, 5);
     EXPECT_NEAR(Grip_X, 109841.6, 1);
     EXPECT_NEAR(Grip_Y, -23316.0, 1);
+}
+
+// The collar's lines carry no names, whatever the shared register held before the drafting: the
+// strokes of a text the canvas drew (the stroke font expands each character), or the fabric
+// class a copy-move left.
+TEST_F(Collar_Type_Test, LinesTakeNoNameLeftByOtherCommands) {
+    struct Case {
+        const char* name;
+        void (*before)();
+    };
+    const Case cases[] = {
+        {"a text drawn", [] {
+             Text_Codes_Set("C B");
+             Work_Idx = 3;
+             ASSERT_TRUE(Pattern_Parse());
+         }},
+        {"a fabric class left", [] { Str_Buf = "01"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        W& w = Open();
+        c.before();
+        Tool_Name = "シャツ衿1";
+        Menu_Cell(w, 1);
+        ASSERT_EQ(w.Gen_Piece_Count, 5);
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(Piece_Name[i], "") << i;
+        w.Unload();
+    }
 }
 
 TEST_F(Collar_Type_Test, TypeFourRisesToTheCollarPointAndFollowsItsButtons) {

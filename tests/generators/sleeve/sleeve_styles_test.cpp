@@ -7,8 +7,10 @@
 
 #include "app/options.h"
 #include "app/undo_steps.h"
+#include "core/basic/basic.h"
 #include "generators/sleeve/sleeve_factory.h"
 #include "generators/toolkit/toolkit_registers.h"
+#include "render/font.h"
 #include "sleeve_fixture.h"
 
 namespace {
@@ -422,6 +424,17 @@ TEST_F(Sleeve_Styles, ThePuffSleeveFromItsRadiusTable) {
     for (int i = before + 1; i <= before + 15; ++i) EXPECT_NE(Line_Attr[1][i][0], 9);
     Undo_Back();
     EXPECT_EQ(Line_Count[1], before);
+}
+
+// The puff's lines carry no names, whatever another command left in the shared register.
+TEST_F(Sleeve_Styles, PuffLinesTakeNoNameLeftByOtherCommands) {
+    Sleeve_Factory_Options(Options);
+    class F袖& w = Open(230000, 220000);
+    Press(w, 18);
+    Str_Buf = "5";
+    w.meke_パフスリーブ();
+    ASSERT_GT(w.Gen_Piece_Count, 1);
+    for (int i = 1; i <= w.Gen_Piece_Count; ++i) EXPECT_EQ(basic::Trim(Piece_Name[i]), "") << i;
 }
 
 TEST_F(Sleeve_Styles, PuffRowsByCapHeightAndThePageButtons) {

@@ -33,10 +33,10 @@ TEST_F(Font_File, RecordsAreAddressedByCharacterCode) {
 
     Glyph_Code = Code("A");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "1,65:S");
+    EXPECT_EQ(Glyph_Record, "1,65:S");
     Glyph_Code = Code("漢");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "1,4225:W");
+    EXPECT_EQ(Glyph_Record, "1,4225:W");
 }
 
 TEST_F(Font_File, BuiltInGlyphsOverrideTheFile) {
@@ -47,15 +47,15 @@ TEST_F(Font_File, BuiltInGlyphsOverrideTheFile) {
         EXPECT_EQ(Code(built_in[i]), codes[i]) << built_in[i];
         Glyph_Code = codes[i];
         Font_Glyph_Read();
-        without_file.push_back(Str_Buf);
-        EXPECT_EQ(Str_Buf.back(), 'W') << built_in[i];
+        without_file.push_back(Glyph_Record);
+        EXPECT_EQ(Glyph_Record.back(), 'W') << built_in[i];
         Write_Record(Code(built_in[i]), "1,2,3:S");
     }
     Font_Cache_Clear();
     for (int i = 0; i < 8; ++i) {
         Glyph_Code = codes[i];
         Font_Glyph_Read();
-        EXPECT_EQ(Str_Buf, without_file[i]) << built_in[i];
+        EXPECT_EQ(Glyph_Record, without_file[i]) << built_in[i];
     }
     EXPECT_EQ(without_file[2], "468,3653:1963,2005:1989,3354:W");
 }
@@ -69,7 +69,7 @@ TEST_F(Font_File, FailedReadGivesTheDefaultGlyphNotThePreviousOne) {
     EXPECT_EQ(Char_Strokes[1], 1);
     Work_Idx = 2;
     ASSERT_TRUE(Pattern_Parse());
-    EXPECT_EQ(Str_Buf, Default_Glyph);
+    EXPECT_EQ(Glyph_Record, Default_Glyph);
     ASSERT_EQ(Char_Strokes[2], 2);
     // The square 65 - 1 - 4161 - 4225 - 65 and its diagonal 1 - 4225.
     ASSERT_EQ(Stroke_Npts[2][1], 5);
@@ -89,10 +89,10 @@ TEST_F(Font_File, FailedReadGivesTheDefaultGlyphNotThePreviousOne) {
     Font_Cache_Clear();
     Glyph_Code = Code("A");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "");
+    EXPECT_EQ(Glyph_Record, "");
     Glyph_Code = Code("上");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "468,3653:1963,2005:1989,3354:W");
+    EXPECT_EQ(Glyph_Record, "468,3653:1963,2005:1989,3354:W");
 }
 
 TEST_F(Font_File, ARecordWithAnImpossibleLengthIsEmpty) {
@@ -103,7 +103,7 @@ TEST_F(Font_File, ARecordWithAnImpossibleLengthIsEmpty) {
     f.close();
     Glyph_Code = Code("B");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "");
+    EXPECT_EQ(Glyph_Record, "");
 }
 
 TEST_F(Font_File, EachRecordIsReadOncePerProgramFolder) {
@@ -112,7 +112,7 @@ TEST_F(Font_File, EachRecordIsReadOncePerProgramFolder) {
     Font_Glyph_Read();
     Write_Record(Code("A"), "1,4225:W");
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "1,65:S");
+    EXPECT_EQ(Glyph_Record, "1,65:S");
 
     // Another program folder has its own file.
     const auto other = dir_ / "other";
@@ -120,7 +120,7 @@ TEST_F(Font_File, EachRecordIsReadOncePerProgramFolder) {
     std::filesystem::copy_file(Font_Path(), other / "temp" / "mf-08");
     basic::Set_App_Dir(other);
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "1,4225:W");
+    EXPECT_EQ(Glyph_Record, "1,4225:W");
 }
 
 struct Parse_Case {

@@ -72,8 +72,8 @@ TEST_F(Text_Screenshot, JapaneseStampOnAPiece) {
     for (const char* kanji : {"身", "頃", "枚"}) {
         Glyph_Code = Code(kanji);
         Font_Glyph_Read();
-        EXPECT_GT(Str_Buf.size(), 20u) << kanji;
-        EXPECT_NE(Str_Buf, Default_Glyph) << kanji;
+        EXPECT_GT(Glyph_Record.size(), 20u) << kanji;
+        EXPECT_NE(Glyph_Record, Default_Glyph) << kanji;
     }
     // The number: four glyphs and the raised circle, 1 cm high, from (60000, 300000).
     EXPECT_GT(Ink(image, 60000, 290000, 60000 + 4 * 5600, 300000), 50);
