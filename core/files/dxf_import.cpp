@@ -57,7 +57,7 @@ private:
     }
     // A coordinate; one beyond single precision ends the scan like a missing one.
     float Number(std::size_t i) const {
-        const float value = basic::Sng(basic::Val(Value(i)));
+        const float value = basic::Val_Single(Value(i));
         if (!std::isfinite(value)) throw Scan_Stop{};
         return value;
     }
@@ -127,7 +127,7 @@ bool Scanner::Run() {
 float Strict_Number(const std::string& text) {
     static const std::regex number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\s*$)");
     if (!std::regex_match(text, number)) throw Scan_Stop{};
-    return basic::Sng(basic::Val(text));
+    return basic::Val_Single(text);
 }
 
 // Direction angle of (x, y) from +X towards +Y, 0 .. 2 pi.
