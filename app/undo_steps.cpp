@@ -32,9 +32,29 @@ void After_Step(int layer) {
     Redraw_All();
     Backup_Save();
 }
+
+// The guard of Undo_Push: puts back every drawing layer that holds a point that is not finite
+// and tells the user. Returns true when a layer went back to the snapshot shown (there is
+// nothing new to take then).
+bool Restored_Non_Finite() {
+    bool refused = false, restored = false;
+    for (int layer = 1; layer <= 2; ++layer) {
+        if (Layer_Finite(layer)) continue;
+        refused = true;
+        if (Undo_Restore_Shown(layer))
+            restored = true;
+        else
+            Drop_Non_Finite(layer);
+        Cmd_State_Guard parked;
+        After_Step(layer);
+    }
+    if (refused) platform::MsgBox(Non_Finite_Refusal, platform::vbExclamation, "入力値エラー");
+    return restored;
+}
 }  // namespace
 
 void Undo_Push() {
+    if (Restored_Non_Finite()) return;
     View_History_Record();
     Undo_Snapshot_Take();
     Backup_Save();

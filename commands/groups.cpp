@@ -95,7 +95,7 @@ void Group_From_Selection() {
     if (fabric_class == 0 || fabric_class > Last_Carried_Class) suffix = Unsorted_Class;
     New_Unique_Id();
     Group_Id += suffix;
-    const float group = basic::Sng(basic::Val(Group_Id));
+    const float group = basic::Val_Single(Group_Id);
     for (int i = 1; i <= Sel_Count; ++i) Line_Group[1][Sel_List[i]] = group;
     Undo_Push();
     Sel_Count = 0;

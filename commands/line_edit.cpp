@@ -192,7 +192,8 @@ void Lines_Cleanup() {
     for (int i = 1; i <= Line_Count[1]; ++i) {
         const double length = Line_Length(i);
         const bool too_long = length > 10000000.0 && Line_Attr[1][i][2] != Kind_Fabric_Frame;
-        if (length < 200.0 || too_long) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
+        // A line with a point that is not finite has no length at all (NaN compares false).
+        if (length < 200.0 || too_long || !Line_Finite(1, i)) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
     }
     if (Sel_Count > 0) Sel_Delete();
     for (int i = 1; i <= Line_Count[1]; ++i) {

@@ -59,7 +59,8 @@ void Redraw_Region_Lines();
 void Line_Resample();
 
 // Removes degenerate lines of layer 1 (shorter than 200 or, but for fabric frames (kind 11),
-// longer than 10,000,000 units; kind-8 marks longer than 60,000 units) through Sel_Delete and
+// longer than 10,000,000 units; kind-8 marks longer than 60,000 units; any with a point that is
+// not finite) through Sel_Delete and
 // thins every line. Reads and writes the
 // layer-1 line table; leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
 void Lines_Cleanup();

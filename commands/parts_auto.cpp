@@ -186,7 +186,7 @@ void Parts_Auto_Group() {
     std::vector<Rect> rects;
     for (int part = 1; part <= Part_Limit; ++part) {
         New_Unique_Id();
-        const float g = basic::Sng(basic::Val(Group_Id + Auto_Class));
+        const float g = basic::Val_Single(Group_Id + Auto_Class);
         Grow_Part(cloud, g, boxes);
         if (cloud.Size() <= 1) break;
         const Extents& box = cloud.Box();

@@ -157,7 +157,7 @@ void Parts_Paste() {
     if (src != dst && !copy) Undo_Push();
     Sel_Count = static_cast<std::int16_t>(kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) Sel_List[i + 1] = kept[i];
-    const float copy_group = basic::Sng(basic::Val(Group_Id));
+    const float copy_group = basic::Val_Single(Group_Id);
     for (std::int16_t s : kept) {
         ++Line_Count[dst];
         Cur_Line = Line_Count[dst];

@@ -285,5 +285,5 @@ void Form2::L1_Click() {
 void Form2::Text_Size_Apply() {
     Text5.Text(L1.Text());
     Text3.SetFocus();
-    pic9.FontSize(static_cast<float>(basic::Val(Text5.Text())) * Text_Size_Scale);
+    pic9.FontSize(basic::Val_Single(Text5.Text()) * Text_Size_Scale);
 }

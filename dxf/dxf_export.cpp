@@ -53,6 +53,8 @@ public:
 
     void Entities(int strokes) {
         for (int f = 1; f <= Line_Count[1]; ++f) {
+            // A line with a point that is not finite has no place in a file: it is left out.
+            if (!Line_Finite(1, f)) continue;
             Cur_Line = static_cast<std::int16_t>(f);
             if (Line_Attr[1][f][1] < 2)
                 Plain_Line(f);

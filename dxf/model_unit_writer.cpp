@@ -56,6 +56,7 @@ void FormDXF_Out::JW_DXF() {
     dxf::Writer file;
     file.Lines({"0", "SECTION", "  2", "ENTITIES"});
     for (int f = 1; f <= Line_Count[1]; ++f) {
+        if (!Line_Finite(1, f)) continue;
         Cur_Line = static_cast<std::int16_t>(f);
         const float* xs = Line_X[1][f];
         const float* ys = Line_Y[1][f];

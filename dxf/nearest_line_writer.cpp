@@ -35,8 +35,10 @@ float File_Y(float mm) { return static_cast<float>((static_cast<long double>(mm)
 }  // namespace
 
 bool FormDXF_Out::Order_And_Convert(Distance_Precision precision) {
-    // Gather every line of layer 1 after whatever is gathered already.
+    // Gather every line of layer 1 after whatever is gathered already (but one with a point that
+    // is not finite, which has no place in a file).
     for (int i = 1; i <= Line_Count[1] && Gather_Count < Line_Capacity; ++i) {
+        if (!Line_Finite(1, i)) continue;
         ++Gather_Count;
         Sel_List[Gather_Count] = static_cast<std::int16_t>(i);
     }

@@ -27,10 +27,10 @@ void F裏::グレーデイング_切り開き() {
 
 void F裏::Increments(float (&inc)[5]) const {
     inc[0] = 0;
-    inc[Dir_Right] = static_cast<float>(basic::Val(Text右.Text()));
-    inc[Dir_Up] = static_cast<float>(basic::Val(Text上.Text()));
-    inc[Dir_Left] = static_cast<float>(basic::Val(Text左.Text()));
-    inc[Dir_Down] = static_cast<float>(basic::Val(Text下.Text()));
+    inc[Dir_Right] = basic::Val_Single(Text右.Text());
+    inc[Dir_Up] = basic::Val_Single(Text上.Text());
+    inc[Dir_Left] = basic::Val_Single(Text左.Text());
+    inc[Dir_Down] = basic::Val_Single(Text下.Text());
 }
 
 void F裏::Grade_Click() {

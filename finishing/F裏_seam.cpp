@@ -355,7 +355,7 @@ void Seam_Window::Width_Click() {
         Refuse(Too_Wide);
         return;
     }
-    SA_Width_Val = static_cast<float>(basic::Val(Text_N.Text()) * 10);
+    SA_Width_Val = basic::Sng(basic::Val(Text_N.Text()) * 10);
     Item_Attr[Working_Layer()][Fin_Hit_Line][Width_Slot] = mm;
     SA_Dispatch();
     Disp_縫い代画面();

@@ -47,7 +47,7 @@ void Fabric_Category() {
             Undo_Push();
             New_Unique_Id();
             Group_Id = Group_Id.substr(0, 5) + basic::Trim(Fabric_Code);
-            const float group = basic::Sng(basic::Val(Group_Id));
+            const float group = basic::Val_Single(Group_Id);
             for (int i = 1; i <= Sel_Count; ++i) Line_Group[1][Sel_List[i]] = group;
             Erase_Sel();
             Fabric_Mode = 1;

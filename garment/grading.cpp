@@ -93,7 +93,7 @@ void Grade_Tool(const Size_Names& names) {
         Grade_V_Down = Cell(slot, above_only ? 2 : 4);
         New_Unique_Id();
         Group_Id = Group_Id.substr(0, 5) + fabric_class;
-        const float group = basic::Sng(basic::Val(Group_Id));
+        const float group = basic::Val_Single(Group_Id);
         const float split = py + Split_Below;
         for (const int line : part) {
             if (!Line_Append(1, Line_X[1][line], Line_Y[1][line], Line_Npts[1][line])) continue;

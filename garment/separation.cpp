@@ -193,7 +193,7 @@ void Part_Separate() {
 
     New_Unique_Id();
     Group_Id = Group_Id.substr(0, 5) + "01";
-    const float new_group = basic::Sng(basic::Val(Group_Id));
+    const float new_group = basic::Val_Single(Group_Id);
     if (Cmd_Name == "パーツ切り分け") {
         Cur_Layer = 1;
         Group_Select();

@@ -249,7 +249,7 @@ void Form1::Opt書類_Click() {
 void Form1::Opt図面_Click() {
     Doc_Kind = "図面";
     Doc_Print = 0;
-    Arrow_Len = static_cast<float>(basic::Val(F_設定().Cmb矢長.Text()) * 1000);
+    Arrow_Len = basic::Sng(basic::Val(F_設定().Cmb矢長.Text()) * 1000);
 }
 
 void Form1::PicM_MouseDown(int, int, float, float) {

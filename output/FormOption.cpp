@@ -120,7 +120,7 @@ void FormOption::Form_Load() {
     cミシ目間隔.Text(Options[Entry_Kept]);
     c切り残し量.Text(Options[Entry_Kept + 1]);
     c角切り残し量.Text(Options[Entry_Kept + 2]);
-    Plot_Scale = static_cast<float>(basic::Val(Text_A(8).Text()) * 0.01);
+    Plot_Scale = basic::Sng(basic::Val(Text_A(8).Text()) * 0.01);
     Move(Left(), Top(), plot_window::Window_Width, plot_window::Window_Height);
     for (int port = 1; port <= plot_window::Port_Count; ++port) cポート.AddItem(std::to_string(port));
 }

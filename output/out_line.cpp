@@ -207,7 +207,7 @@ void Out_Line() {
 
 void DXF_Append_Segments() {
     // Each value is kept as its seven-digit text gives it back.
-    const auto kept = [](float v) { return static_cast<float>(basic::Val(basic::Str(v))); };
+    const auto kept = [](float v) { return basic::Val_Single(basic::Str(v)); };
     for (int i = 1; i < Plot_Count && i < Poly_Capacity; ++i) {
         if (Dxf_Count >= Dxf_Segment_Capacity) return;
         ++Dxf_Count;

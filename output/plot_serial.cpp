@@ -22,6 +22,9 @@ std::string Plot_Number(float value) { return basic::Str(value); }
 std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* ys, int count, float dx, float dy,
                                                   float scale) {
     std::vector<std::string> commands;
+    // A plotter sent a move to a point that is not finite cuts garbage: such a line is left out.
+    for (int i = 1; i <= count; ++i)
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return commands;
     if (count < 1) return commands;
     std::string px = Plot_Number(std::floor((xs[1] - Shift_X - dx) * scale));
     std::string py = Plot_Number(std::floor((ys[1] + Shift_Y - dy) * scale));
@@ -38,6 +41,8 @@ std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* 
 
 std::vector<std::string> Serial_Cut_Commands(const std::vector<std::pair<double, double>>& points) {
     std::vector<std::string> commands;
+    for (const auto& [x, y] : points)
+        if (!std::isfinite(x) || !std::isfinite(y)) return commands;
     if (points.empty()) return commands;
     commands.push_back("PU," + Floored(points[0].first) + "," + Floored(points[0].second) + ";");
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

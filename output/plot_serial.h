@@ -14,6 +14,7 @@ std::string Plot_Number(float value);
 // The commands of a polyline of `count` points (model units): "PU,X,Y;" to the first point,
 // floored after the scaling, then one "PD,Xp,Yp,Xi,Yi;" per segment with each later point
 // floored before the scaling, (x - 30000 - dx) x scale and (y + 10000 - dy) x scale.
+// No command at all when a point is not finite.
 std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* ys, int count, float dx, float dy,
                                                   float scale);
 
@@ -21,6 +22,7 @@ std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* 
 // the first point, then per segment one "PD" when it is at most 500 units long, else pieces of
 // 500 units ("PU" to the piece's start and its "PD") with 4-unit bridges between them and a
 // closing "PD" from the last piece's end. Every coordinate is floored.
+// No command at all when a point is not finite.
 std::vector<std::string> Serial_Cut_Commands(const std::vector<std::pair<double, double>>& points);
 
 // The ticks of the dialog's four pairs.

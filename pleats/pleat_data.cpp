@@ -8,7 +8,7 @@
 
 Slash_Setting Pleat_Setting_Of(int type, std::string_view top_ext, std::string_view fold_len, std::string_view top,
                                std::string_view bottom, float slash_len) {
-    auto cm = [](std::string_view text) { return static_cast<float>(basic::Val(text) * Units_Per_Cm); };
+    auto cm = [](std::string_view text) { return basic::Sng(basic::Val(text) * Units_Per_Cm); };
     Slash_Setting set;
     set.Set_Type = static_cast<std::int16_t>(type);
     set.Set_Top_Ext = type == 1 ? 0.0f : cm(top_ext);

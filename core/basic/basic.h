@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <concepts>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct Type_Mismatch : std::runtime_error {
 double Val(std::string_view text);
 // Val for a text whose overflow is no error: `fallback` when Val raises Overflow.
 double Val_Or(std::string_view text, double fallback);
+// Val read into a Single field (Sng of Val): a value past the Single range reads as the
+// largest Single of its sign ("1e39" -> 3.4028235E+38), never as infinity.
+float Val_Single(std::string_view text);
 
 // The value of a digit of any radix up to 16 ("0".."9", "a".."f", "A".."F"); 99 for any other
 // character.
@@ -97,8 +101,17 @@ float Fix(float value);
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
 
-// Arithmetic in single precision where the original declares Single: round each result.
-inline float Sng(double value) { return static_cast<float>(value); }
+// Arithmetic in single precision where the original declares Single: round each result. A
+// finite value past the Single range becomes the largest Single of its sign rather than
+// infinity, so that no typed or computed number turns into a non-finite point; infinity and
+// NaN stay what they are.
+inline float Sng(double value) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr double largest_double = std::numeric_limits<double>::max();
+    if (value > largest && value <= largest_double) return largest;
+    if (value < -largest && value >= -largest_double) return -largest;
+    return static_cast<float>(value);
+}
 
 // ---- texts ------------------------------------------------------------------------------
 

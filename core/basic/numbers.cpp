@@ -128,6 +128,8 @@ double Val_Or(std::string_view text, double fallback) {
     }
 }
 
+float Val_Single(std::string_view text) { return Sng(Val(text)); }
+
 double CDbl(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) throw Type_Mismatch();

@@ -6,7 +6,7 @@
 
 #include "core/basic/basic.h"
 
-float Version_Of(const std::string& record) { return basic::Sng(basic::Val(record)); }
+float Version_Of(const std::string& record) { return basic::Val_Single(record); }
 
 int Header_Last_Record(float version) {
     if (version == 5.0f) return 500;
@@ -32,11 +32,15 @@ std::string Record_Path(const std::string& record, const std::string& known) {
 
 namespace {
 
-// The layer count 1 and layer 1's outline items.
+// The layer count 1 and layer 1's outline items. An item or line with a point that is not a
+// finite number is left out of every file (the reader would stop at it and lose the rest).
 void Write_Layer1_Items(basic::Binary_Writer& out, const Body_Format& format) {
     out.I16(1);
-    out.I16(Item_Count[1]);
+    int items = 0;
+    for (int item = 1; item <= Item_Count[1]; ++item) items += Item_Finite(1, item) ? 1 : 0;
+    out.I16(static_cast<std::int16_t>(items));
     for (int item = 1; item <= Item_Count[1]; ++item) {
+        if (!Item_Finite(1, item)) continue;
         for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(Item_Attr[1][item][slot]);
         const int n = Item_Npts[1][item];
         out.I16(static_cast<std::int16_t>(n));
@@ -63,17 +67,25 @@ void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std:
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
     Write_Layer1_Items(out, format);
-    out.I16(Line_Count[1]);
+    const auto finite = [point_layer](int line) {
+        return Points_Finite(Line_X[point_layer][line], Line_Y[point_layer][line], Line_Npts[1][line]);
+    };
+    int lines = 0;
+    for (int line = 1; line <= Line_Count[1]; ++line) lines += finite(line) ? 1 : 0;
+    out.I16(static_cast<std::int16_t>(lines));
     for (int line = 1; line <= Line_Count[1]; ++line)
-        Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], Line_X[point_layer][line],
+        if (finite(line))
+            Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], Line_X[point_layer][line],
                    Line_Y[point_layer][line], Line_Group[1][line], Line_Name[1][line]);
 }
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines) {
     Write_Layer1_Items(out, format);
-    out.I16(static_cast<std::int16_t>(lines.size()));
+    const auto finite = [](const Body_Line& line) { return Points_Finite(line.X, line.Y, line.Npts); };
+    out.I16(static_cast<std::int16_t>(std::count_if(lines.begin(), lines.end(), finite)));
     for (const Body_Line& line : lines)
-        Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
+        if (finite(line))
+            Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
 }
 
 namespace {

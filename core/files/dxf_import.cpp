@@ -81,7 +81,7 @@ private:
     }
     // A coordinate; one beyond single precision ends the scan like a missing one.
     float Number(std::size_t i) const {
-        const float value = basic::Sng(basic::Val(Value(i)));
+        const float value = basic::Val_Single(Value(i));
         if (!std::isfinite(value)) throw Scan_Stop{};
         return value;
     }
@@ -229,7 +229,7 @@ bool Plain_Number(std::string_view text) {
 // Strict conversion of a text to a number (a direction component of a multi-line text).
 float Strict_Number(const std::string& text) {
     if (!Plain_Number(text)) throw Scan_Stop{};
-    return basic::Sng(basic::Val(text));
+    return basic::Val_Single(text);
 }
 
 // Direction angle of (x, y) from +X towards +Y, 0 .. 2 pi.

@@ -9,7 +9,7 @@ void New_Id_Prefixed() { New_Id_Of_Class("01"); }
 void New_Id_Of_Class(const std::string& fabric_class) {
     New_Unique_Id();
     Group_Id += fabric_class;
-    Group_Value = basic::Sng(basic::Val(Group_Id));
+    Group_Value = basic::Val_Single(Group_Id);
 }
 
 std::string Fabric_Class_Of(float group) {

@@ -1,6 +1,8 @@
 // Storage of the drawing tables; everything starts empty.
 #include "core/model/tables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/basic/shared_state.h"
@@ -136,3 +138,52 @@ void Fresh_Line_Attrs(int layer, int line) {
 void Line_Attr_Reset() { Fresh_Line_Attrs(1, Cur_Line); }
 
 void Line_Attr_Reset_Current() { Fresh_Line_Attrs(Cur_Layer, Cur_Line); }
+
+bool Points_Finite(const float* xs, const float* ys, int n) {
+    n = std::clamp(n, 0, Point_Capacity);
+    for (int p = 1; p <= n; ++p)
+        if (!std::isfinite(xs[p]) || !std::isfinite(ys[p])) return false;
+    return true;
+}
+
+bool Line_Finite(int layer, int line) { return Points_Finite(Line_X[layer][line], Line_Y[layer][line], Line_Npts[layer][line]); }
+
+bool Item_Finite(int layer, int item) { return Points_Finite(Item_X[layer][item], Item_Y[layer][item], Item_Npts[layer][item]); }
+
+bool Layer_Finite(int layer) {
+    for (int i = 1; i <= std::clamp<int>(Item_Count[layer], 0, Item_Capacity); ++i)
+        if (!Item_Finite(layer, i)) return false;
+    for (int k = 1; k <= std::clamp<int>(Line_Count[layer], 0, Line_Capacity); ++k)
+        if (!Line_Finite(layer, k)) return false;
+    return true;
+}
+
+int Drop_Non_Finite(int layer) {
+    int kept = 0, dropped = 0;
+    for (int i = 1; i <= std::clamp<int>(Item_Count[layer], 0, Item_Capacity); ++i) {
+        if (!Item_Finite(layer, i)) {
+            ++dropped;
+            continue;
+        }
+        if (++kept == i) continue;
+        Item_Npts[layer][kept] = Item_Npts[layer][i];
+        std::copy_n(&Item_X[layer][i][0], Point_Capacity + 1, &Item_X[layer][kept][0]);
+        std::copy_n(&Item_Y[layer][i][0], Point_Capacity + 1, &Item_Y[layer][kept][0]);
+        std::copy_n(Item_Attr[layer][i], 4, Item_Attr[layer][kept]);
+        Item_Curve_Npts[layer][kept] = Item_Curve_Npts[layer][i];
+        std::copy_n(&Item_Curve_X[layer][i][0], Item_Curve_Capacity + 1, &Item_Curve_X[layer][kept][0]);
+        std::copy_n(&Item_Curve_Y[layer][i][0], Item_Curve_Capacity + 1, &Item_Curve_Y[layer][kept][0]);
+    }
+    if (dropped > 0) Item_Count[layer] = static_cast<std::int16_t>(kept);
+    kept = 0;
+    const int lines_dropped_before = dropped;
+    for (int k = 1; k <= std::clamp<int>(Line_Count[layer], 0, Line_Capacity); ++k) {
+        if (!Line_Finite(layer, k)) {
+            ++dropped;
+            continue;
+        }
+        if (++kept != k) Copy_Line(layer, k, layer, kept);
+    }
+    if (dropped > lines_dropped_before) Line_Count[layer] = static_cast<std::int16_t>(kept);
+    return dropped;
+}

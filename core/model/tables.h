@@ -55,6 +55,20 @@ extern std::int16_t Autosave_Count;
 extern std::string History_Reason;   // "保存", "自動", "読込"
 extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at start-up
 
+// ---- Finite points ----
+// A point that is infinite or NaN never belongs in the drawing: the guard where changes are
+// committed (Undo_Push) and every writer test with these.
+
+// Whether points 1..n (n clamped to 0..33) are all finite numbers.
+bool Points_Finite(const float* xs, const float* ys, int n);
+bool Line_Finite(int layer, int line);
+bool Item_Finite(int layer, int item);
+// Whether every line and item of `layer` is finite. Reads the layer's tables.
+bool Layer_Finite(int layer);
+// Removes the lines and items of `layer` that hold a point that is not finite; the others keep
+// their order. Returns how many were removed. Reads and writes the layer's tables.
+int Drop_Non_Finite(int layer);
+
 // ---- Whole-drawing operations ----
 
 // Empties the drawing: every layer 0..2 gets the four paper-frame items and no lines.

@@ -189,3 +189,9 @@ std::int16_t Undo_Slot_Line_Count(int slot) {
 std::int16_t Undo_Slot_Item_Count(int slot) {
     return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->items.size()) : 0;
 }
+
+bool Undo_Restore_Shown(int layer) {
+    if (Undo_Pos < 1 || Undo_Pos > Undo_Slots || !Undo_Ring[Undo_Pos] || Undo_Ring[Undo_Pos]->Undo_Layer != layer) return false;
+    Restore(*Undo_Ring[Undo_Pos]);
+    return true;
+}

@@ -29,6 +29,11 @@ int Undo_Restore_Back();
 // The mirror of Undo_Restore_Back one step forward.
 int Undo_Restore_Forward();
 
+// Puts back the snapshot of the drawing as shown (slot Undo_Pos) when it is a snapshot of
+// `layer`: the undo position and the counters stay. False (nothing changed) otherwise.
+// Reads the ring; writes Cur_File and the tables of `layer`.
+bool Undo_Restore_Shown(int layer);
+
 // Whether a step back / forward would reach a filled slot (what the toolbar buttons and the
 // shortcut menu test before calling the steps).
 bool Undo_Can_Back();

@@ -186,7 +186,7 @@ void Move_Menu_Box(float& X, float& Y) {
 }
 
 void Move_Stamp_Box(class Form2& form, float X, float Y) {
-    Val_B = static_cast<float>(basic::Val(form.Text5.Text()) * 1000);
+    Val_B = basic::Sng(basic::Val(form.Text5.Text()) * 1000);
     Val_A = static_cast<float>(Ansi_Byte_Len(form.Text3.Text())) * Val_B / 2;
     const float left = Stamp_Align == -1 ? X - Val_A / 2 : X;
     Canvas_Xor_Pen();

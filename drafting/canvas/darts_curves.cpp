@@ -235,7 +235,7 @@ bool Press_Dart(class Form2& form, int Shift, float, float) {
     if (k == 2) return true;
     Points_Done();
     form.Text1.Text("");
-    float w = static_cast<float>(basic::Val(form.cダーツ.Text()) * 10000 / 2);
+    float w = basic::Sng(basic::Val(form.cダーツ.Text()) * 10000 / 2);
     if (!(w > 0)) w = 5000;
     // Four lines of layer 1 or none.
     if (!Layer_Has_Room(1, 4)) return true;

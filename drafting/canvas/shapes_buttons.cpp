@@ -230,8 +230,8 @@ bool Press_Cross_Ellipse(class Form2& form, int, float X, float Y) {
 }
 
 bool Press_Hem_Fold(class Form2& form, int, float, float) {
-    Hem_W1 = static_cast<float>(basic::Val(form.Text1.Text()) * Units_Per_Cm);
-    Hem_W2 = static_cast<float>(basic::Val(form.Text2.Text()) * Units_Per_Cm);
+    Hem_W1 = basic::Sng(basic::Val(form.Text1.Text()) * Units_Per_Cm);
+    Hem_W2 = basic::Sng(basic::Val(form.Text2.Text()) * Units_Per_Cm);
     Hem_Fold_Tool();
     return true;
 }

@@ -144,8 +144,8 @@ bool Finite_Line(int l) {
 
 // The drawing steps of the run; false at the first step that cannot be made.
 bool Draft(const Facing_Choice& choice, const int (&a)[6], float group) {
-    const float s = float(basic::Val(choice.set_back)) * Units_Per_Cm;
-    const float o = float(basic::Val(choice.opening)) * Units_Per_Cm;
+    const float s = basic::Val_Single(choice.set_back) * Units_Per_Cm;
+    const float o = basic::Val_Single(choice.opening) * Units_Per_Cm;
     const float bx = Facing_X, by = Facing_Y;
     const int a1 = a[1], a2 = a[2], a3 = a[3], a4 = a[4], a5 = a[5];
 
@@ -245,7 +245,7 @@ bool Facing_Draft(const Facing_Choice& choice) {
     for (int i = 1; i <= 5; ++i) a[i] = Sel_List[i];
     Cur_Layer = 1;
     Group_Id = basic::Str(Line_Group[1][a[1]]);
-    const float group = basic::Sng(basic::Val(Group_Id));
+    const float group = basic::Val_Single(Group_Id);
 
     Line_Record before[6];
     for (int i = 1; i <= 5; ++i) before[i].Take(a[i]);

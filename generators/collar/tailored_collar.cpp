@@ -42,7 +42,7 @@ struct Pt {
     float x = 0, y = 0;
 };
 
-float Read(const std::string& text) { return float(basic::Val(text)) * Cm; }
+float Read(const std::string& text) { return basic::Val_Single(text) * Cm; }
 
 float Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -417,7 +417,7 @@ Tailored_Written Tailored_Register(Collar_Values& v) {
 
     // The construction lines where they were drafted.
     New_Unique_Id();
-    const float drafted_group = float(basic::Val("09" + Group_Id));
+    const float drafted_group = basic::Val_Single("09" + Group_Id);
     for (int line = 1; line <= v.Col_Draft_Count; ++line) {
         const int k = ++Line_Count[1];
         const int n = std::min<int>(v.Col_Draft_Npts[line], Point_Capacity);
@@ -433,7 +433,7 @@ Tailored_Written Tailored_Register(Collar_Values& v) {
 
     // The collar piece: turned upright and mirrored about the pivot's vertical.
     New_Unique_Id();
-    const float piece_group = float(basic::Val("15" + Group_Id));
+    const float piece_group = basic::Val_Single("15" + Group_Id);
     const Pt pivot{v.Col_Pivot_X, v.Col_Pivot_Y};
     const float turn = float(4.71238911151886 - v.Col_Tilt);
     for (int line = 9; line <= 19; ++line)

@@ -30,7 +30,7 @@ constexpr float Pivot_Offset = 25000;   // the slashes' pivots: 2.5 cm either si
 constexpr double Pi = 3.141592653589793;
 constexpr const char* Blank_Name = "        ";
 
-float Read(const std::string& text) { return float(basic::Val(text)); }
+float Read(const std::string& text) { return basic::Val_Single(text); }
 
 void Copy_Layer_Line(int from_layer, int from, int to_layer, int to, bool reversed) {
     const int n = std::clamp<int>(Line_Npts[from_layer][from], 0, Point_Capacity);
@@ -283,7 +283,7 @@ void Top_Collar_Hand_Over(const Collar_Values& v) {
     New_Unique_Id();
     std::string digits;
     for (int e = 5; e >= 1; --e) digits += char('0' + Id_Digits[e]);
-    Group_Value = float(basic::Val(digits));
+    Group_Value = basic::Val_Single(digits);
     for (int k = 1; k <= Sel_Count; ++k) {
         const int n = std::clamp<int>(Sub_Npts[k], 0, Point_Capacity);
         Aux_Count[k] = std::int16_t(n);

@@ -40,7 +40,7 @@ const char* const Window_Caption = "          『 衿自動作図機能 』";
 const char* const Not_Built_Cell = "< この項目はまだ作成されておりません。 >";
 const char* const Tip_Shapes[] = {"角", "丸", "面取り"};
 
-float Box_Value(const platform::ComboBox& box) { return static_cast<float>(basic::Val(box.Text())); }
+float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void Eri::Form_Activate() {
     Text後衿みつ.Text(Eri_Number(Gen_Len1 / Units_Per_Cm));
     Text前衿みつ.Text(Eri_Number(Gen_Len2 / Units_Per_Cm));
     Front_Ext = 1.5f;
-    Neck_Front_Cm = static_cast<float>(basic::Val(Text前衿みつ.Text()));
+    Neck_Front_Cm = basic::Val_Single(Text前衿みつ.Text());
     Neck_Front_Adj = 0;
 
     const float tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
@@ -157,7 +157,7 @@ void Eri::Form_Activate() {
 }
 
 void Eri::Read_Stand_Measures() {
-    Stand_Back_Cm = static_cast<float>(basic::Val(Text後衿みつ.Text()));
+    Stand_Back_Cm = basic::Val_Single(Text後衿みつ.Text());
     Stand_Width = Box_Value(c台衿BC巾);
     Upper_BC_Width = Box_Value(c上衿BC巾);
     Upper_Open_Width = Box_Value(c上衿開き巾);

@@ -37,7 +37,7 @@ constexpr float Front_End_Back = 5.0f;
 const char* const Error_Title = "     < 上衿でエラーが発生しました！ >";
 const char* const Error_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
 
-float Box_Value(const platform::ComboBox& box) { return static_cast<float>(basic::Val(box.Text())); }
+float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
 
 struct Pt {
     float x, y;

@@ -34,7 +34,7 @@ std::string Sum_Text(const std::string& text, double step) {
 
 }  // namespace
 
-float Combo_Number(const std::string& text) { return static_cast<float>(basic::Val(text)); }
+float Combo_Number(const std::string& text) { return basic::Val_Single(text); }
 
 F衿1::F衿1() : Piece_Registration(Registration_Copy::F衿1), Mark_Members(*this, false) {
     Name_Controls();

@@ -52,7 +52,7 @@ void Lower_Limit(Box& box, float limit) {
     if (basic::Val(box.Text()) < limit) box.Text(basic::CStr(limit));
 }
 
-float Value_Of(const std::string& text) { return static_cast<float>(basic::Val(text)); }
+float Value_Of(const std::string& text) { return basic::Val_Single(text); }
 
 // Piece line n := the points (cm).
 void Piece_Line(int n, std::initializer_list<Pt> pts) {

@@ -184,7 +184,7 @@ void Keep_Last_Drafting(class Eri& w, const Kept_Drafting& kept) {
     Limit_Message();
 }
 
-float Box_Value(const platform::ComboBox& box) { return static_cast<float>(basic::Val(box.Text())); }
+float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
 
 }  // namespace
 
@@ -202,8 +202,8 @@ void Eri::実行_台衿() {
         New_Id_Prefixed();
 
         // Settings; the corner arrows only where there is a corner to move.
-        Neck_Back_Cm = static_cast<float>(basic::Val(Text後衿みつ.Text()));
-        Neck_Front_Cm = static_cast<float>(basic::Val(Text前衿みつ.Text()));
+        Neck_Back_Cm = basic::Val_Single(Text後衿みつ.Text());
+        Neck_Front_Cm = basic::Val_Single(Text前衿みつ.Text());
         Stand_CB_Width = Box_Value(c台衿BC巾);
         C1_BC_Width = Box_Value(c上衿BC巾);
         C1_Wing_Width = Box_Value(c上衿前巾);

@@ -88,7 +88,7 @@ void F袖::New_Draft_Group() {
     New_Unique_Id();
     Str_Buf.clear();
     for (int k = 1; k <= 5; ++k) Str_Buf += basic::Trim(basic::Str(Id_Digits[k]));
-    Group_Value = static_cast<float>(basic::Val(Str_Buf));
+    Group_Value = basic::Val_Single(Str_Buf);
 }
 
 bool F袖::Cap_Ends_Exist() const {

@@ -48,7 +48,7 @@ float Sleeve2_Curve_Length(const float* xs, const float* ys, int n) { return Cur
 
 bool F二枚袖::順路1_AHを切断() {
     try {
-        Cap_Height_Cm = static_cast<float>(Val(c山高センチ_01.Text()));
+        Cap_Height_Cm = basic::Val_Single(c山高センチ_01.Text());
         Angle_Arg = Val(c振り角度_01.Text()) + 90;
         if (AH_Depth == 0) throw Toolkit_Error("division by zero: armhole depth");
         Cap_Ratio = Cap_Height_Cm / AH_Depth;

@@ -29,7 +29,7 @@ constexpr const char* Picks_Changed_Text =
 // The group value of a new part: "01" followed by a fresh Group_Id, read as a number.
 float New_Part_Group() {
     New_Unique_Id();
-    return static_cast<float>(basic::Val("01" + Group_Id));
+    return basic::Val_Single("01" + Group_Id);
 }
 
 void Box_Start_Registers() {

@@ -84,7 +84,7 @@ constexpr Arrow Arrows[] = {
     {&F二枚袖::Img_袖口角度調整Down, &F二枚袖::Cuff_Tilt, 0.1f, Chain::Body},
 };
 
-float Number_Of(const std::string& text) { return static_cast<float>(basic::Val(text)); }
+float Number_Of(const std::string& text) { return basic::Val_Single(text); }
 
 }  // namespace
 

@@ -54,16 +54,16 @@ bool F二枚袖::順路4_Sode01_袖下を作る_New() {
     if (!Sode01_山実行()) return false;
     const float u = Units_Per_Cm;
     try {
-        BSeam_Low_Half = static_cast<float>(Val(cB縫合線下移動量.Text())) * u * 0.5f;
-        Cap_Height_Neg = -static_cast<float>(Val(c山高センチ_01.Text())) * u;
-        Sleeve_Len = static_cast<float>(Val(c袖丈_01.Text())) * u;
-        Cuff_Shift = static_cast<float>(Val(c袖口移動量.Text())) * u;
+        BSeam_Low_Half = basic::Val_Single(cB縫合線下移動量.Text()) * u * 0.5f;
+        Cap_Height_Neg = -basic::Val_Single(c山高センチ_01.Text()) * u;
+        Sleeve_Len = basic::Val_Single(c袖丈_01.Text()) * u;
+        Cuff_Shift = basic::Val_Single(c袖口移動量.Text()) * u;
         Elbow_Y = Sleeve_Len * 0.55f + Swing_Y + F_Elbow_DY;
         Lbl_肘y.Caption(Hundredths((Elbow_Y - AH_Low_Y) / u));
 
         Cuff_Circ = Val(c袖口囲_01.Text()) * u;
-        Vent_Len = static_cast<float>(Val(cBent長.Text())) * u;
-        Vent_Width = static_cast<float>(Val(cBent巾.Text())) * u;
+        Vent_Len = basic::Val_Single(cBent長.Text()) * u;
+        Vent_Width = basic::Val_Single(cBent巾.Text()) * u;
         if (Vent_Len > Sleeve_Len / 2) {
             Vent_Len = Sleeve_Len / 2;
             cBent長.Text(Sleeve2_General(Vent_Len / u));

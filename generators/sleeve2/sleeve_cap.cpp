@@ -309,7 +309,7 @@ bool F二枚袖::順路2_山の作成() {
         // ---- seams, notches, canvas ----
         B_Seam_X = (SW_Back_X + AH_Low_X) / 2;
         F_Seam_X = (SW_Front_X + AH_Low_X) / 2;
-        BSeam_Up_Half = static_cast<float>(Val(cB縫合線上移動量.Text())) * u * 0.5f;
+        BSeam_Up_Half = basic::Val_Single(cB縫合線上移動量.Text()) * u * 0.5f;
         const float limit = Int((SW_Front_X - SW_Back_X) * 0.092f * 10) / 10;
         if (BSeam_Up_Half > limit) BSeam_Up_Half = limit;
         BSeam_Via_Mid = BMid_X[1] > B_Seam_X - BSeam_Up_Half ? -1 : 0;
@@ -329,7 +329,7 @@ bool F二枚袖::順路2_山の作成() {
         // ---- ease per section, as shown ----
         const auto ease = [&](platform::Label& label, float cap, float armhole) {
             label.Caption(Format((cap - armhole) / u, "#,###0.00"));
-            return static_cast<float>(Val(label.Caption()));
+            return basic::Val_Single(label.Caption());
         };
         Ease_FMid = ease(Lbl_F中イセ表示, Len_Cap_FMid, Len_FAH_Mid);
         Ease_FHead = ease(Lbl_F頭イセ表示, Len_Cap_FHead, Len_FAH_Head);

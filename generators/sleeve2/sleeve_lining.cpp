@@ -16,7 +16,6 @@
 #include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
-using basic::Val;
 
 using sleeve2::Far;
 using sleeve2::Message_Style;
@@ -109,11 +108,11 @@ bool F二枚袖::順路9_袖裏作成() {
         Register_Coloured(sec, name, colour, p.x.data(), p.y.data(), p.n());
     };
     try {
-        const float tw = static_cast<float>(Val(c上キセ巾.Text())) * u;
-        const float uw = static_cast<float>(Val(c袖下キセ巾.Text())) * u;
-        const float kb = static_cast<float>(Val(c鎌底キセ上げ量.Text())) * u;
-        const float sp = static_cast<float>(Val(cSPキセ上げ量.Text())) * u;
-        const float cp = static_cast<float>(Val(Lbl_袖口キセ量.Caption())) * u;
+        const float tw = basic::Val_Single(c上キセ巾.Text()) * u;
+        const float uw = basic::Val_Single(c袖下キセ巾.Text()) * u;
+        const float kb = basic::Val_Single(c鎌底キセ上げ量.Text()) * u;
+        const float sp = basic::Val_Single(cSPキセ上げ量.Text()) * u;
+        const float cp = basic::Val_Single(Lbl_袖口キセ量.Caption()) * u;
         const float w = SW_Front_X - SW_Back_X;
         Require(w != 0 && Cap_Height_Neg != 0, "division by zero: lining cap");
         Fit_Scale_H = (w + 4 * tw) / w;

@@ -4,6 +4,7 @@
 // file is read back by ezdxf and rendered by LibreCAD through the checker script.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -190,6 +191,10 @@ TEST_F(Dxf_Export, LineAttributesAndOptionsChooseTheEntities) {
         {"dashed text", {{0, 0}, {100000, 0}, {100000, -5000}, {0, -5000}}, 2, 98, 0, As_Loaded, {}, true},
         {"text without texts", {{0, 0}, {30000, 0}, {30000, -5000}, {0, -5000}}, 0, 98, 0, no_text, {}},
         {"digit text as TEXT", {{0, 0}, {30000, 0}, {30000, -5000}, {0, -5000}}, 0, 99, 0, As_Loaded, {"TEXT"}},
+        // A point that is not a finite number has no place in a file: the line is left out.
+        {"two points, one NaN", {{0, 0}, {NAN, 0}}, 0, 0, 0, As_Loaded, {}},
+        {"curve with an infinite point", {{0, 0}, {1000, INFINITY}, {2000, 0}}, 0, 0, 1, As_Loaded, {}},
+        {"dashed line to infinity", {{0, 0}, {-INFINITY, 0}}, 2, 0, 0, As_Loaded, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

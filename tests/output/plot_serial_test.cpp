@@ -1,6 +1,7 @@
 // The serial plotter's command texts: a pen polyline, a cut with bridges, the port settings.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,23 @@ TEST(Serial_Polyline, CommandsOfAPolyline) {
         EXPECT_EQ(commands.size(), c.points.size()) << "one pen-up, then one pen-down a segment";
         EXPECT_EQ(Joined(commands), c.expected);
     }
+}
+
+// A plotter sent a point that is not a finite number moves to garbage: such a line gives no
+// command at all, wherever the point lies.
+TEST(Serial_Polyline, NoCommandForAPointThatIsNotFinite) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (const float v : bad)
+        for (int at = 1; at <= 3; ++at) {
+            SCOPED_TRACE(std::to_string(v) + " at point " + std::to_string(at));
+            float xs[] = {0, 40000, 50000, 60000}, ys[] = {0, 0, 1000, 2000};
+            ys[at] = v;
+            EXPECT_TRUE(Serial_Polyline_Commands(xs, ys, 3, 0, 0, 0.01f).empty());
+            std::vector<std::pair<double, double>> points{{0, 0}, {1008, 0}, {2000, 10}};
+            points[at - 1].first = v;
+            EXPECT_TRUE(Serial_Cut_Commands(points).empty());
+        }
 }
 
 // A segment up to 500 units is cut whole; a longer one in pieces of 500 with 4-unit bridges,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/basic/basic.h"
 
@@ -91,6 +92,26 @@ TEST(Val, OutOfRangeIsOverflow) {
     EXPECT_DOUBLE_EQ(basic::Val_Or("1E400", -7), -7);
     EXPECT_DOUBLE_EQ(basic::Val_Or("&H100000000", 0), 0);
     EXPECT_DOUBLE_EQ(basic::Val_Or(" 12abc", -7), 12);
+}
+
+// A number typed into a Single field reads as the largest Single of its sign when it is too
+// large for one, never as infinity; infinity and NaN computed elsewhere stay what they are.
+TEST(Val_Single, TooLargeForASingleIsTheLargest) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {
+        {"1e39", largest},          {"-1e39", -largest},      {"3.4e38", 3.4e38f},
+        {"3.4028236e38", largest},  {"1.5", 1.5f},            {"", 0.0f},
+        {"99999999999999999999999999999999999999999999999999999999999999999999999999999999", largest},
+    };
+    for (const auto& c : cases) EXPECT_EQ(basic::Val_Single(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(basic::Val_Single(std::string(300, '9')), largest);
+    EXPECT_THROW(basic::Val_Single("1E400"), basic::Overflow);
+    EXPECT_EQ(basic::Sng(-1e300), -largest);
+    EXPECT_EQ(basic::Sng(std::numeric_limits<double>::infinity()), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(basic::Sng(std::nan(""))));
 }
 
 TEST(CDbl, WholeTextMustBeANumber) {
