@@ -46,6 +46,7 @@ void DXF_Simplify_Layer1() {
 }
 
 FormDXF_Out::FormDXF_Out() {
+    Name_Controls();
     Command1.Click.Connect(this, &FormDXF_Out::Command1_Click);
     Command2.Click.Connect(this, &FormDXF_Out::Command2_Click);
     Command3.Click.Connect(this, &FormDXF_Out::Command3_Click);

@@ -97,6 +97,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     // The pen-travel order and the conversion shared by the LINE-only writers: every line of
     // layer 1 gathered, the paper frame drawn, the lines copied into layer 2 and ordered into
     // layer 0 (Plot_Order), every move drawn in colour 12, DXF_out. False, after the message,

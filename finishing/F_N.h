@@ -44,6 +44,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Measure_Click();
     // The drafting window enabled and redrawn, Layer_Count 1, Parts_View 0.
     void Give_Back();

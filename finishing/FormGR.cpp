@@ -44,6 +44,7 @@ FormGR::FormGR()
       factors_{&Text_2S横, &Text_2S上, &Text_2S下横, &Text_2S下, &Text_1S横, &Text_1S上, &Text_1S下横,
                &Text_1S下, &Text_1L横, &Text_1L上, &Text_1L下横, &Text_1L下, &Text_2L横, &Text_2L上,
                &Text_2L下横, &Text_2L下, &Text_3L横, &Text_3L上, &Text_3L下横, &Text_3L下} {
+    Name_Controls();
     platform::ComboBox* const slot_combos[] = {&Cmb_2S, &Cmb_1S, &Cmb_1L, &Cmb_2L, &Cmb_3L};
     fields_[0].combo = &Cmb_0M;
     fields_[1].combo = &Cmb_上縦調整;

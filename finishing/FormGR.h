@@ -89,6 +89,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     // What a list choice does, for a caller with the four arguments of a mouse event; nothing
     // calls it.
     void Choice_Made(int Button, int Shift, float X, float Y);

@@ -48,6 +48,7 @@ const char* const Backup_Failed_Text = "    バックアップを書き込めな
 }  // namespace
 
 F生地::F生地() {
+    Name_Controls();
     Img_145.MouseDown.Connect(this, &F生地::Img_145_MouseDown);
     Img_145.MouseUp.Connect(this, &F生地::Img_145_MouseUp);
     Img_110.MouseDown.Connect(this, &F生地::Img_110_MouseDown);

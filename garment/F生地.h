@@ -79,6 +79,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     // A width button or arrow sinks and puts `width` (cm) into the width box.
     void Width_Pressed(platform::Image& button, const std::string& width);
     // The run of either direction: width, fabric code, layout, frame, fabric length, and the

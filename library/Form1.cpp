@@ -74,6 +74,7 @@ void Library_Keep_Take() {
 }  // namespace
 
 Form1::Form1() {
+    Name_Controls();
     Img_sm.On(&platform::Image::MouseMove, this, &Form1::Img_sm_MouseMove);
     Img_sm.On(&platform::Image::MouseDown, this, &Form1::Img_sm_MouseDown);
     Img_sm.On(&platform::Image::MouseUp, this, &Form1::Img_sm_MouseUp);

@@ -105,6 +105,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Show_Cell(int cell, const std::string& picture);
     void Entry_Swap_And_Show(bool page_test);
     void Picture_Dialog(bool shelf_bar);

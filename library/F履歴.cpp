@@ -81,6 +81,7 @@ int History_Cell_At(float X, float Y) {
 }
 
 F履歴::F履歴() {
+    Name_Controls();
     PicK.MouseMove.Connect(this, &F履歴::PicK_MouseMove);
     PicK.MouseDown.Connect(this, &F履歴::PicK_MouseDown);
     Caption("履歴");

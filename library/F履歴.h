@@ -46,6 +46,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Leave();
     std::int16_t layer_count_ = 1;   // the drawing's Layer_Count when the browser opened
     int hovered_ = 0;

@@ -79,6 +79,7 @@ std::pair<float, float> Picture_Preview_Size(float width, float height) {
 }
 
 F日時::F日時() {
+    Name_Controls();
     Drive1.Change.Connect(this, &F日時::Drive1_Change);
     Dir1.Change.Connect(this, &F日時::Dir1_Change);
     Combo1.Change.Connect(this, &F日時::Combo1_Change);

@@ -74,6 +74,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     // Reads Browse_File into layer 0 and the header entries; false when refused or unreadable.
     bool Load_main();
     void Empty_Folder(const std::string& folder);

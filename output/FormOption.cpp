@@ -68,6 +68,7 @@ std::vector<std::pair<double, double>> Cut_Points(int line) {
 }  // namespace
 
 FormOption::FormOption() {
+    Name_Controls();
     ComOK.Click.Connect(this, &FormOption::ComOK_Click);
     Com記憶.Click.Connect(this, &FormOption::Com記憶_Click);
     Com出荷状態.Click.Connect(this, &FormOption::Com出荷状態_Click);

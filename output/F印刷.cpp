@@ -42,6 +42,7 @@ Cutter_Opener opener;
 }  // namespace
 
 F印刷::F印刷() {
+    Name_Controls();
     ComOK.Click.Connect(this, &F印刷::ComOK_Click);
     Com中止.Click.Connect(this, &F印刷::Com中止_Click);
 }

@@ -36,6 +36,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
 };
 
 // The window, created (and loaded) on first use.

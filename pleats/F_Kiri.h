@@ -67,6 +67,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     const std::vector<pleat_window::Place>& Places() const;
     platform::Container* Option_Holder() {
         if (variant_ == Variant::Twin) return &Pic_P1;

@@ -1,5 +1,6 @@
 // DrimosaApp: the pattern CAD program. Start-up runs in the shared module's Main, which shows
 // the drafting window; the program then lives on the window's events until Quit_Program.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,13 +9,35 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/drawing_layout.h"
 #include "core/basic/shared_state.h"
 #include "core/model/tables.h"
 #include "platform/control_map.h"
 #include "platform/picture_box.h"
 #include "platform/system.h"
 #include "render/canvas.h"
+
+namespace {
+
+// The digest the end-to-end drivers compare with the one of the body of User/BackUp: FNV-1a 64
+// over layer 1 as the backup stores it (items, then every line's attributes, points, group and
+// name), in 16 hex digits.
+std::string Drawing_Digest() {
+    basic::Binary_Writer body;
+    Write_Layer1_Body(body, Body_Format{});
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char byte : body.Bytes()) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The program is nothing but its windows: without a display it would run unseen.
@@ -39,11 +62,12 @@ int main(int argc, char** argv) {
     // (the fabric class, how the program ends, ...) first, then what Main loads over them.
     basic::Reset_Shared_State();
     // For the end-to-end drivers (nothing unless DRIMOSA_CONTROL_MAP is set): the drawing's line
-    // count beside the map of the screen, to compare with the backup written at the close, and
+    // count and digest beside the map of the screen, to compare with the backup written at the
+    // close, and
     // the canvas's view as screen pixel = k * model + b (kx bx ky by), by which a driver clicks
     // on the drawing's own lines.
     platform::Control_Map_Start([] {
-        std::string note = "lines " + std::to_string(Line_Count[1]);
+        std::string note = "lines " + std::to_string(Line_Count[1]) + " digest " + Drawing_Digest();
         const platform::PictureBox* canvas = Canvas_Target;
         if (canvas == nullptr) return note;
         const platform::Cursor_Point corner = canvas->Screen_Position(canvas->ScaleLeft(), canvas->ScaleTop());

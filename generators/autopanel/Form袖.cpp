@@ -61,6 +61,7 @@ bool Panel_Size_Of(std::string_view tool_name, int& width, int& height) {
 }
 
 Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Members(*this, true) {
+    Name_Controls();
     Caption("Save to Opion");
     BackColor(platform::RGB(0xC0, 0xC0, 0xC0));
     FontName("ＭＳ ゴシック");

@@ -151,6 +151,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Template_Open();
     void Box_Emptied(platform::TextBox& box) { box.Text(""); }
     bool closing_ = false;

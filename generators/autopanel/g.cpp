@@ -22,6 +22,7 @@ constexpr std::int16_t Guide_Colour = 9;
 class g& g() { return platform::Forms::Get<class g>(); }
 
 g::g() {
+    Name_Controls();
     Caption("Form1");
     for (const table::Place& p : table::Places) {
         platform::Control* c = nullptr;

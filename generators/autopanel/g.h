@@ -75,6 +75,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     platform::ComboBox& Box(std::string_view name);
     Block_Texts Texts();
     void Show_Texts(const Block_Texts& texts);

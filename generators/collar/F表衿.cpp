@@ -28,6 +28,7 @@ constexpr int Black = 0;
 class F表衿& F表衿() { return platform::Forms::Get<class F表衿>(); }
 
 F表衿::F表衿() : Piece_Registration(Registration_Copy::F表衿) {
+    Name_Controls();
     Img_Help1.MouseDown.Connect(this, &F表衿::Img_Help1_MouseDown);
     Img_Help1.MouseUp.Connect(this, &F表衿::Img_Help1_MouseUp);
     Img_Help戻る.MouseDown.Connect(this, &F表衿::Img_Help戻る_MouseDown);

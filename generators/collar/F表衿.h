@@ -205,6 +205,8 @@ protected:
     void Close_Generator_Window() override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     Frill_Texts Frill_Texts_Of() const;
     void Frill_Texts_Back(const Frill_Texts& texts);
     void Frill_Step(float amount);

@@ -24,6 +24,7 @@ F二枚袖::F二枚袖()
     : Store2_Length_Members(static_cast<Part_Store2&>(*this)),
       Cut_Members(Cross_Lists::F二枚袖, static_cast<Eri_Text_Link&>(*this)),
       Circle_Members(Circle_Copy::F二枚袖, Pt_X0, Pt_Y0) {
+    Name_Controls();
     Wire();
 }
 

@@ -300,6 +300,8 @@ protected:
     void Close_Generator_Window() override;
 
 private:
+    // Gives every control its member name (the screen map names the controls by it).
+    void Name_Controls();
     void Wire();
     void Wire_Window();
     void Wire_Settings();

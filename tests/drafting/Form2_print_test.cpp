@@ -335,4 +335,24 @@ TEST_F(Print_Panel, APrinterThatCannotBeChosenIsReported) {
     EXPECT_EQ(shown[0].prompt, "プリンターが繋がっていません。");
 }
 
+// A click that ticks 縦順 lays the pages out by columns at once: the tick's MouseUp reads the value
+// the click has set, as the page-order table does.
+TEST_F(Print_Panel, TickingColumnOrderLaysThePagesOutByColumns) {
+    Put_Line(3, {{100000, 100000}, {100000, 900000}});
+    Put_Line(4, {{100000, 100000}, {900000, 100000}});
+    Batch_Count = 4;
+    Sel_List2[3] = 3;
+    Sel_List2[4] = 4;
+    Print_Range_Open();
+    form->Che_縦順.Value(0);
+    form->Che_縦順.MouseUp(1, 0, 0, 0);
+    ASSERT_GE(Tile_Cols, 2);
+    ASSERT_GE(Tile_Rows, 2);
+    ASSERT_NE(OffSeg_X2[2], OffSeg_X2[1]);   // by rows: page 2 beside page 1
+    platform::Simulate::Click(form->Che_縦順, 5, 5);
+    EXPECT_EQ(form->Che_縦順.Value(), 1);
+    EXPECT_EQ(OffSeg_X2[2], OffSeg_X2[1]);   // by columns: page 2 below page 1
+    EXPECT_GT(OffSeg_Y2[2], OffSeg_Y2[1]);
+}
+
 }  // namespace

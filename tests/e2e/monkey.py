@@ -18,7 +18,9 @@ time presses the control that hands its result to the drawing.
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
 outlives its windows, or a User/BackUp that does not read back with the line count the drawing
-had at the close. A failing run prints its seed and the event log that replays it.
+had at the close, or whose digest of every line's points, attributes, group and name differs
+from the drawing's (the screen map's note gives the drawing's), or on a message box that
+reports an internal error. A failing run prints its seed and the event log that replays it.
 
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
     [--log FILE] [--replay FILE]
@@ -51,7 +53,12 @@ RUN_WEIGHT = 0.12         # the share of events in an opened window that press i
 CLOSE_SECONDS = 30.0
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃", "袖ぐり", "abc", "99999",
-         "1e9", "", " ", "＋", "１２"]
+         "1e9", "", " ", "＋", "１２",
+         # numbers beyond a single's range, which must never reach the drawing as infinity
+         "9" * 300, "1e39", "-1e38", "3.4e38"]
+# A message box with one of these texts reports an error inside the program (a handler stopped on
+# a runtime error), never a refusal of what the user asked.
+INTERNAL_ERROR_MARKS = ("エラーが発生しました",)
 KEYS = ["Return", "Escape", "Delete", "BackSpace", "Tab", "ctrl+z", "ctrl+y", "Up", "Down", "Left",
         "Right", "F1", "F2", "F5", "shift+Tab", "space", "l", "c", "plus", "minus"]
 
@@ -98,6 +105,25 @@ def start_drawing(path):
                  openers.COLLAR_OUTLINE + openers.BODICE)]
     with open(path, "wb") as f:
         f.write(e2e.records_drawing_bytes(path, records))
+
+
+# ---- the backup ---------------------------------------------------------------------------------
+
+BACKUP_BODY = e2e.RECORD * (e2e.HEADER_LAST + 2)   # the body follows the file name and 501 records
+
+
+def drawing_digest(data, offset):
+    """FNV-1a 64 of the body at `offset` (layer count, items, line count, lines) in 16 hex digits,
+    as the program gives it for its drawing in the screen map's note (program/main.cpp)."""
+    items = struct.unpack_from("<h", data, offset + 2)[0]
+    pos = offset + 4
+    for _ in range(items):
+        pos += 10 + 8 * struct.unpack_from("<h", data, pos + 8)[0]
+    _, lines = e2e.line_records(data, offset)
+    digest = 14695981039346656037
+    for byte in data[offset:pos + 2 + len(lines)]:
+        digest = ((digest ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % digest
 
 
 # ---- the run -----------------------------------------------------------------------------------
@@ -210,6 +236,10 @@ class Run(openers.Hand):
         report = self.sanitizer_report()
         if report:
             raise Failure("sanitizer report:\n" + report)
+        if m:
+            for w in m.windows.values():
+                if any(mark in w["text"] or mark in w["title"] for mark in INTERNAL_ERROR_MARKS):
+                    raise Failure("a message box reports an internal error: %r %r" % (w["title"], w["text"]))
         return m
 
     # ---- the events ----
@@ -249,7 +279,8 @@ class Run(openers.Hand):
         opener = self.opened_window
         if not opener or not opener.run or opener.title not in window["title"]:
             return False
-        run = [c for c in window["controls"] if c["name"] == opener.run]
+        names = opener.run if isinstance(opener.run, tuple) else (opener.run,)
+        run = [c for c in window["controls"] if c["name"] in names]
         if not run:
             return False
         self.note("# run %s" % opener.name)
@@ -448,7 +479,12 @@ class Run(openers.Hand):
             # Ended before any close wrote a backup: there is none to read back.
             count = lines
         else:
-            count, _ = e2e.line_records(e2e.read(backup), e2e.RECORD * (e2e.HEADER_LAST + 2))
+            data = e2e.read(backup)
+            count, _ = e2e.line_records(data, BACKUP_BODY)
+            if not at_once and count == lines and drawing_digest(data, BACKUP_BODY) != final.digest():
+                raise Failure("User/BackUp holds the drawing's %d lines, but not as the drawing had them at the "
+                              "close (digest %s, the drawing's %s)" %
+                              (count, drawing_digest(data, BACKUP_BODY), final.digest()))
         if count != lines and not at_once:
             raise Failure("User/BackUp holds %d lines, the drawing had %d at the close" % (count, lines))
         # No process of the program outlives its windows.

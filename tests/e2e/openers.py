@@ -52,7 +52,10 @@ class Screen_Map:
                 self.end = True
             elif f[0] == "window" and len(f) >= 9:
                 self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
-                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[])
+                                               active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[],
+                                               text="")
+            elif f[0] == "text" and len(f) >= 3 and int(f[1]) in self.windows:
+                self.windows[int(f[1])]["text"] = f[2]
             elif f[0] == "control" and len(f) >= 9:
                 c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
                          index=int(f[7]), name=f[8])
@@ -62,6 +65,11 @@ class Screen_Map:
 
     def lines(self):
         return int(self.note.split()[1]) if self.note.startswith("lines ") else None
+
+    def digest(self):
+        """The drawing's digest the note gives (see drawing_digest), None without one."""
+        f = self.note.split()
+        return f[f.index("digest") + 1] if "digest" in f else None
 
 
 def read_map(path):
@@ -207,23 +215,24 @@ BODICE = tuple("bodice %d" % k for k in range(1, 5))
 Opener = collections.namedtuple("Opener", "name main row shift picks title run cells inside", defaults=((), None))
 
 # title: the window that comes up (None where the tool works in the drafting window itself);
-# run: the name (or a button's caption) of its control that hands the result to the drawing;
+# run: the name (or a button's caption) of its control that hands the result to the drawing, or
+# a tuple of such names where the window has one for each of its frames;
 # cells: instead of a menu row, the cells pressed: (picture, columns, rows, cell counted from 1
 # along the rows); inside: (title, left, top) where the window opens from another one, the
 # window titled so opened first and then pressed at (left, top) twips from its corner.
 OPENERS = [
-    Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", "実行"),
-    Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "実　行"),
+    Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", ("Com_実行1", "Com_実行2")),
+    Opener("collar type", SEWING, " 衿の自動作図", False, ("back neckline", "front neckline"), "Form4", "Com_衿1実行"),
     Opener("automatic collar", SEWING, " 衿の自動作図", True, ("back neckline", "front neckline"),
-           "衿自動作図機能", "実　行"),
+           "衿自動作図機能", ("Command2", "Com_実行2")),
     Opener("waistband", SEWING, " ベルト自動作図", False, ("back neckline", "front neckline"), "Save to Opion", None),
     Opener("templates", SEWING, " テンプレート", False, (), "Save to Opion", None),
     Opener("flare", SEWING, " フレアー", False, (), "Save to Opion", None),
     Opener("frill", SEWING, " フリル", False, ("part top",), "衿作図", None),
     Opener("grading", PARTS, "グレーデング", False, ("part bottom",), "パターン仕上げ", None),
     Opener("pleats", PARTS, " 切り開き", False, ("part bottom",), None, None),
-    Opener("lining", PARTS, " 裏地作成", False, ("part bottom",), "パターン仕上げ", None),
-    Opener("seam allowance", PARTS, " 縫い代", False, ("part bottom",), "パターン仕上げ", None),
+    Opener("lining", PARTS, " 裏地作成", False, ("part bottom",), "パターン仕上げ", "Button_裏地_実行"),
+    Opener("seam allowance", PARTS, " 縫い代", False, ("part bottom",), "パターン仕上げ", "Com_実行"),
     Opener("product label", PARTS, " 品番記入", False, (), None, None),
     Opener("rough cut", PARTS, " 粗断ち", False, (), None, None),
     Opener("block", FILE, " Quisel_TT", False, (), "Form1", "Com_BrellinへGO"),

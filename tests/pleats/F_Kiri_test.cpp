@@ -17,6 +17,7 @@
 #include "pleats/F_Kiri_table.h"
 #include "pleats/pleat_fixture.h"
 #include "render/sheet.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -252,4 +253,10 @@ TEST_F(F_Kiri_Test, TwinShowButtonBuildsWithoutTheSettingScreen) {
         Sim::Close(w);
         Line_Count[1] = 0;
     }
+}
+
+// Every control a user can reach is in the screen map by its member name.
+TEST_F(F_Kiri_Test, EveryReachableControlIsInTheScreenMapByName) {
+    Open_On_Rectangle();
+    Expect_Every_Control_Named(K());
 }

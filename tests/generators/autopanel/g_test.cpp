@@ -339,3 +339,22 @@ TEST_F(Block_Window, PreviewFitsAndDrawsFixtureParts) {
     for (const auto& r : w.Pic1.Drawing_Log()) EXPECT_NE(r.kind, platform::Draw_Record::Line);
     EXPECT_EQ(w.Block_View_Scale, scale);
 }
+
+// Typing an entry of the list and leaving the box redrafts nothing (no refusal box comes up for
+// the size 60 the user has not chosen); a choice of that entry from the list redrafts.
+TEST_F(Block_Window, TypingAListEntryAndLeavingTheBoxRedraftsNothing) {
+    class g& w = G();
+    EXPECT_FLOAT_EQ(w.Block.xs, 33);
+    w.c_基寸_01.SetFocus();
+    w.c_基寸_01.SelStart(0);
+    w.c_基寸_01.SelLength(100);
+    platform::Simulate::Type(w.c_基寸_01, "60");
+    ASSERT_EQ(w.c_基寸_01.Text(), "60");
+    const std::size_t shown = platform::Dialog_Script::Shown().size();
+    w.c着丈_01.SetFocus();
+    EXPECT_FLOAT_EQ(w.Block.xs, 33);
+    EXPECT_EQ(platform::Dialog_Script::Shown().size(), shown);
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    platform::Simulate::Choose(w.c_基寸_01, 100);
+    EXPECT_EQ(platform::Dialog_Script::Shown().size(), shown + 1);
+}

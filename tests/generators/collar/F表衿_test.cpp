@@ -23,6 +23,7 @@
 #include "platform/simulate.h"
 #include "render/canvas.h"
 #include "render/sheet.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -295,6 +296,11 @@ TEST_F(Collar_Window, PicturesFillTheirImagesAndNoControlCoversAnother) {
                                    a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
                 EXPECT_TRUE(apart) << f.frame << ": controls " << i << " and " << j;
             }
+}
+
+// Every control a user can reach is in the screen map by its member name.
+TEST_F(Collar_Window, EveryReachableControlIsInTheScreenMapByName) {
+    Expect_Every_Control_Named(F表衿());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "generators/sleeve/sleeve_factory.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "sleeve_fixture.h"
+#include "support/unnamed_controls.h"
 
 namespace {
 
@@ -302,6 +303,11 @@ TEST_F(Sleeve_Test, ASmallArmholeIsHandedOverWithoutStoringAndTheCloseBoxKeepsTh
     EXPECT_EQ(Tool_Name, "New袖メニュー");
     EXPECT_EQ(Curve_Len_Req, 0);
     EXPECT_FALSE(platform::Forms::Loaded<class F袖>());
+}
+
+// Every control a user can reach is in the screen map by its member name.
+TEST_F(Sleeve_Test, EveryReachableControlIsInTheScreenMapByName) {
+    Expect_Every_Control_Named(Open(230000, 220000));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The member names of the FormGR window's controls, by which the screen map names them.
+#include "finishing/FormGR.h"
+#include "platform/control_names.h"
+
+void FormGR::Name_Controls() {
+    platform::Name_Controls({
+        {"Img1", &Img1},
+        {"SizeName1", &SizeName1},
+        {"SizeName2", &SizeName2},
+        {"SizeName3", &SizeName3},
+        {"SizeName4", &SizeName4},
+        {"SizeName5", &SizeName5},
+        {"SizeName6", &SizeName6},
+        {"Cmb_2S", &Cmb_2S},
+        {"Cmb_1S", &Cmb_1S},
+        {"Cmb_0M", &Cmb_0M},
+        {"Cmb_1L", &Cmb_1L},
+        {"Cmb_2L", &Cmb_2L},
+        {"Cmb_3L", &Cmb_3L},
+        {"Cmb_上縦調整", &Cmb_上縦調整},
+        {"Cmb_下横調整", &Cmb_下横調整},
+        {"Cmb_下縦調整", &Cmb_下縦調整},
+        {"Text_2S横", &Text_2S横},
+        {"Text_2S上", &Text_2S上},
+        {"Text_2S下横", &Text_2S下横},
+        {"Text_2S下", &Text_2S下},
+        {"Text_1S横", &Text_1S横},
+        {"Text_1S上", &Text_1S上},
+        {"Text_1S下横", &Text_1S下横},
+        {"Text_1S下", &Text_1S下},
+        {"Text_1L横", &Text_1L横},
+        {"Text_1L上", &Text_1L上},
+        {"Text_1L下横", &Text_1L下横},
+        {"Text_1L下", &Text_1L下},
+        {"Text_2L横", &Text_2L横},
+        {"Text_2L上", &Text_2L上},
+        {"Text_2L下横", &Text_2L下横},
+        {"Text_2L下", &Text_2L下},
+        {"Text_3L横", &Text_3L横},
+        {"Text_3L上", &Text_3L上},
+        {"Text_3L下横", &Text_3L下横},
+        {"Text_3L下", &Text_3L下},
+        {"Text1", &Text1},
+        {"Com_JK", &Com_JK},
+    });
+}
