@@ -11,7 +11,9 @@ public:
     void Take();
     bool Held() const { return !bytes_.empty(); }
     // The kept drawing back into the tables and shown as Backup_Load shows a backup; the keep
-    // is dropped. False (nothing changed) when none was held.
+    // stays held. False (nothing changed) when none was held.
+    bool Restore() const;
+    // Restore, and the keep dropped.
     bool Put_Back();
     void Drop() { bytes_.clear(); }
 

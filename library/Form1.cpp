@@ -71,6 +71,20 @@ void Library_Keep_Take() {
     Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); });
 }
 
+// The library's closing: the kept drawing back and the view ended.
+void Library_Drawing_Back() {
+    Temporary_View_Closed(Library_View);
+    library_keep.Put_Back();
+}
+
+// The drawing as the library found it, before an entry is opened or taken in; the shelf on show
+// stays the library's folder.
+void Drawing_Back_On_Shelf() {
+    const std::string shelf = Lib_Folder;
+    library_keep.Restore();
+    Lib_Folder = shelf;
+}
+
 }  // namespace
 
 Form1::Form1() {
@@ -275,11 +289,10 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         // The drawing and its name change only when the entry was read whole; a damaged entry
         // is reported and the old name stays, so no later save writes over the entry.
         const std::string name = basic::Resolve_Path(entry).string();
-        library_keep.Put_Back();
+        Drawing_Back_On_Shelf();
         Undo_Push();
         const Read_Status status = Open_Drawing_Named(name);
         if (status != Read_Status::Done) {
-            Library_Keep_Take();
             if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
             return;
         }
@@ -311,9 +324,9 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
                     } else {
                         const std::string name =
                             basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
-                        library_keep.Put_Back();
+                        Drawing_Back_On_Shelf();
                         const Read_Status status = Open_Drawing_Named(name);
-                        Library_Keep_Take();
+                        if (status == Read_Status::Done) Library_Keep_Take();
                         if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
                         Form2().Show();
                         Zoom_All();
@@ -335,15 +348,23 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         if (Click_Step == 2) Click_Step = 0;
         return;
     }
-    case Lib_Mode_Import:
+    case Lib_Mode_Import: {
+        // The drawing goes back to the drafting tools as it was (the hover read other names
+        // into it), keeps its own name, and takes the entry in below it.
+        Drawing_Back_On_Shelf();
+        Temporary_View_Closed(Library_View);
+        library_keep.Drop();
         Mode_Name = "他図取り込み";
         Cmd_Name = "ダイアログを表示しない他図とりこみ";
+        const std::string own_name = Cur_File;
         Cur_File = basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
         Import_Other_Drawing();
+        Cur_File = own_name;
         // Shown first: the drafting window's activation writes its own line into the guidance box.
         Form2().Show();
         Form2().info.Text(std::string(lw::Import_Guidance));
         return;
+    }
     case Lib_Mode_Save:
         Cmd_Name = "保存_New";
         if (Entry_No > 0) {
@@ -562,11 +583,6 @@ class Form1& Form1() { return platform::Forms::Get<class Form1>(); }
 void Form1::Close_Quietly() {
     leaving_ = true;
     platform::Forms::Unload<class Form1>();
-}
-
-void Library_Drawing_Back() {
-    Temporary_View_Closed(Library_View);
-    library_keep.Put_Back();
 }
 
 void Library_Show(const std::string& folder) {

@@ -122,8 +122,6 @@ private:
 class Form1& Form1();
 // Hides the drafting window and shows the library named by `folder` ("書庫\書庫1".."書庫\書庫10",
 // "書庫1", "書庫\画像1\", "書庫\画像2\"), which goes into Cmd_Name. The drawing as it is
-// now is kept (a temporary view, core/model/temporary_views.h) until the library closes.
+// now is kept (a temporary view, core/model/temporary_views.h): every way out of the library
+// (its close, the back button, the program's close) gives it back, or the entry opened from it.
 void Library_Show(const std::string& folder);
-// The drawing the library kept back into the tables and shown (the library's closing; the
-// program's close does it through the temporary view). Nothing happens when none is kept.
-void Library_Drawing_Back();

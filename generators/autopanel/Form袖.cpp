@@ -212,7 +212,11 @@ void Form袖::Form_Activate() {
 void Form袖::Form_QueryUnload(int&, int) {
     // Whatever ran since, the closing gives back the drawing a template preview replaced.
     Template_Preview_End();
-    if (Template_Layout_In_Place()) Pic_SubMenu.Height(Px_Y(100));
+    if (Template_Layout_In_Place()) {
+        Pic_SubMenu.Height(Px_Y(100));
+        // A browse or a take-out ends with the whole drawing in view.
+        if (Cmd_Name == "閲覧" || Cmd_Name == "取り出し") Zoom_All();
+    }
     Template_Page = Template_Preview_Page = Template_Preview_Slot = 0;
     終了();
 }

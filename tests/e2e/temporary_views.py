@@ -16,7 +16,8 @@ User/BackUp (and the drawing files) after the program ended:
   menu's " 格納2": the refusal is answered, and the backup still holds every line.
 
 The controls are found through the program's screen map (DRIMOSA_CONTROL_MAP, see openers.py);
-the template panel and the library window as their own end-to-end runs find them.
+the template panel and the library window as their own end-to-end runs find them. The parts
+box's refusal is shot into DRIMOSA_E2E_SHOTS when it is set.
 
 Usage (inside an X server of 1280x1024, e.g. xvfb-run): temporary_views.py <program folder>
 """
@@ -181,6 +182,8 @@ def parts_box_that_cannot_be_written(d, source, tmp):
     menu = control(hand, openers.BATCH_MENU)
     rows = openers.menu_rows("Menu_Text_Rows")
     hand.click(*openers.row_point(menu, openers.row_of(rows, " 格納2"), (menu["h"] - 4) / len(rows)))
+    time.sleep(1.0)
+    pleats.shot("parts_box_refused.png")
     templates.answer(d, "Return")
     e2e.finish(d, proc, main_window)
     assert ends(app) == list(DRAWING), ends(app)

@@ -190,14 +190,27 @@ TEST_F(Library_Window, SwapByTwoClicksMovesTheEntry) {
     EXPECT_EQ(w.Click_Mode, Lib_Mode_Swap);
 }
 
+// The entry comes in below the drawing, which keeps its own name (no later save writes over
+// the entry); the library closed afterwards leaves the import in place.
 TEST_F(Library_Window, ImportHandsTheDrawingOver) {
+    Two_Lines();
+    std::ofstream(Path("書庫/書庫1/図面/5.tca"), std::ios::binary) << Drawing_File_Bytes("entry.tca", 5);
+    Cur_File = "/home/user/mine.tca";
     class Form1& w = Open("書庫\\書庫1");
+    w.pp_MouseMove(5, 0, 0, 0, 0);
     w.Pic_m1_MouseDown(1, 0, 0.5f, 0.5f);
     w.pp_MouseDown(5, 1, 0, 0, 0);
     EXPECT_EQ(Cmd_Name, "ダイアログを表示しない他図とりこみ");
     EXPECT_EQ(f->info.Text(), std::string(library_window::Import_Guidance));
     EXPECT_TRUE(f->Visible());
     EXPECT_EQ(w.Click_Mode, Lib_Mode_Import);
+    EXPECT_EQ(Cur_File, "/home/user/mine.tca");
+    EXPECT_EQ(Layer_Count, 2);
+    EXPECT_EQ(Line_Count[2], 2);
+    w.Unload();
+    EXPECT_EQ(Layer_Count, 2);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Cur_File, "/home/user/mine.tca");
 }
 
 TEST_F(Library_Window, RegistrationTakesOnlyAnExistingPicture) {

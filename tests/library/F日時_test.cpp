@@ -258,6 +258,19 @@ TEST_F(Dated_Browser, OlderImportPutsTheFileBelowTheDrawing) {
     EXPECT_FLOAT_EQ(Line_Y[2][1][1], 100000 + 1010000);
 }
 
+// The import button takes the chosen file in below the drawing, which keeps its own name.
+TEST_F(Dated_Browser, ImportKeepsTheDrawingsName) {
+    Saved("a.tca", Two_Lines());
+    Cur_File = "/home/user/mine.tca";
+    class F日時& w = Show("開くⅡ");
+    Choose(w, "a.tca");
+    w.Com_他図取り込み_Click();
+    EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
+    EXPECT_EQ(Cur_File, "/home/user/mine.tca");
+    EXPECT_EQ(Layer_Count, 2);
+    EXPECT_EQ(Line_Count[2], 2);
+}
+
 TEST_F(Dated_Browser, EmptyingTheFolderAsksThenDeletesEveryFile) {
     Saved("a.tca", Two_Lines());
     Write_Bytes(Path("User/日時で保管/note.txt"), "x");
