@@ -51,10 +51,7 @@ def main():
             if shots:
                 subprocess.run(["import", "-window", "root", os.path.join(shots, "dxf_import_" + name + ".png")],
                                check=False)
-            box.set_input_focus(0, 0)
-            d.sync()
-            subprocess.run(["xdotool", "key", "Return"], check=True)
-            time.sleep(0.5)
+            fm.answer_return(d, box)
             e2e.finish(d, proc, main_window)
             got = len(hd.backup_records(app))
             assert got == lines, "%s: the backup holds %d lines" % (name, got)

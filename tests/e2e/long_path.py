@@ -77,12 +77,8 @@ def main():
         hd.click(500, 700, button=3)
         mtime = os.stat(path).st_mtime
         fm.file_menu(d, box, fm.ROW_SAVE)
-        dialog = fm.other_window(d)
-        dialog.set_input_focus(0, 0)
-        d.sync()
-        time.sleep(0.3)
-        fm.subprocess.run(["xdotool", "key", "Return"], check=True)
-        time.sleep(1.0)
+        fm.answer_return(d, fm.other_window(d))   # the name the dialog proposes
+        time.sleep(0.5)
         e2e.finish(d, proc, main_window)
         assert os.stat(path).st_mtime > mtime, "the drawing's own file was not written"
         count, _ = e2e.line_records(e2e.read(path), e2e.RECORD * (e2e.HEADER_LAST + 1))
