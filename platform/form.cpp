@@ -94,7 +94,10 @@ void Form_Window::Layout_Client() {
 void Form_Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (form_->Events_Suppressed()) return;
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) qt::Note_Activated(form_);
+    // The window system may report an activation late: a message box that closes gives the focus
+    // back to its window after events queued behind it have hidden that window (a generator
+    // window that handed its piece over). A hidden form is never activated.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_->Visible()) qt::Note_Activated(form_);
     if (event->type() == QEvent::WindowStateChange) form_->Window_State_Changed();
 }
 

@@ -64,6 +64,16 @@ def answer_file(d, window, path):
     time.sleep(1.0)
 
 
+def answer_return(d, window):
+    """Gives the window (a dialog or a message box) the focus and presses Return in it: its
+    default answer."""
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(0.5)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,6 +55,23 @@ TEST_F(Form_Test, ActivateFiresOncePerActivationAmongOurWindows) {
     Simulate::Activate(f);
     EXPECT_EQ(f.activations, 2);
     EXPECT_EQ(Forms::Active(), &f);
+}
+
+// An activation the window system reports after the window was hidden (a message box closing
+// gives the focus back while the next event already hid the window) raises no Activate: the
+// window's Activate handler would work on a window the user has left.
+TEST_F(Form_Test, ALateActivationOfAHiddenWindowRaisesNothing) {
+    F_Demo& f = Demo();
+    f.Show();
+    Form other;
+    other.Show();
+    f.Hide();
+    const int activations = f.activations;
+    QApplication::setActiveWindow(f.Window_Widget());
+    QEvent late(QEvent::ActivationChange);
+    QApplication::sendEvent(f.Window_Widget(), &late);
+    EXPECT_EQ(f.activations, activations);
+    EXPECT_EQ(Forms::Active(), &other);
 }
 
 TEST_F(Form_Test, ControlsKeepTheirPropertiesExactlyAsSet) {

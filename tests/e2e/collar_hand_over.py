@@ -1,0 +1,133 @@
+"""End to end: the automatic collar window hands over the last complete drafting whatever the
+speed of the user. On a drawing of a back neckline of 8 cm and a front one of 12 cm, the collar
+without stand (menu cell 4, "台衿なし", the two-piece frame's "実　行") is drafted and placed, then
+handed over again from a reopened window; then, three times, "11" is typed into the upper collar's
+opening width, "7" chosen in its centre-back width (the drafting is refused with the range
+message, answered with Return), and "実　行" pressed and the piece placed, every event sent
+without a pause. The message box gives the focus back to the collar window late, after "実　行"
+has hidden it; that late activation must not redraft the window's first collar into the piece
+tables between the hand-over and the placement.
+
+At the close User/BackUp holds the two necklines and five collars of 11 lines, the last three the
+same as the second (the last complete drafting), each moved as a whole.
+
+Usage (inside an X server of 1366 x 768, e.g. xvfb-run): collar_hand_over.py <program folder>
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+from Xlib import display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+
+BACK = (0.0, 0.0, 80000.0, 0.0)
+FRONT = (100000.0, 0.0, 220000.0, 0.0)
+LINES = {"back neckline": BACK, "front neckline": FRONT}
+TITLE_MARK = "衿自動作図機能"
+TWIPS = 15
+MENU_CELL_4 = (391 / 6, 712 * 3 / 10)          # pixels from the client origin
+EXECUTE_2_TOP = 10100                            # twips
+BC_WIDTH, OPEN_WIDTH = (360, 6560), (360, 7170)  # twips: the collar-without-stand boxes
+BOX_W, BOX_H = 49, 20
+SPOTS = ((0.12, 0.85), (0.35, 0.92), (0.6, 0.92))   # where the refused rounds place, in the canvas
+
+
+def collar_window(hand):
+    m = hand.control_map()
+    return next(w for w in m.windows.values() if TITLE_MARK in w["title"])
+
+
+def execute(w):
+    """The two-piece frame's "実　行" (the collar-1 frame has one of its own, above it)."""
+    top = w["y"] + EXECUTE_2_TOP / TWIPS
+    c = min((c for c in w["controls"] if c["name"] == "実\u3000行"), key=lambda c: abs(c["y"] - top))
+    return c["x"] + c["w"] // 2, c["y"] + c["h"] // 2
+
+
+def twips(w, point):
+    return int(w["x"] + point[0] / TWIPS), int(w["y"] + point[1] / TWIPS)
+
+
+def place(hand, canvas, where):
+    """The piece that follows the mouse put down at a fraction of the canvas."""
+    x, y = int(canvas["x"] + canvas["w"] * where[0]), int(canvas["y"] + canvas["h"] * where[1])
+    for step in (40, 30, 20, 10, 0):
+        hand.move(x - step, y)
+        time.sleep(0.03)
+    hand.click(x, y)
+
+
+def main():
+    source = sys.argv[1]
+    d = display.Display()
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app = e2e.program_copy(source, tmp)
+        drawing = os.path.join(tmp, "necklines.tca")
+        with open(drawing, "wb") as f:
+            f.write(e2e.drawing_bytes(drawing, [BACK, FRONT]))
+        screen_map = os.path.join(tmp, "screen.map")
+        proc = e2e.start(app, [drawing], control_map=screen_map)
+        try:
+            hand = openers.Hand(screen_map, proc)
+            main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+            time.sleep(1.5)
+            canvas = openers.named_control(hand.control_map(), "pic9")
+
+            openers.opened(hand, "automatic collar", LINES)
+            w = collar_window(hand)
+            hand.click(int(w["x"] + MENU_CELL_4[0]), int(w["y"] + MENU_CELL_4[1]))
+            w = collar_window(hand)
+            option = next(c for c in w["controls"] if c["name"] == "台衿なし")
+            hand.click(option["x"] + 10, option["y"] + option["h"] // 2)
+            hand.click(*execute(collar_window(hand)))
+            place(hand, canvas, (0.3, 0.75))
+
+            openers.opened(hand, "automatic collar", LINES)
+            hand.click(*execute(collar_window(hand)))
+            place(hand, canvas, (0.55, 0.75))
+
+            # The late activation does not come every time: three rounds.
+            for spot in SPOTS:
+                openers.opened(hand, "automatic collar", LINES)
+                w = collar_window(hand)
+                x, y = twips(w, OPEN_WIDTH)
+                hand.click(x + BOX_W // 3, y + BOX_H // 2)
+                hand.xdo("key", "ctrl+a")
+                hand.xdo("type", "11")
+                x, y = twips(w, BC_WIDTH)
+                hand.click(x + BOX_W - 6, y + BOX_H // 2)   # the list opens
+                time.sleep(0.3)
+                hand.xdo("type", "7")
+                hand.xdo("key", "Return")                    # chosen: the range message
+                hand.xdo("key", "Return")                    # answered
+                hand.click(*execute(collar_window(hand)))
+                hand.control_map()   # the hand-over drawn: the piece follows the mouse from here
+                place(hand, canvas, spot)
+            time.sleep(0.5)
+            e2e.finish(d, proc, main_window)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+        lines = hd.backup_records(app)
+    counts = [len(points) for points, _, _ in lines]
+    assert len(lines) == 2 + (2 + len(SPOTS)) * 11, counts
+    second = lines[13:24]
+    for first in range(24, len(lines), 11):
+        again = lines[first:first + 11]
+        assert [len(p) for p, _, _ in again] == [len(p) for p, _, _ in second], counts
+        move = (again[0][0][0][0] - second[0][0][0][0], again[0][0][0][1] - second[0][0][0][1])
+        for (p2, _, _), (p3, _, _) in zip(second, again):
+            for a, b in zip(p2, p3):
+                assert abs(b[0] - a[0] - move[0]) <= 2 and abs(b[1] - a[1] - move[1]) <= 2, (a, b, move)
+    print("end to end: the automatic collar hands over the last complete drafting after a refused one, "
+          "events sent without pauses")
+
+
+if __name__ == "__main__":
+    main()
