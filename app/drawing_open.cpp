@@ -44,6 +44,14 @@ void Refuse_Newer() {
     platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue + platform::vbInformation,
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
 }
+
+// The box of a drawing that could not be read (a file written by a newer version has its own).
+void Tell_Read_Error(const std::string& name, Read_Status status) {
+    if (status == Read_Status::Damaged)
+        platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation, "読込エラー");
+    if (status == Read_Status::Missing)
+        platform::MsgBox(name + "\n\nこのファイルが見つからないため開くことができません。", platform::vbExclamation, "読込エラー");
+}
 }  // namespace
 
 Read_Status Drawing_Open() {
@@ -101,9 +109,7 @@ bool File_Open_Dialog() {
     const Read_Status status = Open_Drawing_Named(name);
     if (status != Read_Status::Done) {
         dialog.FileName("新しい名前");
-        if (status == Read_Status::Damaged)
-            platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation,
-                             "読込エラー");
+        Tell_Read_Error(name, status);
         return false;
     }
     Modified = 0;
@@ -136,6 +142,7 @@ Read_Status Import_Other_Drawing() {
 void Startup_Open() {
     const std::string path = Command_Line_Path(Command_Line);
     if (path.empty()) return;
-    Open_Drawing_Named(path);
+    const Read_Status status = Open_Drawing_Named(path);
     Window_Title();
+    Tell_Read_Error(path, status);
 }
