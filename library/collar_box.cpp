@@ -41,9 +41,12 @@ void Collar_Frame(int k, int colour) {
     Box_Frame_Cell(Form2().Pic衿, k - Columns * (r - 1), r, colour, Frame_Pen);
 }
 
-void Collar_Store_Add() {
+bool Collar_Store_Add() {
     Box_Add_Selection(Collar_Box(), Stored_Colour);
-    Collar_File_Write();
+    if (Collar_File_Write()) return true;
+    // The box holds what its file holds: an entry its file could not take goes back out.
+    --Collar_Count;
+    return false;
 }
 
 void Collar_Store_Delete() { Box_Delete(Collar_Box(), Ref_Layer); }

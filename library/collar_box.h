@@ -18,9 +18,10 @@ void Collar_Store_Draw();
 // Frames the cell of collar k in palette colour `colour` with a pen 2 pixels wide.
 void Collar_Frame(int k, int colour);
 
-// Appends the selected lines of layer 1 as a new collar of colour 7 and writes Eri.txt.
+// Appends the selected lines of layer 1 as a new collar of colour 7 and writes Eri.txt. When
+// the file cannot be written (told in the guidance box) the collar goes back out: false.
 // Reads Sel_Count, Sel_List, layer 1; writes the Collar_* tables, Box_X1..Box_Y2, Pt_X0/Y0.
-void Collar_Store_Add();
+bool Collar_Store_Add();
 // Removes collar Ref_Layer and closes the gap. Reads Ref_Layer; writes the Collar_* tables.
 void Collar_Store_Delete();
 // Moves the last collar to position Ref_Layer. Reads Ref_Layer; writes the Collar_* tables.

@@ -60,7 +60,14 @@ void Batch_Store(bool remove) {
         return;
     }
     Box_Add_Selection(Parts_Box(), remove ? 15 : 7);
-    Store_File_Write();
+    if (!Store_File_Write()) {
+        // The box holds what its file holds: the entry goes back out, the selection stays in the
+        // drawing and the write's warning stays in the guidance box.
+        --Store_Count;
+        Sel_Count = 0;
+        Redraw_All();
+        return;
+    }
     if (remove) {
         Undo_Push();
         Sel_Delete();
@@ -90,7 +97,11 @@ void Batch_Collar_Store() {
         return;
     }
     class Form2& form = Form2();
-    Collar_Store_Add();
+    if (!Collar_Store_Add()) {
+        Sel_Count = 0;
+        Redraw_All();
+        return;
+    }
     form.Frm_衿1.Left(0);
     Collar_Store_Draw();
     Disp_Sel();

@@ -13,6 +13,7 @@
 #include "app/undo_steps.h"
 #include "commands/measure_along.h"
 #include "core/basic/basic.h"
+#include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -305,6 +306,33 @@ TEST_F(Store_Panels, TakeOutAndDeleteRemovesTheEntryOncePlaced) {
         EXPECT_EQ(Parts_Names_In_File(), reset_between ? "AB" : "B");
         EXPECT_EQ(Store_Take_Delete, 0);
     }
+}
+
+// A store whose box file cannot be written (a folder stands where the file goes) takes nothing:
+// the box holds what its file holds, the drawing keeps the selection, and the guidance box keeps
+// saying why instead of showing the count.
+TEST_F(Store_Panels, AStoreThatCannotBeWrittenTakesNothing) {
+    Fill_Parts("AB");
+    for (const char* file : {"User/k.txt", "Eri.txt"}) {
+        std::filesystem::remove(basic::App_Dir() / file);
+        std::filesystem::create_directories(basic::App_Dir() / file / "blocked");
+    }
+    Put_Line(1, {{100000, 200000}, {180000, 200000}});
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "格納2" : "格納1");
+        Sel_Count = 1;
+        Sel_List[1] = 1;
+        Batch_Store(remove);
+        EXPECT_EQ(Parts_Names(), "AB");
+        EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_NE(form->info.Text().find("k.txt を書き込めませんでした"), std::string::npos) << form->info.Text();
+    }
+    Sel_Count = 1;
+    Sel_List[1] = 1;
+    Batch_Collar_Store();
+    EXPECT_EQ(Collar_Count, 0);
+    EXPECT_EQ(Line_Count[1], 1);
+    EXPECT_NE(form->info.Text().find("Eri.txt を書き込めませんでした"), std::string::npos) << form->info.Text();
 }
 
 // The collar road: three lines stored by " 衿登録", the take-out button, the back and front
