@@ -7,6 +7,9 @@ settings) on a small tmpfs, first full, then read-only.
   whole, and the program ends.
 - Read-only: the start says in a "書込エラー" box that the folder cannot be written; at the
   close the same offer comes, answered No, and the program ends.
+- A print into a PDF file on a full tmpfs (DRIMOSA_PRINT_PDF, as printing.py prints) where an
+  earlier print lies: the printer's failure box comes, and the earlier file stays whole with no
+  part file left beside it.
 
 Mounting needs root (CI runs as root); where the machine does not allow it the test says why
 and ends with the skip code 77.
@@ -25,11 +28,13 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
+import printing  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 SKIP = 77
 BOX_TITLE = "書込エラー"
-LINES = [(100000.0, 100000.0, 400000.0, 100000.0), (100000.0, 100000.0, 100000.0, 300000.0)]
+LINES = printing.LINES
+EARLIER_PRINT = b"%PDF-1.4 the print of yesterday %%EOF"
 
 
 def mount(user, kept, read_only=False):
@@ -41,10 +46,15 @@ def mount(user, kept, read_only=False):
     if read_only:
         subprocess.run(["mount", "-o", "remount,ro", user], check=True)
         return
+    fill(user)
+
+
+def fill(folder):
+    """A file that takes every free byte of the folder's file system."""
     try:
-        with open(os.path.join(user, "filler"), "wb") as f:
+        with open(os.path.join(folder, "filler"), "wb") as f:
             while True:
-                f.write(b"\0" * 65536)
+                f.write(b"\0" * 4096)
                 f.flush()
     except OSError:
         pass
@@ -94,6 +104,39 @@ def read_only(d, app, drawing):
             proc.kill()
 
 
+def pdf_on_full_disk(d, app, drawing, disk):
+    """The print into disk/print.pdf, where an earlier print lies, with the disk full."""
+    pdf = os.path.join(disk, "print.pdf")
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], check=True)
+    try:
+        with open(pdf, "wb") as f:
+            f.write(EARLIER_PRINT)
+        fill(disk)
+        env_kept = os.environ.get("DRIMOSA_PRINT_PDF")
+        os.environ["DRIMOSA_PRINT_PDF"] = pdf
+        proc = e2e.start(app, [drawing])
+        try:
+            main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+            time.sleep(1.5)
+            left, top, _, _, _ = printing.open_panel(d)
+            printing.print_normal(left, top)
+            failure = e2e.wait_for(d, lambda t: t == "Drimosa", "the printer's failure box")
+            e2e.close_request(d, failure)
+            time.sleep(0.5)
+            e2e.finish(d, proc, main_window)
+        finally:
+            if env_kept is None:
+                os.environ.pop("DRIMOSA_PRINT_PDF", None)
+            else:
+                os.environ["DRIMOSA_PRINT_PDF"] = env_kept
+            if proc.poll() is None:
+                proc.kill()
+        assert e2e.read(pdf) == EARLIER_PRINT, "the earlier print was not left whole"
+        assert sorted(os.listdir(disk)) == ["filler", "print.pdf"], os.listdir(disk)
+    finally:
+        subprocess.run(["umount", "-l", disk], check=False)
+
+
 def main():
     source = sys.argv[1]
     if os.geteuid() != 0:
@@ -122,7 +165,11 @@ def main():
                 run()
             finally:
                 subprocess.run(["umount", "-l", user], check=False)
-    print("end to end: a full disk and a read-only User folder are told, and the drawing can be saved elsewhere")
+        disk = os.path.join(tmp, "disk")
+        os.makedirs(disk)
+        pdf_on_full_disk(d, app, drawing, disk)
+    print("end to end: a full disk and a read-only User folder are told, the drawing can be saved elsewhere, "
+          "and a print into a PDF file on a full disk fails with a word and leaves the earlier file whole")
 
 
 if __name__ == "__main__":
