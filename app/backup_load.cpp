@@ -1,17 +1,66 @@
 // The restore of a backup file at start-up and by the tools that park whole drawings.
 #include "app/file_menu.h"
+
+#include <string>
+
 #include "app/file_ui.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
+#include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "render/sheet.h"
 
+namespace {
+// Tells how much of a backup read only in part was restored and where the file is kept: the
+// next backup written puts it aside as "<file>.damaged" before it replaces it.
+void Tell_Partial(Backup_Status status) {
+    const std::string file = basic::Resolve_Path(Backup_Damaged).string();
+    const std::string read = status == Backup_Status::Partial
+                                 ? "前回の作業の控えが途中で壊れていたため、読めたところまでの線 " +
+                                       std::to_string(Line_Count[1]) + " 本を復元しました。"
+                                 : "前回の作業の控えが壊れていたため、線を復元できませんでした。";
+    platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + file + ".damaged として残します。",
+                     platform::vbExclamation, "控えの読込");
+}
+}  // namespace
+
+bool User_Folder_Check() {
+    constexpr const char* probe = "User\\書込確認.tmp";
+    const bool writable = (basic::Folder_Exists("User") || basic::Folder_Create("User")) && basic::Write_File_Atomic(probe, "");
+    basic::File_Delete(probe);
+    if (!writable)
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + Unwritable_Folder_Text, platform::vbExclamation,
+                         "書込エラー");
+    return writable;
+}
+
+void Offer_Save_Elsewhere(bool backup_written, bool settings_written) {
+    if (backup_written && settings_written) return;
+    const std::string what = !backup_written && !settings_written ? "作業の控え（BackUp）と設定（Option）"
+                             : !backup_written                    ? "作業の控え（BackUp）"
+                                                                  : "設定（Option）";
+    const int answer = platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + what +
+                                            "を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+                                            "終了する前に図面を別の場所に保存しますか？",
+                                        platform::vbYesNo + platform::vbExclamation, "書込エラー");
+    if (answer != platform::vbYes) return;
+    Cmd_Name = "保存_New";
+    File_Save();
+}
+
 void Backup_Load() {
-    if (Backup_Restore() == Backup_Status::Damaged) return;
+    const Backup_Status status = Backup_Restore();
+    if (status == Backup_Status::Damaged) {
+        Window_Title();
+        Tell_Partial(status);
+        return;
+    }
     Backup_Show();
+    if (status == Backup_Status::Partial) Tell_Partial(status);
 }
 
 void Backup_Show() {

@@ -44,6 +44,14 @@ void Refuse_Newer() {
     platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue + platform::vbInformation,
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
 }
+
+// The box of a drawing that could not be read (a file written by a newer version has its own).
+void Tell_Read_Error(const std::string& name, Read_Status status) {
+    if (status == Read_Status::Damaged)
+        platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation, "読込エラー");
+    if (status == Read_Status::Missing)
+        platform::MsgBox(name + "\n\nこのファイルが見つからないため開くことができません。", platform::vbExclamation, "読込エラー");
+}
 }  // namespace
 
 Read_Status Drawing_Open() {
@@ -82,9 +90,7 @@ Read_Status Open_Drawing_Named(const std::string& path) {
     return status;
 }
 
-void Damaged_Drawing_Message(const std::string& path) {
-    platform::MsgBox(path + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation, "読込エラー");
-}
+void Damaged_Drawing_Message(const std::string& path) { Tell_Read_Error(path, Read_Status::Damaged); }
 
 bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
@@ -105,7 +111,7 @@ bool File_Open_Dialog() {
     const Read_Status status = Open_Drawing_Named(name);
     if (status != Read_Status::Done) {
         dialog.FileName("新しい名前");
-        if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+        Tell_Read_Error(name, status);
         return false;
     }
     Modified = 0;
@@ -138,6 +144,7 @@ Read_Status Import_Other_Drawing() {
 void Startup_Open() {
     const std::string path = Command_Line_Path(Command_Line);
     if (path.empty()) return;
-    Open_Drawing_Named(path);
+    const Read_Status status = Open_Drawing_Named(path);
     Window_Title();
+    Tell_Read_Error(path, status);
 }

@@ -46,7 +46,8 @@ void Damaged_Drawing_Message(const std::string& path);
 Read_Status Import_Other_Drawing();
 
 // Opens the drawing that the program's argument Command_Line names (a path, in double quotes
-// or not) and updates the window title; an empty argument opens nothing.
+// or not) and updates the window title; an empty argument opens nothing. A file that cannot
+// be read (missing, damaged, a folder) is told in the "読込エラー" box of the open dialog.
 void Startup_Open();
 
 // ---- copies and backups ----
@@ -64,10 +65,23 @@ void Overwrite_History();
 // when its library slot has one, the library thumbnail. Reads Backup_Name and the file; writes
 // what Backup_Restore writes, Path_Query and the drafting window's title, boxes and thumbnail.
 // A file damaged before its drawing changes nothing but Backup_Name (and Backup_Damaged); one
-// damaged inside it shows what Backup_Restore restored of it.
+// damaged inside it shows what Backup_Restore restored of it. Either damage is told in a box:
+// how many lines were restored and where the file is kept.
 void Backup_Load();
 // Shows the drawing a restore put into the tables as Backup_Load does.
 void Backup_Show();
+
+// Whether the User folder, where the backup and the settings are kept, can be written (a probe
+// file is written and deleted); when it cannot, the user is told (Unwritable_Folder_Text).
+bool User_Folder_Check();
+inline constexpr const char* Unwritable_Folder_Text =
+    "このフォルダーに書き込めないため、作業の控え（BackUp）と設定（Option）を残せません。\n"
+    "図面はファイルメニューの保存で別の場所に保存してください。";
+
+// At the close: when the backup or the settings could not be written, tells the user and
+// offers to save the drawing elsewhere (File_Save in the newest version) before the program
+// ends. Writes Cmd_Name when the offer is taken.
+void Offer_Save_Elsewhere(bool backup_written, bool settings_written);
 
 // ---- the text exchange file ----
 

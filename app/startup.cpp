@@ -147,6 +147,7 @@ void Main(std::string_view command_line) {
 
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
     Backup_Load();
+    User_Folder_Check();
     Store_File_Read();
     Store_Draw();
     Collar_File_Read();
@@ -171,8 +172,9 @@ void Quit_Program() {
     Lines_Cleanup();
     // The backup and the settings share one User folder, spelled as the settings name it.
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
-    Backup_Save();
-    Option_Save();
+    const bool backup_written = Backup_Save();
+    const bool settings_written = Option_Save();
+    Offer_Save_Elsewhere(backup_written, settings_written);
     for (Quit_Window& window : quit_windows)
         if (window.unload) window.unload();
     platform::Forms::Unload<class Form2>();

@@ -12,6 +12,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "core/basic/shared_state.h"
@@ -60,9 +62,31 @@ struct Printer::Device {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     double resolution = 1200;   // device pixels per inch
+    // The PDF file being written: the document goes into a file beside it that takes its name
+    // only once it was written whole, so that a failed print leaves an existing file whole.
+    std::filesystem::path pdf, pdf_part;
 
     double Px(double twips) const { return twips * resolution / Twips_Per_Inch; }
 };
+
+namespace {
+void Discard_Part(const Printer::Device& device) {
+    std::error_code ignored;
+    if (!device.pdf_part.empty()) std::filesystem::remove(device.pdf_part, ignored);
+}
+
+// Whether a PDF file was written to its end: its last bytes hold the end-of-file mark.
+bool Pdf_Whole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 32);
+    std::string last(static_cast<std::size_t>(tail), '\0');
+    in.seekg(size - tail);
+    in.read(last.data(), tail);
+    return in && last.find("%%EOF") != std::string::npos;
+}
+}  // namespace
 
 std::string Print_Pdf_File() {
     const char* file = std::getenv("DRIMOSA_PRINT_PDF");
@@ -124,8 +148,10 @@ void Printer::Begin_Drawing() {
             device_ = std::make_unique<Device>();
             QPrinter& p = device_->printer;
             if (!pdf.empty()) {
+                device_->pdf = std::filesystem::path(pdf);
+                device_->pdf_part = std::filesystem::path(pdf + ".printing");
                 p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(qt::Q(pdf));
+                p.setOutputFileName(qt::Q(device_->pdf_part.string()));
                 p.setFullPage(true);
                 p.setPageSize(QPageSize(Pdf_Page_Mm(), QPageSize::Millimeter));
                 p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -136,6 +162,7 @@ void Printer::Begin_Drawing() {
             }
             p.setDocName(QStringLiteral("Drimosa"));
             if (!device_->painter.begin(&p)) {
+                Discard_Part(*device_);
                 device_.reset();
                 in_document_ = false;
                 throw std::runtime_error("the printer cannot start a document");
@@ -203,10 +230,18 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
     log_.push_back({Printer_Record::End_Doc, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
-    if (device_ && device_->painter.isActive()) device_->painter.end();
+    bool whole = !device_ || !device_->painter.isActive() || device_->painter.end();
+    if (device_ && !device_->pdf_part.empty()) {
+        std::error_code error;
+        whole = whole && Pdf_Whole(device_->pdf_part);
+        if (whole) std::filesystem::rename(device_->pdf_part, device_->pdf, error);
+        if (!whole || error) Discard_Part(*device_);
+        whole = whole && !error;
+    }
     device_.reset();
     in_document_ = false;
     page_pending_ = false;
+    if (!whole) throw std::runtime_error("the printer cannot finish the document");
 }
 
 void Printer::KillDoc() {
@@ -215,6 +250,7 @@ void Printer::KillDoc() {
         device_->printer.abort();
         device_->painter.end();
     }
+    if (device_) Discard_Part(*device_);
     device_.reset();
     in_document_ = false;
     page_pending_ = false;

@@ -72,7 +72,9 @@ public:
     void PaintPicture(const platform::Picture& picture, float x, float y);
     // Ends the sheet: the next drawing starts a new one. A sheet with no drawing is no sheet.
     void NewPage();
-    // Ends the document and sends it to the device.
+    // Ends the document and sends it to the device. Throws std::runtime_error when the device
+    // could not finish it; a PDF file is written beside its name first and takes it only when
+    // written whole, so an existing file stays whole on a failure.
     void EndDoc();
     // Discards the document.
     void KillDoc();

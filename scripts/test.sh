@@ -3,6 +3,8 @@
 #   bash scripts/test.sh              the normal build in build/
 #   bash scripts/test.sh --sanitize   a second tree, build-sanitize/, compiled with the address
 #                                     and undefined-behaviour sanitizers; every test runs in it
+# The normal run ends with the sanitizer step: the program and the reader fuzz test alone built
+# with the same sanitizers in build-sanitize-ci/, the fuzz table and one storm seed run on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,3 +20,4 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash scripts/sanitizer_step.sh

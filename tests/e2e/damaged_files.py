@@ -1,6 +1,7 @@
 """End to end: the real DrimosaApp under an X server with files a user may really have: a
 User/Option one line short (an editor dropped its last empty line), a User/BackUp cut short
-(3,000 lines, cut at 600,000 bytes), no User/Option at all, and a drawing named by a path
+(3,000 lines, cut at 600,000 bytes: the start says so in a box, the title is the drawing's), no
+User/Option at all, and a drawing named by a path
 relative to the folder the program is started in.
 
 Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder>
@@ -20,6 +21,7 @@ LINE_POINTS = 20
 CUT_AT = 600000
 SEWING = {184: "前身頃　縫い代１cm", 300: "袖ぐり", 423: "最後の縫い代"}
 LABELS = {424: "前身頃", 483: "袖"}
+BACKUP_BOX_TITLE = "控えの読込"
 
 
 def line_bytes(i):
@@ -63,6 +65,11 @@ def settings_and_backup_survive(d, app):
     assert 1500 < intact < BACKUP_LINES, intact
 
     proc = e2e.start(app, [])
+    # The start says that the backup was read in part; behind the box the title is the drawing's.
+    box = e2e.wait_for(d, lambda title: title == BACKUP_BOX_TITLE, "the box telling what the backup restored")
+    titles = [t for _, t in e2e.top_windows(d) if e2e.TITLE_MARK in t]
+    assert titles and "marker" in titles[0], titles
+    e2e.close_request(d, box)
     main_window = e2e.wait_for(d, lambda title: e2e.TITLE_MARK in title, "drafting window")
     time.sleep(1.5)
     e2e.finish(d, proc, main_window)

@@ -2,7 +2,9 @@
 rectangle of four white lines opens; the parts menu's "グレーデング" row and a click on the
 rectangle open the finishing window over the disabled drafting window; a click into the right
 increment box, "0.5" typed and a click on the rectangle's top right corner register a graded
-point; the zoom strip's reset and restore cells are pressed; the close box gives the drafting
+point, which the canvas then shows 0.5 cm right of the corner (the rectangle's drawn top edge
+gives the scale); the zoom strip's reset and restore cells are pressed and the restored view
+still shows it; the close box gives the drafting
 window back, which then draws a line from its main menu. User/BackUp holds the rectangle and that
 line only: the grading left the drawing as it was.
 
@@ -81,6 +83,11 @@ def inside_origin(d, window):
     return ox, oy + column.index((0, 0, 0))
 
 
+def drawn(d, x, y, reach=2):
+    """Whether any pixel within `reach` of (x, y) is not the canvas's black."""
+    return any(p != (0, 0, 0) for row in hd.pixels(d, x - reach, y - reach, 2 * reach + 1, 2 * reach + 1) for p in row)
+
+
 def shot(d, folder, name):
     screen = d.screen()
     path = os.path.join(folder, "%s_%dx%d.png" % (name, screen.width_in_pixels, screen.height_in_pixels))
@@ -137,15 +144,29 @@ def grade(d, proc, folder):
     main_window, box, finish = open_on_part(d, PARTS_GRADING)
     ox, oy = inside_origin(d, finish)
     shot(d, folder, "finishing_opened")
+    # The rectangle's top edge on the fitted canvas gives the scale: 20 cm from its left end to
+    # the corner; the corner graded 0.5 cm right then lies that much right of it.
+    x, y = ox + CANVAS_CORNER[0], oy + CANVAS_CORNER[1]
+    strip = hd.pixels(d, ox, y - 1, x - ox + 1, 3)
+    lit = [any(row[c] != (0, 0, 0) for row in strip) for c in range(x - ox + 1)]
+    start = next(c for c in range(x - ox, x - ox - 4, -1) if lit[c])
+    left = ox + next(c for c in range(start, -1, -1) if not lit[c]) + 1
+    assert x - left > 100, "no top edge drawn left of the corner"
+    graded = x + round((x - left) * 5000 / 200000)
+    assert not drawn(d, graded, y), "something drawn where the graded corner goes"
     hd.click(ox + TEXT_RIGHT[0], oy + TEXT_RIGHT[1])
     subprocess.run(["xdotool", "type", "0.5"], check=True)
     time.sleep(0.3)
-    hd.click(ox + CANVAS_CORNER[0], oy + CANVAS_CORNER[1])
+    hd.click(x, y)
+    time.sleep(0.5)
     shot(d, folder, "finishing_graded")
+    assert drawn(d, graded, y), "the graded corner is not drawn 0.5 cm right of the corner"
     hd.click(ox + int(ZOOM_CELL_X[3]), oy + ZOOM_CELL_Y)
     shot(d, folder, "finishing_reset")
     hd.click(ox + int(ZOOM_CELL_X[4]), oy + ZOOM_CELL_Y)
+    time.sleep(0.5)
     shot(d, folder, "finishing_restored")
+    assert drawn(d, graded, y), "the restored view lost the graded corner"
 
     e2e.close_request(d, finish)
     time.sleep(1.0)

@@ -101,6 +101,27 @@ def click_control(left, top, place):
     hd.click(int(left + (x + w / 2) / TWIPS), int(top + (y + h / 2) / TWIPS))
 
 
+def open_panel(d):
+    """The file menu's print row and two canvas clicks around the two lines open the print
+    panel; returns the panel's origin and the view (scale, x0, y0) of the lines."""
+    box = hd.main_menu_box(d)
+    scale, x0, y0 = view_of_lines(d, box)
+    fm.file_menu(d, box, ROW_PRINT)
+    hd.click(int(x0 + 50000 * scale), int(y0 + 50000 * scale))
+    hd.click(int(x0 + 450000 * scale), int(y0 + 350000 * scale))
+    time.sleep(0.5)
+    left, top = panel_origin(d, hd.column_box(d))
+    return left, top, scale, x0, y0
+
+
+def print_normal(left, top):
+    """"次へ" and "印刷（並）" of the open print panel."""
+    click_control(left, top, COM_NEXT)
+    time.sleep(0.5)
+    click_control(left - 18, top + PAGE3_TOP - PAGE1_TOP, COM_PRINT_NORMAL)
+    time.sleep(1.0)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -117,23 +138,14 @@ def main():
         proc = e2e.start(app, [drawing])
         main_window = e2e.wait_for(d, is_main, "drafting window")
         time.sleep(1.5)
-        box = hd.main_menu_box(d)
-        scale, x0, y0 = view_of_lines(d, box)
-        fm.file_menu(d, box, ROW_PRINT)
-        hd.click(int(x0 + 50000 * scale), int(y0 + 50000 * scale))
-        hd.click(int(x0 + 450000 * scale), int(y0 + 350000 * scale))
-        time.sleep(0.5)
-        left, top = panel_origin(d, hd.column_box(d))
+        left, top, scale, x0, y0 = open_panel(d)
         click_control(left, top, CHE_MARKS)
         click_control(left, top, COM_LOGO)
         hd.click(int(x0 + 150000 * scale), int(y0 + 150000 * scale))
         # The page-order table, gripped at its far corner, placed outside the print range.
         click_control(left, top, COM_TABLE)
         hd.click(int(x0 + 490000 * scale), int(y0 + 390000 * scale))
-        click_control(left, top, COM_NEXT)
-        time.sleep(0.5)
-        click_control(left - 18, top + PAGE3_TOP - PAGE1_TOP, COM_PRINT_NORMAL)
-        time.sleep(1.0)
+        print_normal(left, top)
         e2e.finish(d, proc, main_window)
 
         # The table of the two sheets side by side: its 2 + 3 grid lines and 2 page numbers are

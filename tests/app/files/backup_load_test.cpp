@@ -3,6 +3,9 @@
 #include "app/file_menu.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
+
+#include <fstream>
+#include <iterator>
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -72,6 +75,43 @@ TEST_F(Backup_File_Test, EntryFiftyZeroLeavesTheThumbnailAlone) {
     Backup_Load();
     EXPECT_TRUE(Window().Pic_書庫画.Picture().Empty());
     EXPECT_EQ(Path_Query, "");
+}
+
+// A backup read only in part restores what it can and says how many lines came back and where
+// the file is kept; the title is set as after a whole read.
+TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
+    Cur_File = "/drawings/coat.tca";
+    for (int i = 1; i <= 5; ++i) Add_Line(1, {{0, 100.0f * i}, {700, 100.0f * i}}, 0, 3.0f, "線");
+    ASSERT_TRUE(Backup_Save());
+    std::ifstream in(File("BackUp"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    constexpr std::size_t Line_Bytes = 7 * 2 + 2 + 2 * 8 + 4 + 50;   // a line of two points
+    const struct {
+        const char* name;
+        std::size_t keep;     // bytes of the file kept
+        const char* says;
+    } cases[] = {
+        {"cut inside the third line", whole.size() - 3 * Line_Bytes + 40, "線 2 本を復元しました"},
+        {"cut inside the header", 3000, "線を復元できませんでした"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream out(File("BackUp"), std::ios::binary | std::ios::trunc);
+            out << whole.substr(0, c.keep);
+        }
+        basic::Reset_Shared_State();
+        platform::Dialog_Script::Clear();
+        Window();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Backup_Load();
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        const std::string& said = platform::Dialog_Script::Shown().front().prompt;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find((dir / "User" / "BackUp.damaged").string()), std::string::npos) << said;
+        EXPECT_NE(Window().Caption().find(" >"), std::string::npos);   // the title as after a whole read
+        EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+    }
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ TEST_F(Drawing_Open_Test, StartupOpenTakesThePathAsGiven) {
         SCOPED_TRACE(argument);
         Current_Drawing();
         Command_Line = argument;
+        if (argument.size() > 2) platform::Dialog_Script::Answer_Message(platform::vbOK);   // no such file
         Startup_Open();
         Expect_Current_Drawing();
         Line_Count[1] = 0;
@@ -333,6 +334,39 @@ TEST_F(Drawing_Open_Test, StartupOpenTakesThePathAsGiven) {
         EXPECT_EQ(Cur_File, path);
         EXPECT_EQ(Line_Count[1], 1);
         EXPECT_EQ(Msg_Text, "start");  // the window title shows the bare name
+    }
+}
+
+// A drawing named on the command line that cannot be read is told in the box the open dialog
+// shows, and the drawing stays as it was with its title.
+TEST_F(Drawing_Open_Test, StartupOpenTellsAFileThatCannotBeRead) {
+    Write_Bytes(dir / "cut.tca", Build_Tca(Tca_Spec{}).substr(0, 150));
+    std::filesystem::create_directories(dir / "folder.tca");
+    const struct {
+        const char* name;
+        std::string argument;
+        const char* says;
+    } cases[] = {
+        {"missing", (dir / "gone.tca").string(), "見つからない"},
+        {"relative, not found", "nowhere/gone.tca", "見つからない"},
+        {"damaged", (dir / "cut.tca").string(), "壊れている"},
+        {"a folder", (dir / "folder.tca").string(), "見つからない"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        Current_Drawing();
+        Command_Line = c.argument;
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Startup_Open();
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        const platform::Shown_Dialog& box = platform::Dialog_Script::Shown().front();
+        EXPECT_EQ(box.title, "読込エラー");
+        EXPECT_EQ(box.prompt.rfind(c.argument, 0), 0u) << box.prompt;
+        EXPECT_NE(box.prompt.find(c.says), std::string::npos) << box.prompt;
+        Expect_Current_Drawing();
+        EXPECT_EQ(Msg_Text, "current");   // the window title
+        Line_Count[1] = 0;
     }
 }
 

@@ -225,16 +225,36 @@ std::string Dxf_Text() {
     return s;
 }
 
+// What one read gave: whether the reader was reached at all (the file it reads could be put
+// in place), whether it read the whole file, and what the tables hold after it.
+struct Outcome {
+    bool reached = true;
+    bool whole = false;
+    ::testing::AssertionResult held = ::testing::AssertionSuccess();
+};
+
+Outcome Read(bool whole, ::testing::AssertionResult held = ::testing::AssertionSuccess()) {
+    return {true, whole, std::move(held)};
+}
+
+// Puts the bytes where the reader reads them; a row whose file cannot be put there never
+// reaches its reader, and says so.
+bool Put_File(const std::string& path, const std::string& bytes) { return basic::Write_File_Atomic(path, bytes); }
+Outcome Not_Reached(const std::string& path) {
+    return {false, false, ::testing::AssertionFailure() << path << " could not be written: the reader was not reached"};
+}
+
 // One reader of the table: a valid file of its own writer, and the read of a (damaged) copy.
 struct Reader_Case {
     const char* name;
     std::string (*seed)();
-    // Reads the bytes (through the file the program reads, where it reads a file); returns
-    // the failure of what the tables hold after the read.
-    std::function<::testing::AssertionResult(const std::string& bytes)> read;
+    // Reads the bytes (through the file the program reads, where it reads a file).
+    std::function<Outcome(const std::string& bytes)> read;
 };
 
 class Reader_Fuzz : public App_Dir_Test {};
+
+constexpr int Sample_Lines = 12;   // the lines of Sample_Drawing
 
 std::string Backup_Seed() {
     Sample_Drawing();
@@ -308,6 +328,9 @@ std::string Template_Seed_Library(bool text) {
     return text ? basic::To_CP932(Template_Text_Bytes(library)) : Template_Store_Bytes(library);
 }
 
+// Whether a library read holds the seed's last slot whole.
+bool Library_Whole(const Template_Library& library) { return library.Slot(2, 3).Lines == 3 && library.Slot(2, 3).At(3).Npts == 5; }
+
 // A snapshot file of the finishing window: the size texts, two sizes of two graded lines, the
 // outline items, the increments, two slash lines and the graded copies.
 std::string Finish_Snapshot_Seed() {
@@ -361,6 +384,8 @@ std::string Finish_Snapshot_Seed() {
     return out.Bytes();
 }
 
+float Grade_Seed_Cell(int cell) { return cell % 11 ? 0.9375f + 0.03125f * (cell % 5) : 96.0f; }
+
 // A file of the ready program folder the build wrote (the stroke font, the cursors).
 std::string Program_File(const char* relative) {
     const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
@@ -386,45 +411,52 @@ std::string Font_Seed() {
 }
 
 // The open of a drawing: read apart from the tables, taken into them when read whole.
-::testing::AssertionResult Open_Drawing_Bytes(const std::string& bytes) {
+Outcome Open_Drawing_Bytes(const std::string& bytes) {
     auto data = std::make_unique<Drawing_File>();
-    if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
+    if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Read(false, Tables_Hold());
     Commit_Open(*data);
     Fix_Opened_Lines();
-    return Both(Body_Holds(data->Body), Tables_Hold());
+    return Read(Line_Count[1] == Sample_Lines, Both(Body_Holds(data->Body), Tables_Hold()));
+}
+
+std::size_t Line_Ends(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
 }
 
 const std::vector<Reader_Case>& Cases() {
     static const std::vector<Reader_Case> cases = {
         {"drawing version 5", [] { return Drawing_Bytes(5); }, Open_Drawing_Bytes},
         {"drawing version 2", [] { return Drawing_Bytes(2); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              auto data = std::make_unique<Drawing_File>();
-             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Tables_Hold();
+             if (Parse_Drawing_File(bytes, *data) != Read_Status::Done) return Read(false, Tables_Hold());
              Commit_Open(*data);
-             return Both(Body_Holds(data->Body), Tables_Hold());
+             return Read(Line_Count[1] == Sample_Lines, Both(Body_Holds(data->Body), Tables_Hold()));
          }},
         {"drawing imported as layer 2", [] { return Drawing_Bytes(5); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              Sample_Drawing();
-             basic::Write_File_Atomic("User\\import.tca", bytes);
-             Import_Into_Layer2("User\\import.tca");
-             return Tables_Hold();
+             if (!Put_File("User\\import.tca", bytes)) return Not_Reached("User\\import.tca");
+             const Read_Status status = Import_Into_Layer2("User\\import.tca");
+             return Read(status == Read_Status::Done && Line_Count[2] == Sample_Lines, Tables_Hold());
          }},
         {"User/BackUp", Backup_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             basic::Write_File_Atomic(Backup_Path(""), bytes);
+         [](const std::string& bytes) {
+             if (!Put_File(Backup_Path(""), bytes)) return Not_Reached(Backup_Path(""));
              const Backup_Status status = Backup_Restore();
-             if (!Tables_Hold()) return Tables_Hold();
-             if (Layer_Count < 1) return ::testing::AssertionFailure() << "no layer after the restore";
+             const bool whole = status == Backup_Status::Restored && Line_Count[1] == Sample_Lines;
+             if (!Tables_Hold()) return Read(whole, Tables_Hold());
+             if (Layer_Count < 1) return Read(whole, ::testing::AssertionFailure() << "no layer after the restore");
              // A damaged backup is parked beside the new one before the next save replaces it.
              if (status == Backup_Status::Partial || status == Backup_Status::Damaged) {
-                 if (!Backup_Save()) return ::testing::AssertionFailure() << "the backup could not be written";
+                 if (!Backup_Save()) return Read(whole, ::testing::AssertionFailure() << "the backup could not be written");
                  std::string parked;
                  basic::Read_File(Backup_Path("") + ".damaged", parked);
-                 if (parked != bytes) return ::testing::AssertionFailure() << "the damaged backup was lost";
+                 if (parked != bytes) return Read(whole, ::testing::AssertionFailure() << "the damaged backup was lost");
              }
-             return ::testing::AssertionSuccess();
+             return Read(whole);
          }},
         {"User/BackUp2", [] {
              Sample_Drawing();
@@ -434,129 +466,144 @@ const std::vector<Reader_Case>& Cases() {
              basic::Read_File(Backup_Path("BackUp2"), bytes);
              return bytes;
          },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             basic::Write_File_Atomic(Backup_Path("BackUp2"), bytes);
+         [](const std::string& bytes) {
+             if (!Put_File(Backup_Path("BackUp2"), bytes)) return Not_Reached(Backup_Path("BackUp2"));
              Backup_Name = "BackUp2";
-             Backup_Restore();
-             Backup_Whole_Lines("BackUp2");
-             return Tables_Hold();
+             const Backup_Status status = Backup_Restore();
+             const bool whole = Backup_Whole_Lines("BackUp2") == Sample_Lines && status == Backup_Status::Restored;
+             return Read(whole, Tables_Hold());
          }},
         {"history copy", History_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             basic::Write_File_Atomic(History_Path(1), bytes);
+         [](const std::string& bytes) {
+             // The history folder is made by the first history copy of a run.
+             basic::Folder_Create("User\\履歴");
+             if (!Put_File(History_Path(1), bytes)) return Not_Reached(History_Path(1));
              auto snapshot = std::make_unique<History_Snapshot>();
-             History_Snapshot_Read(1, *snapshot);
+             const bool read = History_Snapshot_Read(1, *snapshot);
              Drawing_Body body;
              body.Layers[0] = snapshot->Layer;
-             return Body_Holds(body);
+             return Read(read && snapshot->Layer.Lines.size() == Sample_Lines, Body_Holds(body));
          }},
         {"User/Option", [] { return Option_File_Bytes(); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             Option_File_Parse(bytes);
-             return ::testing::AssertionSuccess();
-         }},
+         [](const std::string& bytes) { return Read(Option_File_Parse(bytes)); }},
         {"temp/Zazeru", [] {
              Calibration_Defaults();
              return Calibration_Bytes();
          },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             Calibration_Parse(bytes);
-             return ::testing::AssertionSuccess();
-         }},
+         [](const std::string& bytes) { return Read(Calibration_Parse(bytes)); }},
         {"User/k.txt (parts box)", Store_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              Store_File_Parse(bytes);
-             return Box_Holds("parts box", Store_Count, Store_Entry_Capacity + 1, Store_Lines, Store_Line_Capacity, Store_Npts);
+             const bool whole = Store_Count == 2 && Store_Lines[2] == 3 && Store_Npts[2][3] == 4 && Store_Text[2][2] == "ポケット";
+             return Read(whole, Box_Holds("parts box", Store_Count, Store_Entry_Capacity + 1, Store_Lines,
+                                          Store_Line_Capacity, Store_Npts));
          }},
         {"Eri.txt (collar box)", Collar_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              Collar_File_Parse(bytes);
-             return Box_Holds("collar box", Collar_Count, Collar_Entry_Capacity + 1, Collar_Lines, Collar_Line_Capacity,
-                              Collar_Npts);
+             const bool whole = Collar_Count == 1 && Collar_Lines[1] == 2 && Collar_Npts[1][2] == 3;
+             return Read(whole, Box_Holds("collar box", Collar_Count, Collar_Entry_Capacity + 1, Collar_Lines,
+                                          Collar_Line_Capacity, Collar_Npts));
          }},
         {"template store", [] { return Template_Seed_Library(false); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              auto library = std::make_unique<Template_Library>();
-             Template_Store_Read(bytes, *library);
-             return Library_Holds(*library);
+             const bool read = Template_Store_Read(bytes, *library);
+             return Read(read && Library_Whole(*library), Library_Holds(*library));
          }},
         {"template exchange text", [] { return Template_Seed_Library(true); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              auto library = std::make_unique<Template_Library>();
-             Template_Text_Read(basic::From_CP932(bytes), *library);
-             return Library_Holds(*library);
+             const bool read = Template_Text_Read(basic::From_CP932(bytes), *library);
+             return Read(read && Library_Whole(*library), Library_Holds(*library));
          }},
         {"User/TextData (phrases)", [] { return Phrase_File_Bytes({"前身頃", "後ろ身頃", "sleeve"}); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              const auto phrases = Phrase_File_Parse(bytes);
-             if (phrases.size() > Phrase_Capacity) return ::testing::AssertionFailure() << phrases.size() << " phrases";
-             return ::testing::AssertionSuccess();
+             if (phrases.size() > Phrase_Capacity) return Read(false, ::testing::AssertionFailure() << phrases.size() << " phrases");
+             return Read(phrases.size() == 3 && basic::Trim(phrases[2]) == "sleeve");
          }},
         {"phrase text file", [] { return basic::To_CP932(Phrase_Text_Of({"前身頃", "後ろ身頃", "sleeve"})); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              std::vector<std::string> phrases;
-             Phrase_Text_Parse(basic::From_CP932(bytes), phrases);
-             if (phrases.size() > Phrase_Capacity) return ::testing::AssertionFailure() << phrases.size() << " phrases";
-             return ::testing::AssertionSuccess();
+             const bool read = Phrase_Text_Parse(basic::From_CP932(bytes), phrases);
+             if (phrases.size() > Phrase_Capacity) return Read(false, ::testing::AssertionFailure() << phrases.size() << " phrases");
+             return Read(read && phrases.size() == 3 && basic::Trim(phrases[2]) == "sleeve");
          }},
         {"text exchange", [] {
              Sample_Drawing();
              return basic::To_CP932(Net_Text_Of_Layer1());
          },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             Net_Read_Layer1(bytes);
-             return Tables_Hold();
+         [](const std::string& bytes) {
+             const Net_Text_Status status = Net_Read_Layer1(bytes);
+             return Read(status == Net_Text_Status::Done && Line_Count[1] == Sample_Lines, Tables_Hold());
          }},
         {"finishing window snapshot (temp/<n>.und)", Finish_Snapshot_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             basic::Write_File_Atomic("temp\\1.und", bytes);
+         [](const std::string& bytes) {
+             if (!Put_File("temp\\1.und", bytes)) return Not_Reached("temp\\1.und");
              auto data = std::make_unique<Finish_Data>();
              std::array<std::string, 15> texts;
              const bool whole = data->Undo_File_Read(basic::Resolve_Path("temp\\1.und").string(), texts);
-             static const std::string valid = Finish_Snapshot_Seed();
-             if (!whole && bytes == valid) return ::testing::AssertionFailure() << "the valid snapshot does not read back";
-             return Tables_Hold();
+             return Read(whole, Tables_Hold());
          }},
         {"grading text file", [] {
-             for (int cell = 0; cell < 121; ++cell) Grade_Table[cell] = cell % 11 ? 0.9375f + 0.03125f * (cell % 5) : 96.0f;
+             for (int cell = 0; cell < 121; ++cell) Grade_Table[cell] = Grade_Seed_Cell(cell);
              return basic::To_CP932(Grade_File_Bytes());
          },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
+             constexpr float Unread = -7;
+             for (float& cell : Grade_Table) cell = Unread;
              Grade_File_Read(basic::From_CP932(bytes));
+             // The file holds 110 of the 121 cells (rows 1..10 of every column).
+             int read_back = 0;
+             bool whole = true;
+             for (int cell = 0; cell < 121; ++cell) {
+                 if (Grade_Table[cell] == Grade_Seed_Cell(cell))
+                     ++read_back;
+                 else if (Grade_Table[cell] != Unread)
+                     whole = false;
+             }
+             whole = whole && read_back == 110;
              // Every cell holds what a Single can; a later grading multiplies by them.
              for (float cell : Grade_Table)
-                 if (std::isnan(cell)) return ::testing::AssertionFailure() << "a grading factor read as NaN";
-             return ::testing::AssertionSuccess();
+                 if (std::isnan(cell)) return Read(whole, ::testing::AssertionFailure() << "a grading factor read as NaN");
+             return Read(whole);
          }},
         {"DXF import", [] { return Dxf_Text(); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              Sample_Drawing();
-             basic::Write_File_Atomic("User\\fuzz.dxf", bytes);
-             DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
-             return Tables_Hold();
+             if (!Put_File("User\\fuzz.dxf", bytes)) return Not_Reached("User\\fuzz.dxf");
+             const DXF_Status status = DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
+             return Read(status == DXF_Status::Done, Tables_Hold());
          }},
         {"drawing version 1", [] { return Drawing_Bytes(1); }, Open_Drawing_Bytes},
         {"stroke font temp/mf-08", Font_Seed,
-         [](const std::string& bytes) -> ::testing::AssertionResult {
-             basic::Write_File_Atomic(font_file::Path, bytes);
+         [](const std::string& bytes) {
+             if (!Put_File(font_file::Path, bytes)) return Not_Reached(font_file::Path);
              Font_Cache_Clear();
+             bool whole = true;
              for (int c = 1; c <= Font_Seed_Glyphs; ++c) {
                  Text_Codes[c] = static_cast<std::int16_t>(-32768 + c - 1);   // record c
                  Work_Idx = static_cast<std::int16_t>(c);
-                 if (!Pattern_Parse()) continue;
+                 if (!Pattern_Parse()) {
+                     whole = false;
+                     continue;
+                 }
                  if (Char_Strokes[c] < 0 || Char_Strokes[c] > Glyph_Stroke_Capacity)
-                     return ::testing::AssertionFailure() << "glyph " << c << " of " << Char_Strokes[c] << " strokes";
+                     return Read(false, ::testing::AssertionFailure() << "glyph " << c << " of " << Char_Strokes[c] << " strokes");
                  for (int s = 1; s <= Char_Strokes[c]; ++s)
                      if (Stroke_Npts[c][s] < 0 || Stroke_Npts[c][s] > Glyph_Point_Capacity)
-                         return ::testing::AssertionFailure() << "glyph " << c << " stroke " << s << " of " << Stroke_Npts[c][s];
+                         return Read(false, ::testing::AssertionFailure()
+                                                << "glyph " << c << " stroke " << s << " of " << Stroke_Npts[c][s]);
              }
-             return ::testing::AssertionSuccess();
+             return Read(whole);
          }},
         {"DXF header and footer extractor", [] { return Dxf_Text(); },
-         [](const std::string& bytes) -> ::testing::AssertionResult {
+         [](const std::string& bytes) {
              const std::string text = dxf::Statement_Text(bytes);
-             if (!text.empty() && !text.ends_with("\"\r\n")) return ::testing::AssertionFailure() << "an unended statement";
-             return ::testing::AssertionSuccess();
+             if (!text.empty() && !text.ends_with("\"\r\n")) return Read(false, ::testing::AssertionFailure() << "an unended statement");
+             // One statement per line of the file.
+             return Read(Line_Ends(text) == Line_Ends(bytes) && Line_Ends(text) > 0);
          }},
     };
     return cases;
@@ -569,12 +616,15 @@ TEST_F(Reader_Fuzz, EveryReaderSurvivesDamagedFilesAndLeavesThemAsTheyWere) {
         const std::string seed = c.seed();
         ASSERT_FALSE(seed.empty()) << c.name;
         // The undamaged file reads back whole.
-        EXPECT_TRUE(c.read(seed)) << c.name << ": the valid file";
+        const Outcome valid = c.read(seed);
+        EXPECT_TRUE(valid.reached && valid.whole) << c.name << ": the valid file does not read back whole";
+        EXPECT_TRUE(valid.held) << c.name << ": the valid file";
         std::mt19937 random(Seed() ^ static_cast<std::uint32_t>(std::hash<std::string>{}(c.name)));
         for (int round = 1; round <= rounds; ++round) {
             const std::string damaged = Damage(seed, random);
-            const ::testing::AssertionResult held = c.read(damaged);
-            ASSERT_TRUE(held) << c.name << ", round " << round << " of seed " << Seed();
+            const Outcome read = c.read(damaged);
+            ASSERT_TRUE(read.reached) << c.name << ", round " << round << ": the damaged file never reached its reader";
+            ASSERT_TRUE(read.held) << c.name << ", round " << round << " of seed " << Seed();
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "app/files/window_files_fixture.h"
 #include "app/messages.h"
+#include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "commands/line_edit.h"
@@ -19,6 +20,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/seam_window.h"
+#include "output/out_line.h"
 #include "garment/seam_allowance.h"
 #include "pleats/pleat_data.h"
 #include "pleats/pleat_decide.h"
@@ -80,6 +82,20 @@ const Road Roads[] = {
          Box_X3 = bad;
          Box_Y3 = 0;
          Sel_Rotate();
+     }},
+    {"a piece placed from layer 2, as a generator hands it over",
+     [](float bad) {
+         Line_Count[2] = 0;
+         Add_Line(2, {{0, 0}, {3000, 0}}, 0, 5.0f, "衿");
+         Sel_Count = 1;
+         Sel_List[1] = 1;
+         Src_Layer = 2;
+         Dst_Layer = 1;
+         Copy_Mode = 1;
+         Delta_X = bad;
+         Delta_Y = 0;
+         Parts_Paste();
+         Delta_X = 0;
      }},
     {"the finishing window's seam lines",
      [](float bad) {

@@ -167,10 +167,11 @@ TEST_F(Tailored, WorkedBodiceDraftsTheGoldenLinesWhicheverWayTheyWereDrawn) {
         // Working line 1 is now a marker above the neck; the next draft reads the kept picks.
         EXPECT_EQ(Sub_Npts[1], 2);
         EXPECT_FLOAT_EQ(Sub_Y[1][1], -75000);
-        const float pivot = v.Col_Pivot_X;
+        const float pivot = v.Col_Pivot_X, tip_x = v.Col_Draft_X[1][6], tip_y = v.Col_Draft_Y[1][6];
         ASSERT_TRUE(テーラー衿実行(v, Worked_Texts(), labels));
         EXPECT_FLOAT_EQ(v.Col_Pivot_X, pivot);
-        EXPECT_FLOAT_EQ(v.Col_Draft_X[1][6], v.Col_Draft_X[1][6]);
+        EXPECT_FLOAT_EQ(v.Col_Draft_X[1][6], tip_x);
+        EXPECT_FLOAT_EQ(v.Col_Draft_Y[1][6], tip_y);
         EXPECT_NEAR(v.Col_Draft_Y[1][1], 35000, 0.01);
     }
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The sanitizer step of CI, after the normal build (build/): DrimosaApp and test_reader_fuzz
+# alone, compiled with the address and undefined-behaviour sanitizers into build-sanitize-ci/,
+# then the reader fuzz table and one seed of the event storm on them. Any sanitizer report
+# fails the step.
+#
+# Kept within CI's time on two cores as on eight: only these two targets are compiled, at -O1
+# with line tables only (-g1, enough for the reports' file and line), and the program folder's
+# data files (font, pictures, factory settings) are copied from build/DrimosaApp rather than
+# made again by sanitized tools: they are the same bytes.
+#   bash scripts/sanitizer_step.sh   (SANITIZER_JOBS, FUZZ_ROUNDS, STORM_SEED, STORM_EVENTS may be set)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ -x build/DrimosaApp/DrimosaApp ]] || { echo "sanitizer step: build/ must be built first" >&2; exit 1; }
+cmake -S . -B build-sanitize-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+      -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDRIMOSA_ASAN=ON -DDRIMOSA_BENCHMARKS=OFF > /dev/null
+# The environment first: the build lists the tests by running the sanitized test program.
+source scripts/sanitizer_env.sh
+cmake --build build-sanitize-ci -j"${SANITIZER_JOBS:-$(nproc)}" --target DrimosaApp test_reader_fuzz
+cp -rn build/DrimosaApp/. build-sanitize-ci/DrimosaApp/
+export QT_QPA_PLATFORM=offscreen
+DRIMOSA_FUZZ_ROUNDS="${FUZZ_ROUNDS:-1000}" build-sanitize-ci/tests/app/files/test_reader_fuzz
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1366x768x24" /usr/bin/python3 tests/e2e/monkey.py build-sanitize-ci/DrimosaApp \
+  --seed "${STORM_SEED:-1}" --events "${STORM_EVENTS:-300}" --log build-sanitize-ci/storm.log
+echo "sanitizer step: the reader fuzz table and storm seed ${STORM_SEED:-1} ran clean under ASan and UBSan"
