@@ -95,8 +95,8 @@ TEST_F(Dxf_Export, WorkedDrawingGivesThePinnedFile) {
     EXPECT_EQ(Value_After(l, " 10", text), " 10");
     EXPECT_EQ(Value_After(l, " 20", text), " 750.001");
     EXPECT_EQ(Value_After(l, " 40", text), " 10");
-    // The file is in the system code page: the stored 50 characters are 53 bytes.
-    EXPECT_EQ(Value_After(l, "  1", text), basic::To_CP932("前身頃") + std::string(47, ' '));
+    // The file is in the system code page; the stored 50 characters lose their trailing blanks.
+    EXPECT_EQ(Value_After(l, "  1", text), basic::To_CP932("前身頃"));
     EXPECT_EQ(Value_After(l, " 50", text), " 360");
 
     const std::string report = Check(Out_Path("out.dxf"));
@@ -118,7 +118,7 @@ TEST_F(Dxf_Export, EmptyDrawingGivesTheOpeningAndTheEnd) {
         {Opening::Comment, 70, {"0", "SECTION", "999", "Outputted By Brellin Ver.1.0", "  2", "HEADER", "  9", "$ACADVER"},
          "  5", "100", "AC1015"},
         {Opening::Plain, 68, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015"}, "5", "100", "AC1015"},
-        {Opening::AC1032, 1996, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032"}, "5", "83", "AC1032"},
+        {Opening::AC1032, 1934, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032"}, "5", "83", "AC1032"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -183,7 +183,7 @@ TEST_F(Dxf_Export, LineAttributesAndOptionsChooseTheEntities) {
         {"imported five points, segments", five, 0, 0, 2, As_Loaded, {}},
         {"imported five points, splines", five, 0, 0, 2, splines, {"SPLINE"}},
         {"straight three points", {{0, 0}, {1000, 0}, {1000, 1000}}, 0, 0, 0, As_Loaded, poly3},
-        {"curve through its points under splines", {{0, 0}, {1000, 500}, {2000, 0}}, 0, 0, 1, splines, poly3},
+        {"curve as a spline under splines", {{0, 0}, {1000, 500}, {2000, 0}}, 0, 0, 1, splines, {"SPLINE"}},
         {"arrow kind written by its points", {{0, 0}, {1000, 0}, {1000, 1000}}, 1, 5, 0, As_Loaded, poly3},
         {"dashed line", {{0, 0}, {100000, 0}}, 2, 0, 0, As_Loaded, {}, true},
         {"dashed curve", five, 3, 0, 1, As_Loaded, {}, true},
@@ -286,14 +286,14 @@ TEST_F(Dxf_Export, EveryEntitySurvivesTheAudit) {
         Export(opening, splines);
         const std::string report = Check(Out_Path("out.dxf"), false);
         EXPECT_NE(report.find("LINE=300\nPOLYLINE=2\nSPLINE=2\nTEXT=2\n"), std::string::npos) << report;
-        EXPECT_NE(report.find("texts=前" + std::string(49, ' ') + "|後"), std::string::npos) << report;
+        EXPECT_NE(report.find("texts=前|後\n"), std::string::npos) << "trailing blanks trimmed: " << report;
         Expect_Clean(report, "dark");
     }
 }
 
 TEST_F(Dxf_Export, AC1032TemplateHoldsItsSections) {
     const auto pairs = dxf::AC1032_Template();
-    ASSERT_EQ(pairs.size(), 994u);
+    ASSERT_EQ(pairs.size(), 963u);
     // Each section closes where its pair count ends; the VPORT entry is 61 pairs.
     std::vector<std::size_t> closes;
     std::size_t empty = 0, vport = 0, vport_end = 0;
@@ -303,23 +303,23 @@ TEST_F(Dxf_Export, AC1032TemplateHoldsItsSections) {
         if (std::string(pairs[k].code) == "0" && std::string(pairs[k].value) == "VPORT") vport = k;
         if (vport && !vport_end && std::string(pairs[k].value) == "ENDTAB") vport_end = k;
     }
-    EXPECT_EQ(closes, (std::vector<std::size_t>{559, 559 + 83, 559 + 83 + 288, 994}));
-    EXPECT_EQ(empty, 25u);
+    EXPECT_EQ(closes, (std::vector<std::size_t>{559, 559 + 83, 559 + 83 + 278, 963}));
+    EXPECT_EQ(empty, 24u);
     EXPECT_EQ(vport_end - vport, 61u);
     EXPECT_EQ(std::string(pairs[0].code) + pairs[0].value, "0SECTION");
-    EXPECT_EQ(std::string(pairs[993].value), "ENDSEC");
+    EXPECT_EQ(std::string(pairs[962].value), "ENDSEC");
 }
 
 TEST_F(Dxf_Export, AC1032FileIsUTF8WithItsOwnHandles) {
     Worked_Drawing();
     const std::vector<std::string> l = Export(Opening::AC1032, As_Loaded);
-    ASSERT_EQ(l.size(), 1988u + 4 + 130u + 4);
-    EXPECT_EQ(l[1987], "ENDSEC");
+    ASSERT_EQ(l.size(), 1926u + 4 + 130u + 4);
+    EXPECT_EQ(l[1925], "ENDSEC");
     EXPECT_EQ(Value_After(l, "$HANDSEED", 0).empty(), false);
     const auto seed = std::find(l.begin(), l.end(), "$HANDSEED");
     EXPECT_EQ(*(seed + 2), "89");
     std::vector<std::string> handles;
-    for (std::size_t k = 1988; k + 1 < l.size(); k += 2)
+    for (std::size_t k = 1926; k + 1 < l.size(); k += 2)
         if (l[k] == "  5") handles.push_back(l[k + 1]);
     EXPECT_EQ(handles, (std::vector<std::string>{"83", "84", "85", "86", "87", "88"}));
     EXPECT_NE(Read("out.dxf").find("前身頃"), std::string::npos) << "UTF-8, not the system code page";
