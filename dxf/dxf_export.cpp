@@ -12,6 +12,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/kernel_math.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -90,8 +91,10 @@ void Interpolating_Control_Points(const float* px, const float* py, int n, float
             bx[k] -= a[k][j - k + Band] * bx[j];
             by[k] -= a[k][j - k + Band] * by[j];
         }
-        xs[k + 1] = static_cast<float>(bx[k] / a[k][Band]);
-        ys[k + 1] = static_cast<float>(by[k] / a[k][Band]);
+        bx[k] /= a[k][Band];
+        by[k] /= a[k][Band];
+        xs[k + 1] = static_cast<float>(bx[k]);
+        ys[k + 1] = static_cast<float>(by[k]);
     }
 }
 
@@ -162,11 +165,28 @@ private:
     void Spline(int f) { Spline(Line_X[1][f], Line_Y[1][f], Line_Npts[1][f]); }
 
     // The evaluated curve in the curve buffer as a cubic SPLINE through every one of its points.
+    // The evaluation repeats the point where two spans meet: a spline made to pass through the
+    // same place twice would stop and kink there, so a point within a hundredth of the mean
+    // step of the one kept before it is left out (the last point is always kept).
     void Curve_Spline() {
         const int n = Curve_Count;
-        std::vector<float> xs(n + 1), ys(n + 1);
-        Interpolating_Control_Points(Curve_X, Curve_Y, n, xs.data(), ys.data());
-        Spline(xs.data(), ys.data(), n);
+        const double step = kernel::Chain_Length(Curve_X, Curve_Y, n) / (n - 1);
+        std::vector<float> px(1), py(1);
+        for (int k = 1; k <= n; ++k) {
+            const bool repeated = px.size() > 1 && kernel::Dist(px.back(), py.back(), Curve_X[k], Curve_Y[k]) < step / 100;
+            if (repeated && k < n) continue;
+            if (repeated) px.pop_back(), py.pop_back();
+            px.push_back(Curve_X[k]);
+            py.push_back(Curve_Y[k]);
+        }
+        const int kept = static_cast<int>(px.size()) - 1;
+        if (kept < Interpolated_Minimum) {
+            Polyline(Curve_X, Curve_Y, n);
+            return;
+        }
+        std::vector<float> xs(kept + 1), ys(kept + 1);
+        Interpolating_Control_Points(px.data(), py.data(), kept, xs.data(), ys.data());
+        Spline(xs.data(), ys.data(), kept);
     }
 
     // Control points xs/ys 1..n (model units): degree 3 where the points allow it, lower for

@@ -4,8 +4,11 @@
 // file is read back by ezdxf and rendered by LibreCAD through the checker script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/basic/paths.h"
@@ -209,6 +212,67 @@ TEST_F(Dxf_Export, SmoothCurveIsWrittenThroughItsEvaluatedCurve) {
     Add_Line({{0, 0}, {20000, 10000}, {40000, 0}, {60000, 10000}}, 0, 0, 1);
     const auto types = Entity_Types(Built(Opening::Comment, As_Loaded));
     EXPECT_EQ(Count(types, "VERTEX"), 30u) << "three spans of ten points";
+}
+
+// With curves as splines a smooth curve goes out as one cubic SPLINE: the B-spline its knots and
+// control points give passes through every point of the curve the program draws (millimetres,
+// Y turned upwards), and never strays far from it between them.
+TEST_F(Dxf_Export, SmoothCurveAsSplineFollowsTheDrawnCurve) {
+    const Points points = {{0, 0}, {20000, 30000}, {45000, 0}, {50000, 10000}, {90000, -20000}};
+    Add_Line(points, 0, 0, 1);
+    Choices splines;
+    splines.curve_segments = false;
+    splines.curve_splines = true;
+    const std::vector<std::string> l = Built(Opening::Comment, splines);
+    EXPECT_EQ(Entity_Types(l), std::vector<std::string>{"SPLINE"});
+    // Group lines from the SPLINE's "  0" on.
+    const std::size_t at = std::find(l.begin(), l.end(), "SPLINE") - l.begin() - 1;
+    std::vector<double> knots, cx, cy;
+    int degree = 0;
+    for (std::size_t k = at; k + 1 < l.size(); k += 2) {
+        if (l[k] == " 71") degree = std::stoi(l[k + 1]);
+        if (l[k] == " 40") knots.push_back(std::stod(l[k + 1]));
+        if (l[k] == " 10") cx.push_back(std::stod(l[k + 1]));
+        if (l[k] == " 20") cy.push_back(std::stod(l[k + 1]));
+    }
+    ASSERT_EQ(degree, 3);
+    ASSERT_EQ(knots.size(), cx.size() + 4);
+    // de Boor's evaluation at t in [0, 1].
+    const auto spline_at = [&](double t) {
+        std::size_t span = 3;
+        while (span + 1 < cx.size() && knots[span + 1] <= t) ++span;
+        double dx[4], dy[4];
+        for (int j = 0; j <= 3; ++j) dx[j] = cx[span - 3 + j], dy[j] = cy[span - 3 + j];
+        for (int r = 1; r <= 3; ++r)
+            for (int j = 3; j >= r; --j) {
+                const std::size_t i = span - 3 + j;
+                const double a = (t - knots[i]) / (knots[i + 4 - r] - knots[i]);
+                dx[j] = (1 - a) * dx[j - 1] + a * dx[j];
+                dy[j] = (1 - a) * dy[j - 1] + a * dy[j];
+            }
+        return std::pair{dx[3], dy[3]};
+    };
+    std::vector<std::pair<double, double>> spline;
+    for (int k = 0; k <= 4000; ++k) spline.push_back(spline_at(k / 4000.0));
+    dxf::Curve_Of_Line(1);
+    std::vector<std::pair<double, double>> drawn;
+    for (int k = 1; k <= Curve_Count; ++k) drawn.push_back({Curve_X[k] * 0.001, 851 - Curve_Y[k] * 0.001});
+    ASSERT_GT(drawn.size(), 30u);
+    const auto nearest = [](const std::pair<double, double>& p, const std::vector<std::pair<double, double>>& line) {
+        double best = 1e30;
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            const double ax = line[k - 1].first, ay = line[k - 1].second;
+            const double bx = line[k].first - ax, by = line[k].second - ay;
+            const double t = std::clamp(((p.first - ax) * bx + (p.second - ay) * by) / (bx * bx + by * by + 1e-30), 0.0, 1.0);
+            best = std::min(best, std::hypot(p.first - ax - t * bx, p.second - ay - t * by));
+        }
+        return best;
+    };
+    for (const auto& p : drawn) EXPECT_LT(nearest(p, spline), 0.01) << p.first << "," << p.second;
+    // Between its points the drawn curve is a chord: at the tight bend it cuts 0.4 mm inside.
+    for (std::size_t k = 0; k < spline.size(); k += 40) EXPECT_LT(nearest(spline[k], drawn), 0.5) << k;
+    EXPECT_NEAR(spline.front().first, drawn.front().first, 1e-3);
+    EXPECT_NEAR(spline.back().first, drawn.back().first, 1e-3);
 }
 
 TEST_F(Dxf_Export, TextStrokesFollowAllOtherEntities) {
