@@ -111,14 +111,16 @@ bool Folds_Back(const float* xs, const float* ys, int n) {
     }
     // Steps shorter than a thousandth of the line's extent (repeated points) have no direction.
     const double shortest = std::hypot(max_x - min_x, max_y - min_y) / 1000;
+    int turns = 0, reversals = 0;
     for (int k = 2; k < n; ++k) {
         const double ax = double(xs[k]) - xs[k - 1], ay = double(ys[k]) - ys[k - 1];
         const double bx = double(xs[k + 1]) - xs[k], by = double(ys[k + 1]) - ys[k];
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
         if (la <= shortest || lb <= shortest) continue;
-        if (-(ax * bx + ay * by) / (la * lb) > limit) return true;
+        ++turns;
+        if (-(ax * bx + ay * by) / (la * lb) > limit) ++reversals;
     }
-    return false;
+    return reversals > 0 && reversals < turns;
 }
 
 bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines) {

@@ -27,7 +27,8 @@ bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_
 // True when the line through points xs/ys 1..n turns back on itself at one of its inner points:
 // the direction leaving the point lies within 10 degrees of the one arriving reversed (steps
 // shorter than a thousandth of the line's extent do not count). A curve drawn through such a
-// point runs out to it and back over itself.
+// point runs out to it and back over itself. A line that turns back at every point is a
+// back-and-forth mark drawn so on purpose, not a fold.
 bool Folds_Back(const float* xs, const float* ys, int n);
 
 // One line of a drafted piece: points x/y 1..n, a curve when `curve`.

@@ -70,6 +70,8 @@ TEST(Outline_Crossing, APieceIsSoundWhenItsOutlineClosesAndNoCurveFoldsBack) {
     };
     std::vector<Line> folded = square(0);
     folded[2] = {{0, 10, 6, 0, 5}, {0, 10, 11, 10, 11}, true};
+    std::vector<Line> marked = square(0);
+    marked.push_back({{0, 5, 5, 5, 5}, {0, 2, 8, 2, 8}, true});  // back and forth on purpose
     std::vector<Line> infinite = square(0);
     infinite[1].x[2] = INFINITY;
     const Case cases[] = {
@@ -78,6 +80,7 @@ TEST(Outline_Crossing, APieceIsSoundWhenItsOutlineClosesAndNoCurveFoldsBack) {
         {"last side running on past the first", square(-0.5f), {{1, 2, 3, 4}}, true},
         {"open, but no outline asked for", square(1), {}, true},
         {"a curve out to a point and back", folded, {}, false},
+        {"a back-and-forth mark", marked, {{1, 2, 3, 4}}, true},
         {"a point not finite", infinite, {}, false},
     };
     for (const Case& c : cases) {
