@@ -3,8 +3,9 @@
 namespace dxf {
 namespace {
 
-// Handles of the template: tables 1..3, 5..A; entries 54..5E, 6C..6E, 70..72, 74..76, 78. The
-// layouts 6F, 73, 77, the materials 11 and 21 and the plot style F are named, not defined.
+// Handles of the template: tables 1..3, 5..A; entries 54..5E, 6C..6E, 70..72, 78. The layouts
+// 6F and 73, the materials 11 and 21 and the plot style F are named, not defined. No block
+// record lacks its layout: readers would take such a record away.
 const Template_Pair Pairs[] = {
     // HEADER
     {"0", "SECTION"}, {"2", "HEADER"}, {"9", "$ACADVER"}, {"1", "AC1032"}, {"9", "$ACADMAINTVER"},
@@ -178,8 +179,6 @@ const Template_Pair Pairs[] = {
     {"100", "AcDbSymbolTableRecord"}, {"100", "AcDbBlockTableRecord"}, {"2", "*Model_Space"}, {"340", "73"},
     {"70", "0"}, {"280", "1"}, {"281", "0"}, {"0", "BLOCK_RECORD"}, {"5", "6C"}, {"330", "1"},
     {"100", "AcDbSymbolTableRecord"}, {"100", "AcDbBlockTableRecord"}, {"2", "*Paper_Space"}, {"340", "6F"},
-    {"70", "0"}, {"280", "1"}, {"281", "0"}, {"0", "BLOCK_RECORD"}, {"5", "74"}, {"330", "1"},
-    {"100", "AcDbSymbolTableRecord"}, {"100", "AcDbBlockTableRecord"}, {"2", "*Paper_Space0"}, {"340", "77"},
     {"70", "0"}, {"280", "1"}, {"281", "0"}, {"0", "ENDTAB"}, {"0", "ENDSEC"},
     // BLOCKS
     {"0", "SECTION"}, {"2", "BLOCKS"}, {"0", "BLOCK"}, {"5", "71"}, {"330", "70"}, {"100", "AcDbEntity"},
@@ -189,10 +188,7 @@ const Template_Pair Pairs[] = {
     {"100", "AcDbEntity"}, {"67", "1"}, {"8", "0"}, {"100", "AcDbBlockBegin"}, {"2", "*Paper_Space"},
     {"70", "0"}, {"10", "0.0"}, {"20", "0.0"}, {"30", "0.0"}, {"3", "*Paper_Space"}, {"1", ""},
     {"0", "ENDBLK"}, {"5", "6E"}, {"330", "6C"}, {"100", "AcDbEntity"}, {"67", "1"}, {"8", "0"},
-    {"100", "AcDbBlockEnd"}, {"0", "BLOCK"}, {"5", "75"}, {"330", "74"}, {"100", "AcDbEntity"}, {"67", "1"},
-    {"8", "0"}, {"100", "AcDbBlockBegin"}, {"2", "*Paper_Space0"}, {"70", "0"}, {"10", "0.0"}, {"20", "0.0"},
-    {"30", "0.0"}, {"3", "*Paper_Space0"}, {"1", ""}, {"0", "ENDBLK"}, {"5", "76"}, {"330", "74"},
-    {"100", "AcDbEntity"}, {"67", "1"}, {"8", "0"}, {"100", "AcDbBlockEnd"}, {"0", "ENDSEC"},
+    {"100", "AcDbBlockEnd"}, {"0", "ENDSEC"},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ struct Template_Pair {
     const char* value;
 };
 
-// The 994 pairs in file order; the value of the pair after "9" "$HANDSEED" is the first
+// The 963 pairs in file order; the value of the pair after "9" "$HANDSEED" is the first
 // handle the template leaves free.
 std::span<const Template_Pair> AC1032_Template();
 

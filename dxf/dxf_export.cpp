@@ -1,15 +1,18 @@
 #include "dxf/dxf_export.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "app/file_ui.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/kernel_math.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -38,6 +41,62 @@ constexpr std::int16_t Kind_Text = 98;    // kind codes 98 and 99 are text eleme
 constexpr int Curve_Flag_Spline = 2;      // a curve read from a DXF SPLINE
 
 bool Is_Text(int line) { return Line_Attr[1][line][2] >= Kind_Text; }
+
+// The fewest curve points written as a cubic SPLINE; fewer go out as a POLYLINE.
+constexpr int Interpolated_Minimum = 4;
+
+// The n >= 4 control points (xs/ys 1..n) of the cubic B-spline with the clamped uniform knots
+// of Writer::Knots that passes through the points px/py 1..n, point k at the spline parameter
+// of control point k's Greville abscissa. Readers draw such a spline from its control points
+// and knots alone, so it follows the program's own curve wherever they draw it. The
+// collocation matrix is banded and totally positive: elimination needs no pivoting.
+void Interpolating_Control_Points(const float* px, const float* py, int n, float* xs, float* ys) {
+    const int spans = n - 3;
+    const auto knot = [spans](int i) { return std::clamp(i - 3, 0, spans) / static_cast<double>(spans); };
+    constexpr int Band = 3;
+    // Row i (point i + 1): the basis functions of control points i - 3 .. i + 3 at its parameter.
+    std::vector<std::array<double, 2 * Band + 1>> a(n);
+    std::vector<double> bx(n), by(n);
+    for (int i = 0; i < n; ++i) {
+        const double t = (knot(i + 1) + knot(i + 2) + knot(i + 3)) / 3;
+        const int span = std::min(3 + static_cast<int>(t * spans), n - 1);  // knot(span) <= t < knot(span + 1)
+        // Cox-de Boor: the four cubic basis functions that are non-zero in the span.
+        double basis[4] = {1, 0, 0, 0}, left[4] = {}, right[4] = {};
+        for (int d = 1; d <= 3; ++d) {
+            left[d] = t - knot(span + 1 - d);
+            right[d] = knot(span + d) - t;
+            double saved = 0;
+            for (int r = 0; r < d; ++r) {
+                const double term = basis[r] / (right[r + 1] + left[d - r]);
+                basis[r] = saved + right[r + 1] * term;
+                saved = left[d - r] * term;
+            }
+            basis[d] = saved;
+        }
+        a[i].fill(0);
+        for (int r = 0; r <= 3; ++r) a[i][span - 3 + r - i + Band] = basis[r];
+        bx[i] = px[i + 1];
+        by[i] = py[i + 1];
+    }
+    for (int k = 0; k < n; ++k)
+        for (int i = k + 1; i <= std::min(n - 1, k + Band); ++i) {
+            const double m = a[i][k - i + Band] / a[k][Band];
+            if (m == 0) continue;
+            for (int j = k; j <= std::min(n - 1, k + Band); ++j) a[i][j - i + Band] -= m * a[k][j - k + Band];
+            bx[i] -= m * bx[k];
+            by[i] -= m * by[k];
+        }
+    for (int k = n - 1; k >= 0; --k) {
+        for (int j = k + 1; j <= std::min(n - 1, k + Band); ++j) {
+            bx[k] -= a[k][j - k + Band] * bx[j];
+            by[k] -= a[k][j - k + Band] * by[j];
+        }
+        bx[k] /= a[k][Band];
+        by[k] /= a[k][Band];
+        xs[k + 1] = static_cast<float>(bx[k]);
+        ys[k + 1] = static_cast<float>(by[k]);
+    }
+}
 
 // Appends lines to the file's text, each ended by CR LF.
 void Add(std::string& out, std::initializer_list<std::string_view> lines) {
@@ -84,9 +143,12 @@ private:
             return;
         }
         if (n > 2 && !Is_Text(f)) {
-            if (choices_.curve_segments && flag != 0) {
+            if (flag != 0 && (choices_.curve_segments || choices_.curve_splines)) {
                 Curve_Of_Line(f);
-                Polyline(Curve_X, Curve_Y, Curve_Count);
+                if (choices_.curve_splines && Curve_Count >= Interpolated_Minimum)
+                    Curve_Spline();
+                else
+                    Polyline(Curve_X, Curve_Y, Curve_Count);
             } else {
                 Polyline(Line_X[1][f], Line_Y[1][f], n);
             }
@@ -102,9 +164,36 @@ private:
             Line(Mm_X(Aux_X[k][1]), Mm_Y(Aux_Y[k][1]), Mm_X(Aux_X[k][2]), Mm_Y(Aux_Y[k][2]));
     }
 
-    // Degree 3 where the points allow it, lower for two or three points; clamped uniform knots.
-    void Spline(int f) {
-        const int n = Line_Npts[1][f];
+    void Spline(int f) { Spline(Line_X[1][f], Line_Y[1][f], Line_Npts[1][f]); }
+
+    // The evaluated curve in the curve buffer as a cubic SPLINE through every one of its points.
+    // The evaluation repeats the point where two spans meet: a spline made to pass through the
+    // same place twice would stop and kink there, so a point within a hundredth of the mean
+    // step of the one kept before it is left out (the last point is always kept).
+    void Curve_Spline() {
+        const int n = Curve_Count;
+        const double step = kernel::Chain_Length(Curve_X, Curve_Y, n) / (n - 1);
+        std::vector<float> px(1), py(1);
+        for (int k = 1; k <= n; ++k) {
+            const bool repeated = px.size() > 1 && kernel::Dist(px.back(), py.back(), Curve_X[k], Curve_Y[k]) < step / 100;
+            if (repeated && k < n) continue;
+            if (repeated) px.pop_back(), py.pop_back();
+            px.push_back(Curve_X[k]);
+            py.push_back(Curve_Y[k]);
+        }
+        const int kept = static_cast<int>(px.size()) - 1;
+        if (kept < Interpolated_Minimum) {
+            Polyline(Curve_X, Curve_Y, n);
+            return;
+        }
+        std::vector<float> xs(kept + 1), ys(kept + 1);
+        Interpolating_Control_Points(px.data(), py.data(), kept, xs.data(), ys.data());
+        Spline(xs.data(), ys.data(), kept);
+    }
+
+    // Control points xs/ys 1..n (model units): degree 3 where the points allow it, lower for
+    // two or three points; clamped uniform knots.
+    void Spline(const float* xs, const float* ys, int n) {
         const int degree = Spline_Degree(n);
         Pair("  0", "SPLINE");
         Pair("  5", Handle());
@@ -124,8 +213,8 @@ private:
         Pair(" 43", "0.00000001");
         out_.Knots(n);
         for (int k = 1; k <= n; ++k) {
-            Pair(" 10", Num(Mm_X(Line_X[1][f][k])));
-            Pair(" 20", Num(Mm_Y(Line_Y[1][f][k])));
+            Pair(" 10", Num(Mm_X(xs[k])));
+            Pair(" 20", Num(Mm_Y(ys[k])));
             Pair(" 30", "0.0");
         }
     }

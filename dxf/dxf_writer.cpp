@@ -93,7 +93,9 @@ void Writer::Text(float x, float y, const float* xs, const float* ys, std::strin
     Pair(" 20", basic::Str(y));
     Pair(" 30", "0.0");
     Pair(" 40", basic::Str(static_cast<float>(std::hypot(double(xs[4]) - xs[1], double(ys[4]) - ys[1]) / 1200)));
-    Pair("  1", name);
+    // A drawn text holds 50 characters, blank-padded, a text read from a file is trimmed: the
+    // trailing blanks, which no reader shows, stay out so that both write the same entity.
+    Pair("  1", basic::RTrim(name));
     Geo_X1 = xs[1];
     Geo_Y1 = ys[1];
     Geo_X2 = xs[2];

@@ -45,8 +45,8 @@ public:
     }
 
     // A TEXT on layer "0" inserted at (x, y) in the file's units: its height the distance from
-    // point 1 to point 4 of the element's points xs/ys over 1200, its text `name` as stored, its
-    // rotation Angle_Arg of Vec_Angle on the vector from point 1 to point 2.
+    // point 1 to point 4 of the element's points xs/ys over 1200, its text `name` without its
+    // trailing blanks, its rotation Angle_Arg of Vec_Angle on the vector from point 1 to point 2.
     // Writes Geo_X0..Geo_Y2 and the angle registers.
     void Text(float x, float y, const float* xs, const float* ys, std::string_view name);
     // The " 40" knots of a spline through n points (n >= 2): clamped, uniform, of

@@ -176,9 +176,10 @@ bool Press_Height_Align_Group(class Form2& form, int, float, float) { return Hei
 
 // Parts row 18: the clicked part is enclosed in one closed straight line on layer 1, in the
 // part's group, each side the allowance away from the extents of the part's stored points
-// (curve control points included). One undo step takes it away; the tool stays armed.
+// (curve control points included). One undo step takes it away; the tool stays armed. A
+// click farther than the pick radius from every line picks no part and adds nothing.
 bool Press_Rough_Cut(class Form2& form, int, float, float) {
-    Pick_Line2();
+    Pick_Line_Among(nullptr);
     if (Cur_Line < 1 || Cur_Layer != 1) return false;
     const float group = Line_Group[1][Cur_Line];
     if (group == 0) return false;

@@ -60,7 +60,10 @@ bool Panel_Size_Of(std::string_view tool_name, int& width, int& height) {
     return true;
 }
 
-Form袖::Form袖() : Piece_Registration(Registration_Copy::Form袖), Mark_Members(*this, true) {
+Form袖::Form袖()
+    : Piece_Registration(Registration_Copy::Form袖),
+      Mark_Members(*this, true),
+      Circle_Members(Circle_Copy::Form袖, Gen_Notch_X, Gen_Notch_Y) {
     Name_Controls();
     Caption("Save to Opion");
     BackColor(platform::RGB(0xC0, 0xC0, 0xC0));

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "app/drawing_keep.h"
+#include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
 #include "platform/line.h"
 #include "platform/platform.h"
 
-class Form袖 : public platform::Form, public Piece_Registration, public Mark_Members {
+class Form袖 : public platform::Form, public Piece_Registration, public Mark_Members, public Circle_Members {
 public:
     Form袖();
 

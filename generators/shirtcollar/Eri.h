@@ -214,9 +214,24 @@ public:
     void Adjuster_MouseDown(const struct Eri_Adjuster& row);
     void Adjuster_MouseUp(const struct Eri_Adjuster& row);
     // Runs `redraft`; when it leaves a point that is not a finite number in Conv_Buffer or
-    // in the piece lines it registered, the adjuster-limit message shows and the converted
-    // collar, those piece lines and the canvas are put back as they were.
+    // in the piece lines it registered, or converted lines that are not sound, the
+    // adjuster-limit message shows and the converted collar, those piece lines and the canvas
+    // are put back as they were.
     void Keep_Finite_Drafting(const std::function<void()>& redraft);
+    // The converted collar, the piece lines, the piece-line counter and Text1 as a drafting left
+    // them, for putting back when a later drafting is refused.
+    struct Kept_Conversion {
+        std::int16_t conv_count, piece_count;
+        std::vector<std::int16_t> conv_npts, conv_attr, piece_npts;
+        std::vector<float> conv_x, conv_y, piece_x, piece_y;
+        std::vector<std::string> conv_name;
+        std::string text1;
+    };
+    Kept_Conversion Keep_Conversion() const;
+    void Put_Back(const Kept_Conversion& kept);
+    // Whether converted lines 1..Conv_Count make a sound piece (core/geometry/outline_crossing.h),
+    // each of `outlines` (converted line numbers) closed and not crossing itself.
+    bool Conversion_Sound(const std::vector<std::vector<int>>& outlines) const;
 
 protected:
     void Form_Load() override;

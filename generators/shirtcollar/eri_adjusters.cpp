@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic/basic.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/model/registers.h"
 #include "generators/shirtcollar/Eri.h"
 #include "generators/shirtcollar/Eri_adjusters_table.h"
@@ -54,42 +55,51 @@ void Eri::Adjuster_MouseDown(const Eri_Adjuster& row) {
 
 void Eri::Adjuster_MouseUp(const Eri_Adjuster& row) { (this->*row.image).BorderStyle(0); }
 
+Eri::Kept_Conversion Eri::Keep_Conversion() const {
+    Kept_Conversion k{Conv_Count, Eri_Store_Count[2], {}, {}, {}, {}, {}, {}, {}, {}, Text1.Text()};
+    k.conv_npts.assign(std::begin(Conv_Npts), std::end(Conv_Npts));
+    k.conv_attr.assign(&Conv_Attr[0][0], &Conv_Attr[0][0] + sizeof Conv_Attr / sizeof(std::int16_t));
+    k.conv_x.assign(&Conv_X[0][0], &Conv_X[0][0] + sizeof Conv_X / sizeof(float));
+    k.conv_y.assign(&Conv_Y[0][0], &Conv_Y[0][0] + sizeof Conv_Y / sizeof(float));
+    k.conv_name.assign(std::begin(Conv_Name), std::end(Conv_Name));
+    k.piece_npts.assign(&Aux_Count[0], &Aux_Count[0] + Kept_Piece_Lines + 1);
+    k.piece_x.assign(&Piece_X[0][0], &Piece_X[0][0] + (Kept_Piece_Lines + 1) * (Point_Capacity + 1));
+    k.piece_y.assign(&Piece_Y[0][0], &Piece_Y[0][0] + (Kept_Piece_Lines + 1) * (Point_Capacity + 1));
+    return k;
+}
+
+void Eri::Put_Back(const Kept_Conversion& k) {
+    Conv_Count = k.conv_count;
+    std::copy(k.conv_npts.begin(), k.conv_npts.end(), Conv_Npts);
+    std::copy(k.conv_attr.begin(), k.conv_attr.end(), &Conv_Attr[0][0]);
+    std::copy(k.conv_x.begin(), k.conv_x.end(), &Conv_X[0][0]);
+    std::copy(k.conv_y.begin(), k.conv_y.end(), &Conv_Y[0][0]);
+    std::copy(k.conv_name.begin(), k.conv_name.end(), Conv_Name);
+    std::copy(k.piece_npts.begin(), k.piece_npts.end(), &Aux_Count[0]);
+    std::copy(k.piece_x.begin(), k.piece_x.end(), &Piece_X[0][0]);
+    std::copy(k.piece_y.begin(), k.piece_y.end(), &Piece_Y[0][0]);
+    Eri_Store_Count[2] = k.piece_count;
+    Text1.Text(k.text1);
+}
+
+bool Eri::Conversion_Sound(const std::vector<std::vector<int>>& outlines) const {
+    std::vector<Piece_Line_Points> lines;
+    for (int i = 1; i <= Conv_Count && i <= Conv_Lines; ++i)
+        lines.push_back({Conv_X[i], Conv_Y[i], std::min<int>(Conv_Npts[i], Conv_Points), Conv_Attr[i][3] != 0});
+    return Piece_Sound(lines, outlines);
+}
+
 void Eri::Keep_Finite_Drafting(const std::function<void()>& redraft) {
-    // What the last drafting left: the converted collar and the first piece lines.
-    struct Piece_Line {
-        std::int16_t npts;
-        float x[Point_Capacity + 1], y[Point_Capacity + 1];
-    };
-    const std::int16_t conv_count = Conv_Count, piece_count = Eri_Store_Count[2];
-    std::vector<std::int16_t> conv_npts(std::begin(Conv_Npts), std::end(Conv_Npts));
-    std::vector<float> conv_x(&Conv_X[0][0], &Conv_X[0][0] + sizeof Conv_X / sizeof(float));
-    std::vector<float> conv_y(&Conv_Y[0][0], &Conv_Y[0][0] + sizeof Conv_Y / sizeof(float));
-    std::vector<Piece_Line> pieces(Kept_Piece_Lines + 1);
-    for (int i = 1; i <= Kept_Piece_Lines; ++i) {
-        pieces[i].npts = Aux_Count[i];
-        std::copy(&Piece_X[i][0], &Piece_X[i][0] + Point_Capacity + 1, pieces[i].x);
-        std::copy(&Piece_Y[i][0], &Piece_Y[i][0] + Point_Capacity + 1, pieces[i].y);
-    }
+    const Kept_Conversion kept = Keep_Conversion();
 
     redraft();
 
-    bool finite = true;
-    for (int i = 1; i <= Conv_Count && i <= Conv_Lines && finite; ++i)
-        finite = Finite_Line(Conv_X[i], Conv_Y[i], 1, std::min<int>(Conv_Npts[i], Conv_Points));
+    bool finite = Conversion_Sound({});
     for (int i = 1; i <= Eri_Store_Count[2] && i <= Line_Capacity && finite; ++i)
         finite = Finite_Line(Piece_X[i], Piece_Y[i], 1, std::min<int>(Aux_Count[i], Point_Capacity));
     if (finite) return;
 
-    Conv_Count = conv_count;
-    std::copy(conv_npts.begin(), conv_npts.end(), Conv_Npts);
-    std::copy(conv_x.begin(), conv_x.end(), &Conv_X[0][0]);
-    std::copy(conv_y.begin(), conv_y.end(), &Conv_Y[0][0]);
-    for (int i = 1; i <= Kept_Piece_Lines; ++i) {
-        Aux_Count[i] = pieces[i].npts;
-        std::copy(pieces[i].x, pieces[i].x + Point_Capacity + 1, &Piece_X[i][0]);
-        std::copy(pieces[i].y, pieces[i].y + Point_Capacity + 1, &Piece_Y[i][0]);
-    }
-    Eri_Store_Count[2] = piece_count;
+    Put_Back(kept);
     Work_Int = static_cast<std::int16_t>(platform::MsgBox(Limit_Text, Message_Style, Limit_Title));
     Disp_全図形_Auto();
 }

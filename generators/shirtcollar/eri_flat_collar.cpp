@@ -1,10 +1,12 @@
 // The shirt collar without stand of the automatic collar window: one piece whose neck edge is
 // fitted to the back plus front neckline, its front edge and collar point turned by the root
 // and point angles, a 1 cm seam allowance all round (none on the centre back) and a 15 mm
-// notch at the shoulder point, turned into the eleven lines of the converted collar.
+// notch at the shoulder point, turned into the eleven lines of the converted collar. A
+// drafting that is not sound is refused with the range message and the last one stays.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
@@ -35,6 +37,9 @@ constexpr std::int16_t Collar_Colour = 15, Seam_Colour = 14, Notch_Colour = 11;
 struct Pt {
     float x, y;
 };
+
+// The converted collar's outline (lines 1 to 5) and seam line (6 to 10), each closed.
+const std::vector<std::vector<int>> Flat_Outlines = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
 
 // p turned about o by `steps` turns of `degrees` each, every turn from the last one's result.
 Pt Turned(Pt p, Pt o, double degrees, int steps) {
@@ -93,6 +98,10 @@ void Eri::実行_ハマ衿() {
     }
     const Pt P1{Pt_X1, Pt_Y1};
 
+    // A drafting whose neck edge cannot be fitted, or whose outline or seam line does not close
+    // or crosses itself, is refused like an opening past the radius: the last drafting stays.
+    const Kept_Conversion kept = Keep_Conversion();
+    bool sound = true;
     Div_Count = 10;
     Eri_Store_Count[2] = 0;
     Guide_Count = 0;
@@ -116,6 +125,7 @@ void Eri::実行_ハマ衿() {
             Splin_Eri();
         }
         const double fitted = Len_Result;
+        if (static_cast<float>(fitted) > neckline) throw Toolkit_Error("the neck edge does not fit the neckline");
 
         // The shoulder point: the back neckline's length along the fitted edge.
         const int n = Curve_Count;
@@ -171,7 +181,12 @@ void Eri::実行_ハマ衿() {
         // precision, as the fit compares it, so that the text fits the box.
         Text1.Text(Eri_Signed(static_cast<float>(fitted)) + "衿廻りの長さ");
         Data変換_ハマ衿();
+        sound = Conversion_Sound(Flat_Outlines);
     } catch (const Toolkit_Error&) {
+        sound = false;
+    }
+    if (!sound) {
+        Put_Back(kept);
         Collar1_Failure();
     }
     Curve_Len_Req = 0;

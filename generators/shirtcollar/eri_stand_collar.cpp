@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/basic/basic.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/points.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
@@ -317,8 +318,16 @@ void Eri::実行_台衿() {
         return;
     }
 
-    // The piece lines become the converted collar and are shown.
+    // The piece lines become the converted collar and are shown. Lines that fold back or cross
+    // themselves are refused with the range message, as the collar without stand is: the last
+    // drafting stays.
     const int n = Eri_Store_Count[2] < Conv_Lines ? Eri_Store_Count[2] : Conv_Lines;
+    if (!Piece_Buffer_Sound(n, {})) {
+        Restore(*this, kept);
+        Curve_Len_Req = 0;
+        Collar1_Failure();
+        return;
+    }
     Conv_Count = static_cast<std::int16_t>(n);
     for (int i = 1; i <= n; ++i) {
         Conv_Npts[i] = Aux_Count[i];

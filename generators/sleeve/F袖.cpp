@@ -70,7 +70,7 @@ constexpr int Gusset_Cell = 17, Puff_Cell = 18;
 
 bool Small_Armhole() { return Units_Per_Cm * 10 > Gen_Len1; }
 
-F袖::F袖() : Piece_Registration(Registration_Copy::F袖) {
+F袖::F袖() : Piece_Registration(Registration_Copy::F袖), Circle_Members(Circle_Copy::F袖, Pt_X0, Pt_Y0) {
     Name_Controls();
     Caption("袖");
     Com_実行1.Caption("実行");

@@ -9,12 +9,13 @@
 #include <utility>
 #include <string>
 
+#include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/piece_registration.h"
 #include "generators/toolkit/preview_members.h"
 #include "core/model/registers.h"
 #include "platform/platform.h"
 
-class F袖 : public platform::Form, public Piece_Registration, public Preview_Members {
+class F袖 : public platform::Form, public Piece_Registration, public Preview_Members, public Circle_Members {
 public:
     F袖();
 
@@ -270,7 +271,8 @@ private:
     // Shared start of the cap and body drafts: a new group value, its digits in Str_Buf.
     void New_Draft_Group();
     void Fit_Half(int top_index, float target);
-    // One evaluation of the cap formula; false when the kernel refuses its curve.
+    // One evaluation of the cap formula, its two ends by Circle_Line_Pts; false when the kernel
+    // refuses its curve. Writes Pt_X0..Pt_Y2, Box_X1..Box_Y2, Radius and the curve buffers.
     bool Cap_Evaluate();
     // The preview copy of the registered lines, then the preview redrawn.
     void Preview_Refresh();

@@ -20,6 +20,7 @@ namespace {
 constexpr int Search_Limit = 500;   // iterations after the first evaluation: 501
 constexpr int Fit_Limit = 1001;
 constexpr float Cap_Floor = 0.5f;
+constexpr float Biceps_Run = 50;    // cm from the centre line to the biceps line's second point
 constexpr std::string_view Cap_Too_High_Title = "     < 山高の値をご確認ください。>";
 constexpr std::string_view Cap_Too_High_Text = "山高がアームホールの長さを超えているため、袖山を作図できません。";
 
@@ -99,9 +100,17 @@ void F袖::Sode_Cap_Step() { Cap_Evaluate(); }
 
 bool F袖::Cap_Evaluate() {
     const double h = Cap_Height;
-    const double rb = BAH_Cm - Back_Radius_Cut, rf = FAH_Cm - Front_Radius_Cut;
-    // Ends on the biceps line Y = h, on circles about the cap top.
-    const double bx = -std::sqrt(rb * rb - h * h), fx = std::sqrt(rf * rf - h * h);
+    // Ends where the biceps line Y = h meets the circles about the cap top (the origin): the
+    // back end the crossing with the smaller X, the front end the one with the larger X.
+    Pt_X0 = 0, Pt_Y0 = 0;
+    Box_X1 = 0, Box_Y1 = Cap_Height, Box_X2 = -Biceps_Run, Box_Y2 = Cap_Height;
+    Radius = BAH_Cm - Back_Radius_Cut;
+    Circle_Line_Pts();
+    const double bx = Pt_X1;
+    Box_X2 = Biceps_Run;
+    Radius = FAH_Cm - Front_Radius_Cut;
+    Circle_Line_Pts();
+    const double fx = Pt_X2;
     const double cb = std::hypot(bx, h), cf = std::hypot(fx, h);
     // Unit normals of the chords: n_b towards positive X for the back, n_f towards negative X
     // for the front (both pointing into the sleeve).

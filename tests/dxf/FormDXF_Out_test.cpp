@@ -178,7 +178,7 @@ TEST_F(FormDXF_Out_Test, WhichButtonsKeepTheDialog) {
     const Case cases[] = {
         {"CS5用", &FormDXF_Out::Command2, false, true, 198},
         {"CS5用 cancelled", &FormDXF_Out::Command2, true, true, 0},
-        {"AC1032", &FormDXF_Out::Command3, false, false, 2126},
+        {"AC1032", &FormDXF_Out::Command3, false, false, 2064},
         {"AC1032 cancelled", &FormDXF_Out::Command3, true, true, 0},
         {"Command4", &FormDXF_Out::Command4, false, true, 0},
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "core/basic/basic.h"
@@ -39,9 +40,9 @@ TEST_F(AC1015, EmptyDrawingGivesTheFixedFile) {
     w->AutoCad2000_DXF();
     const std::string bytes = Read("out.dxf");
     const std::vector<std::string> l = Lines_Of(bytes);
-    ASSERT_EQ(l.size(), 2414u);
+    ASSERT_EQ(l.size(), 2434u);
     EXPECT_EQ(Section_Pairs(l), (std::map<std::string, int>{{"HEADER", 449}, {"CLASSES", 171}, {"TABLES", 317},
-                                                            {"BLOCKS", 39}, {"ENTITIES", 3}, {"OBJECTS", 227}, {"EOF", 1}}));
+                                                            {"BLOCKS", 39}, {"ENTITIES", 3}, {"OBJECTS", 237}, {"EOF", 1}}));
     for (std::size_t k = 0; k < l.size(); k += 2) {
         ASSERT_EQ(l[k].size(), 3u) << k;
         const int code = std::stoi(l[k]);
@@ -73,7 +74,7 @@ TEST_F(AC1015, SegmentsAreWrittenAsTheyStand) {
     platform::Dialog_Script::Answer_File(Out());
     w->AutoCad2000_DXF();
     const std::vector<std::string> l = Lines_Of(Read("out.dxf"));
-    ASSERT_EQ(l.size(), 2414u + 14u);
+    ASSERT_EQ(l.size(), 2434u + 14u);
     const std::vector<std::size_t> at = Line_Records(l);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_EQ(std::vector<std::string>(l.begin() + at[0], l.begin() + at[0] + 14),
@@ -118,6 +119,42 @@ TEST_F(AC1015, BothWritersOnTheOpenedDialog) {
     w->DISP2_DXF();
     const auto& log = f->pic9.Drawing_Log();
     EXPECT_GE(std::count_if(log.begin(), log.end(), [](const auto& r) { return r.kind == platform::Draw_Record::Line; }), 4);
+}
+
+// Every writer of the dialog writes a file that ezdxf's audit leaves as it is (no error, no fix
+// anywhere in the file), with curves as segments and as splines: a straight line, a smooth
+// curve, an imported spline, a dashed line and a text.
+TEST_F(AC1015, EveryWriterAuditsClean) {
+    Add_Line({{0, 50000}, {40000, 50000}});
+    Add_Line({{0, 100000}, {20000, 120000}, {40000, 100000}, {60000, 120000}}, 0, 0, 1);
+    Add_Line({{0, 200000}, {20000, 210000}, {40000, 200000}, {60000, 210000}, {80000, 200000}}, 0, 0, 2);
+    Add_Line({{0, 300000}, {100000, 300000}}, 2);
+    Add_Text("前身頃", 10000, 400000, 36000, 12000);
+    const struct {
+        const char* name;
+        void (*write)(class FormDXF_Out&);
+    } writers[] = {
+        {"CS用のDXF", [](class FormDXF_Out& d) { d.CAD_DXF(); }},
+        {"CS5用", [](class FormDXF_Out& d) { d.Command2_Click(); }},
+        {"AC1032", [](class FormDXF_Out& d) { dxf::Export(dxf::Opening::AC1032, d.Choices()); }},
+        {"AC1015", [](class FormDXF_Out& d) { d.AutoCad2000_DXF(); }},
+        {"R12", [](class FormDXF_Out& d) { d.R12_DXF(); }},
+        {"model units", [](class FormDXF_Out& d) { d.JW_DXF(); }},
+    };
+    for (platform::OptionButton* curves : {&w->Op曲線1, &w->Op曲線2}) {
+        curves->Value(true);
+        for (const auto& writer : writers) {
+            SCOPED_TRACE(std::string(writer.name) + (curves == &w->Op曲線2 ? " splines" : " segments"));
+            Gather_Count = 0;
+            Dxf_Count = 0;
+            platform::Dialog_Script::Answer_File(Out());
+            writer.write(*w);
+            const std::string report = Check(Out(), false);
+            EXPECT_NE(report.find("audit_errors=0\n"), std::string::npos) << report;
+            EXPECT_NE(report.find("audit_fixes=0\n"), std::string::npos) << report;
+            std::filesystem::remove(Out());
+        }
+    }
 }
 
 }  // namespace

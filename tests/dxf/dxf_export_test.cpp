@@ -4,9 +4,11 @@
 // file is read back by ezdxf and rendered by LibreCAD through the checker script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/basic/paths.h"
@@ -96,8 +98,8 @@ TEST_F(Dxf_Export, WorkedDrawingGivesThePinnedFile) {
     EXPECT_EQ(Value_After(l, " 10", text), " 10");
     EXPECT_EQ(Value_After(l, " 20", text), " 750.001");
     EXPECT_EQ(Value_After(l, " 40", text), " 10");
-    // The file is in the system code page: the stored 50 characters are 53 bytes.
-    EXPECT_EQ(Value_After(l, "  1", text), basic::To_CP932("前身頃") + std::string(47, ' '));
+    // The file is in the system code page; the stored 50 characters lose their trailing blanks.
+    EXPECT_EQ(Value_After(l, "  1", text), basic::To_CP932("前身頃"));
     EXPECT_EQ(Value_After(l, " 50", text), " 360");
 
     const std::string report = Check(Out_Path("out.dxf"));
@@ -119,7 +121,7 @@ TEST_F(Dxf_Export, EmptyDrawingGivesTheOpeningAndTheEnd) {
         {Opening::Comment, 70, {"0", "SECTION", "999", "Outputted By Brellin Ver.1.0", "  2", "HEADER", "  9", "$ACADVER"},
          "  5", "100", "AC1015"},
         {Opening::Plain, 68, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015"}, "5", "100", "AC1015"},
-        {Opening::AC1032, 1996, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032"}, "5", "83", "AC1032"},
+        {Opening::AC1032, 1934, {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032"}, "5", "83", "AC1032"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -184,7 +186,7 @@ TEST_F(Dxf_Export, LineAttributesAndOptionsChooseTheEntities) {
         {"imported five points, segments", five, 0, 0, 2, As_Loaded, {}},
         {"imported five points, splines", five, 0, 0, 2, splines, {"SPLINE"}},
         {"straight three points", {{0, 0}, {1000, 0}, {1000, 1000}}, 0, 0, 0, As_Loaded, poly3},
-        {"curve through its points under splines", {{0, 0}, {1000, 500}, {2000, 0}}, 0, 0, 1, splines, poly3},
+        {"curve as a spline under splines", {{0, 0}, {1000, 500}, {2000, 0}}, 0, 0, 1, splines, {"SPLINE"}},
         {"arrow kind written by its points", {{0, 0}, {1000, 0}, {1000, 1000}}, 1, 5, 0, As_Loaded, poly3},
         {"dashed line", {{0, 0}, {100000, 0}}, 2, 0, 0, As_Loaded, {}, true},
         {"dashed curve", five, 3, 0, 1, As_Loaded, {}, true},
@@ -214,6 +216,67 @@ TEST_F(Dxf_Export, SmoothCurveIsWrittenThroughItsEvaluatedCurve) {
     Add_Line({{0, 0}, {20000, 10000}, {40000, 0}, {60000, 10000}}, 0, 0, 1);
     const auto types = Entity_Types(Built(Opening::Comment, As_Loaded));
     EXPECT_EQ(Count(types, "VERTEX"), 30u) << "three spans of ten points";
+}
+
+// With curves as splines a smooth curve goes out as one cubic SPLINE: the B-spline its knots and
+// control points give passes through every point of the curve the program draws (millimetres,
+// Y turned upwards), and never strays far from it between them.
+TEST_F(Dxf_Export, SmoothCurveAsSplineFollowsTheDrawnCurve) {
+    const Points points = {{0, 0}, {20000, 30000}, {45000, 0}, {50000, 10000}, {90000, -20000}};
+    Add_Line(points, 0, 0, 1);
+    Choices splines;
+    splines.curve_segments = false;
+    splines.curve_splines = true;
+    const std::vector<std::string> l = Built(Opening::Comment, splines);
+    EXPECT_EQ(Entity_Types(l), std::vector<std::string>{"SPLINE"});
+    // Group lines from the SPLINE's "  0" on.
+    const std::size_t at = std::find(l.begin(), l.end(), "SPLINE") - l.begin() - 1;
+    std::vector<double> knots, cx, cy;
+    int degree = 0;
+    for (std::size_t k = at; k + 1 < l.size(); k += 2) {
+        if (l[k] == " 71") degree = std::stoi(l[k + 1]);
+        if (l[k] == " 40") knots.push_back(std::stod(l[k + 1]));
+        if (l[k] == " 10") cx.push_back(std::stod(l[k + 1]));
+        if (l[k] == " 20") cy.push_back(std::stod(l[k + 1]));
+    }
+    ASSERT_EQ(degree, 3);
+    ASSERT_EQ(knots.size(), cx.size() + 4);
+    // de Boor's evaluation at t in [0, 1].
+    const auto spline_at = [&](double t) {
+        std::size_t span = 3;
+        while (span + 1 < cx.size() && knots[span + 1] <= t) ++span;
+        double dx[4], dy[4];
+        for (int j = 0; j <= 3; ++j) dx[j] = cx[span - 3 + j], dy[j] = cy[span - 3 + j];
+        for (int r = 1; r <= 3; ++r)
+            for (int j = 3; j >= r; --j) {
+                const std::size_t i = span - 3 + j;
+                const double a = (t - knots[i]) / (knots[i + 4 - r] - knots[i]);
+                dx[j] = (1 - a) * dx[j - 1] + a * dx[j];
+                dy[j] = (1 - a) * dy[j - 1] + a * dy[j];
+            }
+        return std::pair{dx[3], dy[3]};
+    };
+    std::vector<std::pair<double, double>> spline;
+    for (int k = 0; k <= 4000; ++k) spline.push_back(spline_at(k / 4000.0));
+    dxf::Curve_Of_Line(1);
+    std::vector<std::pair<double, double>> drawn;
+    for (int k = 1; k <= Curve_Count; ++k) drawn.push_back({Curve_X[k] * 0.001, 851 - Curve_Y[k] * 0.001});
+    ASSERT_GT(drawn.size(), 30u);
+    const auto nearest = [](const std::pair<double, double>& p, const std::vector<std::pair<double, double>>& line) {
+        double best = 1e30;
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            const double ax = line[k - 1].first, ay = line[k - 1].second;
+            const double bx = line[k].first - ax, by = line[k].second - ay;
+            const double t = std::clamp(((p.first - ax) * bx + (p.second - ay) * by) / (bx * bx + by * by + 1e-30), 0.0, 1.0);
+            best = std::min(best, std::hypot(p.first - ax - t * bx, p.second - ay - t * by));
+        }
+        return best;
+    };
+    for (const auto& p : drawn) EXPECT_LT(nearest(p, spline), 0.01) << p.first << "," << p.second;
+    // Between its points the drawn curve is a chord: at the tight bend it cuts 0.4 mm inside.
+    for (std::size_t k = 0; k < spline.size(); k += 40) EXPECT_LT(nearest(spline[k], drawn), 0.5) << k;
+    EXPECT_NEAR(spline.front().first, drawn.front().first, 1e-3);
+    EXPECT_NEAR(spline.back().first, drawn.back().first, 1e-3);
 }
 
 TEST_F(Dxf_Export, TextStrokesFollowAllOtherEntities) {
@@ -291,14 +354,14 @@ TEST_F(Dxf_Export, EveryEntitySurvivesTheAudit) {
         Export(opening, splines);
         const std::string report = Check(Out_Path("out.dxf"), false);
         EXPECT_NE(report.find("LINE=300\nPOLYLINE=2\nSPLINE=2\nTEXT=2\n"), std::string::npos) << report;
-        EXPECT_NE(report.find("texts=前" + std::string(49, ' ') + "|後"), std::string::npos) << report;
+        EXPECT_NE(report.find("texts=前|後\n"), std::string::npos) << "trailing blanks trimmed: " << report;
         Expect_Clean(report, "dark");
     }
 }
 
 TEST_F(Dxf_Export, AC1032TemplateHoldsItsSections) {
     const auto pairs = dxf::AC1032_Template();
-    ASSERT_EQ(pairs.size(), 994u);
+    ASSERT_EQ(pairs.size(), 963u);
     // Each section closes where its pair count ends; the VPORT entry is 61 pairs.
     std::vector<std::size_t> closes;
     std::size_t empty = 0, vport = 0, vport_end = 0;
@@ -308,23 +371,23 @@ TEST_F(Dxf_Export, AC1032TemplateHoldsItsSections) {
         if (std::string(pairs[k].code) == "0" && std::string(pairs[k].value) == "VPORT") vport = k;
         if (vport && !vport_end && std::string(pairs[k].value) == "ENDTAB") vport_end = k;
     }
-    EXPECT_EQ(closes, (std::vector<std::size_t>{559, 559 + 83, 559 + 83 + 288, 994}));
-    EXPECT_EQ(empty, 25u);
+    EXPECT_EQ(closes, (std::vector<std::size_t>{559, 559 + 83, 559 + 83 + 278, 963}));
+    EXPECT_EQ(empty, 24u);
     EXPECT_EQ(vport_end - vport, 61u);
     EXPECT_EQ(std::string(pairs[0].code) + pairs[0].value, "0SECTION");
-    EXPECT_EQ(std::string(pairs[993].value), "ENDSEC");
+    EXPECT_EQ(std::string(pairs[962].value), "ENDSEC");
 }
 
 TEST_F(Dxf_Export, AC1032FileIsUTF8WithItsOwnHandles) {
     Worked_Drawing();
     const std::vector<std::string> l = Export(Opening::AC1032, As_Loaded);
-    ASSERT_EQ(l.size(), 1988u + 4 + 130u + 4);
-    EXPECT_EQ(l[1987], "ENDSEC");
+    ASSERT_EQ(l.size(), 1926u + 4 + 130u + 4);
+    EXPECT_EQ(l[1925], "ENDSEC");
     EXPECT_EQ(Value_After(l, "$HANDSEED", 0).empty(), false);
     const auto seed = std::find(l.begin(), l.end(), "$HANDSEED");
     EXPECT_EQ(*(seed + 2), "89");
     std::vector<std::string> handles;
-    for (std::size_t k = 1988; k + 1 < l.size(); k += 2)
+    for (std::size_t k = 1926; k + 1 < l.size(); k += 2)
         if (l[k] == "  5") handles.push_back(l[k + 1]);
     EXPECT_EQ(handles, (std::vector<std::string>{"83", "84", "85", "86", "87", "88"}));
     EXPECT_NE(Read("out.dxf").find("前身頃"), std::string::npos) << "UTF-8, not the system code page";

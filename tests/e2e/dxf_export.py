@@ -50,6 +50,30 @@ def dialog_shown(d):
     return any(title == DIALOG_TITLE for _, title in e2e.top_windows(d))
 
 
+def export(d, out, folder, shot, curve_option_top=None):
+    """File row 14 opens the dialog (its screenshot `shot` kept in `folder`); the curve option
+    button at `curve_option_top` twips in its frame is chosen when given; "CS用のDXF" writes the
+    file `out` named in the save dialog. Waits until the file is there and the dialog gone."""
+    fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_SAVE)
+    dialog = e2e.wait_for(d, lambda t: t == DIALOG_TITLE, "DXF export dialog")
+    time.sleep(1.0)
+    left, top = gw.window_origin(d, dialog)
+    if curve_option_top is not None:
+        # Frame Frm2 at (240, 2800) twips; its option buttons 255 twips high.
+        hd.click(left + (240 + 360 + 300) // 15, top + (2800 + curve_option_top + 127) // 15)
+        time.sleep(0.5)
+    gw.shot(d, folder, shot)
+    # "CS用のDXF": frame Frm1 at (240, 200) twips, the button at (2160, 960) in it.
+    hd.click(left + (240 + 2160 + 1575 // 2) // 15, top + (200 + 960 + 495 // 2) // 15)
+    save = e2e.wait_for(d, lambda t: e2e.TITLE_MARK not in t and t != DIALOG_TITLE, "save dialog")
+    fm.answer_file(d, save, out)
+    end = time.time() + 20
+    while (not os.path.exists(out) or dialog_shown(d)) and time.time() < end:
+        time.sleep(0.2)
+    assert os.path.exists(out), "no DXF file was written"
+    assert not dialog_shown(d), "the dialog is still shown"
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -65,22 +89,7 @@ def main():
         try:
             main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
             time.sleep(1.5)
-            fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_SAVE)
-            dialog = e2e.wait_for(d, lambda t: t == DIALOG_TITLE, "DXF export dialog")
-            time.sleep(1.0)
-            gw.shot(d, folder, "dxf_dialog")
-
-            # "CS用のDXF": frame Frm1 at (240, 200) twips, the button at (2160, 960) in it.
-            left, top = gw.window_origin(d, dialog)
-            hd.click(left + (240 + 2160 + 1575 // 2) // 15, top + (200 + 960 + 495 // 2) // 15)
-            save = e2e.wait_for(d, lambda t: e2e.TITLE_MARK not in t and t != DIALOG_TITLE, "save dialog")
-            fm.answer_file(d, save, out)
-
-            end = time.time() + 20
-            while (not os.path.exists(out) or dialog_shown(d)) and time.time() < end:
-                time.sleep(0.2)
-            assert os.path.exists(out), "no DXF file was written"
-            assert not dialog_shown(d), "the dialog is still shown"
+            export(d, out, folder, "dxf_dialog")
             e2e.finish(d, proc, main_window)
         finally:
             if proc.poll() is None:

@@ -1,8 +1,9 @@
 """End to end: the rough cut in the real DrimosaApp under an X server. Started with a drawing of
 one three-line part, the main menu's parts row opens the parts menu, its row " 粗断ち" arms the
-tool, "2" typed into the upper box is the allowance in centimetres (not the 3 cm of an empty box), a click on the canvas picks
-the part (the nearest line: it is the only one) and the close writes User/BackUp: the part's three
-lines and one closed line 2 cm around the part's extents, in the part's group.
+tool, "2" typed into the upper box is the allowance in centimetres (not the 3 cm of an empty box), a
+click on empty paper far from the part adds nothing, a click on the part's right side picks it, and
+the close writes User/BackUp: the part's three lines and one closed line 2 cm around the part's
+extents, in the part's group.
 
 Usage (inside an X server, e.g. xvfb-run): rough_cut.py <program folder>
 """
@@ -19,6 +20,7 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import pleats as pl  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 ROW_PARTS = 6        # the main menu's row that opens the parts menu
@@ -69,7 +71,12 @@ def main():
         hd.click(column[0] + 100, column[1] + INPUT_PANEL_TOP // 15 + 10)
         subprocess.run(["xdotool", "type", "2"], check=True)
         time.sleep(0.3)
-        hd.click(300, 400)
+        # A click on empty paper far from the part adds nothing and leaves the tool armed; the
+        # click on the part's right side then encloses it.
+        far = pl.canvas_point(d, 700000, 600000)
+        hd.click(*far)
+        time.sleep(0.5)
+        hd.click(*pl.canvas_point(d, 300000, 180000))
         e2e.finish(d, proc, main_window)
 
         lines = backup_lines(app)

@@ -7,6 +7,7 @@
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas/modes.h"
@@ -153,6 +154,19 @@ TEST_F(Rough_Cut_Road, CurveControlPointsCountInTheExtents) {
     Click(300000, 180000);
     ASSERT_EQ(Line_Count[1], 5);
     Expect_Points(5, {{70000, 20000}, {330000, 20000}, {330000, 280000}, {70000, 280000}, {70000, 20000}});
+}
+
+// A click on empty canvas far from every line picks no part: nothing is added, no undo step is
+// taken and the tool stays armed for the next click, which a click on the part then finds.
+TEST_F(Rough_Cut_Road, AClickFarFromEveryLineAddsNothing) {
+    Parts_Row(18);
+    const std::int16_t undo_pos = Undo_Pos;
+    Click(300000 + 150000, 100000 - 150000);
+    EXPECT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Undo_Pos, undo_pos);
+    EXPECT_EQ(Tool_Mode, Mode_Rough_Cut);
+    Click(300000, 180000);
+    EXPECT_EQ(Line_Count[1], 4);
 }
 
 TEST_F(Rough_Cut_Road, NoPartNoRoomNoRectangle) {

@@ -6,6 +6,7 @@
 
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
 #include "platform/platform.h"
 
@@ -65,6 +66,37 @@ TEST(Form袖_Test, PagePicturesAndThePlacingRule) {
     EXPECT_EQ(f.Line1.X2(), 2000);
     EXPECT_EQ(f.Line1.Y2(), 500);
     EXPECT_EQ(f.Line1.BorderColor(), platform::RGB(0x80, 0x80, 0x80));
+}
+
+// The panel's circle-line routine turns round its notch point, not Pt_X0/Y0: the crossing with
+// the smaller X first; a vertical line or a miss keeps the points.
+TEST(Form袖_Test, PanelCircleLineTurnsRoundTheNotchPoint) {
+    basic::Reset_Shared_State();
+    class Form袖& w = Form袖();
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+        float want[4];
+    };
+    const Case cases[] = {
+        {"horizontal", 90, 53, 110, 53, {96, 53, 104, 53}},
+        {"vertical", 100, 40, 100, 60, {9, 9, 9, 9}},
+        {"missing", 90, 56, 110, 56, {9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.Gen_Notch_X = 100, w.Gen_Notch_Y = 50;
+        Pt_X0 = -40, Pt_Y0 = 53;
+        Radius = 5;
+        Box_X1 = c.x1, Box_Y1 = c.y1, Box_X2 = c.x2, Box_Y2 = c.y2;
+        Pt_X1 = Pt_Y1 = Pt_X2 = Pt_Y2 = 9;
+        w.Panel_Circle_Line();
+        EXPECT_NEAR(Pt_X1, c.want[0], 1e-4);
+        EXPECT_NEAR(Pt_Y1, c.want[1], 1e-4);
+        EXPECT_NEAR(Pt_X2, c.want[2], 1e-4);
+        EXPECT_NEAR(Pt_Y2, c.want[3], 1e-4);
+    }
+    platform::Forms::Unload<class Form袖>();
 }
 
 }  // namespace

@@ -170,9 +170,9 @@ TEST_F(Eri_Adjusters_Test, ARedraftingWithPointsThatAreNotNumbersIsRefused) {
         EXPECT_EQ(Piece_X[2][1], 5);
     }
     platform::Dialog_Script::Clear();
-    w.Keep_Finite_Drafting([&] { w.Conv_X[4][2] = 1; });
+    w.Keep_Finite_Drafting([&] { w.Conv_X[4][2] = x + 0.1f; });
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-    EXPECT_EQ(w.Conv_X[4][2], 1);
+    EXPECT_EQ(w.Conv_X[4][2], x + 0.1f);
 }
 
 // Random presses on every image, with both options: no converted or registered point is ever

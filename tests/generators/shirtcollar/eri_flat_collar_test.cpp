@@ -175,12 +175,16 @@ TEST_F(Eri_Flat_Collar, BoxesBelowTheirLimitsAreRaised) {
     EXPECT_NEAR(w.Conv_X[3][1], 14.5f, 1e-4f);
 }
 
-// An opening width the front neckline cannot reach is refused and the last drafting stays.
-TEST_F(Eri_Flat_Collar, AnOpeningWidthAsLongAsTheFrontNecklineIsRefused) {
+// An opening width the front neckline cannot reach, one whose neck edge no move of its
+// centre-back end fits to the neckline, and the list's last entries, whose neck edge folds back
+// (7.5) or whose seam line runs off to stray points (7.0), are refused with the range message;
+// the last sound drafting stays, to be shown and handed over.
+TEST_F(Eri_Flat_Collar, OpeningWidthsThatBreakTheCollarAreRefused) {
     class Eri& w = Flat();
+    Choose(w.cハマ上衿開き巾, "6.0");
     const float x = w.Conv_X[4][2], y = w.Conv_Y[4][2];
     const std::string text1 = w.Text1.Text();
-    for (const char* open : {"10.5", "12", "-11"}) {
+    for (const char* open : {"10.5", "12", "-11", "10.4", "7.0", "7.5"}) {
         SCOPED_TRACE(open);
         platform::Dialog_Script::Clear();
         platform::Dialog_Script::Answer_Message(platform::vbContinue);
@@ -195,26 +199,16 @@ TEST_F(Eri_Flat_Collar, AnOpeningWidthAsLongAsTheFrontNecklineIsRefused) {
         EXPECT_EQ(w.Conv_X[4][2], x);
         EXPECT_EQ(w.Conv_Y[4][2], y);
         EXPECT_EQ(w.Text1.Text(), text1);
+        // 実行 hands over the kept drafting.
+        Click(w.Com_実行2);
+        ASSERT_EQ(Sel_Count, 11);
+        EXPECT_NEAR(Piece_X[4][2], x * 10000, 1);
+        w.Show();
     }
     platform::Dialog_Script::Clear();
-    Choose(w.cハマ上衿開き巾, "7.5");
+    Choose(w.cハマ上衿開き巾, "5.5");
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
     EXPECT_NE(w.Conv_X[4][2], x);
-}
-
-// An opening width just under the front neckline leaves a neck edge that no move of its
-// centre-back end brings down to the neckline's length: the fit stops after 50 cm of moving and
-// the collar is drafted from the last curve.
-TEST_F(Eri_Flat_Collar, TheFitThatCannotReachTheNecklineStops) {
-    class Eri& w = Flat();
-    platform::Dialog_Script::Clear();
-    w.cハマ上衿開き巾.Text("10.4");
-    Redraft(w);
-    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-    ASSERT_EQ(w.Conv_Count, 11);
-    EXPECT_NEAR(w.Conv_X[1][1], 50, 0.05f);
-    EXPECT_EQ(w.Conv_Y[1][1], -3 - 10.4f);
-    EXPECT_GT(std::stod(w.Text1.Text().substr(1)), 18.5);
 }
 
 // The seam offsets come from the drafting's own item list: the drawing's outline items, their

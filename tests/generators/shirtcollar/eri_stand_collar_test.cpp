@@ -218,7 +218,7 @@ TEST_F(Eri_Stand, TheCollarFallNeedsItsRiseBelowTheReachBehindTheShoulder) {
     const struct {
         float open;
         bool error;
-    } cases[] = {{reach, true}, {reach + 0.5f, true}, {reach - 0.01f, false}};
+    } cases[] = {{reach, true}, {reach + 0.5f, true}, {reach - 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);
         char text[32];
@@ -278,14 +278,22 @@ TEST_F(Eri_Stand, TheNeckEdgeRisesByItsFactorAndIsFittedToTheStandTop) {
     }
 }
 
-TEST_F(Eri_Stand, AFitThatCannotReachTheStandTopStopsAfterFiveThousandMoves) {
+// A neck edge that no move of its first point fits to the stand's top (it would run 50 cm out
+// and fold back) is refused with the range message; the last drafting stays.
+TEST_F(Eri_Stand, AFitThatCannotReachTheStandTopIsRefused) {
     class Eri& w = Drafted();
+    const float x = w.Conv_X[8][1];
+    const std::string text1 = w.Text1.Text();
     w.Stand_Top_Curve = 200;  // a top edge far longer than any neck edge 50 cm can give
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
     w.実行_台衿();
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Range_Text);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, Range_Title);
     ASSERT_EQ(w.Conv_Count, 11);
-    EXPECT_NEAR(w.Conv_X[8][1], -50, 0.05);
-    for (int i = 1; i <= 11; ++i)
-        for (int p = 1; p <= w.Conv_Npts[i]; ++p) ASSERT_TRUE(std::isfinite(w.Conv_X[i][p] + w.Conv_Y[i][p]));
+    EXPECT_EQ(w.Conv_X[8][1], x);
+    EXPECT_EQ(w.Text1.Text(), text1);
 }
 
 TEST_F(Eri_Stand, AnOuterEdgePointThatCannotBeFoundIsReportedAndTakenAtTheOrigin) {

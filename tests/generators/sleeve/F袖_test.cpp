@@ -310,4 +310,47 @@ TEST_F(Sleeve_Test, EveryReachableControlIsInTheScreenMapByName) {
     Expect_Every_Control_Named(Open(230000, 220000));
 }
 
+// The window's circle-line routine: the crossing with the smaller X first, a vertical line or a
+// miss keeps the points. The cap step takes its two ends from it: the back end the smaller
+// crossing of the back circle, the front end the larger of the front one, both on Y = cap height.
+TEST_F(Sleeve_Test, TheCapEndsComeFromTheWindowsCircleLine) {
+    class F袖& w = Open(230000, 220000);
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+        float want[4];
+    };
+    const Case cases[] = {
+        {"horizontal", 0, 3, 20, 3, {6, 3, 14, 3}},
+        {"vertical", 10, -10, 10, 10, {9, 9, 9, 9}},
+        {"missing", 0, 6, 20, 6, {9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pt_X0 = 10, Pt_Y0 = 0, Radius = 5;
+        Box_X1 = c.x1, Box_Y1 = c.y1, Box_X2 = c.x2, Box_Y2 = c.y2;
+        Pt_X1 = Pt_Y1 = Pt_X2 = Pt_Y2 = 9;
+        w.Circle_Line_Pts();
+        EXPECT_NEAR(Pt_X1, c.want[0], 1e-4);
+        EXPECT_NEAR(Pt_Y1, c.want[1], 1e-4);
+        EXPECT_NEAR(Pt_X2, c.want[2], 1e-4);
+        EXPECT_NEAR(Pt_Y2, c.want[3], 1e-4);
+    }
+
+    w.Cap_Height = 12, w.BAH_Cm = 23, w.FAH_Cm = 22;
+    w.Back_Radius_Cut = w.Front_Radius_Cut = 0;
+    w.Cap_Top_X = w.Cap_Top_Y = 0;
+    Pt_X0 = Pt_Y0 = 7;
+    w.Sode_Cap_Step();
+    EXPECT_EQ(Pt_X0, 0);
+    EXPECT_EQ(Pt_Y0, 0);
+    EXPECT_EQ(Box_Y1, 12);
+    EXPECT_EQ(Radius, 22);
+    EXPECT_EQ(Ctrl_X[0], Pt_X2);
+    EXPECT_NEAR(Ctrl_X[0], std::sqrt(22.0 * 22 - 144), 1e-4);
+    EXPECT_NEAR(Ctrl_X[6], -std::sqrt(23.0 * 23 - 144), 1e-4);
+    EXPECT_EQ(Ctrl_Y[0], 12);
+    EXPECT_EQ(Ctrl_Y[6], 12);
+}
+
 }  // namespace

@@ -1,0 +1,183 @@
+#include "core/geometry/outline_crossing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "core/geometry/spline.h"
+#include "core/model/registers.h"
+
+namespace {
+
+struct Segment {
+    Outline_Point a, b;
+    double min_x, min_y, max_x, max_y;
+};
+
+double Side(const Outline_Point& p, const Outline_Point& q, const Outline_Point& r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+
+// Where s and t cross when each one's ends lie strictly on both sides of the other.
+bool Proper_Crossing(const Segment& s, const Segment& t, Outline_Point& at) {
+    if (s.max_x < t.min_x || t.max_x < s.min_x || s.max_y < t.min_y || t.max_y < s.min_y) return false;
+    const double d1 = Side(s.a, s.b, t.a), d2 = Side(s.a, s.b, t.b);
+    const double d3 = Side(t.a, t.b, s.a), d4 = Side(t.a, t.b, s.b);
+    if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))) return false;
+    if (!((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return false;
+    const double u = d3 / (d3 - d4);
+    at = {s.a.x + (s.b.x - s.a.x) * u, s.a.y + (s.b.y - s.a.y) * u};
+    return true;
+}
+
+double Distance_To_Segment(const Outline_Point& p, const Outline_Point& a, const Outline_Point& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+}  // namespace
+
+Outline_Line Drawn_Line(const float* xs, const float* ys, int n, bool curve) {
+    Outline_Line line;
+    if (curve && n >= 3 && n <= Ctrl_Capacity + 1) {
+        for (int k = 1; k <= n; ++k) {
+            Ctrl_X[k - 1] = xs[k];
+            Ctrl_Y[k - 1] = ys[k];
+        }
+        Ctrl_Count = static_cast<std::int16_t>(n - 1);
+        const std::int16_t request = Curve_Len_Req;
+        const double length = Len_Result;
+        Curve_Len_Req = 0;
+        const Spline_Outcome outcome = Spline_Evaluate();
+        Curve_Len_Req = request;
+        Len_Result = length;
+        if (outcome == Spline_Outcome::Curve) {
+            for (int k = 1; k <= std::min<int>(Curve_Count, Poly_Capacity); ++k) line.push_back({Curve_X[k], Curve_Y[k]});
+            return line;
+        }
+    }
+    for (int k = 1; k <= n; ++k) line.push_back({xs[k], ys[k]});
+    return line;
+}
+
+bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines) { return Outline_Crosses_Itself(lines, -1); }
+
+bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_end) {
+    std::vector<Segment> segments;
+    std::vector<Outline_Point> ends;
+    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+    for (const Outline_Line& line : lines) {
+        for (const Outline_Point& p : line) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;
+            min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+            min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+        }
+        if (line.empty()) continue;
+        ends.push_back(line.front());
+        ends.push_back(line.back());
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            const Outline_Point& a = line[k - 1];
+            const Outline_Point& b = line[k];
+            segments.push_back({a, b, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+        }
+    }
+    if (near_end < 0) near_end = std::hypot(max_x - min_x, max_y - min_y) / 1000;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        for (std::size_t j = i + 1; j < segments.size(); ++j) {
+            // Neighbours (also across a repeated point) meet at a shared end, never across.
+            const Segment &s = segments[i], &t = segments[j];
+            const auto close = [near_end](const Outline_Point& p, const Outline_Point& q) {
+                return std::hypot(p.x - q.x, p.y - q.y) <= near_end;
+            };
+            if (close(s.a, t.a) || close(s.a, t.b) || close(s.b, t.a) || close(s.b, t.b)) continue;
+            Outline_Point at;
+            if (!Proper_Crossing(s, t, at)) continue;
+            const bool at_an_end = std::any_of(ends.begin(), ends.end(), [&](const Outline_Point& e) {
+                return std::hypot(e.x - at.x, e.y - at.y) <= near_end;
+            });
+            if (!at_an_end) return true;
+        }
+    return false;
+}
+
+bool Folds_Back(const float* xs, const float* ys, int n) {
+    const double limit = std::cos(10 * 3.14159265358979 / 180);
+    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+    for (int k = 1; k <= n; ++k) {
+        min_x = std::min<double>(min_x, xs[k]), max_x = std::max<double>(max_x, xs[k]);
+        min_y = std::min<double>(min_y, ys[k]), max_y = std::max<double>(max_y, ys[k]);
+    }
+    // Steps shorter than a thousandth of the line's extent (repeated points) have no direction.
+    const double shortest = std::hypot(max_x - min_x, max_y - min_y) / 1000;
+    int turns = 0, reversals = 0;
+    for (int k = 2; k < n; ++k) {
+        const double ax = double(xs[k]) - xs[k - 1], ay = double(ys[k]) - ys[k - 1];
+        const double bx = double(xs[k + 1]) - xs[k], by = double(ys[k + 1]) - ys[k];
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (la <= shortest || lb <= shortest) continue;
+        ++turns;
+        if (-(ax * bx + ay * by) / (la * lb) > limit) ++reversals;
+    }
+    return reversals > 0 && reversals < turns;
+}
+
+bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines) {
+    std::vector<Outline_Line> drawn;
+    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+    for (const Piece_Line_Points& line : lines) {
+        if (line.n < 1) return false;
+        for (int k = 1; k <= line.n; ++k) {
+            if (!std::isfinite(line.x[k]) || !std::isfinite(line.y[k])) return false;
+            min_x = std::min<double>(min_x, line.x[k]), max_x = std::max<double>(max_x, line.x[k]);
+            min_y = std::min<double>(min_y, line.y[k]), max_y = std::max<double>(max_y, line.y[k]);
+        }
+        if (line.curve && Folds_Back(line.x, line.y, line.n)) return false;
+        drawn.push_back(Drawn_Line(line.x, line.y, line.n, line.curve));
+    }
+    // A curve may overshoot into a tiny loop where it turns hard at its end: only a line
+    // crossing itself farther than a hundredth of the piece from its ends is broken.
+    const double extent = std::hypot(max_x - min_x, max_y - min_y);
+    for (const Outline_Line& line : drawn)
+        if (Outline_Crosses_Itself({line}, extent / 100)) return false;
+    const double near_end = extent / 1000;
+    for (const std::vector<int>& outline : outlines) {
+        std::vector<Outline_Line> own;
+        std::vector<std::pair<Outline_Point, Outline_Point>> ends;
+        for (int number : outline) {
+            if (number < 1 || number > static_cast<int>(lines.size())) continue;
+            const Piece_Line_Points& line = lines[number - 1];
+            own.push_back(drawn[number - 1]);
+            ends.push_back({{line.x[1], line.y[1]}, {line.x[line.n], line.y[line.n]}});
+        }
+        // Line j at or along which an end of line i lies (a seam may run on a little past the
+        // line it meets).
+        const auto ends_on = [&](std::size_t i, std::size_t j) {
+            for (const Outline_Point& end : {ends[i].first, ends[i].second}) {
+                for (const Outline_Point& other : {ends[j].first, ends[j].second})
+                    if (std::hypot(end.x - other.x, end.y - other.y) <= near_end) return true;
+                for (std::size_t k = 1; k < own[j].size(); ++k)
+                    if (Distance_To_Segment(end, own[j][k - 1], own[j][k]) <= near_end) return true;
+            }
+            return false;
+        };
+        // Closed: every line meets two others of the outline (the other one of a two-line outline).
+        const std::size_t wanted = std::min<std::size_t>(2, ends.size() - 1);
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            std::size_t met = 0;
+            for (std::size_t j = 0; j < ends.size(); ++j)
+                if (j != i && (ends_on(i, j) || ends_on(j, i))) ++met;
+            if (met < wanted) return false;
+        }
+        if (Outline_Crosses_Itself(own)) return false;
+    }
+    return true;
+}
+
+bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {
+    std::vector<Piece_Line_Points> lines;
+    for (int i = 1; i <= count && i <= Line_Capacity; ++i)
+        lines.push_back({Piece_X[i], Piece_Y[i], std::min<int>(Aux_Count[i], Point_Capacity), Piece_Attr[i][3] != 0});
+    return Piece_Sound(lines, outlines);
+}

@@ -1,0 +1,51 @@
+// Whether a drafted piece is sound: its outline (or its seam line) as it is drawn must not
+// cross itself, must close, and no curve may fold back over itself. The generators refuse a
+// drafting that breaks this, and the tests sweep their value lists with it.
+#pragma once
+
+#include <vector>
+
+struct Outline_Point {
+    double x, y;
+};
+using Outline_Line = std::vector<Outline_Point>;
+
+// Line points xs/ys 1..n as they are drawn: a curve line (`curve`) through its evaluated curve,
+// any other line (and a curve that cannot be evaluated) through its points.
+// Writes the control and curve buffers and the spline's scratch registers; Curve_Len_Req and
+// Len_Result are left as they were.
+Outline_Line Drawn_Line(const float* xs, const float* ys, int n, bool curve);
+
+// True when a point of the lines is not a finite number, or when two of their segments cross:
+// each one's ends lie strictly on both sides of the other, at a crossing farther than a
+// thousandth of the lines' extent from every line's end (where lines meet, their own corners
+// may overlap by a hair). Segments with ends that close together are neighbours and never cross.
+bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines);
+// The same with crossings within `near_end` of a line's end not counted.
+bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_end);
+
+// True when the line through points xs/ys 1..n turns back on itself at one of its inner points:
+// the direction leaving the point lies within 10 degrees of the one arriving reversed (steps
+// shorter than a thousandth of the line's extent do not count). A curve drawn through such a
+// point runs out to it and back over itself. A line that turns back at every point is a
+// back-and-forth mark drawn so on purpose, not a fold.
+bool Folds_Back(const float* xs, const float* ys, int n);
+
+// One line of a drafted piece: points x/y 1..n, a curve when `curve`.
+struct Piece_Line_Points {
+    const float* x;
+    const float* y;
+    int n;
+    bool curve;
+};
+
+// Whether the lines make a sound piece: every point finite, no curve folding back, no line
+// crossing itself as drawn farther than a hundredth of the piece's extent from its ends, and each
+// outline (line numbers: line k is lines[k - 1]; numbers past the lines are left out) closed
+// (every line meets two others of it: an end of one lies at or along the other, within a
+// thousandth of the piece's extent) and not crossing itself. Writes what Drawn_Line writes.
+bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines);
+
+// Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where
+// Piece_Attr slot 3 is not 0).
+bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines);

@@ -1,0 +1,106 @@
+// Every entry of every list of the automatic collar window drafted on the necklines a user
+// picks (the window's own 8 and 12 cm, a short and a long pair): whatever the window hands
+// over for placing is a sound piece (core/geometry/outline_crossing.h). A value whose drafting
+// would not be is refused and the last sound drafting is handed over instead.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/geometry/outline_crossing.h"
+#include "core/model/registers.h"
+#include "eri_fixture.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr std::int16_t Seam_Colour = 14;
+
+class Collar_Sweep : public Eri_Window {
+protected:
+    // The two necklines, back then front (model units), picked as the user picks them.
+    void Open_On(float back, float front) {
+        Line_Count[1] = 0;
+        Put_Line(1, {{0, 0}, {back, 0}});
+        Put_Line(2, {{back + 20000, 0}, {back + 20000 + front, 0}});
+        form->PicMenu5.Move(0, 0, 1500, 30 * 20 * 15);
+        form->PicMenu5.Scale(0, 0, 100, 30);
+        const int y = static_cast<int>(form->PicMenu5.Event_Y_To_Pixel(2.5f));
+        platform::Simulate::Mouse_Down(form->PicMenu5, 5, y, 1, platform::vbShiftMask);
+        platform::Simulate::Mouse_Up(form->PicMenu5, 5, y, 1, platform::vbShiftMask);
+        gestures->Click(back / 2, 0);
+        gestures->Click(back + 20000 + front / 2, 0);
+        ASSERT_TRUE(platform::Forms::Loaded<class Eri>());
+    }
+    // Each entry of the box chosen in turn (a refusal's message answered), each drafting handed
+    // over; the box's own entry again at the end. Returns the entries whose hand-over was not a
+    // sound piece with `outlines` (hand-over line numbers) closed.
+    static std::vector<std::string> Sweep(class Eri& w, platform::ComboBox& box, void (Eri::*hand_over)(),
+                                          const std::vector<std::vector<int>>& outlines) {
+        std::vector<std::string> broken;
+        const int own = box.ListIndex();
+        for (int i = 0; i <= box.ListCount(); ++i) {
+            const int entry = i < box.ListCount() ? i : own;
+            platform::Dialog_Script::Clear();
+            platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            box.ListIndex(entry);
+            platform::Dialog_Script::Clear();
+            (w.*hand_over)();
+            // A refused drafting hands over the last sound one, which may be the stand collar
+            // the two-piece cell drafts first: the outlines belong to the collar with seam lines.
+            const bool seamed = Sel_Count >= 10 && Piece_Attr[6][0] == Seam_Colour;
+            if (!Piece_Buffer_Sound(Sel_Count, seamed ? outlines : std::vector<std::vector<int>>{}))
+                broken.push_back(box.List(entry));
+        }
+        return broken;
+    }
+};
+
+TEST_F(Collar_Sweep, NoListEntryHandsOverABrokenCollar) {
+    struct Necklines {
+        const char* name;
+        float back, front;
+    };
+    const Necklines pairs[] = {{"8 and 12 cm", 80000, 120000}, {"short: 7 and 9 cm", 70000, 90000},
+                               {"long: 11 and 14 cm", 110000, 140000}};
+    for (const Necklines& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        // Each drafting in a window opened anew: what it hands over is its own or nothing.
+        const struct {
+            const char* drafting;
+            int row;  // of the collar-type menu: collar 1 in row 0, the two-piece collars in row 1
+            platform::OptionButton Eri::*option;
+            std::vector<platform::ComboBox Eri::*> boxes;
+            void (Eri::*hand_over)();
+            std::vector<std::vector<int>> outlines;
+        } draftings[] = {
+            {"collar 1", 0, nullptr, {&Eri::c1_BC巾, &Eri::c1_羽巾, &Eri::c1_開き巾, &Eri::c1_付け根角度},
+             &Eri::Command2_Click, {}},
+            {"with stand", 1, &Eri::Option1,
+             {&Eri::c台衿BC巾, &Eri::c上衿BC巾, &Eri::c上衿開き巾, &Eri::c上衿前巾, &Eri::c衿先角度, &Eri::c付け根角度},
+             &Eri::Com_実行2_Click, {}},
+            {"without stand", 1, &Eri::Option2,
+             {&Eri::cハマ上衿BC巾, &Eri::cハマ上衿開き巾, &Eri::cハマ衿先角度, &Eri::cハマ付け根角度, &Eri::c上衿前巾},
+             &Eri::Com_実行2_Click, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}},
+        };
+        for (const auto& d : draftings) {
+            SCOPED_TRACE(d.drafting);
+            Open_On(pair.back, pair.front);
+            class Eri& w = Eri();
+            platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            platform::Simulate::Mouse_Down(w.Pic0, 5, 5 + 712 / 5 * d.row);
+            if (d.option) platform::Simulate::Click(w.*d.option);
+            platform::Dialog_Script::Clear();
+            (w.*d.hand_over)();
+            EXPECT_GT(Sel_Count, 0) << "the window's own values draft the collar";
+            for (std::size_t b = 0; b < d.boxes.size(); ++b) {
+                SCOPED_TRACE("box " + std::to_string(b + 1));
+                EXPECT_EQ(Sweep(w, w.*d.boxes[b], d.hand_over, d.outlines), std::vector<std::string>{});
+            }
+            platform::Forms::Unload<class Eri>();
+            Sel_Count = 0;
+        }
+    }
+}
+
+}  // namespace
