@@ -11,7 +11,7 @@ point moved by the opening and the five facing lines, as hand-computed, in the f
 the click only picks the roll line, so the points hold to 2 units.
 
 The collar window is laid out in twips from its top left corner: the facing frame at
-(9300, 1000), option A at (600, 5600) inside it, 900 x 330, the run image at (480, 6800),
+(9300, 1000), option A at (600, 5600) inside it, 1400 x 330, the run image at (480, 6800),
 600 x 300.
 
 Usage (inside an X server of 1366 x 768 or 1920 x 1080, e.g. xvfb-run): facing.py
