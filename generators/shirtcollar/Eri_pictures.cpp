@@ -105,16 +105,18 @@ void Eri::Draw_Pictures() {
         Text_At(p, 8, 3040 / 15.0f - 16, "後中心巾", 8);
         Text_At(p, 8, 3570 / 15.0f - 16, "開き巾", 8);
         Text_At(p, 300, 3260 / 15.0f - 16, "羽巾", 8);
-        Text_At(p, 300, 4130 / 15.0f - 16, "付け根角度", 8);
+        // Clear of the angle's arrows right of its box at every screen's stretch.
+        Text_At(p, 286, 4130 / 15.0f - 16, "付け根角度", 7.5f);
         Text_At(p, 160, 6450 / 15.0f - 16, "切り開き量・角", 8);
     });
     Img_Eri_01.Picture(collar1);
     Img_Eri_01_2.Picture(collar1);
     // The two-piece frame's names; the stand's own box and its name show only with the stand.
+    // The angles' names start left of their boxes, clear of the arrows right of them.
     const auto two_piece = [&](bool stand) {
         return background("二枚衿", {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"},
                                      {120, 4480, stand ? "台衿後中心巾" : ""}, {120, 5400, "後衿みつ・前衿みつ"},
-                                     {4540, 1950, "衿先角度"}, {4560, 2760, "上衿前巾"}, {4540, 3630, "付け根角度"},
+                                     {4400, 1950, "衿先角度"}, {4560, 2760, "上衿前巾"}, {4400, 3630, "付け根角度"},
                                      {4680, 4440, "台衿先の形"}});
     };
     Two_Piece_Face[0] = two_piece(false);

@@ -193,9 +193,9 @@ void Draw_Facing(platform::PictureBox& pic, int, int) {
     Text_At(pic, o.X(600), o.Y(1200) - 18, "① 控え分量", 8, Black);
     Text_At(pic, o.X(600), o.Y(2000) - 18, "② 折り返り線切り開き量", 8, Black);
     // A front: shoulder, neck, the lapel's edge down to the break point, the front edge below it.
-    const float l = 30, t = 150, b = 300;
+    const float l = 30, t = 150, b = 280;
     const float nx = 130, ny = t + 6;         // neck point, the roll line's top
-    const float kx = 262, ky = t + 80;        // break point
+    const float kx = 262, ky = t + 72;        // break point
     pic.DrawWidth(2);
     pic.Line(l + 70, t - 6, l, t + 20, Black);                       // shoulder
     Curve(pic, l + 70, t - 6, l + 95, t + 10, nx, ny, Black);        // neck
@@ -216,11 +216,11 @@ void Draw_Facing(platform::PictureBox& pic, int, int) {
     pic.Line(kx - s, b - 24, kx, b - 24, Red);
     Label(pic, kx - s - 12, b - 36, "①", 9, Red, true);
     Curve(pic, nx - 14, ny + 4, l + 100, b - 60, kx - 70, b, Dim);
-    Text_At(pic, kx - 120, b - 30, "見返し", 8, Dim);
+    Text_At(pic, l + 20, b - 24, "見返し", 8, Dim);
     Label(pic, kx, ky - 2, "●", 6, Black);
     Text_At(pic, kx - 40, ky + 2, "返り止り", 7, Black);
     // The two joins at the break point, above their option buttons (A at 600, B at 1600 twips).
-    const float jt = o.Y(4700), jb = o.Y(5500);
+    const float jt = o.Y(4900), jb = o.Y(5500);
     for (const float left : {o.X(600), o.X(2100)}) {
         pic.Line(left + 40, jt, left + 40, jb, Dim);                 // the front edge, for reference
         Text_At(pic, left + 44, jb - 12, "前端", 7, Dim);
@@ -230,8 +230,6 @@ void Draw_Facing(platform::PictureBox& pic, int, int) {
     pic.Line(ax + 30, mid - 2, ax + 30, mid + 8, Red);                // ... the step ...
     pic.Line(ax + 30, mid + 8, ax + 30, jb, Red);                     // ... and down the edge
     Curve(pic, bx + 6, jt, bx + 30, mid, bx + 30, jb, Red);           // B: one curve
-    Text_At(pic, ax - 4, jt - 14, "A 段付き", 7.5f, Black);
-    Text_At(pic, bx - 4, jt - 14, "B 一本カーブ", 7.5f, Black);
 }
 
 // An image button's face: raised, its word in the middle.
