@@ -74,7 +74,11 @@ void Apply(class Form2& form, const layout::Place& p) {
     if (p.bold) c.FontBold(true);
     if (!p.caption.empty()) Set_Caption(c, p.caption);
     if (p.back_colour >= 0) c.BackColor(p.back_colour);
-    if (p.transparent) Control_As<platform::Label>(form, p.control).BackStyle(0);
+    // A transparent label is laid over another control to be read on it: it is drawn in front.
+    if (p.transparent) {
+        Control_As<platform::Label>(form, p.control).BackStyle(0);
+        c.ZOrder(0);
+    }
 }
 
 void Apply_Step(class Form2& form, const layout::Screen_Layout& l, int step) {

@@ -82,7 +82,9 @@ void Form2::Auto_Button_MouseDown(int Index) {
     case K::Tool: Tool_Name = b.name; break;
     case K::None: break;
     }
-    info.Text(Msg_Table[b.guidance]);
+    // The guidance is also the text the tool's refusal box shows (a line of the wrong kind).
+    Msg_Text = Msg_Table[b.guidance];
+    info.Text(Msg_Text);
     if (b.reset) {
         Rubber_On = 0;
         Click_Step = 0;
@@ -97,7 +99,8 @@ void Form2::Auto_Button_MouseUp(int Index) { (this->*Auto_Buttons[Index].button)
 void Form2::cダーツ_Click() {
     if (!Layer_Room_Or_Refuse(Cur_Layer, Dart_Room)) return;
     Std_Curve_Name = "ダーツ";
-    info.Text(Msg_Table[Msg_Dart]);
+    Msg_Text = Msg_Table[Msg_Dart];
+    info.Text(Msg_Text);
     Click_Step = 0;
     Tool_Mode = Mode_Dart;
 }

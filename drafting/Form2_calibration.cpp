@@ -57,8 +57,10 @@ void Form2::Wire_Calibration_Panel() {
     Command6.Click.Connect(this, &Form2::Command6_Click);
 }
 
-// The arrows of the cells that change a value, one per cell of the grid's scale.
+// The arrows of the cells that change a value, one per cell of the grid's scale, where the
+// grid has no face of its own: the face the layout loads draws them already, fitted to its cells.
 void Form2::Pic_解像度_Paint() {
+    if (!Pic_解像度.Picture().Empty()) return;
     for (const Grid_Cell& g : Grid_Cells) {
         Pic_解像度.CurrentX(static_cast<float>((g.cell - 1) % Grid_Columns) + 0.3f);
         Pic_解像度.CurrentY(static_cast<float>((g.cell - 1) / Grid_Columns) + 0.15f);

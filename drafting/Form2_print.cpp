@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/basic/paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -322,6 +323,13 @@ void Form2::Com順番表_Click() {
 }
 
 void Form2::Comロゴ配置_Click() {
+    // Without the picture file a frame would be placed and printed empty: say which file to put where.
+    if (Pic_Rogo.Picture().Empty()) {
+        platform::MsgBox("印刷する画像がありません。\n\n「" + basic::Resolve_Path("User\\rogo.jpg").string() +
+                             "」にお好みのJpeg画像を置き、プログラムを起動し直してからご利用ください。",
+                         platform::vbExclamation, "画像の配置");
+        return;
+    }
     info.Text(Msg_Table[185]);
     Logo_Frame_Piece(Pic_Rogo.ScaleWidth(), Pic_Rogo.ScaleHeight());
     Tool_Mode = Mode_Logo_Place;

@@ -6,6 +6,7 @@
 
 #include "app/file_menu.h"
 #include "app/layout.h"
+#include "app/layout_screen.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/options.h"
@@ -22,6 +23,7 @@
 #include "drafting/pad_press.h"
 #include "library/collar_box.h"
 #include "platform/dialogs.h"
+#include "platform/seen.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"
@@ -73,6 +75,30 @@ bool View_Strip_On() { return basic::Val_Or(Options[34], 0) == 1; }
 
 }  // namespace
 
+namespace {
+
+// The storage box's top as the layout places it on this screen (pixels).
+float Storage_Box_Top() {
+    const layout::Screen_Layout& l = Small_Screen() ? layout::Small_Layout : layout::Large_Layout;
+    for (const layout::Place& p : l.places)
+        if (p.control == "Frmk_Box" && p.Top) return *p.Top;
+    return 0;
+}
+
+// The storage box opened while the size table is open lies below the table where the screen
+// has room for it there, so that it covers none of the table's cells and row names.
+void Storage_Box_Clear_Of_Size_Table(class Form2& form) {
+    form.Frmk_Box.Top(Storage_Box_Top());
+    if (form.Frm_DataBase.Left() != 0) return;
+    const platform::Pixel_Rect table = platform::Seen_Rect(form.Frm_DataBase);
+    const platform::Pixel_Rect box = platform::Screen_Rect(form.Frmk_Box);
+    if (!(table.left < box.right && box.left < table.right && table.top < box.bottom && box.top < table.bottom)) return;
+    const int down = table.bottom - box.top + 4;
+    if (box.bottom + down <= platform::Screen::Height_Pixels()) form.Frmk_Box.Top(form.Frmk_Box.Top() + down);
+}
+
+}  // namespace
+
 // Cell 1: the stamp palette or the storage box closes; with neither open the storage box opens.
 void Form2::Toolbar_Storage_Box() {
     if (Frm_8.Left() == 0 || Frmk_Box.Visible()) {
@@ -89,6 +115,7 @@ void Form2::Toolbar_Storage_Box() {
     Frm画面戻る.Left(Off_Screen);
     Frm_衿1.Left(Off_Screen);
     Frmk_Box.Visible(true);
+    Storage_Box_Clear_Of_Size_Table(*this);
     Store_Mode = 30;
     TextK_Info.Text("Save to k.txt ");
 }

@@ -59,8 +59,10 @@ FormGR::FormGR()
         names_[i]->MouseDown = [this, i](int button, int shift, float x, float y) {
             SizeName_MouseDown(i + 1, button, shift, x, y);
         };
-    for (platform::TextBox* box : factors_)
+    for (platform::TextBox* box : factors_) {
         box->MouseDown = [this, box](int, int, float, float) { Factor_MouseDown(*box); };
+        box->Change = [this, box] { Show_Whole(*box); };
+    }
     Com_JK.Click.Connect(this, &FormGR::Com_JK_Click);
     Grd_sub.On(&platform::Menu::Click, this, &FormGR::Grd_sub_Click);
 }
@@ -204,6 +206,21 @@ void FormGR::SizeName_MouseDown(int Number, int, int, float, float) {
     }
     if (box.Text().empty()) box.Text(number);
     if (box.Text() == letter) box.Text("");
+}
+
+void FormGR::Show_Whole(platform::TextBox& Box) {
+    // Measured with the window's own type, set to each size in turn and put back after.
+    const float kept = FontSize();
+    float size = Factor_Font;
+    for (; size > Factor_Smallest_Font; size -= 0.5f) {
+        FontSize(size);
+        if (TextWidth(Box.Text()) <= Box.Width() - Factor_Margin) break;
+    }
+    const bool fits = TextWidth(Box.Text()) <= Box.Width() - Factor_Margin;
+    FontSize(kept);
+    Box.FontSize(size);
+    Box.ToolTipText(fits ? std::string_view() : std::string_view(Box.Text()));
+    Box.SelStart(0);
 }
 
 void FormGR::Factor_MouseDown(platform::TextBox& Box) {

@@ -80,6 +80,9 @@ public:
     void Cmb_Click();
     void SizeName_MouseDown(int Number, int Button, int Shift, float X, float Y);
     void Factor_MouseDown(platform::TextBox& Box);
+    // The box's type size made the largest, up to the design size, at which its text fits it;
+    // a text too long for the smallest shows from its start and whole in the tool tip.
+    void Show_Whole(platform::TextBox& Box);
     void Com_JK_Click();
     void Grd_sub_Click(int Index);
 

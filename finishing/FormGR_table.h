@@ -29,7 +29,11 @@ inline constexpr std::array<float, 3> Ratio_Top = {2160, 2720, 3260};
 // The factor boxes of the slots 2S, 1S, 1L, 2L, 3L in the rows 横, 上, 下横, 下.
 inline constexpr std::array<float, 5> Factor_Left = {1200, 2150, 4100, 5050, 6000};
 inline constexpr std::array<float, 4> Factor_Top = {1750, 2250, 2800, 3350};
+// A factor's text shows whole in its box, in the design size of type or the largest smaller
+// size it fits at; one too long even in the smallest shows from its first digit, whole in the
+// box's tool tip.
 inline constexpr float Factor_Width = 800, Factor_Height = 250;
+inline constexpr float Factor_Font = 9, Factor_Smallest_Font = 5, Factor_Margin = 120;  // points, twips
 // The individual input and the button (not scaled).
 inline constexpr float Input_Left = 6000, Input_Top = 4320, Input_Width = 735, Input_Height = 270;
 inline constexpr float Button_Left = 3720, Button_Top = 4200, Button_Width = 975, Button_Height = 375;

@@ -139,6 +139,8 @@ void F裏::Form_Load() {
     Menu1.Caption("Menu");
     for (const Menu_Entry& e : Menu_Bar) m1(e.index).Caption(e.caption);
     n_info.Locked(true);
+    // White on black from the first activation on, whichever mode it starts in.
+    n_info.BackColor(Palette_Colour(Black));
     n_info.ForeColor(Palette_Colour(15));
     c相似線.Caption("相似形");
     c文字挿入.Caption("文字挿入");

@@ -455,6 +455,7 @@ void F裏::Slash_Press() {
     if (Slash_Count > Slash_Capacity - 1) {
         Msg_Text = Msg_Table[0];
         Info_Msg();
+        Refuse(Msg_Text);
         return;
     }
     Pt_X1 = Pt_X2 = Mouse_X;

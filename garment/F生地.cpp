@@ -170,11 +170,7 @@ void F生地::Run(bool horizontal) {
     for (std::size_t k = 1; k < kinds.size(); ++k)
         if (kinds[k].option->Value()) Fabric_Code = kinds[k].code;
 
-    if (!(horizontal ? マーキング_横() : マーキング_縦())) {
-        Msg_Text = std::string(Refused_Prefix) + Backup_Failed_Text;
-        Info_Msg();
-        return;
-    }
+    if (!(horizontal ? マーキング_横() : マーキング_縦())) return Refuse(std::string(Refused_Prefix) + Backup_Failed_Text);
     // Nothing of that fabric to frame, or no slot left for the frame line.
     if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
@@ -239,8 +235,14 @@ void F生地::Run_Refused(int entry) {
     Tool_Mode = 0;
     Fabric_Mode = 1;
     Zoom_All();
-    Msg_Text = Refused_Prefix + Msg_Table[entry];
+    Refuse(Refused_Prefix + Msg_Table[entry]);
+}
+
+void F生地::Refuse(const std::string& text) {
+    Msg_Text = text;
     Info_Msg();
+    // The window stays in front of the guidance line: the user reads the refusal in a box.
+    platform::MsgBox(Msg_Text, platform::vbExclamation);
 }
 
 void F生地::Cancel() {

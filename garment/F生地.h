@@ -89,6 +89,8 @@ private:
     // The layout left nothing to frame, or no room for the frame: the drawing comes back from
     // user\BackUp2 and `entry` of the guidance table is shown; the window stays open.
     void Run_Refused(int entry);
+    // A refused run: the text in the guidance line and in a message box.
+    void Refuse(const std::string& text);
     void Cancel();
 };
 

@@ -85,6 +85,9 @@ FormOption::FormOption() {
 void FormOption::Form_Load() {
     Caption("");
     for (const plot_window::Place& p : plot_window::Places(*this)) p.control->Move(p.left, p.top, p.width, p.height);
+    Image1.Picture(platform::LoadPicture(plot_window::Plotter_Picture));
+    Lblポート.Caption("ポート");
+    Lblポート.Alignment(1);
     Lblボーレート.Caption("ボーレート");
     Lblパリティ.Caption("パ リティ");
     Lblデータ.Caption("データチョウ");

@@ -17,6 +17,7 @@ public:
     FormOption();
 
     platform::ComboBox cポート{this};          // port number "1".."10"
+    platform::Label Lblポート{this};           // its caption
     platform::Label Lblボーレート{this};
     platform::Label Lblパリティ{this};
     platform::Label Lblデータ{this};

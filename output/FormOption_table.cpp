@@ -8,7 +8,8 @@ namespace plot_window {
 std::vector<Place> Places(class ::FormOption& w) {
     constexpr float Col = 1000, Left0 = 60, Box = 940, Group = 2040;
     std::vector<Place> places = {
-        {&w.cポート, Left0, 120, 900, 315},
+        {&w.Lblポート, Left0, 150, 800, 255},
+        {&w.cポート, Left0 + 840, 120, 900, 315},
         {&w.Image1, 2 * Col + Left0, 60, 2 * Col - 60, 420},
     };
     // The four pairs of ticks, two groups a row, each under its heading.

@@ -1,6 +1,7 @@
 // The serial plotter dialog's layout (twips), its settings entries and factory values.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -12,6 +13,9 @@ namespace plot_window {
 inline constexpr float Window_Width = 4180, Window_Height = 4800;
 inline constexpr float Window_Top = 1100;
 inline constexpr int Port_Count = 10;
+// The dialog's picture Image1, drawn by the build at the image's size (pixels of 15 twips).
+inline constexpr std::string_view Plotter_Picture = "temp\\plotter.bmp";
+inline constexpr int Plotter_Picture_Width = 129, Plotter_Picture_Height = 28;
 
 // Settings entries: the port, the cutter colour of the printer's cutter, the eight ticks, the
 // eleven boxes Text_A(0..10), the three kept values.

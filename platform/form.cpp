@@ -429,6 +429,10 @@ bool Form::Events_Suppressed() const { return form_->quiet; }
 
 void Form::SetFocus() {
     if (!form_->window) return;
+    // The window comes to the front as Show brings it: activation alone leaves it where it lies
+    // in the stack where no window manager raises it.
+    if (form_->window->isVisible() && QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        form_->window->raise();
     qt::Activate_Window(form_->window);
     form_->window->setFocus();
     if (form_->visible) qt::Note_Activated(this);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <functional>
 #include <algorithm>
 #include <filesystem>
@@ -363,11 +364,33 @@ void DriveListBox::Selection_Changed() { Combo(this)->setCurrentIndex(list_index
 
 // ---- DirListBox ----
 
+namespace {
+
+// A folder list's path and the folders above it up to the root: List(-1), List(-2), ..., which
+// the list shows above the path's sub-folders as the Windows folder list does.
+std::vector<std::string> Ancestors(const std::string& path) {
+    std::vector<std::string> folders;
+    if (path.empty()) return folders;
+    for (std::filesystem::path a(path);; a = a.parent_path()) {
+        folders.push_back(a.string());
+        if (a == a.parent_path() || a.parent_path().empty()) break;
+    }
+    return folders;
+}
+
+}  // namespace
+
 DirListBox::DirListBox(Container* container) : List_Control(container, new QListWidget) {
     QListWidget* list = List_Widget(this);
     Watch_Widget(*this, list->viewport());
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (!syncing_) Select(row, true);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        if (syncing_ || row < 0) return;
+        const int index = row - static_cast<int>(Ancestors(path_).size());
+        if (index >= 0) return Select(index, true);
+        // A folder above the current one: the list goes there, as a click on an open folder of
+        // the Windows folder list does (after the click's own handling, which the new list ends).
+        const std::string target = List(index);
+        QTimer::singleShot(0, list, [this, target] { Path(target); });
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this](QListWidgetItem*) {
         if (list_index_ >= 0) Path(List(list_index_));
@@ -397,19 +420,31 @@ void DirListBox::Path(std::string_view value) {
 }
 
 std::string DirListBox::List(int index) const {
-    if (index == -1) return path_;
+    const std::vector<std::string> ancestors = Ancestors(path_);
+    if (index < 0 && -index <= static_cast<int>(ancestors.size())) return ancestors[-index - 1];
     return List_Control::List(index);
 }
 
 void DirListBox::Items_Changed() {
     syncing_ = true;
-    // The entries are full paths; the list shows the folder names.
-    Fill(List_Widget(this), items_, list_index_, [](const std::string& item) {
-        return QString::fromStdString(std::filesystem::path(item).filename().string());
-    });
+    // The rows: the path's folders from the root down to the current one, each indented one
+    // step more, then the current folder's sub-folders (the entries, full paths) one step below.
+    QListWidget* list = List_Widget(this);
+    list->clear();
+    const auto name = [](const std::string& path) {
+        const std::string leaf = std::filesystem::path(path).filename().string();
+        return QString::fromStdString(leaf.empty() ? path : leaf);
+    };
+    const std::vector<std::string> ancestors = Ancestors(path_);
+    const int depth = static_cast<int>(ancestors.size());
+    for (int k = depth - 1; k >= 0; --k) list->addItem(QString(2 * (depth - 1 - k), ' ') + name(ancestors[k]));
+    for (const std::string& item : items_) list->addItem(QString(2 * depth, ' ') + name(item));
+    list->setCurrentRow(list_index_ + depth);
     syncing_ = false;
 }
-void DirListBox::Selection_Changed() { List_Widget(this)->setCurrentRow(list_index_); }
+void DirListBox::Selection_Changed() {
+    List_Widget(this)->setCurrentRow(list_index_ + static_cast<int>(Ancestors(path_).size()));
+}
 
 // ---- FileListBox ----
 

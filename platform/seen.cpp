@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/qt_internal.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -49,6 +50,14 @@ bool Drawn_Over(const Control& front, const Control& back) {
         return order.indexOf(a) > order.indexOf(b);
     }
     return false;
+}
+
+Picture Face_Picture(const Control& control) {
+    QWidget* widget = control.Widget();
+    if (!widget) return {};
+    auto data = std::make_shared<Picture::Data>();
+    data->image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Picture(data);
 }
 
 std::vector<Control*> Window_Controls(const Control& any) {

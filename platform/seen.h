@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -26,5 +27,8 @@ Pixel_Rect Seen_Rect(const Control& control);
 bool Drawn_Over(const Control& front, const Control& back);
 // Every control of the window that holds `any`, once each.
 std::vector<Control*> Window_Controls(const Control& any);
+// The control's pixels as it paints them with the controls inside it (what lies over it from
+// outside is left out): what a user reads on its face.
+Picture Face_Picture(const Control& control);
 
 }  // namespace platform

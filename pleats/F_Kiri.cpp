@@ -166,7 +166,11 @@ void F_Kiri::Com2_Click() {
 }
 
 void F_Kiri::Com3_Click() {
-    if (!Pleat_Decide(Pleat)) return;
+    if (!Pleat_Decide(Pleat)) {
+        // The guidance line that says why lies under this window: the user reads it in a box.
+        platform::MsgBox(Msg_Text, platform::vbExclamation);
+        return;
+    }
     Unload();
     Form2().Enabled(true);
 }

@@ -153,6 +153,9 @@ bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
         return true;
     }
     End_Placement(form);
+    // The one-piece sleeve window, kept open under the drafting window while the two-piece
+    // sleeve's parts were placed, is where the user goes on: it comes back to the front.
+    if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
     return true;
 }
 

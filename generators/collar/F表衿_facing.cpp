@@ -1,5 +1,5 @@
-// The collar window's facing frame: the run image drafts the facing straight into the drawing;
-// the window stays open and the drafting window comes to the front.
+// The collar window's facing frame: the run image drafts the facing straight into the drawing,
+// redrawn behind the window, which stays open and in front.
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -35,8 +35,11 @@ void F表衿::Img見返し実行_MouseUp(int, int, float, float) {
         View_Reset_Cursor();
         platform::MsgBox(Msg_Table[Facing_Refused], platform::vbCancelTryContinue + platform::vbInformation);
     }
+    // The selection goes before the redraw, so the roll line is drawn in its own colour.
+    Sel_Count = 0;
     Redraw_All();
     Form2().Show();
-    Sel_Count = 0;
     Cmd_Reset();
+    // The window stays open for the next facing or another collar: it comes to the front.
+    SetFocus();
 }

@@ -173,9 +173,12 @@ void Collar_Design(class F表衿& f) {
     f.Lbl厚み調整量.Caption("---------");
     f.Lbl脇かぶり率.Caption("---------");
     f.Lblラペル長.Caption("------");
-    f.OptionA.Caption("A");
-    f.OptionB.Caption("B");
+    // The joins at the break point, drawn above them in the facing picture.
+    f.OptionA.Caption("A 段付き");
+    f.OptionB.Caption("B 一本カーブ");
     f.見返し元線を残す.Caption("見返し元線を残す");
+    // Pictures with no picture and no action: shown, they would only lie over the guidance box.
+    for (platform::Image* image : {&f.Image4, &f.Image5, &f.Image6}) image->Visible(false);
     const struct {
         platform::CommandButton F表衿::*button;
         const char* name;
@@ -222,8 +225,8 @@ void Collar_Design(class F表衿& f) {
     Apply({
         {&f.c控え分量, 600, 1200, 900, 0},
         {&f.c折り返り線切り開き量, 600, 2000, 900, 0},
-        {&f.OptionA, 600, 5600, 900, 330},
-        {&f.OptionB, 1600, 5600, 900, 330},
+        {&f.OptionA, 600, 5600, 1400, 330},
+        {&f.OptionB, 2100, 5600, 1700, 330},
         {&f.見返し元線を残す, 600, 6200, 2400, 330},
         {&f.c衿腰, 600, 1000, 900, 0},
         {&f.cかぶり分, 600, 1500, 900, 0},

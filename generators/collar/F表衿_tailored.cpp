@@ -177,7 +177,10 @@ void F表衿::Tailored_Press() {
 
 void F表衿::Command2_Click() {
     if (values.Col_Draft_Count <= 0) return;
-    if (Tailored_Register(values) != Tailored_Written::Done) return;
+    const Tailored_Written written = Tailored_Register(values);
+    // The guidance line that says why lies under this window: the user reads it in a box.
+    if (written == Tailored_Written::No_Room) platform::MsgBox(Msg_Text, platform::vbExclamation);
+    if (written != Tailored_Written::Done) return;
     Pu.Cls();
     Pu.AutoRedraw(false);
     // The snapshot is of the drawing's layer, whatever the canvas's search left in Cur_Layer.

@@ -28,7 +28,6 @@ constexpr float Panel_Picture_W = 5865, Panel_Picture_H = 10680;             // 
 constexpr float Canvas_Left = 415, Canvas_Top = 40, Canvas_Size = 580;       // pixels
 constexpr float Tip_Left = 4680, Tip_Top = 4440, Tip_W = 750, Tip_H = 300;   // twips
 constexpr float Text3_Width = 240, Text3_Height = 20;                      // canvas units
-constexpr float Upper_Left = 360, Angle_Left = 10920;                         // twips
 constexpr int Menu_Columns = 3, Menu_Rows = 5;
 constexpr int Tip_Cells = 3;
 constexpr int Tip_Box_Colour = 12;
@@ -186,25 +185,14 @@ void Eri::Pic0_MouseDown(int, int, float X, float Y) {
 void Eri::衿_4() { 実行_台衿(); }
 
 void Eri::Option1_Click() {
-    c上衿BC巾.Left(Upper_Left);
-    c上衿開き巾.Left(Upper_Left);
-    c衿先角度.Left(Angle_Left * Twip_Ratio);
-    c付け根角度.Left(Angle_Left * Twip_Ratio);
-    for (platform::ComboBox* box : {&cハマ上衿BC巾, &cハマ上衿開き巾, &cハマ衿先角度, &cハマ付け根角度})
-        box->Left(Eri_Parked);
-    c台衿BC巾.Visible(true);
+    Eri_Show_Two_Piece_Boxes(*this, true);
     for (int i = 1; i <= Conv_Lines - 1; ++i)
         for (int s = 1; s <= 4; ++s) Conv_Attr[i][s] = 0;
     実行_台衿();
 }
 
 void Eri::Option2_Click() {
-    cハマ上衿BC巾.Left(Upper_Left * Twip_Ratio);
-    cハマ上衿開き巾.Left(Upper_Left * Twip_Ratio);
-    cハマ衿先角度.Left(Angle_Left * Twip_Ratio);
-    cハマ付け根角度.Left(Angle_Left * Twip_Ratio);
-    for (platform::ComboBox* box : {&c上衿BC巾, &c上衿開き巾, &c衿先角度, &c付け根角度}) box->Left(Eri_Parked);
-    c台衿BC巾.Visible(false);
+    Eri_Show_Two_Piece_Boxes(*this, false);
     for (int i = 1; i <= Conv_Lines - 1; ++i)
         for (int s = 1; s <= 4; ++s) Conv_Attr[i][s] = 0;
     実行_ハマ衿();

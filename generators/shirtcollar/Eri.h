@@ -97,6 +97,8 @@ public:
     platform::PictureBox Pic1{this};
     platform::TextBox Text3{&Pic1};
     platform::PictureBox Scratch{this};  // draws the window's pictures at load; never shown
+    // The two-piece frame's background without (0) and with (1) the stand's caption.
+    platform::Picture Two_Piece_Face[2];
 
     // ---- values (cm, degrees) ----
     float Neck_Back_Cm = 0, Neck_Front_Cm = 0;

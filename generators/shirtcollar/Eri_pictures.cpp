@@ -13,6 +13,7 @@ namespace {
 
 constexpr long Face = 0xE8E8E8, Ink = 0x202020, Grid = 0x909090, Blue = 0xA05010, Red = 0x2020C0;
 constexpr int Panel_W = 391, Panel_H = 712;  // pixels of 5,865 x 10,680 twips
+constexpr int Tip_Client_W = 46, Tip_Client_H = 16;
 
 void Text_At(platform::PictureBox& pic, float x, float y, std::string_view text, float size = 9) {
     pic.FontSize(size);
@@ -82,11 +83,17 @@ void Eri::Draw_Pictures() {
             Text_At(p, c * cw + 6, ch + 4, c == 2 ? "台衿なし" : "台衿つき");
         }
     }));
-    const auto background = [&](std::string_view title, std::initializer_list<std::pair<float, std::string_view>> names) {
+    // A frame's background: its title, a collar and the names of its boxes, each written just
+    // above the box whose place (twips in the frame) it gives.
+    struct Name_At {
+        float left, top;
+        std::string_view text;
+    };
+    const auto background = [&](std::string_view title, std::initializer_list<Name_At> names) {
         return drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
             Text_At(p, 8, 8, title, 11);
             Collar_Sketch(p, 60, 110, 280, 240, true);
-            for (const auto& [top, text] : names) Text_At(p, 8, top / 15.0f - 16, text, 8);
+            for (const Name_At& n : names) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
         });
     };
     // The labels of the neck measure and the reference size sit left of them.
@@ -98,17 +105,30 @@ void Eri::Draw_Pictures() {
         Text_At(p, 8, 3040 / 15.0f - 16, "後中心巾", 8);
         Text_At(p, 8, 3570 / 15.0f - 16, "開き巾", 8);
         Text_At(p, 300, 3260 / 15.0f - 16, "羽巾", 8);
-        Text_At(p, 300, 4130 / 15.0f - 16, "付け根角度", 8);
+        // Clear of the angle's arrows right of its box at every screen's stretch.
+        Text_At(p, 286, 4130 / 15.0f - 16, "付け根角度", 7.5f);
         Text_At(p, 160, 6450 / 15.0f - 16, "切り開き量・角", 8);
     });
     Img_Eri_01.Picture(collar1);
     Img_Eri_01_2.Picture(collar1);
-    Img_Eri_02.Picture(background("二枚衿", {{2540, "上衿後中心巾"}, {3070, "上衿開き巾"}, {4480, "台衿後中心巾"}, {5400, "後衿みつ・前衿みつ"}}));
+    // The two-piece frame's names; the stand's own box and its name show only with the stand.
+    // The angles' names start left of their boxes, clear of the arrows right of them.
+    const auto two_piece = [&](bool stand) {
+        return background("二枚衿", {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"},
+                                     {120, 4480, stand ? "台衿後中心巾" : ""}, {120, 5400, "後衿みつ・前衿みつ"},
+                                     {4400, 1950, "衿先角度"}, {4560, 2760, "上衿前巾"}, {4400, 3630, "付け根角度"},
+                                     {4680, 4440, "台衿先の形"}});
+    };
+    Two_Piece_Face[0] = two_piece(false);
+    Two_Piece_Face[1] = two_piece(true);
+    Img_Eri_02.Picture(Two_Piece_Face[1]);
     for (platform::Image* image : {&Img_Eri_01, &Img_Eri_01_2, &Img_Eri_02}) image->Stretch(true);
-    Pic_台衿先形状.Picture(drawn(50, 20, [&](platform::PictureBox& p) {
-        const float w = 50 / 3.0f;
+    // The tip picker's three shapes, each whole inside its cell of the box's client area (the
+    // 50 x 20 pixel box less its border).
+    Pic_台衿先形状.Picture(drawn(Tip_Client_W, Tip_Client_H, [&](platform::PictureBox& p) {
+        const float w = Tip_Client_W / 3.0f;
         for (int c = 0; c < 3; ++c) {
-            const float x = c * w + 3, y = 4, s = 12;
+            const float x = c * w + 3, y = 2, s = 10;
             p.Line(x, y, x + s, y, Ink);
             p.Line(x, y, x, y + s, Ink);
             if (c == 0) p.Line(x + s, y, x + s, y + s, Ink);

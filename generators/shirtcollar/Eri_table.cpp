@@ -74,8 +74,8 @@ constexpr Pair_Place Two_Piece_Pairs[] = {
     {&Eri::Img_垂線1調整Up, &Eri::Img_垂線1調整Down, 3320, 1550},
     {&Eri::Img_垂線2調整Up, &Eri::Img_垂線2調整Down, 2310, 1550},
     {&Eri::Img_垂線3調整Up, &Eri::Img_垂線3調整Down, 1750, 1550},
-    {&Eri::Img_衿先角度Up, &Eri::Img_衿先角度Down, 5260, 1870},
-    {&Eri::Img_衿付け根角度Up, &Eri::Img_衿付け根角度Down, 5260, 3575},
+    {&Eri::Img_衿先角度Up, &Eri::Img_衿先角度Down, 5290, 1870},
+    {&Eri::Img_衿付け根角度Up, &Eri::Img_衿付け根角度Down, 5290, 3575},
     {&Eri::Img_羽下1調整Up, &Eri::Img_羽下1調整Down, 3340, 3650},
     {&Eri::Img_台衿上カーブ調整Up, &Eri::Img_台衿上カーブ調整Down, 1960, 6600},
     {&Eri::Img_カーブ始点Up, &Eri::Img_カーブ始点Down, 4500, 7670},
@@ -230,6 +230,27 @@ void Eri_Place_Two_Piece_Arrows(class Eri& w) {
         (w.*g.left).Move(g.x - S, g.y, S, S);
         (w.*g.right).Move(g.x + S, g.y, S, S);
     }
+}
+
+void Eri_Show_Two_Piece_Boxes(class Eri& w, bool stand) {
+    constexpr struct {
+        platform::ComboBox Eri::*with_stand;
+        platform::ComboBox Eri::*without;
+    } pairs[] = {
+        {&Eri::c上衿BC巾, &Eri::cハマ上衿BC巾},
+        {&Eri::c上衿開き巾, &Eri::cハマ上衿開き巾},
+        {&Eri::c衿先角度, &Eri::cハマ衿先角度},
+        {&Eri::c付け根角度, &Eri::cハマ付け根角度},
+    };
+    for (const auto& p : pairs) {
+        const Load_Place* place = nullptr;
+        for (const Load_Place& l : Two_Piece_Boxes)
+            if (l.box == p.with_stand) place = &l;
+        (w.*(stand ? p.with_stand : p.without)).Move(place->left, place->top);
+        (w.*(stand ? p.without : p.with_stand)).Left(Eri_Parked);
+    }
+    w.c台衿BC巾.Visible(stand);
+    w.Img_Eri_02.Picture(w.Two_Piece_Face[stand ? 1 : 0]);
 }
 
 void Eri_Load_Design(class Eri& w, float s) {

@@ -42,6 +42,10 @@ void Eri_Place_Two_Piece_Arrows(class Eri& w);
 // colours of all fourteen boxes, the design texts and captions, the places of the images the
 // activation leaves alone.
 void Eri_Load_Design(class Eri& w, float s);
+// The two-piece frame with (`stand`) or without a stand: the boxes of that collar where the
+// load places the stand collar's, each beside its caption; the other collar's boxes out of
+// sight, and the stand's own box and its caption shown only with the stand.
+void Eri_Show_Two_Piece_Boxes(class Eri& w, bool stand);
 
 
 // Ten-twips-per-pixel independent constants of the window.

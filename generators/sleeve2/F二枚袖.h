@@ -131,6 +131,11 @@ public:
     platform::Label Lbl_袖口キセ量{&Frame3};
 
     // ---- canvas zoom and pan ----
+    // The names of the pages' boxes, values and arrow groups, each beside what it names.
+    platform::Control_Array<platform::Label> Cap_山{&Frame1};
+    platform::Control_Array<platform::Label> Cap_袖{&Frame2};
+    platform::Control_Array<platform::Label> Cap_裏地{&Frame3};
+
     platform::Image Img_ZoomDown{&Frame5};
     platform::Image Img_ZoomUp{&Frame5};
     platform::Image Img_移動Up{&Frame5};

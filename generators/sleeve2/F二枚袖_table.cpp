@@ -129,55 +129,131 @@ void F二枚袖::Form_Load() {
 
 namespace {
 
-constexpr float Cell_Width = 2750, Row_Height = 420, Box_Width = 1000, Arrow_Size = 255;
+constexpr float Page_Left = 100, Page_Width = 5500, Row_Height = 420, Caption_Height = 255, Arrow_Size = 255;
 
-// Controls laid out in two columns from `top` down, one row of Row_Height each.
-void Grid(const std::initializer_list<platform::Control*>& controls, float top, float width) {
+// A control of a page and its name, written in a caption left of it.
+struct Named {
+    platform::Control* control;
+    const char* caption;
+};
+
+// Captions 1, 2, ... of a page, one for each named control, right-aligned against it.
+class Captions {
+public:
+    explicit Captions(platform::Control_Array<platform::Label>& labels) : labels_(labels) {}
+    void Put(const char* text, float left, float top, float width) {
+        platform::Label& l = labels_.Load(++count_);
+        l.Name(std::string("見出し_") + text);
+        l.Caption(text);
+        l.Alignment(1);
+        l.BackStyle(0);
+        l.Move(left, top, width, Caption_Height);
+        l.Visible(true);
+    }
+
+private:
+    platform::Control_Array<platform::Label>& labels_;
+    int count_ = 0;
+};
+
+// Named controls in `columns` columns from `top` down, one row of Row_Height each: in each cell
+// the caption (caption_width) and then the control (control_width). Returns the top below.
+float Grid(Captions& captions, const std::initializer_list<Named>& rows, float top, int columns, float caption_width,
+           float control_width) {
+    const float cell = Page_Width / columns;
     int k = 0;
-    for (platform::Control* c : controls) {
-        c->Move(100 + (k % 2) * Cell_Width, top + (k / 2) * Row_Height, width);
+    for (const Named& r : rows) {
+        const float left = Page_Left + (k % columns) * cell, row_top = top + (k / columns) * Row_Height;
+        captions.Put(r.caption, left, row_top + 45, caption_width - 60);
+        if (dynamic_cast<platform::ComboBox*>(r.control))
+            r.control->Move(left + caption_width, row_top, control_width);
+        else
+            r.control->Move(left + caption_width, row_top + 45, control_width, Caption_Height);
         ++k;
     }
+    return top + ((k + columns - 1) / columns) * Row_Height;
 }
 
-// Arrow pictures in one row from (left, top).
-void Arrow_Row(const std::initializer_list<platform::Image*>& arrows, float left, float top) {
-    for (platform::Image* a : arrows) {
-        a->Move(left, top, Arrow_Size, Arrow_Size);
-        left += Arrow_Size + 60;
+// An arrow group: its name, then its arrows in one row; each arrow's tool tip names its move.
+struct Arrow_Group {
+    const char* caption;
+    std::initializer_list<std::pair<platform::Image*, const char*>> arrows;
+};
+
+// Arrow groups one to a row from `top` down, the caption in the first caption_width.
+void Arrow_Rows(Captions& captions, const std::initializer_list<Arrow_Group>& groups, float top, float caption_width) {
+    for (const Arrow_Group& g : groups) {
+        captions.Put(g.caption, Page_Left, top + 45, caption_width - 60);
+        float left = Page_Left + caption_width;
+        for (const auto& [arrow, move] : g.arrows) {
+            arrow->Move(left, top + 45, Arrow_Size, Arrow_Size);
+            arrow->ToolTipText(std::string(" < ") + g.caption + "を" + move + " > ");
+            left += Arrow_Size + 60;
+        }
+        top += Row_Height;
     }
 }
 
 }  // namespace
 
 void Sleeve2_Control_Layout(class F二枚袖& w) {
-    // Cap page: the boxes, then the drafted measures, then the notch arrows above the buttons.
-    Grid({&w.c振り角度_01, &w.c山高パーセント_01, &w.c山高センチ_01, &w.c総イセ量, &w.cB中イセ率, &w.cB上イセ率,
-          &w.cF上イセ率, &w.cF中イセ率},
-         300, Box_Width);
-    Grid({&w.Lbl_鎌深_01, &w.labelB, &w.Lbl_上ノッチの高低差表示, &w.Lbl_山上部の巾_01, &w.Lbl_山頭部の高さ率_01,
-          &w.Lbl_山中部の高さ率_01, &w.Lbl_山底部の高さ率_01, &w.Lbl_袖巾_01, &w.Lbl_F中イセ表示, &w.Lbl_F頭イセ表示,
-          &w.Lbl_B頭イセ表示, &w.Lbl_B中イセ表示, &w.Lbl_イセ指示量, &w.Lbl_イセ上がり, &w.Lbl_イセ誤差,
-          &w.Lblイセチェック},
-         2100, Cell_Width - 200);
-    Arrow_Row({&w.Img_山上ノッチ位置調整_Up, &w.Img_山上ノッチ位置調整_Down}, 100, 9300);
-    Arrow_Row({&w.img_山下ノッチ位置調整_Up, &w.Img_山下ノッチ位置調整_Down}, 1900, 9300);
-    Arrow_Row({&w.Img_下ノッチ位置調整_Up, &w.Img_下ノッチ位置調整_Down}, 3700, 9300);
+    // Cap page: the boxes, the drafted measures, then the notch arrows; the preset button stays
+    // above the page buttons.
+    Captions cap(w.Cap_山);
+    float top = Grid(cap,
+                     {{&w.c振り角度_01, "振り角度"}, {&w.c山高パーセント_01, "山高 %"}, {&w.c山高センチ_01, "山高 cm"},
+                      {&w.c総イセ量, "総イセ量"}, {&w.cB中イセ率, "B中イセ率"}, {&w.cB上イセ率, "B上イセ率"},
+                      {&w.cF上イセ率, "F上イセ率"}, {&w.cF中イセ率, "F中イセ率"}},
+                     300, 2, 1600, 1000);
+    top = Grid(cap,
+               {{&w.Lbl_鎌深_01, "鎌深"}, {&w.labelB, "下ノッチ比率"}, {&w.Lbl_上ノッチの高低差表示, "上ノッチ高低差"},
+                {&w.Lbl_山上部の巾_01, "山上部の巾"}, {&w.Lbl_山頭部の高さ率_01, "山頭部の高さ"},
+                {&w.Lbl_山中部の高さ率_01, "山中部の高さ"}, {&w.Lbl_山底部の高さ率_01, "山底部の高さ"},
+                {&w.Lbl_袖巾_01, "袖巾"}, {&w.Lbl_F中イセ表示, "F中イセ"}, {&w.Lbl_F頭イセ表示, "F頭イセ"},
+                {&w.Lbl_B頭イセ表示, "B頭イセ"}, {&w.Lbl_B中イセ表示, "B中イセ"}, {&w.Lbl_イセ指示量, "イセ指示量"},
+                {&w.Lbl_イセ上がり, "イセ上がり"}, {&w.Lbl_イセ誤差, "イセ誤差"}, {&w.Lblイセチェック, "イセ率合計"}},
+               top + 300, 2, 1600, 1100);
+    Arrow_Rows(cap,
+               {{"山上ノッチ位置", {{&w.Img_山上ノッチ位置調整_Up, "上へ"}, {&w.Img_山上ノッチ位置調整_Down, "下へ"}}},
+                {"山下ノッチ位置", {{&w.img_山下ノッチ位置調整_Up, "上へ"}, {&w.Img_山下ノッチ位置調整_Down, "下へ"}}},
+                {"AH下ノッチ位置", {{&w.Img_下ノッチ位置調整_Up, "上へ"}, {&w.Img_下ノッチ位置調整_Down, "下へ"}}}},
+               top + 300, 2200);
     w.Com_高精度_01.Move(4780, 9300, 790, 375);
 
-    // Sleeve page: the boxes and measures, then the elbow, tip and cuff-angle arrows.
-    Grid({&w.c袖丈_01, &w.c袖口囲_01, &w.c開き, &w.cBent長, &w.cBent巾, &w.c袖口移動量, &w.cB縫合線上移動量,
-          &w.cB縫合線下移動量},
-         300, Box_Width + 200);
-    Grid({&w.Lbl_肘y, &w.Lbl前縫い目移動量, &w.Lbl_F肘伸ばし量}, 2100, Cell_Width - 200);
-    Arrow_Row({&w.Img_B肘上調整Up, &w.Img_B肘上調整Down, &w.Img_B肘上調整Right, &w.Img_B肘上調整Left}, 100, 3200);
-    Arrow_Row({&w.Img_B肘の調整Up, &w.Img_B肘の調整Down, &w.Img_B肘の調整Right, &w.Img_B肘の調整Left}, 100, 3700);
-    Arrow_Row({&w.Img_F肘の調整Up, &w.Img_F肘の調整Down, &w.Img_F肘の調整Right, &w.Img_F肘の調整Left}, 2850, 3700);
-    Arrow_Row({&w.Img_袖先Up, &w.Img_袖先Down}, 100, 4200);
-    Arrow_Row({&w.Img_袖口角度調整Up, &w.Img_袖口角度調整Down}, 2850, 4200);
+    // Sleeve page: the boxes and measures one to a row, then the elbow, tip and cuff-angle arrows.
+    Captions sleeve(w.Cap_袖);
+    top = Grid(sleeve,
+               {{&w.c袖丈_01, "袖丈"}, {&w.c袖口囲_01, "袖口囲"}, {&w.c開き, "開き"}, {&w.cBent長, "ベント長"},
+                {&w.cBent巾, "ベント巾"}, {&w.c袖口移動量, "袖口移動量"}, {&w.cB縫合線上移動量, "B縫合線上移動量"},
+                {&w.cB縫合線下移動量, "B縫合線下移動量"}},
+               300, 1, 2200, 1300);
+    top = Grid(sleeve,
+               {{&w.Lbl_肘y, "肘の高さ（脇から）"}, {&w.Lbl前縫い目移動量, "前縫い目移動量"},
+                {&w.Lbl_F肘伸ばし量, "F肘伸ばし量"}},
+               top + 200, 1, 2200, 1300);
+    Arrow_Rows(sleeve,
+               {{"B肘上の位置",
+                 {{&w.Img_B肘上調整Up, "上へ"}, {&w.Img_B肘上調整Down, "下へ"}, {&w.Img_B肘上調整Right, "右へ"},
+                  {&w.Img_B肘上調整Left, "左へ"}}},
+                {"B肘の位置",
+                 {{&w.Img_B肘の調整Up, "上へ"}, {&w.Img_B肘の調整Down, "下へ"}, {&w.Img_B肘の調整Right, "右へ"},
+                  {&w.Img_B肘の調整Left, "左へ"}}},
+                {"F肘の位置",
+                 {{&w.Img_F肘の調整Up, "上へ"}, {&w.Img_F肘の調整Down, "下へ"}, {&w.Img_F肘の調整Right, "右へ"},
+                  {&w.Img_F肘の調整Left, "左へ"}}},
+                {"袖先", {{&w.Img_袖先Up, "上へ"}, {&w.Img_袖先Down, "下へ"}}},
+                {"袖口角度", {{&w.Img_袖口角度調整Up, "上へ"}, {&w.Img_袖口角度調整Down, "下へ"}}}},
+               top + 200, 2200);
 
-    // Lining page and output page.
-    Grid({&w.c鎌底キセ上げ量, &w.c上キセ巾, &w.cSPキセ上げ量, &w.c袖下キセ巾, &w.c表袖口折り返し巾, &w.Lbl_袖口キセ量},
-         300, Box_Width);
-    Grid({&w.Check0, &w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5}, 300, Cell_Width - 200);
+    // Lining page, one box to a row, and the output page's part boxes.
+    Captions lining(w.Cap_裏地);
+    Grid(lining,
+         {{&w.c鎌底キセ上げ量, "鎌底キセ上げ量"}, {&w.c上キセ巾, "上キセ巾"}, {&w.cSPキセ上げ量, "SPキセ上げ量"},
+          {&w.c袖下キセ巾, "袖下キセ巾"}, {&w.c表袖口折り返し巾, "袖口折り返し巾"}, {&w.Lbl_袖口キセ量, "袖口キセ量"}},
+         300, 1, 2200, 1000);
+    int k = 0;
+    for (platform::CheckBox* c : {&w.Check0, &w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5}) {
+        c->Move(Page_Left + (k % 2) * 2750, 300 + (k / 2) * Row_Height, 2550);
+        ++k;
+    }
 }

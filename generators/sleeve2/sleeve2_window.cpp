@@ -16,7 +16,7 @@ namespace {
 
 constexpr float Out_Of_View = -100000000;
 constexpr float Twips_Per_Pixel = 15;
-constexpr float Button_Top = 9720, Button_Width = 790, Button_Height = 375;
+constexpr float Button_Top = 9720, Button_Width = 770, Button_Height = 375;  // 780 apart
 constexpr float Button_Lefts[] = {100, 880, 1660, 2440, 3220, 4000, 4780};
 
 }  // namespace

@@ -103,6 +103,8 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
             c.entry ? Msg_Table[c.entry]
                     : "        < " + std::string(c.caption) + " >    この機能はまだ組み込まれていません。";
         EXPECT_EQ(f->info.Text(), shown);
+        // An armed tool's refusal box shows the tool's own guidance.
+        if (c.mode != Before_Mode) EXPECT_EQ(Msg_Text, shown);
     }
 }
 

@@ -79,6 +79,21 @@ TEST_F(Form2_Calibration, ArrowGridCells) {
 }
 
 // A press below row 9 counts as row 0 (here: cell 5 changes Big).
+// Over the face the layout loads, which shows the arrows fitted to their cells, the repaint
+// prints nothing: one face, no glyphs crossing into the next row.
+TEST_F(Form2_Calibration, TheLoadedFaceIsTheOnlyFace) {
+    platform::PictureBox& grid = f->Pic_解像度;
+    grid.AutoRedraw(true);
+    grid.Cls();
+    grid.Picture(grid.Image());
+    grid.Log_Drawing(true);
+    grid.Clear_Drawing_Log();
+    Press_Cell(1, 0);   // the release repaints the grid
+    const auto& log = grid.Drawing_Log();
+    ASSERT_FALSE(log.empty());
+    for (const platform::Draw_Record& r : log) EXPECT_NE(r.kind, platform::Draw_Record::Text);
+}
+
 TEST_F(Form2_Calibration, RowsBeyondNineCountAsRowZero) {
     f->Pic_解像度.Scale(0, 0, 5, 12);
     const float big = Screen_Cal[0];

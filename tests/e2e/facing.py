@@ -5,13 +5,13 @@ all of group 3456701, drawn 10 cm right of and below the paper's corner so that 
 drawing shows the whole paper frame. The main menu's sewing row and the sewing box's
 " テーラー見返し" row arm the facing tool; a click at the screen point of (0, 100000) on the roll
 line opens the collar window in its facing layout. Option A with the box "見返し元線を残す" left unticked and the run
-image draft the facing with the loaded set-back (0.25 cm) and opening (0.5 cm). Both windows are
-closed normally. At the close User/BackUp holds six lines: the fifth chain line with its first
+image draft the facing with the loaded set-back (0.25 cm) and opening (0.5 cm); the collar
+window, open for the next facing, is then the window in front. Both windows are closed normally. At the close User/BackUp holds six lines: the fifth chain line with its first
 point moved by the opening and the five facing lines, as hand-computed, in the front's group;
 the click only picks the roll line, so the points hold to 2 units.
 
 The collar window is laid out in twips from its top left corner: the facing frame at
-(9300, 1000), option A at (600, 5600) inside it, 900 x 330, the run image at (480, 6800),
+(9300, 1000), option A at (600, 5600) inside it, 1400 x 330, the run image at (480, 6800),
 600 x 300.
 
 Usage (inside an X server of 1366 x 768 or 1920 x 1080, e.g. xvfb-run): facing.py
@@ -78,6 +78,9 @@ def session(d, proc, folder):
     hd.click(ox + int(RUN[0]), oy + int(RUN[1]))
     time.sleep(1.0)
     gw.shot(d, folder, "facing_drafted")
+    # The collar window stays open for the next facing: it is the window in front.
+    ours = [t for _, t in e2e.top_windows(d) if t == fw.COLLAR_TITLE or e2e.TITLE_MARK in t]
+    assert ours and ours[-1] == fw.COLLAR_TITLE, ours
     e2e.close_request(d, collar)
     time.sleep(0.5)
     e2e.finish(d, proc, main_window)

@@ -3,7 +3,8 @@ holds the back and front armhole curves of a bodice; the main menu's sewing-box 
 " 袖の自動作図" arms the sleeve tool, a click on each armhole opens the one-piece sleeve window,
 its style menu's cell 20 opens the two-piece sleeve window over it, "設定" shows the six part
 boxes (all checked), "実行" writes the cut armhole back in place of the two picks and hands the
-parts over, and a click on the canvas places them: User/BackUp written at the close holds the
+parts over, and a click on the canvas places them, after which the one-piece window comes back
+to the front: User/BackUp written at the close holds the
 ten written-back armhole lines (one group) in place of the picks, then the placed parts (the base
 draft's sections 40..49 and the other parts each in a group of its own), and User/Option keeps
 the window's settings in entries 125..178. Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
@@ -117,6 +118,9 @@ def main():
         hd.click(*place)
         time.sleep(1.0)
         pleats.shot("sleeve2_placed.png")
+        # The one-piece window, open all along, comes back to the front once the parts are placed.
+        ours = [t for _, t in e2e.top_windows(d) if t == "袖" or e2e.TITLE_MARK in t]
+        assert ours and ours[-1] == "袖", ours
         e2e.finish(d, proc, main_window)
 
         records = hd.backup_records(app)

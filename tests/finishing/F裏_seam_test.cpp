@@ -13,6 +13,7 @@
 #include "finishing/finish_window_fixture.h"
 #include "garment/seam_allowance.h"
 #include "support/unnamed_controls.h"
+#include "render/canvas.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST_F(F裏_Seam, PartsRowOpensTheSeamPanelAndExecuteWritesTheSeamLinesAsOneUndo
     EXPECT_EQ(Tool_Mode, Finish_Mode_SA_Outline);
     ASSERT_EQ(Item_Count[2], 4);
     EXPECT_EQ(Widths(), (std::vector<int>{10, 10, 10, 10}));
+    // The guidance box reads white on black from the start: the keypad's cell shows in it.
+    EXPECT_EQ(w.n_info.BackColor(), Palette_Colour(0));
+    EXPECT_EQ(w.n_info.ForeColor(), Palette_Colour(15));
 
     Key(w, 5);
     EXPECT_EQ(w.Text_N.Text(), "1.5");

@@ -232,6 +232,30 @@ TEST_F(FormGR_Dialog, AListChoiceRecomputesTheFactorsTypingDoesNot) {
     EXPECT_EQ(Cell(0, 1), 0);
 }
 
+// Every factor shows whole: "0.9375" in the design size of type, "0.984375" in the largest size
+// it fits its box at, a fifteen-digit one from its first digit and whole in the box's tool tip.
+TEST_F(FormGR_Dialog, EveryFactorShowsWhole) {
+    class FormGR& w = Shown();
+    Choose_Text(w.Cmb_2S, "90");
+    w.Cmb_1S.Text("93");
+    Choose_Text(w.Cmb_下縦調整, "0.5");
+    ASSERT_EQ(w.Text_2S横.Text(), "0.9375");
+    ASSERT_EQ(w.Text_1S下.Text(), "0.984375");
+    for (platform::TextBox* box : {&w.Text_2S横, &w.Text_1S下}) {
+        SCOPED_TRACE(box->Text());
+        const float kept = w.FontSize();
+        w.FontSize(box->FontSize());
+        EXPECT_LE(w.TextWidth(box->Text()), box->Width() - grading_dialog::Factor_Margin);
+        w.FontSize(kept);
+        EXPECT_EQ(box->ToolTipText(), "");
+    }
+    w.Cmb_1S.Text("100");
+    Choose_Text(w.Cmb_下縦調整, "1.0");
+    ASSERT_EQ(w.Text_1S上.Text(), "1.04166666790843");
+    EXPECT_EQ(w.Text_1S上.ToolTipText(), "1.04166666790843");
+    EXPECT_EQ(w.Text_1S上.SelStart(), 0);
+}
+
 TEST_F(FormGR_Dialog, APressCyclesASizeName) {
     class FormGR& w = Shown();
     platform::TextBox* const boxes[] = {&w.SizeName1, &w.SizeName2, &w.SizeName3, &w.SizeName4, &w.SizeName5, &w.SizeName6};

@@ -284,9 +284,13 @@ TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
             for (auto* option : {&w.Op表地, &w.Op裏地, &w.Op芯地, &w.Opスレキ, &w.Op別布A, &w.Op別布B, &w.Opその他})
                 option->Value(false);
         }
+        // A kind the drawing holds no part of is refused in a box.
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
         Push(w.Img_実行Velk);
         EXPECT_EQ(Fabric_Width, c.fabric_width);
         EXPECT_EQ(Fabric_Code, c.code);
+        platform::Dialog_Script::Clear();
     }
 }
 
@@ -406,9 +410,14 @@ TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
         const auto before = Layer_1();
         Parts_Row(20);
         class F生地& w = F生地();
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
         Push(w.Img_実行Velk);
         EXPECT_EQ(Layer_1(), before);
         EXPECT_EQ(f->info.Text(), "        < 図入れ >" + Msg_Table[c.entry]);
+        // The window covers the guidance line: the refusal shows in a box as well.
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, f->info.Text());
         EXPECT_TRUE(w.Visible());
         EXPECT_FALSE(f->Enabled());
         EXPECT_FALSE(f->Frm突合せ.Visible());
@@ -425,9 +434,13 @@ TEST_F(F生地_Test, RunStopsWhenTheBackupCannotBeWritten) {
     std::filesystem::create_directories(Path("User/BackUp2/blocked"));
     Parts_Row(20);
     class F生地& w = F生地();
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
     Push(w.Img_実行Velk);
     EXPECT_EQ(Layer_1(), before);
     EXPECT_EQ(f->info.Text(), "        < 図入れ >    バックアップを書き込めないため処理は中断されました。");
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, f->info.Text());
     EXPECT_TRUE(w.Visible());
     EXPECT_FALSE(f->Frm突合せ.Visible());
 }

@@ -31,6 +31,7 @@
 #include "platform/simulate.h"
 #include "plot_lines.h"
 #include "render/draw_state.h"
+#include "support/window_face.h"
 
 namespace {
 
@@ -241,6 +242,21 @@ TEST_F(Plotter_Dialog_Test, PenPassSkipsTheCutterColourAndKeepsArrowheads) {
 }
 
 // The ticks: a pressed box clears its partner and toggles, so a pair can end empty.
+// The dialog as a user sees it on the common screens: its picture painted from the file the
+// build draws, every box named by the heading above it, nothing cut off or covered.
+TEST_F(Plotter_Dialog_Test, TheDialogShowsItsPictureAndNamesItsBoxes) {
+    window_face::Copy_Built_Pictures({"plotter.bmp"});
+    window_face::On_Each_Screen([&](const window_face::Screen_Size& s) {
+        class FormOption& w = FormOption();
+        w.Show(platform::vbModeless);
+        ASSERT_FALSE(w.Image1.Picture().Empty());
+        const platform::Picture face = platform::Face_Picture(w.Image1);
+        EXPECT_GT(window_face::Colours(face, 0, 0, face.Width_Pixels(), face.Height_Pixels()), 2);
+        window_face::Expect_Face(w.ComOK, {}, s.width, s.height);
+        platform::Forms::Unload<class FormOption>();
+    });
+}
+
 TEST_F(Plotter_Dialog_Test, PairedTicks) {
     class FormOption& w = FormOption();
     w.Show(platform::vbModeless);

@@ -230,6 +230,17 @@ TEST_F(Controls_Test, FileListFiltersByPattern) {
     folders.Path(dir.string());
     EXPECT_EQ(folders.ListCount(), 1);
     EXPECT_EQ(folders.List(-1), dir.string());
+    // The folders above the current one, up to the root, come before it: List(-2), List(-3) ...
+    folders.Path((dir / "sub").string());
+    EXPECT_EQ(folders.ListCount(), 0);
+    EXPECT_EQ(folders.List(-1), (dir / "sub").string());
+    EXPECT_EQ(folders.List(-2), dir.string());
+    EXPECT_EQ(folders.List(-3), dir.parent_path().string());
+    // The row above the current folder is its parent: choosing it goes there.
+    Simulate::Key(folders, vbKeyUp);
+    DoEvents();
+    EXPECT_EQ(folders.Path(), dir.string());
+    EXPECT_EQ(folders.ListCount(), 1);
     std::filesystem::remove_all(dir);
 }
 

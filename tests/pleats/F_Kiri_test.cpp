@@ -99,6 +99,25 @@ TEST_F(F_Kiri_Test, AClickOnAPartOpensTheWindowOnIt) {
     EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Type, 0);
 }
 
+// 決定 without room for the pleated part changes nothing; the window stays over the guidance
+// line, so the refusal comes in a box as well.
+TEST_F(F_Kiri_Test, DecideWithoutRoomSaysSoInABox) {
+    Open_On_Rectangle();
+    Sim::Activate(K());
+    K().Option3.Value(true);
+    Sim::Click(K().Com_ALL);
+    const std::int16_t lines = Line_Count[1];
+    Line_Count[1] = Line_Capacity;
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Sim::Click(K().Com3);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Msg_Table[9]);
+    EXPECT_TRUE(platform::Forms::Loaded<class F_Kiri>());
+    platform::Dialog_Script::Clear();
+    Line_Count[1] = lines;
+}
+
 // ALL with 左高, 8.0 / 8.0, 1.0 and "裾まで", then 決定: the part is replaced by the pleated
 // part and its fold lines and marks, one undo step, and the tool is armed again.
 TEST_F(F_Kiri_Test, AllThenDecideHandsThePleatedPartOver) {

@@ -183,22 +183,53 @@ void Draw_Tailored_Collar(platform::PictureBox& pic, int, int) {
     Text_At(pic, cx - 40, 108, "衿", 7.5f, Red);
 }
 
+// The facing picture: the names of the two amount boxes just above them, a front with its lapel
+// where each amount is marked by its number (1 the set-back of the facing's edge from the
+// front edge, 2 the opening of the lapel along the roll line), and above the two option
+// buttons the join each makes at the break point (A a curve and a step, B a single curve).
 void Draw_Facing(platform::PictureBox& pic, int, int) {
     const Origin o{120, 240};
     Text_At(pic, 4, 4, "見返し", 10, Navy, true);
-    Text_At(pic, o.X(1500) + 5, o.Y(1200) + 3, "控え分量", 8, Black);
-    Text_At(pic, o.X(1500) + 5, o.Y(2000) + 3, "折り返り線切り開き量", 8, Black);
-    // A front with its facing: shoulder, neck, front edge, the facing's inner line.
-    const float l = 40, r = 290, t = 170, b = 330;
+    Text_At(pic, o.X(600), o.Y(1200) - 18, "① 控え分量", 8, Black);
+    Text_At(pic, o.X(600), o.Y(2000) - 18, "② 折り返り線切り開き量", 8, Black);
+    // A front: shoulder, neck, the lapel's edge down to the break point, the front edge below it.
+    const float l = 30, t = 150, b = 280;
+    const float nx = 130, ny = t + 6;         // neck point, the roll line's top
+    const float kx = 262, ky = t + 72;        // break point
     pic.DrawWidth(2);
-    pic.Line(l + 80, t, l, t + 26, Black);                     // shoulder
-    Curve(pic, l + 80, t, l + 120, t + 50, r - 40, t + 40, Black);   // neck
-    pic.Line(r - 40, t + 40, r, b, Black);                     // front edge
-    pic.Line(l, t + 26, l + 10, b, Black);
-    pic.Line(l + 10, b, r, b, Black);
+    pic.Line(l + 70, t - 6, l, t + 20, Black);                       // shoulder
+    Curve(pic, l + 70, t - 6, l + 95, t + 10, nx, ny, Black);        // neck
+    Curve(pic, nx, ny, 250, t - 6, 282, t + 24, Black);              // lapel top
+    Curve(pic, 282, t + 24, 276, t + 56, kx, ky, Black);             // lapel edge
+    pic.Line(kx, ky, kx, b, Black);                                  // front edge
+    pic.Line(l, t + 20, l + 6, b, Black);
+    pic.Line(l + 6, b, kx, b, Black);
     pic.DrawWidth(1);
-    Curve(pic, l + 100, t + 6, l + 110, b - 60, r - 70, b, Red);   // the facing's inner line
-    Text_At(pic, r - 110, b - 52, "見返し", 8, Red);
+    pic.Line(nx, ny, kx, ky, Blue);                                  // roll line
+    Text_At(pic, nx + 18, ny + 40, "折り返り線", 7.5f, Blue);
+    // 2: the lapel opened along the roll line.
+    pic.Line(nx + 4, ny - 8, kx + 2, ky - 10, Red);
+    Label(pic, (nx + kx) / 2 + 8, (ny + ky) / 2 - 16, "②", 9, Red, true);
+    // 1: the facing's edge set back inside the front edge, and the facing's inner line.
+    const float s = 9;
+    pic.Line(kx - s, ky + 12, kx - s, b, Red);
+    pic.Line(kx - s, b - 24, kx, b - 24, Red);
+    Label(pic, kx - s - 12, b - 36, "①", 9, Red, true);
+    Curve(pic, nx - 14, ny + 4, l + 100, b - 60, kx - 70, b, Dim);
+    Text_At(pic, l + 20, b - 24, "見返し", 8, Dim);
+    Label(pic, kx, ky - 2, "●", 6, Black);
+    Text_At(pic, kx - 40, ky + 2, "返り止り", 7, Black);
+    // The two joins at the break point, above their option buttons (A at 600, B at 1600 twips).
+    const float jt = o.Y(4900), jb = o.Y(5500);
+    for (const float left : {o.X(600), o.X(2100)}) {
+        pic.Line(left + 40, jt, left + 40, jb, Dim);                 // the front edge, for reference
+        Text_At(pic, left + 44, jb - 12, "前端", 7, Dim);
+    }
+    const float ax = o.X(600), bx = o.X(2100), mid = (jt + jb) / 2;
+    Curve(pic, ax + 6, jt, ax + 16, mid - 2, ax + 30, mid - 2, Red);  // A: a curve to the step ...
+    pic.Line(ax + 30, mid - 2, ax + 30, mid + 8, Red);                // ... the step ...
+    pic.Line(ax + 30, mid + 8, ax + 30, jb, Red);                     // ... and down the edge
+    Curve(pic, bx + 6, jt, bx + 30, mid, bx + 30, jb, Red);           // B: one curve
 }
 
 // An image button's face: raised, its word in the middle.

@@ -19,6 +19,7 @@
 #include "generators/collar/F表衿_table.h"
 #include "generators/shirtcollar/Eri_arrow_pictures.h"
 #include "generators/sleeve2/sleeve2_pictures.h"
+#include "output/FormOption_table.h"
 #include "platform/platform.h"
 #include "tools/panel_pictures/pictures.h"
 #include "tools/picture_tool.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         {248, 354, pictures::Draw_Print_Explanation, Print_Explanation_Picture},
         {Frill_Picture_Width, Frill_Picture_Height, pictures::Draw_Frill_Diagram, Frill_Picture},
         {249, 86, pictures::Draw_Skip_Explanation, Skip_Explanation_Picture},
+        {plot_window::Plotter_Picture_Width, plot_window::Plotter_Picture_Height, pictures::Draw_Plotter,
+         plot_window::Plotter_Picture},
         {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "横寸法"); },
          Paper_Width_Picture},
         {37, 17, [](platform::PictureBox& p, int w, int h) { pictures::Draw_Size_Word(p, w, h, "縦寸法"); },

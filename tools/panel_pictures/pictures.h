@@ -41,6 +41,8 @@ void Draw_Nudge_Pad(platform::PictureBox& pic, int width, int height);
 void Draw_Side_Button(platform::PictureBox& pic, int width, int height);
 void Draw_Print_Explanation(platform::PictureBox& pic, int width, int height);
 void Draw_Skip_Explanation(platform::PictureBox& pic, int width, int height);
+// The serial plotter dialog's picture Image1.
+void Draw_Plotter(platform::PictureBox& pic, int width, int height);
 void Draw_Size_Word(platform::PictureBox& pic, int width, int height, std::string_view word);
 // The parts box's picture button `control` (Img_記号割込 .. Img_コメント) over width x height
 // pixels; false for a name that is not one of them.

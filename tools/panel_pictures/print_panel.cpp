@@ -94,6 +94,16 @@ void Draw_Skip_Explanation(platform::PictureBox& pic, int, int) {
     Text_At(pic, 6, 64, "印刷（並）は太線、印刷（細）は細線です。", 8, Navy);
 }
 
+void Draw_Plotter(platform::PictureBox& pic, int width, int height) {
+    // A pen plotter: its body, the paper on its bed and the pen carriage, then the dialog's name.
+    const float h = float(height);
+    pic.Line(3, 6, 38, h - 6, Black, platform::Box);
+    pic.Line(6, 9, 35, h - 9, White, platform::Box_Filled);
+    pic.Line(5, h / 2, 36, h / 2, Navy);
+    pic.Line(18, h / 2 - 4, 23, h / 2 + 4, Red, platform::Box_Filled);
+    Fitted_Label(pic, (44 + width) / 2.0f, h / 2, "シリアル プロッター", 9, width - 48.0f, Navy, true);
+}
+
 void Draw_Size_Word(platform::PictureBox& pic, int width, int height, std::string_view word) {
     Label(pic, width / 2.0f, height / 2.0f, word, 8, Black);
 }

@@ -221,6 +221,25 @@ TEST_P(Nothing_Hidden, Dart_Page_Shows_Whole) {
     }
 }
 
+// The storage box opened while the size table is open lies below the table wherever the screen
+// has room for it there (1280x1024 among them): no cell or row name of the table lies under it.
+TEST_P(Nothing_Hidden, StorageBoxClearOfTheSizeTable) {
+    const Screen_Case screen = GetParam();
+    class Form2& form = Lay_Out(screen.width, screen.height);
+    Menu_Up(form);
+    Press_Cell(form.Pic1.Visible() ? form.Pic1 : form.Pic1_2, 2, 3);   // the tool pad's size table
+    Press_Cell(form.Pic7, 0, 0);                                        // the toolbar's storage box
+    const platform::Pixel_Rect table = platform::Seen_Rect(form.Frm_DataBase);
+    const platform::Pixel_Rect box = platform::Seen_Rect(form.Frmk_Box);
+    ASSERT_FALSE(table.Empty());
+    ASSERT_FALSE(box.Empty());
+    EXPECT_EQ(box, platform::Screen_Rect(form.Frmk_Box)) << "the storage box is cut off";
+    const int box_height = box.bottom - box.top;
+    if (screen.height >= 1024 || table.bottom + 4 + box_height <= screen.height)
+        EXPECT_FALSE(Meet(box, table)) << "the storage box " << Describe(box) << " covers the size table "
+                                       << Describe(table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Calibrated_Screens, Nothing_Hidden, testing::ValuesIn(Calibrated), Case_Name);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/layout_table.h"
 #include "app/layout/layout_fixture.h"
 #include "app/options.h"
+#include "platform/seen.h"
 #include "render/view.h"
 
 namespace {
@@ -205,6 +206,8 @@ TEST_F(Layout_Fixture, Small_Samples) {
     Expect_Rect(form.Lbl_ファイル名, {100, 580, 1460, 260});
     EXPECT_EQ(form.Lbl_書庫No表示.BackStyle(), 0);
     EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 8);
+    // The library number is read on the archive thumbnail it lies over.
+    EXPECT_TRUE(platform::Drawn_Over(form.Lbl_書庫No表示, form.Pic_書庫画));
     EXPECT_EQ(form.Lbl_txt.BackColor(), platform::RGB(192, 192, 192));
     EXPECT_EQ(form.PicK.BackColor(), platform::vbBlack);
     Expect_Rect(form.txt7, {75, 1740, 2100, 275});
@@ -236,6 +239,7 @@ TEST_F(Layout_Fixture, Large_Samples) {
     Expect_Rect(form.Comトンボ登録, {1550, 5000, 975, 460});
     Expect_Rect(form.Lbl用紙Size, {80, 100, 98, 16});
     EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 10);
+    EXPECT_TRUE(platform::Drawn_Over(form.Lbl_書庫No表示, form.Pic_書庫画));
     EXPECT_FLOAT_EQ(form.Pic10.ScaleHeight(), 50);
 }
 

@@ -116,9 +116,26 @@ TEST_F(Print_Range, PageClicksMarkAndUnmarkSkippedPages) {
     EXPECT_EQ(Tile_Sel_Count, 50);
 }
 
+// Without the logo picture the button says which file to put where and arms nothing.
+TEST_F(Print_Range, WithoutTheLogoFileTheButtonSaysWhereToPutIt) {
+    ASSERT_TRUE(f->Pic_Rogo.Picture().Empty());
+    const Tool_Mode_Id before = Tool_Mode;
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    f->Comロゴ配置_Click();
+    const auto& shown = platform::Dialog_Script::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].prompt.find("User/rogo.jpg"), std::string::npos) << shown[0].prompt;
+    EXPECT_EQ(Tool_Mode, before);
+    EXPECT_EQ(Logo_Count, 0);
+}
+
 // Each click stores the frame where the mouse last moved it; the 26th is refused.
 TEST_F(Print_Range, LogoFramesAreStoredWhereTheMouseLeftThem) {
     f->Pic_Rogo.Move(0, 0, 100, 50);
+    // The picture User/rogo.jpg gives, as the window's activation loads it.
+    f->Pic_Rogo.AutoRedraw(true);
+    f->Pic_Rogo.Cls();
+    f->Pic_Rogo.Picture(f->Pic_Rogo.Image());
     f->Comロゴ配置_Click();
     EXPECT_EQ(Tool_Mode, Mode_Logo_Place);
     EXPECT_EQ(f->info.Text(), Msg_Table[185]);

@@ -23,6 +23,7 @@
 #include "generators/collar/facing.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
+#include "support/window_face.h"
 
 namespace {
 
@@ -329,14 +330,26 @@ TEST_F(Facing_Window, TheSewingBoxRowDraftsTheFacingAsOneUndoStep) {
         class F表衿& w = Open();
         EXPECT_EQ(w.c控え分量.Text(), "0.25");
         EXPECT_EQ(w.c折り返り線切り開き量.Text(), "0.5");
+        form->pic9.Log_Drawing(true);
+        form->pic9.Clear_Drawing_Log();
         Run(w, keep_base);
+        // The redraw after the run shows no line highlighted as picked (the roll line was).
+        const auto& log = form->pic9.Drawing_Log();
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < log.size(); ++k)
+            if (log[k].kind == platform::Draw_Record::Clear) from = k;
+        ASSERT_GT(log.size(), from + 1);
+        for (std::size_t k = from; k < log.size(); ++k)
+            EXPECT_NE(log[k].color, platform::QBColor(12)) << "record " << k;
+        form->pic9.Log_Drawing(false);
         EXPECT_EQ(Line_Count[1], keep_base ? 10 : 6);
         if (!keep_base) Expect_Layer({std::begin(Worked_Facing), std::end(Worked_Facing)}, 1);
         for (int l = 1; keep_base && l <= 4; ++l) {
             EXPECT_EQ(Line_Attr[1][l][0], 8);
             EXPECT_EQ(Line_Attr[1][l][4], 2);
         }
-        EXPECT_TRUE(form->Is_Active());
+        // The collar window stays open for the next facing: it is the window in front.
+        EXPECT_TRUE(w.Is_Active());
         EXPECT_TRUE(w.Visible());
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(Tool_Mode, 0);
@@ -345,6 +358,7 @@ TEST_F(Facing_Window, TheSewingBoxRowDraftsTheFacingAsOneUndoStep) {
         ASSERT_EQ(Line_Count[1], 5);
         for (int k = 0; k < 5; ++k) EXPECT_TRUE(Same(Points_Of(k + 1), Worked[k], 0)) << k + 1;
         w.Hide();
+        platform::Simulate::Activate(*form);   // the user goes back to the drafting window
     }
 }
 
@@ -367,8 +381,26 @@ TEST_F(Facing_Window, ASecondPressIsRefusedWithTheMessageAndChangesNothing) {
     EXPECT_EQ(Undo_Pos, undo_pos);
     EXPECT_EQ(Undo_Can_Back(), could_back);
     EXPECT_EQ(Undo_Can_Forward(), could_forward);
-    EXPECT_TRUE(form->Is_Active());
+    EXPECT_TRUE(w.Is_Active());
     EXPECT_EQ(Sel_Count, 0);
+}
+
+// The facing frame as a user sees it: both amounts named beside their boxes in the picture,
+// the joins of both options named on them and drawn above them, nothing cut off or covered.
+TEST_F(Facing_Window, TheFacingFrameNamesItsAmountsAndJoins) {
+    window_face::Copy_Built_Pictures({"collar_facing.bmp"});
+    window_face::On_Each_Screen([&](const window_face::Screen_Size& s) {
+        class F表衿& w = Open();
+        EXPECT_NE(w.OptionA.Caption(), "A");
+        EXPECT_NE(w.OptionB.Caption(), "B");
+        const window_face::Rules rules{{},
+                                       {&w.c控え分量, &w.c折り返り線切り開き量},
+                                       &w.Img見返し,
+                                       {&w.Img見返し},
+                                       {&w.n_info}};
+        window_face::Expect_Face(w.Img見返し, rules, s.width, s.height);
+        platform::Forms::Unload<class F表衿>();
+    });
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "finishing/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/tailored_collar.h"
+#include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/sheet.h"
 
@@ -346,6 +347,28 @@ TEST_F(Tailored_Window, FourPicksDraftAndRunWritesTheCollarUndoneInOneStep) {
     EXPECT_EQ(Line_Count[1], 30);
     Undo_Back();
     EXPECT_EQ(Line_Count[1], 4);
+}
+
+// 実行 without room for the collar writes nothing and says so in a box: the guidance line
+// that carries the message lies under the collar window.
+TEST_F(Tailored_Window, RunWithoutRoomSaysSoInABox) {
+    Open();
+    class F表衿& w = F表衿();
+    for (int k = 1; k <= 4; ++k) {
+        const auto [x, y] = Middle(k);
+        Pu_Click(w, x, y);
+    }
+    ASSERT_EQ(w.values.Col_Draft_Count, 19);
+    const std::int16_t lines = Line_Count[1];
+    Line_Count[1] = Line_Capacity - 10;
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    platform::Simulate::Click(w.Command2);
+    EXPECT_EQ(Line_Count[1], Line_Capacity - 10);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Msg_Table[9]);
+    platform::Dialog_Script::Clear();
+    Line_Count[1] = lines;
 }
 
 }  // namespace

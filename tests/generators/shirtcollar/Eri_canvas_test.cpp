@@ -118,16 +118,25 @@ TEST_F(Eri_Canvas, TheWindowItsMenuCellsOptionsAndTipPicker) {
         EXPECT_FLOAT_EQ(w.Pic1.Top() / ty, 40);
         EXPECT_FLOAT_EQ(w.Pic1.ScaleWidth(), 580);
         EXPECT_FLOAT_EQ(w.Pic1.ScaleHeight(), 580);
-        // Option buttons bring in their boxes; the angle boxes go beyond the frame.
+        // Option buttons bring in their collar's boxes where the load places the stand
+        // collar's, each beside its name, the angle boxes inside the frame too.
         platform::Simulate::Click(w.Option2);
-        EXPECT_FLOAT_EQ(w.cハマ上衿BC巾.Left(), 360 * ratio);
-        EXPECT_FLOAT_EQ(w.cハマ衿先角度.Left(), 10920 * ratio);
+        EXPECT_FLOAT_EQ(w.cハマ上衿BC巾.Left(), 360);
+        EXPECT_FLOAT_EQ(w.cハマ上衿BC巾.Top(), 2540);
+        EXPECT_FLOAT_EQ(w.cハマ上衿開き巾.Top(), 3070);
+        EXPECT_FLOAT_EQ(w.cハマ衿先角度.Left(), 4540);
+        EXPECT_FLOAT_EQ(w.cハマ衿先角度.Top(), 1950);
+        EXPECT_FLOAT_EQ(w.cハマ付け根角度.Left(), 4540);
+        EXPECT_FLOAT_EQ(w.cハマ付け根角度.Top(), 3630);
         EXPECT_FLOAT_EQ(w.c上衿BC巾.Left(), -99999);
+        EXPECT_FLOAT_EQ(w.c衿先角度.Left(), -99999);
         EXPECT_FALSE(w.c台衿BC巾.Visible());
         platform::Simulate::Click(w.Option1);
         EXPECT_FLOAT_EQ(w.c上衿BC巾.Left(), 360);
-        EXPECT_FLOAT_EQ(w.c衿先角度.Left(), 10920 * ratio);
+        EXPECT_FLOAT_EQ(w.c衿先角度.Left(), 4540);
+        EXPECT_FLOAT_EQ(w.c付け根角度.Left(), 4540);
         EXPECT_FLOAT_EQ(w.cハマ上衿BC巾.Left(), -99999);
+        EXPECT_FLOAT_EQ(w.cハマ衿先角度.Left(), -99999);
         EXPECT_TRUE(w.c台衿BC巾.Visible());
         platform::Forms::Unload<class Eri>();
         form->Enabled(true);

@@ -21,6 +21,7 @@
 #include "generators/autopanel/Form袖.h"
 #include "generators/collar/F表衿.h"
 #include "generators/toolkit/toolkit_registers.h"
+#include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/font.h"
 
@@ -211,6 +212,22 @@ TEST_F(Generator_Launch, ThePanelLineButtonDraftsTwoPanelLinesFromFourClicks) {
     EXPECT_NEAR(dist(1, 4, 150725, 110000), 3600, 1);
     EXPECT_NEAR(dist(3, 1, 349250, 160000), 40000, 1);
     EXPECT_EQ(Click_Step, 0);
+}
+
+// A line of more than two points ends the panel-line command with the tool's own message in
+// the box, whatever an earlier command left in the message text.
+TEST_F(Generator_Launch, ThePanelLineRefusesAPolylineWithItsOwnMessage) {
+    Line_Count[1] = 0;
+    Put_Line(1, {{150000, 60000}, {150000, 110000}, {150000, 160000}});
+    Msg_Text = "start";
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbCancel);
+    platform::Simulate::Mouse_Down(form->Imgパネルライン, 2, 2, 1);
+    platform::Simulate::Mouse_Up(form->Imgパネルライン, 2, 2, 1);
+    gestures->Click(150000, 110000);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Msg_Table[320]);
+    platform::Dialog_Script::Clear();
 }
 
 }  // namespace
