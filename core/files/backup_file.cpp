@@ -73,8 +73,12 @@ bool Backup_Save() {
         basic::File_Copy(path, path + ".damaged");
         Backup_Damaged.clear();
     }
+    // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
+    // drawing's size, a backup neither grows nor copies it.
+    static std::string kept;
     basic::Binary_Writer out;
-    out.Bytes().reserve(64 * 1024);
+    out.Bytes().swap(kept);
+    out.Bytes().clear();
     Write_Record(out, Cur_File);
     File_Header[1] = Lib_Folder;
     File_Header[2] = Prod_No;
@@ -82,7 +86,11 @@ bool Backup_Save() {
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
     Write_Layer1_Body(out, Body_Format{});
     basic::Folder_Create("user");
-    return basic::Write_File_Atomic(path, out.Bytes());
+    // Rewritten at every step: the system keeps it through the program's death without the
+    // wait for the disk that the user's own saves make.
+    const bool written = basic::Write_File_Replace(path, out.Bytes());
+    out.Bytes().swap(kept);
+    return written;
 }
 
 Backup_Status Backup_Restore() {

@@ -63,6 +63,10 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer) {
     }
     const int lines = Clamp(Line_Count[layer], 0, Line_Capacity);
     slot.lines.reserve(lines);
+    std::size_t points = 0;
+    for (int i = 1; i <= lines; ++i) points += static_cast<std::size_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
+    slot.line_xs.reserve(points);
+    slot.line_ys.reserve(points);
     for (int i = 1; i <= lines; ++i) {
         Undo_Line line{};
         line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
