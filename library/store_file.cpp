@@ -47,19 +47,16 @@ constexpr std::string_view End_Mark = "EOF";
 template <class B>
 void Clear_Box(B box) {
     box.Count = 0;
-    for (int e = 0; e < B::Entry_Capacity + 2; ++e) {
-        box.Colour[e] = 0;
-        box.Name[e].clear();
-        box.Line_Total[e] = 0;
-        for (int l = 0; l <= B::Line_Capacity; ++l) {
-            box.Npts[e][l] = 0;
-            std::fill(std::begin(box.X[e][l]), std::end(box.X[e][l]), 0.0f);
-            std::fill(std::begin(box.Y[e][l]), std::end(box.Y[e][l]), 0.0f);
-            std::fill(std::begin(box.Attr[e][l]), std::end(box.Attr[e][l]), 0.0f);
-            box.Group[e][l] = 0;
-            box.Text[e][l].clear();
-        }
-    }
+    basic::Zero_Table(box.Colour, sizeof box.Colour);
+    basic::Zero_Table(box.Line_Total, sizeof box.Line_Total);
+    basic::Zero_Table(box.Npts, sizeof box.Npts);
+    basic::Zero_Table(box.X, sizeof box.X);
+    basic::Zero_Table(box.Y, sizeof box.Y);
+    basic::Zero_Table(box.Attr, sizeof box.Attr);
+    basic::Zero_Table(box.Group, sizeof box.Group);
+    for (auto& name : box.Name) name.clear();
+    for (auto& entry : box.Text)
+        for (auto& text : entry) text.clear();
 }
 
 void Reset_Boxes() {
