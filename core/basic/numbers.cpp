@@ -1,6 +1,7 @@
 // Val, Str, CStr and the integer conversions of the original language.
 #include "core/basic/basic.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,9 +93,13 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
 std::string General(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules), the
+    // exponent's letter in upper case.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    std::string text = buf;
+    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+    std::string text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) text[e] = 'E';
     // Negative zero and values that round to zero print as a plain 0.
     if (text == "-0") text = "0";
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
