@@ -61,6 +61,14 @@ long Span_Points(float h) {
     return Points_Per_Span + static_cast<long>(std::floor(extra));
 }
 
+// The registers the evaluation leaves after its points 1..made: the count and the last point.
+void Last_Point_Registers(int made) {
+    Curve_Count = static_cast<std::int16_t>(made);
+    if (made == 0) return;
+    Spl_X = Spl_PrevX = Curve_X[made];
+    Spl_Y = Spl_PrevY = Curve_Y[made];
+}
+
 // The failure path: the control polygon becomes the work polyline.
 Spline_Outcome Control_Polygon(int n) {
     int count = n + 1;
@@ -92,6 +100,9 @@ Spline_Outcome Spline_Evaluate() {
     Solve_Moments(Ctrl_X, h, n, mx);
     Solve_Moments(Ctrl_Y, h, n, my);
 
+    // The points go straight into the curve buffer; the scalar registers are written once
+    // a span, as the point by point evaluation leaves them.
+    int made = 0;
     for (int i = 1; i <= n; ++i) {
         const float step = h[i] / 9.0f;
         const long count = Span_Points(h[i]);
@@ -99,17 +110,20 @@ Spline_Outcome Spline_Evaluate() {
         // The samples are counted, not found by accumulating the parameter, so that every
         // ordinary span gives exactly ten points whatever the size of its coordinates.
         for (long k = 0; k < count; ++k) {
-            Param_T = p[i - 1] + static_cast<float>(k) * step;
-            const double a = static_cast<double>(Param_T) - p[i - 1];
+            const float t = p[i - 1] + static_cast<float>(k) * step;
+            const double a = static_cast<double>(t) - p[i - 1];
             const auto x = static_cast<float>(cx.At(a));
             const auto y = static_cast<float>(cy.At(a));
-            if (Curve_Count >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) return Control_Polygon(n);
-            Spl_X = Spl_PrevX = x;
-            Spl_Y = Spl_PrevY = y;
-            ++Curve_Count;
-            Curve_X[Curve_Count] = x;
-            Curve_Y[Curve_Count] = y;
+            if (made >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) {
+                Param_T = t;
+                Last_Point_Registers(made);
+                return Control_Polygon(n);
+            }
+            ++made;
+            Curve_X[made] = x;
+            Curve_Y[made] = y;
         }
+        Last_Point_Registers(made);
         Param_T = p[i - 1] + static_cast<float>(count) * step;
     }
 

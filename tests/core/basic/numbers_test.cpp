@@ -73,13 +73,15 @@ TEST(Str, IntegersAndCStr) {
 // and the sign of zero.
 TEST(Str, DigitsAreThoseOfTheCLibrary) {
     std::vector<double> values = {0.125, 0.375, 2.5, 1234567.5, 12345675.0, 0.0000125, 1e-5, 9999999.5, 99999995.0,
-                                  0.5e-300, 1.7976931348623157e308, 4.9e-324, 1e15, 999999999999999.5};
+                                  0.5e-300, 1.7976931348623157e308, 4.9e-324, 1e15, 999999999999999.5,
+                                  0.0, 7.0, 100.0, 1e6, 9999999.0, 1e7, 10000001.0, 1e14, 999999999999999.0};
     std::uint64_t bits = 0x9E3779B97F4A7C15ULL;
     for (int k = 0; k < 20000; ++k) {
         bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
         const double mantissa = static_cast<double>(bits >> 11) / 9007199254740992.0;
         values.push_back((mantissa - 0.5) * std::pow(10.0, static_cast<int>(bits % 41) - 20));
         values.push_back(std::round(mantissa * 2e7) / 8);   // eighths: many halfway cases
+        values.push_back(std::round(mantissa * std::pow(10.0, static_cast<int>(bits % 17))));   // whole numbers
     }
     const auto c_library = [](double value, int digits) {
         char text[64];
