@@ -12,6 +12,7 @@
 #include "commands/point_edit.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/capture.h"
+#include "core/geometry/curve_store.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/geometry/points.h"
@@ -60,25 +61,41 @@ void Colour_Vertex_Snap() {
     Base_Y = Mouse_Y;
     Pick_Line2();
     if (Line_Colour == 0 && Cur_Line > 0) Pick_Colour = Line_Attr[Cur_Layer][Cur_Line][0];
+    // Curves come from the kept curves; a line whose box lies beyond the best distance so far
+    // cannot win and is passed over. The evaluation registers end as the last curve leaves them.
     int winner = 0;
     float best = 0;
+    int replay_line = 0;
     for (int line = 1; line <= Line_Count[1]; ++line) {
         if (Line_Attr[1][line][0] != Pick_Colour || Line_Attr[1][line][2] >= Kind_Colour_Search) continue;
         const float* xs = Line_X[1][line];
         const float* ys = Line_Y[1][line];
         int n = Line_Npts[1][line];
-        if (Line_Attr[1][line][3] != 0) {
+        Point_Box box{};
+        if (Line_Attr[1][line][3] == 0) {
+            box = Box_Of(xs, ys, n);
+        } else if (Line_Curve c; Stored_Line_Curve(1, line, c)) {
+            replay_line = line;
+            xs = c.x;
+            ys = c.y;
+            n = c.n;
+            box = c.box;
+        } else {
+            replay_line = 0;
             Spline_Of_Points(xs, ys, n);
             xs = Curve_X;
             ys = Curve_Y;
             n = Curve_Count;
+            box = Box_Of(xs, ys, n);
         }
+        if (winner != 0 && n >= 1 && Box_Beyond(box, Mouse_X, Mouse_Y, best)) continue;
         const float d = Distance_To_Points(xs, ys, n);
         if (winner == 0 || d <= best) {
             winner = line;
             best = d;
         }
     }
+    if (replay_line > 0) Replay_Stored_Line_Curve(1, replay_line);
     Min_Dist = best;
     Cur_Line = static_cast<std::int16_t>(winner);
     if (winner == 0) {

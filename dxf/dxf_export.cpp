@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -312,12 +314,43 @@ int Collect_Text_Strokes() {
     return n;
 }
 
-std::string File_Text(Opening opening, const Choices& choices, int strokes) {
-    const int first = opening == Opening::AC1032 ? Template_Seed() : First_Handle;
-    Writer entities(first);
+namespace {
+
+int First_Handle_Of(Opening opening) { return opening == Opening::AC1032 ? Template_Seed() : First_Handle; }
+
+void Write_Entities(Writer& entities, const Choices& choices, int strokes) {
     entities.Lines({"0", "SECTION", "  2", "ENTITIES"});
     Entity_Writer(entities, choices).Entities(strokes);
     entities.Lines({"  0", "ENDSEC", "  0", "EOF"});
+}
+
+// The file made as it is written: the entities go, in the file's code, into a scratch file
+// piece by piece, then the opening (whose handle seed follows the entities) and the scratch
+// file's bytes into the file. Memory holds a piece at a time, never the file.
+bool Write_Made(const std::string& path, Opening opening, int first_handle, const std::function<void(Writer&)>& write) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> scratch(std::tmpfile(), &std::fclose);
+    if (!scratch) return false;
+    Writer entities(first_handle);
+    entities.Spill_To([&](std::string_view text) {
+        const std::string bytes = File_Bytes(opening, std::string(text));
+        return std::fwrite(bytes.data(), 1, bytes.size(), scratch.get()) == bytes.size();
+    });
+    write(entities);
+    if (!entities.Flush() || std::fflush(scratch.get()) != 0) return false;
+    basic::Atomic_File file(path);
+    if (!file.Append(File_Bytes(opening, Opening_Text(opening, entities.Next_Free())))) return false;
+    std::rewind(scratch.get());
+    std::vector<char> piece(1 << 20);
+    while (const std::size_t n = std::fread(piece.data(), 1, piece.size(), scratch.get()))
+        if (!file.Append(std::string_view(piece.data(), n))) return false;
+    return !std::ferror(scratch.get()) && file.Commit(true);
+}
+
+}  // namespace
+
+std::string File_Text(Opening opening, const Choices& choices, int strokes) {
+    Writer entities(First_Handle_Of(opening));
+    Write_Entities(entities, choices, strokes);
     return Opening_Text(opening, entities.Next_Free()) + entities.Text();
 }
 
@@ -334,10 +367,20 @@ std::string File_Bytes(Opening opening, const std::string& text) {
     return opening == Opening::AC1032 ? text : basic::To_CP932(text);
 }
 
-Result Write_Or_Tell(const std::string& path, const std::string& bytes) {
-    if (basic::Write_File_Atomic(path, bytes)) return Result::Written;
+namespace {
+Result Told(bool written, const std::string& path) {
+    if (written) return Result::Written;
     platform::MsgBox(std::string(Not_Written_Text) + "\r\n" + path, platform::vbExclamation, "DXF保存");
     return Result::Not_Written;
+}
+}  // namespace
+
+Result Write_Or_Tell(const std::string& path, const std::string& bytes) {
+    return Told(basic::Write_File_Atomic(path, bytes), path);
+}
+
+Result Write_As_Made(const std::string& path, Opening opening, const std::function<void(Writer&)>& write) {
+    return Told(Write_Made(path, opening, First_Handle_Of(opening), write), path);
 }
 
 Result Export(Opening opening, const Choices& choices) {
@@ -358,9 +401,10 @@ Result Export(Opening opening, const Choices& choices) {
         Cmd_Name = before;
         return Result::Cancelled;
     }
-    const std::string bytes = File_Bytes(opening, File_Text(opening, choices, strokes));
+    const bool written =
+        Write_Made(path, opening, First_Handle_Of(opening), [&](Writer& w) { Write_Entities(w, choices, strokes); });
     Cmd_Name = before;
-    return Write_Or_Tell(path, bytes);
+    return Told(written, path);
 }
 
 }  // namespace dxf

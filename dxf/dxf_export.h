@@ -1,8 +1,10 @@
 // The DXF export of the drawing layer (layer 1): one entity writer behind three openings. The
-// file is built in memory and written in one piece, so a failed write leaves an existing file
-// as it was. Coordinates are millimetres with the Y axis turned upwards.
+// file is written as it is made into a temporary file that replaces the target at the end, so
+// a failed write leaves an existing file as it was. Coordinates are millimetres with the Y axis
+// turned upwards.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace dxf {
@@ -66,6 +68,11 @@ Result Export(Opening opening, const Choices& choices);
 // Writes `bytes` to `path` in one piece; a failure is told in a message box (Not_Written_Text)
 // and leaves an existing file as it was.
 Result Write_Or_Tell(const std::string& path, const std::string& bytes);
+
+class Writer;
+// The same for the file of `opening` whose entities section `write` writes (from its SECTION
+// to the EOF) into the writer it is given: written as it is made, never held whole.
+Result Write_As_Made(const std::string& path, Opening opening, const std::function<void(Writer&)>& write);
 
 // The messages of the failures.
 inline constexpr const char* Not_Written_Text = "DXFファイルを書き込めませんでした。";

@@ -34,6 +34,15 @@ void Writer::Lines(std::initializer_list<std::string_view> lines) {
         text_ += line;
         text_ += "\r\n";
     }
+    constexpr std::size_t Spill_Bytes = 1 << 20;
+    if (sink_ && text_.size() >= Spill_Bytes) Flush();
+}
+
+bool Writer::Flush() {
+    if (!sink_) return true;
+    if (!sink_failed_ && !sink_(text_)) sink_failed_ = true;
+    text_.clear();
+    return !sink_failed_;
 }
 
 void Writer::Line(float x1, float y1, float x2, float y2) {

@@ -3,6 +3,7 @@
 // one open while they write, and the steps they hand over to write into the same object.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ public:
     std::string Handle() { return Hex(handle_++); }
     int Next_Free() const { return handle_; }
     std::string& Text() { return text_; }
+    // From now on the text goes to `sink` in pieces of whole lines whenever it holds a megabyte,
+    // and Flush gives it the rest: a file too big to hold whole is written as it is made. The
+    // sink returns false when it could not take a piece; Flush then returns false.
+    void Spill_To(std::function<bool(std::string_view)> sink) { sink_ = std::move(sink); }
+    bool Flush();
 
     // A LINE on layer "0" in CONTINUOUS from (x1, y1) to (x2, y2), in the file's units.
     void Line(float x1, float y1, float x2, float y2);
@@ -60,6 +66,8 @@ private:
 
     std::string text_;
     int handle_;
+    std::function<bool(std::string_view)> sink_;
+    bool sink_failed_ = false;
 };
 
 }  // namespace dxf

@@ -80,13 +80,12 @@ void FormDXF_Out::R12_DXF() {
     if (!Order_And_Convert(Distance_Precision::Single)) return;
     const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
     if (path.empty()) return;
-    dxf::Writer file;
-    file.Lines({"0", "SECTION", "  2", "ENTITIES"});
-    for (int s = 1; s <= Dxf_Count; ++s)
-        file.Line(File_X(Dxf_X1[s]), File_Y(Dxf_Y1[s]), File_X(Dxf_X2[s]), File_Y(Dxf_Y2[s]));
-    file.Lines({"  0", "ENDSEC", "  0", "EOF"});
-    const std::string text = dxf::Opening_Text(dxf::Opening::Comment, file.Next_Free()) + file.Text();
-    dxf::Write_Or_Tell(path, dxf::File_Bytes(dxf::Opening::Comment, text));
+    dxf::Write_As_Made(path, dxf::Opening::Comment, [](dxf::Writer& file) {
+        file.Lines({"0", "SECTION", "  2", "ENTITIES"});
+        for (int s = 1; s <= Dxf_Count; ++s)
+            file.Line(File_X(Dxf_X1[s]), File_Y(Dxf_Y1[s]), File_X(Dxf_X2[s]), File_Y(Dxf_Y2[s]));
+        file.Lines({"  0", "ENDSEC", "  0", "EOF"});
+    });
 }
 
 void FormDXF_Out::DISP2_DXF() {

@@ -47,19 +47,16 @@ constexpr std::string_view End_Mark = "EOF";
 template <class B>
 void Clear_Box(B box) {
     box.Count = 0;
-    for (int e = 0; e < B::Entry_Capacity + 2; ++e) {
-        box.Colour[e] = 0;
-        box.Name[e].clear();
-        box.Line_Total[e] = 0;
-        for (int l = 0; l <= B::Line_Capacity; ++l) {
-            box.Npts[e][l] = 0;
-            std::fill(std::begin(box.X[e][l]), std::end(box.X[e][l]), 0.0f);
-            std::fill(std::begin(box.Y[e][l]), std::end(box.Y[e][l]), 0.0f);
-            std::fill(std::begin(box.Attr[e][l]), std::end(box.Attr[e][l]), 0.0f);
-            box.Group[e][l] = 0;
-            box.Text[e][l].clear();
-        }
-    }
+    basic::Zero_Table(box.Colour, sizeof box.Colour);
+    basic::Zero_Table(box.Line_Total, sizeof box.Line_Total);
+    basic::Zero_Table(box.Npts, sizeof box.Npts);
+    basic::Zero_Table(box.X, sizeof box.X);
+    basic::Zero_Table(box.Y, sizeof box.Y);
+    basic::Zero_Table(box.Attr, sizeof box.Attr);
+    basic::Zero_Table(box.Group, sizeof box.Group);
+    for (auto& name : box.Name) name.clear();
+    for (auto& entry : box.Text)
+        for (auto& text : entry) text.clear();
 }
 
 void Reset_Boxes() {
@@ -143,30 +140,36 @@ bool Parse_Box(B box, const std::string& bytes) {
     return false;
 }
 
-// A number as the file holds it: the sign place, the value, one blank.
-std::string Number(double value) { return basic::Str(value) + " "; }
-std::string Number(float value) { return basic::Str(value) + " "; }
-
 template <class B>
 std::string Box_Bytes(B box) {
+    // Room for the whole file at once (a number takes some 12 bytes with its line end).
+    std::size_t numbers = 0;
+    for (int e = 1; e <= box.Count; ++e)
+        for (int l = 1; l <= box.Line_Total[e]; ++l) numbers += 2 * static_cast<std::size_t>(std::max<int>(box.Npts[e][l], 0)) + Store_Attr_Slots + 4;
     std::string out;
+    out.reserve(numbers * 12 + 1024);
     auto put = [&out](const std::string& line) {
         out += basic::To_CP932(line);
         out += "\r\n";
     };
+    // A number as the file holds it: the sign place, the value, one blank (plain ASCII).
+    auto number = [&out](auto value) {
+        out += basic::Str(value);
+        out += " \r\n";
+    };
     for (int e = 1; e <= box.Count; ++e) {
         put(std::string(Separator));
-        put(Number(static_cast<double>(box.Line_Total[e])));
-        put(Number(static_cast<double>(box.Colour[e])));
+        number(static_cast<double>(box.Line_Total[e]));
+        number(static_cast<double>(box.Colour[e]));
         put(Store_Name_Fit(box.Name[e]));
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
-            put(Number(static_cast<double>(box.Npts[e][l])));
+            number(static_cast<double>(box.Npts[e][l]));
             for (int p = 1; p <= box.Npts[e][l]; ++p) {
-                put(Number(box.X[e][l][p]));
-                put(Number(box.Y[e][l][p]));
+                number(box.X[e][l][p]);
+                number(box.Y[e][l][p]);
             }
-            for (int slot = 0; slot < Store_Attr_Slots; ++slot) put(Number(box.Attr[e][l][slot]));
-            put(Number(box.Group[e][l]));
+            for (int slot = 0; slot < Store_Attr_Slots; ++slot) number(box.Attr[e][l][slot]);
+            number(box.Group[e][l]);
             put(box.Text[e][l]);
         }
     }

@@ -357,8 +357,13 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         if (covers == nullptr) {
             // Drawn once: painted straight on. Most shapes of a view change with the next
             // one; a shape drawn again is worth keeping.
-            s.arcs.Add(key);
+            raster::Arc_Memo::Covers& added = s.arcs.Add(key);
             if (trace()) {
+                // The trace is kept: drawn again, the shape's pixels are known without tracing.
+                auto kept = std::make_shared<raster::Ellipse_Pixels>();
+                kept->fill = s.ellipse.fill;
+                kept->outline = s.ellipse.outline;
+                added.trace = std::move(kept);
                 r.Paint_Ellipse(s.ellipse, bounds.intersected(s.image.rect()), qt::To_Rgb(s.fill_color),
                                 qt::To_Rgb(color));
             } else if (fill && outline) {
@@ -381,8 +386,10 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         if (!covers->made) {
             covers->made = true;
             const QRect area = bounds.intersected(s.image.rect());
-            if (!area.isEmpty() && trace()) {
-                s.scratch.Cover(s.image.size(), area, s.ellipse, covers->fill, covers->outline);
+            if (!area.isEmpty() && covers->trace) {
+                raster::Cover_Ellipse(area, *covers->trace, covers->fill, covers->outline);
+            } else if (!area.isEmpty() && trace()) {
+                raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
             } else if (!area.isEmpty()) {
                 const QPainterPath& path = build_path();
                 const auto under = paint_fill(path);
@@ -391,6 +398,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
                                 covers->outline);
                 raster::Settle_Vector_State();
             }
+            covers->trace.reset();
         }
         const QRgb fill_pen = qt::To_Rgb(s.fill_color), outline_pen = qt::To_Rgb(color);
         if (fill && outline && (fill_pen & 0xFFFFFFu) == (outline_pen & 0xFFFFFFu)) {

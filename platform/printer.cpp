@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "core/basic/shared_state.h"
 #include "platform/printers.h"
@@ -93,7 +94,12 @@ std::string Print_Pdf_File() {
     return file == nullptr ? std::string() : std::string(file);
 }
 
-Printer::Printer() = default;
+// Test programs ask for the drawing log through DRIMOSA_PRINTER_LOG; the program keeps none.
+Printer::Printer() : keep_log_(std::getenv("DRIMOSA_PRINTER_LOG") != nullptr) {}
+
+void Printer::Note(Printer_Record record) {
+    if (keep_log_) log_.push_back(std::move(record));
+}
 
 Printer::~Printer() {
     if (device_ && device_->painter.isActive()) {
@@ -136,7 +142,7 @@ void Printer::Check_Failure() {
 void Printer::Begin_Drawing() {
     Check_Failure();
     if (!in_document_) {
-        // The log holds the document under way (its memory is kept for the next one).
+        // The log holds the document under way.
         log_.clear();
         in_document_ = true;
         page_pending_ = false;
@@ -180,7 +186,7 @@ void Printer::Begin_Drawing() {
 
 void Printer::Line(float x1, float y1, float x2, float y2, long color) {
     Begin_Drawing();
-    log_.push_back({Printer_Record::Line, {x1, y1, x2, y2}, color, draw_width_, draw_style_, font_size_, {}, pages_});
+    Note({Printer_Record::Line, {x1, y1, x2, y2}, color, draw_width_, draw_style_, font_size_, {}, pages_});
     if (!device_) return;
     const double width = draw_width_ * device_->resolution / Pen_Pixels_Per_Inch;
     QPen pen(qt::To_QColor(color));
@@ -193,7 +199,7 @@ void Printer::Line(float x1, float y1, float x2, float y2, long color) {
 
 void Printer::Print(std::string_view text) {
     Begin_Drawing();
-    log_.push_back({Printer_Record::Text, {current_x_, current_y_}, 0, draw_width_, draw_style_, font_size_,
+    Note({Printer_Record::Text, {current_x_, current_y_}, 0, draw_width_, draw_style_, font_size_,
                     std::string(text), pages_});
     // One line is the font size and a fifth (points are 20 twips).
     float line_twips = font_size_ * 20 * 1.2f;
@@ -213,7 +219,7 @@ void Printer::Print(std::string_view text) {
 
 void Printer::PaintPicture(const platform::Picture& picture, float x, float y) {
     Begin_Drawing();
-    log_.push_back({Printer_Record::Picture, {x, y, static_cast<float>(picture.Width_Pixels()),
+    Note({Printer_Record::Picture, {x, y, static_cast<float>(picture.Width_Pixels()),
                                               static_cast<float>(picture.Height_Pixels())},
                     0, draw_width_, draw_style_, font_size_, {}, pages_});
     if (!device_ || picture.Empty()) return;
@@ -224,12 +230,21 @@ void Printer::PaintPicture(const platform::Picture& picture, float x, float y) {
 
 void Printer::NewPage() {
     if (!in_document_) return;   // nothing drawn yet: the first drawing starts the first sheet
-    log_.push_back({Printer_Record::New_Page, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
+    Note({Printer_Record::New_Page, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
     page_pending_ = true;
 }
 
+// Nothing of a finished document stays held: the device goes, and so does the log's memory
+// unless a test reads the log.
+void Printer::End_Document() {
+    device_.reset();
+    in_document_ = false;
+    page_pending_ = false;
+    if (!keep_log_) std::vector<Printer_Record>().swap(log_);
+}
+
 void Printer::EndDoc() {
-    log_.push_back({Printer_Record::End_Doc, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
+    Note({Printer_Record::End_Doc, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
     bool whole = !device_ || !device_->painter.isActive() || device_->painter.end();
     if (device_ && !device_->pdf_part.empty()) {
         std::error_code error;
@@ -238,22 +253,18 @@ void Printer::EndDoc() {
         if (!whole || error) Discard_Part(*device_);
         whole = whole && !error;
     }
-    device_.reset();
-    in_document_ = false;
-    page_pending_ = false;
+    End_Document();
     if (!whole) throw std::runtime_error("the printer cannot finish the document");
 }
 
 void Printer::KillDoc() {
-    log_.push_back({Printer_Record::Kill_Doc, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
+    Note({Printer_Record::Kill_Doc, {}, 0, draw_width_, draw_style_, font_size_, {}, pages_});
     if (device_ && device_->painter.isActive()) {
         device_->printer.abort();
         device_->painter.end();
     }
     if (device_) Discard_Part(*device_);
-    device_.reset();
-    in_document_ = false;
-    page_pending_ = false;
+    End_Document();
 }
 
 Printer& The_Printer() {

@@ -8,7 +8,8 @@
 //     p.NewPage();                                        // the next drawing starts a sheet
 //     p.EndDoc();
 //
-// Every operation is kept in a drawing log that tests read. The device behind it is the
+// A test program (DRIMOSA_PRINTER_LOG set in its environment) has every operation kept in a
+// drawing log; the program itself keeps none. The device behind it is the
 // chosen system printer, or, with the environment variable DRIMOSA_PRINT_PDF=<file>, a PDF
 // writer named "PDF" (the only printer then, without margins, the page size taken from
 // DRIMOSA_PRINT_PDF_PAGE as "WxH" in millimetres, 210x297 when unset). Without a device
@@ -80,7 +81,8 @@ public:
     void KillDoc();
 
     // The operations of the document under way or of the last one (a new document starts it
-    // afresh), or since the last Clear_Log.
+    // afresh), or since the last Clear_Log; empty unless DRIMOSA_PRINTER_LOG was set when the
+    // printer was made.
     const std::vector<Printer_Record>& Log() const { return log_; }
     void Clear_Log() { log_.clear(); }
     // Sheets of the document under way (or of the last one ended).
@@ -95,6 +97,8 @@ public:
 private:
     void Begin_Drawing();
     void Check_Failure();
+    void Note(Printer_Record record);
+    void End_Document();
     std::string device_name_;
     int draw_width_ = 1;
     int draw_style_ = 0;
@@ -104,6 +108,7 @@ private:
     bool in_document_ = false;
     int pages_ = 0;
     int fail_after_ = -1;
+    bool keep_log_ = false;
     std::vector<Printer_Record> log_;
     std::unique_ptr<Device> device_;
 };

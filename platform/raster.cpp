@@ -3,6 +3,7 @@
 #include "platform/ellipse_pixels.h"
 
 #include <QLineF>
+#include <algorithm>
 #include <QRectF>
 #include <cmath>
 #include <cstring>
@@ -353,15 +354,34 @@ QPainter& Scratch::Painter(QSize size) {
     return *painter_;
 }
 
-void Scratch::Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left,
-                    Coverage& over_covered) {
-    QImage& image = Image(size);
-    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-        Fill_Pixels(bits + y * stride + bounds.left(), bounds.width(), Blank);
-    Set_Ellipse_Pixels(bits, stride, pixels, Under_Ink, Over_Ink);
-    Read(bounds, under_left, over_covered);
+void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered) {
+    enum : std::uint8_t { Blank_Ink, Under, Over };
+    const int w = bounds.width(), h = bounds.height();
+    thread_local std::vector<std::uint8_t> ink;
+    ink.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::max(h, 0)), Blank_Ink);
+    for (const Coverage::Span& span : pixels.fill) {
+        if (span.y < bounds.top() || span.y > bounds.bottom()) continue;
+        const int from = std::max(span.x, bounds.left()), to = std::min(span.x + span.length - 1, bounds.right());
+        for (int x = from; x <= to; ++x) ink[static_cast<std::size_t>((span.y - bounds.top()) * w + x - bounds.left())] = Under;
+    }
+    for (const QPoint& p : pixels.outline)
+        if (bounds.contains(p)) ink[static_cast<std::size_t>((p.y() - bounds.top()) * w + p.x() - bounds.left())] = Over;
+    under_left.bounds = over_covered.bounds = bounds;
+    under_left.spans.clear();
+    over_covered.spans.clear();
+    for (int row = 0; row < h; ++row) {
+        const std::uint8_t* line = ink.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w;) {
+            const std::uint8_t here = line[x];
+            if (here == Blank_Ink) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < w && line[x] == here) ++x;
+            (here == Under ? under_left : over_covered).spans.push_back({bounds.top() + row, bounds.left() + from, x - from});
+        }
+    }
 }
 
 void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {

@@ -87,8 +87,6 @@ public:
         Read(bounds, under_left, over_covered);
     }
 
-    // The same for an ellipse whose pixels are known: its fill's under, its outline's over.
-    void Cover(QSize size, QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered);
 
 private:
     static constexpr QRgb Blank = 0xFF000000u, Under_Ink = 0xFF0000FFu, Over_Ink = 0xFF00FF00u;
@@ -107,6 +105,10 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
 };
+
+// What Scratch::Cover gives for an ellipse whose pixels are known, its fill under and its
+// outline over, worked out on a buffer the size of `bounds` alone.
+void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered);
 
 // The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers.
 struct Arc_Key {
@@ -127,6 +129,9 @@ public:
         Coverage both;   // their union, once asked for
         bool made = false;   // fill and outline found (a shape seen once has none yet)
         bool both_made = false;
+        // The pixels traced when the shape was drawn the first time, if it was traced: drawn
+        // again, its fill and outline are made from them.
+        std::shared_ptr<const Ellipse_Pixels> trace;
     };
     // The shapes kept for the inputs, or null. A redraw draws its shapes in the order of the
     // one before, so the entry after the last one found is tried first.

@@ -1,7 +1,5 @@
-// The evaluated curves of the drawing's curve lines, kept between redraws: a zoom or a pan
-// changes the view, not a curve in model units. The tables are written directly by many
-// procedures, so no kept curve is trusted: each is checked against the control points it was
-// evaluated from and evaluated anew on any difference.
+// A curve line's curve on the canvas, its evaluation taken from the line's kept curve
+// (core/geometry/curve_store.h): a zoom or a pan changes the view, not a curve in model units.
 #pragma once
 
 // Spline_Curve for the control points just taken from line `line` of `layer` (Ctrl_Count,

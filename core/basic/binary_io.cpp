@@ -2,16 +2,28 @@
 #include "core/basic/binary_io.h"
 
 #include <bit>
+#include <cstring>
 
 #include "core/basic/basic.h"
 
 namespace basic {
 namespace {
 
+// The little-endian bytes of a value at `out`.
+template <typename Unsigned>
+void Store(char* out, Unsigned value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
 template <typename Unsigned>
 void Put(std::string& bytes, Unsigned value) {
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char le[sizeof(Unsigned)];
+    Store(le, value);
+    bytes.append(le, sizeof le);
 }
 
 template <typename Unsigned>
@@ -28,6 +40,15 @@ void Binary_Writer::I16(std::int16_t value) { Put(bytes_, static_cast<std::uint1
 void Binary_Writer::I32(std::int32_t value) { Put(bytes_, static_cast<std::uint32_t>(value)); }
 void Binary_Writer::F32(float value) { Put(bytes_, std::bit_cast<std::uint32_t>(value)); }
 void Binary_Writer::F64(double value) { Put(bytes_, std::bit_cast<std::uint64_t>(value)); }
+void Binary_Writer::F32_Pairs(const float* xs, const float* ys, std::size_t count) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + 8 * count);
+    char* out = bytes_.data() + at;
+    for (std::size_t k = 0; k < count; ++k, out += 8) {
+        Store(out, std::bit_cast<std::uint32_t>(xs[k]));
+        Store(out + 4, std::bit_cast<std::uint32_t>(ys[k]));
+    }
+}
 void Binary_Writer::Text(std::string_view utf8, std::size_t width) { bytes_ += Fixed_Field(utf8, width); }
 void Binary_Writer::Raw(std::string_view bytes) { bytes_ += bytes; }
 

@@ -15,6 +15,8 @@ public:
     void I32(std::int32_t value);
     void F32(float value);
     void F64(double value);
+    // F32(xs[k]), F32(ys[k]) for k = 0..count-1, in one growth of the buffer.
+    void F32_Pairs(const float* xs, const float* ys, std::size_t count);
     void Text(std::string_view utf8, std::size_t width);  // Fixed_Field of the text
     void Raw(std::string_view bytes);
     const std::string& Bytes() const { return bytes_; }

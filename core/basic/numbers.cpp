@@ -1,6 +1,7 @@
 // Val, Str, CStr and the integer conversions of the original language.
 #include "core/basic/basic.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,8 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
     return value;
 }
 
+constexpr double Powers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The general number format of the runtime: `digits` significant digits, plain digits while the
 // decimal exponent lies in -5 < e < digits, exponent form ("1.234567E+08", "1E-05") beyond.
 // Returns the text without the sign place and without the zero before the point.
@@ -93,8 +96,18 @@ std::string General(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    std::string text = buf;
+    // A whole number of no more digits than shown prints as the integer it is (zero of either
+    // sign as "0").
+    if (std::fabs(value) < Powers_Of_Ten[digits] && value == std::trunc(value)) {
+        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+        return std::string(buf, static_cast<std::size_t>(end - buf));
+    }
+    // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules), the
+    // exponent's letter in upper case.
+    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+    std::string text(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) text[e] = 'E';
     // Negative zero and values that round to zero print as a plain 0.
     if (text == "-0") text = "0";
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);

@@ -199,47 +199,68 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
     return names;
 }
 
-bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
-    const fs::path target = Real_Target(Resolve_Path(program_path));
+Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Resolve_Path(program_path))) {
     std::error_code ec;
-    if (fs::is_directory(target, ec)) return false;
+    if (fs::is_directory(target_, ec)) return;
     // An existing file keeps its permissions; one the user may not write (read-only) is not
     // replaced.
     struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    if (replacing && Read_Only(target, existing)) return false;
+    const bool replacing = ::stat(target_.c_str(), &existing) == 0;
+    if (replacing && Read_Only(target_, existing)) return;
     // A short name beside the target, so that any name the folder allows can be saved; a name
     // another writer holds at the same moment is drawn again.
     std::random_device random;
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+    for (int attempt = 0; fd_ < 0 && attempt < 8; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        temp = target.parent_path() / (std::string(".~") + suffix + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        temp_ = target_.parent_path() / (std::string(".~") + suffix + ".tmp");
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) return;
     }
-    if (fd < 0) return false;
-    bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (fd_ < 0) return;
+    ok_ = !replacing || ::fchmod(fd_, existing.st_mode & 07777) == 0;
+}
+
+Atomic_File::~Atomic_File() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    std::error_code ignored;
+    fs::remove(temp_, ignored);
+}
+
+bool Atomic_File::Append(std::string_view bytes) {
+    for (std::size_t done = 0; ok_ && done < bytes.size();) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
+        ok_ = n > 0;
+        if (ok_) done += static_cast<std::size_t>(n);
     }
-    // The data reach the disk before the name does, so a crash leaves the old file or the new.
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    return ok_;
+}
+
+bool Atomic_File::Commit(bool to_disk) {
+    if (fd_ < 0) return false;
+    bool ok = ok_ && (!to_disk || ::fsync(fd_) == 0);
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    std::error_code ec;
     if (ok) {
-        fs::rename(temp, target, ec);
+        fs::rename(temp_, target_, ec);
         ok = !ec;
     }
-    if (!ok) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-    }
+    if (!ok) fs::remove(temp_, ec);
+    ok_ = false;
     return ok;
+}
+
+bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
+    Atomic_File file(program_path);
+    return file.Append(bytes) && file.Commit(true);
+}
+
+bool Write_File_Replace(std::string_view program_path, std::string_view bytes) {
+    Atomic_File file(program_path);
+    return file.Append(bytes) && file.Commit(false);
 }
 
 bool Read_File(std::string_view program_path, std::string& bytes) {

@@ -41,8 +41,32 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
 // Writes `bytes` to a temporary file beside the target and renames it over the target, so
 // a failed write never leaves a truncated file. A symbolic link is written through to the file
 // it leads to, a replaced file keeps its permissions, and a read-only file is not replaced.
-// Returns false (target untouched) on failure.
+// The data reach the disk before the name does, so even a power cut leaves the old file or the
+// new. Returns false (target untouched) on failure.
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
+// The same write without waiting for the disk: the system keeps the old file or the new one
+// whole whenever the program dies (killed or crashed), not across a power cut. For files
+// rewritten at every step, such as the backup, where the wait would cost each step.
+bool Write_File_Replace(std::string_view program_path, std::string_view bytes);
+
+// The same write piece by piece, for a file too big to hold whole in memory: the pieces go to
+// the temporary file as they come, Commit renames it over the target (to_disk: after the data
+// reached the disk). Dropped without a Commit, or after a failed Append, the target is untouched.
+class Atomic_File {
+public:
+    explicit Atomic_File(std::string_view program_path);
+    ~Atomic_File();
+    Atomic_File(const Atomic_File&) = delete;
+    Atomic_File& operator=(const Atomic_File&) = delete;
+    // False once a piece could not be written (or the temporary file not made).
+    bool Append(std::string_view bytes);
+    bool Commit(bool to_disk);
+
+private:
+    std::filesystem::path target_, temp_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
 // Reads a whole file; false when it cannot be read.
 bool Read_File(std::string_view program_path, std::string& bytes);
 

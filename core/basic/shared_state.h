@@ -2,6 +2,8 @@
 // values; each module registers its own reset with a static Shared_State_Reset object.
 #pragma once
 
+#include <cstddef>
+
 namespace basic {
 
 struct Shared_State_Reset {
@@ -10,5 +12,10 @@ struct Shared_State_Reset {
 
 // Runs every registered reset, in registration order.
 void Reset_Shared_State();
+
+// Sets a table's bytes to zero, writing only the memory pages that hold something else: a
+// static table the program has not written yet is zero and stays untouched, so it takes no
+// memory until it is used (the start-up reset would otherwise touch every table).
+void Zero_Table(void* table, std::size_t bytes);
 
 }  // namespace basic

@@ -3,6 +3,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 
@@ -96,6 +98,13 @@ std::size_t Cp932_Cut(std::string_view cp932, std::size_t width) {
     return std::min(pos, cp932.size());
 }
 
+// ASCII is the same in CP932 and UTF-8: such a text needs no conversion.
+bool Is_Ascii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 }  // namespace
 
 std::string LTrim(std::string_view text) {
@@ -113,18 +122,32 @@ std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
 std::string Space(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
 std::string To_CP932(std::string_view utf8) {
+    if (Is_Ascii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
+    // ASCII runs are copied; only the runs between them go through the converter. No UTF-8
+    // sequence holds an ASCII byte, so a run boundary never cuts a character.
     while (!utf8.empty()) {
-        if (To_Cp().Convert(utf8, out) == 0) break;
-        // A character without a CP932 form, or a broken UTF-8 sequence: one "?" for it.
-        out.push_back('?');
-        utf8.remove_prefix(Broken_Length(utf8));
+        std::size_t ascii = 0;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        out.append(utf8.substr(0, ascii));
+        utf8.remove_prefix(ascii);
+        std::size_t other = 0;
+        while (other < utf8.size() && static_cast<unsigned char>(utf8[other]) >= 0x80) ++other;
+        std::string_view run = utf8.substr(0, other);
+        utf8.remove_prefix(other);
+        while (!run.empty()) {
+            if (To_Cp().Convert(run, out) == 0) break;
+            // A character without a CP932 form, or a broken UTF-8 sequence: one "?" for it.
+            out.push_back('?');
+            run.remove_prefix(Broken_Length(run));
+        }
     }
     return out;
 }
 
 std::string From_CP932(std::string_view cp932) {
+    if (Is_Ascii(cp932)) return std::string(cp932);
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     while (!cp932.empty()) {
@@ -190,9 +213,26 @@ std::string Utf8_Of(char32_t code) {
 int LenB(std::string_view utf8) { return static_cast<int>(To_CP932(utf8).size()); }
 
 std::string Fixed_Field(std::string_view utf8, std::size_t width) {
+    if (Is_Ascii(utf8)) {
+        std::string bytes(utf8.substr(0, std::min(utf8.size(), width)));
+        bytes.append(width - bytes.size(), ' ');
+        return bytes;
+    }
+    // The names of a drawing repeat (every line of a piece carries the piece's name): the last
+    // few fields made are kept, which spares the converter nearly every one.
+    struct Made {
+        std::string text, bytes;
+        std::size_t width = 0;
+    };
+    thread_local std::array<Made, 8> made;
+    thread_local std::size_t next = 0;
+    for (const Made& m : made)
+        if (m.width == width && m.text == utf8) return m.bytes;
     std::string bytes = To_CP932(utf8);
     bytes.resize(Cp932_Cut(bytes, width));
     bytes.append(width - bytes.size(), ' ');
+    made[next] = {std::string(utf8), bytes, width};
+    next = (next + 1) % made.size();
     return bytes;
 }
 

@@ -63,15 +63,22 @@ std::string Backup_Path(const std::string& selector) {
     return "user\\BackUp";
 }
 
-std::string Backup_Bytes() {
-    basic::Binary_Writer out;
-    out.Bytes().reserve(64 * 1024);
+namespace {
+// The backup's records: the current file, the header, layer 1's body.
+void Write_Backup(basic::Binary_Writer& out) {
     Write_Record(out, Cur_File);
     File_Header[1] = Lib_Folder;
     File_Header[2] = Prod_No;
     File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
     Write_Layer1_Body(out, Body_Format{});
+}
+}  // namespace
+
+std::string Backup_Bytes() {
+    basic::Binary_Writer out;
+    out.Bytes().reserve(64 * 1024);
+    Write_Backup(out);
     return std::move(out.Bytes());
 }
 
@@ -85,9 +92,19 @@ bool Backup_Save() {
         basic::File_Copy(path, path + ".damaged");
         Backup_Damaged.clear();
     }
-    const std::string bytes = Backup_Bytes();
+    // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
+    // drawing's size, a backup neither grows nor copies it.
+    static std::string kept;
+    basic::Binary_Writer out;
+    out.Bytes().swap(kept);
+    out.Bytes().clear();
+    Write_Backup(out);
     basic::Folder_Create("user");
-    return basic::Write_File_Atomic(path, bytes);
+    // Rewritten at every step: the system keeps it through the program's death without the
+    // wait for the disk that the user's own saves make.
+    const bool written = basic::Write_File_Replace(path, out.Bytes());
+    out.Bytes().swap(kept);
+    return written;
 }
 
 namespace {

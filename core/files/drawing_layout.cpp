@@ -44,10 +44,7 @@ void Write_Layer1_Items(basic::Binary_Writer& out, const Body_Format& format) {
         for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(Item_Attr[1][item][slot]);
         const int n = Item_Npts[1][item];
         out.I16(static_cast<std::int16_t>(n));
-        for (int p = 1; p <= n; ++p) {
-            out.F32(Item_X[1][item][p]);
-            out.F32(Item_Y[1][item][p]);
-        }
+        if (n > 0) out.F32_Pairs(Item_X[1][item] + 1, Item_Y[1][item] + 1, static_cast<std::size_t>(n));
     }
 }
 
@@ -55,10 +52,7 @@ void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std:
                 const float* xs, const float* ys, float group, const std::string& name) {
     for (int slot = 0; slot < 7; ++slot) out.I16(attr[slot]);
     out.I16(static_cast<std::int16_t>(n));
-    for (int p = 1; p <= n; ++p) {
-        out.F32(xs[p]);
-        out.F32(ys[p]);
-    }
+    if (n > 0) out.F32_Pairs(xs + 1, ys + 1, static_cast<std::size_t>(n));
     if (format.Group_Values) out.F32(group);
     out.Text(name, Line_Name_Width);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry/curve_store.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picked_length.h"
 #include "core/geometry/offset.h"
@@ -52,27 +53,29 @@ struct Search {
     bool segment_ends = false;                // Geo_X1..Geo_Y2 := each segment examined
 };
 
-// Examines the segments of one element; returns true when one of them was accepted.
-bool Examine(const Search& s, const Element& e, bool curve, float& best) {
+// The last segment a search examined: the segment registers (Geo_X1..Geo_Y2, Dot_Prod,
+// Dist_Arg) end on it, whichever lines the boxes let the search skip.
+struct Last_Segment {
+    bool seen = false;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The distance limit below which a segment may still be taken.
+float Limit(const Search& s, float best) { return s.radius >= 0.0f && s.radius < best ? s.radius : best; }
+
+// Examines the segments of one element's points (a line's, an item's or a curve's, 1..count)
+// lying in `box`; returns true when one of them was accepted. An element whose box lies beyond
+// every distance that could be accepted is passed over.
+bool Examine(const Search& s, const Element& e, const Point_Box& box, bool curve, float& best, Last_Segment& last) {
+    const int count = e.n;
+    if (count < 2) return false;
+    last = {true, e.x[count - 1], e.y[count - 1], e.x[count], e.y[count]};
+    if (Box_Beyond(box, Mouse_X, Mouse_Y, Limit(s, best))) return false;
     bool taken = false;
-    const float* xs = e.x;
-    const float* ys = e.y;
-    int count = e.n;
-    if (curve) {
-        Spline_Of_Points(e.x, e.y, e.n);
-        xs = Curve_X;
-        ys = Curve_Y;
-        count = Clamp(Curve_Count, Poly_Capacity);
-    }
     for (int k = 1; k <= count - 1; ++k) {
-        const float x1 = xs[k], y1 = ys[k], x2 = xs[k + 1], y2 = ys[k + 1];
-        if (s.segment_ends) {
-            Geo_X1 = x1; Geo_Y1 = y1; Geo_X2 = x2; Geo_Y2 = y2;
-        }
+        const float x1 = e.x[k], y1 = e.y[k], x2 = e.x[k + 1], y2 = e.y[k + 1];
         const kernel::Foot foot = kernel::Segment_Foot(x1, y1, x2, y2, Mouse_X, Mouse_Y);
-        Dot_Prod = foot.dot;
         const float d = kernel::Dist(foot.x, foot.y, Mouse_X, Mouse_Y);
-        Dist_Arg = d;
         if (s.radius >= 0.0f && !(s.radius > d)) continue;
         if (!(d <= best)) continue;
         best = d;
@@ -94,18 +97,37 @@ bool Examine(const Search& s, const Element& e, bool curve, float& best) {
     return taken;
 }
 
+bool Examine(const Search& s, const Element& e, float& best, Last_Segment& last) {
+    return Examine(s, e, Box_Of(e.x, e.y, e.n), false, best, last);
+}
+
+// The segment registers as the examination of the last segment leaves them.
+void Write_Segment_Registers(const Search& s, const Last_Segment& last) {
+    if (!last.seen) return;
+    if (s.segment_ends) {
+        Geo_X1 = last.x1; Geo_Y1 = last.y1; Geo_X2 = last.x2; Geo_Y2 = last.y2;
+    }
+    const kernel::Foot foot = kernel::Segment_Foot(last.x1, last.y1, last.x2, last.y2, Mouse_X, Mouse_Y);
+    Dot_Prod = foot.dot;
+    Dist_Arg = kernel::Dist(foot.x, foot.y, Mouse_X, Mouse_Y);
+}
+
 // The search shared by every picker; returns the best distance (1e8 when nothing was hit).
+// A curve line is searched along its kept curve (core/geometry/curve_store.h); the registers of
+// the evaluation end as that of the last curve searched leaves them.
 float Run_Search(const Search& s) {
     Cur_Layer = 1;
     Cur_Line = 0;
     Cand_Count = 0;
     float best = kernel::Far;
+    Last_Segment last;
+    int replay_layer = 0, replay_line = 0;   // the last curve taken from the store
     const int layers = Layers_In_Use();
     for (int layer = 1; layer <= layers; ++layer) {
         if (s.items) {
             const int items = Clamp(Item_Count[layer], Item_Capacity);
             for (int i = 1; i <= items; ++i) {
-                if (!Examine(s, Item_Element(layer, i), false, best)) continue;
+                if (!Examine(s, Item_Element(layer, i), best, last)) continue;
                 Cur_Layer = static_cast<std::int16_t>(layer);
                 Cur_Line = static_cast<std::int16_t>(i);
                 Hit_Kind = Item_Kind;
@@ -115,8 +137,21 @@ float Run_Search(const Search& s) {
         const int lines = Clamp(Line_Count[layer], Line_Capacity);
         for (int i = 1; i <= lines; ++i) {
             if (s.eligible && !s.eligible(layer, i)) continue;
-            const bool curve = s.evaluate_curves && Line_Attr[layer][i][3] != 0;
-            if (!Examine(s, Line_Element(layer, i), curve, best)) continue;
+            bool taken = false;
+            if (!s.evaluate_curves || Line_Attr[layer][i][3] == 0) {
+                taken = Examine(s, Line_Element(layer, i), best, last);
+            } else if (Line_Curve c; Stored_Line_Curve(layer, i, c)) {
+                replay_layer = layer;
+                replay_line = i;
+                taken = Examine(s, {c.x, c.y, Clamp(c.n, Poly_Capacity)}, c.box, true, best, last);
+            } else {
+                replay_line = 0;
+                const Element e = Line_Element(layer, i);
+                Spline_Of_Points(e.x, e.y, e.n);
+                const Element curve{Curve_X, Curve_Y, Clamp(Curve_Count, Poly_Capacity)};
+                taken = Examine(s, curve, Box_Of(curve.x, curve.y, curve.n), true, best, last);
+            }
+            if (!taken) continue;
             Cur_Layer = static_cast<std::int16_t>(layer);
             Cur_Line = static_cast<std::int16_t>(i);
             if (s.record_kind) {
@@ -125,6 +160,8 @@ float Run_Search(const Search& s) {
             }
         }
     }
+    Write_Segment_Registers(s, last);
+    if (replay_line > 0) Replay_Stored_Line_Curve(replay_layer, replay_line);
     return best;
 }
 

@@ -35,14 +35,21 @@ void Solve_Moments(const float* v, const float* h, int n, float* moment) {
     for (int i = n - 1; i >= 1; --i) moment[i] = (y[i] - lambda[i] * moment[i + 1]) / b[i];
 }
 
-// Value at t of the spline span i (parameters p(i - 1)..p(i), length h) of one coordinate.
-double Span_Value(const float* v, const float* m, const float* p, int i, float h, float t) {
-    const double a = static_cast<double>(t) - p[i - 1];
-    const double z = static_cast<double>(p[i]) - t;
-    const double hd = h;
-    return m[i] * (a * a * a / (6.0 * hd) - a * hd / 6.0) +
-           m[i - 1] * (z * z * z / (6.0 * hd) - z * hd / 6.0) + v[i - 1] * z / hd + v[i] * a / hd;
-}
+// One coordinate of spline span i (parameters p(i - 1)..p(i), length h) as a cubic in
+// a = t - p(i - 1): v(i - 1) + a (b + a (c + a d)), the coefficients worked out once a span
+// from the values v and the second derivatives m.
+struct Span_Cubic {
+    double v0, b, c, d;
+
+    Span_Cubic(const float* v, const float* m, int i, float h) {
+        const double hd = h;
+        v0 = v[i - 1];
+        b = (static_cast<double>(v[i]) - v[i - 1]) / hd - hd * (2.0 * m[i - 1] + m[i]) / 6.0;
+        c = m[i - 1] / 2.0;
+        d = (static_cast<double>(m[i]) - m[i - 1]) / (6.0 * hd);
+    }
+    double At(double a) const { return v0 + a * (b + a * (c + a * d)); }
+};
 
 // Number of points of a span of length h: ten, more for spans shorter than 0.9 units, whose
 // parameter steps of h / 9 fit more often into the span and its slack.
@@ -52,6 +59,14 @@ long Span_Points(float h) {
     // More than the buffer holds ends in the capacity failure anyway.
     if (extra > Poly_Capacity) return Poly_Capacity + 1;
     return Points_Per_Span + static_cast<long>(std::floor(extra));
+}
+
+// The registers the evaluation leaves after its points 1..made: the count and the last point.
+void Last_Point_Registers(int made) {
+    Curve_Count = static_cast<std::int16_t>(made);
+    if (made == 0) return;
+    Spl_X = Spl_PrevX = Curve_X[made];
+    Spl_Y = Spl_PrevY = Curve_Y[made];
 }
 
 // The failure path: the control polygon becomes the work polyline.
@@ -85,22 +100,30 @@ Spline_Outcome Spline_Evaluate() {
     Solve_Moments(Ctrl_X, h, n, mx);
     Solve_Moments(Ctrl_Y, h, n, my);
 
+    // The points go straight into the curve buffer; the scalar registers are written once
+    // a span, as the point by point evaluation leaves them.
+    int made = 0;
     for (int i = 1; i <= n; ++i) {
         const float step = h[i] / 9.0f;
         const long count = Span_Points(h[i]);
+        const Span_Cubic cx(Ctrl_X, mx, i, h[i]), cy(Ctrl_Y, my, i, h[i]);
         // The samples are counted, not found by accumulating the parameter, so that every
         // ordinary span gives exactly ten points whatever the size of its coordinates.
         for (long k = 0; k < count; ++k) {
-            Param_T = p[i - 1] + static_cast<float>(k) * step;
-            const float x = static_cast<float>(Span_Value(Ctrl_X, mx, p, i, h[i], Param_T));
-            const float y = static_cast<float>(Span_Value(Ctrl_Y, my, p, i, h[i], Param_T));
-            if (Curve_Count >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) return Control_Polygon(n);
-            Spl_X = Spl_PrevX = x;
-            Spl_Y = Spl_PrevY = y;
-            ++Curve_Count;
-            Curve_X[Curve_Count] = x;
-            Curve_Y[Curve_Count] = y;
+            const float t = p[i - 1] + static_cast<float>(k) * step;
+            const double a = static_cast<double>(t) - p[i - 1];
+            const auto x = static_cast<float>(cx.At(a));
+            const auto y = static_cast<float>(cy.At(a));
+            if (made >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) {
+                Param_T = t;
+                Last_Point_Registers(made);
+                return Control_Polygon(n);
+            }
+            ++made;
+            Curve_X[made] = x;
+            Curve_Y[made] = y;
         }
+        Last_Point_Registers(made);
         Param_T = p[i - 1] + static_cast<float>(count) * step;
     }
 

@@ -1,7 +1,6 @@
 // Storage of the shared registers; all start at zero.
 #include "core/model/registers.h"
 
-#include <cstring>
 
 #include "core/basic/shared_state.h"
 
@@ -214,52 +213,52 @@ void Reset_Registers() {
     Tmp_E = {};
     Tmp_F = {};
     Sel_Count = {};
-    std::memset(&Sel_List, 0, sizeof Sel_List);
+    basic::Zero_Table(&Sel_List, sizeof Sel_List);
     Group_Value = {};
     Group_Id = {};
-    std::memset(&Id_Digits, 0, sizeof Id_Digits);
-    std::memset(&Off_Count, 0, sizeof Off_Count);
-    std::memset(&Off_X, 0, sizeof Off_X);
-    std::memset(&Off_Y, 0, sizeof Off_Y);
-    std::memset(&Path_Count, 0, sizeof Path_Count);
-    std::memset(&Path_X, 0, sizeof Path_X);
-    std::memset(&Path_Y, 0, sizeof Path_Y);
-    std::memset(&Aux_Count, 0, sizeof Aux_Count);
-    std::memset(&Aux_X, 0, sizeof Aux_X);
-    std::memset(&Aux_Y, 0, sizeof Aux_Y);
+    basic::Zero_Table(&Id_Digits, sizeof Id_Digits);
+    basic::Zero_Table(&Off_Count, sizeof Off_Count);
+    basic::Zero_Table(&Off_X, sizeof Off_X);
+    basic::Zero_Table(&Off_Y, sizeof Off_Y);
+    basic::Zero_Table(&Path_Count, sizeof Path_Count);
+    basic::Zero_Table(&Path_X, sizeof Path_X);
+    basic::Zero_Table(&Path_Y, sizeof Path_Y);
+    basic::Zero_Table(&Aux_Count, sizeof Aux_Count);
+    basic::Zero_Table(&Aux_X, sizeof Aux_X);
+    basic::Zero_Table(&Aux_Y, sizeof Aux_Y);
     Ctrl_Count = {};
-    std::memset(&Ctrl_X, 0, sizeof Ctrl_X);
-    std::memset(&Ctrl_Y, 0, sizeof Ctrl_Y);
+    basic::Zero_Table(&Ctrl_X, sizeof Ctrl_X);
+    basic::Zero_Table(&Ctrl_Y, sizeof Ctrl_Y);
     Curve_Count = {};
-    std::memset(&Curve_X, 0, sizeof Curve_X);
-    std::memset(&Curve_Y, 0, sizeof Curve_Y);
+    basic::Zero_Table(&Curve_X, sizeof Curve_X);
+    basic::Zero_Table(&Curve_Y, sizeof Curve_Y);
     Work_Count = {};
-    std::memset(&Work_X, 0, sizeof Work_X);
-    std::memset(&Work_Y, 0, sizeof Work_Y);
+    basic::Zero_Table(&Work_X, sizeof Work_X);
+    basic::Zero_Table(&Work_Y, sizeof Work_Y);
     Plot_Count = {};
-    std::memset(&Plot_X, 0, sizeof Plot_X);
-    std::memset(&Plot_Y, 0, sizeof Plot_Y);
-    std::memset(&Dir_Count, 0, sizeof Dir_Count);
-    std::memset(&Dir_X, 0, sizeof Dir_X);
-    std::memset(&Dir_Y, 0, sizeof Dir_Y);
+    basic::Zero_Table(&Plot_X, sizeof Plot_X);
+    basic::Zero_Table(&Plot_Y, sizeof Plot_Y);
+    basic::Zero_Table(&Dir_Count, sizeof Dir_Count);
+    basic::Zero_Table(&Dir_X, sizeof Dir_X);
+    basic::Zero_Table(&Dir_Y, sizeof Dir_Y);
     Curve_Len_Req = {};
     Draw_Target.clear();
     Param_T = {};
     Spl_X = Spl_Y = Spl_PrevX = Spl_PrevY = {};
     Kept_Npts = {};
-    std::memset(&OffSeg_X1, 0, sizeof OffSeg_X1);
-    std::memset(&OffSeg_Y1, 0, sizeof OffSeg_Y1);
-    std::memset(&OffSeg_X2, 0, sizeof OffSeg_X2);
-    std::memset(&OffSeg_Y2, 0, sizeof OffSeg_Y2);
-    std::memset(&OffSeg_X3, 0, sizeof OffSeg_X3);
-    std::memset(&OffSeg_Y3, 0, sizeof OffSeg_Y3);
-    std::memset(&OffSeg_X4, 0, sizeof OffSeg_X4);
-    std::memset(&OffSeg_Y4, 0, sizeof OffSeg_Y4);
-    std::memset(&Piece_X, 0, sizeof Piece_X);
-    std::memset(&Piece_Y, 0, sizeof Piece_Y);
-    std::memset(&Piece_Npts, 0, sizeof Piece_Npts);
-    std::memset(&Piece_Attr, 0, sizeof Piece_Attr);
-    std::memset(&Piece_Group, 0, sizeof Piece_Group);
+    basic::Zero_Table(&OffSeg_X1, sizeof OffSeg_X1);
+    basic::Zero_Table(&OffSeg_Y1, sizeof OffSeg_Y1);
+    basic::Zero_Table(&OffSeg_X2, sizeof OffSeg_X2);
+    basic::Zero_Table(&OffSeg_Y2, sizeof OffSeg_Y2);
+    basic::Zero_Table(&OffSeg_X3, sizeof OffSeg_X3);
+    basic::Zero_Table(&OffSeg_Y3, sizeof OffSeg_Y3);
+    basic::Zero_Table(&OffSeg_X4, sizeof OffSeg_X4);
+    basic::Zero_Table(&OffSeg_Y4, sizeof OffSeg_Y4);
+    basic::Zero_Table(&Piece_X, sizeof Piece_X);
+    basic::Zero_Table(&Piece_Y, sizeof Piece_Y);
+    basic::Zero_Table(&Piece_Npts, sizeof Piece_Npts);
+    basic::Zero_Table(&Piece_Attr, sizeof Piece_Attr);
+    basic::Zero_Table(&Piece_Group, sizeof Piece_Group);
     for (auto& s : Piece_Name) s.clear();
 }
 const basic::Shared_State_Reset registers_reset{&Reset_Registers};

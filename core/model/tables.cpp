@@ -39,22 +39,22 @@ std::int16_t File_Tail = -1;
 
 namespace {
 void Reset_Tables() {
-    std::memset(Line_Count, 0, sizeof Line_Count);
-    std::memset(Line_Npts, 0, sizeof Line_Npts);
-    std::memset(Line_X, 0, sizeof Line_X);
-    std::memset(Line_Y, 0, sizeof Line_Y);
-    std::memset(Line_Attr, 0, sizeof Line_Attr);
-    std::memset(Line_Group, 0, sizeof Line_Group);
+    basic::Zero_Table(Line_Count, sizeof Line_Count);
+    basic::Zero_Table(Line_Npts, sizeof Line_Npts);
+    basic::Zero_Table(Line_X, sizeof Line_X);
+    basic::Zero_Table(Line_Y, sizeof Line_Y);
+    basic::Zero_Table(Line_Attr, sizeof Line_Attr);
+    basic::Zero_Table(Line_Group, sizeof Line_Group);
     for (auto& layer : Line_Name)
         for (auto& name : layer) name.clear();
-    std::memset(Item_Count, 0, sizeof Item_Count);
-    std::memset(Item_Npts, 0, sizeof Item_Npts);
-    std::memset(Item_X, 0, sizeof Item_X);
-    std::memset(Item_Y, 0, sizeof Item_Y);
-    std::memset(Item_Attr, 0, sizeof Item_Attr);
-    std::memset(Item_Curve_Npts, 0, sizeof Item_Curve_Npts);
-    std::memset(Item_Curve_X, 0, sizeof Item_Curve_X);
-    std::memset(Item_Curve_Y, 0, sizeof Item_Curve_Y);
+    basic::Zero_Table(Item_Count, sizeof Item_Count);
+    basic::Zero_Table(Item_Npts, sizeof Item_Npts);
+    basic::Zero_Table(Item_X, sizeof Item_X);
+    basic::Zero_Table(Item_Y, sizeof Item_Y);
+    basic::Zero_Table(Item_Attr, sizeof Item_Attr);
+    basic::Zero_Table(Item_Curve_Npts, sizeof Item_Curve_Npts);
+    basic::Zero_Table(Item_Curve_X, sizeof Item_Curve_X);
+    basic::Zero_Table(Item_Curve_Y, sizeof Item_Curve_Y);
     Layer_Count = 1;
     for (auto& entry : File_Header) entry.clear();
     Cur_File.clear();

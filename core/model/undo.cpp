@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,17 +30,19 @@ struct Undo_Line {
     std::int16_t npts;
     std::int16_t attr[7];
     float group;
-    std::string name;
+    std::uint32_t name_at, name_size;   // the line's name in the snapshot's names
 };
 
 // One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
-// of all items (then of all lines) follow each other in xs/ys in table order.
+// of all items (then of all lines) follow each other in xs/ys in table order, and the lines'
+// names in one text, so a snapshot takes a few blocks of memory, not one for every line.
 struct Undo_Snapshot {
     std::string Undo_File;
     std::int16_t Undo_Layer = 0;
     std::vector<Undo_Item> items;
     std::vector<Undo_Line> lines;
     std::vector<float> item_xs, item_ys, line_xs, line_ys;
+    std::string names;
 };
 
 // Slots 0..121; an empty pointer is an empty slot.
@@ -63,15 +67,24 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer) {
     }
     const int lines = Clamp(Line_Count[layer], 0, Line_Capacity);
     slot.lines.reserve(lines);
+    std::size_t points = 0;
+    for (int i = 1; i <= lines; ++i) points += static_cast<std::size_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
+    slot.line_xs.reserve(points);
+    slot.line_ys.reserve(points);
+    std::size_t name_bytes = 0;
+    for (int i = 1; i <= lines; ++i) name_bytes += Line_Name[layer][i].size();
+    slot.names.reserve(name_bytes);
     for (int i = 1; i <= lines; ++i) {
         Undo_Line line{};
         line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
         std::copy_n(Line_Attr[layer][i], 7, line.attr);
         line.group = Line_Group[layer][i];
-        line.name = Line_Name[layer][i];
+        line.name_at = static_cast<std::uint32_t>(slot.names.size());
+        line.name_size = static_cast<std::uint32_t>(Line_Name[layer][i].size());
+        slot.names += Line_Name[layer][i];
         slot.line_xs.insert(slot.line_xs.end(), &Line_X[layer][i][1], &Line_X[layer][i][1] + line.npts);
         slot.line_ys.insert(slot.line_ys.end(), &Line_Y[layer][i][1], &Line_Y[layer][i][1] + line.npts);
-        slot.lines.push_back(std::move(line));
+        slot.lines.push_back(line);
     }
     return taken;
 }
@@ -100,7 +113,7 @@ void Restore(const Undo_Snapshot& slot) {
         Line_Npts[layer][i] = line.npts;
         std::copy_n(line.attr, 7, Line_Attr[layer][i]);
         Line_Group[layer][i] = line.group;
-        Line_Name[layer][i] = line.name;
+        Line_Name[layer][i].assign(slot.names, line.name_at, line.name_size);
         std::copy_n(slot.line_xs.data() + at, line.npts, &Line_X[layer][i][1]);
         std::copy_n(slot.line_ys.data() + at, line.npts, &Line_Y[layer][i][1]);
         at += line.npts;

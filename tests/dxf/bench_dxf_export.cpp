@@ -1,32 +1,28 @@
 // Cost of building the DXF file of a full drawing: 3,000 curves of 33 points, curves written as
-// POLYLINEs through their evaluated curve, and the bytes in the system code page.
+// POLYLINEs through their evaluated curve, and the bytes in the system code page; and the peak
+// memory of the whole export of that drawing to a file.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "app/drafting_link.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "dxf/dxf_export.h"
+#include "platform/dialogs.h"
+#include "support/process_memory.h"
+#include "support/scattered_curves.h"
 
 namespace {
 
 void Full_Drawing() {
-    basic::Reset_Shared_State();
+    Fill_Scattered_Curves();
     Set_Drafting_Link(nullptr);
-    Layer_Count = 1;
-    Line_Count[1] = Line_Capacity;
-    for (int i = 1; i <= Line_Capacity; ++i) {
-        const float x0 = std::fmod(i * 7919.0f, 1800000.0f), y0 = std::fmod(i * 104729.0f, 1800000.0f);
-        Line_Npts[1][i] = Point_Capacity;
-        for (int k = 1; k <= Point_Capacity; ++k) {
-            Line_X[1][i][k] = x0 + 6000.0f * k;
-            Line_Y[1][i][k] = y0 + 40000.0f * std::sin(k * 0.3f);
-        }
-        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][i][slot] = 0;
-        Line_Attr[1][i][3] = 1;
-    }
 }
 
 void BM_CAD_DXF_Curves(benchmark::State& state) {
@@ -49,6 +45,28 @@ void BM_CAD_DXF_Curve_Text(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(dxf::File_Text(dxf::Opening::Comment, choices, 0).size());
 }
 BENCHMARK(BM_CAD_DXF_Curve_Text)->Unit(benchmark::kMillisecond);
+
+// The export as the user runs it (the file dialog answered by a script). Counters: file_mb, the
+// file's size, and peak_vs_file, the growth of the peak resident memory during the export over
+// the file's size.
+void BM_CAD_DXF_Export_Memory(benchmark::State& state) {
+    Full_Drawing();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("drimosa-bench-dxf-" + std::to_string(::getpid()) + ".dxf");
+    double growth = 0, size = 0;
+    for (auto _ : state) {
+        bench_memory::Reset_Peak();
+        const double before = bench_memory::Status_Mb("VmRSS");
+        platform::Dialog_Script::Answer_File(file.string());
+        benchmark::DoNotOptimize(dxf::Export(dxf::Opening::Comment, dxf::Choices{}));
+        growth = bench_memory::Status_Mb("VmHWM") - before;
+        size = static_cast<double>(std::filesystem::file_size(file)) / (1 << 20);
+    }
+    state.counters["file_mb"] = size;
+    state.counters["peak_vs_file"] = growth / size;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_CAD_DXF_Export_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -399,6 +399,24 @@ TEST_F(Dxf_Export, AC1032FileIsUTF8WithItsOwnHandles) {
     Expect_Clean(report, "dark");
 }
 
+TEST_F(Dxf_Export, AFileOfManyPiecesIsTheFileBuiltWhole) {
+    // About 5 MB of entities, written a megabyte at a time, with texts in the code page among them.
+    for (int f = 0; f < 120; ++f) {
+        Points points;
+        for (int k = 0; k < 33; ++k) points.push_back({100000.0f + 6000.0f * k + f, 200000.0f + 40000.0f * std::sin(0.3f * k + f)});
+        Add_Line(points, 0, 0, 1);
+        if (f % 10 == 0) Add_Text("前身頃" + std::to_string(f), 50000.0f + f * 1000, 600000, 30000, 8000);
+    }
+    for (const Opening opening : {Opening::Comment, Opening::Plain, Opening::AC1032}) {
+        SCOPED_TRACE(static_cast<int>(opening));
+        Cmd_Name = "DXF";
+        const std::string whole = dxf::File_Bytes(opening, dxf::File_Text(opening, As_Loaded, 0));
+        ASSERT_GT(whole.size(), 4u << 20);
+        Export(opening, As_Loaded);
+        EXPECT_TRUE(Read("out.dxf") == whole) << "the file differs from the text built whole";
+    }
+}
+
 TEST_F(Dxf_Export, FailuresWriteNothingAndSaySo) {
     Worked_Drawing();
     Cmd_Name = "前";

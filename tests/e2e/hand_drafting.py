@@ -1,7 +1,9 @@
 """End to end: drawing by hand in the real DrimosaApp under an X server. The main menu's
 " 直　　線" row and two canvas clicks leave one line in User/BackUp at the close; at the next
 start " 折 れ 線", three clicks, a right click and one undo step (Ctrl+Z) leave the drawing as it
-was, so the backup written at that close still holds the one line only.
+was, so the backup written at that close still holds the one line only. A line drawn and the
+program killed (SIGKILL) right after the click: the next start restores both lines from the
+backup written at that step, and its normal close keeps them.
 
 The menu row is found on the screen itself: the main menu is the 39-row picture box just left of
 the right-hand panel column, whose sunken border is read from the root window's pixels. The
@@ -196,7 +198,26 @@ def main():
 
         session(d, app, polyline_then_undo)
         assert backup_lines(app) == lines, backup_lines(app)
-    print("end to end: a line drawn from the main menu is kept; an undone polyline is not")
+
+        # Killed right after the step: no close, no flush the program could do itself.
+        proc = e2e.start(app, [])
+        e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        time.sleep(1.5)
+        box = main_menu_box(d)
+        click_row(d, box, ROW_LINE)
+        click(350, 300)
+        subprocess.run(["xdotool", "mousemove", "650", "420"], check=True)
+        time.sleep(0.15)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        time.sleep(0.3)
+        proc.kill()
+        proc.wait(timeout=20)
+        killed = backup_lines(app)
+        assert len(killed) == 2 and killed[0] == lines[0], killed
+        session(d, app, lambda box: None)
+        assert backup_lines(app) == killed, backup_lines(app)
+    print("end to end: a line drawn from the main menu is kept; an undone polyline is not; "
+          "a line drawn just before the program is killed is there at the next start")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ protected:
         return out;
     }
 };
+
+TEST(Printer_Log, KeptOnlyForTheTestsThatAskForIt) {
+    struct Case {
+        const char* name;
+        bool asked;
+    };
+    for (const Case c : {Case{"the program's printer", false}, Case{"a test's printer", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.asked) setenv("DRIMOSA_PRINTER_LOG", "1", 1);
+        else unsetenv("DRIMOSA_PRINTER_LOG");
+        platform::Printer printer;
+        setenv("DRIMOSA_PRINTER_LOG", "1", 1);
+        for (int k = 0; k < 1000; ++k) printer.Line(0, 0, 1000, static_cast<float>(k), 0);
+        printer.NewPage();
+        printer.Line(0, 0, 1000, 1000, 0);
+        EXPECT_EQ(printer.Log().size(), c.asked ? 1002u : 0u);
+        printer.EndDoc();
+        EXPECT_EQ(printer.Pages(), 2);
+        // After the job: the test reads the whole log; the program holds nothing of it.
+        EXPECT_EQ(printer.Log().size(), c.asked ? 1003u : 0u);
+        if (!c.asked) EXPECT_EQ(printer.Log().capacity(), 0u);
+    }
+}
 
 TEST_F(Print_Job, EachPagePrintsItsPartAtFullSize) {
     form->Che_トンボ.Value(1);

@@ -220,6 +220,13 @@ void BM_First_Frame_After_Open(benchmark::State& state) {
 }
 BENCHMARK(BM_First_Frame_After_Open)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A view no redraw drew before: the scale toward and back in turn, the offsets drifting.
+void New_View(float base, int notch) {
+    View_Scale = notch % 2 == 0 ? base / 0.6f : base;
+    View_OffX = Bench_Offset - 777.7f * static_cast<float>(notch);
+    View_OffY = Bench_Offset - 777.7f * static_cast<float>(notch);
+}
+
 // The first redraw after a zoom: the curves are kept, the view is one no redraw drew before
 // (the scale toward and back in turn, the offsets drifting), so every marker is made anew.
 void BM_First_Redraw_After_Zoom(benchmark::State& state) {
@@ -228,14 +235,25 @@ void BM_First_Redraw_After_Zoom(benchmark::State& state) {
     Redraw_All();
     const float base = View_Scale;
     int notch = 0;
-    First_Redraws(state, canvas, [&] {
-        View_Scale = notch % 2 == 0 ? base / 0.6f : base;
-        View_OffX = Bench_Offset - 777.7f * static_cast<float>(notch);
-        View_OffY = Bench_Offset - 777.7f * static_cast<float>(notch);
-        ++notch;
-    });
+    First_Redraws(state, canvas, [&] { New_View(base, notch++); });
 }
 BENCHMARK(BM_First_Redraw_After_Zoom)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The second redraw at a new view, as after each undo step and each command: the view is one
+// the redraw before drew for the first time (the scale toward and back in turn, the offsets
+// drifting), so every marker is drawn a second time and its pixels are kept from now on.
+void BM_Second_Redraw_At_New_View(benchmark::State& state) {
+    Bench_Canvas fixed(static_cast<int>(state.range(0)));
+    Bench_Canvas* canvas = &fixed;
+    Redraw_All();
+    const float base = View_Scale;
+    int notch = 0;
+    First_Redraws(state, canvas, [&] {
+        New_View(base, notch++);
+        Redraw_All();
+    });
+}
+BENCHMARK(BM_Second_Redraw_At_New_View)->ArgName("width")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same redraw with no canvas attached: the share of the renderer's own work.
 void BM_Redraw_All_Without_Canvas(benchmark::State& state) {

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("DRIMOSA_SOURCE_DIR", DRIMOSA_SOURCE_DIR_DEFAULT, 0);
     setenv("DRIMOSA_APP_DIR", DRIMOSA_APP_DIR_DEFAULT, 0);
+    // The printer keeps its drawing log for the tests to read.
+    setenv("DRIMOSA_PRINTER_LOG", "1", 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -31,6 +31,21 @@ TEST(BinaryIo, LittleEndianFieldsRoundTrip) {
     EXPECT_FALSE(r.Failed());
 }
 
+TEST(BinaryIo, PointPairsAreTheFieldsOneByOne) {
+    const float xs[] = {1.5f, -0.0f, 3e38f};
+    const float ys[] = {-2.25f, 1e-40f, 7.0f};
+    basic::Binary_Writer pairs, one_by_one;
+    pairs.I16(3);
+    one_by_one.I16(3);
+    pairs.F32_Pairs(xs, ys, 3);
+    for (int k = 0; k < 3; ++k) {
+        one_by_one.F32(xs[k]);
+        one_by_one.F32(ys[k]);
+    }
+    pairs.F32_Pairs(xs, ys, 0);
+    EXPECT_EQ(pairs.Bytes(), one_by_one.Bytes());
+}
+
 TEST(BinaryIo, ReadingPastTheEndFailsAndYieldsZero) {
     const std::string bytes("\x01\x00\x02", 3);
     basic::Binary_Reader r(bytes);

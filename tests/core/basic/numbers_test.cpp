@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/basic/basic.h"
 
@@ -63,6 +66,39 @@ TEST(Str, IntegersAndCStr) {
     EXPECT_EQ(basic::Plain_Number(-0.25), "-0.25");
     EXPECT_EQ(basic::Plain_Number(1.0f + 0.041666668f), "1.041667");
     EXPECT_EQ(basic::Plain_Number(12.0), "12");
+}
+
+// The number texts against the C library's "%.7G" and "%.15G", over values of every size,
+// halfway cases of the rounding (exact binary values such as 0.125 or 2.5 cut to fewer digits)
+// and the sign of zero.
+TEST(Str, DigitsAreThoseOfTheCLibrary) {
+    std::vector<double> values = {0.125, 0.375, 2.5, 1234567.5, 12345675.0, 0.0000125, 1e-5, 9999999.5, 99999995.0,
+                                  0.5e-300, 1.7976931348623157e308, 4.9e-324, 1e15, 999999999999999.5,
+                                  0.0, 7.0, 100.0, 1e6, 9999999.0, 1e7, 10000001.0, 1e14, 999999999999999.0};
+    std::uint64_t bits = 0x9E3779B97F4A7C15ULL;
+    for (int k = 0; k < 20000; ++k) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        const double mantissa = static_cast<double>(bits >> 11) / 9007199254740992.0;
+        values.push_back((mantissa - 0.5) * std::pow(10.0, static_cast<int>(bits % 41) - 20));
+        values.push_back(std::round(mantissa * 2e7) / 8);   // eighths: many halfway cases
+        values.push_back(std::round(mantissa * std::pow(10.0, static_cast<int>(bits % 17))));   // whole numbers
+    }
+    const auto c_library = [](double value, int digits) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*G", digits, value);
+        std::string s = text;
+        if (s == "-0") s = "0";
+        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+        else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+        return s;
+    };
+    for (const double v : values) {
+        for (const double w : {v, -v}) {
+            ASSERT_EQ(basic::CStr(w), c_library(w, 15)) << w;
+            const auto f = static_cast<float>(w);
+            if (std::isfinite(f)) ASSERT_EQ(basic::CStr(f), c_library(f, 7)) << f;
+        }
+    }
 }
 
 TEST(Val, LeadingNumber) {

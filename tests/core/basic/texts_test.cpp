@@ -39,6 +39,11 @@ TEST(CP932, RoundTripsAndBytes) {
     }
     const std::string mixed = "～Ⅰ①前身頃 A-1";
     EXPECT_EQ(basic::From_CP932(basic::To_CP932(mixed)), mixed);
+    // Every ASCII character, NUL included, is its own form both ways.
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+    EXPECT_EQ(basic::To_CP932(ascii), ascii);
+    EXPECT_EQ(basic::From_CP932(ascii), ascii);
 }
 
 TEST(CP932, UnmappableAndBrokenInput) {

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/geometry/picking.h"
 #include "core/geometry/spline.h"
@@ -297,6 +299,112 @@ TEST_F(Picking_Test, SwapAlwaysHitsThePaperFrame) {
     Pick_Line_Swap();
     EXPECT_EQ(Cur_Line, 1);
     EXPECT_EQ(Hit_Kind, "外周線");
+}
+
+}  // namespace
+
+namespace {
+
+// What the nearest-line search over every line finds, worked out segment by segment with each
+// curve evaluated afresh: the oracle for the search along kept curves that skips far lines.
+struct Nearest {
+    int line = 0;
+    float best = 1e8f;
+    float rx = 0, ry = 0;
+    float last[4] = {};   // the last segment examined
+};
+
+Nearest Nearest_By_Every_Segment(float radius) {
+    Nearest r;
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        const float* xs = Line_X[1][i];
+        const float* ys = Line_Y[1][i];
+        int n = Line_Npts[1][i];
+        if (Line_Attr[1][i][3] != 0) {
+            Spline_Of_Points(xs, ys, n);
+            xs = Curve_X;
+            ys = Curve_Y;
+            n = Curve_Count;
+        }
+        for (int k = 1; k < n; ++k) {
+            const float x1 = xs[k], y1 = ys[k], x2 = xs[k + 1], y2 = ys[k + 1];
+            const float dot = (Mouse_Y - y1) * (y2 - y1) + (Mouse_X - x1) * (x2 - x1);
+            const float l2 = (y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2);
+            float fx = x2, fy = y2;
+            if (l2 != 0.0f) {
+                const float t = dot / l2;
+                fx = t < 0.0f ? x1 : (t > 1.0f ? x2 : (1.0f - t) * x1 + t * x2);
+                fy = t < 0.0f ? y1 : (t > 1.0f ? y2 : (1.0f - t) * y1 + t * y2);
+            }
+            const double dx = static_cast<double>(fx) - Mouse_X, dy = static_cast<double>(fy) - Mouse_Y;
+            const auto d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+            r.last[0] = x1, r.last[1] = y1, r.last[2] = x2, r.last[3] = y2;
+            if (!(radius > d) || !(d <= r.best)) continue;
+            r.best = d;
+            r.line = i;
+            r.rx = fx;
+            r.ry = fy;
+        }
+    }
+    return r;
+}
+
+TEST_F(Picking_Test, KeptCurvesAndSkippedLinesFindWhatEverySegmentFinds) {
+    View_Scale = 0.01f;   // a radius of 17,083 units: most lines are within it
+    for (int i = 1; i <= 60; ++i) {
+        const float x0 = 9000.0f * (i % 8), y0 = 7000.0f * (i / 8);
+        Add_Line(1, {{x0, y0}, {x0 + 3000, y0 + 2500 * std::sin(0.7f * i)}, {x0 + 6000, y0 + 1000}, {x0 + 8000, y0 - 1500}},
+                 0, i % 3 == 0 ? 1 : 0);
+    }
+    // A line drawn twice: the later one wins the tie.
+    Add_Line(1, {{20000, 30000}, {24000, 33000}, {30000, 29000}}, 0, 1);
+    Add_Line(1, {{20000, 30000}, {24000, 33000}, {30000, 29000}}, 0, 1);
+    struct Edit {
+        const char* name;
+        void (*write)();
+    };
+    const Edit edits[] = {
+        {"as drawn", [] {}},
+        {"a curve point moved in the tables", [] { Line_Y[1][30][2] += 4000; }},
+        {"a point added to a curve", [] {
+             Line_X[1][60][5] = Line_X[1][60][4] + 2000;
+             Line_Y[1][60][5] = Line_Y[1][60][4] + 2000;
+             Line_Npts[1][60] = 5;
+         }},
+        {"a straight line made a curve", [] { Line_Attr[1][31][3] = 1; }},
+        {"a curve made straight", [] { Line_Attr[1][33][3] = 0; }},
+        {"coinciding curve points", [] { Line_X[1][27][2] = Line_X[1][27][1], Line_Y[1][27][2] = Line_Y[1][27][1]; }},
+    };
+    const std::pair<float, float> mice[] = {{23500, 32800}, {15000, 20000}, {3000, 1000}, {70000, 50000},
+                                            {-40000, -40000}, {33000, 15000}, {200000, 200000}};
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.write();
+        for (const auto& [mx, my] : mice) {
+            SCOPED_TRACE(testing::Message() << "mouse " << mx << ", " << my);
+            Mouse(mx, my);
+            const Nearest expected = Nearest_By_Every_Segment(Pick_Radius_Near());
+            // The registers the last curve's evaluation leaves.
+            const int curve_count = Curve_Count, ctrl_count = Ctrl_Count;
+            const std::vector<float> curve_x(Curve_X + 1, Curve_X + 1 + curve_count);
+            Curve_Count = 0;
+            Pick_Line_Among(nullptr);
+            EXPECT_EQ(Cur_Line, expected.line);
+            EXPECT_EQ(Len_B, expected.best);
+            if (expected.line > 0) {
+                EXPECT_EQ(Geo_RX, expected.rx);
+                EXPECT_EQ(Geo_RY, expected.ry);
+            }
+            EXPECT_EQ(Geo_X1, expected.last[0]);
+            EXPECT_EQ(Geo_Y1, expected.last[1]);
+            EXPECT_EQ(Geo_X2, expected.last[2]);
+            EXPECT_EQ(Geo_Y2, expected.last[3]);
+            EXPECT_EQ(Ctrl_Count, ctrl_count);
+            ASSERT_EQ(Curve_Count, curve_count);
+            EXPECT_EQ(std::vector<float>(Curve_X + 1, Curve_X + 1 + curve_count), curve_x);
+            EXPECT_EQ(Draw_Target, "");
+        }
+    }
 }
 
 }  // namespace
