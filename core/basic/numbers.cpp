@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace basic {
 
@@ -89,6 +90,42 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
 
 constexpr double Powers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// printf's "%.7G" of a single-precision value from 1E-04 up to 1E+07 (not included), the form
+// without an exponent: the value times the power of ten that brings its seven digits before the
+// point is exact in double precision (24 bits times at most 24), so rounding that to a whole
+// number rounds as printf does, halfway cases to even. False, with nothing done, for a value
+// outside that range or one whose decade it misjudged.
+bool Single_Plain(double value, std::string& text) {
+    constexpr double Tenths[] = {1e-1, 1e-2, 1e-3, 1e-4};
+    const double a = std::fabs(value);
+    if (!(a >= 1e-4 && a < 1e7)) return false;
+    int e = 6;
+    while (e > -4 && a < (e >= 0 ? Powers_Of_Ten[e] : Tenths[-e - 1])) --e;
+    double whole = std::nearbyint(a * Powers_Of_Ten[6 - e]);
+    if (whole < 1e6 || whole > 1e7) return false;
+    if (whole == 1e7) {
+        if (e == 6) return false;
+        ++e;
+        whole = 1e6;
+    }
+    char digits[16];
+    std::to_chars(digits, digits + sizeof digits, static_cast<long long>(whole));
+    const std::string_view seven(digits, 7);
+    text = value < 0 ? "-" : "";
+    std::string fraction;
+    if (e >= 0) {
+        text.append(seven.substr(0, static_cast<std::size_t>(e) + 1));
+        fraction = seven.substr(static_cast<std::size_t>(e) + 1);
+    } else {
+        text += '0';
+        fraction = std::string(static_cast<std::size_t>(-e - 1), '0');
+        fraction += seven;
+    }
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty()) text += '.' + fraction;
+    return true;
+}
+
 // The general number format of the runtime: `digits` significant digits, plain digits while the
 // decimal exponent lies in -5 < e < digits, exponent form ("1.234567E+08", "1E-05") beyond.
 // Returns the text without the sign place and without the zero before the point.
@@ -102,12 +139,15 @@ std::string General(double value, int digits) {
         char* end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
         return std::string(buf, static_cast<std::size_t>(end - buf));
     }
-    // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules), the
-    // exponent's letter in upper case.
-    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
-    std::string text(buf, static_cast<std::size_t>(end - buf));
-    const std::size_t e = text.find('e');
-    if (e != std::string::npos) text[e] = 'E';
+    std::string text;
+    if (digits != 7 || !Single_Plain(value, text)) {
+        // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules),
+        // the exponent's letter in upper case.
+        char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+        text.assign(buf, static_cast<std::size_t>(end - buf));
+        const std::size_t e = text.find('e');
+        if (e != std::string::npos) text[e] = 'E';
+    }
     // Negative zero and values that round to zero print as a plain 0.
     if (text == "-0") text = "0";
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);

@@ -83,6 +83,13 @@ TEST(Str, DigitsAreThoseOfTheCLibrary) {
         values.push_back(std::round(mantissa * 2e7) / 8);   // eighths: many halfway cases
         values.push_back(std::round(mantissa * std::pow(10.0, static_cast<int>(bits % 17))));   // whole numbers
     }
+    // The single-precision values on either side of every power of ten, where the decade and
+    // the rounding up into the next one are decided.
+    for (int e = -6; e <= 8; ++e) {
+        float f = static_cast<float>(std::pow(10.0, e));
+        for (int k = 0; k < 300; ++k) f = std::nextafter(f, 0.0f);
+        for (int k = 0; k < 600; ++k, f = std::nextafter(f, 1e30f)) values.push_back(f);
+    }
     const auto c_library = [](double value, int digits) {
         char text[64];
         std::snprintf(text, sizeof text, "%.*G", digits, value);
