@@ -31,6 +31,9 @@ bool Proper_Crossing(const Segment& s, const Segment& t, Outline_Point& at) {
     return true;
 }
 
+// Kinds 7 and up are markers, buttons and texts, drawn as symbols.
+constexpr int First_Mark_Kind = 7;
+
 double Distance_To_Segment(const Outline_Point& p, const Outline_Point& a, const Outline_Point& b) {
     const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
     const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
@@ -133,14 +136,14 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
             min_x = std::min<double>(min_x, line.x[k]), max_x = std::max<double>(max_x, line.x[k]);
             min_y = std::min<double>(min_y, line.y[k]), max_y = std::max<double>(max_y, line.y[k]);
         }
-        if (line.curve && Folds_Back(line.x, line.y, line.n)) return false;
+        if (line.curve && !line.mark && Folds_Back(line.x, line.y, line.n)) return false;
         drawn.push_back(Drawn_Line(line.x, line.y, line.n, line.curve));
     }
     // A curve may overshoot into a tiny loop where it turns hard at its end: only a line
     // crossing itself farther than a hundredth of the piece from its ends is broken.
     const double extent = std::hypot(max_x - min_x, max_y - min_y);
-    for (const Outline_Line& line : drawn)
-        if (Outline_Crosses_Itself({line}, extent / 100)) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (!lines[i].mark && Outline_Crosses_Itself({drawn[i]}, extent / 100)) return false;
     const double near_end = extent / 1000;
     for (const std::vector<int>& outline : outlines) {
         std::vector<Outline_Line> own;
@@ -178,6 +181,7 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {
     std::vector<Piece_Line_Points> lines;
     for (int i = 1; i <= count && i <= Line_Capacity; ++i)
-        lines.push_back({Piece_X[i], Piece_Y[i], std::min<int>(Aux_Count[i], Point_Capacity), Piece_Attr[i][3] != 0});
+        lines.push_back({Piece_X[i], Piece_Y[i], std::min<int>(Aux_Count[i], Point_Capacity), Piece_Attr[i][3] != 0,
+                         Piece_Attr[i][2] >= First_Mark_Kind});
     return Piece_Sound(lines, outlines);
 }

@@ -31,21 +31,24 @@ bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_
 // back-and-forth mark drawn so on purpose, not a fold.
 bool Folds_Back(const float* xs, const float* ys, int n);
 
-// One line of a drafted piece: points x/y 1..n, a curve when `curve`.
+// One line of a drafted piece: points x/y 1..n, a curve when `curve`; a `mark` (a button, a
+// text, a marker) is a symbol drawn across itself on purpose, no line of the piece.
 struct Piece_Line_Points {
     const float* x;
     const float* y;
     int n;
     bool curve;
+    bool mark = false;
 };
 
-// Whether the lines make a sound piece: every point finite, no curve folding back, no line
-// crossing itself as drawn farther than a hundredth of the piece's extent from its ends, and each
-// outline (line numbers: line k is lines[k - 1]; numbers past the lines are left out) closed
-// (every line meets two others of it: an end of one lies at or along the other, within a
-// thousandth of the piece's extent) and not crossing itself. Writes what Drawn_Line writes.
+// Whether the lines make a sound piece: every point finite, no curve but a mark folding back,
+// no line but a mark crossing itself as drawn farther than a hundredth of the piece's extent
+// from its ends, and each outline (line numbers: line k is lines[k - 1]; numbers past the lines
+// are left out) closed (every line meets two others of it: an end of one lies at or along the
+// other, within a thousandth of the piece's extent) and not crossing itself. Writes what
+// Drawn_Line writes.
 bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines);
 
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where
-// Piece_Attr slot 3 is not 0).
+// Piece_Attr slot 3 is not 0, a mark where its kind, slot 2, is 7 or more).
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines);

@@ -337,6 +337,18 @@ TEST_F(Dxf_Export, SplineDegreeAndKnotsFollowThePointCount) {
     Expect_Clean(report, "dark");
 }
 
+// A text drawn in the program holds 50 characters, blank-padded; read from a file it is trimmed.
+// Both give the same TEXT entity, without the blanks, whichever writer and text option.
+TEST_F(Dxf_Export, TextsGoOutTheSameDrawnOrReadBack) {
+    const int drawn = Add_Text("前身頃 A", 10000, 100000, 36000, 12000);
+    Choices texts;
+    const std::string padded = dxf::File_Text(Opening::Comment, texts, 0);
+    EXPECT_EQ(Line_Name[1][drawn].size(), std::string("前身頃 A").size() + 45);
+    Line_Name[1][drawn] = "前身頃 A";
+    EXPECT_EQ(dxf::File_Text(Opening::Comment, texts, 0), padded);
+    EXPECT_EQ(Value_After(Lines_Of(padded), "  1", Lines_Of(padded).size() - 20), "前身頃 A");
+}
+
 // One handle per record and a seed above them: the audit keeps every entity, also past the
 // LINE count where ezdxf's own numbering would meet the records' handles.
 TEST_F(Dxf_Export, EveryEntitySurvivesTheAudit) {

@@ -18,12 +18,17 @@ the menu picture fills the top left (3 x 5 cells of 391 x 712 pixels), the colla
 "実　行" button lies at (300, 9600) twips, 2500 x 500, the two-piece frame's at (300, 10100),
 2500 x 450, and the tip picker at (4680, 4440), 750 x 300 in three cells.
 
+The collar without stand: menu cell 4 and "台衿なし" draft it; the last entry of the opening
+width's list, "7.5", would fold its neck edge back, so the range message comes and is answered;
+"実　行" hands over the drafting kept, whose neck edge runs on from the centre back.
+
 Usage (inside an X server of 1280 x 1024, 1366 x 768 or 1920 x 1080, e.g. xvfb-run):
 automatic_collar.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by the screen size.
 """
 
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -45,6 +50,9 @@ CELL_4 = (391 / 6, 712 * 3 / 10)
 EXECUTE = ((300 + 1250) / 15, (9600 + 250) / 15)
 EXECUTE_2 = ((300 + 1250) / 15, (10100 + 225) / 15)
 TIP_CHAMFERED = ((4680 + 750 * 2.5 / 3) / 15, (4440 + 150) / 15)
+OPTION_2 = ((1800 + 650) / 15, (720 + 150) / 15)       # "台衿なし"
+OPENING_BOX = ((360 + 300) / 15, (7170 + 150) / 15)    # the opening width's list, once shown
+RANGE_TITLE = "上衿でエラーが発生しました"
 M = (110000.0, 40000.0)
 SCREENS = ((1280, 1024), (1366, 768), (1920, 1080))
 
@@ -59,8 +67,9 @@ def main():
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
         stand_collar(d, source, os.path.join(tmp, "stand"), folder)
-    print("end to end: the automatic collar window drafts collar 1 and the collar with stand and "
-          "places each as one part")
+        flat_collar(d, source, os.path.join(tmp, "flat"), folder)
+    print("end to end: the automatic collar window drafts collar 1, the collar with stand and the "
+          "collar without stand, refuses an opening width that breaks it, and places each as one part")
 
 
 def run(d, source, tmp, folder, steps):
@@ -122,10 +131,38 @@ def stand_collar(d, source, tmp, folder):
     assert abs(points[1][1] - points[0][1] - 30000) <= 1, points
 
 
+def refused_opening(d):
+    """The opening-width list's last entry, "7.5", chosen from the keyboard in its open list; the
+    range message it brings is answered."""
+    subprocess.run(["xdotool", "key", "alt+Down"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "key", "End", "Return"], check=True)
+    box = e2e.wait_for(d, lambda t: RANGE_TITLE in t, "range message")
+    gw.shot(d, os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tempfile.gettempdir(), "automatic_collar_refused")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    end = time.time() + 10
+    while any(RANGE_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
+        time.sleep(0.2)
+    assert box is not None
+
+
+def flat_collar(d, source, tmp, folder):
+    steps = [(CELL_4, "automatic_collar_flat"), (OPTION_2, None), (OPENING_BOX, None), (refused_opening, None),
+             (EXECUTE_2, None)]
+    app, _ = run(d, source, tmp, folder, steps)
+    lines = hd.backup_records(app)
+    assert len(lines) == 13, [len(p) for p, _, _ in lines]
+    one_group(lines)
+    # The neck edge of the kept drafting runs on from the centre back to the shoulder; the
+    # refused one folded back on itself.
+    neck = [x for x, _ in lines[2][0]]
+    assert all(b > a for a, b in zip(neck, neck[1:])), neck
+
+
 def collar(d, proc, folder, steps, hand):
-    """The session: the window opened, the clicks of `steps` in it (its client point and the
-    screenshot after it, if any) and the piece placed; returns the size of a screen pixel in
-    model units."""
+    """The session: the window opened, the clicks of `steps` in it (its client point, or a
+    routine that acts, and the screenshot after it, if any) and the piece placed; returns the
+    size of a screen pixel in model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     openers.opened(hand, "automatic collar", {"back neckline": BACK, "front neckline": FRONT})
@@ -134,7 +171,10 @@ def collar(d, proc, folder, steps, hand):
     ox, oy = gw.window_origin(d, window)
     gw.shot(d, folder, "automatic_collar_opened")
     for point, name in steps:
-        hd.click(ox + int(point[0]), oy + int(point[1]))
+        if callable(point):
+            point(d)
+        else:
+            hd.click(ox + int(point[0]), oy + int(point[1]))
         time.sleep(0.5)
         if name:
             gw.shot(d, folder, name)
