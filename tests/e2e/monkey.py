@@ -140,6 +140,7 @@ class Run(openers.Hand):
         self.windows_seen = set()
         self.opened = {}          # opener name -> times its window came up
         self.open_tries = 0
+        self.opener_round = []
         self.run_presses = 0
         self.alone = 0
         self.done = 0             # events sent
@@ -262,7 +263,13 @@ class Run(openers.Hand):
     def open_directed(self, m):
         """One opener from the table, its steps performed; the window it brought up is driven
         by the following random events."""
-        opener = self.random.choice(openers.OPENERS)
+        # The openers in a seeded shuffled round, so that a run of as many openings as there
+        # are openers reaches every window (the finishing, collar, sleeve, tool panel, block and
+        # pleat windows among them) once.
+        if not self.opener_round:
+            self.opener_round = list(openers.OPENERS)
+            self.random.shuffle(self.opener_round)
+        opener = self.opener_round.pop()
         self.note("# open %s" % opener.name)
         self.open_tries += 1
         title = openers.open_window(self, opener)

@@ -274,6 +274,9 @@ TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Worked_Example();
+        // A refused run keeps the window up over the disabled drafting window: its cancel first,
+        // as a user would before the parts menu.
+        if (platform::Forms::Loaded<class F生地>() && F生地().Visible()) Push(F生地().Img_中止);
         Parts_Row(20);
         class F生地& w = F生地();
         w.Text_幅.Text(c.width);

@@ -226,7 +226,6 @@ TEST_F(Event_Order_Test, AControlBeingDestroyedRaisesNothing) {
         std::vector<std::string> log;
         Watch_Events(*c, row.name, log);
         Watch_Events(next, "next", log);
-        fprintf(stderr, "DBG %s focus=%s text=%s\n", row.name.c_str(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none", row.typed.c_str());
         c.reset();
         QApplication::processEvents();
         EXPECT_EQ(log, std::vector<std::string>{});

@@ -165,6 +165,10 @@ TEST_F(Seam_Outline_Clicks, ClosedOutlinesOfOneAndTwoLines) {
     Click_Right();
     ASSERT_EQ(Item_Count[2], 1);
     Expect_Item(1, {{300000, 300000}, {200000, 300000}, {200000, 350000}, {300000, 350000}, {300000, 300000}});
+    // The finishing window took the outline over the disabled drafting window: its close box
+    // first, as a user would before choosing the tool again.
+    platform::Simulate::Close(F裏());
+    ASSERT_TRUE(form->Enabled());
     // Two lines touching at both ends: the last matching end test wins (the second line's last
     // point on the first line's first point), both are turned round and the chain closes.
     Item_Count[2] = 0;
