@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 
+#include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -32,15 +33,20 @@ bool Code_In_Use(long code) {
 
 }  // namespace
 
-std::function<std::int64_t()>& Unique_Id_Clock() {
-    static std::function<std::int64_t()> clock = [] {
-        return static_cast<std::int64_t>(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::system_clock::now().time_since_epoch())
-                .count());
-    };
-    return clock;
+namespace {
+std::int64_t System_Clock_Reading() {
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
+
+std::function<std::int64_t()> clock = &System_Clock_Reading;
+
+// A clock a test put in place goes with the rest of the shared state.
+const basic::Shared_State_Reset clock_reset{[] { clock = &System_Clock_Reading; }};
+}  // namespace
+
+std::function<std::int64_t()>& Unique_Id_Clock() { return clock; }
 
 void New_Unique_Id() {
     const std::uint64_t reading = static_cast<std::uint64_t>(Unique_Id_Clock()());

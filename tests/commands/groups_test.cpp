@@ -159,7 +159,6 @@ TEST_F(Groups_Test, AutomaticPartsGrowByTwoCentimetresAndTakeWhatTheirBoxHolds) 
             EXPECT_NE(Line_Group[1][line], 1111115.0f) << line;
         }
     }
-    Unique_Id_Clock() = nullptr;
 }
 
 TEST_F(Groups_Test, AutomaticPartsStopAtTwoHundredAndNeverShareACode) {
@@ -169,7 +168,6 @@ TEST_F(Groups_Test, AutomaticPartsStopAtTwoHundredAndNeverShareACode) {
     EXPECT_EQ(Click_Step, 200);
     EXPECT_EQ(Distinct_Parts(), 201);   // 200 parts and the lines left at 0
     for (int line = 201; line <= 205; ++line) EXPECT_EQ(Line_Group[1][line], 0) << line;
-    Unique_Id_Clock() = nullptr;
 }
 
 TEST_F(Groups_Test, CaptureFrameAroundTheClickedPart) {
