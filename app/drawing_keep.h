@@ -1,9 +1,13 @@
 // A whole drawing kept in memory (the name, the header and layer 1, as the backup file holds
 // them) by a window that changes the tables for a while and must give the drawing back as it
-// was when it opened, whatever a backup file on disk holds meanwhile.
+// was when it opened, whatever a backup file on disk holds meanwhile. The name and the header
+// entries are kept whole, also where the backup's records would cut them.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "core/model/tables.h"
 
 class Drawing_Keep {
 public:
@@ -19,4 +23,6 @@ public:
 
 private:
     std::string bytes_;
+    std::string file_, prod_no_, lib_folder_;
+    std::array<std::string, Header_Capacity + 1> header_;
 };

@@ -291,12 +291,14 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         const std::string name = basic::Resolve_Path(entry).string();
         Drawing_Back_On_Shelf();
         Undo_Push();
+        const std::int16_t slot = Lib_Slot;
+        Lib_Slot = Entry_No;   // the opened drawing's library number
         const Read_Status status = Open_Drawing_Named(name);
         if (status != Read_Status::Done) {
+            Lib_Slot = slot;
             if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
             return;
         }
-        Lib_Slot = Entry_No;
         Library_Keep_Take();
         Undo_Push();
         const std::string thumb = ::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Thumbnail);

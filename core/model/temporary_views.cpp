@@ -35,10 +35,15 @@ bool Temporary_View_Shown(const std::string& name) {
 }
 
 void Temporary_Views_End(View_Road road) {
-    for (std::size_t k = views.size(); k-- > 0;) {
-        if (k >= views.size() || (road == View_Road::Hand_Over && views[k].tools_work_on_it)) continue;
-        View view = std::move(views[k]);
-        views.erase(views.begin() + static_cast<std::ptrdiff_t>(k));
+    // The views to end are named first: an end may close other views or open new ones.
+    std::vector<std::string> names;
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if (road == View_Road::Write || !it->tools_work_on_it) names.push_back(it->name);
+    for (const std::string& name : names) {
+        const auto it = std::ranges::find(views, name, &View::name);
+        if (it == views.end()) continue;
+        View view = std::move(*it);
+        views.erase(it);
         if (view.end) view.end();
     }
 }

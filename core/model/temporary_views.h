@@ -25,5 +25,5 @@ void Temporary_View_Closed(const std::string& name);
 bool Temporary_View_Shown(const std::string& name);
 
 // Ends the registered views the road ends, the newest first; each is forgotten before its end
-// runs.
+// runs. Views an end opens are not ended by the same call.
 void Temporary_Views_End(View_Road road = View_Road::Write);

@@ -157,6 +157,12 @@ TEST_F(Library_Window, SaveHereWritesTheEntryAndOpenBringsItBack) {
     w.pp_MouseDown(5, 1, 0, 0, 0);
     EXPECT_FALSE(platform::Forms::Loaded<class Form1>());
     EXPECT_TRUE(f->Visible());
+    // The opened entry is the drawing after the close, with its shelf and number.
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Cur_File, path);
+    EXPECT_EQ(Lib_Folder, "書庫\\書庫1");
+    EXPECT_EQ(Lib_Slot, 5);
+    EXPECT_EQ(File_Header[50], "5");
 }
 
 TEST_F(Library_Window, DeleteAsksAndSparesTheBlankThumbnail) {
