@@ -101,6 +101,8 @@ std::string Net_Text_Of_Layer1() {
     auto print = [&text](const std::string& number) { text += number + " \r\n"; };
     const int count = std::min<int>(std::max<int>(Line_Count[1], 0), Line_Capacity);
     for (int i = 1; i <= count; ++i) {
+        // A line with a point that is not finite has no place in a file: it is left out.
+        if (!Line_Finite(1, i)) continue;
         const int npts = std::min<int>(std::max<int>(Line_Npts[1][i], 0), Point_Capacity);
         print(basic::Str(npts));
         for (int j = 1; j <= npts; ++j) {

@@ -57,6 +57,19 @@ TEST_F(Net_Text_Test, EmptyLayerWritesOnlyEof) {
     EXPECT_EQ(dxf_test::Read_Bytes(dir / "lines.txt"), "EOF\r\n");
 }
 
+// A line with a point that is not finite is left out of the file; the others are written.
+TEST_F(Net_Text_Test, ALineWithAPointThatIsNotFiniteIsLeftOut) {
+    Line_Count[1] = 3;
+    for (int line = 1; line <= 3; ++line) Set_Line(line, 2, 5.0f, "線");
+    Line_Y[1][2][2] = NAN;
+    ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
+    const std::string written = basic::From_CP932(dxf_test::Read_Bytes(dir / "lines.txt"));
+    EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
+    Line_Count[1] = 0;
+    ASSERT_EQ(Net_Read_Layer1(basic::To_CP932(written)), Net_Text_Status::Done);
+    EXPECT_EQ(Line_Count[1], 2);
+}
+
 TEST_F(Net_Text_Test, RoundTripKeepsSevenDigitsAndPadsNames) {
     Line_Count[1] = 2;
     Set_Line(1, 3, 123456712.0f, "AB");
