@@ -371,9 +371,9 @@ public:
     void 電卓8888();
 
     // ---- file, ruler, toolbox, sewing-box and parts menus, system menu (drafting/menus/) ----
-    // A click hides the drawn menus and runs or arms its row; a row whose tool comes later
-    // shows Not_Ready_Notice. Each row reads and writes the registers of what it runs. The
-    // system menu's hidden entries are reached only through Subシステム_Click.
+    // A click hides the drawn menus and runs or arms its row. Each row reads and writes the
+    // registers of what it runs. The system menu's hidden entries are reached only through
+    // Subシステム_Click.
     void Subシステム_Click(int Index);
 
 private:

@@ -50,7 +50,7 @@ void Print_Range_Start() {
 
 struct File_Menu_Row {
     int row;
-    void (*action)();       // null: the row's tool comes later (Not_Ready_Notice)
+    void (*action)();
 };
 
 // Rows 1, 12, 16 and 24 (blank and separators) do nothing.
@@ -91,11 +91,7 @@ void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
     Menu_Panels_Hide();
     const int row = Drawn_Menu_Row(Y);
     for (const File_Menu_Row& r : File_Rows) {
-        if (r.row != row) continue;
-        if (r.action)
-            r.action();
-        else
-            Not_Ready_Notice(Menu_File[row]);
+        if (r.row == row) r.action();
     }
     if (Opt_Flags != 0) View_Reset_Cursor();
 }

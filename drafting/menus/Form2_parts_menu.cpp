@@ -147,11 +147,11 @@ void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
 
     bool armed = true;
     if (cell == 1) {
-        Tool_Menu_Arm(Slit_Row, "切り込み");
+        Tool_Menu_Arm(Slit_Row);
     } else if (cell >= 2 && cell <= 10) {
-        Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]), "");
+        Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]));
     } else if (cell == 11) {
-        Tool_Menu_Arm(Seam_Row, "");
+        Tool_Menu_Arm(Seam_Row);
     } else if (cell == Cell_Parts_Auto) {
         armed = Parts_Auto();
     } else if (cell == Cell_Close) {
@@ -181,7 +181,7 @@ void Fabric_Direction() {
     }
 }
 
-void Form2::PicMenu6_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Parts, Y); }
+void Form2::PicMenu6_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Y); }
 
 void Form2::PicMenu6_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu6, Menu_Parts, Menu_Items[5], Drawn_Menu_Row(Y));

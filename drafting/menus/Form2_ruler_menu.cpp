@@ -48,7 +48,7 @@ void Form2::PicMenu3_MouseDown(int, int, float, float Y) {
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";
     const int row = Drawn_Menu_Row(Y);
-    if (const Tool_Menu_Row* r = Tool_Menu_Find(Rows, row)) Tool_Menu_Arm(*r, Menu_Measure[row]);
+    if (const Tool_Menu_Row* r = Tool_Menu_Find(Rows, row)) Tool_Menu_Arm(*r);
     if (Opt_Flags != 0) View_Reset_Cursor();
 }
 

@@ -68,7 +68,7 @@ const Tool_Menu_Row Rows[] = {
 
 }  // namespace
 
-void Form2::PicMenu4_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Toolbox, Y); }
+void Form2::PicMenu4_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Y); }
 
 void Form2::PicMenu4_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu4, Menu_Toolbox, Menu_Items[3], Drawn_Menu_Row(Y));

@@ -1,5 +1,5 @@
 // The ruler, toolbox, sewing-box and parts menus: what each row arms, what every click does
-// first, the rows whose tool comes later, and the hover highlight.
+// first, and the hover highlight.
 #include "commands/line_edit.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/modes.h"

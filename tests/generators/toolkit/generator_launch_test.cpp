@@ -26,10 +26,6 @@
 
 namespace {
 
-std::string Notice(const std::string& caption) {
-    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
-}
-
 class Generator_Launch : public Hand_Drafting_Test {
 protected:
     void SetUp() override {
