@@ -6,7 +6,7 @@
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"

@@ -2,7 +2,7 @@
 #include "app/file_ui.h"
 
 #include "app/drafting_link.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "platform/dialogs.h"

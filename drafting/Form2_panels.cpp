@@ -11,7 +11,7 @@
 #include "core/model/extents.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/parts_fixes.h"

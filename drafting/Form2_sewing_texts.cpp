@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/options.h"
+#include "app/run_state.h"
 #include "app/sewing_texts.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"

@@ -10,7 +10,7 @@
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_table.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"

@@ -4,7 +4,7 @@
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"

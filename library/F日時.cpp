@@ -8,7 +8,7 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"

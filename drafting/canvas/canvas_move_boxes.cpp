@@ -8,7 +8,7 @@
 #include "app/messages.h"
 #include "app/numeric_entry.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "commands/line_pick.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"

@@ -12,7 +12,7 @@
 #include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/kernel_math.h"

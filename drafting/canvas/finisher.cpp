@@ -5,7 +5,7 @@
 // polyline or curve, the join and the continuous extend/cut/split stay armed instead, and
 // after Shift-click picks the batch menu comes for the picked lines.
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/line_pick.h"
 #include "commands/measure_along.h"

@@ -8,7 +8,7 @@
 
 #include "app/layout.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/angle_mark.h"

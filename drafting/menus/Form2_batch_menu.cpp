@@ -9,7 +9,7 @@
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/groups.h"

@@ -43,8 +43,6 @@ set(KNOWN_UPWARD_INCLUDES
   "app/layout.cpp: drafting/panel_pictures.h"
   "app/layout_panels.cpp: drafting/Form2.h"
   "app/numeric_entry.cpp: drafting/canvas/modes.h"
-  "app/startup.cpp: drafting/Form2.h"
-  "app/startup.cpp: drafting/panel_pictures.h"
   "app/wheel.cpp: drafting/Form2.h"
   "commands/angle_mark.cpp: drafting/canvas/canvas_registers.h"
   "commands/angle_mark.cpp: drafting/canvas/preview_registers.h"

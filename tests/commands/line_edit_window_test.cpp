@@ -11,7 +11,7 @@
 #include "app/app_dir_fixture.h"
 #include "app/menus.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "core/model/registers.h"

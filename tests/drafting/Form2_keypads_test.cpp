@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"

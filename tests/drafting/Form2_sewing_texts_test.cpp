@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"

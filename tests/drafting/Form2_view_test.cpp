@@ -6,7 +6,7 @@
 #include "app/calibration.h"
 #include "app/layout.h"
 #include "app/layout_screen.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/canvas_gestures.h"

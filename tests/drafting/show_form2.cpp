@@ -11,7 +11,7 @@
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/basic/paths.h"
 #include "drafting/Form2.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
 #include "core/files/drawing_file.h"

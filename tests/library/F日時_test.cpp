@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"

@@ -7,7 +7,7 @@
 #include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "drafting/menus/menu_registers.h"
 #include "render/view.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/file_menu.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/layout/layout_fixture.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
 #include "platform/seen.h"

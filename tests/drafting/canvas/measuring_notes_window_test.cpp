@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/leader_dims.h"

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
 #include "core/basic/basic.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -31,6 +30,7 @@
 #include "platform/simulate.h"
 #include "platform/dialogs.h"
 #include "app/messages.h"
+#include "app/run_state.h"
 #include "drafting/shown_form2.h"
 #include "core/geometry/capture.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/calibration.h"
 #include "app/messages.h"
-#include "app/startup.h"
 #include "app/menus.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"

@@ -8,7 +8,7 @@
 
 #include "app/file_menu.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/files/backup_file.h"

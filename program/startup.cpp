@@ -1,5 +1,5 @@
 // Start-up (Main) and shut-down (Quit_Program).
-#include "app/startup.h"
+#include "program/startup.h"
 
 #include <filesystem>
 
@@ -11,6 +11,7 @@
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
+#include "app/run_state.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -29,53 +30,14 @@
 #include "render/sheet.h"
 #include "render/view.h"
 
-std::string Prog_Version;
-float Win_Aspect;
-std::string Dated_Drive;
-std::int16_t Stamp_Align;
-std::int16_t Page_Base;
-std::int16_t Text_Column;
-std::string Doc_Kind;
-std::int16_t Menu_Kind;
-std::string Command_Line;
-
 namespace {
 
-Quit_Window quit_windows[Quit_Window_Count];
-std::function<void()> program_end;
-std::function<void()> quit_before_backup;
 bool quitting = false;
 
-void Reset_Startup() {
-    Prog_Version = "78";
-    Win_Aspect = 0;
-    Dated_Drive.clear();
-    Stamp_Align = 0;
-    Page_Base = 0;
-    Text_Column = 0;
-    Doc_Kind.clear();
-    Menu_Kind = 0;
-    Command_Line.clear();
-    const char* names[Quit_Window_Count] = {"Form1", "FormDXF_Out", "F二枚袖", "F印刷", "F生地", "F裏"};
-    for (int i = 0; i < Quit_Window_Count; ++i) quit_windows[i] = {names[i], {}};
-    program_end = [] { platform::Quit(0); };
-    quit_before_backup = {};
-    quitting = false;
-}
-const basic::Shared_State_Reset startup_reset{&Reset_Startup};
+void Reset_Quitting() { quitting = false; }
+const basic::Shared_State_Reset quitting_reset{&Reset_Quitting};
 
 }  // namespace
-
-Quit_Window (&Quit_Windows())[Quit_Window_Count] { return quit_windows; }
-std::function<void()>& Quit_Before_Backup() { return quit_before_backup; }
-
-std::function<void()>& Program_End() { return program_end; }
-
-std::string Command_Line_Path(std::string_view argument) {
-    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
-        argument = argument.substr(1, argument.size() - 2);
-    return std::string(argument);
-}
 
 std::string Command_Line_Of(const std::vector<std::string>& arguments,
                             const std::filesystem::path& working_dir) {
@@ -171,11 +133,11 @@ void Quit_Program() {
     Lines_Cleanup();
     // The backup and the settings share one User folder, spelled as the settings name it.
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
-    if (quit_before_backup) quit_before_backup();
+    if (Quit_Before_Backup()) Quit_Before_Backup()();
     Backup_Save();
     Option_Save();
-    for (Quit_Window& window : quit_windows)
+    for (Quit_Window& window : Quit_Windows())
         if (window.unload) window.unload();
     platform::Forms::Unload<class Form2>();
-    if (program_end) program_end();
+    if (Program_End()) Program_End()();
 }
