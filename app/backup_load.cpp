@@ -5,8 +5,6 @@
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
-#include "platform/picture.h"
 #include "render/sheet.h"
 
 void Backup_Load() {
@@ -18,8 +16,7 @@ void Backup_Load() {
         Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
         Path_Exists();
         if (Path_Found != 0) {
-            if (auto* form = file_ui::Drafting_Window())
-                form->Pic_書庫画.Picture(platform::LoadPicture(basic::Resolve_Path(Path_Query).string()));
+            file_ui::Show_Library_Picture(basic::Resolve_Path(Path_Query).string());
             file_ui::Show_Lib_Number(File_Header[50]);
         }
     }

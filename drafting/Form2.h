@@ -1,6 +1,6 @@
 // The drafting window: the canvas pic9 and every panel, palette, drawn menu and entry box
 // around it. The window is designed once with all its controls; the start-up layouts
-// (app/layout.h) place, size, show and hide them for the screen at hand.
+// (drafting/layout.h) place, size, show and hide them for the screen at hand.
 //
 // Containers and units: controls placed on the window itself are in pixels (the window's
 // scale mode), controls inside a frame in twips, controls inside a picture box in that

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
 #include "app/menus.h"
@@ -21,6 +20,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/menus/menu_registers.h"
 #include "drafting/pad_press.h"
 #include "platform/screen.h"

@@ -6,7 +6,6 @@
 // checks of the entry boxes: those run on keys typed on the keyboard only.
 #include <string>
 
-#include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/run_state.h"
@@ -16,6 +15,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/pad_press.h"
 #include "render/canvas.h"
 #include "render/view.h"

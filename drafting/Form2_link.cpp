@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/layout.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 
 namespace {
 

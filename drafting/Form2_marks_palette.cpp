@@ -4,7 +4,6 @@
 // template to the canvas, which then places a copy at every click.
 #include <string>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/run_state.h"
@@ -16,6 +15,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
+#include "drafting/layout.h"
 #include "generators/autopanel/Form袖.h"
 #include "garment/mark_shapes.h"
 #include "render/canvas.h"

@@ -16,10 +16,10 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_command.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_pieces.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
@@ -300,7 +300,7 @@ void Form2::Print_Panel_Print(bool normal) {
         Print_Quality = normal ? "並" : "細";
         Print_Colour = Che_カラー印刷.Value() == 1 ? -1 : 0;
         if (normal) Print_Seam_Colour = Che_縫代色.Value() == 1 ? -1 : 0;
-        Print_Command();
+        Print_Command(Che_点線枠, Che_トンボ, Pic_Rogo);
         // The job printed the drawing at the chosen scale; the drawing comes back at full size.
         if (Print_Copy_Restore()) Redraw_All();
         Draw_Target.clear();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/calibration.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
 #include "app/menus.h"
@@ -19,9 +18,10 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_registers.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
+#include "drafting/print_layout.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"

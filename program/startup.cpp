@@ -6,7 +6,6 @@
 #include "app/calibration.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
@@ -21,6 +20,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/panel_pictures.h"
 #include "library/parts_box.h"
 #include "library/store_file.h"
@@ -112,7 +112,7 @@ void Main(std::string_view command_line) {
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
     Backup_Load();
     Store_File_Read();
-    Store_Draw();
+    Store_Draw(Form2().PicK);
     Collar_File_Read();
     Disp_Palette();
 

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "app/drafting_link.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/messages.h"
 #include "app/options.h"

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/settings_holder.h"
@@ -22,6 +21,7 @@
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
 #include "drafting/canvas/preview_registers.h"
+#include "drafting/layout.h"
 #include "drafting/menus/menu_registers.h"
 #include "render/canvas.h"
 #include "render/caption.h"

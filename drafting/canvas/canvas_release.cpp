@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "app/run_state.h"
@@ -28,6 +27,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
+#include "drafting/layout.h"
 #include "drafting/menus/menu_registers.h"
 #include "garment/fabric.h"
 #include "output/out_line.h"

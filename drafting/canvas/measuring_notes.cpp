@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/layout.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -28,6 +27,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_draw.h"
+#include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/tool_state.h"
@@ -15,6 +14,7 @@
 #include "app/run_state.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "generators/autopanel/g.h"
 #include "output/out_line.h"
 #include "render/line_render.h"

@@ -3,7 +3,6 @@
 // bar and the canvas keys are designed and wired.
 #include <string>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/options.h"
@@ -11,6 +10,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_registers.h"

@@ -1,7 +1,6 @@
 // The drawn parts menu PicMenu6 and the parts palette Pic_Pat: operations on whole pattern
 // pieces. A click ends the running command before the row or cell arms its tool; rows 4 to 10,
 // 14 and 15 of the menu set what the matching cells of the palette set.
-#include "app/layout.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
@@ -13,6 +12,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/menu_registers.h"
 #include "drafting/pad_press.h"

@@ -39,7 +39,7 @@ void Refuse(const std::string& message) {
 void Box_Into_View(class Form2& form) {
     form.Frmk_Box.Left(0);
     form.Frmk_Box.Visible(true);
-    Store_Draw();
+    Store_Draw(form.PicK);
     Store_Mode = Store_Open_Mode;
 }
 
@@ -92,7 +92,7 @@ void Batch_Collar_Store() {
     class Form2& form = Form2();
     Collar_Store_Add();
     form.Frm_衿1.Left(0);
-    Collar_Store_Draw();
+    Collar_Store_Draw(form.Pic衿);
     Disp_Sel();
     Sel_Count = 0;
     Menu_State = "Menu出てます";

@@ -1,11 +1,11 @@
 // The hover highlight of the drawn submenus and the arming of a tool-menu row.
 #include "drafting/menus/drawn_menus.h"
 
-#include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
 #include "render/view.h"

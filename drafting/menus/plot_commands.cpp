@@ -8,8 +8,8 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
+#include "drafting/print_layout.h"
 #include "render/draw_state.h"
-#include "output/print_layout.h"
 #include "output/print_pieces.h"
 
 namespace {

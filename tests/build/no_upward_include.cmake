@@ -35,15 +35,8 @@ set(window_procedures
 # (the registers move down to the floor that reads them, the shared module reaches the drafting
 # window through app/drafting_link.h, start-up moves to program/). The list only shrinks.
 set(KNOWN_UPWARD_INCLUDES
-  "app/backup_load.cpp: drafting/Form2.h"
-  "app/drawing_open.cpp: drafting/Form2.h"
   "app/drawing_open.cpp: drafting/canvas/modes.h"
-  "app/file_ui.cpp: drafting/Form2.h"
-  "app/layout.cpp: drafting/Form2.h"
-  "app/layout.cpp: drafting/panel_pictures.h"
-  "app/layout_panels.cpp: drafting/Form2.h"
   "app/numeric_entry.cpp: drafting/canvas/modes.h"
-  "app/wheel.cpp: drafting/Form2.h"
   "commands/angle_mark.cpp: drafting/canvas/canvas_registers.h"
   "commands/angle_mark.cpp: drafting/canvas/preview_registers.h"
   "commands/intersect.cpp: drafting/canvas/canvas_registers.h"
@@ -54,12 +47,6 @@ set(KNOWN_UPWARD_INCLUDES
   "garment/group_seam.cpp: finishing/sub_line_table.h"
   "garment/hem_fold.cpp: drafting/canvas/preview_registers.h"
   "garment/std_curve.cpp: drafting/canvas/canvas_registers.h"
-  "library/collar_box.cpp: drafting/Form2.h"
-  "library/parts_box.cpp: drafting/Form2.h"
-  "output/print_command.cpp: drafting/Form2.h"
-  "output/print_layout.cpp: drafting/Form2.h"
-  "output/print_layout.cpp: drafting/menus/menu_registers.h"
-  "render/attach.cpp: drafting/Form2.h"
   "render/caption_angle.cpp: drafting/canvas/canvas_registers.h"
   "render/phrases.cpp: drafting/Form2.h"
   "render/phrases.cpp: drafting/canvas/canvas_registers.h"

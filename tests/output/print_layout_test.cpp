@@ -10,9 +10,9 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 
 namespace {
 

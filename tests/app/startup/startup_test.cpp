@@ -8,7 +8,6 @@
 
 #include "app/calibration.h"
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/options.h"
@@ -18,9 +17,10 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/panel_pictures.h"
+#include "drafting/print_layout.h"
 #include "library/store_file.h"
-#include "output/print_layout.h"
 #include "render/view.h"
 
 namespace {

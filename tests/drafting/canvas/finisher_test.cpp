@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/messages.h"
-#include "app/layout.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
@@ -15,6 +14,7 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
+#include "drafting/layout.h"
 #include "drafting/menus/menu_registers.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

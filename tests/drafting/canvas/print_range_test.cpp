@@ -25,7 +25,6 @@
 #include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/simulate.h"
 #include "platform/dialogs.h"
@@ -33,6 +32,7 @@
 #include "app/run_state.h"
 #include "drafting/shown_form2.h"
 #include "core/geometry/capture.h"
+#include "drafting/print_layout.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "generators/collar/F表衿.h"
 #include "output/out_line.h"
-#include "output/print_layout.h"
 #include "submenu_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "output/print_layout.h"
+#include "drafting/print_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The start-up layouts of the drafting window. Both run the same steps in the same order on
 // their own table set (app/layout_table.cpp); the few computed places are here.
-#include "app/layout.h"
+#include "drafting/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +15,11 @@
 #include "drafting/Form2.h"
 #include "drafting/panel_pictures.h"
 
-std::int16_t Screen_W;
-std::int16_t Screen_H;
-std::string Screen_Res;
-float Twip_Ratio;
 std::int16_t Panel_Width;
 
 namespace {
 
 void Reset_Layout_State() {
-    Screen_W = 0;
-    Screen_H = 0;
-    Screen_Res.clear();
-    Twip_Ratio = 0;
     Panel_Width = 0;
 }
 const basic::Shared_State_Reset reset{&Reset_Layout_State};
