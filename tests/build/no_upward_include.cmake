@@ -48,7 +48,6 @@ set(KNOWN_UPWARD_INCLUDES
   "garment/hem_fold.cpp: drafting/canvas/preview_registers.h"
   "garment/std_curve.cpp: drafting/canvas/canvas_registers.h"
   "render/caption_angle.cpp: drafting/canvas/canvas_registers.h"
-  "render/phrases.cpp: drafting/Form2.h"
   "render/phrases.cpp: drafting/canvas/canvas_registers.h"
   "render/phrases.cpp: drafting/canvas/modes.h"
   "render/text_stamp.cpp: drafting/canvas/canvas_registers.h"
