@@ -5,6 +5,7 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -13,7 +14,6 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/panel_pictures.h"
 #include "drafting/Form2_link.h"
-#include "drafting/panel_pictures.h"
 #include "drafting/render_attach.h"
 #include "drafting/wheel.h"
 #include "output/F印刷.h"

@@ -7,11 +7,11 @@
 
 #include "app/layout_table.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "garment/std_curve.h"
 #include "render/line_render.h"
 

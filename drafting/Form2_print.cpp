@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -14,8 +16,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_command.h"

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/layout_table.h"
+#include "app/modes.h"
 #include "app/options.h"
+#include "app/panel_pictures.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
@@ -16,8 +18,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/panel_pictures.h"
 #include "garment/fabric.h"
 #include "platform/color.h"
 #include "render/canvas.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/layout_table.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/layout.h"
 #include "library/collar_box.h"
 #include "library/parts_box.h"

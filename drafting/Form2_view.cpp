@@ -3,12 +3,12 @@
 // None of them changes the drawing or the running tool; they move the view and redraw.
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
 #include "render/sheet.h"

@@ -9,11 +9,11 @@
 
 #include "app/layout_table.h"
 #include "app/menus.h"
+#include "app/panel_pictures.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
-#include "drafting/panel_pictures.h"
 
 std::int16_t Panel_Width;
 

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
 #include "platform/picture_box.h"

@@ -12,8 +12,8 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "finishing/F裏_table.h"
-#include "finishing/sub_line_table.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 

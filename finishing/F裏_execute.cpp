@@ -3,18 +3,18 @@
 // gives every outline line one width.
 #include <algorithm>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
 #include "finishing/F裏.h"
-#include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"

@@ -8,6 +8,7 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -20,7 +21,6 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "library/Form1_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

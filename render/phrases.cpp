@@ -6,13 +6,13 @@
 
 #include "app/drafting_link.h"
 #include "app/file_ui.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 
 std::string Phrase_List[Phrase_Capacity + 1];

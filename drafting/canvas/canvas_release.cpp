@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -19,16 +21,14 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/groups.h"
 #include "platform/color.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_point.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
 #include "drafting/layout.h"
-#include "drafting/menus/menu_registers.h"
 #include "garment/fabric.h"
 #include "output/out_line.h"
 #include "platform/dialogs.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/pick_radius.h"
@@ -13,7 +14,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/caption.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "garment/collar_fit.h"
 #include "library/collar_box.h"
 #include "library/parts_box.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/menus.h"
 #include "app/options.h"
 #include "app/run_state.h"
@@ -13,7 +14,6 @@
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/main_menu_rows.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

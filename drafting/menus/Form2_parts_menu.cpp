@@ -1,20 +1,20 @@
 // The drawn parts menu PicMenu6 and the parts palette Pic_Pat: operations on whole pattern
 // pieces. A click ends the running command before the row or cell arms its tool; rows 4 to 10,
 // 14 and 15 of the menu set what the matching cells of the palette set.
+#include "app/menu_registers.h"
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/groups.h"
 #include "core/basic/basic.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
-#include "drafting/menus/menu_registers.h"
 #include "drafting/pad_press.h"
 #include "garment/F生地.h"
 #include "render/canvas.h"

@@ -1,10 +1,10 @@
 // The drawn ruler menu PicMenu3: measuring and annotation tools. The running command is not
 // ended, so a row without a mode keeps the current tool mode.
 #include "app/menus.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "commands/line_edit.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "render/view.h"

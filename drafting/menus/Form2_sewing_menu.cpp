@@ -1,8 +1,8 @@
 // The drawn sewing box PicMenu5: garment tools and generators. A click ends the running
 // command and empties the selection before the row arms its tool.
 #include "app/menus.h"
+#include "app/modes.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "generators/autopanel/Form袖.h"
 

@@ -1,12 +1,12 @@
 // The drawn toolbox PicMenu4: the less frequent drawing tools. A click ends the running
 // command and empties the selection before the row arms its tool.
+#include "app/menu_registers.h"
 #include "app/menus.h"
+#include "app/modes.h"
+#include "commands/preview_registers.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/drawn_menus.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"
 #include "render/view.h"
 

@@ -35,24 +35,6 @@ set(window_procedures
 # (the registers move down to the floor that reads them, the shared module reaches the drafting
 # window through app/drafting_link.h, start-up moves to program/). The list only shrinks.
 set(KNOWN_UPWARD_INCLUDES
-  "app/drawing_open.cpp: drafting/canvas/modes.h"
-  "app/numeric_entry.cpp: drafting/canvas/modes.h"
-  "commands/angle_mark.cpp: drafting/canvas/canvas_registers.h"
-  "commands/angle_mark.cpp: drafting/canvas/preview_registers.h"
-  "commands/intersect.cpp: drafting/canvas/canvas_registers.h"
-  "commands/point_move.cpp: drafting/menus/menu_registers.h"
-  "garment/back_side_line.cpp: drafting/canvas/canvas_registers.h"
-  "garment/back_side_line.cpp: drafting/menus/menu_registers.h"
-  "garment/circle_button.cpp: drafting/canvas/preview_registers.h"
-  "garment/group_seam.cpp: finishing/sub_line_table.h"
-  "garment/hem_fold.cpp: drafting/canvas/preview_registers.h"
-  "garment/std_curve.cpp: drafting/canvas/canvas_registers.h"
-  "render/caption_angle.cpp: drafting/canvas/canvas_registers.h"
-  "render/phrases.cpp: drafting/canvas/canvas_registers.h"
-  "render/phrases.cpp: drafting/canvas/modes.h"
-  "render/text_stamp.cpp: drafting/canvas/canvas_registers.h"
-  "render/text_stamp.cpp: drafting/canvas/modes.h"
-  "render/view.cpp: drafting/menus/menu_registers.h"
 )
 
 # The floor (its index in `floors`) of a file or header at `path`, relative to the source root;

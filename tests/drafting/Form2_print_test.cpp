@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_registers.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
 #include "drafting/form2_window_fixture.h"
 #include "drafting/print_layout.h"
 #include "output/out_line.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/layout_table.h"
+#include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
@@ -14,7 +15,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "library/Form1.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -26,7 +27,6 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "support/shell.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"

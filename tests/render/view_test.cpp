@@ -5,11 +5,11 @@
 #include "app/calibration.h"
 #include "app/drafting_link.h"
 #include "app/layout_screen.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "drafting/layout.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/view.h"
 #include "render_fixture.h"
 

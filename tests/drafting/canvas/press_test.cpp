@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/screen.h"

@@ -8,6 +8,7 @@
 
 #include "app/file_menu.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -16,7 +17,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/template_library.h"
 #include "generators/autopanel/template_store.h"
