@@ -31,12 +31,6 @@ set(window_procedures
   dxf/ac1015_writer.cpp dxf/ac1018_writer.cpp dxf/model_unit_writer.cpp dxf/nearest_line_writer.cpp
   dxf/polyline_conversion.cpp dxf/single_polyline.cpp output/plot_serial.cpp)
 
-# Known exceptions, "file: header": includes that break the rule today and are to be taken away
-# (the registers move down to the floor that reads them, the shared module reaches the drafting
-# window through app/drafting_link.h, start-up moves to program/). The list only shrinks.
-set(KNOWN_UPWARD_INCLUDES
-)
-
 # The floor (its index in `floors`) of a file or header at `path`, relative to the source root;
 # -1 when the path lies outside every floor.
 function(floor_of path out)
@@ -71,7 +65,6 @@ file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" ${patterns})
 
 set(offending "")
 set(scanned 0)
-set(known 0)
 foreach(f IN LISTS files)
   math(EXPR scanned "${scanned} + 1")
   floor_of("${f}" own)
@@ -86,11 +79,7 @@ foreach(f IN LISTS files)
       list(APPEND offending "${f}: ${line} (outside the floors)")
     elseif(above GREATER own)
       list(GET floors ${above} above_name)
-      if("${f}: ${header}" IN_LIST KNOWN_UPWARD_INCLUDES)
-        math(EXPR known "${known} + 1")
-      else()
-        list(APPEND offending "${f}: ${line} (${own_name} includes ${above_name})")
-      endif()
+      list(APPEND offending "${f}: ${line} (${own_name} includes ${above_name})")
     endif()
   endforeach()
 endforeach()
@@ -99,4 +88,4 @@ if(offending)
   list(JOIN offending "\n  " report)
   message(FATAL_ERROR "Headers included from a floor above the including file's own:\n  ${report}")
 endif()
-message(STATUS "No include from a floor above in ${scanned} source files but ${known} known exceptions")
+message(STATUS "No include from a floor above in ${scanned} source files")
