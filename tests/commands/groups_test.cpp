@@ -17,6 +17,15 @@ namespace {
 
 class Groups_Test : public Commands_Test {
 public:
+    // Tests that fix the clock of the unique codes put the real one back for the tests after.
+    void SetUp() override {
+        Commands_Test::SetUp();
+        saved_clock_ = Unique_Id_Clock();
+    }
+    void TearDown() override {
+        Unique_Id_Clock() = saved_clock_;
+        Commands_Test::TearDown();
+    }
     // Square outline of four lines, side `size`, lower corner (x, y).
     static void Add_Square(float x, float y, float size) {
         Add_Line(1, {{x, y}, {x + size, y}});
@@ -24,6 +33,9 @@ public:
         Add_Line(1, {{x + size, y + size}, {x, y + size}});
         Add_Line(1, {{x, y + size}, {x, y}});
     }
+
+private:
+    std::function<std::int64_t()> saved_clock_;
 };
 
 TEST_F(Groups_Test, GroupOfTheLineUnderTheMouse) {
@@ -159,7 +171,6 @@ TEST_F(Groups_Test, AutomaticPartsGrowByTwoCentimetresAndTakeWhatTheirBoxHolds) 
             EXPECT_NE(Line_Group[1][line], 1111115.0f) << line;
         }
     }
-    Unique_Id_Clock() = nullptr;
 }
 
 TEST_F(Groups_Test, AutomaticPartsStopAtTwoHundredAndNeverShareACode) {
@@ -169,7 +180,6 @@ TEST_F(Groups_Test, AutomaticPartsStopAtTwoHundredAndNeverShareACode) {
     EXPECT_EQ(Click_Step, 200);
     EXPECT_EQ(Distinct_Parts(), 201);   // 200 parts and the lines left at 0
     for (int line = 201; line <= 205; ++line) EXPECT_EQ(Line_Group[1][line], 0) << line;
-    Unique_Id_Clock() = nullptr;
 }
 
 TEST_F(Groups_Test, CaptureFrameAroundTheClickedPart) {
