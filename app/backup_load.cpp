@@ -9,9 +9,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
 #include "platform/dialogs.h"
-#include "platform/picture.h"
 #include "render/sheet.h"
 
 namespace {
@@ -71,8 +69,7 @@ void Backup_Show() {
         Path_Query = (basic::App_Dir() / (Lib_Folder + "\\t" + File_Header[50] + ".jpg")).string();
         Path_Exists();
         if (Path_Found != 0) {
-            if (auto* form = file_ui::Drafting_Window())
-                form->Pic_書庫画.Picture(platform::LoadPicture(basic::Resolve_Path(Path_Query).string()));
+            file_ui::Show_Library_Picture(basic::Resolve_Path(Path_Query).string());
             file_ui::Show_Lib_Number(File_Header[50]);
         }
     }

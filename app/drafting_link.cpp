@@ -49,6 +49,10 @@ void Recorded_Drafting_Link::Print(std::string_view control, float x, float y,
     printed.push_back({std::string(control), x, y, std::string(text)});
 }
 
+void Recorded_Drafting_Link::Set_List(std::string_view control, const std::vector<std::string>& items) {
+    lists.insert_or_assign(std::string(control), items);
+}
+
 void Recorded_Drafting_Link::Set_Focus(std::string_view control) { focused = control; }
 
 void Recorded_Drafting_Link::Botton_2() { ++botton_2_calls; }

@@ -29,6 +29,8 @@ public:
     virtual void Set_Focus(std::string_view control) = 0;
     // Prints a text at (x, y) in the picture box's own scale, without clearing it.
     virtual void Print(std::string_view control, float x, float y, std::string_view text) = 0;
+    // Empties the list box and fills it with `items`, in order.
+    virtual void Set_List(std::string_view control, const std::vector<std::string>& items) = 0;
     // The window's right-click finisher Form2.Botton_2.
     virtual void Botton_2() = 0;
     // Lays out the text panel Form2.Frm_text (Menu_Panel_Top).
@@ -49,6 +51,7 @@ public:
     std::map<std::string, bool, std::less<>> visible;
     std::map<std::string, double, std::less<>> left;
     std::vector<Printed> printed;
+    std::map<std::string, std::vector<std::string>, std::less<>> lists;
     std::string focused;  // the control that last received the focus
     int botton_2_calls = 0;
     int menu_panel_top_calls = 0;
@@ -61,6 +64,7 @@ public:
     void Set_Left(std::string_view control, double value) override;
     void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
+    void Set_List(std::string_view control, const std::vector<std::string>& items) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;
 };

@@ -5,18 +5,16 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
-#include "platform/picture.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/sheet.h"
@@ -102,7 +100,7 @@ bool File_Open_Dialog() {
 
     for (const char* picture : {".jpeg", ".jpg", ".JPG", ".JPEG", ".bmp", ".BMP"}) {
         if (Ends_With(name, picture)) {
-            if (auto* form = file_ui::Drafting_Window()) form->pic9.Picture(platform::LoadPicture(name));
+            file_ui::Show_Canvas_Picture(name);
             return false;
         }
     }
@@ -132,10 +130,7 @@ Read_Status Import_Other_Drawing() {
     if (status != Read_Status::Done) return status;
 
     // Ticking the boxes runs their click handlers: orthogonal step 15, point capture on.
-    if (auto* form = file_ui::Drafting_Window()) {
-        form->Chec直交.Value(1);
-        form->Chec点捕.Value(1);
-    }
+    file_ui::Import_Aids_On();
     Zoom_All();
     Tool_Mode = Mode_Import_Place;
     return status;

@@ -27,6 +27,13 @@ void Set_File_Label(const std::string& caption);
 void Show_Prod_No(const std::string& text);           // Form2.Txt_No
 void Show_Lib_Number(const std::string& text);        // Form2.Lbl_書庫No表示
 void Show_Spec_Fields();  // File_Header entries 51..81 into Form2.txt1..txt31
+// The picture file at `path` into Form2.Pic_書庫画 (the library picture of the drawing).
+void Show_Library_Picture(const std::string& path);
+// The picture file at `path` into the canvas Form2.pic9.
+void Show_Canvas_Picture(const std::string& path);
+// Ticks Form2.Chec直交 and Form2.Chec点捕 (their click handlers run: orthogonal step 15, point
+// capture on).
+void Import_Aids_On();
 // The document kind Doc_Kind: "図面" (drawings, also before start-up has set it) or another
 // kind (specification sheets).
 std::string Doc_Kind();

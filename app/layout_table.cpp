@@ -1,5 +1,5 @@
 // The two start-up layouts of the drafting window. Rows are listed in the order of the steps
-// of the layout routine (app/layout.cpp); within a step the order does not matter.
+// of the layout routine (drafting/layout.cpp); within a step the order does not matter.
 #include "app/layout_table.h"
 
 #include <array>

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/modes.h"
 #include "platform/controls.h"
 #include "render/caption.h"
 #include "render/view.h"

@@ -192,11 +192,6 @@ void Info_Msg() {
     Drafting().Set_Text("info", Msg_Text);
 }
 
-void Not_Ready_Notice(std::string_view caption) {
-    Msg_Text = "        < " + basic::Trim(caption) + " >    この機能はまだ組み込まれていません。";
-    Info_Msg();
-}
-
 bool Nothing_Drawn(std::string_view title) {
     if (Line_Count[1] >= 1) return false;
     Msg_Text = std::string(title) + Msg_Table[Msg_Nothing_Drawn];

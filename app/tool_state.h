@@ -70,10 +70,6 @@ void Input_Clear();
 // Shows Msg_Text in the guidance box on light red. Reads Msg_Text, Draw_Colour; writes
 // Saved_Colour, Form2.info.
 void Info_Msg();
-// A menu row, button or canvas mode whose tool is not built yet: shows
-// "        < " + the entry's trimmed caption + " >    この機能はまだ組み込まれていません。" through
-// Info_Msg and arms nothing. Writes Msg_Text and what Info_Msg writes.
-void Not_Ready_Notice(std::string_view caption);
 // A step that needs a drawing refuses on an empty one (no line on layer 1): `title` followed
 // by message entry 10 through Info_Msg. True when it refused. Reads Line_Count, Msg_Table;
 // writes Msg_Text and what Info_Msg writes.

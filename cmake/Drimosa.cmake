@@ -21,6 +21,9 @@
 #       A Google Benchmark executable (built, not run by ctest).
 #   drimosa_app_file(<source> <destination relative to the program folder>)
 #       Copies a data file into the ready program folder at build time.
+#   drimosa_program_folder_target()
+#       The target program_folder: what the ready program folder needs and no more (the
+#       program, the checker, and the data and pictures that the targets of tools/ write).
 
 function(drimosa_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -143,4 +146,26 @@ function(drimosa_add_all_subdirectories)
   foreach(d IN LISTS dirs)
     add_subdirectory("${d}")
   endforeach()
+endfunction()
+
+# The target program_folder builds the ready program folder alone: DrimosaApp, Halvex and every
+# custom target of tools/ (the stroke font, the factory files, the pictures and cursors they
+# draw), without the tests and benchmarks (called once, after every folder was added).
+function(drimosa_program_folder_target)
+  set(parts DrimosaApp Halvex)
+  get_property(dirs DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
+  foreach(dir IN LISTS dirs)
+    if(NOT dir MATCHES "^${PROJECT_SOURCE_DIR}/tools/")
+      continue()
+    endif()
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      if(type STREQUAL "UTILITY")
+        list(APPEND parts ${t})
+      endif()
+    endforeach()
+  endforeach()
+  add_custom_target(program_folder)
+  add_dependencies(program_folder ${parts})
 endfunction()

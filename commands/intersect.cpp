@@ -6,13 +6,13 @@
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_edit.h"
 #include "commands/point_edit.h"
 #include "commands/tip_match.h"
 #include "core/geometry/crossing.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "render/line_render.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/drafting_link.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"

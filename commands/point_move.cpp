@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -19,7 +20,6 @@
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "render/caption.h"
 #include "render/line_render.h"

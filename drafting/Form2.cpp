@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/wheel.h"
+#include "app/panel_pictures.h"
 #include "drafting/Form2_link.h"
-#include "drafting/panel_pictures.h"
+#include "drafting/render_attach.h"
+#include "drafting/wheel.h"
 #include "output/F印刷.h"
-#include "render/attach.h"
 #include "platform/timer.h"
 #include "render/canvas.h"
 #include "render/caption.h"

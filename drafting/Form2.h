@@ -1,6 +1,6 @@
 // The drafting window: the canvas pic9 and every panel, palette, drawn menu and entry box
 // around it. The window is designed once with all its controls; the start-up layouts
-// (app/layout.h) place, size, show and hide them for the screen at hand.
+// (drafting/layout.h) place, size, show and hide them for the screen at hand.
 //
 // Containers and units: controls placed on the window itself are in pixels (the window's
 // scale mode), controls inside a frame in twips, controls inside a picture box in that
@@ -371,9 +371,9 @@ public:
     void 電卓8888();
 
     // ---- file, ruler, toolbox, sewing-box and parts menus, system menu (drafting/menus/) ----
-    // A click hides the drawn menus and runs or arms its row; a row whose tool comes later
-    // shows Not_Ready_Notice. Each row reads and writes the registers of what it runs. The
-    // system menu's hidden entries are reached only through Subシステム_Click.
+    // A click hides the drawn menus and runs or arms its row. Each row reads and writes the
+    // registers of what it runs. The system menu's hidden entries are reached only through
+    // Subシステム_Click.
     void Subシステム_Click(int Index);
 
 private:

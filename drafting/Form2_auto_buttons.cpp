@@ -7,11 +7,11 @@
 
 #include "app/layout_table.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "garment/std_curve.h"
 #include "render/line_render.h"
 
@@ -31,26 +31,25 @@ struct Auto_Button {
     bool reset;          // Rubber_On and Click_Step back to 0
     bool redraw;
     Tool_Mode_Id mode;
-    const char* not_ready;  // caption of a tool whose canvas branch comes later; nullptr = built
 };
 
 using K = Name_Kind;
 const std::array<Auto_Button, 15> Auto_Buttons = {{
-    {&Form2::ImgBA_0, K::Std_Curve, "丸付けBAH", 203, 1, true, true, Mode_Armhole_Curve, nullptr},
-    {&Form2::ImgFAH_0, K::Std_Curve, "丸付けFAH", 203, 1, true, true, Mode_Armhole_Curve, nullptr},
-    {&Form2::ImgBAH_02, K::Std_Curve, "平付けBAH", 204, 1, true, true, Mode_Armhole_Curve, nullptr},
-    {&Form2::ImgFAH_02, K::Std_Curve, "平付けFAH", 204, 1, true, true, Mode_Armhole_Curve, nullptr},
-    {&Form2::ImgB衿1, K::Std_Curve, "後衿ぐり", 201, 0, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::ImgF衿1, K::Std_Curve, "前衿ぐり", 202, 0, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::ImgB衿2, K::Std_Curve, "シャツ用後衿ぐり", 201, 0, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::ImgF衿2, K::Std_Curve, "シャツ用前衿ぐり", 202, 10, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::Imgフレアー上, K::Std_Curve, "ウエストカーブ", 212, 0, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::Img裾カーブ, K::Std_Curve, "舟底カーブ", 206, 1, true, true, Mode_Std_Curve, nullptr},
-    {&Form2::Imgフレアー下, K::None, "", 213, 1, true, false, Mode_Hem_Flare, nullptr},
-    {&Form2::Imgパネルライン, K::None, "", 320, 0, false, false, Mode_Panel_Line, nullptr},
-    {&Form2::Imgシャツ衿, K::Cmd, "背の脇線作成", 306, 10, true, true, Mode_Arc3, nullptr},
-    {&Form2::Imgダーツ, K::Std_Curve, "ダーツ", 208, 4, true, true, Mode_Dart, nullptr},
-    {&Form2::Img袖山, K::Tool, "New袖メニュー", 190, 20, true, true, Mode_Auto_Generator, nullptr},
+    {&Form2::ImgBA_0, K::Std_Curve, "丸付けBAH", 203, 1, true, true, Mode_Armhole_Curve},
+    {&Form2::ImgFAH_0, K::Std_Curve, "丸付けFAH", 203, 1, true, true, Mode_Armhole_Curve},
+    {&Form2::ImgBAH_02, K::Std_Curve, "平付けBAH", 204, 1, true, true, Mode_Armhole_Curve},
+    {&Form2::ImgFAH_02, K::Std_Curve, "平付けFAH", 204, 1, true, true, Mode_Armhole_Curve},
+    {&Form2::ImgB衿1, K::Std_Curve, "後衿ぐり", 201, 0, true, true, Mode_Std_Curve},
+    {&Form2::ImgF衿1, K::Std_Curve, "前衿ぐり", 202, 0, true, true, Mode_Std_Curve},
+    {&Form2::ImgB衿2, K::Std_Curve, "シャツ用後衿ぐり", 201, 0, true, true, Mode_Std_Curve},
+    {&Form2::ImgF衿2, K::Std_Curve, "シャツ用前衿ぐり", 202, 10, true, true, Mode_Std_Curve},
+    {&Form2::Imgフレアー上, K::Std_Curve, "ウエストカーブ", 212, 0, true, true, Mode_Std_Curve},
+    {&Form2::Img裾カーブ, K::Std_Curve, "舟底カーブ", 206, 1, true, true, Mode_Std_Curve},
+    {&Form2::Imgフレアー下, K::None, "", 213, 1, true, false, Mode_Hem_Flare},
+    {&Form2::Imgパネルライン, K::None, "", 320, 0, false, false, Mode_Panel_Line},
+    {&Form2::Imgシャツ衿, K::Cmd, "背の脇線作成", 306, 10, true, true, Mode_Arc3},
+    {&Form2::Imgダーツ, K::Std_Curve, "ダーツ", 208, 4, true, true, Mode_Dart},
+    {&Form2::Img袖山, K::Tool, "New袖メニュー", 190, 20, true, true, Mode_Auto_Generator},
 }};
 
 using layout::Off_Screen;
@@ -71,10 +70,6 @@ void Form2::Auto_Button_MouseDown(int Index) {
     const Auto_Button& b = Auto_Buttons[Index];
     (this->*b.button).BorderStyle(1);
     if (b.room > 0 && !Layer_Room_Or_Refuse(Cur_Layer, b.room)) return;
-    if (b.not_ready) {
-        Not_Ready_Notice(b.not_ready);
-        return;
-    }
     if (b.mode == Mode_Auto_Generator) Frm_Auto作図.Left(Off_Screen);  // its window takes the place
     switch (b.kind) {
     case K::Std_Curve: Std_Curve_Name = b.name; break;

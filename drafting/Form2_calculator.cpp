@@ -11,9 +11,9 @@
 #include <string>
 #include <variant>
 
-#include "app/layout.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/pad_press.h"
 #include "platform/dialogs.h"
 

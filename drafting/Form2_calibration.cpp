@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "app/calibration.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/pad_press.h"
 #include "platform/dialogs.h"
 #include "render/view.h"

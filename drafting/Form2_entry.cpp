@@ -3,12 +3,12 @@
 // degrees-minutes-seconds box -> send box, emptying the next box first, while Input_Field
 // (the keypads' target box) cycles 2 -> 3 -> 1. The key checks themselves are the numeric
 // entry routines (app/numeric_entry.h).
-#include "app/layout.h"
 #include "app/layout_table.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/system.h"
 #include "render/canvas.h"
 

@@ -6,16 +6,16 @@
 // checks of the entry boxes: those run on keys typed on the keyboard only.
 #include <string>
 
-#include "app/layout.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/pad_press.h"
 #include "render/canvas.h"
 #include "render/view.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/layout.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 
 namespace {
 
@@ -57,6 +57,13 @@ void Form2_Link::Print(std::string_view control, float x, float y, std::string_v
     box->CurrentX(x);
     box->CurrentY(y);
     box->Print(text);
+}
+
+void Form2_Link::Set_List(std::string_view control, const std::vector<std::string>& items) {
+    auto* list = dynamic_cast<platform::ListBox*>(&Named(control));
+    if (!list) throw std::invalid_argument(std::string(control) + " is not a list box");
+    list->Clear();
+    for (const std::string& item : items) list->AddItem(item);
 }
 
 void Form2_Link::Set_Focus(std::string_view control) { Named(control).SetFocus(); }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/drafting_link.h"
 
@@ -25,6 +26,7 @@ public:
     void Set_Left(std::string_view control, double left) override;
     void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
+    void Set_List(std::string_view control, const std::vector<std::string>& items) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;
 

@@ -4,18 +4,18 @@
 // template to the canvas, which then places a copy at every click.
 #include <string>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
+#include "commands/preview_registers.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
+#include "drafting/layout.h"
 #include "generators/autopanel/Form袖.h"
 #include "garment/mark_shapes.h"
 #include "render/canvas.h"

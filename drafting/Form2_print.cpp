@@ -6,21 +6,21 @@
 #include <string_view>
 
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_command.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_pieces.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
@@ -301,7 +301,7 @@ void Form2::Print_Panel_Print(bool normal) {
         Print_Quality = normal ? "並" : "細";
         Print_Colour = Che_カラー印刷.Value() == 1 ? -1 : 0;
         if (normal) Print_Seam_Colour = Che_縫代色.Value() == 1 ? -1 : 0;
-        Print_Command();
+        Print_Command(Che_点線枠, Che_トンボ, Pic_Rogo);
         // The job printed the drawing at the chosen scale; the drawing comes back at full size.
         if (Print_Copy_Restore()) Redraw_All();
         Draw_Target.clear();

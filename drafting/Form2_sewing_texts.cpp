@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/modes.h"
 #include "app/options.h"
+#include "app/run_state.h"
 #include "app/sewing_texts.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 

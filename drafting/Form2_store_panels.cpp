@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "library/collar_box.h"
 #include "library/parts_box.h"
 #include "library/store_box.h"
@@ -61,9 +61,10 @@ bool Delete_Confirmed(std::string_view question) {
 // What a grid click needs of its box besides the tables: how a cell is framed, how the box is
 // saved and redrawn, and the question before a delete.
 struct Grid_Actions {
-    void (*frame)(int k, int colour);
+    platform::PictureBox& grid;
+    void (*frame)(platform::PictureBox& grid, int k, int colour);
     std::function<void()> save;
-    void (*draw)();
+    void (*draw)(platform::PictureBox& grid);
     std::string_view delete_question;
 };
 
@@ -76,9 +77,9 @@ bool Rearrange_Click(B box, int k, int mode, const Grid_Actions& act) {
     switch (mode) {
     case Box_Insert: Box_Reorder(box, k); break;
     case Box_Delete_Mode:
-        act.frame(k, Mark_Colour);
+        act.frame(act.grid, k, Mark_Colour);
         if (!Delete_Confirmed(act.delete_question)) {
-            act.frame(k, Unmark_Colour);
+            act.frame(act.grid, k, Unmark_Colour);
             return true;
         }
         Box_Delete(box, k);
@@ -87,7 +88,7 @@ bool Rearrange_Click(B box, int k, int mode, const Grid_Actions& act) {
         ++Click_Step;
         if (Click_Step == 1) {
             Store_Sel = static_cast<std::int16_t>(k);
-            act.frame(k, Mark_Colour);
+            act.frame(act.grid, k, Mark_Colour);
             return true;
         }
         if (Click_Step != 2) return true;
@@ -98,7 +99,7 @@ bool Rearrange_Click(B box, int k, int mode, const Grid_Actions& act) {
     default: return false;
     }
     act.save();
-    act.draw();
+    act.draw(act.grid);
     return true;
 }
 
@@ -166,7 +167,7 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
     const int k = Store_Entry_At(X, Y);
     if (k < 1 || k > Store_Count) return;
     if (Rearrange_Click(Parts_Box(), k, Store_Mode,
-                        {Store_Frame, [] { Store_File_Write(); }, Store_Draw, "    選択された記号を削除します。"}))
+                        {PicK, Store_Frame, [] { Store_File_Write(); }, Store_Draw, "    選択された記号を削除します。"}))
         return;
     switch (Store_Mode) {
     case Box_Take_Out: {
@@ -175,8 +176,8 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
         const int r = (k - 1) / 25 + 1;
         Calc_X = static_cast<float>(k - 25 * (r - 1) - 1);
         Calc_Y = static_cast<float>(r - 1);
-        for (int cell = 1; cell <= Parts_Cells; ++cell) Store_Frame(cell, Unmark_Colour);
-        Store_Frame(k, Mark_Colour);
+        for (int cell = 1; cell <= Parts_Cells; ++cell) Store_Frame(PicK, cell, Unmark_Colour);
+        Store_Frame(PicK, k, Mark_Colour);
         break;
     }
     case Box_Comment:
@@ -305,10 +306,10 @@ void Form2::E_info2_MouseDown(int, int, float, float) { E_info2.Text(""); }
 void Form2::Pic衿_MouseDown(int, int, float X, float Y) {
     const int k = Collar_Entry_At(X, Y);
     if (k < 1 || k > Collar_Count) return;
-    Collar_Store_Draw();
-    Collar_Frame(k, Mark_Colour);
+    Collar_Store_Draw(Pic衿);
+    Collar_Frame(Pic衿, k, Mark_Colour);
     if (Rearrange_Click(Collar_Box(), k, Collar_Mode,
-                        {Collar_Frame, [this] { System_E_Save(); }, Collar_Store_Draw, "    選択された衿を削除します。"}))
+                        {Pic衿, Collar_Frame, [this] { System_E_Save(); }, Collar_Store_Draw, "    選択された衿を削除します。"}))
         return;
     switch (Collar_Mode) {
     case Box_Take_Out: Store_Arm_Take_Out(k, Collar_Lines[k], Mode_Collar_Store_Place); break;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"

@@ -5,21 +5,21 @@
 #include <string>
 
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/pad_press.h"
 #include "library/collar_box.h"
 #include "platform/dialogs.h"
@@ -197,7 +197,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     case 4:
         E_info2.BackColor(platform::RGB(64, 64, 64));
         Frm_衿1.Left(0);
-        Collar_Store_Draw();
+        Collar_Store_Draw(Pic衿);
         E_Info.Text("Save to Eri.txt ");
         break;
     case 5:

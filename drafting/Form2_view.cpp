@@ -1,14 +1,14 @@
 // The drafting window's zoom and pan controls around the canvas: the four zoom presets of the
 // navigator frame, the previous-view strip, the two pan handles and the overview navigator.
 // None of them changes the drawing or the running tool; they move the view and redraw.
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/layout_table.h"
-#include "app/startup.h"
+#include "app/menu_registers.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
 #include "render/sheet.h"

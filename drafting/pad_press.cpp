@@ -1,9 +1,9 @@
 #include "drafting/pad_press.h"
 
 #include "app/options.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 

@@ -1,6 +1,6 @@
 #include "dxf/FormDXF_Out.h"
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "finishing/F裏_table.h"
-#include "finishing/sub_line_table.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/font.h"

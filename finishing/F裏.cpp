@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "finishing/F裏_table.h"
-#include "finishing/sub_line_table.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 

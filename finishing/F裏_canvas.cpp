@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
@@ -13,16 +14,15 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/menus/menu_registers.h"
 #include "finishing/F裏.h"
 #include "finishing/F裏_table.h"
-#include "finishing/sub_line_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/font.h"
 #include "render/line_render.h"
 #include "render/sheet.h"
 #include "app/options.h"
+#include "garment/sub_line_table.h"
 
 namespace {
 

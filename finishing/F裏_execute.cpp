@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
@@ -11,12 +12,11 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/pad_press.h"
 #include "finishing/F裏.h"
-#include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"

@@ -3,17 +3,17 @@
 // down to the lining, as one undo step; the drafting window then waits for the next part.
 #include <algorithm>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
 #include "finishing/F裏.h"
-#include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 #include "render/view.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "render/draw_state.h"
 #include "render/sheet.h"
 

@@ -10,7 +10,7 @@
 #include "core/basic/paths.h"
 #include "core/model/tables.h"
 #include "finishing/finish_data.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 
 namespace {
 

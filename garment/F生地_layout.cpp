@@ -9,6 +9,7 @@
 
 #include "app/drafting_link.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -18,7 +19,6 @@
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
 #include "garment/F生地.h"
 #include "garment/fabric.h"
 #include "render/draw_state.h"

@@ -6,12 +6,12 @@
 
 #include "commands/groups.h"
 #include "commands/line_append.h"
+#include "commands/preview_registers.h"
 #include "commands/shapes.h"
 #include "core/basic/basic.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/preview_registers.h"
 #include "render/caption.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

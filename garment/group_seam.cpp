@@ -7,7 +7,7 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "library/store_file.h"
 #include "output/plot_order.h"
 

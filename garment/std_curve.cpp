@@ -5,13 +5,13 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/curve_templates.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "render/line_render.h"
 
 std::string Std_Curve_Name;

@@ -8,7 +8,8 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -21,7 +22,6 @@
 #include "core/model/registers.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "library/Form1_table.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

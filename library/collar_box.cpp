@@ -3,8 +3,8 @@
 
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
-#include "drafting/Form2.h"
 #include "library/store_box.h"
+#include "platform/picture_box.h"
 #include "render/canvas.h"
 
 std::int16_t Collar_Mode;
@@ -27,8 +27,7 @@ int Collar_Entry_At(float x, float y) {
     return static_cast<int>(basic::Int(x)) + 1 + (y > 1 ? Columns : 0);
 }
 
-void Collar_Store_Draw() {
-    platform::PictureBox& grid = Form2().Pic衿;
+void Collar_Store_Draw(platform::PictureBox& grid) {
     grid.Cls();
     const long grey = Palette_Colour(Grid_Colour);
     for (int x = 1; x <= Columns; ++x) grid.Line(static_cast<float>(x), 0, static_cast<float>(x), Rows, grey);
@@ -36,9 +35,9 @@ void Collar_Store_Draw() {
     Box_Thumbnails(Collar_Box(), grid, Columns);
 }
 
-void Collar_Frame(int k, int colour) {
+void Collar_Frame(platform::PictureBox& grid, int k, int colour) {
     const int r = k > Columns ? 2 : 1;
-    Box_Frame_Cell(Form2().Pic衿, k - Columns * (r - 1), r, colour, Frame_Pen);
+    Box_Frame_Cell(grid, k - Columns * (r - 1), r, colour, Frame_Pen);
 }
 
 bool Collar_Store_Add() { return Box_Store_Selection(Collar_Box(), Stored_Colour, &Collar_File_Write); }

@@ -7,8 +7,8 @@
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/files/text_exchange.h"
-#include "drafting/Form2.h"
 #include "library/store_box.h"
+#include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/line_render.h"
 
@@ -33,8 +33,7 @@ int Store_Entry_At(float x, float y) {
     return r == 1 ? c : (r - 1) * Columns + c;
 }
 
-void Store_Draw() {
-    platform::PictureBox& grid = Form2().PicK;
+void Store_Draw(platform::PictureBox& grid) {
     grid.Cls();
     const long grey = Palette_Colour(Grid_Colour);
     for (int x = 1; x <= Columns; ++x) grid.Line(static_cast<float>(x), 0, static_cast<float>(x), Rows, grey);
@@ -43,15 +42,15 @@ void Store_Draw() {
     Box_Thumbnails(Parts_Box(), grid, Columns);
 }
 
-void Store_Frame(int k, int colour) {
+void Store_Frame(platform::PictureBox& grid, int k, int colour) {
     const int r = (k - 1) / Columns + 1;
-    Box_Frame_Cell(Form2().PicK, k - Columns * (r - 1), r, colour);
+    Box_Frame_Cell(grid, k - Columns * (r - 1), r, colour);
 }
 
 void Store_Delete() { Box_Delete(Parts_Box(), Ref_Layer); }
 void Store_Reorder() { Box_Reorder(Parts_Box(), Ref_Layer); }
 
-void Store_Take_Out() {
+void Store_Take_Out(platform::PictureBox& grid) {
     const int k = Store_Sel;
     const int lines = Store_Lines[k];
     if (k < 1 || k > Store_Count || !Layer_Has_Room(1, lines)) return;
@@ -74,12 +73,12 @@ void Store_Take_Out() {
     Undo_Push();
     Sel_Count = 0;
     Redraw_All();
-    Box_Frame_Cell(Form2().PicK, static_cast<int>(Calc_X) + 1, static_cast<int>(Calc_Y) + 1, 0);
+    Box_Frame_Cell(grid, static_cast<int>(Calc_X) + 1, static_cast<int>(Calc_Y) + 1, 0);
     if (Store_Take_Delete != 0) {
         Store_Take_Delete = 0;
         Ref_Layer = static_cast<std::int16_t>(k);
         Store_Delete();
         Store_File_Write();
-        Store_Draw();
+        Store_Draw(grid);
     }
 }

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "app/file_menu.h"
+#include "app/run_state.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"

@@ -10,10 +10,10 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/Form2.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
 #include "output/print_state.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
@@ -227,8 +227,7 @@ void Print_Page() {
     }
 }
 
-void Print_Command() {
-    class Form2& form = Form2();
+void Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo) {
     platform::Printer& printer = platform::The_Printer();
     Pen_Width = 1;
     Canvas_Draw_Width();
@@ -256,7 +255,7 @@ void Print_Command() {
             Box_X2 = x2;
             Box_Y2 = y2;
             printer.DrawWidth(Page_Pen);
-            if (form.Che_点線枠.Value() == 1) {
+            if (dotted_frame.Value() == 1) {
                 printer.DrawWidth(1);
                 printer.DrawStyle(platform::vbDot);
                 Draw_Colour = 0;
@@ -265,7 +264,7 @@ void Print_Command() {
                 Unclipped(x2, y2, x2, y1);
                 Unclipped(x2, y1, x1, y1);
             }
-            if (form.Che_トンボ.Value() == 1 && grid > 1) {
+            if (marks.Value() == 1 && grid > 1) {
                 printer.DrawStyle(platform::vbSolid);
                 Draw_Colour = 0;
                 for (const auto& [cx, cy] : {std::pair{x1, y1}, std::pair{x1, y2}, std::pair{x2, y2}, std::pair{x2, y1}}) {
@@ -276,10 +275,10 @@ void Print_Command() {
             for (int k = 1; k <= Logo_Count && k <= Logo_Capacity; ++k) {
                 const float lx = Logo_X[k][1], ly = Logo_Y[k][1];
                 if (lx < x1 || lx > x2 || ly < y1 || ly > y2) continue;
-                if (form.Pic_Rogo.Picture().Empty()) break;   // no logo picture: nothing to print
-                form.Pic_Rogo.AutoRedraw(true);
-                form.Pic_Rogo.Picture(form.Pic_Rogo.Image());
-                printer.PaintPicture(form.Pic_Rogo.Picture(), (lx - Delta_X) * Printer_Twips,
+                if (logo.Picture().Empty()) break;   // no logo picture: nothing to print
+                logo.AutoRedraw(true);
+                logo.Picture(logo.Image());
+                printer.PaintPicture(logo.Picture(), (lx - Delta_X) * Printer_Twips,
                                      (ly - Delta_Y) * Printer_Twips);
             }
             Click_Step = static_cast<std::int16_t>(p);

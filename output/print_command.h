@@ -3,12 +3,19 @@
 // window at full scale.
 #pragma once
 
+namespace platform {
+class CheckBox;
+class PictureBox;
+}
+
 // Prints every page of the grid (Click_Step pages) but the skipped ones on the program's
-// printer, then drops the grid. A printer failure discards the document and says so.
-// Reads the page grid, Tile_Sel, Mark1, Form2's Che_点線枠/Che_トンボ/Pic_Rogo, Logo_*, the
-// print options; writes Cmd_Name ("分割印刷"), Draw_Target ("プリンター"), Print_Page_No,
+// printer, then drops the grid: each page framed by a dotted line when `dotted_frame` is
+// ticked, with registration marks when `marks` is ticked (and the grid has more than one page),
+// and the picture of `logo` at each placed logo. A printer failure discards the document and
+// says so. Reads the page grid, Tile_Sel, Mark1, the two boxes, `logo`, Logo_*, the print
+// options; writes Cmd_Name ("分割印刷"), Draw_Target ("プリンター"), Print_Page_No,
 // Delta_X/Y, Geo_X1..Y2, Box_X1..Y2, Click_Step, Tile_Cols, Tile_Rows, Tile_Sel_Count (0).
-void Print_Command();
+void Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo);
 
 // Prints every line of layer 1 through the page window Geo_X1..Geo_Y2, with the page label
 // "< n >" when the grid has more than one page. Reads Print_Page_No, Print_Quality,

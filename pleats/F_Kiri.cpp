@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/F_Kiri_table.h"
 #include "pleats/pleat_build.h"
 #include "pleats/pleat_decide.h"

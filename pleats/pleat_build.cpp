@@ -20,7 +20,7 @@
 #include "core/geometry/points.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/pleat_folds.h"
 #include "pleats/pleat_spreads.h"
 #include "render/spline_curve.h"

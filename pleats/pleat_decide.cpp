@@ -3,15 +3,15 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_edit.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "render/canvas.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/geometry/points.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/pleat_build.h"
 #include "render/draw_state.h"
 

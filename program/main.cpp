@@ -1,4 +1,4 @@
-// DrimosaApp: the pattern CAD program. Start-up runs in the shared module's Main, which shows
+// DrimosaApp: the pattern CAD program. Start-up runs in Main (program/startup.cpp), which shows
 // the drafting window; the program then lives on the window's events until Quit_Program.
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/startup.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
 #include "core/files/drawing_layout.h"
@@ -17,6 +16,7 @@
 #include "platform/control_map.h"
 #include "platform/picture_box.h"
 #include "platform/system.h"
+#include "program/startup.h"
 #include "render/canvas.h"
 
 namespace {

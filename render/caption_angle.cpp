@@ -4,12 +4,12 @@
 
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/caption.h"

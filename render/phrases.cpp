@@ -6,14 +6,13 @@
 
 #include "app/drafting_link.h"
 #include "app/file_ui.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
-#include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 
 std::string Phrase_List[Phrase_Capacity + 1];
@@ -42,11 +41,6 @@ void Phrases_Take(const std::vector<std::string>& phrases) {
     for (std::size_t k = 0; k < phrases.size(); ++k) Phrase_List[k + 1] = phrases[k];
 }
 
-// The list box of the text panel; none while the drafting window is not loaded.
-platform::ListBox* Phrase_Box() {
-    return platform::Forms::Loaded<class Form2>() ? &Form2().L3 : nullptr;
-}
-
 }  // namespace
 
 bool TextData_Read() {
@@ -62,7 +56,7 @@ bool TextData_Read() {
     Text_Pending = -1;
     Drafting_Link& window = Drafting();
     window.Set_Text("Text3", "");
-    if (platform::Forms::Loaded<class Form2>()) Form2().Text3.SetFocus();
+    window.Set_Focus("Text3");
     window.Set_Text("info", " ");
     if (window.Text("Text5").empty()) window.Set_Text("Text5", "9");
     return found;
@@ -78,10 +72,9 @@ bool TextData_Write() {
 }
 
 void TextData_List() {
-    platform::ListBox* box = Phrase_Box();
-    if (!box) return;
-    box->Clear();
-    for (const std::string& phrase : Phrases_In_Use()) box->AddItem(basic::RTrim(phrase));
+    std::vector<std::string> items;
+    for (const std::string& phrase : Phrases_In_Use()) items.push_back(basic::RTrim(phrase));
+    Drafting().Set_List("L3", items);
 }
 
 void TextData_Export() {

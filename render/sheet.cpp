@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "app/run_state.h"
 #include "app/settings_holder.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/files/file_paths.h"

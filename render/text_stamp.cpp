@@ -6,15 +6,15 @@
 #include <string>
 
 #include "app/drafting_link.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

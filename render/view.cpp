@@ -5,14 +5,13 @@
 #include <iterator>
 
 #include "app/drafting_link.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"

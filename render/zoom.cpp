@@ -5,7 +5,7 @@
 #include "app/calibration.h"
 #include "app/drafting_link.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"

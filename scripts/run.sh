@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds into build/ and starts the program from its folder.
+# Installs the dependencies, builds the program folder in build/ (the program, the checker and
+# the files the build writes beside them; not the tests) and starts the program from it.
 # An optional argument is the path of a drawing to open (relative to where you are).
 set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" --target program_folder
 cd build/DrimosaApp
 if (($#)); then
   case $1 in

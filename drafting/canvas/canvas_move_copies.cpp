@@ -2,9 +2,12 @@
 // the point move with the lines that follow it, the pan of the view and the length label.
 #include <cmath>
 
+#include "app/menu_registers.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/placing.h"
+#include "commands/preview_registers.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
@@ -13,11 +16,8 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_move.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/moving_copy.h"
 #include "drafting/canvas/preview_draw.h"
-#include "drafting/canvas/preview_registers.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/caption.h"
 #include "render/line_render.h"
 #include "render/view.h"

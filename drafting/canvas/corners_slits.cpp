@@ -2,9 +2,12 @@
 // rounding, and the DXF point thinning.
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/flips.h"
 #include "commands/line_edit.h"
 #include "commands/placing.h"
@@ -16,9 +19,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "garment/corners.h"
 #include "garment/hem_fold.h"
 #include "garment/mark_tools.h"

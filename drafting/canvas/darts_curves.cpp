@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "commands/line_pick.h"
 #include "commands/point_move.h"
@@ -19,9 +21,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
-#include "drafting/menus/menu_registers.h"
 #include "garment/back_side_line.h"
 #include "garment/dart.h"
 #include "garment/std_curve.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/modes.h"
 
 namespace {
 

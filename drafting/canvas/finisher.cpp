@@ -5,15 +5,15 @@
 // polyline or curve, the join and the continuous extend/cut/split stay armed instead, and
 // after Shift-click picks the batch menu comes for the picked lines.
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
-#include "drafting/canvas/modes.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

@@ -4,12 +4,12 @@
 
 #include <array>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_edit.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/preview_draw.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_pick.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -17,8 +19,6 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_move.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
 #include "garment/facing.h"

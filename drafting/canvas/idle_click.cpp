@@ -4,8 +4,8 @@
 // changes no drawing data and never the mode; its highlights stay until the next redraw.
 #include <cmath>
 
-#include "app/layout.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/pick_radius.h"
@@ -14,7 +14,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
+#include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/caption.h"
 #include "render/draw_state.h"

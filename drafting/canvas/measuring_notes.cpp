@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/layout.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/angle_mark.h"
+#include "commands/canvas_registers.h"
 #include "commands/groups.h"
 #include "commands/leader_dims.h"
 #include "commands/line_append.h"
@@ -26,8 +26,8 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/preview_draw.h"
+#include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"

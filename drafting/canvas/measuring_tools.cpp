@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/measure_along.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -18,9 +20,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/finisher_rows.h"
-#include "drafting/canvas/modes.h"
 #include "render/canvas.h"
 #include "render/caption.h"
 #include "render/draw_state.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -15,10 +15,10 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "drafting/print_layout.h"
 #include "output/FormOption.h"
 #include "output/cutter_window_link.h"
 #include "output/out_line.h"
-#include "output/print_layout.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

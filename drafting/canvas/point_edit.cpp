@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -19,7 +20,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/modes.h"
 #include "garment/marks.h"
 #include "render/caption.h"
 #include "render/line_render.h"

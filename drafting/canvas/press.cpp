@@ -4,7 +4,9 @@
 // mode in force.
 #include <stdexcept>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_pick.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
@@ -12,9 +14,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_point.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/dispatch.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "render/view.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/menu_registers.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
@@ -13,9 +14,8 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
-#include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
 #include "render/line_render.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/line_append.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "garment/collar_fit.h"
 #include "library/collar_box.h"
 #include "library/parts_box.h"
@@ -52,7 +52,7 @@ void Front_Neckline(class Form2& form) {
     Draw_Line();
     Click_Step = 2;
     form.E_Info.Text("    < 取り出し >    保管箱より衿を選択してください。");
-    Collar_Store_Draw();
+    Collar_Store_Draw(form.Pic衿);
     Collar_Mode = Collar_Take_Out_Mode;
     Tool_Mode = 0;
 }
@@ -81,16 +81,16 @@ bool Press_Collar_Store_Place(class Form2&, int, float, float) {
 
 // The grid click refused a figure that did not fit the layer; should the layer have filled
 // since, the click ends the placement without adding anything.
-bool Press_Symbol_Store_Place(class Form2&, int, float, float) {
+bool Press_Symbol_Store_Place(class Form2& form, int, float, float) {
     Placing = 0;
     Canvas_Copy_Pen();
     if (Layer_Has_Room(1, Store_Lines[Store_Sel])) {
-        Store_Take_Out();
+        Store_Take_Out(form.PicK);
     } else {
         Store_Take_Delete = 0;
         Sel_Count = 0;
         Redraw_All();
-        Store_Frame(Store_Sel, 0);
+        Store_Frame(form.PicK, Store_Sel, 0);
     }
     Tool_Mode = 0;
     Cmd_Name = "";

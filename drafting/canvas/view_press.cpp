@@ -1,10 +1,10 @@
 // The two view gestures of the canvas: the zoom box (mode 150) and the pan (mode 112, and the
 // middle button in any mode). The moves draw the box or move the view; the release zooms or
 // redraws.
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/canvas/branches.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 

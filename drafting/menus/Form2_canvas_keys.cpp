@@ -3,16 +3,16 @@
 // copy (Form2_moving_copy.cpp).
 #include <string_view>
 
-#include "app/layout.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/menus/batch_parts.h"
 #include "drafting/menus/main_menu_rows.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/keys.h"
 #include "render/line_render.h"
 #include "render/view.h"

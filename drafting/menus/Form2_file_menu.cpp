@@ -4,17 +4,17 @@
 #include <string>
 
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/menus.h"
 #include "app/options.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "app/messages.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "generators/autopanel/g.h"
 #include "output/out_line.h"
 #include "render/line_render.h"
@@ -50,7 +50,7 @@ void Print_Range_Start() {
 
 struct File_Menu_Row {
     int row;
-    void (*action)();       // null: the row's tool comes later (Not_Ready_Notice)
+    void (*action)();
 };
 
 // Rows 1, 12, 16 and 24 (blank and separators) do nothing.
@@ -91,11 +91,7 @@ void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
     Menu_Panels_Hide();
     const int row = Drawn_Menu_Row(Y);
     for (const File_Menu_Row& r : File_Rows) {
-        if (r.row != row) continue;
-        if (r.action)
-            r.action();
-        else
-            Not_Ready_Notice(Menu_File[row]);
+        if (r.row == row) r.action();
     }
     if (Opt_Flags != 0) View_Reset_Cursor();
 }

@@ -3,17 +3,17 @@
 // bar and the canvas keys are designed and wired.
 #include <string>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/menus.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/menus/main_menu_rows.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "platform/keys.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

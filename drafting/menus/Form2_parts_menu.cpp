@@ -1,20 +1,20 @@
 // The drawn parts menu PicMenu6 and the parts palette Pic_Pat: operations on whole pattern
 // pieces. A click ends the running command before the row or cell arms its tool; rows 4 to 10,
 // 14 and 15 of the menu set what the matching cells of the palette set.
-#include "app/layout.h"
+#include "app/menu_registers.h"
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/groups.h"
 #include "core/basic/basic.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
-#include "drafting/menus/menu_registers.h"
 #include "drafting/pad_press.h"
 #include "garment/F生地.h"
 #include "render/canvas.h"
@@ -147,11 +147,11 @@ void Form2::Pic_Pat_MouseDown(int Button, int, float X, float Y) {
 
     bool armed = true;
     if (cell == 1) {
-        Tool_Menu_Arm(Slit_Row, "切り込み");
+        Tool_Menu_Arm(Slit_Row);
     } else if (cell >= 2 && cell <= 10) {
-        Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]), "");
+        Tool_Menu_Arm(*Tool_Menu_Find(Rows, Palette_Menu_Row[cell]));
     } else if (cell == 11) {
-        Tool_Menu_Arm(Seam_Row, "");
+        Tool_Menu_Arm(Seam_Row);
     } else if (cell == Cell_Parts_Auto) {
         armed = Parts_Auto();
     } else if (cell == Cell_Close) {
@@ -181,7 +181,7 @@ void Fabric_Direction() {
     }
 }
 
-void Form2::PicMenu6_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Parts, Y); }
+void Form2::PicMenu6_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Y); }
 
 void Form2::PicMenu6_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu6, Menu_Parts, Menu_Items[5], Drawn_Menu_Row(Y));

@@ -1,11 +1,11 @@
 // The drawn ruler menu PicMenu3: measuring and annotation tools. The running command is not
 // ended, so a row without a mode keeps the current tool mode.
-#include "app/layout.h"
 #include "app/menus.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "commands/line_edit.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
+#include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "render/view.h"
 
@@ -48,7 +48,7 @@ void Form2::PicMenu3_MouseDown(int, int, float, float Y) {
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";
     const int row = Drawn_Menu_Row(Y);
-    if (const Tool_Menu_Row* r = Tool_Menu_Find(Rows, row)) Tool_Menu_Arm(*r, Menu_Measure[row]);
+    if (const Tool_Menu_Row* r = Tool_Menu_Find(Rows, row)) Tool_Menu_Arm(*r);
     if (Opt_Flags != 0) View_Reset_Cursor();
 }
 

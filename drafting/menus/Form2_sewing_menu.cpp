@@ -1,8 +1,8 @@
 // The drawn sewing box PicMenu5: garment tools and generators. A click ends the running
 // command and empties the selection before the row arms its tool.
 #include "app/menus.h"
+#include "app/modes.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menus.h"
 #include "generators/autopanel/Form袖.h"
 
@@ -40,8 +40,7 @@ constexpr Tool_Menu_Row Shift_Rows[] = {
 
 void Form2::PicMenu5_MouseDown(int, int Shift, float, float Y) {
     const bool shifted = (Shift & platform::vbShiftMask) != 0 && Tool_Menu_Find(Shift_Rows, Drawn_Menu_Row(Y));
-    Tool_Menu_Click(shifted ? std::span<const Tool_Menu_Row>(Shift_Rows) : std::span<const Tool_Menu_Row>(Rows),
-                    Menu_Sewing, Y);
+    Tool_Menu_Click(shifted ? std::span<const Tool_Menu_Row>(Shift_Rows) : std::span<const Tool_Menu_Row>(Rows), Y);
 }
 
 void Form2::PicMenu5_MouseMove(int, int, float, float Y) {

@@ -7,8 +7,8 @@
 #include "app/file_menu.h"
 #include "app/tool_state.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/menus/system_menu_table.h"
 #include "dxf/FormDXF_Out.h"
@@ -18,7 +18,7 @@ namespace {
 
 struct System_Menu_Action {
     int index;
-    void (*action)();       // null: the entry's tool comes later (Not_Ready_Notice)
+    void (*action)();
 };
 
 // Entries 6 and 24 (separators) do nothing.
@@ -58,10 +58,6 @@ void Form2::Design_System_Menu() {
 
 void Form2::Subシステム_Click(int Index) {
     for (const System_Menu_Action& a : System_Actions) {
-        if (a.index != Index) continue;
-        if (a.action)
-            a.action();
-        else
-            Not_Ready_Notice(System_Menu_Caption(Index));
+        if (a.index == Index) a.action();
     }
 }

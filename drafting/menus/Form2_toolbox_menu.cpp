@@ -1,12 +1,12 @@
 // The drawn toolbox PicMenu4: the less frequent drawing tools. A click ends the running
 // command and empties the selection before the row arms its tool.
+#include "app/menu_registers.h"
 #include "app/menus.h"
+#include "app/modes.h"
+#include "commands/preview_registers.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
 #include "drafting/menus/drawn_menus.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"
 #include "render/view.h"
 
@@ -68,7 +68,7 @@ const Tool_Menu_Row Rows[] = {
 
 }  // namespace
 
-void Form2::PicMenu4_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Menu_Toolbox, Y); }
+void Form2::PicMenu4_MouseDown(int, int, float, float Y) { Tool_Menu_Click(Rows, Y); }
 
 void Form2::PicMenu4_MouseMove(int, int, float, float Y) {
     Drawn_Menu_Highlight(PicMenu4, Menu_Toolbox, Menu_Items[3], Drawn_Menu_Row(Y));

@@ -3,13 +3,13 @@
 
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "app/startup.h"
 #include "library/collar_box.h"
 #include "library/parts_box.h"
 #include "library/store_box.h"
@@ -39,7 +39,7 @@ void Refuse(const std::string& message) {
 void Box_Into_View(class Form2& form) {
     form.Frmk_Box.Left(0);
     form.Frmk_Box.Visible(true);
-    Store_Draw();
+    Store_Draw(form.PicK);
     Store_Mode = Store_Open_Mode;
 }
 
@@ -98,7 +98,7 @@ void Batch_Collar_Store() {
         return;
     }
     form.Frm_衿1.Left(0);
-    Collar_Store_Draw();
+    Collar_Store_Draw(form.Pic衿);
     Disp_Sel();
     Sel_Count = 0;
     Menu_State = "Menu出てます";

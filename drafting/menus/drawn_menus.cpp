@@ -1,11 +1,11 @@
 // The hover highlight of the drawn submenus and the arming of a tool-menu row.
 #include "drafting/menus/drawn_menus.h"
 
-#include "app/layout.h"
 #include "app/messages.h"
 #include "app/options.h"
 #include "core/basic/basic.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/color.h"
 #include "render/draw_state.h"
 #include "render/view.h"
@@ -48,11 +48,7 @@ const Tool_Menu_Row* Tool_Menu_Find(std::span<const Tool_Menu_Row> rows, int row
     return nullptr;
 }
 
-void Tool_Menu_Arm(const Tool_Menu_Row& row, std::string_view caption) {
-    if (row.not_ready) {
-        Not_Ready_Notice(caption);
-        return;
-    }
+void Tool_Menu_Arm(const Tool_Menu_Row& row) {
     if (row.cmd_name) Cmd_Name = row.cmd_name;
     if (row.mode_name) Mode_Name = row.mode_name;
     if (row.tool_name) Tool_Name = row.tool_name;
@@ -62,13 +58,13 @@ void Tool_Menu_Arm(const Tool_Menu_Row& row, std::string_view caption) {
     if (row.mode != Keep_Mode) Tool_Mode = row.mode;
 }
 
-void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, const std::string* captions, float Y) {
+void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, float Y) {
     Menu_Panels_Hide();
     Cmd_Reset();
     Sel_Count = 0;
     Menu_State = "Menu出てません";
     const int row = Drawn_Menu_Row(Y);
-    if (const Tool_Menu_Row* r = Tool_Menu_Find(rows, row)) Tool_Menu_Arm(*r, captions[row]);
+    if (const Tool_Menu_Row* r = Tool_Menu_Find(rows, row)) Tool_Menu_Arm(*r);
     if (Opt_Flags != 0) View_Reset_Cursor();
 }
 

@@ -37,22 +37,17 @@ struct Tool_Menu_Row {
     std::string_view prefix;
     int entry;
     void (*set)();           // the other registers, focus moves and panels of the row, or null
-    bool not_ready = false;  // the row's tool comes later: Not_Ready_Notice with its caption
 };
-
-// A row whose tool comes later.
-constexpr Tool_Menu_Row Later(int row) { return {row, Keep_Mode, nullptr, nullptr, nullptr, "", 0, nullptr, true}; }
 
 // The row of `rows` numbered `row`, or null (separators and rows without action).
 const Tool_Menu_Row* Tool_Menu_Find(std::span<const Tool_Menu_Row> rows, int row);
 
 // Arms the row's tool: Tool_Mode, Cmd_Name, Mode_Name, Tool_Name, the row's own registers and
-// the guidance box Form2.info; a row whose tool comes later shows the notice naming `caption`
-// and arms nothing. Reads Msg_Table.
-void Tool_Menu_Arm(const Tool_Menu_Row& row, std::string_view caption);
+// the guidance box Form2.info. Reads Msg_Table.
+void Tool_Menu_Arm(const Tool_Menu_Row& row);
 
 // A click on the toolbox, sewing-box or parts menu: hides the drawn menus, ends the running
-// command (Cmd_Reset), empties the selection, arms the row `Y` points at (its caption from
-// `captions`) and, with settings entry 32 on, puts the pointer back on the canvas.
+// command (Cmd_Reset), empties the selection, arms the row `Y` points at and, with settings
+// entry 32 on, puts the pointer back on the canvas.
 // Writes Sel_Count (0), Menu_State ("Menu出てません") and what the row arms.
-void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, const std::string* captions, float Y);
+void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, float Y);

@@ -9,7 +9,7 @@
 #include "app/layout_screen.h"
 #include "app/messages.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"

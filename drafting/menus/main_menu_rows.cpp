@@ -2,11 +2,11 @@
 #include "drafting/menus/main_menu_rows.h"
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "render/draw_state.h"
 #include "render/view.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
+#include "drafting/print_layout.h"
 #include "render/draw_state.h"
-#include "output/print_layout.h"
 #include "output/print_pieces.h"
 
 namespace {

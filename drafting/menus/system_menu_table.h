@@ -28,10 +28,3 @@ inline constexpr auto System_Menu_Indices = [] {
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = System_Menu_Entries[i].index;
     return indices;
 }();
-
-// The caption of entry `index`, or "".
-constexpr std::string_view System_Menu_Caption(int index) {
-    for (const System_Menu_Entry& e : System_Menu_Entries)
-        if (e.index == index) return e.caption;
-    return {};
-}

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/file_menu.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/panel_pieces.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/binary_io.h"
@@ -14,7 +15,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/autopanel/g.h"
 #include "generators/autopanel/g_table.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "generators/autopanel/g_table.h"

@@ -2,6 +2,7 @@
 // four picks on the canvas that start it, and the write into the drawing.
 #include <cmath>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -9,8 +10,7 @@
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "render/draw_state.h"
 #include "render/view.h"

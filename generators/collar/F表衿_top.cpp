@@ -4,7 +4,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/top_collar.h"
 #include "render/line_render.h"

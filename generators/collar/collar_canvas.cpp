@@ -5,7 +5,7 @@
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/panel_line.h"
@@ -15,10 +17,8 @@
 #include "core/model/registers.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "finishing/finish_data.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/top_collar.h"
 #include "output/out_line.h"

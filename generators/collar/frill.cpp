@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/toolkit/piece_registration.h"
 #include "render/font.h"
 #include "render/spline_curve.h"

@@ -16,7 +16,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "render/draw_state.h"
 #include "render/spline_curve.h"
 

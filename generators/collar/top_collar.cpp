@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
@@ -13,8 +14,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/frill.h"
 #include "render/line_render.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/layout_screen.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"

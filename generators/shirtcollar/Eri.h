@@ -2,7 +2,7 @@
 // picked neckline lengths, drafts collar 1 on its own canvas (a staged line store in
 // centimetres), lets the user measure the staged lines there, and hands the collar to the
 // drafting window for placement. Its two-piece frame holds the boxes, option buttons and tip
-// picker of the two-piece collars, whose drafting comes later.
+// picker of the two-piece collar with stand.
 #pragma once
 
 #include <cstdint>

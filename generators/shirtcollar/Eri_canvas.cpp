@@ -3,11 +3,11 @@
 // fitted display of the converted collar, and the canvas press that redraws or measures.
 #include <cmath>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/Eri.h"
 #include "render/font.h"

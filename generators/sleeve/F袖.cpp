@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
@@ -11,7 +12,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/toolkit/piece_registration.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/basic/basic.h"
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"

@@ -10,9 +10,9 @@
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"
+#include "garment/sub_line_table.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "render/draw_state.h"
 

@@ -2,12 +2,12 @@
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/sleeve2/sleeve2_steps.h"
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/sleeve/F袖.h"
 #include "generators/toolkit/piece_registration.h"

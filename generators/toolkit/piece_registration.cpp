@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -9,7 +10,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
 #include "generators/toolkit/toolkit_registers.h"

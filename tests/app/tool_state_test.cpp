@@ -149,17 +149,6 @@ TEST_F(ToolStateTest, MessageThenHiliteKeepsTheTextOnGrey) {
     EXPECT_EQ(Window().Text("info"), "");
 }
 
-TEST_F(ToolStateTest, NotReadyNoticeNamesTheTrimmedCaptionAndArmsNothing) {
-    Tool_Mode = 4;
-    Cmd_Name = "折れ線";
-    Not_Ready_Notice(" 印　　刷 ");
-    EXPECT_EQ(Msg_Text, "        < 印　　刷 >    この機能はまだ組み込まれていません。");
-    EXPECT_EQ(Window().Text("info"), Msg_Text);
-    EXPECT_EQ(Window().back_colours.at("info"), (Rgb{255, 0, 0}));
-    EXPECT_EQ(Tool_Mode, 4);
-    EXPECT_EQ(Cmd_Name, "折れ線");
-}
-
 TEST_F(ToolStateTest, RightClickFinisherGoesToTheWindow) {
     Call_Botton_2();
     EXPECT_EQ(Window().botton_2_calls, 1);

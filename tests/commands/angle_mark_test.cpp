@@ -10,11 +10,11 @@
 #include "app/messages.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
+#include "commands/preview_registers.h"
 #include "point_tools_fixture.h"
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/preview_registers.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // the pick colour, every one evaluated on each click.
 #include <benchmark/benchmark.h>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "commands/point_move.h"
 #include "core/geometry/full_layer.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/menus/menu_registers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/drafting_link.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "commands/line_pick.h"
 #include "core/geometry/picking.h"
 #include "render/render_fixture.h"

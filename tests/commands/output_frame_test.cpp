@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
-#include "drafting/canvas/modes.h"
 #include "output/cutter_window_link.h"
 #include "output/out_line.h"
 #include "render/render_fixture.h"

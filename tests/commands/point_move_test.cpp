@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "commands/point_move.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/menus/menu_registers.h"
 #include "point_tools_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "commands/cut_extend.h"
 #include "commands/cut_pieces.h"
 #include "commands/line_edit.h"
@@ -11,7 +12,6 @@
 #include "core/geometry/crossing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "garment/std_curve.h"
 #include "platform/simulate.h"
@@ -51,34 +51,33 @@ struct Button_Case {
     Tool_Mode_Id mode;     // Before_Mode = nothing armed
     std::string* name;     // the register that takes the name, or nullptr
     const char* value;
-    int entry;             // guidance message; 0 = the not-ready notice
-    const char* caption;
+    int entry;             // guidance message
 };
 
 TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
     const Button_Case cases[] = {
-        {&Form2::ImgBA_0, 0, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けBAH", 203, ""},
-        {&Form2::ImgFAH_0, 0, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けFAH", 203, ""},
-        {&Form2::ImgBAH_02, 0, Mode_Armhole_Curve, &Std_Curve_Name, "平付けBAH", 204, ""},
-        {&Form2::ImgFAH_02, 0, Mode_Armhole_Curve, &Std_Curve_Name, "平付けFAH", 204, ""},
-        {&Form2::ImgB衿1, 0, Mode_Std_Curve, &Std_Curve_Name, "後衿ぐり", 201, ""},
-        {&Form2::ImgF衿1, 0, Mode_Std_Curve, &Std_Curve_Name, "前衿ぐり", 202, ""},
-        {&Form2::ImgB衿2, 0, Mode_Std_Curve, &Std_Curve_Name, "シャツ用後衿ぐり", 201, ""},
-        {&Form2::ImgF衿2, 0, Mode_Std_Curve, &Std_Curve_Name, "シャツ用前衿ぐり", 202, ""},
-        {&Form2::Imgフレアー上, 0, Mode_Std_Curve, &Std_Curve_Name, "ウエストカーブ", 212, ""},
-        {&Form2::Img裾カーブ, 0, Mode_Std_Curve, &Std_Curve_Name, "舟底カーブ", 206, ""},
-        {&Form2::Imgフレアー下, 0, Mode_Hem_Flare, nullptr, "", 213, ""},
-        {&Form2::Imgダーツ, 0, Mode_Dart, &Std_Curve_Name, "ダーツ", 208, ""},
-        {&Form2::Imgシャツ衿, 0, Mode_Arc3, nullptr, "", 306, ""},
+        {&Form2::ImgBA_0, 0, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けBAH", 203},
+        {&Form2::ImgFAH_0, 0, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けFAH", 203},
+        {&Form2::ImgBAH_02, 0, Mode_Armhole_Curve, &Std_Curve_Name, "平付けBAH", 204},
+        {&Form2::ImgFAH_02, 0, Mode_Armhole_Curve, &Std_Curve_Name, "平付けFAH", 204},
+        {&Form2::ImgB衿1, 0, Mode_Std_Curve, &Std_Curve_Name, "後衿ぐり", 201},
+        {&Form2::ImgF衿1, 0, Mode_Std_Curve, &Std_Curve_Name, "前衿ぐり", 202},
+        {&Form2::ImgB衿2, 0, Mode_Std_Curve, &Std_Curve_Name, "シャツ用後衿ぐり", 201},
+        {&Form2::ImgF衿2, 0, Mode_Std_Curve, &Std_Curve_Name, "シャツ用前衿ぐり", 202},
+        {&Form2::Imgフレアー上, 0, Mode_Std_Curve, &Std_Curve_Name, "ウエストカーブ", 212},
+        {&Form2::Img裾カーブ, 0, Mode_Std_Curve, &Std_Curve_Name, "舟底カーブ", 206},
+        {&Form2::Imgフレアー下, 0, Mode_Hem_Flare, nullptr, "", 213},
+        {&Form2::Imgダーツ, 0, Mode_Dart, &Std_Curve_Name, "ダーツ", 208},
+        {&Form2::Imgシャツ衿, 0, Mode_Arc3, nullptr, "", 306},
         // The panel line keeps the rubber band and the step counter as they were.
-        {&Form2::Imgパネルライン, 0, Mode_Panel_Line, nullptr, "", 320, ""},
+        {&Form2::Imgパネルライン, 0, Mode_Panel_Line, nullptr, "", 320},
         // 2,995 lines: room for 4 more lines but not for 10 or 20.
-        {&Form2::ImgF衿2, 2995, Before_Mode, nullptr, "", 9, ""},
-        {&Form2::Img袖山, 2995, Before_Mode, nullptr, "", 9, ""},
-        {&Form2::Imgダーツ, 2995, Mode_Dart, &Std_Curve_Name, "ダーツ", 208, ""},
-        {&Form2::ImgBA_0, 2995, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けBAH", 203, ""},
-        {&Form2::ImgBA_0, 3000, Before_Mode, nullptr, "", 9, ""},
-        {&Form2::Img袖山, 0, Mode_Auto_Generator, &Tool_Name, "New袖メニュー", 190, ""},
+        {&Form2::ImgF衿2, 2995, Before_Mode, nullptr, "", 9},
+        {&Form2::Img袖山, 2995, Before_Mode, nullptr, "", 9},
+        {&Form2::Imgダーツ, 2995, Mode_Dart, &Std_Curve_Name, "ダーツ", 208},
+        {&Form2::ImgBA_0, 2995, Mode_Armhole_Curve, &Std_Curve_Name, "丸付けBAH", 203},
+        {&Form2::ImgBA_0, 3000, Before_Mode, nullptr, "", 9},
+        {&Form2::Img袖山, 0, Mode_Auto_Generator, &Tool_Name, "New袖メニュー", 190},
     };
     for (const Button_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.entry) + " lines " + std::to_string(c.lines));
@@ -99,12 +98,9 @@ TEST_F(Auto_Buttons, EachButtonArmsItsToolOrRefuses) {
             EXPECT_EQ(Rubber_On, 0);
             EXPECT_EQ(Click_Step, 0);
         }
-        const std::string shown =
-            c.entry ? Msg_Table[c.entry]
-                    : "        < " + std::string(c.caption) + " >    この機能はまだ組み込まれていません。";
-        EXPECT_EQ(f->info.Text(), shown);
+        EXPECT_EQ(f->info.Text(), Msg_Table[c.entry]);
         // An armed tool's refusal box shows the tool's own guidance.
-        if (c.mode != Before_Mode) EXPECT_EQ(Msg_Text, shown);
+        if (c.mode != Before_Mode) EXPECT_EQ(Msg_Text, Msg_Table[c.entry]);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "drafting/menus/menu_registers.h"
+#include "app/menu_registers.h"
 #include "input_strip_fixture.h"
 #include "platform/dialogs.h"
 #include "render/canvas.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
-#include "drafting/canvas/modes.h"
 #include "input_strip_fixture.h"
 #include "platform/keys.h"
 

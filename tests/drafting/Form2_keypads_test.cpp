@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
+#include "commands/canvas_registers.h"
 #include "input_strip_fixture.h"
 #include "platform/screen.h"
 #include "render/canvas.h"

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
+#include "commands/preview_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
 #include "drafting/form2_window_fixture.h"
 #include "garment/mark_shapes.h"
 #include "generators/autopanel/Form袖.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
-#include "drafting/canvas/modes.h"
 #include "form2_window_fixture.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"

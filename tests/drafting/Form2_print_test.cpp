@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/file_menu.h"
+#include "app/menu_registers.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/files/drawing_file.h"
@@ -13,11 +14,10 @@
 #include "core/model/temporary_views.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/file_commands.h"
-#include "drafting/menus/menu_registers.h"
 #include "drafting/form2_window_fixture.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

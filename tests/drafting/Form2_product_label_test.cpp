@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "app/layout_table.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "garment/fabric.h"
 #include "platform/color.h"

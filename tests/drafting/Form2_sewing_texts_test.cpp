@@ -8,13 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "platform/simulate.h"
 #include "render/canvas.h"

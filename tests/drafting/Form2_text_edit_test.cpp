@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
@@ -14,7 +15,6 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "platform/simulate.h"
 #include "render/phrases.h"

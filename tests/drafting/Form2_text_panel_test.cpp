@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/layout_table.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "library/Form1.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/form2_window_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"

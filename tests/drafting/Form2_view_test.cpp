@@ -4,14 +4,14 @@
 #include <string>
 
 #include "app/calibration.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
-#include "app/startup.h"
+#include "app/menu_registers.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/form2_window_fixture.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/layout.h"
 #include "platform/simulate.h"
 #include "render/sheet.h"
 #include "render/view.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/messages.h"
-#include "app/layout.h"
 #include "app/menus.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"

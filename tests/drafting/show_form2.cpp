@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/basic/paths.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 

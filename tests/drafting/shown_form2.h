@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "app/app_dir_fixture.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/menus.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"

@@ -12,13 +12,13 @@
 #include "core/model/registers.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "finishing/F裏.h"
-#include "finishing/sub_line_table.h"
 #include "pleats/pleat_build.h"
 #include "pleats/pleat_data.h"
 #include "pleats/pleat_spreads.h"
 #include "render/canvas.h"
 #include "render/sheet.h"
 #include "commands/placing.h"
+#include "garment/sub_line_table.h"
 
 namespace {
 

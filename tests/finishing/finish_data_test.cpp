@@ -21,7 +21,7 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "finishing/finish_data.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "render/draw_state.h"
 #include "render/sheet.h"
 

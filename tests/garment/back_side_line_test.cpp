@@ -7,13 +7,13 @@
 
 #include "app/drafting_link.h"
 #include "app/layout_table.h"
+#include "app/menu_registers.h"
 #include "app/options.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "core/geometry/geometry_fixture.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/menus/menu_registers.h"
 #include "garment/back_side_line.h"
 
 namespace {

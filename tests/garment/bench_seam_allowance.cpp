@@ -7,9 +7,9 @@
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
-#include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
+#include "garment/sub_line_table.h"
 
 namespace {
 

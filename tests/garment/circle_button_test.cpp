@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "commands/preview_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/preview_registers.h"
 #include "commands/shapes.h"
 #include "garment/circle_button.h"
 #include "render/draw_state.h"

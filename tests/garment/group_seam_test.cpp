@@ -3,8 +3,8 @@
 
 #include "app/tool_state.h"
 #include "core/model/registers.h"
-#include "finishing/sub_line_table.h"
 #include "garment/group_seam.h"
+#include "garment/sub_line_table.h"
 #include "library/store_file.h"
 #include "seam_fixture.h"
 

@@ -6,10 +6,10 @@
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "core/geometry/geometry_fixture.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "garment/std_curve.h"
 
 namespace {

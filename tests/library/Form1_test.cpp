@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/file_menu.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"

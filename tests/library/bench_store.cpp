@@ -48,7 +48,7 @@ void BM_Store_Draw(benchmark::State& state) {
     Fill_Full_Box();
     Form2().PicK.Move(0, 0, 12000, 1350);
     Form2().PicK.Scale(0, 0, 25, 3);
-    for (auto _ : state) Store_Draw();
+    for (auto _ : state) Store_Draw(Form2().PicK);
 }
 BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"

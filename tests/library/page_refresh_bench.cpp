@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/run_state.h"
 #include "app/settings_holder.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/basic/paths.h"
 #include "core/files/drawing_file.h"

@@ -224,7 +224,7 @@ TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
     Store_X[2][2][2] = 100;
     Store_Attr[2][2][3] = 1;
     grid.Log_Drawing(true);
-    Store_Draw();
+    Store_Draw(grid);
     int yellow_lines = 0;
     platform::Draw_Record first, last;
     for (const platform::Draw_Record& r : grid.Drawing_Log())
@@ -270,9 +270,9 @@ TEST_F(Store_File_Test, A_Figure_Without_Extent_Leaves_Only_Its_Cell_Empty) {
         }
         grid.Log_Drawing(true);
         if (box == 0)
-            Store_Draw();
+            Store_Draw(grid);
         else
-            Collar_Store_Draw();
+            Collar_Store_Draw(grid);
         std::vector<float> lefts;
         for (const platform::Draw_Record& r : grid.Drawing_Log())
             if (r.kind == platform::Draw_Record::Line && r.color == Palette_Colour(14)) lefts.push_back(r.coords[0]);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
@@ -19,7 +20,6 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "output/F印刷.h"

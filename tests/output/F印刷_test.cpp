@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
@@ -26,7 +27,6 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "support/shell.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_command.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/color.h"
 #include "platform/dialogs.h"
@@ -51,7 +51,7 @@ protected:
         Put_Line(2, {{100000, 100000}, {100000, 300000}});
         Select_All();
         Print_Layout_Preview();
-        Print_Command();
+        Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
     }
     static std::vector<Record> Of(Record::Kind kind, int page = 0) {
         std::vector<Record> out;
@@ -164,7 +164,7 @@ TEST_F(Print_Job, PenWidthsAndColours) {
         Print_Colour = static_cast<std::int16_t>(c.print_colour);
         Print_Seam_Colour = static_cast<std::int16_t>(c.seam);
         Print_Layout_Preview();
-        Print_Command();
+        Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
         const std::vector<Record> lines = Of(Record::Line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].draw_width, c.width);
@@ -185,7 +185,7 @@ TEST_F(Print_Job, SkippedPagesGetNoSheet) {
         Print_Layout_Preview();
         Tile_Sel_Count = 1;
         Tile_Sel[1] = static_cast<std::int16_t>(c.skipped);
-        Print_Command();
+        Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
         EXPECT_EQ(platform::The_Printer().Pages(), c.sheets);
         EXPECT_EQ(Labels(), (std::vector<std::string>{"< 1 >", "< 2 >", "< 3 >"}));
         EXPECT_EQ(Tile_Sel_Count, 0);
@@ -200,7 +200,7 @@ TEST_F(Print_Job, FrameAndMarks) {
     Put_Line(1, {{100000, 100000}, {150000, 100000}});
     Select_All();
     Print_Layout_Preview();
-    Print_Command();
+    Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
     EXPECT_TRUE(Labels().empty());
     std::vector<Record> lines = Of(Record::Line);
     ASSERT_EQ(lines.size(), 5u) << "the frame's four sides and the line";
@@ -210,7 +210,7 @@ TEST_F(Print_Job, FrameAndMarks) {
     platform::The_Printer().Clear_Log();
     Put_Line(1, {{100000, 100000}, {400000, 100000}});
     Print_Layout_Preview();
-    Print_Command();
+    Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
     lines = Of(Record::Line, 1);
     ASSERT_GE(lines.size(), 12u);
     EXPECT_EQ(lines[4].draw_width, 1) << "marks after a dotted frame";
@@ -224,7 +224,7 @@ TEST_F(Print_Job, PageWindowReaches30mmBeyondThePage) {
     Print_Layout_Preview();   // one page, (95000, 95000)-(273000, 360000)
     Put_Line(2, {{293000, 200000}, {293000, 250000}});   // 2 cm right of it
     Put_Line(3, {{313000, 200000}, {313000, 250000}});   // 4 cm right of it
-    Print_Command();
+    Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
     EXPECT_EQ(Of(Record::Line).size(), 2u);
 }
 
@@ -255,7 +255,7 @@ TEST_F(Print_Job, SymbolsAndMarks) {
         Batch_Count = 1;
         Sel_List2[1] = 1;
         Print_Layout_Preview();
-        Print_Command();
+        Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
         const int printed = static_cast<int>(Of(Record::Line).size()) - 1;
         if (c.segments >= 0)
             EXPECT_EQ(printed, c.segments);
@@ -283,7 +283,7 @@ TEST_F(Print_Job, LogosPrintOnThePagesHoldingTheirCorner) {
             form->Pic_Rogo.Picture(form->Pic_Rogo.Image());
         }
         Print_Layout_Preview();
-        Print_Command();
+        Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
         const std::vector<Record> page1 = Of(Record::Picture, 1), page2 = Of(Record::Picture, 2);
         if (!picture) {
             EXPECT_TRUE(page1.empty() && page2.empty());
@@ -304,7 +304,7 @@ TEST_F(Print_Job, AFailingPrinterIsReported) {
     Print_Layout_Preview();
     platform::The_Printer().Fail_After(3);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
-    Print_Command();
+    Print_Command(form->Che_点線枠, form->Che_トンボ, form->Pic_Rogo);
     const auto& shown = platform::Dialog_Script::Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].prompt.find("へ印刷できませんでした。"), std::string::npos);

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/print_layout.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include <cstdlib>
 #include <filesystem>
 
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "platform/simulate.h"
 #include "pleats/F_Kiri.h"
 #include "pleats/F_Kiri_table.h"

@@ -3,7 +3,7 @@
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/geometry/kernel_math.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/pleat_fixture.h"
 
 TEST_F(Pleat_Test, SetupCopiesTheSelectedLinesAndDropsLayerZero) {

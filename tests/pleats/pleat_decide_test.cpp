@@ -1,7 +1,7 @@
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/pleat_decide.h"
 #include "pleats/pleat_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "app/tool_state.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "platform/platform.h"
 #include "pleats/pleat_display.h"
 #include "pleats/pleat_fixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "pleats/F_Kiri.h"
 #include "pleats/pleat_build.h"
 #include "pleats/pleat_data.h"

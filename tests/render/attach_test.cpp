@@ -2,7 +2,7 @@
 
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
-#include "render/attach.h"
+#include "drafting/render_attach.h"
 #include "render/canvas.h"
 #include "render/ui_targets.h"
 

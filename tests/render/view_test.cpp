@@ -4,12 +4,12 @@
 
 #include "app/calibration.h"
 #include "app/drafting_link.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
+#include "app/menu_registers.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/layout.h"
 #include "render/view.h"
 #include "render_fixture.h"
 

@@ -1,4 +1,4 @@
-// The faces of the drafting window's gridded picture boxes (drafting/panel_pictures.h): each key
+// The faces of the drafting window's gridded picture boxes (app/panel_pictures.h): each key
 // a raised cell on the pixels where the box's handler reads a press, showing what a press there
 // does: the colour it chooses, the line type, point display or width it sets, the digit,
 // fraction or command it types, the tool it arms.

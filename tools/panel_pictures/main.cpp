@@ -3,7 +3,7 @@
 // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons, the
 // faces of the gridded boxes, sized as the layout tables size the boxes, the storage-box
 // panels' buttons and palettes, the size table's labels and strip, the product-label panel's
-// backdrop and button pads and the archive selector (file names in drafting/panel_pictures.h). The cells are laid on the pixels where the
+// backdrop and button pads and the archive selector (file names in app/panel_pictures.h). The cells are laid on the pixels where the
 // window's handlers read a press, so each cell's drawing lies in the cell it stands for.
 //
 // Usage: draw_panel_pictures <program folder>
@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "app/layout_table.h"
+#include "app/panel_pictures.h"
 #include "core/basic/paths.h"
-#include "drafting/panel_pictures.h"
 #include "finishing/FormGR_table.h"
 #include "generators/autopanel/autopanel_pictures.h"
 #include "generators/collar/F表衿_table.h"

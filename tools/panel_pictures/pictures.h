@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "drafting/panel_pictures.h"
+#include "app/panel_pictures.h"
 #include "tools/panel_pictures/sketch.h"
 
 namespace pictures {

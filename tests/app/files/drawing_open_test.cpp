@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/file_menu.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 #include "window_files_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/file_menu.h"
+#include "app/run_state.h"
 #include "app/settings_holder.h"
-#include "app/startup.h"
 #include "app/tool_state.h"
 #include "core/files/file_paths.h"
 #include "window_files_fixture.h"

@@ -10,6 +10,7 @@
 
 #include "app/drafting_link.h"
 #include "app/file_menu.h"
+#include "app/run_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -18,7 +19,6 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
-#include "app/startup.h"
 
 namespace {
 

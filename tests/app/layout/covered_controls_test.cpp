@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/layout/layout_fixture.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
 #include "platform/seen.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-// The screen sizes with a calibration of their own (the view anchors of app/layout_panels.cpp).
+// The screen sizes with a calibration of their own (the view anchors of drafting/layout_panels.cpp).
 const Screen_Case Calibrated[] = {
     {"w1024x768", 1024, 768},   {"w1152x840", 1152, 840},   {"w1280x1024", 1280, 1024},
     {"w1280x800", 1280, 800},   {"w1280x768", 1280, 768},   {"w1280x840", 1280, 840},

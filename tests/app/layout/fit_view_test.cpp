@@ -10,7 +10,7 @@
 
 #include "app/calibration.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/basic/paths.h"
 #include "core/model/tables.h"
 #include "layout/layout_fixture.h"

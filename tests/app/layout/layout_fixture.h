@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "app/layout.h"
 #include "app/menus.h"
 #include "app/settings_holder.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/platform.h"
 
 struct Screen_Case {

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 #include "render/caption.h"

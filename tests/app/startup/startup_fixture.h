@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/app_dir_fixture.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/files/drawing_file.h"
 #include "core/model/tables.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
+#include "program/startup.h"
 
 class Startup_Test : public App_Dir_Test {
 protected:

@@ -8,19 +8,19 @@
 
 #include "app/calibration.h"
 #include "app/file_menu.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/options.h"
+#include "app/panel_pictures.h"
 #include "app/settings_holder.h"
 #include "app/startup/startup_fixture.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
-#include "drafting/panel_pictures.h"
+#include "drafting/layout.h"
+#include "drafting/print_layout.h"
 #include "library/store_file.h"
-#include "output/print_layout.h"
 #include "render/view.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/startup/startup_fixture.h"
-#include "app/wheel.h"
 #include "drafting/Form2.h"
+#include "drafting/wheel.h"
 #include "render/view.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/canvas_move.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
 #include "render/view.h"

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "app/calibration.h"
+#include "app/modes.h"
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

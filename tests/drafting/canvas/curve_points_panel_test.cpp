@@ -2,11 +2,11 @@
 // lines (mode 3000), driven by presses on the drafting window.
 #include <gtest/gtest.h>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 
 namespace {

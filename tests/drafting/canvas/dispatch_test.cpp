@@ -3,9 +3,9 @@
 
 #include <set>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/dispatch.h"
-#include "drafting/canvas/modes.h"
 
 namespace {
 

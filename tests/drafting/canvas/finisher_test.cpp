@@ -4,18 +4,18 @@
 
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
-#include "app/layout.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
+#include "drafting/layout.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"

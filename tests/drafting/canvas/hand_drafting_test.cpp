@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "output/out_line.h"

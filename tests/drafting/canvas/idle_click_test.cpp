@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/canvas.h"
 #include "render/caption.h"

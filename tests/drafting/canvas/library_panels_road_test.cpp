@@ -8,7 +8,8 @@
 #include <string>
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
@@ -17,7 +18,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/simulate.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
@@ -15,7 +16,6 @@
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "output/out_line.h"

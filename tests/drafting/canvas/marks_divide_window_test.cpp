@@ -3,12 +3,12 @@
 // notches, and one undo step takes the whole division back); a click in mode 11.
 #include <gtest/gtest.h>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_road_fixture.h"
 
 namespace {

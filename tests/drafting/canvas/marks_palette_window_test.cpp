@@ -2,11 +2,11 @@
 // symbol between two captured ends, and the plus sign dropped on a captured end.
 #include <gtest/gtest.h>
 
+#include "app/modes.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "platform/simulate.h"
 
 namespace {

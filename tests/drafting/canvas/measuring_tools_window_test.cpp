@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "commands/measure_along.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
@@ -10,7 +11,6 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/parts_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/draw_state.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "core/basic/basic.h"
 #include "app/options.h"
 #include "app/tool_state.h"
@@ -15,7 +16,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/menu_road_fixture.h"
-#include "drafting/canvas/modes.h"
 
 namespace {
 

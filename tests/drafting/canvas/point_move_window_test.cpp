@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/menu_road_fixture.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 
 namespace {
 

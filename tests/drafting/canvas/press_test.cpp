@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -70,7 +70,7 @@ TEST_F(Canvas_Press, AViewWithoutScaleEndsThePressAfterThePrintPanelTest) {
 
 TEST_F(Canvas_Press, APressWithoutABranchChangesOnlyTheFrameRegisters) {
     Put_Line(1, {{100000, 100000}, {200000, 100000}});
-    // No branch, the halted selection state, and the routed modes whose tools come later.
+    // No branch, the halted selection state, and modes no branch takes.
     const Tool_Mode_Id modes[] = {7, 3001, 9999, -1, 127, 149};
     for (const Tool_Mode_Id mode : modes) {
         SCOPED_TRACE(mode);

@@ -14,25 +14,25 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "app/menu_registers.h"
 #include "core/basic/basic.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "support/shell.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
-#include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
-#include "output/print_layout.h"
 #include "output/print_state.h"
 #include "platform/simulate.h"
 #include "platform/dialogs.h"
 #include "app/messages.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "drafting/shown_form2.h"
 #include "core/geometry/capture.h"
+#include "drafting/print_layout.h"
 
 namespace {
 

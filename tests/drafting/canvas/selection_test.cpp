@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas_gestures.h"
 #include "render/draw_state.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/parts_fixture.h"
 #include "drafting/canvas_gestures.h"
 #include "garment/fabric.h"

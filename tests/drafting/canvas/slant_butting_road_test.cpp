@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/parts_fixes.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/parts_fixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // that scale, mirror and turn the copy of the lines being moved.
 #include <cmath>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "menu_fixture.h"
 #include "render/draw_state.h"
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/menu_road_fixture.h"
 #include "platform/simulate.h"
 

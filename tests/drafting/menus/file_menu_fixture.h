@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "render/view.h"

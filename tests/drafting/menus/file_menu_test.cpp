@@ -1,6 +1,5 @@
 // The drawn file menu driven as a person drives it: save and open through the scripted
-// dialogs, new drawing, import, the specification sheet, the hand-over rows, the rows whose
-// tool comes later.
+// dialogs, new drawing, import, the specification sheet, the hand-over rows.
 #include <filesystem>
 #include <fstream>
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "core/basic/basic.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "menu_fixture.h"
 #include "platform/color.h"
 #include "render/draw_state.h"

@@ -2,10 +2,10 @@
 // they do unlike the drawn main menu (menus stay, Key_Command stays, focus only for some).
 #include <filesystem>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
+#include "commands/canvas_registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "menu_fixture.h"
 #include "platform/screen.h"
 #include "render/draw_state.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "drafting/shown_form2.h"

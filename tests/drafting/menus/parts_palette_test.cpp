@@ -1,10 +1,10 @@
 // The parts palette: what each cell arms, automatic part making, the fabric direction of the
 // move cell, the cells that only redraw, and the close cell and other buttons.
+#include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/undo_steps.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"
 #include "submenu_fixture.h"
 

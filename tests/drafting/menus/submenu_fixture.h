@@ -1,8 +1,6 @@
 // The menu fixture (a shown 1024 x 768 drafting window with the main menu out) with presses and
-// moves on the drawn submenus, and the notice a row whose tool comes later shows.
+// moves on the drawn submenus.
 #pragma once
-
-#include <string>
 
 #include "drawn_menu_press.h"
 #include "menu_fixture.h"
@@ -12,8 +10,4 @@ protected:
     // A press (any button) on row `row` of a drawn menu.
     static void Click_Row(platform::PictureBox& menu, int row, int button = 1) { Click_Drawn_Row(menu, row, button); }
     static void Hover_Row(platform::PictureBox& menu, int row) { Hover_Drawn_Row(menu, row); }
-
-    static std::string Notice(const std::string& caption) {
-        return "        < " + caption + " >    この機能はまだ組み込まれていません。";
-    }
 };

@@ -1,5 +1,5 @@
 // The menu bar's system menu Subシステム: save in both formats, open and new without undo
-// snapshots, the entries whose tool comes later, the small entries.
+// snapshots, the small entries.
 #include "app/F_設定.h"
 #include "core/basic/basic.h"
 #include "drafting/menus/system_menu_table.h"

@@ -1,10 +1,10 @@
 // The ruler, toolbox, sewing-box and parts menus: what each row arms, what every click does
-// first, the rows whose tool comes later, and the hover highlight.
+// first, and the hover highlight.
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "commands/line_edit.h"
+#include "commands/preview_registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
-#include "drafting/menus/menu_registers.h"
 #include "render/draw_state.h"
 #include "submenu_fixture.h"
 

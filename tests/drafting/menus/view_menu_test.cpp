@@ -3,12 +3,12 @@
 // and redo at the ends of the ring, previous view on an empty drawing, the batch menu.
 #include <filesystem>
 
+#include "app/modes.h"
 #include "app/undo_steps.h"
+#include "commands/preview_registers.h"
 #include "core/basic/basic.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/canvas/preview_registers.h"
 #include "menu_fixture.h"
 #include "platform/color.h"
 #include "render/cmd_state.h"

@@ -7,13 +7,13 @@
 #include <numbers>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/panel_pieces.h"
 #include "platform/simulate.h"

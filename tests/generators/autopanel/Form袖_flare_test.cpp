@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/placing.h"
@@ -14,7 +15,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/panel_pieces.h"
 #include "platform/dialogs.h"

@@ -9,7 +9,8 @@
 
 #include "app/file_menu.h"
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/modes.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/files/backup_file.h"
@@ -19,7 +20,6 @@
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/file_commands.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/template_library.h"

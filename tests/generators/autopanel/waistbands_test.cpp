@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/measure_along.h"
@@ -14,7 +15,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/Form袖_waistbands.h"

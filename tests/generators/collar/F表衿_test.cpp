@@ -10,14 +10,14 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/F表衿_table.h"
 #include "platform/simulate.h"

@@ -9,7 +9,7 @@
 #include "commands/line_edit.h"
 #include "commands/panel_line.h"
 #include "core/model/registers.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "output/out_line.h"
 #include "platform/platform.h"

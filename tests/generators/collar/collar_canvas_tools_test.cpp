@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_registers.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
@@ -16,9 +18,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
-#include "drafting/menus/menu_registers.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "output/out_line.h"
 #include "platform/dialogs.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/undo_steps.h"
 #include "core/geometry/geometry_fixture.h"
 #include "core/model/registers.h"
@@ -17,7 +18,6 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "garment/facing.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/facing.h"

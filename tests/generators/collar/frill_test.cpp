@@ -11,7 +11,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/frill.h"
 #include "generators/toolkit/piece_registration.h"
 #include "render/font.h"

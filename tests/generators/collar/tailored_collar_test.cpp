@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -20,9 +21,8 @@
 #include "core/model/unique_id.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/menus/drawn_menu_press.h"
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/tailored_collar.h"
 #include "platform/dialogs.h"

@@ -7,20 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
-#include "drafting/canvas/modes.h"
-#include "finishing/sub_line_table.h"
 #include "generators/collar/F表衿.h"
 #include "generators/collar/top_collar.h"
 #include "app/undo_steps.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/menus/drawn_menu_press.h"
+#include "garment/sub_line_table.h"
 #include "platform/simulate.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "generators/shirtcollar/Eri.h"
 #include "platform/simulate.h"
 

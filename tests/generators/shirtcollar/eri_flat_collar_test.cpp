@@ -9,10 +9,10 @@
 #include <numbers>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "drafting/canvas/modes.h"
 #include "eri_fixture.h"
 #include "garment/marks.h"
 #include "garment/notch.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/F衿1.h"
 #include "platform/simulate.h"

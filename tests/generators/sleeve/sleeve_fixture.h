@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/sleeve/F袖.h"
 #include "platform/simulate.h"

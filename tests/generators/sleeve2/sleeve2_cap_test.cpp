@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/geometry/spline.h"
-#include "finishing/sub_line_table.h"
 #include "garment/marks.h"
+#include "garment/sub_line_table.h"
 #include "generators/sleeve/F袖.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/canvas_registers.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "garment/collar_fit.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/collar/F表衿.h"
@@ -26,10 +26,6 @@
 #include "render/font.h"
 
 namespace {
-
-std::string Notice(const std::string& caption) {
-    return "        < " + caption + " >    この機能はまだ組み込まれていません。";
-}
 
 class Generator_Launch : public Hand_Drafting_Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -13,7 +14,6 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/canvas_move.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
 #include "generators/toolkit/piece_place.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/placing.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
-#include "drafting/canvas/modes.h"
 #include "drafting/canvas/moving_copy.h"
 #include "generators/autopanel/Form袖.h"
 #include "render/draw_state.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/canvas_registers.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
 #include "platform/platform.h"
 #include "render/phrases.h"
 #include "support/temp_dir.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "drafting/canvas/canvas_registers.h"
-#include "drafting/canvas/modes.h"
+#include "app/modes.h"
+#include "commands/canvas_registers.h"
 #include "platform/screen.h"
 #include "render/text_stamp.h"
 #include "stamp_fixture.h"

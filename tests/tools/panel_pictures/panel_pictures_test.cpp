@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/layout/layout_fixture.h"
+#include "app/panel_pictures.h"
 #include "core/basic/paths.h"
-#include "drafting/panel_pictures.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,16 +1,17 @@
 // Start-up (Main) and shut-down (Quit_Program).
-#include "app/startup.h"
+#include "program/startup.h"
 
 #include <filesystem>
 
 #include "app/calibration.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
-#include "app/layout.h"
 #include "app/layout_screen.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/options.h"
+#include "app/panel_pictures.h"
+#include "app/run_state.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -21,7 +22,7 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
-#include "drafting/panel_pictures.h"
+#include "drafting/layout.h"
 #include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
@@ -30,50 +31,14 @@
 #include "render/sheet.h"
 #include "render/view.h"
 
-std::string Prog_Version;
-float Win_Aspect;
-std::string Dated_Drive;
-std::int16_t Stamp_Align;
-std::int16_t Page_Base;
-std::int16_t Text_Column;
-std::string Doc_Kind;
-std::int16_t Menu_Kind;
-std::string Command_Line;
-
 namespace {
 
-Quit_Window quit_windows[Quit_Window_Count];
-std::function<void()> program_end;
 bool quitting = false;
 
-void Reset_Startup() {
-    Prog_Version = "78";
-    Win_Aspect = 0;
-    Dated_Drive.clear();
-    Stamp_Align = 0;
-    Page_Base = 0;
-    Text_Column = 0;
-    Doc_Kind.clear();
-    Menu_Kind = 0;
-    Command_Line.clear();
-    const char* names[Quit_Window_Count] = {"Form1", "FormDXF_Out", "F二枚袖", "F印刷", "F生地", "F裏"};
-    for (int i = 0; i < Quit_Window_Count; ++i) quit_windows[i] = {names[i], {}};
-    program_end = [] { platform::Quit(0); };
-    quitting = false;
-}
-const basic::Shared_State_Reset startup_reset{&Reset_Startup};
+void Reset_Quitting() { quitting = false; }
+const basic::Shared_State_Reset quitting_reset{&Reset_Quitting};
 
 }  // namespace
-
-Quit_Window (&Quit_Windows())[Quit_Window_Count] { return quit_windows; }
-
-std::function<void()>& Program_End() { return program_end; }
-
-std::string Command_Line_Path(std::string_view argument) {
-    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
-        argument = argument.substr(1, argument.size() - 2);
-    return std::string(argument);
-}
 
 std::string Command_Line_Of(const std::vector<std::string>& arguments,
                             const std::filesystem::path& working_dir) {
@@ -149,7 +114,7 @@ void Main(std::string_view command_line) {
     Backup_Load();
     User_Folder_Check();
     Store_File_Read();
-    Store_Draw();
+    Store_Draw(Form2().PicK);
     Collar_File_Read();
     Disp_Palette();
 
@@ -175,8 +140,8 @@ void Quit_Program() {
     const bool backup_written = Backup_Save();
     const bool settings_written = Option_Save();
     Offer_Save_Elsewhere(backup_written, settings_written);
-    for (Quit_Window& window : quit_windows)
+    for (Quit_Window& window : Quit_Windows())
         if (window.unload) window.unload();
     platform::Forms::Unload<class Form2>();
-    if (program_end) program_end();
+    if (Program_End()) Program_End()();
 }

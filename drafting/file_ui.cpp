@@ -2,10 +2,11 @@
 #include "app/file_ui.h"
 
 #include "app/drafting_link.h"
-#include "app/startup.h"
+#include "app/run_state.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "platform/dialogs.h"
+#include "platform/picture.h"
 #include "render/sheet.h"
 
 namespace file_ui {
@@ -43,6 +44,21 @@ void Show_Lib_Number(const std::string& text) { Drafting().Set_Text("Lbl_書庫N
 
 void Show_Spec_Fields() {
     for (int i = 1; i <= 31; ++i) Drafting().Set_Text("txt" + std::to_string(i), File_Header[50 + i]);
+}
+
+void Show_Library_Picture(const std::string& path) {
+    if (class Form2* form = Drafting_Window()) form->Pic_書庫画.Picture(platform::LoadPicture(path));
+}
+
+void Show_Canvas_Picture(const std::string& path) {
+    if (class Form2* form = Drafting_Window()) form->pic9.Picture(platform::LoadPicture(path));
+}
+
+void Import_Aids_On() {
+    if (class Form2* form = Drafting_Window()) {
+        form->Chec直交.Value(1);
+        form->Chec点捕.Value(1);
+    }
 }
 
 std::string Doc_Kind() { return ::Doc_Kind.empty() ? std::string("図面") : ::Doc_Kind; }

@@ -2,11 +2,11 @@
 #include <array>
 #include <string_view>
 
-#include "app/layout.h"
 #include "app/layout_table.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "drafting/menus/menu_registers.h"
+#include "app/menu_registers.h"
 
 #include "core/basic/shared_state.h"
 

@@ -1,5 +1,5 @@
 // The mouse-wheel hook over the platform layer's wheel filter.
-#include "app/wheel.h"
+#include "drafting/wheel.h"
 
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"

@@ -1,6 +1,6 @@
 // The start-up layouts of the drafting window. Both run the same steps in the same order on
 // their own table set (app/layout_table.cpp); the few computed places are here.
-#include "app/layout.h"
+#include "drafting/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,25 +9,17 @@
 
 #include "app/layout_table.h"
 #include "app/menus.h"
+#include "app/panel_pictures.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
-#include "drafting/panel_pictures.h"
 
-std::int16_t Screen_W;
-std::int16_t Screen_H;
-std::string Screen_Res;
-float Twip_Ratio;
 std::int16_t Panel_Width;
 
 namespace {
 
 void Reset_Layout_State() {
-    Screen_W = 0;
-    Screen_H = 0;
-    Screen_Res.clear();
-    Twip_Ratio = 0;
     Panel_Width = 0;
 }
 const basic::Shared_State_Reset reset{&Reset_Layout_State};

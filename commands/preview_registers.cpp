@@ -1,4 +1,4 @@
-#include "drafting/canvas/preview_registers.h"
+#include "commands/preview_registers.h"
 
 #include "core/basic/shared_state.h"
 

@@ -1,4 +1,4 @@
-#include "drafting/canvas/canvas_registers.h"
+#include "commands/canvas_registers.h"
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"

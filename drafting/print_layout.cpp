@@ -1,10 +1,11 @@
-#include "output/print_layout.h"
+#include "drafting/print_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -12,7 +13,6 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
-#include "drafting/menus/menu_registers.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
 #include "platform/picture_box.h"

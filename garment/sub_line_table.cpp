@@ -1,4 +1,4 @@
-#include "finishing/sub_line_table.h"
+#include "garment/sub_line_table.h"
 
 #include <algorithm>
 

@@ -1,14 +1,11 @@
-// Start-up and shut-down of the program. The program begins in Main, which prepares the
-// shared state in a fixed order, shows the drafting window and returns; from then on only
-// window events run. Quit_Program is the single way out.
+// The values that start-up (Main, program/startup.cpp) sets for the whole run, and the single
+// way out of the program, Quit_Program, with the hooks by which the windows take part in it.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Values that start-up sets for the whole run.
 extern std::string Prog_Version;    // "78": the version shown in the window title
@@ -24,28 +21,13 @@ constexpr std::string_view Help_Address = "https://example.org/help/";
 // The program's argument as it was given (the path of a drawing, maybe in quotes).
 extern std::string Command_Line;
 
-// The message shown when User\Option is missing from the program folder.
-constexpr std::string_view Outside_Folder_Message =
-    "本ソフトはフォルダーの外では起動できません。実行ファイルをフォルダーの中へ戻してから起動して下さい。";
-
-// Start-up. `command_line` is the program's argument: the path of a drawing to open, with or
-// without surrounding quotes, or "". Reads the program folder's files (User\Option,
-// temp\Zazeru, user\BackUp, User\k.txt, Eri.txt, the drawing); writes the shared tables and
-// registers, and shows the drafting window laid out for the screen with the main menu.
-void Main(std::string_view command_line);
-
-// Shut-down, without asking: ends the temporary views (core/model/temporary_views.h), removes
-// degenerate lines and thins the others, writes the backup
-// and User\Option, unloads the windows (the drafting window last) and ends the program. Calls
-// made while it runs (the unloads' own close requests) return at once.
+// Shut-down, without asking (program/startup.cpp): ends the temporary views
+// (core/model/temporary_views.h), removes degenerate lines and thins the others, writes the
+// backup and User\Option (offering to save the drawing elsewhere when either cannot be
+// written), unloads the windows (the drafting window last) and ends the program. Calls made
+// while it runs (the unloads' own close requests) return at once.
 // Reads and writes the drawing tables; writes user\BackUp and User\Option.
 void Quit_Program();
-
-// The command line of the program's arguments: the words the shell split apart joined again
-// by blanks; a relative path is taken from `working_dir`, the folder the program was started
-// in (the program's own folder is not where the user's drawings are named from).
-std::string Command_Line_Of(const std::vector<std::string>& arguments,
-                            const std::filesystem::path& working_dir);
 
 // The path a command-line argument names: surrounding double quotes are removed only when
 // the argument has them at both ends.

@@ -1,4 +1,4 @@
-#include "render/attach.h"
+#include "drafting/render_attach.h"
 
 #include "drafting/Form2.h"
 #include "render/canvas.h"

@@ -1,0 +1,25 @@
+// Start-up of the program. The program begins in Main, which prepares the shared state in a
+// fixed order, shows the drafting window and returns; from then on only window events run.
+// Quit_Program (app/run_state.h) is the single way out.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The message shown when User\Option is missing from the program folder.
+constexpr std::string_view Outside_Folder_Message =
+    "本ソフトはフォルダーの外では起動できません。実行ファイルをフォルダーの中へ戻してから起動して下さい。";
+
+// Start-up. `command_line` is the program's argument: the path of a drawing to open, with or
+// without surrounding quotes, or "". Reads the program folder's files (User\Option,
+// temp\Zazeru, user\BackUp, User\k.txt, Eri.txt, the drawing); writes the shared tables and
+// registers, and shows the drafting window laid out for the screen with the main menu.
+void Main(std::string_view command_line);
+
+// The command line of the program's arguments: the words the shell split apart joined again
+// by blanks; a relative path is taken from `working_dir`, the folder the program was started
+// in (the program's own folder is not where the user's drawings are named from).
+std::string Command_Line_Of(const std::vector<std::string>& arguments,
+                            const std::filesystem::path& working_dir);
