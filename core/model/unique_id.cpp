@@ -40,13 +40,13 @@ std::int64_t System_Clock_Reading() {
             .count());
 }
 
-std::function<std::int64_t()> clock = &System_Clock_Reading;
+std::function<std::int64_t()> id_clock = &System_Clock_Reading;
 
 // A clock a test put in place goes with the rest of the shared state.
-const basic::Shared_State_Reset clock_reset{[] { clock = &System_Clock_Reading; }};
+const basic::Shared_State_Reset clock_reset{[] { id_clock = &System_Clock_Reading; }};
 }  // namespace
 
-std::function<std::int64_t()>& Unique_Id_Clock() { return clock; }
+std::function<std::int64_t()>& Unique_Id_Clock() { return id_clock; }
 
 void New_Unique_Id() {
     const std::uint64_t reading = static_cast<std::uint64_t>(Unique_Id_Clock()());
