@@ -17,15 +17,6 @@ namespace {
 
 class Groups_Test : public Commands_Test {
 public:
-    // Tests that fix the clock of the unique codes put the real one back for the tests after.
-    void SetUp() override {
-        Commands_Test::SetUp();
-        saved_clock_ = Unique_Id_Clock();
-    }
-    void TearDown() override {
-        Unique_Id_Clock() = saved_clock_;
-        Commands_Test::TearDown();
-    }
     // Square outline of four lines, side `size`, lower corner (x, y).
     static void Add_Square(float x, float y, float size) {
         Add_Line(1, {{x, y}, {x + size, y}});
@@ -33,9 +24,6 @@ public:
         Add_Line(1, {{x + size, y + size}, {x, y + size}});
         Add_Line(1, {{x, y + size}, {x, y}});
     }
-
-private:
-    std::function<std::int64_t()> saved_clock_;
 };
 
 TEST_F(Groups_Test, GroupOfTheLineUnderTheMouse) {
