@@ -74,14 +74,16 @@ const Puff_Row& Puff_Row_For(float height) {
 }  // namespace
 
 void F袖::meke_パフスリーブ() {
+    // The sleeve is shown only once it is sound.
     Draft_Puff();
     if (Piece_Buffer_Sound(Gen_Piece_Count, {Puff_Outline})) {
         Puff_Sound = Puff_Now();
-        return;
+    } else {
+        Cap_Too_High_Message();
+        Put_Puff(Puff_Sound);
+        Draft_Puff();
     }
-    Cap_Too_High_Message();
-    Put_Puff(Puff_Sound);
-    Draft_Puff();
+    Preview_Refresh();
 }
 
 F袖::Puff_Values F袖::Puff_Now() const {
@@ -204,7 +206,6 @@ void F袖::Draft_Puff() {
 
     Sel_Count = Gen_Piece_Count;
     for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
-    Preview_Refresh();
 }
 
 void F袖::Button_パフスリーブ() {
