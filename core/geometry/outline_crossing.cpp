@@ -19,9 +19,13 @@ double Side(const Outline_Point& p, const Outline_Point& q, const Outline_Point&
     return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
 }
 
+bool Boxes_Apart(const Segment& s, const Segment& t) {
+    return s.max_x < t.min_x || t.max_x < s.min_x || s.max_y < t.min_y || t.max_y < s.min_y;
+}
+
 // Where s and t cross when each one's ends lie strictly on both sides of the other.
 bool Proper_Crossing(const Segment& s, const Segment& t, Outline_Point& at) {
-    if (s.max_x < t.min_x || t.max_x < s.min_x || s.max_y < t.min_y || t.max_y < s.min_y) return false;
+    if (Boxes_Apart(s, t)) return false;
     const double d1 = Side(s.a, s.b, t.a), d2 = Side(s.a, s.b, t.b);
     const double d3 = Side(t.a, t.b, s.a), d4 = Side(t.a, t.b, s.b);
     if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))) return false;
@@ -91,6 +95,7 @@ bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_
         for (std::size_t j = i + 1; j < segments.size(); ++j) {
             // Neighbours (also across a repeated point) meet at a shared end, never across.
             const Segment &s = segments[i], &t = segments[j];
+            if (Boxes_Apart(s, t)) continue;  // first, as the cheapest test
             const auto close = [near_end](const Outline_Point& p, const Outline_Point& q) {
                 return std::hypot(p.x - q.x, p.y - q.y) <= near_end;
             };

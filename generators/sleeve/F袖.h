@@ -132,6 +132,12 @@ public:
     float Cap_Adj_B_Low = 0, Cap_Adj_B_Up = 0, Cap_Adj_F_Low = 0, Cap_Adj_F_Up = 0;
     float Puff_B_Size = 0, Puff_B_Pos = 0, Puff_M_Size = 0, Puff_Oval = 0, Puff_F_Size = 0,
           Puff_F_Pos = 0, Puff_Gather = 0;
+    // The puff page's texts and values of the last sound puff sleeve (at first the factory's),
+    // put back when a change drafts a sleeve that is not sound.
+    struct Puff_Values {
+        std::string cap = "12", length = "25", cuff = "1.5", hem = "23", drop = " 1.0";
+        float b_size = 0, b_pos = 0, m_size = 0, oval = 1, f_size = 0, f_pos = 0, gather = 0;
+    } Puff_Sound;
 
     // Gusset offsets (cm), moved by the gusset panel's arrows; not stored.
     double Gusset_Width_Adj = 0, Gusset_F2_Adj = 0, Gusset_F3_Adj = 0, Gusset_B2_Adj = 0, Gusset_B3_Adj = 0;
@@ -187,8 +193,13 @@ public:
     // The gusset sleeve: the plain cap's lower parts and biceps line as references, the cap
     // raised by the gusset width; false when the cap cannot be built, as the plain draft.
     bool make_山_マチ付き();
-    // The puff sleeve from the puff page's boxes and values.
+    // The puff sleeve from the puff page's boxes and values. A sleeve that is not sound (its
+    // outline crosses itself: a hem above the biceps line) is refused with the cap height's
+    // message and the last sound one is drafted again from its kept texts and values.
     void meke_パフスリーブ();
+    void Draft_Puff();
+    Puff_Values Puff_Now() const;
+    void Put_Puff(const Puff_Values& v);
     void Sode_Cap_Step();
     void 山の仕上げ_F();
     void 山の仕上げ_B();
@@ -291,6 +302,8 @@ private:
 
 // The number a box's text says; 0 for an empty or non-numeric text.
 float Box_Number(const platform::ComboBox& box);
+// The window's range message for a cap it cannot draft at the chosen height.
+void Cap_Too_High_Message();
 // The number in the general form of a label: "23", "21.99", "-0.001".
 std::string General_Number(float value);
 // The curve through control points 0..Ctrl_Count given in centimetres, evaluated silently in

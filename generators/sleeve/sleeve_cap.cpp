@@ -47,6 +47,10 @@ void Point_At_Length(const float* xs, const float* ys, int n, double length, flo
 
 }  // namespace
 
+void Cap_Too_High_Message() {
+    platform::MsgBox(Cap_Too_High_Text, platform::vbInformation + platform::vbCancelTryContinue, Cap_Too_High_Title);
+}
+
 std::string General_Number(float value) {
     std::string text = basic::CStr(value);
     if (text.starts_with(".")) return "0" + text;
@@ -207,7 +211,7 @@ bool F袖::Cap_Prepare() {
     // draft is refused before anything of it is registered or shown.
     Back_Radius_Cut = Front_Radius_Cut = 0;
     const auto refuse = [] {
-        platform::MsgBox(Cap_Too_High_Text, platform::vbInformation + platform::vbCancelTryContinue, Cap_Too_High_Title);
+        Cap_Too_High_Message();
         return false;
     };
     if (!Cap_Ends_Exist()) return refuse();

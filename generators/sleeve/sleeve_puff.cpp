@@ -3,8 +3,10 @@
 // armholes, and its execute button hands the sleeve over without the construction circles.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/basic/basic.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "commands/measure_along.h"
@@ -22,6 +24,8 @@ constexpr float Lowest_Cap = 7;
 constexpr float Puff_Step = 0.5f, Gather_Step = 0.01f, Oval_Step = 0.1f;
 constexpr float Puff_Back_Cap_Height = 5.0f, Search_Step = 0.00001f;
 constexpr int Cap_Line = 7;  // the cap curve among the puff's lines
+// The sleeve's outline among its lines: the cap, the two sides and the hem.
+const std::vector<int> Puff_Outline = {Cap_Line, 8, 9, 10};
 constexpr float Model_Per_Cm = 10000;  // the piece buffer's points and the armhole lengths
 
 // Radii by cap height: from the height on, the back, middle and front circles' radii and the
@@ -71,6 +75,35 @@ const Puff_Row& Puff_Row_For(float height) {
 }  // namespace
 
 void F袖::meke_パフスリーブ() {
+    // The sleeve is shown only once it is sound.
+    Draft_Puff();
+    if (Piece_Buffer_Sound(Gen_Piece_Count, {Puff_Outline})) {
+        Puff_Sound = Puff_Now();
+    } else {
+        Cap_Too_High_Message();
+        Put_Puff(Puff_Sound);
+        Draft_Puff();
+    }
+    Preview_Refresh();
+}
+
+F袖::Puff_Values F袖::Puff_Now() const {
+    return {c山高_Paf.Text(), c袖丈_Paf.Text(), cカフス巾_paf.Text(), c袖口囲_paf.Text(), C_袖先下げ.Text(),
+            Puff_B_Size,      Puff_B_Pos,       Puff_M_Size,         Puff_Oval,         Puff_F_Size,
+            Puff_F_Pos,       Puff_Gather};
+}
+
+void F袖::Put_Puff(const Puff_Values& v) {
+    c山高_Paf.Text(v.cap);
+    c袖丈_Paf.Text(v.length);
+    cカフス巾_paf.Text(v.cuff);
+    c袖口囲_paf.Text(v.hem);
+    C_袖先下げ.Text(v.drop);
+    Puff_B_Size = v.b_size, Puff_B_Pos = v.b_pos, Puff_M_Size = v.m_size, Puff_Oval = v.oval;
+    Puff_F_Size = v.f_size, Puff_F_Pos = v.f_pos, Puff_Gather = v.gather;
+}
+
+void F袖::Draft_Puff() {
     Preview_Count = 0;
     Gen_Piece_Count = 0;
     Guide_Count = 0;  // the body draft's guide belongs to another sleeve
@@ -177,7 +210,6 @@ void F袖::meke_パフスリーブ() {
 
     Sel_Count = Gen_Piece_Count;
     for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
-    Preview_Refresh();
 }
 
 void F袖::Button_パフスリーブ() {

@@ -2,9 +2,12 @@
 On the armholes of sleeve.py (23 and 22 cm) the sewing box's sleeve row and two picks open the
 window; the men's tower-placket cell and the gusset cell are drafted and shown, then the puff
 cell: its "初期化", "12" typed into the cap-height box (the length box follows), "25" into the
-length box, "実行" and a placing click. User/BackUp written at the close holds the two armholes
-and the puff sleeve's fifteen lines, none of them a construction circle (colour 9). Screenshots
-go to DRIMOSA_E2E_SHOTS when it is set.
+length box, then "11", a length that would put the hem above the biceps line and fold the sleeve
+over its cap: the cap height's message comes and is answered, and the length box shows "25"
+again. "実行" and a placing click follow. User/BackUp written at the close holds the two
+armholes and the puff sleeve's fifteen lines, none of them a construction circle (colour 9),
+its sides 12 cm long as the length 25 makes them. Screenshots go to DRIMOSA_E2E_SHOTS when it is
+set.
 
 Usage (inside an X server, e.g. xvfb-run): puff_sleeve.py <program folder>
 """
@@ -24,6 +27,7 @@ import sleeve  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 TWIPS = 15.0
+REFUSAL_TITLE = "山高の値をご確認ください"
 CELL_W, CELL_H = 1425, 2000  # the style menu's cells, 50 + 100 twips into its frame
 
 
@@ -69,6 +73,15 @@ def main():
         type_into(origin, 2800, 1280, "12")
         type_into(origin, 2800, 1880, "25")
         pleats.shot("sleeve_puff.png")
+        type_into(origin, 2800, 1880, "11")
+        e2e.wait_for(d, lambda t: REFUSAL_TITLE in t, "the cap height's message")
+        pleats.shot("sleeve_puff_refused.png")
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        end = time.time() + 10
+        while any(REFUSAL_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
+            time.sleep(0.2)
+        time.sleep(0.5)
+        pleats.shot("sleeve_puff_kept.png")
         twips_click(origin, 4550 + 625, 9680 + 187)  # "実行"
         time.sleep(1.5)
         place = sleeve.placing_point(d)
@@ -86,6 +99,9 @@ def main():
         # The widened hem: 40 cm from the back to the front width point.
         hem = records[2 + 7 - 1][1]
         assert abs(hem[-1][0] - hem[0][0] - 400000) < 2, hem
+        # The back side of the sleeve kept: from the biceps line 12 cm down to the hem's end.
+        side = records[2 + 5 - 1][1]
+        assert abs(abs(side[1][1] - side[0][1]) - 120000) < 2, side
     print("end to end: the sleeve window drafts the placket, gusset and puff styles and places the puff sleeve")
 
 

@@ -389,12 +389,14 @@ TEST_F(Sleeve_Styles, ThePuffSleeveFromItsRadiusTable) {
     EXPECT_NEAR(X(10, 1), -25.625f, 1e-4);
     EXPECT_NEAR(X(11, 1), -1.25f / 2 - 11.5f, 1e-4);
     EXPECT_NEAR(X(13, 1) - X(11, 1), 25, 1e-4);
+    // A gather of -1 narrows the sleeve to nothing: refused, the last sleeve drafted again.
     w.Puff_Gather = -1;
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
     w.meke_パフスリーブ();
-    for (int i = 1; i <= 10; ++i)
-        for (int k = 1; k <= Aux_Count[i]; ++k) EXPECT_EQ(Piece_X[i][k], 0);
-    EXPECT_EQ(w.Lbl_袖巾_Paf.Caption(), "0");
-    EXPECT_NEAR(X(13, 1) - X(11, 1), 25, 1e-4);
+    EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    platform::Dialog_Script::Clear();
+    EXPECT_FLOAT_EQ(w.Puff_Gather, 0.25f);
+    EXPECT_NEAR(X(10, 1), -25.625f, 1e-4);
 
     // The oval images stretch the middle circle; 0 flattens it onto the cap top.
     platform::Simulate::Click(w.Btn_出荷時_Paf);
@@ -455,6 +457,7 @@ TEST_F(Sleeve_Styles, PuffRowsByCapHeightAndThePageButtons) {
     class F袖& w = Open(230000, 220000);
     Press(w, 18);
     platform::Simulate::Click(w.Btn_出荷時_Paf);
+    w.c袖丈_Paf.Text("40");  // below the highest cap
     for (const Row_Case& r : rows) {
         SCOPED_TRACE(r.height);
         w.c山高_Paf.Text(r.height);
@@ -497,9 +500,16 @@ TEST_F(Sleeve_Styles, PuffRowsByCapHeightAndThePageButtons) {
     }
     EXPECT_FLOAT_EQ(w.Puff_B_Pos, 0);
     Choose(w.c山高_Paf, "12");
-    w.Puff_B_Size = -11;  // no bound: a negative radius is shown without the blank
+    const std::string radius = w.Lbl_B.Caption();
+    // No bound on the radius, but a negative one folds the cap over: refused, the last sleeve
+    // drafted again.
+    w.Puff_B_Size = -11;
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
     w.meke_パフスリーブ();
-    EXPECT_EQ(w.Lbl_B.Caption(), "半径 =-0.5");
+    EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    platform::Dialog_Script::Clear();
+    EXPECT_EQ(w.Lbl_B.Caption(), radius);
+    EXPECT_FLOAT_EQ(w.Puff_B_Size, 0);
     Choose(w.C_袖先下げ, "0");
     EXPECT_EQ(Aux_Count[10], 2);
     EXPECT_NEAR(Y(8, 2), w.Sleeve_Length, 1e-4);
