@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@
 #include "core/model/unique_id.h"
 
 namespace {
+
+// A value a Single holds without saturating: a coordinate past it is a damaged file's.
+bool Fits_Single(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
 
 constexpr int Entity_Capacity = 3000;
 constexpr int Spline_Piece_Points = 4;
@@ -81,9 +87,9 @@ private:
     }
     // A coordinate; one beyond single precision ends the scan like a missing one.
     float Number(std::size_t i) const {
-        const float value = basic::Val_Single(Value(i));
-        if (!std::isfinite(value)) throw Scan_Stop{};
-        return value;
+        const double value = basic::Val(Value(i));
+        if (!Fits_Single(value)) throw Scan_Stop{};
+        return basic::Sng(value);
     }
     bool Is(std::size_t i, std::string_view text) const { return i < L_.size() && L_[i] == text; }
     Entity* New_Entity();
@@ -502,9 +508,11 @@ bool Model_Points(const Entity& e, float* xs, float* ys) {
     if (!(Length(e) > 1)) return false;
     bool finite = true;
     for (int k = 1; k <= e.npts; ++k) {
-        xs[k] = basic::Sng((double(e.x[k]) + 100) * 1000);
-        ys[k] = basic::Sng(1 - (double(e.y[k]) - 50) * 1000);
-        finite = finite && std::isfinite(xs[k]) && std::isfinite(ys[k]);
+        const double x = (double(e.x[k]) + 100) * 1000;
+        const double y = 1 - (double(e.y[k]) - 50) * 1000;
+        finite = finite && Fits_Single(x) && Fits_Single(y);
+        xs[k] = basic::Sng(x);
+        ys[k] = basic::Sng(y);
     }
     return finite;
 }
