@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,7 @@ TEST_F(Grading_Table_Test, ReadingWrapsAndTakesEveryLineAsANumber) {
     EXPECT_EQ(Cell(0, 1), 0.5f);
     for (int row = 2; row <= 5; ++row) EXPECT_EQ(Cell(0, row), 0) << "row " << row;
     EXPECT_EQ(Cell(0, 6), -0.25f);
-    EXPECT_TRUE(std::isinf(Cell(0, 7))) << "stored without a check";
+    EXPECT_EQ(Cell(0, 7), std::numeric_limits<float>::max()) << "a number past a Single is stored as the largest Single";
 }
 
 TEST_F(Grading_Table_Test, SavedTableReadsBackToSevenDigits) {

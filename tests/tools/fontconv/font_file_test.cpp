@@ -103,8 +103,8 @@ TEST_F(Built_Font_File, EveryRecordExpandsWithinTheLimits) {
         const auto code = static_cast<std::int16_t>(offset / font_file::Record_Size + 1 - 32768);
         Text_Codes[1] = code;
         Work_Idx = 1;
-        ASSERT_TRUE(Pattern_Parse()) << "code " << code << ": " << Str_Buf;
-        const char width = basic::Trim(Str_Buf).back();
+        ASSERT_TRUE(Pattern_Parse()) << "code " << code << ": " << Glyph_Record;
+        const char width = basic::Trim(Glyph_Record).back();
         EXPECT_EQ(width, code >= 0 && code < 256 ? 'S' : 'W') << "code " << code;
     }
     EXPECT_GT(glyphs, 6000);
@@ -113,11 +113,11 @@ TEST_F(Built_Font_File, EveryRecordExpandsWithinTheLimits) {
     for (const char* present : {"A", "z", "あ", "ヶ", "漢", "鬱", "ｱ", "。", "※"}) {
         Glyph_Code = Text_To_Codes(present, 1).at(0);
         Font_Glyph_Read();
-        EXPECT_FALSE(Str_Buf.empty()) << present;
+        EXPECT_FALSE(Glyph_Record.empty()) << present;
     }
     Glyph_Code = 7;
     Font_Glyph_Read();
-    EXPECT_EQ(Str_Buf, "");
+    EXPECT_EQ(Glyph_Record, "");
 }
 
 }  // namespace

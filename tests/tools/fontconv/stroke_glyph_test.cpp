@@ -218,7 +218,7 @@ TEST_F(Real_Glyphs, ComeOutWithinTheLimitsAndLookLikeTheirSource) {
         EXPECT_LE(text.size(), 500u) << c.name;
         EXPECT_EQ(text.back(), c.width) << c.name;
         Expand(c.ch);
-        EXPECT_EQ(Str_Buf, text) << c.name;
+        EXPECT_EQ(Glyph_Record, text) << c.name;
         EXPECT_GE(Char_Strokes[1], 1) << c.name;
         EXPECT_LE(Char_Strokes[1], 30) << c.name;
         const Grid source = Source_Grid(font_->glyphs.at(c.ch));
