@@ -357,7 +357,7 @@ QPainter& Scratch::Painter(QSize size) {
 void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered) {
     enum : std::uint8_t { Blank_Ink, Under, Over };
     const int w = bounds.width(), h = bounds.height();
-    thread_local std::vector<std::uint8_t> ink;
+    static std::vector<std::uint8_t> ink;   // one event loop draws: a scratch kept between calls
     ink.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::max(h, 0)), Blank_Ink);
     for (const Coverage::Span& span : pixels.fill) {
         if (span.y < bounds.top() || span.y > bounds.bottom()) continue;

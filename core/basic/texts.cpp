@@ -224,8 +224,8 @@ std::string Fixed_Field(std::string_view utf8, std::size_t width) {
         std::string text, bytes;
         std::size_t width = 0;
     };
-    thread_local std::array<Made, 8> made;
-    thread_local std::size_t next = 0;
+    static std::array<Made, 8> made;
+    static std::size_t next = 0;
     for (const Made& m : made)
         if (m.width == width && m.text == utf8) return m.bytes;
     std::string bytes = To_CP932(utf8);

@@ -30,11 +30,7 @@ BACK = (0.0, 0.0, 80000.0, 0.0)
 FRONT = (100000.0, 0.0, 220000.0, 0.0)
 LINES = {"back neckline": BACK, "front neckline": FRONT}
 TITLE_MARK = "衿自動作図機能"
-TWIPS = 15
 MENU_CELL_4 = (391 / 6, 712 * 3 / 10)          # pixels from the client origin
-EXECUTE_2_TOP = 10100                            # twips
-BC_WIDTH, OPEN_WIDTH = (360, 6560), (360, 7170)  # twips: the collar-without-stand boxes
-BOX_W, BOX_H = 49, 20
 SPOTS = ((0.12, 0.85), (0.35, 0.92), (0.6, 0.92))   # where the refused rounds place, in the canvas
 
 
@@ -45,13 +41,13 @@ def collar_window(hand):
 
 def execute(w):
     """The two-piece frame's "実　行" (the collar-1 frame has one of its own, above it)."""
-    top = w["y"] + EXECUTE_2_TOP / TWIPS
-    c = min((c for c in w["controls"] if c["name"] == "実\u3000行"), key=lambda c: abs(c["y"] - top))
+    c = next(c for c in w["controls"] if c["name"] == "Com_実行2")
     return c["x"] + c["w"] // 2, c["y"] + c["h"] // 2
 
 
-def twips(w, point):
-    return int(w["x"] + point[0] / TWIPS), int(w["y"] + point[1] / TWIPS)
+def box(w, name):
+    """A box of the collar-without-stand frame, by its member name in the screen map."""
+    return next(c for c in w["controls"] if c["name"] == name)
 
 
 def place(hand, canvas, where):
@@ -83,7 +79,7 @@ def main():
             w = collar_window(hand)
             hand.click(int(w["x"] + MENU_CELL_4[0]), int(w["y"] + MENU_CELL_4[1]))
             w = collar_window(hand)
-            option = next(c for c in w["controls"] if c["name"] == "台衿なし")
+            option = box(w, "Option2")   # 台衿なし
             hand.click(option["x"] + 10, option["y"] + option["h"] // 2)
             hand.click(*execute(collar_window(hand)))
             place(hand, canvas, (0.3, 0.75))
@@ -96,12 +92,12 @@ def main():
             for spot in SPOTS:
                 openers.opened(hand, "automatic collar", LINES)
                 w = collar_window(hand)
-                x, y = twips(w, OPEN_WIDTH)
-                hand.click(x + BOX_W // 3, y + BOX_H // 2)
+                opening = box(w, "cハマ上衿開き巾")
+                hand.click(opening["x"] + opening["w"] // 3, opening["y"] + opening["h"] // 2)
                 hand.xdo("key", "ctrl+a")
                 hand.xdo("type", "11")
-                x, y = twips(w, BC_WIDTH)
-                hand.click(x + BOX_W - 6, y + BOX_H // 2)   # the list opens
+                width = box(w, "cハマ上衿BC巾")
+                hand.click(width["x"] + width["w"] - 6, width["y"] + width["h"] // 2)   # the list opens
                 time.sleep(0.3)
                 hand.xdo("type", "7")
                 hand.xdo("key", "Return")                    # chosen: the range message
