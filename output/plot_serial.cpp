@@ -36,6 +36,13 @@ std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* 
     return commands;
 }
 
+bool Send_Serial_Polyline(const float* xs, const float* ys, int count, float dx, float dy, float scale,
+                          const std::function<bool(std::string_view)>& send) {
+    for (const std::string& command : Serial_Polyline_Commands(xs, ys, count, dx, dy, scale))
+        if (!send(command)) return false;
+    return true;
+}
+
 std::vector<std::string> Serial_Cut_Commands(const std::vector<std::pair<double, double>>& points) {
     std::vector<std::string> commands;
     if (points.empty()) return commands;
