@@ -140,30 +140,35 @@ bool Parse_Box(B box, const std::string& bytes) {
     return false;
 }
 
-template <class B>
-std::string Box_Bytes(B box) {
-    // Room for the whole file at once (a number takes some 12 bytes with its line end).
-    std::size_t numbers = 0;
-    for (int e = 1; e <= box.Count; ++e)
-        for (int l = 1; l <= box.Line_Total[e]; ++l) numbers += 2 * static_cast<std::size_t>(std::max<int>(box.Npts[e][l], 0)) + Store_Attr_Slots + 4;
+// The bytes of a box, handed to `write` a piece of about a megabyte at a time, so a full box
+// is never held whole in memory.
+constexpr std::size_t Piece_Bytes = 1 << 20;
+
+template <class B, class Write>
+void Box_Bytes(B box, Write write) {
     std::string out;
-    out.reserve(numbers * 12 + 1024);
+    out.reserve(Piece_Bytes + 4096);
     auto put = [&out](const std::string& line) {
         out += basic::To_CP932(line);
         out += "\r\n";
     };
     // A number as the file holds it: the sign place, the value, one blank (plain ASCII).
-    auto number = [&out](auto value) {
-        out += basic::Str(value);
+    auto number = [&out](float value) {
+        char text[basic::Number_Text_Room];
+        out.append(text, basic::Str_To(text, value));
+        out += " \r\n";
+    };
+    auto count = [&out](std::int16_t value) {
+        out += basic::Str(static_cast<double>(value));
         out += " \r\n";
     };
     for (int e = 1; e <= box.Count; ++e) {
         put(std::string(Separator));
-        number(static_cast<double>(box.Line_Total[e]));
-        number(static_cast<double>(box.Colour[e]));
+        count(box.Line_Total[e]);
+        count(box.Colour[e]);
         put(Store_Name_Fit(box.Name[e]));
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
-            number(static_cast<double>(box.Npts[e][l]));
+            count(box.Npts[e][l]);
             for (int p = 1; p <= box.Npts[e][l]; ++p) {
                 number(box.X[e][l][p]);
                 number(box.Y[e][l][p]);
@@ -171,10 +176,21 @@ std::string Box_Bytes(B box) {
             for (int slot = 0; slot < Store_Attr_Slots; ++slot) number(box.Attr[e][l][slot]);
             number(box.Group[e][l]);
             put(box.Text[e][l]);
+            if (out.size() >= Piece_Bytes) {
+                write(std::string_view(out));
+                out.clear();
+            }
         }
     }
     put(std::string(End_Mark));
-    return out;
+    write(std::string_view(out));
+}
+
+template <class B>
+std::string Box_Bytes(B box) {
+    std::string bytes;
+    Box_Bytes(box, [&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
 }
 
 template <class B>
@@ -222,9 +238,12 @@ namespace {
 
 // A box file written anew; when the write fails the old file stays and the guidance box says
 // so, because the box in memory has changed and the change would be lost at the next start.
-bool Box_File_Write(const char* path, std::string_view name, const std::string& bytes) {
+template <class B>
+bool Box_File_Write(const char* path, std::string_view name, B box) {
     Damaged_File_Keep_Aside(path);
-    if (basic::Write_File_Atomic(path, bytes)) return true;
+    basic::Atomic_File file(path);
+    Box_Bytes(box, [&file](std::string_view piece) { file.Append(piece); });
+    if (file.Commit(true)) return true;
     Msg_Text = "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
     Info_Msg();
     return false;
@@ -234,7 +253,7 @@ bool Box_File_Write(const char* path, std::string_view name, const std::string& 
 
 bool Store_File_Write() {
     basic::Folder_Create("User");
-    return Box_File_Write(Parts_Box_File, "k.txt", Store_File_Bytes());
+    return Box_File_Write(Parts_Box_File, "k.txt", Parts_Box());
 }
 
-bool Collar_File_Write() { return Box_File_Write(Collar_Box_File, "Eri.txt", Collar_File_Bytes()); }
+bool Collar_File_Write() { return Box_File_Write(Collar_Box_File, "Eri.txt", Collar_Box()); }

@@ -30,23 +30,43 @@ void Place_Line(int d, int line, bool reversed) {
 
 }  // namespace
 
-void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
-    // A single-precision distance widens to double exactly, so its ties and order stay its own.
-    const auto distance = [precision](float x1, float y1, float x2, float y2) -> double {
-        if (precision == Distance_Precision::Single) return kernel::Dist(x1, y1, x2, y2);
-        return std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
-    };
-    const int n = std::clamp<int>(Line_Count[Source_Layer], 0, Line_Capacity);
-    std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+namespace {
+
+// The lines' first and last points side by side, so the search over all lines not yet placed
+// reads only these and not the layer's tables.
+struct Line_Ends {
+    std::vector<float> first_x, first_y, last_x, last_y;
+    std::vector<char> taken;
+};
+
+Line_Ends Source_Ends(int n) {
+    Line_Ends ends;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    for (auto* v : {&ends.first_x, &ends.first_y, &ends.last_x, &ends.last_y}) v->assign(size, 0);
+    ends.taken.assign(size, 0);
+    for (int j = 1; j <= n; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        const int np = std::clamp<int>(Line_Npts[Source_Layer][j], 1, Point_Capacity);
+        ends.first_x[u] = Line_X[Source_Layer][j][1];
+        ends.first_y[u] = Line_Y[Source_Layer][j][1];
+        ends.last_x[u] = Line_X[Source_Layer][j][np];
+        ends.last_y[u] = Line_Y[Source_Layer][j][np];
+    }
+    return ends;
+}
+
+template <class Distance>
+void Order_Lines(int n, float rx, float ry, Distance distance) {
+    Line_Ends ends = Source_Ends(n);
     Sel_Count = 0;
     for (int d = 1; d <= n; ++d) {
         double best_first = kernel::Far, best_last = kernel::Far;
         int first_line = 0, last_line = 0;
         for (int j = 1; j <= n; ++j) {
-            if (taken[static_cast<std::size_t>(j)]) continue;
-            const int np = std::clamp<int>(Line_Npts[Source_Layer][j], 1, Point_Capacity);
-            const double df = distance(rx, ry, Line_X[Source_Layer][j][1], Line_Y[Source_Layer][j][1]);
-            const double dl = distance(rx, ry, Line_X[Source_Layer][j][np], Line_Y[Source_Layer][j][np]);
+            const auto u = static_cast<std::size_t>(j);
+            if (ends.taken[u]) continue;
+            const double df = distance(rx, ry, ends.first_x[u], ends.first_y[u]);
+            const double dl = distance(rx, ry, ends.last_x[u], ends.last_y[u]);
             if (df < best_first) {
                 best_first = df;
                 first_line = j;
@@ -61,12 +81,12 @@ void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
         // Every end lies beyond the search's reach: the next line in table order still gets
         // its place, so no line is lost from the output.
         if (line == 0)
-            line = static_cast<int>(std::find(taken.begin() + 1, taken.end(), false) - taken.begin());
+            line = static_cast<int>(std::find(ends.taken.begin() + 1, ends.taken.end(), 0) - ends.taken.begin());
         const bool reversed = by_last && Line_Attr[Source_Layer][line][2] != Button_Mark;
         // The text names the direction the line is copied in: a button mark, never reversed,
         // counts as caught at its first point.
         Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
-        taken[static_cast<std::size_t>(line)] = true;
+        ends.taken[static_cast<std::size_t>(line)] = 1;
         Sel_Count = static_cast<std::int16_t>(d);
         Sel_List[d] = static_cast<std::int16_t>(line);
         Cur_Line = static_cast<std::int16_t>(line);
@@ -75,6 +95,19 @@ void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
         rx = Line_X[Order_Layer][d][last];
         ry = Line_Y[Order_Layer][d][last];
     }
+}
+
+}  // namespace
+
+void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
+    const int n = std::clamp<int>(Line_Count[Source_Layer], 0, Line_Capacity);
+    // A single-precision distance widens to double exactly, so its ties and order stay its own.
+    if (precision == Distance_Precision::Single)
+        Order_Lines(n, rx, ry, [](float x1, float y1, float x2, float y2) -> double { return kernel::Dist(x1, y1, x2, y2); });
+    else
+        Order_Lines(n, rx, ry, [](float x1, float y1, float x2, float y2) {
+            return std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+        });
 }
 
 void Plot_Order(Distance_Precision precision) {

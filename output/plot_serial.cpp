@@ -1,6 +1,7 @@
 #include "output/plot_serial.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -22,21 +23,45 @@ std::string Plot_Number(float value) { return basic::Str(value); }
 std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* ys, int count, float dx, float dy,
                                                   float scale) {
     std::vector<std::string> commands;
+    Send_Serial_Polyline(xs, ys, count, dx, dy, scale, [&](std::string_view command) {
+        commands.emplace_back(command);
+        return true;
+    });
+    return commands;
+}
+
+bool Send_Serial_Polyline(const float* xs, const float* ys, int count, float dx, float dy, float scale,
+                          const std::function<bool(std::string_view)>& send) {
     // A plotter sent a move to a point that is not finite cuts garbage: such a line is left out.
     for (int i = 1; i <= count; ++i)
-        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return commands;
-    if (count < 1) return commands;
-    std::string px = Plot_Number(std::floor((xs[1] - Shift_X - dx) * scale));
-    std::string py = Plot_Number(std::floor((ys[1] + Shift_Y - dy) * scale));
-    commands.push_back("PU," + px + "," + py + ";");
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return true;
+    if (count < 1) return true;
+    // Each command is written into one buffer: "PD," and the previous point's text, kept from
+    // the command before, then the new point's text, which the next command starts from.
+    char command[4 * basic::Number_Text_Room + 8] = "PU,";
+    char* const from = command + 3;
+    char* at = basic::Str_To(from, std::floor((xs[1] - Shift_X - dx) * scale));
+    *at++ = ',';
+    at = basic::Str_To(at, std::floor((ys[1] + Shift_Y - dy) * scale));
+    *at++ = ';';
+    if (!send({command, static_cast<std::size_t>(at - command)})) return false;
+    command[1] = 'D';
+    char* previous_end = at - 1;   // the end of the previous point's text
     for (int i = 2; i <= count; ++i) {
-        std::string x = Plot_Number(std::floor(xs[i] - Shift_X - dx) * scale);
-        std::string y = Plot_Number(std::floor(ys[i] + Shift_Y - dy) * scale);
-        commands.push_back("PD," + px + "," + py + "," + x + "," + y + ";");
-        px = std::move(x);
-        py = std::move(y);
+        at = previous_end;
+        *at++ = ',';
+        char* const point = at;
+        at = basic::Str_To(at, std::floor(xs[i] - Shift_X - dx) * scale);
+        *at++ = ',';
+        at = basic::Str_To(at, std::floor(ys[i] + Shift_Y - dy) * scale);
+        *at++ = ';';
+        if (!send({command, static_cast<std::size_t>(at - command)})) return false;
+        // The new point becomes the previous one.
+        const std::size_t length = static_cast<std::size_t>(at - 1 - point);
+        std::memmove(from, point, length);
+        previous_end = from + length;
     }
-    return commands;
+    return true;
 }
 
 std::vector<std::string> Serial_Cut_Commands(const std::vector<std::pair<double, double>>& points) {
@@ -82,6 +107,6 @@ std::string Serial_Settings_Text(const Plot_Ticks& t) {
 void Plot_Polyline_Serial() {
     platform::Serial_Port& port = FormOption().MSComm1;
     const int n = Plot_Count < Poly_Capacity ? Plot_Count : Poly_Capacity;
-    for (const std::string& command : Serial_Polyline_Commands(Plot_X, Plot_Y, n, Delta_X, Delta_Y, Plot_Scale))
-        if (!port.Output(command)) return;
+    Send_Serial_Polyline(Plot_X, Plot_Y, n, Delta_X, Delta_Y, Plot_Scale,
+                         [&port](std::string_view command) { return port.Output(command); });
 }

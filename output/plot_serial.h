@@ -3,7 +3,9 @@
 // Plot_Polyline_Serial writes through the plotter dialog's serial control.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,10 @@ std::string Plot_Number(float value);
 // No command at all when a point is not finite.
 std::vector<std::string> Serial_Polyline_Commands(const float* xs, const float* ys, int count, float dx, float dy,
                                                   float scale);
+// The same commands handed to `send` one at a time; the first `send` that returns false ends
+// the polyline (false back).
+bool Send_Serial_Polyline(const float* xs, const float* ys, int count, float dx, float dy, float scale,
+                          const std::function<bool(std::string_view)>& send);
 
 // The commands of one cut over points already in plotter units, the first moved back: "PU" to
 // the first point, then per segment one "PD" when it is at most 500 units long, else pieces of

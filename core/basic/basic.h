@@ -57,6 +57,11 @@ double CDbl(std::string_view text);
 // " 1E+15" (Double), " .0001", " 1E-05", "-1.23E-05". Negative zero prints as " 0".
 std::string Str(float value);
 std::string Str(double value);
+// Room a number's text takes at most, its sign place included.
+constexpr int Number_Text_Room = 32;
+// Str's text of `value` written at `out`, which has room for Number_Text_Room characters;
+// returns the end of the text.
+char* Str_To(char* out, float value);
 std::string Str(int value);
 std::string Str(long long value);
 // Other integer types (long, std::size_t, std::int16_t ...) print as their value.

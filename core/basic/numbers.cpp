@@ -1,10 +1,12 @@
 // Val, Str, CStr and the integer conversions of the original language.
 #include "core/basic/basic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -91,68 +93,91 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
 constexpr double Powers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // printf's "%.7G" of a single-precision value from 1E-04 up to 1E+07 (not included), the form
-// without an exponent: the value times the power of ten that brings its seven digits before the
-// point is exact in double precision (24 bits times at most 24), so rounding that to a whole
-// number rounds as printf does, halfway cases to even. False, with nothing done, for a value
-// outside that range or one whose decade it misjudged.
-bool Single_Plain(double value, std::string& text) {
+// without an exponent, written at `out`: the value times the power of ten that brings its seven
+// digits before the point is exact in double precision (24 bits times at most 24), so rounding
+// that to a whole number rounds as printf does, halfway cases to even. Returns the end of the
+// text, or null, with nothing written, for a value outside that range or one whose decade it
+// misjudged.
+char* Single_Plain(char* out, double value) {
     constexpr double Tenths[] = {1e-1, 1e-2, 1e-3, 1e-4};
     const double a = std::fabs(value);
-    if (!(a >= 1e-4 && a < 1e7)) return false;
+    if (!(a >= 1e-4 && a < 1e7)) return nullptr;
     int e = 6;
     while (e > -4 && a < (e >= 0 ? Powers_Of_Ten[e] : Tenths[-e - 1])) --e;
     double whole = std::nearbyint(a * Powers_Of_Ten[6 - e]);
-    if (whole < 1e6 || whole > 1e7) return false;
+    if (whole < 1e6 || whole > 1e7) return nullptr;
     if (whole == 1e7) {
-        if (e == 6) return false;
+        if (e == 6) return nullptr;
         ++e;
         whole = 1e6;
     }
+    // The seven digits, then as many leading zeros as a value below 1 needs: "0" and the
+    // fraction's zeros before the digits.
     char digits[16];
-    std::to_chars(digits, digits + sizeof digits, static_cast<long long>(whole));
-    const std::string_view seven(digits, 7);
-    text = value < 0 ? "-" : "";
-    std::string fraction;
-    if (e >= 0) {
-        text.append(seven.substr(0, static_cast<std::size_t>(e) + 1));
-        fraction = seven.substr(static_cast<std::size_t>(e) + 1);
-    } else {
-        text += '0';
-        fraction = std::string(static_cast<std::size_t>(-e - 1), '0');
-        fraction += seven;
+    const int zeros = e >= 0 ? 0 : -e;
+    std::memset(digits, '0', static_cast<std::size_t>(zeros));
+    std::to_chars(digits + zeros, digits + sizeof digits, static_cast<long long>(whole));
+    const int before = e >= 0 ? e + 1 : 1;   // digits before the point
+    int last = 7 + zeros;                    // one past the last digit that is not a trailing zero
+    while (last > before && digits[last - 1] == '0') --last;
+    if (value < 0) *out++ = '-';
+    std::memcpy(out, digits, static_cast<std::size_t>(before));
+    out += before;
+    if (last > before) {
+        *out++ = '.';
+        std::memcpy(out, digits + before, static_cast<std::size_t>(last - before));
+        out += last - before;
     }
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) text += '.' + fraction;
-    return true;
+    return out;
 }
 
-// The general number format of the runtime: `digits` significant digits, plain digits while the
-// decimal exponent lies in -5 < e < digits, exponent form ("1.234567E+08", "1E-05") beyond.
-// Returns the text without the sign place and without the zero before the point.
-std::string General(double value, int digits) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-    char buf[64];
+// The general number format of the runtime, written at `out` (room for Number_Text_Room
+// characters): `digits` significant digits, plain digits while the decimal exponent lies in
+// -5 < e < digits, exponent form ("1.234567E+08", "1E-05") beyond. The text has no sign place
+// and no zero before the point. Returns its end.
+char* General_To(char* out, double value, int digits) {
+    const auto put = [out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    };
+    if (std::isnan(value)) return put("NaN");
+    if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+    char* const limit = out + Number_Text_Room;
     // A whole number of no more digits than shown prints as the integer it is (zero of either
     // sign as "0").
-    if (std::fabs(value) < Powers_Of_Ten[digits] && value == std::trunc(value)) {
-        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
-        return std::string(buf, static_cast<std::size_t>(end - buf));
-    }
-    std::string text;
-    if (digits != 7 || !Single_Plain(value, text)) {
+    if (std::fabs(value) < Powers_Of_Ten[digits] && value == std::trunc(value))
+        return std::to_chars(out, limit, static_cast<long long>(value)).ptr;
+    char* end = digits == 7 ? Single_Plain(out, value) : nullptr;
+    if (!end) {
         // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules),
         // the exponent's letter in upper case.
-        char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
-        text.assign(buf, static_cast<std::size_t>(end - buf));
-        const std::size_t e = text.find('e');
-        if (e != std::string::npos) text[e] = 'E';
+        end = std::to_chars(out, limit, value, std::chars_format::general, digits).ptr;
+        char* e = std::find(out, end, 'e');
+        if (e != end) *e = 'E';
     }
     // Negative zero and values that round to zero print as a plain 0.
-    if (text == "-0") text = "0";
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-    return text;
+    if (end - out == 2 && out[0] == '-' && out[1] == '0') return put("0");
+    char* zero = out[0] == '-' ? out + 1 : out;
+    if (end - zero >= 2 && zero[0] == '0' && zero[1] == '.') {
+        std::memmove(zero, zero + 1, static_cast<std::size_t>(end - zero - 1));
+        --end;
+    }
+    return end;
+}
+
+std::string General(double value, int digits) {
+    char text[Number_Text_Room];
+    return std::string(text, General_To(text, value, digits));
+}
+
+// The text at [text, end) with its sign place: a blank before it unless it starts with "-".
+char* With_Sign_Place(char* text, char* end) {
+    if (text == end || text[0] != '-') {
+        std::memmove(text + 1, text, static_cast<std::size_t>(end - text));
+        *text = ' ';
+        ++end;
+    }
+    return end;
 }
 
 std::string With_Sign_Place(std::string text) {
@@ -211,7 +236,12 @@ std::string With_Leading_Zero(std::string text) {
 std::string Plain_Number(float value) { return With_Leading_Zero(CStr(value)); }
 std::string Plain_Number(double value) { return With_Leading_Zero(CStr(value)); }
 
-std::string Str(float value) { return With_Sign_Place(CStr(value)); }
+char* Str_To(char* out, float value) { return With_Sign_Place(out, General_To(out, value, 7)); }
+
+std::string Str(float value) {
+    char text[Number_Text_Room];
+    return std::string(text, Str_To(text, value));
+}
 std::string Str(double value) { return With_Sign_Place(CStr(value)); }
 std::string Str(int value) { return With_Sign_Place(std::to_string(value)); }
 std::string Str(long long value) { return With_Sign_Place(std::to_string(value)); }

@@ -15,24 +15,33 @@ constexpr float Span_Slack = 0.1f;
 // Points kept by the thinning lie more than this from their predecessor (model units).
 constexpr float Thin_Step = 10.0f;
 
+// The factors of the natural spline's tridiagonal system over the parameters p: they depend on
+// the span lengths h(1..n) alone, so both coordinates are solved with the same ones.
+struct Moment_Factors {
+    float lambda[Table_Size] = {}, mu[Table_Size] = {}, b[Table_Size] = {}, l[Table_Size] = {};
+
+    Moment_Factors(const float* h, int n) {
+        for (int i = 1; i <= n - 1; ++i) {
+            lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
+            mu[i] = 1.0f - lambda[i];
+        }
+        b[1] = 2.0f;
+        for (int i = 2; i <= n; ++i) {
+            l[i] = mu[i] / b[i - 1];
+            b[i] = 2.0f - l[i] * lambda[i - 1];
+        }
+    }
+};
+
 // Second derivatives M(0..n) of the natural spline through v(0..n) over the parameters p.
-void Solve_Moments(const float* v, const float* h, int n, float* moment) {
-    float lambda[Table_Size] = {}, mu[Table_Size] = {}, d[Table_Size] = {};
-    float b[Table_Size] = {}, l[Table_Size] = {}, y[Table_Size] = {};
-    for (int i = 1; i <= n - 1; ++i) {
-        lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
-        mu[i] = 1.0f - lambda[i];
+void Solve_Moments(const Moment_Factors& f, const float* v, const float* h, int n, float* moment) {
+    float d[Table_Size] = {}, y[Table_Size] = {};
+    for (int i = 1; i <= n - 1; ++i)
         d[i] = 6.0f * ((v[i + 1] - v[i]) / h[i + 1] - (v[i] - v[i - 1]) / h[i]) / (h[i + 1] + h[i]);
-    }
-    b[1] = 2.0f;
-    for (int i = 2; i <= n; ++i) {
-        l[i] = mu[i] / b[i - 1];
-        b[i] = 2.0f - l[i] * lambda[i - 1];
-    }
     y[1] = d[1];
-    for (int i = 2; i <= n; ++i) y[i] = d[i] - l[i] * y[i - 1];
+    for (int i = 2; i <= n; ++i) y[i] = d[i] - f.l[i] * y[i - 1];
     for (int i = 0; i < Table_Size; ++i) moment[i] = 0.0f;
-    for (int i = n - 1; i >= 1; --i) moment[i] = (y[i] - lambda[i] * moment[i + 1]) / b[i];
+    for (int i = n - 1; i >= 1; --i) moment[i] = (y[i] - f.lambda[i] * moment[i + 1]) / f.b[i];
 }
 
 // One coordinate of spline span i (parameters p(i - 1)..p(i), length h) as a cubic in
@@ -97,8 +106,9 @@ Spline_Outcome Spline_Evaluate() {
         if (!(h[i] > 0.0f) || !std::isfinite(p[i])) return Control_Polygon(n);
     }
     float mx[Table_Size], my[Table_Size];
-    Solve_Moments(Ctrl_X, h, n, mx);
-    Solve_Moments(Ctrl_Y, h, n, my);
+    const Moment_Factors factors(h, n);
+    Solve_Moments(factors, Ctrl_X, h, n, mx);
+    Solve_Moments(factors, Ctrl_Y, h, n, my);
 
     // The points go straight into the curve buffer; the scalar registers are written once
     // a span, as the point by point evaluation leaves them.

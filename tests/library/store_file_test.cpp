@@ -95,6 +95,28 @@ TEST_F(Store_File_Test, Written_Box_Reads_Back_The_Same) {
     EXPECT_EQ(Store_File_Bytes(), written);
 }
 
+// A box of several megabytes goes to the file in pieces: the file holds every byte of the
+// layout, in order, and the pieces' seams fall inside it unseen.
+TEST_F(Store_File_Test, A_Big_Box_Is_Written_Whole) {
+    for (int e = 1; e <= 12; ++e) {
+        Fill_Entry(e);
+        Store_Lines[e] = Store_Line_Capacity;
+        for (int l = 1; l <= Store_Line_Capacity; ++l) {
+            Store_Npts[e][l] = Store_Point_Capacity;
+            Store_Text[e][l] = std::to_string(e * 1000 + l);
+            for (int p = 1; p <= Store_Point_Capacity; ++p) {
+                Store_X[e][l][p] = static_cast<float>(e * 100000 + l * 7 + p) * 0.25f;
+                Store_Y[e][l][p] = -static_cast<float>(l * 33 + p) / 3.0f;
+            }
+        }
+    }
+    ASSERT_TRUE(Store_File_Write());
+    std::string file;
+    ASSERT_TRUE(basic::Read_File("User\\k.txt", file));
+    EXPECT_GT(file.size(), 4u << 20);
+    EXPECT_TRUE(file == Store_File_Bytes()) << "the file differs from the box's layout";
+}
+
 TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_Reads_Empty_Lines_As_Zero) {
     Store_File_Parse(Lines({"----------", "1", " 3 .6", "name", "2", "1 0", "", "x", "5",
                             "0", "0", "0", "1", "0", "0", "0", "7.25", "text", "EOF"}));

@@ -1,12 +1,20 @@
 // Cost of ordering a full layer for the plotter: 3,000 gathered lines of 33 points scattered
-// over 2 m, copied and put in nearest-end order.
+// over 2 m, copied and put in nearest-end order, against the floor: the same nearest-end search
+// alone over compact arrays of the lines' end points, made beforehand. Both are timed
+// alternately in the same run; the benchmark reports order_ms, floor_ms and their ratio vs_floor
+// (goal <= 1.5).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
 
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
+#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "output/plot_order.h"
@@ -31,14 +39,86 @@ void Gathered_Drawing() {
     Item_Y[1][1][2] = 821000;
 }
 
+// The lines' first and last points side by side, as the floor searches them.
+struct Ends {
+    std::vector<float> first_x, first_y, last_x, last_y;
+};
+
+Ends Compact_Ends() {
+    Ends ends;
+    for (int i = 1; i <= Line_Capacity; ++i) {
+        const int n = Line_Npts[1][i];
+        ends.first_x.push_back(Line_X[1][i][1]);
+        ends.first_y.push_back(Line_Y[1][i][1]);
+        ends.last_x.push_back(Line_X[1][i][n]);
+        ends.last_y.push_back(Line_Y[1][i][n]);
+    }
+    return ends;
+}
+
+// The nearest-end search alone: the order of the lines (numbered from 1), each next the one
+// whose first or last point lies nearest the end of the one before (no button marks here).
+std::vector<int> Floor_Order(const Ends& ends, float rx, float ry) {
+    const int n = static_cast<int>(ends.first_x.size());
+    std::vector<char> taken(static_cast<std::size_t>(n), 0);
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(n));
+    for (int d = 0; d < n; ++d) {
+        float best_first = kernel::Far, best_last = kernel::Far;
+        int first_line = -1, last_line = -1;
+        for (int j = 0; j < n; ++j) {
+            if (taken[static_cast<std::size_t>(j)]) continue;
+            const auto u = static_cast<std::size_t>(j);
+            const float df = kernel::Dist(rx, ry, ends.first_x[u], ends.first_y[u]);
+            const float dl = kernel::Dist(rx, ry, ends.last_x[u], ends.last_y[u]);
+            if (df < best_first) {
+                best_first = df;
+                first_line = j;
+            }
+            if (dl < best_last) {
+                best_last = dl;
+                last_line = j;
+            }
+        }
+        const bool by_last = best_first > best_last;
+        const auto line = static_cast<std::size_t>(by_last ? last_line : first_line);
+        taken[line] = 1;
+        order.push_back(static_cast<int>(line) + 1);
+        rx = by_last ? ends.first_x[line] : ends.last_x[line];
+        ry = by_last ? ends.first_y[line] : ends.last_y[line];
+    }
+    return order;
+}
+
+void Gather_All() {
+    Gather_Count = Line_Capacity;
+    for (int i = 1; i <= Line_Capacity; ++i) Sel_List[i] = static_cast<std::int16_t>(i);
+}
+
 void BM_Plot_Order(benchmark::State& state) {
     Gathered_Drawing();
+    const Ends ends = Compact_Ends();
+    Gather_All();
+    Plot_Order();
+    if (Floor_Order(ends, Item_X[1][1][2], Item_Y[1][1][2]) != std::vector<int>(Sel_List + 1, Sel_List + 1 + Sel_Count)) {
+        std::cerr << "the floor orders the lines otherwise than the program\n";
+        std::abort();
+    }
+    double own = 0, floor = 0;
     for (auto _ : state) {
-        Gather_Count = Line_Capacity;
-        for (int i = 1; i <= Line_Capacity; ++i) Sel_List[i] = static_cast<std::int16_t>(i);
+        Gather_All();
+        const auto start = std::chrono::steady_clock::now();
         Plot_Order();
         benchmark::DoNotOptimize(Line_X[0][Line_Capacity][1]);
+        const auto middle = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Floor_Order(ends, Item_X[1][1][2], Item_Y[1][1][2]));
+        own += std::chrono::duration<double, std::milli>(middle - start).count();
+        floor += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - middle).count();
     }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["order_ms"] = own / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["vs_floor"] = floor > 0 ? own / floor : 0;
 }
 BENCHMARK(BM_Plot_Order)->Unit(benchmark::kMillisecond);
 
