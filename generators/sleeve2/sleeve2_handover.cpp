@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "app/messages.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "commands/measure_along.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/picked_length.h"
 #include "garment/collar_fit.h"
 #include "core/basic/basic.h"
@@ -49,6 +52,23 @@ bool Names_Drawing_Line(int line) { return line >= 1 && line <= Line_Count[Drawi
 // A pick still names a drawing line whose length is the one measured when it was picked.
 bool Pick_Unchanged(int line, float picked_length) {
     return Names_Drawing_Line(line) && std::abs(Picked_Line_Length(Drawing, line) - picked_length) <= 1;
+}
+
+constexpr const char* Broken_Part_Text =
+    "この値では袖のパーツの線が交差するため、パーツを渡せません。値を変えて作図し直してください。";
+constexpr int Outline_Colour = 15;
+
+// The handed-over lines 1..n make sound parts: every line sound on its own, and no two lines in
+// the outline colour of one part (a group of 100 or more) crossing each other.
+bool Handed_Parts_Sound(int n) {
+    if (!Piece_Buffer_Sound(n, {})) return false;
+    std::map<float, std::vector<Outline_Line>> parts;
+    for (int i = 1; i <= n; ++i)
+        if (Piece_Group[i] >= 100 && Piece_Attr[i][0] == Outline_Colour)
+            parts[Piece_Group[i]].push_back(Drawn_Line(Piece_X[i], Piece_Y[i], Aux_Count[i], Piece_Attr[i][3] != 0));
+    for (const auto& part : parts)
+        if (Outline_Crosses_Itself(part.second)) return false;
+    return true;
 }
 
 }  // namespace
@@ -126,48 +146,63 @@ bool F二枚袖::順路8_データ登録() {
         platform::MsgBox(Msg_Table[9], platform::vbExclamation);
         return false;
     }
-    if (Check0.Value()) Write_Back_Armhole();
-
-    Box_Start_Registers();
-    for (int sec = 0; sec <= 49; ++sec)
-        for (int e = 1; e <= Store2_Count[sec]; ++e)
-            for (int j = 1; j <= Store2_Npts[sec][e]; ++j) Box_Take(Store2_X[sec][e][j], Store2_Y[sec][e][j]);
-    const float w = Box_X2 - Box_X1;
-    const bool base = Check1.Value() != 0;
-
-    int n = 0;
-    if (base)
-        for (int sec = 0; sec <= 49; ++sec)
-            for (int e = 1; e <= Store2_Count[sec]; ++e) {
-                ++n;
-                const int npts = std::min<int>(Store2_Npts[sec][e], Point_Capacity);
-                Aux_Count[n] = static_cast<std::int16_t>(npts);
-                for (int j = 1; j <= npts; ++j) {
-                    Piece_X[n][j] = Store2_X[sec][e][j];
-                    Piece_Y[n][j] = Store2_Y[sec][e][j];
-                }
-                for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = Store2_Attr[sec][e][s];
-                Piece_Name[n] = Store2_Text[sec][e];
-                Piece_Group[n] = static_cast<float>(sec);
-            }
-    // Without the cap beside it the armhole part keeps its own place.
-    Delta_X = 0;
-    if (Check2.Value()) {
-        const int first = n + 1;
-        Piece_Append(Sleeve_Part_Cap, 0, -w, false, New_Part_Group(), n);
+    // The parts into the piece buffer, lines 1..n.
+    const auto fill_buffer = [&] {
         Box_Start_Registers();
-        for (int i = first; i <= n; ++i)
-            for (int j = 1; j <= Aux_Count[i]; ++j) Box_Take(Piece_X[i][j], Piece_Y[i][j]);
-        if (n >= first) Delta_X = Box_X2 - Box_X1;
+        for (int sec = 0; sec <= 49; ++sec)
+            for (int e = 1; e <= Store2_Count[sec]; ++e)
+                for (int j = 1; j <= Store2_Npts[sec][e]; ++j) Box_Take(Store2_X[sec][e][j], Store2_Y[sec][e][j]);
+        const float w = Box_X2 - Box_X1;
+        const bool base = Check1.Value() != 0;
+
+        int n = 0;
+        if (base)
+            for (int sec = 0; sec <= 49; ++sec)
+                for (int e = 1; e <= Store2_Count[sec]; ++e) {
+                    ++n;
+                    const int npts = std::min<int>(Store2_Npts[sec][e], Point_Capacity);
+                    Aux_Count[n] = static_cast<std::int16_t>(npts);
+                    for (int j = 1; j <= npts; ++j) {
+                        Piece_X[n][j] = Store2_X[sec][e][j];
+                        Piece_Y[n][j] = Store2_Y[sec][e][j];
+                    }
+                    for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = Store2_Attr[sec][e][s];
+                    Piece_Name[n] = Store2_Text[sec][e];
+                    Piece_Group[n] = static_cast<float>(sec);
+                }
+        // Without the cap beside it the armhole part keeps its own place.
+        Delta_X = 0;
+        if (Check2.Value()) {
+            const int first = n + 1;
+            Piece_Append(Sleeve_Part_Cap, 0, -w, false, New_Part_Group(), n);
+            Box_Start_Registers();
+            for (int i = first; i <= n; ++i)
+                for (int j = 1; j <= Aux_Count[i]; ++j) Box_Take(Piece_X[i][j], Piece_Y[i][j]);
+            if (n >= first) Delta_X = Box_X2 - Box_X1;
+        }
+        if (Check3.Value()) Piece_Append(Sleeve_Part_AH, Delta_X, -w, false, New_Part_Group(), n);
+        if (Check4.Value()) {
+            Piece_Append(Sleeve_Part_Under, (base ? 1.7f : 0.0f) * w, 0, true, New_Part_Group(), n);
+            Piece_Append(Sleeve_Part_Top, (base ? 2.0f : 0.3f) * w, 0, false, New_Part_Group(), n);
+        }
+        if (Check5.Value()) {
+            Piece_Append(Sleeve_Part_Under_Lining, (base ? 3.5f : 2.0f) * w, 0, false, New_Part_Group(), n);
+            Piece_Append(Sleeve_Part_Top_Lining, (base ? 3.7f : 2.3f) * w, 0, false, New_Part_Group(), n);
+        }
+
+        return n;
+    };
+    // A value of the lists can draft a part whose lines cross: it is not handed over, and the
+    // drawing's armhole is written back only with parts that are. The buffer is filled again
+    // after the write-back, so that the parts' group codes are drawn past the armhole's.
+    int n = fill_buffer();
+    if (!Handed_Parts_Sound(n)) {
+        platform::MsgBox(Broken_Part_Text, platform::vbExclamation);
+        return false;
     }
-    if (Check3.Value()) Piece_Append(Sleeve_Part_AH, Delta_X, -w, false, New_Part_Group(), n);
-    if (Check4.Value()) {
-        Piece_Append(Sleeve_Part_Under, (base ? 1.7f : 0.0f) * w, 0, true, New_Part_Group(), n);
-        Piece_Append(Sleeve_Part_Top, (base ? 2.0f : 0.3f) * w, 0, false, New_Part_Group(), n);
-    }
-    if (Check5.Value()) {
-        Piece_Append(Sleeve_Part_Under_Lining, (base ? 3.5f : 2.0f) * w, 0, false, New_Part_Group(), n);
-        Piece_Append(Sleeve_Part_Top_Lining, (base ? 3.7f : 2.3f) * w, 0, false, New_Part_Group(), n);
+    if (Check0.Value()) {
+        Write_Back_Armhole();
+        n = fill_buffer();
     }
 
     Sel_Count = static_cast<std::int16_t>(n);

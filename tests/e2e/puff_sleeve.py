@@ -2,7 +2,7 @@
 On the armholes of sleeve.py (23 and 22 cm) the sewing box's sleeve row and two picks open the
 window; the men's tower-placket cell and the gusset cell are drafted and shown, then the puff
 cell: its "初期化", "12" typed into the cap-height box (the length box follows), "25" into the
-length box, then "11", a length that would put the hem above the biceps line and fold the sleeve
+length box, then "11" chosen from its list, a length that would put the hem above the biceps line and fold the sleeve
 over its cap: the cap height's message comes and is answered, and the length box shows "25"
 again. "実行" and a placing click follow. User/BackUp written at the close holds the two
 armholes and the puff sleeve's fifteen lines, none of them a construction circle (colour 9),
@@ -50,6 +50,17 @@ def type_into(origin, left, top, text):
     time.sleep(1.0)
 
 
+def choose_from_list(origin, left, top, text):
+    """Chooses the entry `text` from the list of the combo box at (left, top) twips: the list
+    opened from the keyboard, the entry found by typing it, Return."""
+    hd.click(origin[0] + int(left / TWIPS) + 15, origin[1] + int(top / TWIPS) + 8)
+    subprocess.run(["xdotool", "key", "alt+Down"], check=True)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "type", text], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    time.sleep(1.0)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -73,7 +84,7 @@ def main():
         type_into(origin, 2800, 1280, "12")
         type_into(origin, 2800, 1880, "25")
         pleats.shot("sleeve_puff.png")
-        type_into(origin, 2800, 1880, "11")
+        choose_from_list(origin, 2800, 1880, "11")
         e2e.wait_for(d, lambda t: REFUSAL_TITLE in t, "the cap height's message")
         pleats.shot("sleeve_puff_refused.png")
         subprocess.run(["xdotool", "key", "Return"], check=True)

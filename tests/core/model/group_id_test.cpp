@@ -69,12 +69,15 @@ namespace {
 // A drawn code that a part of layer 1 or 2 already carries is drawn again; the first draw of
 // a clock reading stays as it was when no part carries it.
 TEST_F(Group_Id_Test, ACodeInUseIsDrawnAgain) {
-    Unique_Id_Clock() = [] { return std::int64_t{42}; };
+    // The shared reset puts the system clock back: the fixed reading goes in after each one.
+    const auto fixed_clock = [] { Unique_Id_Clock() = [] { return std::int64_t{42}; }; };
+    fixed_clock();
     New_Unique_Id();
     const std::string first = Group_Id;
     for (int layer : {1, 2}) {
         SCOPED_TRACE(layer);
         basic::Reset_Shared_State();
+        fixed_clock();
         Line_Count[layer] = 1;
         Line_Group[layer][1] = std::stof(first + "03");
         New_Unique_Id();
@@ -82,6 +85,7 @@ TEST_F(Group_Id_Test, ACodeInUseIsDrawnAgain) {
         EXPECT_EQ(Group_Id.size(), 5u);
     }
     basic::Reset_Shared_State();
+    fixed_clock();
     Line_Count[1] = 1;
     Line_Group[1][1] = 1234501;   // another code
     New_Unique_Id();
