@@ -263,12 +263,21 @@ class Run(openers.Hand):
     def open_directed(self, m):
         """One opener from the table, its steps performed; the window it brought up is driven
         by the following random events."""
-        # The openers in a seeded shuffled round, so that a run of as many openings as there
-        # are openers reaches every window (the finishing, collar, sleeve, tool panel, block and
-        # pleat windows among them) once.
+        # The openers in rounds. The first round starts with the seed's own third of the table
+        # (every third opener, seeds 1, 2 and 3 taking the three thirds), so CI's three seeds
+        # between them open every window (the finishing, collar, sleeve, tool panel, block and
+        # pleat windows among them); the rest of that round and the later ones are shuffled, so
+        # a run of as many openings as there are openers reaches every window once.
         if not self.opener_round:
-            self.opener_round = list(openers.OPENERS)
-            self.random.shuffle(self.opener_round)
+            table = list(openers.OPENERS)
+            rest = list(table)
+            self.random.shuffle(rest)
+            if not self.open_tries:
+                own = table[(self.seed - 1) % 3::3]
+                rest = [o for o in rest if o not in own]
+                self.opener_round = rest + list(reversed(own))   # popped from the end
+            else:
+                self.opener_round = rest
         opener = self.opener_round.pop()
         self.note("# open %s" % opener.name)
         self.open_tries += 1
