@@ -6,7 +6,8 @@ set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source scripts/build_config.sh
+cmake -S . -B build "${BUILD_CONFIG[@]}"
 cmake --build build -j"$(nproc)" --target program_folder
 cd build/DrimosaApp
 if (($#)); then

@@ -17,7 +17,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 1500
   exit 0
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source scripts/build_config.sh
+cmake -S . -B build "${BUILD_CONFIG[@]}"
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash scripts/sanitizer_step.sh
