@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -141,49 +142,83 @@ bool Parse_Box(B box, const std::string& bytes) {
 }
 
 // The bytes of a box, handed to `write` a piece of about a megabyte at a time, so a full box
-// is never held whole in memory.
+// is never held whole in memory. A full box holds some three million numbers: each is put
+// straight into the piece's buffer, which costs less than a string append apiece.
 constexpr std::size_t Piece_Bytes = 1 << 20;
+// A number's line at most: its text, the blank after it and the line end.
+constexpr std::size_t Number_Line_Room = basic::Number_Text_Room + 3;
+
+template <class Write>
+class Piece_Writer {
+public:
+    explicit Piece_Writer(Write& write) : write_(write), buffer_(Piece_Bytes, '\0'), at_(buffer_.data()) {}
+
+    // A number as the file holds it: the sign place, the value, one blank (plain ASCII).
+    void Number(float value) {
+        Room(Number_Line_Room);
+        at_ = basic::Str_To(at_, value);
+        Line_End(" \r\n");
+    }
+    // A text line in the system code page.
+    void Text(std::string_view line) {
+        const std::string bytes = basic::To_CP932(line);
+        Room(bytes.size() + 2);
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+        Line_End("\r\n");
+    }
+    // Hands over what the buffer holds.
+    void Flush() {
+        if (Used() > 0) write_(std::string_view(buffer_.data(), Used()));
+        at_ = buffer_.data();
+    }
+
+private:
+    std::size_t Used() const { return static_cast<std::size_t>(at_ - buffer_.data()); }
+    // Makes room for `bytes` more: the buffer is handed over when it has less, and grows for a
+    // line longer than the buffer.
+    void Room(std::size_t bytes) {
+        if (buffer_.size() - Used() >= bytes) return;
+        Flush();
+        if (buffer_.size() < bytes) {
+            buffer_.resize(bytes);
+            at_ = buffer_.data();
+        }
+    }
+    template <std::size_t N>
+    void Line_End(const char (&end)[N]) {
+        std::memcpy(at_, end, N - 1);
+        at_ += N - 1;
+    }
+
+    Write& write_;
+    std::string buffer_;
+    char* at_;
+};
 
 template <class B, class Write>
 void Box_Bytes(B box, Write write) {
-    std::string out;
-    out.reserve(Piece_Bytes + 4096);
-    auto put = [&out](const std::string& line) {
-        out += basic::To_CP932(line);
-        out += "\r\n";
-    };
-    // A number as the file holds it: the sign place, the value, one blank (plain ASCII).
-    auto number = [&out](float value) {
-        char text[basic::Number_Text_Room];
-        out.append(text, basic::Str_To(text, value));
-        out += " \r\n";
-    };
-    auto count = [&out](std::int16_t value) {
-        out += basic::Str(static_cast<double>(value));
-        out += " \r\n";
-    };
+    Piece_Writer<Write> out(write);
+    // Counts print as Str of the whole number they are, the same text as a Single's.
+    auto count = [&out](std::int16_t value) { out.Number(static_cast<float>(value)); };
     for (int e = 1; e <= box.Count; ++e) {
-        put(std::string(Separator));
+        out.Text(Separator);
         count(box.Line_Total[e]);
         count(box.Colour[e]);
-        put(Store_Name_Fit(box.Name[e]));
+        out.Text(Store_Name_Fit(box.Name[e]));
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
             count(box.Npts[e][l]);
             for (int p = 1; p <= box.Npts[e][l]; ++p) {
-                number(box.X[e][l][p]);
-                number(box.Y[e][l][p]);
+                out.Number(box.X[e][l][p]);
+                out.Number(box.Y[e][l][p]);
             }
-            for (int slot = 0; slot < Store_Attr_Slots; ++slot) number(box.Attr[e][l][slot]);
-            number(box.Group[e][l]);
-            put(box.Text[e][l]);
-            if (out.size() >= Piece_Bytes) {
-                write(std::string_view(out));
-                out.clear();
-            }
+            for (int slot = 0; slot < Store_Attr_Slots; ++slot) out.Number(box.Attr[e][l][slot]);
+            out.Number(box.Group[e][l]);
+            out.Text(box.Text[e][l]);
         }
     }
-    put(std::string(End_Mark));
-    write(std::string_view(out));
+    out.Text(End_Mark);
+    out.Flush();
 }
 
 template <class B>

@@ -96,25 +96,41 @@ TEST_F(Store_File_Test, Written_Box_Reads_Back_The_Same) {
 }
 
 // A box of several megabytes goes to the file in pieces: the file holds every byte of the
-// layout, in order, and the pieces' seams fall inside it unseen.
+// layout, in order, and the pieces' seams fall inside it unseen; a text longer than a piece
+// is written whole too.
 TEST_F(Store_File_Test, A_Big_Box_Is_Written_Whole) {
+    const std::string long_text(3 << 19, 'x');
+    std::string want;
+    auto number = [&want](float value) { want += basic::Str(value) + " \r\n"; };
     for (int e = 1; e <= 12; ++e) {
         Fill_Entry(e);
         Store_Lines[e] = Store_Line_Capacity;
+        want += "----------\r\n";
+        number(Store_Line_Capacity);
+        number(7);
+        want += basic::To_CP932("前身頃") + std::string(27, ' ') + "\r\n";
         for (int l = 1; l <= Store_Line_Capacity; ++l) {
             Store_Npts[e][l] = Store_Point_Capacity;
-            Store_Text[e][l] = std::to_string(e * 1000 + l);
+            Store_Text[e][l] = e == 5 && l == 250 ? long_text : std::to_string(e * 1000 + l);
+            number(Store_Point_Capacity);
             for (int p = 1; p <= Store_Point_Capacity; ++p) {
                 Store_X[e][l][p] = static_cast<float>(e * 100000 + l * 7 + p) * 0.25f;
                 Store_Y[e][l][p] = -static_cast<float>(l * 33 + p) / 3.0f;
+                number(Store_X[e][l][p]);
+                number(Store_Y[e][l][p]);
             }
+            for (float attr : Store_Attr[e][l]) number(attr);
+            number(Store_Group[e][l]);
+            want += Store_Text[e][l] + "\r\n";
         }
     }
+    want += "EOF\r\n";
     ASSERT_TRUE(Store_File_Write());
     std::string file;
     ASSERT_TRUE(basic::Read_File("User\\k.txt", file));
     EXPECT_GT(file.size(), 4u << 20);
-    EXPECT_TRUE(file == Store_File_Bytes()) << "the file differs from the box's layout";
+    EXPECT_TRUE(file == want) << "the file differs from the box's layout";
+    EXPECT_TRUE(Store_File_Bytes() == want) << "the bytes differ from the box's layout";
 }
 
 TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_Reads_Empty_Lines_As_Zero) {
