@@ -65,12 +65,12 @@ inline int Ceil_Int(double v) {
 }
 
 // Where the wide pen samples a pixel: a hair above and left of its centre. A pixel whose centre
-// lies exactly on the pen's edge is then covered on the lower and right edges of the stroke and
-// left on the upper and left ones, as Qt's painter leaves it.
+// lies exactly on the stroke's edge then counts as covered on the stroke's lower and right
+// edges but not on its upper and left ones, as with Qt's painter.
 constexpr double Sample_Shift = 0.5 - 1e-7;
 
 // The pixels of `clip` that a pen 2 * `radius` pixels wide with round caps covers along the
-// segment a-b (a dot when a == b): those sampled within `radius` of the segment. The segment is
+// segment a-b (a dot when a == b): those sampled within `radius` of the segment. The shape is
 // convex, so each row holds one run; span(y, from, to) gets it, ends included. Coordinates must
 // stay within a few thousand pixels of the image, so that the arithmetic is exact enough.
 template <class Span>
