@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -50,6 +51,80 @@ inline void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+// floor(v) and ceil(v) for |v| well inside the int range, without the library calls.
+inline int Floor_Int(double v) {
+    const int i = static_cast<int>(v);
+    return v < i ? i - 1 : i;
+}
+inline int Ceil_Int(double v) {
+    const int i = static_cast<int>(v);
+    return v > i ? i + 1 : i;
+}
+
+// Where the wide pen samples a pixel: a hair above and left of its centre. A pixel whose centre
+// lies exactly on the stroke's edge then counts as covered on the stroke's lower and right
+// edges but not on its upper and left ones, as with Qt's painter.
+constexpr double Sample_Shift = 0.5 - 1e-7;
+
+// The pixels of `clip` that a pen 2 * `radius` pixels wide with round caps covers along the
+// segment a-b (a dot when a == b): those sampled within `radius` of the segment. The shape is
+// convex, so each row holds one run; span(y, from, to) gets it, ends included. Coordinates must
+// stay within a few thousand pixels of the image, so that the arithmetic is exact enough.
+template <class Span>
+void Capsule_Rows(QPoint a, QPoint b, double radius, QRect clip, Span span) {
+    const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    const double ux = bx - ax, uy = by - ay;
+    const double length_sq = ux * ux + uy * uy, reach = radius * std::sqrt(length_sq);
+    const double radius_sq = radius * radius;
+    const double inv_ux = ux != 0 ? 1 / ux : 0, inv_uy = uy != 0 ? 1 / uy : 0;
+    const int top = std::max(clip.top(), Ceil_Int(std::min(ay, by) - radius - Sample_Shift));
+    const int bottom = std::min(clip.bottom(), Floor_Int(std::max(ay, by) + radius - Sample_Shift));
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + Sample_Shift - ay;
+        double left = 1e300, right = -1e300;
+        // The round ends: discs about a and b.
+        auto disc = [&](double cx, double rise) {
+            const double h_sq = radius_sq - rise * rise;
+            if (h_sq < 0) return;
+            const double h = std::sqrt(h_sq);
+            left = std::min(left, cx - h);
+            right = std::max(right, cx + h);
+        };
+        disc(ax, dy);
+        if (length_sq > 0) {
+            disc(bx, y + Sample_Shift - by);
+            // The band between them: the x (as offsets from a) with 0 <= (p - a).u <= |u|^2
+            // and |(p - a) x u| <= radius |u|, u = b - a.
+            double lo = -1e300, hi = 1e300;
+            bool inside = true;
+            if (ux != 0) {
+                double t0 = -dy * uy * inv_ux, t1 = (length_sq - dy * uy) * inv_ux;
+                if (t0 > t1) std::swap(t0, t1);
+                lo = std::max(lo, t0);
+                hi = std::min(hi, t1);
+            } else {
+                inside = dy * uy >= 0 && dy * uy <= length_sq;
+            }
+            if (uy != 0) {
+                double c0 = (dy * ux - reach) * inv_uy, c1 = (dy * ux + reach) * inv_uy;
+                if (c0 > c1) std::swap(c0, c1);
+                lo = std::max(lo, c0);
+                hi = std::min(hi, c1);
+            } else {
+                inside = inside && std::abs(dy * ux) <= reach;
+            }
+            if (inside && lo <= hi) {
+                left = std::min(left, ax + lo);
+                right = std::max(right, ax + hi);
+            }
+        }
+        if (left > right) continue;
+        const int from = std::max(clip.left(), Ceil_Int(left - Sample_Shift));
+        const int to = std::min(clip.right(), Floor_Int(right - Sample_Shift));
+        if (from <= to) span(y, from, to);
     }
 }
 
@@ -294,46 +369,64 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
         return;
     }
     // The copy pen changes no pixel twice over, so the union of the segments' strokes is what
-    // counts: one painter draws each run of segments that reach the image as one polyline
-    // (a zero-length segment adds nothing to its neighbours' round ends; a run of them alone
-    // is a dot).
+    // counts. The 2- and 3-pixel pens, the common wide pens, are set here row by row, segment
+    // by segment: much cheaper than the painter's stroker. Wider pens go to one painter, which
+    // draws each run of segments that reach the image as one polyline (a zero-length segment
+    // adds nothing to its neighbours' round ends; a run of them alone is a dot).
     const QRect area = image_.rect();
     const QRect near = area.adjusted(-Near_Margin, -Near_Margin, Near_Margin, Near_Margin);
+    const bool own_pen = width <= 3;
+    const std::uint32_t ink = Opaque(color);
     QRect dirty;
     std::vector<QPoint> run;
-    {
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(pen(QColor(color)));
-        auto flush = [&] {
-            if (run.size() == 1)
-                p.drawPoint(run[0]);
-            else if (run.size() > 1)
-                p.drawPolyline(run.data(), static_cast<int>(run.size()));
-            run.clear();
-        };
-        for (int i = 0; i + 1 < count; ++i) {
-            const QRect bounds = bounds_of(points[i], points[i + 1]).intersected(area);
-            if (bounds.isEmpty()) {
-                flush();
-                continue;
-            }
-            dirty |= bounds;
-            if (!near.contains(points[i]) || !near.contains(points[i + 1])) {
-                // The painter strokes a line reaching far off the image its own way: drawn
-                // alone, clipped to its bounds, as Line draws it.
-                flush();
-                p.setClipRect(bounds);
-                segment(p, points[i], points[i + 1]);
-                p.setClipping(false);
-                continue;
-            }
-            if (run.empty()) run.push_back(points[i]);
-            if (points[i + 1] != run.back()) run.push_back(points[i + 1]);
+    std::optional<QPainter> painter;
+    auto open = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(&image_);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(pen(QColor(color)));
         }
-        flush();
+        return *painter;
+    };
+    auto flush = [&] {
+        if (run.size() == 1)
+            open().drawPoint(run[0]);
+        else if (run.size() > 1)
+            open().drawPolyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const QRect bounds = bounds_of(points[i], points[i + 1]).intersected(area);
+        if (bounds.isEmpty()) {
+            flush();
+            continue;
+        }
+        dirty |= bounds;
+        const bool close = near.contains(points[i]) && near.contains(points[i + 1]);
+        if (close && own_pen) {
+            Capsule_Rows(points[i], points[i + 1], width / 2.0, bounds, [&](int y, int from, int to) {
+                Fill_Pixels(bits_ + y * stride_ + from, to - from + 1, ink);
+            });
+            continue;
+        }
+        if (!close) {
+            // The painter strokes a line reaching far off the image its own way: drawn
+            // alone, clipped to its bounds, as Line draws it.
+            flush();
+            QPainter& p = open();
+            p.setClipRect(bounds);
+            segment(p, points[i], points[i + 1]);
+            p.setClipping(false);
+            continue;
+        }
+        if (run.empty()) run.push_back(points[i]);
+        if (points[i + 1] != run.back()) run.push_back(points[i + 1]);
     }
-    Settle_Vector_State();
+    flush();
+    if (painter) {
+        painter.reset();
+        Settle_Vector_State();
+    }
     if (!dirty.isNull()) Grow(dirty.left(), dirty.top(), dirty.right(), dirty.bottom());
 }
 
