@@ -36,8 +36,9 @@ struct Kept_Curve {
     float ctrl_x[Point_Capacity] = {}, ctrl_y[Point_Capacity] = {};
     Spline_Outcome outcome = Spline_Outcome::Nothing;
     // Curve points 1..n: x at points[1..n], y at points[n + 2..2n + 1] (both with index 0
-    // unused, as in the curve buffer); one buffer, so a curve kept anew costs one allocation.
-    std::vector<float> points;
+    // unused, as in the curve buffer); held in the entry, so a curve kept anew costs no
+    // allocation of its own.
+    float points[2 * (Poly_Capacity + 1)];
     int count = 0;
     Point_Box box{};
     int work_count = 0;                    // the control polygon's, for that outcome
@@ -47,12 +48,11 @@ struct Kept_Curve {
         const auto bytes = static_cast<std::size_t>(count + 1) * sizeof(float);
         return ctrl_count == count && std::memcmp(ctrl_x, xs, bytes) == 0 && std::memcmp(ctrl_y, ys, bytes) == 0;
     }
-    const float* X() const { return points.data(); }
-    const float* Y() const { return points.data() + count + 1; }
+    const float* X() const { return points; }
+    const float* Y() const { return points + count + 1; }
     void Keep_Points(const float* xs, const float* ys, int n) {
         count = n;
-        points.resize(2 * static_cast<std::size_t>(n + 1));
-        float* x = points.data();
+        float* x = points;
         float* y = x + n + 1;
         x[0] = y[0] = 0.0f;
         std::copy_n(xs + 1, n, x + 1);
@@ -68,7 +68,7 @@ const basic::Shared_State_Reset reset_kept_curves{&Reset_Kept_Curves};
 Kept_Curve& Slot(int layer, int line) {
     const std::size_t slot = static_cast<std::size_t>(layer) * (Line_Capacity + 1) + static_cast<std::size_t>(line);
     if (kept.empty()) kept.resize(static_cast<std::size_t>(Layer_Capacity) * (Line_Capacity + 1));
-    if (!kept[slot]) kept[slot] = std::make_unique<Kept_Curve>();
+    if (!kept[slot]) kept[slot] = std::make_unique_for_overwrite<Kept_Curve>();   // its points are written before they are read
     return *kept[slot];
 }
 

@@ -12,50 +12,39 @@ namespace {
 constexpr int Max_Spans = 32;
 constexpr int Table_Size = Max_Spans + 2;   // entries 0..33
 constexpr int Points_Per_Span = 10;
-// Points evaluated together: a span's ten rounded up to a multiple of four, so that the
-// compiler's cheapest vectorisation takes the loop whole.
-constexpr int Block_Size = 12;
 // A span continues while its parameter stays within this much past the span's end.
 constexpr float Span_Slack = 0.1f;
 // Points kept by the thinning lie more than this from their predecessor (model units).
 constexpr float Thin_Step = 10.0f;
 
-// The factors of the natural spline's tridiagonal system over the parameters p: they depend on
-// the span lengths h(1..n) alone, so both coordinates are solved with the same ones.
-struct Moment_Factors {
-    float lambda[Table_Size] = {}, mu[Table_Size] = {}, b[Table_Size] = {}, l[Table_Size] = {};
-
-    Moment_Factors(const float* h, int n) {
-        for (int i = 1; i <= n - 1; ++i) {
-            lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
-            mu[i] = 1.0f - lambda[i];
-        }
-        b[1] = 2.0f;
-        for (int i = 2; i <= n; ++i) {
-            l[i] = mu[i] / b[i - 1];
-            b[i] = 2.0f - l[i] * lambda[i - 1];
-        }
-    }
-};
-
 // Second derivatives mx(0..n), my(0..n) of the natural splines through x(0..n) and y(0..n) over
-// the parameters p. Both coordinates go through one loop so that their chains of divisions,
-// each waiting on the one before, overlap.
-void Solve_Moments(const Moment_Factors& f, const float* x, const float* y, const float* h, int n, float* mx,
-                   float* my) {
-    float dx[Table_Size] = {}, dy[Table_Size] = {};
+// the parameters p (span lengths h(1..n)): elimination down the tridiagonal system, then
+// substitution back up. The factors lambda and b depend on h alone and serve both coordinates.
+// One pass works out a row's factors with its right-hand sides, so that the chain of divisions
+// down b, each waiting on the one before, overlaps the independent divisions of the right-hand
+// sides; the two coordinates' substitutions back up overlap the same way.
+void Solve_Moments(const float* x, const float* y, const float* h, int n, float* mx, float* my) {
+    float lambda[Table_Size] = {}, b[Table_Size] = {}, ex[Table_Size] = {}, ey[Table_Size] = {};
     for (int i = 1; i <= n - 1; ++i) {
-        dx[i] = 6.0f * ((x[i + 1] - x[i]) / h[i + 1] - (x[i] - x[i - 1]) / h[i]) / (h[i + 1] + h[i]);
-        dy[i] = 6.0f * ((y[i + 1] - y[i]) / h[i + 1] - (y[i] - y[i - 1]) / h[i]) / (h[i + 1] + h[i]);
-    }
-    for (int i = 2; i <= n; ++i) {
-        dx[i] -= f.l[i] * dx[i - 1];
-        dy[i] -= f.l[i] * dy[i - 1];
+        lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
+        const float mu = 1.0f - lambda[i];
+        const float dx = 6.0f * ((x[i + 1] - x[i]) / h[i + 1] - (x[i] - x[i - 1]) / h[i]) / (h[i + 1] + h[i]);
+        const float dy = 6.0f * ((y[i + 1] - y[i]) / h[i + 1] - (y[i] - y[i - 1]) / h[i]) / (h[i + 1] + h[i]);
+        if (i == 1) {
+            b[1] = 2.0f;
+            ex[1] = dx;
+            ey[1] = dy;
+            continue;
+        }
+        const float l = mu / b[i - 1];
+        b[i] = 2.0f - l * lambda[i - 1];
+        ex[i] = dx - l * ex[i - 1];
+        ey[i] = dy - l * ey[i - 1];
     }
     for (int i = 0; i < Table_Size; ++i) mx[i] = my[i] = 0.0f;
     for (int i = n - 1; i >= 1; --i) {
-        mx[i] = (dx[i] - f.lambda[i] * mx[i + 1]) / f.b[i];
-        my[i] = (dy[i] - f.lambda[i] * my[i + 1]) / f.b[i];
+        mx[i] = (ex[i] - lambda[i] * mx[i + 1]) / b[i];
+        my[i] = (ey[i] - lambda[i] * my[i + 1]) / b[i];
     }
 }
 
@@ -91,22 +80,23 @@ long Span_Points(float h) {
 // number of independent points, which the compiler evaluates two or four at a time.
 struct Span_Block {
     static constexpr float Largest = std::numeric_limits<float>::max();
-    float x[Block_Size], y[Block_Size];
+    float x[Points_Per_Span], y[Points_Per_Span];
+    int outside = 0;   // nonzero: a point of the block is not finite
 
     Span_Block(const Span_Cubic& cx, const Span_Cubic& cy, float p0, float step, int first) {
-        for (int k = 0; k < Block_Size; ++k) {
+        auto point = [&](int k) {
             const float t = p0 + static_cast<float>(first + k) * step;
             const double a = static_cast<double>(t) - p0;
             x[k] = static_cast<float>(cx.At(a));
             y[k] = static_cast<float>(cy.At(a));
-        }
-    }
-    // Whether every point of the block is finite (those past the span's end included).
-    bool Finite() const {
-        int outside = 0;   // a NaN compares false, so it counts as outside too
-        for (int k = 0; k < Block_Size; ++k)
+            // A NaN compares false, so it counts as outside too.
             outside |= static_cast<int>(!(std::fabs(x[k]) <= Largest)) | static_cast<int>(!(std::fabs(y[k]) <= Largest));
-        return outside == 0;
+        };
+        // Loops of a fixed count that is a multiple of four are the ones the compiler's
+        // cheapest vectorisation takes whole: eight points four at a time, then the last two.
+        static_assert(Points_Per_Span == 10);
+        for (int k = 0; k < 8; ++k) point(k);
+        for (int k = 8; k < Points_Per_Span; ++k) point(k);
     }
 };
 
@@ -146,8 +136,7 @@ Spline_Outcome Spline_Evaluate() {
         if (!(h[i] > 0.0f) || !std::isfinite(p[i])) return Control_Polygon(n);
     }
     float mx[Table_Size], my[Table_Size];
-    const Moment_Factors factors(h, n);
-    Solve_Moments(factors, Ctrl_X, Ctrl_Y, h, n, mx, my);
+    Solve_Moments(Ctrl_X, Ctrl_Y, h, n, mx, my);
 
     // The points go straight into the curve buffer; the scalar registers are written once
     // a span, as the point by point evaluation leaves them.
@@ -161,7 +150,7 @@ Spline_Outcome Spline_Evaluate() {
         for (int first = 0; first < count; first += Points_Per_Span) {
             const Span_Block block(cx, cy, p[i - 1], step, first);
             const int take = std::min(Points_Per_Span, count - first);
-            if (made + take <= Poly_Capacity && block.Finite()) {
+            if (made + take <= Poly_Capacity && block.outside == 0) {
                 std::copy_n(block.x, take, Curve_X + made + 1);
                 std::copy_n(block.y, take, Curve_Y + made + 1);
                 made += take;
