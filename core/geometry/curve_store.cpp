@@ -60,15 +60,32 @@ struct Kept_Curve {
     }
 };
 
-std::vector<std::unique_ptr<Kept_Curve>> kept;   // by layer * (Line_Capacity + 1) + line
+// The entries are made in batches, so that the first redraw of a drawing costs an allocation
+// a batch rather than one a curve; an entry's points are written before they are read.
+constexpr std::size_t Batch_Size = 64;
+std::vector<std::unique_ptr<Kept_Curve[]>> batches;
+std::size_t used_in_batch = Batch_Size;
+std::vector<Kept_Curve*> kept;   // by layer * (Line_Capacity + 1) + line; null: none yet
 
-void Reset_Kept_Curves() { kept.clear(); }
+void Reset_Kept_Curves() {
+    kept.clear();
+    batches.clear();
+    used_in_batch = Batch_Size;
+}
 const basic::Shared_State_Reset reset_kept_curves{&Reset_Kept_Curves};
+
+Kept_Curve* New_Entry() {
+    if (used_in_batch == Batch_Size) {
+        batches.push_back(std::make_unique_for_overwrite<Kept_Curve[]>(Batch_Size));
+        used_in_batch = 0;
+    }
+    return &batches.back()[used_in_batch++];
+}
 
 Kept_Curve& Slot(int layer, int line) {
     const std::size_t slot = static_cast<std::size_t>(layer) * (Line_Capacity + 1) + static_cast<std::size_t>(line);
     if (kept.empty()) kept.resize(static_cast<std::size_t>(Layer_Capacity) * (Line_Capacity + 1));
-    if (!kept[slot]) kept[slot] = std::make_unique_for_overwrite<Kept_Curve>();   // its points are written before they are read
+    if (kept[slot] == nullptr) kept[slot] = New_Entry();
     return *kept[slot];
 }
 
