@@ -39,7 +39,7 @@ struct Kept_Curve {
     // unused, as in the curve buffer); held in the entry, so a curve kept anew costs no
     // allocation of its own.
     float points[2 * (Poly_Capacity + 1)];
-    int count = 0;
+    int point_count = 0;
     Point_Box box{};
     int work_count = 0;                    // the control polygon's, for that outcome
     Curve_Scalars scalars{};
@@ -49,9 +49,9 @@ struct Kept_Curve {
         return ctrl_count == count && std::memcmp(ctrl_x, xs, bytes) == 0 && std::memcmp(ctrl_y, ys, bytes) == 0;
     }
     const float* X() const { return points; }
-    const float* Y() const { return points + count + 1; }
+    const float* Y() const { return points + point_count + 1; }
     void Keep_Points(const float* xs, const float* ys, int n) {
-        count = n;
+        point_count = n;
         float* x = points;
         float* y = x + n + 1;
         x[0] = y[0] = 0.0f;
@@ -100,7 +100,7 @@ Spline_Outcome Evaluate(Kept_Curve& k) {
     before.Write();
     k.scalars.Write();
     k.Keep_Points(Curve_X, Curve_Y, std::clamp<int>(Curve_Count, 0, Poly_Capacity));
-    k.box = Box_Of(k.X(), k.Y(), k.count);
+    k.box = Box_Of(k.X(), k.Y(), k.point_count);
     k.work_count = Work_Count;
     k.ctrl_count = Ctrl_Count;
     const auto bytes = static_cast<std::size_t>(Ctrl_Count + 1) * sizeof(float);
@@ -113,9 +113,9 @@ Spline_Outcome Evaluate(Kept_Curve& k) {
 Spline_Outcome Replay(const Kept_Curve& k) {
     k.scalars.Write();
     if (k.outcome == Spline_Outcome::Nothing) return k.outcome;
-    Curve_Count = static_cast<std::int16_t>(k.count);
-    std::copy_n(k.X() + 1, k.count, Curve_X + 1);
-    std::copy_n(k.Y() + 1, k.count, Curve_Y + 1);
+    Curve_Count = static_cast<std::int16_t>(k.point_count);
+    std::copy_n(k.X() + 1, k.point_count, Curve_X + 1);
+    std::copy_n(k.Y() + 1, k.point_count, Curve_Y + 1);
     if (k.outcome == Spline_Outcome::Polygon) {
         // The control polygon, from the control points (the same as when it was kept).
         Work_Count = static_cast<std::int16_t>(k.work_count);
@@ -206,7 +206,7 @@ bool Stored_Line_Curve(int layer, int line, Line_Curve& curve) {
         Take_Controls(xs, ys, n);
         Evaluate(k);
     }
-    curve = {k.X(), k.Y(), k.count, k.box};
+    curve = {k.X(), k.Y(), k.point_count, k.box};
     return true;
 }
 
