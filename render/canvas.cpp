@@ -81,14 +81,24 @@ void Draw_Work_Poly() {
     const long colour = Palette_Colour(Draw_Colour);
     if (colour < 0) return;
     const int last = Work_Count > Poly_Capacity ? Poly_Capacity : Work_Count;
-    // Canvas points up to the first one that cannot be drawn: the polyline stops there.
+    // Every point in canvas units, four at a time; the polyline stops before the first point
+    // that cannot be drawn.
+    constexpr int Lanes = 4;
     float xs[Poly_Capacity], ys[Poly_Capacity];
-    int count = 0;
-    for (int i = 1; i <= last; ++i, ++count) {
-        xs[count] = Canvas_X(Work_X[i]);
-        ys[count] = Canvas_Y(Work_Y[i]);
-        if (!Drawable(xs[count], ys[count])) break;
-    }
+    int outside = 0;
+    auto take = [&](int k) {
+        xs[k] = Canvas_X(Work_X[k + 1]);
+        ys[k] = Canvas_Y(Work_Y[k + 1]);
+        // Written as the compiler vectorises it: what Drawable tests, NaN comparing false.
+        outside |= static_cast<int>(!(std::fabs(xs[k]) < Canvas_Limit)) | static_cast<int>(!(std::fabs(ys[k]) < Canvas_Limit));
+    };
+    int k = 0;
+    for (; k + Lanes <= last; k += Lanes)
+        for (int j = 0; j < Lanes; ++j) take(k + j);
+    for (; k < last; ++k) take(k);
+    int count = last;
+    if (outside != 0)
+        for (count = 0; count < last && Drawable(xs[count], ys[count]);) ++count;
     Canvas_Target->Polyline(xs, ys, count, colour);
 }
 

@@ -1,5 +1,7 @@
 #include "render/spline_curve.h"
 
+#include <algorithm>
+
 #include "core/model/registers.h"
 #include "render/canvas.h"
 
@@ -16,9 +18,9 @@ void Draw_Spline_Outcome(Spline_Outcome outcome) {
     case Spline_Outcome::Curve:
         if (Draw_Target == "プリンター") return;
         Work_Count = Curve_Count;
-        for (int i = 1; i <= Curve_Count; ++i) {
-            Work_X[i] = Curve_X[i];
-            Work_Y[i] = Curve_Y[i];
+        if (Curve_Count > 0) {
+            std::copy_n(Curve_X + 1, Curve_Count, Work_X + 1);
+            std::copy_n(Curve_Y + 1, Curve_Count, Work_Y + 1);
         }
         Draw_Work_Poly();
         return;

@@ -35,7 +35,11 @@ struct Kept_Curve {
     int ctrl_count = -1;   // -1: nothing kept
     float ctrl_x[Point_Capacity] = {}, ctrl_y[Point_Capacity] = {};
     Spline_Outcome outcome = Spline_Outcome::Nothing;
-    std::vector<float> curve_x, curve_y;   // curve points 1..n at 1..n (0 unused)
+    // Curve points 1..n: x at points[1..n], y at points[n + 2..2n + 1] (both with index 0
+    // unused, as in the curve buffer); held in the entry, so a curve kept anew costs no
+    // allocation of its own.
+    float points[2 * (Poly_Capacity + 1)];
+    int point_count = 0;
     Point_Box box{};
     int work_count = 0;                    // the control polygon's, for that outcome
     Curve_Scalars scalars{};
@@ -44,18 +48,44 @@ struct Kept_Curve {
         const auto bytes = static_cast<std::size_t>(count + 1) * sizeof(float);
         return ctrl_count == count && std::memcmp(ctrl_x, xs, bytes) == 0 && std::memcmp(ctrl_y, ys, bytes) == 0;
     }
-    int Count() const { return static_cast<int>(curve_x.size()) - 1; }
+    const float* X() const { return points; }
+    const float* Y() const { return points + point_count + 1; }
+    void Keep_Points(const float* xs, const float* ys, int n) {
+        point_count = n;
+        float* x = points;
+        float* y = x + n + 1;
+        x[0] = y[0] = 0.0f;
+        std::copy_n(xs + 1, n, x + 1);
+        std::copy_n(ys + 1, n, y + 1);
+    }
 };
 
-std::vector<std::unique_ptr<Kept_Curve>> kept;   // by layer * (Line_Capacity + 1) + line
+// The entries are made in batches, so that the first redraw of a drawing costs an allocation
+// a batch rather than one a curve; an entry's points are written before they are read.
+constexpr std::size_t Batch_Size = 64;
+std::vector<std::unique_ptr<Kept_Curve[]>> batches;
+std::size_t used_in_batch = Batch_Size;
+std::vector<Kept_Curve*> kept;   // by layer * (Line_Capacity + 1) + line; null: none yet
 
-void Reset_Kept_Curves() { kept.clear(); }
+void Reset_Kept_Curves() {
+    kept.clear();
+    batches.clear();
+    used_in_batch = Batch_Size;
+}
 const basic::Shared_State_Reset reset_kept_curves{&Reset_Kept_Curves};
+
+Kept_Curve* New_Entry() {
+    if (used_in_batch == Batch_Size) {
+        batches.push_back(std::make_unique_for_overwrite<Kept_Curve[]>(Batch_Size));
+        used_in_batch = 0;
+    }
+    return &batches.back()[used_in_batch++];
+}
 
 Kept_Curve& Slot(int layer, int line) {
     const std::size_t slot = static_cast<std::size_t>(layer) * (Line_Capacity + 1) + static_cast<std::size_t>(line);
     if (kept.empty()) kept.resize(static_cast<std::size_t>(Layer_Capacity) * (Line_Capacity + 1));
-    if (!kept[slot]) kept[slot] = std::make_unique<Kept_Curve>();
+    if (kept[slot] == nullptr) kept[slot] = New_Entry();
     return *kept[slot];
 }
 
@@ -69,11 +99,8 @@ Spline_Outcome Evaluate(Kept_Curve& k) {
     k.scalars = Curve_Scalars::Now();
     before.Write();
     k.scalars.Write();
-    const int count = std::clamp<int>(Curve_Count, 0, Poly_Capacity);
-    k.curve_x.assign(Curve_X, Curve_X + 1 + count);
-    k.curve_y.assign(Curve_Y, Curve_Y + 1 + count);
-    k.curve_x[0] = k.curve_y[0] = 0.0f;
-    k.box = Box_Of(k.curve_x.data(), k.curve_y.data(), count);
+    k.Keep_Points(Curve_X, Curve_Y, std::clamp<int>(Curve_Count, 0, Poly_Capacity));
+    k.box = Box_Of(k.X(), k.Y(), k.point_count);
     k.work_count = Work_Count;
     k.ctrl_count = Ctrl_Count;
     const auto bytes = static_cast<std::size_t>(Ctrl_Count + 1) * sizeof(float);
@@ -86,9 +113,9 @@ Spline_Outcome Evaluate(Kept_Curve& k) {
 Spline_Outcome Replay(const Kept_Curve& k) {
     k.scalars.Write();
     if (k.outcome == Spline_Outcome::Nothing) return k.outcome;
-    Curve_Count = static_cast<std::int16_t>(k.Count());
-    std::copy(k.curve_x.begin() + 1, k.curve_x.end(), Curve_X + 1);
-    std::copy(k.curve_y.begin() + 1, k.curve_y.end(), Curve_Y + 1);
+    Curve_Count = static_cast<std::int16_t>(k.point_count);
+    std::copy_n(k.X() + 1, k.point_count, Curve_X + 1);
+    std::copy_n(k.Y() + 1, k.point_count, Curve_Y + 1);
     if (k.outcome == Spline_Outcome::Polygon) {
         // The control polygon, from the control points (the same as when it was kept).
         Work_Count = static_cast<std::int16_t>(k.work_count);
@@ -112,17 +139,38 @@ void Take_Controls(const float* xs, const float* ys, int n) {
 }  // namespace
 
 Point_Box Box_Of(const float* xs, const float* ys, int n) {
+    // Four lanes of running bounds, so that the compiler takes four points at a time. A NaN
+    // leaves a bound as it was (its comparisons are false) and is caught by the sum of zeros.
+    constexpr int Lanes = 4;
     const float inf = std::numeric_limits<float>::infinity();
-    Point_Box box{inf, inf, -inf, -inf};
-    bool finite = true;
-    for (int i = 1; i <= n; ++i) {
-        box.min_x = std::min(box.min_x, xs[i]);
-        box.max_x = std::max(box.max_x, xs[i]);
-        box.min_y = std::min(box.min_y, ys[i]);
-        box.max_y = std::max(box.max_y, ys[i]);
-        finite = finite && std::isfinite(xs[i]) && std::isfinite(ys[i]);
+    float lo_x[Lanes], lo_y[Lanes], hi_x[Lanes], hi_y[Lanes], zero[Lanes];
+    for (int j = 0; j < Lanes; ++j) {
+        lo_x[j] = lo_y[j] = inf;
+        hi_x[j] = hi_y[j] = -inf;
+        zero[j] = 0.0f;
     }
-    if (!finite) box.min_x = std::numeric_limits<float>::quiet_NaN();
+    auto take = [&](int j, float x, float y) {
+        lo_x[j] = x < lo_x[j] ? x : lo_x[j];
+        hi_x[j] = x > hi_x[j] ? x : hi_x[j];
+        lo_y[j] = y < lo_y[j] ? y : lo_y[j];
+        hi_y[j] = y > hi_y[j] ? y : hi_y[j];
+        // 0 * x is 0 for a finite x and NaN for an infinite or NaN one.
+        zero[j] += 0.0f * x + 0.0f * y;
+    };
+    int i = 1;
+    for (; i + Lanes - 1 <= n; i += Lanes)
+        for (int j = 0; j < Lanes; ++j) take(j, xs[i + j], ys[i + j]);
+    for (int j = 0; i <= n; ++i, ++j) take(j, xs[i], ys[i]);
+    Point_Box box{inf, inf, -inf, -inf};
+    float sum = 0.0f;
+    for (int j = 0; j < Lanes; ++j) {
+        box.min_x = std::min(box.min_x, lo_x[j]);
+        box.max_x = std::max(box.max_x, hi_x[j]);
+        box.min_y = std::min(box.min_y, lo_y[j]);
+        box.max_y = std::max(box.max_y, hi_y[j]);
+        sum += zero[j];
+    }
+    if (sum != 0.0f) box.min_x = std::numeric_limits<float>::quiet_NaN();
     return box;
 }
 
@@ -158,7 +206,7 @@ bool Stored_Line_Curve(int layer, int line, Line_Curve& curve) {
         Take_Controls(xs, ys, n);
         Evaluate(k);
     }
-    curve = {k.curve_x.data(), k.curve_y.data(), k.Count(), k.box};
+    curve = {k.X(), k.Y(), k.point_count, k.box};
     return true;
 }
 

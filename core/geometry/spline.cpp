@@ -1,6 +1,8 @@
 #include "core/geometry/spline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
@@ -15,38 +17,40 @@ constexpr float Span_Slack = 0.1f;
 // Points kept by the thinning lie more than this from their predecessor (model units).
 constexpr float Thin_Step = 10.0f;
 
-// The factors of the natural spline's tridiagonal system over the parameters p: they depend on
-// the span lengths h(1..n) alone, so both coordinates are solved with the same ones.
-struct Moment_Factors {
-    float lambda[Table_Size] = {}, mu[Table_Size] = {}, b[Table_Size] = {}, l[Table_Size] = {};
-
-    Moment_Factors(const float* h, int n) {
-        for (int i = 1; i <= n - 1; ++i) {
-            lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
-            mu[i] = 1.0f - lambda[i];
+// Second derivatives mx(0..n), my(0..n) of the natural splines through x(0..n) and y(0..n) over
+// the parameters p (span lengths h(1..n)): elimination down the tridiagonal system, then
+// substitution back up. The factors lambda and b depend on h alone and serve both coordinates.
+// One pass works out a row's factors with its right-hand sides, so that the chain of divisions
+// down b, each waiting on the one before, overlaps the independent divisions of the right-hand
+// sides; the two coordinates' substitutions back up overlap the same way.
+void Solve_Moments(const float* x, const float* y, const float* h, int n, float* mx, float* my) {
+    float lambda[Table_Size] = {}, b[Table_Size] = {}, ex[Table_Size] = {}, ey[Table_Size] = {};
+    for (int i = 1; i <= n - 1; ++i) {
+        lambda[i] = h[i + 1] / (h[i] + h[i + 1]);
+        const float mu = 1.0f - lambda[i];
+        const float dx = 6.0f * ((x[i + 1] - x[i]) / h[i + 1] - (x[i] - x[i - 1]) / h[i]) / (h[i + 1] + h[i]);
+        const float dy = 6.0f * ((y[i + 1] - y[i]) / h[i + 1] - (y[i] - y[i - 1]) / h[i]) / (h[i + 1] + h[i]);
+        if (i == 1) {
+            b[1] = 2.0f;
+            ex[1] = dx;
+            ey[1] = dy;
+            continue;
         }
-        b[1] = 2.0f;
-        for (int i = 2; i <= n; ++i) {
-            l[i] = mu[i] / b[i - 1];
-            b[i] = 2.0f - l[i] * lambda[i - 1];
-        }
+        const float l = mu / b[i - 1];
+        b[i] = 2.0f - l * lambda[i - 1];
+        ex[i] = dx - l * ex[i - 1];
+        ey[i] = dy - l * ey[i - 1];
     }
-};
-
-// Second derivatives M(0..n) of the natural spline through v(0..n) over the parameters p.
-void Solve_Moments(const Moment_Factors& f, const float* v, const float* h, int n, float* moment) {
-    float d[Table_Size] = {}, y[Table_Size] = {};
-    for (int i = 1; i <= n - 1; ++i)
-        d[i] = 6.0f * ((v[i + 1] - v[i]) / h[i + 1] - (v[i] - v[i - 1]) / h[i]) / (h[i + 1] + h[i]);
-    y[1] = d[1];
-    for (int i = 2; i <= n; ++i) y[i] = d[i] - f.l[i] * y[i - 1];
-    for (int i = 0; i < Table_Size; ++i) moment[i] = 0.0f;
-    for (int i = n - 1; i >= 1; --i) moment[i] = (y[i] - f.lambda[i] * moment[i + 1]) / f.b[i];
+    for (int i = 0; i < Table_Size; ++i) mx[i] = my[i] = 0.0f;
+    for (int i = n - 1; i >= 1; --i) {
+        mx[i] = (ex[i] - lambda[i] * mx[i + 1]) / b[i];
+        my[i] = (ey[i] - lambda[i] * my[i + 1]) / b[i];
+    }
 }
 
 // One coordinate of spline span i (parameters p(i - 1)..p(i), length h) as a cubic in
 // a = t - p(i - 1): v(i - 1) + a (b + a (c + a d)), the coefficients worked out once a span
-// from the values v and the second derivatives m.
+// from the values v and the second derivatives m, so that a point costs no division.
 struct Span_Cubic {
     double v0, b, c, d;
 
@@ -63,12 +67,38 @@ struct Span_Cubic {
 // Number of points of a span of length h: ten, more for spans shorter than 0.9 units, whose
 // parameter steps of h / 9 fit more often into the span and its slack.
 long Span_Points(float h) {
+    // A span longer than a unit gets less than one extra step; no need to divide.
+    if (h > 1.0f) return Points_Per_Span;
     const double extra = static_cast<double>(Span_Slack) / (static_cast<double>(h) / 9.0);
     if (extra < 1.0) return Points_Per_Span;
     // More than the buffer holds ends in the capacity failure anyway.
     if (extra > Poly_Capacity) return Poly_Capacity + 1;
     return Points_Per_Span + static_cast<long>(std::floor(extra));
 }
+
+// Samples first .. first + Points_Per_Span - 1 of a span starting at parameter p0: a fixed
+// number of independent points, which the compiler evaluates two or four at a time.
+struct Span_Block {
+    static constexpr float Largest = std::numeric_limits<float>::max();
+    float x[Points_Per_Span], y[Points_Per_Span];
+    int outside = 0;   // nonzero: a point of the block is not finite
+
+    Span_Block(const Span_Cubic& cx, const Span_Cubic& cy, float p0, float step, int first) {
+        auto point = [&](int k) {
+            const float t = p0 + static_cast<float>(first + k) * step;
+            const double a = static_cast<double>(t) - p0;
+            x[k] = static_cast<float>(cx.At(a));
+            y[k] = static_cast<float>(cy.At(a));
+            // A NaN compares false, so it counts as outside too.
+            outside |= static_cast<int>(!(std::fabs(x[k]) <= Largest)) | static_cast<int>(!(std::fabs(y[k]) <= Largest));
+        };
+        // Loops of a fixed count that is a multiple of four are the ones the compiler's
+        // cheapest vectorisation takes whole: eight points four at a time, then the last two.
+        static_assert(Points_Per_Span == 10);
+        for (int k = 0; k < 8; ++k) point(k);
+        for (int k = 8; k < Points_Per_Span; ++k) point(k);
+    }
+};
 
 // The registers the evaluation leaves after its points 1..made: the count and the last point.
 void Last_Point_Registers(int made) {
@@ -106,32 +136,37 @@ Spline_Outcome Spline_Evaluate() {
         if (!(h[i] > 0.0f) || !std::isfinite(p[i])) return Control_Polygon(n);
     }
     float mx[Table_Size], my[Table_Size];
-    const Moment_Factors factors(h, n);
-    Solve_Moments(factors, Ctrl_X, h, n, mx);
-    Solve_Moments(factors, Ctrl_Y, h, n, my);
+    Solve_Moments(Ctrl_X, Ctrl_Y, h, n, mx, my);
 
     // The points go straight into the curve buffer; the scalar registers are written once
     // a span, as the point by point evaluation leaves them.
     int made = 0;
     for (int i = 1; i <= n; ++i) {
         const float step = h[i] / 9.0f;
-        const long count = Span_Points(h[i]);
+        const int count = static_cast<int>(Span_Points(h[i]));
         const Span_Cubic cx(Ctrl_X, mx, i, h[i]), cy(Ctrl_Y, my, i, h[i]);
         // The samples are counted, not found by accumulating the parameter, so that every
         // ordinary span gives exactly ten points whatever the size of its coordinates.
-        for (long k = 0; k < count; ++k) {
-            const float t = p[i - 1] + static_cast<float>(k) * step;
-            const double a = static_cast<double>(t) - p[i - 1];
-            const auto x = static_cast<float>(cx.At(a));
-            const auto y = static_cast<float>(cy.At(a));
-            if (made >= Poly_Capacity || !std::isfinite(x) || !std::isfinite(y)) {
-                Param_T = t;
-                Last_Point_Registers(made);
-                return Control_Polygon(n);
+        for (int first = 0; first < count; first += Points_Per_Span) {
+            const Span_Block block(cx, cy, p[i - 1], step, first);
+            const int take = std::min(Points_Per_Span, count - first);
+            if (made + take <= Poly_Capacity && block.outside == 0) {
+                std::copy_n(block.x, take, Curve_X + made + 1);
+                std::copy_n(block.y, take, Curve_Y + made + 1);
+                made += take;
+                continue;
             }
-            ++made;
-            Curve_X[made] = x;
-            Curve_Y[made] = y;
+            // The first point that does not fit or is not finite ends the evaluation.
+            for (int k = 0; k < take; ++k) {
+                if (made >= Poly_Capacity || !std::isfinite(block.x[k]) || !std::isfinite(block.y[k])) {
+                    Param_T = p[i - 1] + static_cast<float>(first + k) * step;
+                    Last_Point_Registers(made);
+                    return Control_Polygon(n);
+                }
+                ++made;
+                Curve_X[made] = block.x[k];
+                Curve_Y[made] = block.y[k];
+            }
         }
         Last_Point_Registers(made);
         Param_T = p[i - 1] + static_cast<float>(count) * step;

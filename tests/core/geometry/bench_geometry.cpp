@@ -1,4 +1,4 @@
-// Cost of evaluating a full curve and of offsetting a full polyline.
+// Cost of evaluating a curve (points a second: items_per_second) and of offsetting a full polyline.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +15,8 @@ namespace {
 float Wave_X(int i) { return 30000.0f * i; }
 float Wave_Y(int i) { return 20000.0f * std::sin(0.4f * i); }
 
-void BM_Spline_Curve_33(benchmark::State& state) {
+// Argument: the spans of the curve (ten points each), through the first points of the wave.
+void BM_Spline_Curve(benchmark::State& state) {
     basic::Reset_Shared_State();
     for (int i = 0; i <= 32; ++i) {
         Ctrl_X[i] = Wave_X(i);
@@ -23,12 +24,13 @@ void BM_Spline_Curve_33(benchmark::State& state) {
     }
     Draw_Target = "プリンター";
     for (auto _ : state) {
-        Ctrl_Count = 32;
+        Ctrl_Count = static_cast<std::int16_t>(state.range(0));
         Spline_Evaluate();
         benchmark::DoNotOptimize(Curve_Count);
     }
+    state.SetItemsProcessed(state.iterations() * 10 * state.range(0));
 }
-BENCHMARK(BM_Spline_Curve_33);
+BENCHMARK(BM_Spline_Curve)->ArgName("spans")->Arg(4)->Arg(32);
 
 void BM_Offset_Polyline_33(benchmark::State& state) {
     basic::Reset_Shared_State();

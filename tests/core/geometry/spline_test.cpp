@@ -100,11 +100,35 @@ TEST_F(Spline_Test, DegenerateControlCounts) {
 }
 
 TEST_F(Spline_Test, ShortSpansGiveMorePoints) {
-    // A span of 0.45 units: parameter steps of 0.05 fit 2 more times into the 0.1 slack.
+    // A span of 0.45 units: parameter steps of 0.05 fit 2 more times into the 0.1 slack. The
+    // straight span puts each point at its parameter, the two past the tenth included.
     Set_Ctrl({{0, 0}, {0.45f, 0}});
     Measure();
-    EXPECT_EQ(Curve_Count, 12);
+    ASSERT_EQ(Curve_Count, 12);
+    for (int i = 2; i <= 11; ++i) EXPECT_NEAR(Curve_X[i], 0.05f * (i - 1), 1e-6) << i;
     EXPECT_EQ(Curve_X[12], 0.45f);
+    EXPECT_FLOAT_EQ(Param_T, 0.6f);
+}
+
+TEST_F(Spline_Test, MorePointsThanTheBufferHoldsEndAtTheFirstThatDoesNotFit) {
+    // 32 straight spans of 9/64 units, parameter steps of 1/64, give 16 points each, 512 in
+    // all: 20 spans fill 320 places, the 21st fits ten more, and its eleventh point (parameter
+    // 2.8125 + 10/64) ends the evaluation with the control polygon.
+    const float h = 9.0f / 64;
+    for (int i = 0; i <= 32; ++i) {
+        Ctrl_X[i] = h * i;
+        Ctrl_Y[i] = 0;
+    }
+    Ctrl_Count = 32;
+    EXPECT_EQ(Spline_Evaluate(), Spline_Outcome::Polygon);
+    EXPECT_EQ(Curve_Count, Poly_Capacity);
+    EXPECT_NEAR(Curve_X[321], 2.8125f, 1e-5);
+    EXPECT_NEAR(Curve_X[Poly_Capacity], 2.8125f + 9.0f / 64, 1e-5);
+    EXPECT_EQ(Spl_X, Curve_X[Poly_Capacity]);
+    EXPECT_EQ(Spl_PrevX, Curve_X[Poly_Capacity]);
+    EXPECT_NEAR(Param_T, 2.8125f + 10.0f / 64, 1e-5);
+    ASSERT_EQ(Work_Count, 33);
+    EXPECT_EQ(Work_X[33], 4.5f);
 }
 
 TEST_F(Spline_Test, ThinningDropsTheDoubledKnot) {
