@@ -59,6 +59,9 @@ TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃",
 # A message box with one of these texts reports an error inside the program (a handler stopped on
 # a runtime error), never a refusal of what the user asked.
 INTERNAL_ERROR_MARKS = ("エラーが発生しました",)
+# A box that asks the user to check what was typed refuses the input, even where its title names
+# the section of the drafting that could not go on (the two-piece sleeve's notch searches).
+REFUSAL_MARKS = ("入力値をご確認ください",)
 KEYS = ["Return", "Escape", "Delete", "BackSpace", "Tab", "ctrl+z", "ctrl+y", "Up", "Down", "Left",
         "Right", "F1", "F2", "F5", "shift+Tab", "space", "l", "c", "plus", "minus"]
 
@@ -239,7 +242,8 @@ class Run(openers.Hand):
             raise Failure("sanitizer report:\n" + report)
         if m:
             for w in m.windows.values():
-                if any(mark in w["text"] or mark in w["title"] for mark in INTERNAL_ERROR_MARKS):
+                if any(mark in w["text"] or mark in w["title"] for mark in INTERNAL_ERROR_MARKS) and \
+                        not any(mark in w["text"] for mark in REFUSAL_MARKS):
                     raise Failure("a message box reports an internal error: %r %r" % (w["title"], w["text"]))
         return m
 
