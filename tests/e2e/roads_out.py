@@ -9,7 +9,6 @@ Usage (inside an X server, e.g. xvfb-run): roads_out.py <program folder>
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -32,16 +31,6 @@ def menu_row(hand, m, caption):
 def canvas_spot(m, fx, fy):
     c = openers.named_control(m, "pic9")
     return c["x"] + int(c["w"] * fx), c["y"] + int(c["h"] * fy)
-
-
-def wait_end(proc, what):
-    try:
-        code = proc.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-        raise AssertionError("the program went on running after " + what)
-    assert code == 0, (what, code)
 
 
 def road(d, source, tmp, name, leave):
@@ -75,7 +64,7 @@ def main():
     def quit_cell(hand, m, app, proc, main_window):
         strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
         hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)
-        wait_end(proc, "the quit cell")
+        e2e.wait_end(proc, "the quit cell")
 
     def save_then_close(hand, m, app, proc, main_window):
         saved = os.path.join(app, "road.tca")

@@ -114,13 +114,7 @@ def red_point(d):
 def quit_cell_ends_the_program(d, app, drawing):
     proc, _ = start(app, drawing)
     hd.click(*strip_quit_cell(d))
-    try:
-        code = proc.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-        raise AssertionError("the quit cell saved but the program went on running")
-    assert code == 0, code
+    e2e.wait_end(proc, "the quit cell")
     assert backup_groups(app) == [PART_GROUP] * 4, backup_groups(app)
 
 

@@ -135,9 +135,21 @@ def start(app, args, cwd=None, control_map=None):
     return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=cwd or app, env=env)
 
 
+def wait_end(proc, what):
+    """The program's end after `what`: killed and failed if it goes on running, failed unless it
+    ends cleanly."""
+    try:
+        code = proc.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        raise AssertionError("the program went on running after " + what)
+    assert code == 0, ("DrimosaApp did not end cleanly after " + what, code)
+
+
 def finish(d, proc, main):
     close_request(d, main)
-    assert proc.wait(timeout=20) == 0, "DrimosaApp did not end cleanly"
+    wait_end(proc, "the close request")
 
 
 def read(path):

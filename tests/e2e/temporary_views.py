@@ -23,7 +23,6 @@ Usage (inside an X server of 1280x1024, e.g. xvfb-run): temporary_views.py <prog
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -66,16 +65,6 @@ def start(d, app, drawing, tmp):
     return proc, main_window, openers.Hand(screen_map, proc)
 
 
-def wait_end(proc, what):
-    try:
-        code = proc.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-        raise AssertionError("the program went on running after " + what)
-    assert code == 0, code
-
-
 def control(hand, name):
     c = openers.named_control(hand.control_map(), name)
     assert c, "%s is not on the screen" % name
@@ -96,7 +85,7 @@ def reduced_print_then_quit_cell(d, source, tmp):
     time.sleep(0.5)
     strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
     hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)   # cell 4, the quit cell
-    wait_end(proc, "the quit cell")
+    e2e.wait_end(proc, "the quit cell")
     assert ends(app) == list(DRAWING), ends(app)
 
 
