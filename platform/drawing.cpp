@@ -240,10 +240,10 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
         px = scratch_px.data();
     }
     int* py = px + count;
-    raster::Pixels_Of(xs, count, s.X_Axis(), px);
-    raster::Pixels_Of(ys, count, s.Y_Axis(), py);
+    const raster::Pixel_Range x_range = raster::Pixels_Of(xs, count, s.X_Axis(), px);
+    const raster::Pixel_Range y_range = raster::Pixels_Of(ys, count, s.Y_Axis(), py);
     if (s.draw_width == 1) {
-        r.Thin_Polyline(px, py, count, pen, s.draw_style);
+        r.Thin_Polyline(px, py, count, x_range, y_range, pen, s.draw_style);
     } else {
         std::vector<QPoint> points(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = QPoint(px[i], py[i]);

@@ -171,11 +171,14 @@ bool Has_Avx() {
 
 // Pixels_Of four positions at a time with the processor's wider registers (checked at run
 // time): each lane does the same double operations, so the pixels are the same. Returns
-// how many positions it converted.
-__attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const Pixel_Axis& axis, int* out) {
+// how many positions it converted; widens `range` by them.
+__attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const Pixel_Axis& axis, int* out,
+                                                   Pixel_Range& range) {
     const __m256d origin = _mm256_set1_pd(axis.origin), basis = _mm256_set1_pd(axis.basis);
     const __m256d extent = _mm256_set1_pd(axis.extent), half = _mm256_set1_pd(0.5);
     const __m256d low = _mm256_set1_pd(-2.0e8), high = _mm256_set1_pd(2.0e8);
+    // The running range of the whole pixels in double: exact for every plain value.
+    __m256d least = _mm256_set1_pd(2.0e9), greatest = _mm256_set1_pd(-2.0e9);
     int i = 0;
     for (; i + 3 < n; i += 4) {
         const __m256d t = _mm256_add_pd(
@@ -183,21 +186,40 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
             half);
         const __m256d plain = _mm256_and_pd(_mm256_cmp_pd(t, low, _CMP_GT_OQ), _mm256_cmp_pd(t, high, _CMP_LT_OQ));
         if (_mm256_movemask_pd(plain) != 15) {
-            for (int k = i; k < i + 4; ++k) out[k] = Round_Px(axis(v[k]));
+            for (int k = i; k < i + 4; ++k) {
+                out[k] = Round_Px(axis(v[k]));
+                range.low = std::min(range.low, out[k]);
+                range.high = std::max(range.high, out[k]);
+            }
             continue;
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_cvttpd_epi32(_mm256_floor_pd(t)));
+        const __m256d whole = _mm256_floor_pd(t);
+        least = _mm256_min_pd(least, whole);
+        greatest = _mm256_max_pd(greatest, whole);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_cvttpd_epi32(whole));
     }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, least);
+    for (double lane : lanes)
+        if (lane < 1.0e9) range.low = std::min(range.low, static_cast<int>(lane));
+    _mm256_store_pd(lanes, greatest);
+    for (double lane : lanes)
+        if (lane > -1.0e9) range.high = std::max(range.high, static_cast<int>(lane));
     return i;
 }
 
 }  // namespace
 #endif
 
-void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
+Pixel_Range Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
+    Pixel_Range range;
+    auto take = [&range](int pixel) {
+        range.low = std::min(range.low, pixel);
+        range.high = std::max(range.high, pixel);
+    };
     int i = 0;
 #if defined(DRIMOSA_AVX_PIXELS)
-    if (axis.extent != 0 && Has_Avx()) i = Pixels_Of_Four(v, n, axis, out);
+    if (axis.extent != 0 && Has_Avx()) i = Pixels_Of_Four(v, n, axis, out, range);
 #endif
 #if defined(__SSE2__)
     if (axis.extent != 0) {
@@ -212,19 +234,25 @@ void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
             if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(t, low), _mm_cmplt_pd(t, high))) != 3) {
                 out[i] = Round_Px(axis(v[i]));
                 out[i + 1] = Round_Px(axis(v[i + 1]));
-                continue;
+            } else {
+                const __m128i whole = _mm_cvttpd_epi32(t);
+                // floor: one less where truncation went up (negative fractions).
+                const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(t, _mm_cvtepi32_pd(whole)));
+                const __m128i fix = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
+                const __m128i r = _mm_add_epi32(whole, fix);
+                out[i] = _mm_cvtsi128_si32(r);
+                out[i + 1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(r, _MM_SHUFFLE(1, 1, 1, 1)));
             }
-            const __m128i whole = _mm_cvttpd_epi32(t);
-            // floor: one less where truncation went up (negative fractions).
-            const __m128i above = _mm_castpd_si128(_mm_cmplt_pd(t, _mm_cvtepi32_pd(whole)));
-            const __m128i fix = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
-            const __m128i r = _mm_add_epi32(whole, fix);
-            out[i] = _mm_cvtsi128_si32(r);
-            out[i + 1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(r, _MM_SHUFFLE(1, 1, 1, 1)));
+            take(out[i]);
+            take(out[i + 1]);
         }
     }
 #endif
-    for (; i < n; ++i) out[i] = Round_Px(axis(v[i]));
+    for (; i < n; ++i) {
+        out[i] = Round_Px(axis(v[i]));
+        take(out[i]);
+    }
+    return range;
 }
 
 void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value) {
@@ -287,16 +315,11 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     }
 }
 
-void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, QRgb color, int style) {
+void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Range x_range, Pixel_Range y_range,
+                               QRgb color, int style) {
     if (count < 2) return;
     Release_Painter();
-    int left = xs[0], right = xs[0], top = ys[0], bottom = ys[0];
-    for (int i = 1; i < count; ++i) {
-        left = std::min(left, xs[i]);
-        right = std::max(right, xs[i]);
-        top = std::min(top, ys[i]);
-        bottom = std::max(bottom, ys[i]);
-    }
+    const int left = x_range.low, right = x_range.high, top = y_range.low, bottom = y_range.high;
     if (mode_ != vbCopyPen || !Dash_Pattern(style).empty() || left < 0 || top < 0 || right >= width_ ||
         bottom >= height_) {
         for (int i = 1; i < count; ++i) Thin_Line(QPoint(xs[i - 1], ys[i - 1]), QPoint(xs[i], ys[i]), color, style);

@@ -47,8 +47,14 @@ struct Pixel_Axis {
     double operator()(double v) const { return extent == 0 ? 0 : (v - origin) * basis / extent; }
 };
 
-// out[i] = Round_Px(axis(v[i])) for i < n, two at a time where the processor allows.
-void Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
+// The least and the greatest of a run of pixel coordinates (low > high for none).
+struct Pixel_Range {
+    int low = INT_MAX, high = INT_MIN;
+};
+
+// out[i] = Round_Px(axis(v[i])) for i < n, several at a time where the processor allows;
+// gives their range, found on the way, so that a polyline needs no pass of its own for it.
+Pixel_Range Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
 
 // Sets n pixels from p on to `value`.
 void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value);
@@ -236,8 +242,10 @@ public:
     // lies inside `bounds`, which lies inside the image.
     void Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline);
 
-    // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it.
-    void Thin_Polyline(const int* xs, const int* ys, int count, QRgb color, int style);
+    // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it;
+    // x_range and y_range are the points' ranges (as Pixels_Of gives them).
+    void Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Range x_range, Pixel_Range y_range, QRgb color,
+                       int style);
 
     // Segments (points[i], points[i + 1]) of a pen `width` > 1 pixels wide (round caps and
     // joins), each drawn as Line draws it on its own: in the copy pen all with one painter,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -93,6 +94,36 @@ TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
             Expect_Same_As_Lines(c, xs, ys, RGB(40 + trial, 200, 90));
             if (HasFailure()) return;
         }
+    }
+}
+
+// The range Pixels_Of gives with the pixels is theirs, on every road it takes: the lanes of
+// four and of two, the ones past them, positions beyond the pixel range and a zero extent.
+TEST(Pixels_Of, GivesTheRangeOfThePixels) {
+    struct Range_Case {
+        const char* what;
+        std::vector<float> v;
+        raster::Pixel_Axis axis;
+    };
+    std::vector<float> long_walk;
+    for (int i = 0; i < 37; ++i) long_walk.push_back(static_cast<float>((i * 7919) % 301) - 150.5f);
+    const Range_Case cases[] = {
+        {"one", {12.4f}, {}},
+        {"three, no lane of four", {5, -3.5f, 9}, {}},
+        {"a lane of four and a tail", {1, 2, 3, 4, -7.6f}, {2, 3, 0.5}},
+        {"beyond the pixel range in a lane", {0, 3.0e9f, -5, 7, 1, -3.0e9f, 2}, {}},
+        {"a long walk in twips", long_walk, {-100, 1, 15}},
+        {"negative halves", {-0.5f, -1.5f, -2.5f, 0.5f, 1.5f}, {}},
+        {"zero extent", {10, 20, 30, 40, 50}, {0, 1, 0}},
+    };
+    for (const Range_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = static_cast<int>(c.v.size());
+        std::vector<int> out(c.v.size());
+        const raster::Pixel_Range range = raster::Pixels_Of(c.v.data(), n, c.axis, out.data());
+        for (int i = 0; i < n; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], raster::Round_Px(c.axis(c.v[static_cast<std::size_t>(i)])));
+        EXPECT_EQ(range.low, *std::min_element(out.begin(), out.end()));
+        EXPECT_EQ(range.high, *std::max_element(out.begin(), out.end()));
     }
 }
 
