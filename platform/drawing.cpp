@@ -353,64 +353,74 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         auto trace = [&] {
             return traceable && raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse);
         };
+        const QRgb fill_rgb = qt::To_Rgb(s.fill_color), outline_rgb = qt::To_Rgb(color);
+        // A fill and an outline of one colour cover the union of their pixels in it.
+        const bool one_colour = fill && outline && (fill_rgb & 0xFFFFFFu) == (outline_rgb & 0xFFFFFFu);
+        const QRect area = bounds.intersected(s.image.rect());
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
-            // Drawn once: painted straight on. Most shapes of a view change with the next
-            // one; a shape drawn again is worth keeping.
             raster::Arc_Memo::Covers& added = s.arcs.Add(key);
-            if (trace()) {
-                // The trace is kept: drawn again, the shape's pixels are known without tracing.
-                auto kept = std::make_shared<raster::Ellipse_Pixels>();
-                kept->fill = s.ellipse.fill;
-                kept->outline = s.ellipse.outline;
-                added.trace = std::move(kept);
-                r.Paint_Ellipse(s.ellipse, bounds.intersected(s.image.rect()), qt::To_Rgb(s.fill_color),
-                                qt::To_Rgb(color));
-            } else if (fill && outline) {
-                // The painter fills a path and then strokes it, as the two drawn in turn.
-                const QColor fill_ink(qt::To_Rgb(s.fill_color));
-                const QPainterPath& path = build_path();
-                r.Masked(bounds, qt::To_Rgb(color), [&](QPainter& p, const QColor& ink) {
-                    p.setPen(outline_pen(ink));
-                    p.setBrush(s.Arc_Brush(fill_ink, hatch));
-                    p.drawPath(path);
-                });
-            } else if (fill) {
-                r.Masked(bounds, qt::To_Rgb(s.fill_color), paint_fill(build_path()));
-            } else if (outline) {
-                r.Masked(bounds, qt::To_Rgb(color), paint_outline(build_path()));
+            if (!trace()) {
+                // Drawn once: painted straight on. Most shapes of a view change with the next
+                // one; a shape drawn again is worth the cost of finding its pixels.
+                if (fill && outline) {
+                    // The painter fills a path and then strokes it, as the two drawn in turn.
+                    const QColor fill_ink(fill_rgb);
+                    const QPainterPath& path = build_path();
+                    r.Masked(bounds, outline_rgb, [&](QPainter& p, const QColor& ink) {
+                        p.setPen(outline_pen(ink));
+                        p.setBrush(s.Arc_Brush(fill_ink, hatch));
+                        p.drawPath(path);
+                    });
+                } else if (fill) {
+                    r.Masked(bounds, fill_rgb, paint_fill(build_path()));
+                } else if (outline) {
+                    r.Masked(bounds, outline_rgb, paint_outline(build_path()));
+                }
+                if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+                return;
             }
-            if (!r.Dirty().isNull()) s.Changed(r.Dirty());
-            return;
-        }
-        if (!covers->made) {
-            covers->made = true;
-            const QRect area = bounds.intersected(s.image.rect());
-            if (!area.isEmpty() && covers->trace) {
-                raster::Cover_Ellipse(area, *covers->trace, covers->fill, covers->outline);
-            } else if (!area.isEmpty() && trace()) {
-                raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
-            } else if (!area.isEmpty()) {
-                const QPainterPath& path = build_path();
-                const auto under = paint_fill(path);
-                const auto over = paint_outline(path);
-                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
-                                covers->outline);
-                raster::Settle_Vector_State();
-            }
-            covers->trace.reset();
-        }
-        const QRgb fill_pen = qt::To_Rgb(s.fill_color), outline_pen = qt::To_Rgb(color);
-        if (fill && outline && (fill_pen & 0xFFFFFFu) == (outline_pen & 0xFFFFFFu)) {
-            // One colour over both: the union of the fill's pixels left and the outline's.
-            if (!covers->both_made) {
-                raster::Unite(covers->fill, covers->outline, covers->both);
+            // Traced: its pixels are known at once, cheaper to keep as the runs this draw
+            // applies than to trace again.
+            covers = &added;
+            if (one_colour) {
+                raster::Cover_Ellipse_Union(area, s.ellipse, covers->both);
                 covers->both_made = true;
+            } else {
+                raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
+                covers->made = true;
             }
-            r.Apply(covers->both, outline_pen);
+        }
+        if (!(one_colour ? covers->both_made : covers->made) && !area.isEmpty()) {
+            if (trace()) {
+                if (one_colour) {
+                    raster::Cover_Ellipse_Union(area, s.ellipse, covers->both);
+                    covers->both_made = true;
+                } else {
+                    raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
+                    covers->made = true;
+                }
+            } else {
+                if (!covers->made) {
+                    const QPainterPath& path = build_path();
+                    const auto under = paint_fill(path);
+                    const auto over = paint_outline(path);
+                    s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr,
+                                    covers->fill, covers->outline);
+                    raster::Settle_Vector_State();
+                    covers->made = true;
+                }
+                if (one_colour) {
+                    raster::Unite(covers->fill, covers->outline, covers->both);
+                    covers->both_made = true;
+                }
+            }
+        }
+        if (one_colour) {
+            r.Apply(covers->both, outline_rgb);
         } else {
-            if (fill) r.Apply(covers->fill, fill_pen);
-            if (outline) r.Apply(covers->outline, outline_pen);
+            if (fill) r.Apply(covers->fill, fill_rgb);
+            if (outline) r.Apply(covers->outline, outline_rgb);
         }
     } else {
         const QPainterPath& path = build_path();

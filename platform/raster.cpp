@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <algorithm>
+#include <bit>
 #include <QRectF>
 #include <cmath>
 #include <cstring>
@@ -128,13 +129,6 @@ void Capsule_Rows(QPoint a, QPoint b, double radius, QRect clip, Span span) {
     }
 }
 
-// Sets the runs of an ellipse's fill to `fill`, then the pixels of its outline to `outline`.
-void Set_Ellipse_Pixels(std::uint32_t* bits, qsizetype stride, const Ellipse_Pixels& pixels, std::uint32_t fill,
-                        std::uint32_t outline) {
-    for (const Coverage::Span& span : pixels.fill) Fill_Pixels(bits + span.y * stride + span.x, span.length, fill);
-    for (const QPoint& p : pixels.outline) bits[p.y() * stride + p.x()] = outline;
-}
-
 }  // namespace
 
 std::uint32_t Rop(std::uint32_t d, std::uint32_t s, int mode) {
@@ -181,9 +175,8 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
     __m256d least = _mm256_set1_pd(2.0e9), greatest = _mm256_set1_pd(-2.0e9);
     int i = 0;
     for (; i + 3 < n; i += 4) {
-        const __m256d t = _mm256_add_pd(
-            _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(v + i)), origin), basis), extent),
-            half);
+        const __m256d scaled = _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(v + i)), origin), basis);
+        const __m256d t = _mm256_add_pd(_mm256_div_pd(scaled, extent), half);
         const __m256d plain = _mm256_and_pd(_mm256_cmp_pd(t, low, _CMP_GT_OQ), _mm256_cmp_pd(t, high, _CMP_LT_OQ));
         if (_mm256_movemask_pd(plain) != 15) {
             for (int k = i; k < i + 4; ++k) {
@@ -470,34 +463,166 @@ QPainter& Scratch::Painter(QSize size) {
     return *painter_;
 }
 
-void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered) {
-    enum : std::uint8_t { Blank_Ink, Under, Over };
-    const int w = bounds.width(), h = bounds.height();
-    static std::vector<std::uint8_t> ink;   // one event loop draws: a scratch kept between calls
-    ink.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::max(h, 0)), Blank_Ink);
+namespace {
+
+// Pixels of a small rectangle as bits, a row of whole 64-bit words each: the marks of an
+// ellipse's fill runs and outline pixels are set a word at a time and read back as runs.
+class Row_Bits {
+public:
+    void Reset(QRect bounds) {
+        bounds_ = bounds;
+        words_ = (bounds.width() + 63) / 64;
+        bits_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(std::max(bounds.height(), 0)), 0);
+    }
+    // Sets the pixels from..to (inside the rectangle) of row y.
+    void Set_Run(int y, int from, int to) {
+        std::uint64_t* row = Row(y);
+        int a = from - bounds_.left();
+        const int b = to - bounds_.left();
+        while (a <= b) {
+            const int word = a / 64, bit = a % 64, last = std::min(b, word * 64 + 63) - word * 64;
+            const int count = last - bit + 1;
+            const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1);
+            row[word] |= ones << bit;
+            a = word * 64 + last + 1;
+        }
+    }
+    void Set(int x, int y) {
+        const int a = x - bounds_.left();
+        Row(y)[a / 64] |= std::uint64_t{1} << (a % 64);
+    }
+    // Each row's runs of set bits to `out`, row by row, left to right; a row of `mask`
+    // (when given) first clears its own set pixels from this one's. Room is made for
+    // `per_row` runs a row at once, rather than the runs' vector growing step by step.
+    void Runs(Coverage& out, int per_row, const Row_Bits* mask = nullptr) const {
+        out.bounds = bounds_;
+        out.spans.clear();
+        const int h = std::max(bounds_.height(), 0);
+        out.spans.reserve(static_cast<std::size_t>(per_row) * static_cast<std::size_t>(h));
+        for (int r = 0; r < h; ++r) {
+            const std::uint64_t* row = bits_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(words_);
+            const std::uint64_t* off =
+                mask ? mask->bits_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(words_) : nullptr;
+            int run_from = -1;   // the start of the run open across words, or -1
+            for (int w = 0; w < words_; ++w) {
+                std::uint64_t word = off ? row[w] & ~off[w] : row[w];
+                int base = w * 64, at = 0;
+                while (at < 64) {
+                    if (run_from < 0) {
+                        if (word == 0) break;
+                        at = std::countr_zero(word);
+                        run_from = base + at;
+                    }
+                    // The run goes on through the set bits from `at`.
+                    const std::uint64_t rest = ~word >> at;
+                    if (rest == 0) break;   // it runs on into the next word
+                    at += std::countr_zero(rest);
+                    out.spans.push_back({bounds_.top() + r, bounds_.left() + run_from, base + at - run_from});
+                    run_from = -1;
+                    word = at < 64 ? word & (~std::uint64_t{0} << at) : 0;
+                }
+            }
+            if (run_from >= 0) {
+                const int end = std::min(words_ * 64, bounds_.width());
+                out.spans.push_back({bounds_.top() + r, bounds_.left() + run_from, end - run_from});
+            }
+        }
+    }
+
+private:
+    std::uint64_t* Row(int y) {
+        return bits_.data() + static_cast<std::size_t>(y - bounds_.top()) * static_cast<std::size_t>(words_);
+    }
+    QRect bounds_;
+    int words_ = 0;
+    std::vector<std::uint64_t> bits_;
+};
+
+// Marks the fill runs of `pixels` in `fill` and its outline pixels in `outline` (which may be
+// the same), each as far as it lies inside `bounds`.
+void Mark_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Row_Bits& fill, Row_Bits& outline) {
     for (const Coverage::Span& span : pixels.fill) {
         if (span.y < bounds.top() || span.y > bounds.bottom()) continue;
         const int from = std::max(span.x, bounds.left()), to = std::min(span.x + span.length - 1, bounds.right());
-        for (int x = from; x <= to; ++x) ink[static_cast<std::size_t>((span.y - bounds.top()) * w + x - bounds.left())] = Under;
+        if (from <= to) fill.Set_Run(span.y, from, to);
+    }
+    const int left = bounds.left(), right = bounds.right(), top = bounds.top(), bottom = bounds.bottom();
+    for (const QPoint& p : pixels.outline)
+        if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom) outline.Set(p.x(), p.y());
+}
+
+// One event loop draws: the bits are scratch kept between calls.
+Row_Bits& Fill_Bits() {
+    static Row_Bits bits;
+    return bits;
+}
+Row_Bits& Outline_Bits() {
+    static Row_Bits bits;
+    return bits;
+}
+
+}  // namespace
+
+void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered) {
+    Row_Bits& fill = Fill_Bits();
+    Row_Bits& outline = Outline_Bits();
+    fill.Reset(bounds);
+    outline.Reset(bounds);
+    Mark_Ellipse(bounds, pixels, fill, outline);
+    // A row of an ellipse's fill is one run, of its outline alone mostly two.
+    fill.Runs(under_left, 1, &outline);
+    outline.Runs(over_covered, 2);
+}
+
+namespace {
+
+// Bits from..to (0 <= from <= to < 64) set.
+inline std::uint64_t Bit_Run(int from, int to) {
+    const std::uint64_t upto = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << to) - 1;
+    return upto & (~std::uint64_t{0} << from);
+}
+
+// Cover_Ellipse_Union for a rectangle of at most 64 by 64 pixels, the common marker: a row is
+// one word on the stack. False for a larger one.
+bool Small_Union(QRect bounds, const Ellipse_Pixels& pixels, Coverage& both) {
+    constexpr int Most = 64;
+    const int w = bounds.width(), h = bounds.height();
+    if (w > Most || h > Most || w <= 0 || h <= 0) return false;
+    const int left = bounds.left(), right = bounds.right(), top = bounds.top(), bottom = bounds.bottom();
+    std::uint64_t rows[Most];
+    std::fill_n(rows, h, std::uint64_t{0});
+    for (const Coverage::Span& span : pixels.fill) {
+        if (span.y < top || span.y > bottom) continue;
+        const int from = std::max(span.x, left), to = std::min(span.x + span.length - 1, right);
+        if (from <= to) rows[span.y - top] |= Bit_Run(from - left, to - left);
     }
     for (const QPoint& p : pixels.outline)
-        if (bounds.contains(p)) ink[static_cast<std::size_t>((p.y() - bounds.top()) * w + p.x() - bounds.left())] = Over;
-    under_left.bounds = over_covered.bounds = bounds;
-    under_left.spans.clear();
-    over_covered.spans.clear();
-    for (int row = 0; row < h; ++row) {
-        const std::uint8_t* line = ink.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w;) {
-            const std::uint8_t here = line[x];
-            if (here == Blank_Ink) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < w && line[x] == here) ++x;
-            (here == Under ? under_left : over_covered).spans.push_back({bounds.top() + row, bounds.left() + from, x - from});
+        if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom)
+            rows[p.y() - top] |= std::uint64_t{1} << (p.x() - left);
+    both.bounds = bounds;
+    both.spans.clear();
+    both.spans.reserve(static_cast<std::size_t>(h));
+    for (int r = 0; r < h; ++r) {
+        std::uint64_t word = rows[r];
+        while (word != 0) {
+            const int from = std::countr_zero(word);
+            const std::uint64_t beyond = ~(word >> from);
+            const int length = beyond == 0 ? 64 - from : std::countr_zero(beyond);
+            both.spans.push_back({top + r, left + from, length});
+            word = from + length >= 64 ? 0 : word & (~std::uint64_t{0} << (from + length));
         }
     }
+    return true;
+}
+
+}  // namespace
+
+void Cover_Ellipse_Union(QRect bounds, const Ellipse_Pixels& pixels, Coverage& both) {
+    if (Small_Union(bounds, pixels, both)) return;
+    Row_Bits& bits = Fill_Bits();
+    bits.Reset(bounds);
+    Mark_Ellipse(bounds, pixels, bits, bits);
+    bits.Runs(both, 1);
 }
 
 void Scratch::Read(QRect bounds, Coverage& under, Coverage& over) const {
@@ -550,7 +675,7 @@ std::uint32_t Slot_Tag(std::size_t hash) {
 }  // namespace
 
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
-    if (next_ < entries_.size() && entries_[next_].key == key) return &entries_[next_++].covers;
+    if (next_ < used_ && entries_[next_].key == key) return &entries_[next_++].covers;
     if (slots_.empty()) return nullptr;
     const std::size_t hash = Hash(key), mask = slots_.size() - 1;
     const std::uint32_t tag = Slot_Tag(hash);
@@ -571,18 +696,27 @@ Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
         slots_.assign(2 * Memo_Capacity, 0);
         entries_.reserve(Memo_Capacity);
     }
-    if (entries_.size() >= Memo_Capacity) Clear();
+    if (used_ >= Memo_Capacity) Clear();
     const std::size_t hash = Hash(key), mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
-    entries_.push_back({key, {}});
-    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(entries_.size());
-    next_ = entries_.size();
-    return entries_.back().covers;
+    if (used_ == entries_.size()) entries_.emplace_back();
+    // An entry left by a clear is taken again with the room its runs had, so that a view
+    // after view of markers costs no allocation once the memo has been full.
+    Entry& entry = entries_[used_++];
+    entry.key = key;
+    for (Coverage* c : {&entry.covers.fill, &entry.covers.outline, &entry.covers.both}) {
+        c->bounds = QRect();
+        c->spans.clear();
+    }
+    entry.covers.made = entry.covers.both_made = false;
+    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(used_);
+    next_ = used_;
+    return entry.covers;
 }
 
 void Arc_Memo::Clear() {
-    entries_.clear();
+    used_ = 0;
     std::fill(slots_.begin(), slots_.end(), 0u);
     next_ = 0;
 }
@@ -623,13 +757,6 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     }
     const QRect& b = covered.bounds;
     Grow(b.left(), b.top(), b.right(), b.bottom());
-}
-
-void Rasterizer::Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline) {
-    if (pixels.fill.empty() && pixels.outline.empty()) return;
-    Release_Painter();
-    Set_Ellipse_Pixels(bits_, stride_, pixels, Opaque(fill), Opaque(outline));
-    Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {

@@ -113,8 +113,10 @@ private:
 };
 
 // What Scratch::Cover gives for an ellipse whose pixels are known, its fill under and its
-// outline over, worked out on a buffer the size of `bounds` alone.
+// outline over, worked out on bits the size of `bounds` alone.
 void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_left, Coverage& over_covered);
+// The union of the two: every pixel of `bounds` the ellipse's fill or outline covers.
+void Cover_Ellipse_Union(QRect bounds, const Ellipse_Pixels& pixels, Coverage& both);
 
 // The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers.
 struct Arc_Key {
@@ -132,12 +134,9 @@ class Arc_Memo {
 public:
     struct Covers {
         Coverage fill, outline;   // the fill's pixels the outline leaves, the outline's
-        Coverage both;   // their union, once asked for
-        bool made = false;   // fill and outline found (a shape seen once has none yet)
+        Coverage both;   // their union, for a fill and an outline of one colour
+        bool made = false;   // fill and outline found
         bool both_made = false;
-        // The pixels traced when the shape was drawn the first time, if it was traced: drawn
-        // again, its fill and outline are made from them.
-        std::shared_ptr<const Ellipse_Pixels> trace;
     };
     // The shapes kept for the inputs, or null. A redraw draws its shapes in the order of the
     // one before, so the entry after the last one found is tried first.
@@ -151,7 +150,8 @@ private:
         Arc_Key key;
         Covers covers;
     };
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;   // the first used_ in use, the rest kept for their room
+    std::size_t used_ = 0;
     // Open addressing over the entries: each slot holds an entry's index plus one, or 0.
     // A wheel notch adds thousands of shapes, each a lookup and an insertion, so neither
     // may allocate.
@@ -237,10 +237,6 @@ public:
 
     // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
     void Apply(const Coverage& covered, QRgb color);
-
-    // An ellipse's fill in `fill`, then its outline in `outline`, in the copy pen; every pixel
-    // lies inside `bounds`, which lies inside the image.
-    void Paint_Ellipse(const Ellipse_Pixels& pixels, QRect bounds, QRgb fill, QRgb outline);
 
     // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it;
     // x_range and y_range are the points' ranges (as Pixels_Of gives them).

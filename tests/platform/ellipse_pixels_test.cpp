@@ -155,4 +155,33 @@ TEST_F(Surface_Circles, SameAsThePainter) {
     }
 }
 
+// The same circle drawn again and again after a clear, its fill and outline colours changing
+// between one colour for both and two: each draw takes the pixels kept for the shape in the
+// form its colours need, small circles and ones wider than 64 pixels alike.
+TEST_F(Surface_Circles, KeptPixelsServeEachPairOfColours) {
+    using namespace platform;
+    const std::pair<long, long> one{vbYellow, vbYellow}, two{vbGreen, vbRed};
+    const std::vector<std::pair<long, long>> orders[] = {{one, two, one, two}, {two, one, two, one}};
+    for (const float radius : {19.4f, 45.2f}) {
+        for (const auto& order : orders) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << (order[0] == one ? ", one colour first" : ", two first"));
+            Canvas canvas(300);
+            PictureBox& pic = canvas.pic;
+            pic.ScaleMode(vbPixels);
+            pic.FillStyle(vbFSSolid);
+            const float x = 150.3f, y = 140.7f;
+            const double cx = x, r = std::fabs(static_cast<double>(x + radius) - cx);
+            const QRectF rect(cx - r, y - r, 2 * r, 2 * r);
+            for (std::size_t draw = 0; draw < order.size(); ++draw) {
+                pic.Cls();
+                pic.FillColor(order[draw].first);
+                QImage want = pic.Backing().copy();
+                Paint(want, rect, true, true, qt::To_Rgb(order[draw].first), qt::To_Rgb(order[draw].second));
+                pic.Circle(x, y, radius, order[draw].second);
+                ASSERT_EQ(First_Difference(want, pic.Backing(), want.rect()), "") << "draw " << draw;
+            }
+        }
+    }
+}
+
 }  // namespace
