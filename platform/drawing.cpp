@@ -357,10 +357,23 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         // A fill and an outline of one colour cover the union of their pixels in it.
         const bool one_colour = fill && outline && (fill_rgb & 0xFFFFFFu) == (outline_rgb & 0xFFFFFFu);
         const QRect area = bounds.intersected(s.image.rect());
+        // Makes the runs this draw's colours need from the shape's pixels traced without the
+        // painter; false when it cannot be traced.
+        auto runs_from_trace = [&](raster::Arc_Memo::Covers& c) {
+            if (!trace()) return false;
+            if (one_colour) {
+                raster::Cover_Ellipse_Union(area, s.ellipse, c.both);
+                c.both_made = true;
+            } else {
+                raster::Cover_Ellipse(area, s.ellipse, c.fill, c.outline);
+                c.made = true;
+            }
+            return true;
+        };
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
             raster::Arc_Memo::Covers& added = s.arcs.Add(key);
-            if (!trace()) {
+            if (!runs_from_trace(added)) {
                 // Drawn once: painted straight on. Most shapes of a view change with the next
                 // one; a shape drawn again is worth the cost of finding its pixels.
                 if (fill && outline) {
@@ -383,37 +396,20 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             // Traced: its pixels are known at once, cheaper to keep as the runs this draw
             // applies than to trace again.
             covers = &added;
-            if (one_colour) {
-                raster::Cover_Ellipse_Union(area, s.ellipse, covers->both);
-                covers->both_made = true;
-            } else {
-                raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
+        }
+        if (!(one_colour ? covers->both_made : covers->made) && !area.isEmpty() && !runs_from_trace(*covers)) {
+            if (!covers->made) {
+                const QPainterPath& path = build_path();
+                const auto under = paint_fill(path);
+                const auto over = paint_outline(path);
+                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
+                                covers->outline);
+                raster::Settle_Vector_State();
                 covers->made = true;
             }
-        }
-        if (!(one_colour ? covers->both_made : covers->made) && !area.isEmpty()) {
-            if (trace()) {
-                if (one_colour) {
-                    raster::Cover_Ellipse_Union(area, s.ellipse, covers->both);
-                    covers->both_made = true;
-                } else {
-                    raster::Cover_Ellipse(area, s.ellipse, covers->fill, covers->outline);
-                    covers->made = true;
-                }
-            } else {
-                if (!covers->made) {
-                    const QPainterPath& path = build_path();
-                    const auto under = paint_fill(path);
-                    const auto over = paint_outline(path);
-                    s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr,
-                                    covers->fill, covers->outline);
-                    raster::Settle_Vector_State();
-                    covers->made = true;
-                }
-                if (one_colour) {
-                    raster::Unite(covers->fill, covers->outline, covers->both);
-                    covers->both_made = true;
-                }
+            if (one_colour) {
+                raster::Unite(covers->fill, covers->outline, covers->both);
+                covers->both_made = true;
             }
         }
         if (one_colour) {
