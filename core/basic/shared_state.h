@@ -13,9 +13,10 @@ struct Shared_State_Reset {
 // Runs every registered reset, in registration order.
 void Reset_Shared_State();
 
-// Sets a table's bytes to zero, writing only the memory pages that hold something else: a
-// static table the program has not written yet is zero and stays untouched, so it takes no
-// memory until it is used (the start-up reset would otherwise touch every table).
+// Sets a table's bytes to zero, writing only the memory pages that hold something else and
+// not even reading the pages the process never had: a static table the program has not
+// written yet is zero and stays untouched, so it takes no memory until it is used (the
+// start-up reset would otherwise make every table resident).
 void Zero_Table(void* table, std::size_t bytes);
 
 }  // namespace basic
