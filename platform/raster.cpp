@@ -465,6 +465,12 @@ QPainter& Scratch::Painter(QSize size) {
 
 namespace {
 
+// Bits from..to (0 <= from <= to < 64) set.
+inline std::uint64_t Bit_Run(int from, int to) {
+    const std::uint64_t upto = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << to) - 1;
+    return upto & (~std::uint64_t{0} << from);
+}
+
 // Pixels of a small rectangle as bits, a row of whole 64-bit words each: the marks of an
 // ellipse's fill runs and outline pixels are set a word at a time and read back as runs.
 class Row_Bits {
@@ -480,11 +486,9 @@ public:
         int a = from - bounds_.left();
         const int b = to - bounds_.left();
         while (a <= b) {
-            const int word = a / 64, bit = a % 64, last = std::min(b, word * 64 + 63) - word * 64;
-            const int count = last - bit + 1;
-            const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1);
-            row[word] |= ones << bit;
-            a = word * 64 + last + 1;
+            const int word = a / 64, last = std::min(b, word * 64 + 63);
+            row[word] |= Bit_Run(a - word * 64, last - word * 64);
+            a = last + 1;
         }
     }
     void Set(int x, int y) {
@@ -576,14 +580,10 @@ void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_l
 
 namespace {
 
-// Bits from..to (0 <= from <= to < 64) set.
-inline std::uint64_t Bit_Run(int from, int to) {
-    const std::uint64_t upto = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << to) - 1;
-    return upto & (~std::uint64_t{0} << from);
-}
-
 // Cover_Ellipse_Union for a rectangle of at most 64 by 64 pixels, the common marker: a row is
-// one word on the stack. False for a larger one.
+// one word on the stack, marked and read back in place. Row_Bits serves any size the same way,
+// but through its word-spanning runs it made a drawing's first frame 5 to 7 per cent slower
+// (6,000 markers), so the common case keeps this path. False for a larger rectangle.
 bool Small_Union(QRect bounds, const Ellipse_Pixels& pixels, Coverage& both) {
     constexpr int Most = 64;
     const int w = bounds.width(), h = bounds.height();
