@@ -26,11 +26,7 @@ def main():
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.drawing_bytes(drawing))
-        screen_map = drawing + ".map"
-        proc = e2e.start(app, [drawing], control_map=screen_map)
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        hand = openers.Hand(screen_map, proc)
+        proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
         # Where the canvas and the main menu are while the window still takes input.
         m = hand.control_map()
         canvas, menu = openers.named_control(m, "pic9"), openers.named_control(m, openers.MAIN_MENU)

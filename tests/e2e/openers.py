@@ -302,15 +302,21 @@ def opened(hand, name, lines, seconds=10.0):
     assert title == (opener.title or ""), "%s: no window (%r)" % (name, title)
 
 
+def start_with_hand(d, app, args, screen_map):
+    """The program of `app` started with `args`, keeping its screen map in `screen_map`, once its
+    drafting window is up and settled: (the process, the drafting window, a hand on it)."""
+    import startup_shutdown as e2e
+    proc = e2e.start(app, args, control_map=screen_map)
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+    time.sleep(1.5)
+    return proc, main_window, Hand(screen_map, proc)
+
+
 def start_and_open(d, app, drawing, name, lines):
     """The program of `app` started on `drawing` with its screen map beside it, and the named
     opener run on `lines` once the drafting window is up: (the process, the drafting window)."""
-    import startup_shutdown as e2e
-    screen_map = drawing + ".map"
-    proc = e2e.start(app, [drawing], control_map=screen_map)
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    opened(Hand(screen_map, proc), name, lines)
+    proc, main_window, hand = start_with_hand(d, app, [drawing], drawing + ".map")
+    opened(hand, name, lines)
     return proc, main_window
 
 

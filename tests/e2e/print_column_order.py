@@ -77,11 +77,7 @@ def main():
             f.write(e2e.drawing_bytes(drawing, LINES))
         pdf = os.path.join(tmp, "columns.pdf")
         os.environ["DRIMOSA_PRINT_PDF"] = pdf
-        screen_map = drawing + ".map"
-        proc = e2e.start(app, [drawing], control_map=screen_map)
-        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-        time.sleep(1.5)
-        hand = openers.Hand(screen_map, proc)
+        proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
         m = hand.control_map()
         fm.file_menu(d, hd.main_menu_box(d), ROW_PRINT)
         for x, y in RANGE:

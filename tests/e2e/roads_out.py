@@ -35,11 +35,7 @@ def canvas_spot(m, fx, fy):
 
 def road(d, source, tmp, name, leave):
     app = e2e.program_copy(source, os.path.join(tmp, name))
-    screen_map = os.path.join(tmp, name + ".map")
-    proc = e2e.start(app, [], control_map=screen_map)
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    hand = openers.Hand(screen_map, proc)
+    proc, main_window, hand = openers.start_with_hand(d, app, [], os.path.join(tmp, name + ".map"))
     m = hand.control_map()
     menu_row(hand, m, " 直　　線   (L)")
     hand.click(*canvas_spot(m, 0.3, 0.4))

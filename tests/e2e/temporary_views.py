@@ -58,11 +58,7 @@ def backup_name(app):
 
 
 def start(d, app, drawing, tmp):
-    screen_map = os.path.join(tmp, "screen.map")
-    proc = e2e.start(app, [drawing] if drawing else [], control_map=screen_map)
-    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    return proc, main_window, openers.Hand(screen_map, proc)
+    return openers.start_with_hand(d, app, [drawing] if drawing else [], os.path.join(tmp, "screen.map"))
 
 
 def control(hand, name):
