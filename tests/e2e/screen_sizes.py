@@ -202,17 +202,19 @@ def check_window(d, proc, tmp, shots, size, main_rows, file_rows):
     assert abs(sub_pitch - pitch) < 1, (size, pitch, sub_pitch)
     assert abs(sub_top - top) <= pitch / 2, (size, sub_top, top)
 
-    # A tool chosen hides the menu; the value typed into the upper entry box reads back.
+    # A tool chosen hides the menu; the value typed into the upper entry box reads back. Return
+    # takes the focus on to the lower box, as a user goes on, so no caret stands beside the
+    # digits (it reads as a point, and a busy machine can show it in every screenshot).
     hd.click_row(d, (left, top, bottom), openers.row_of(main_rows, " 直　　線   (L)"))
     subprocess.run(["xdotool", "type", "--delay", "120", "123.5"], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
     time.sleep(0.8)
     shot = os.path.join(tmp, "tool.png")
     screenshot(shot)
     if shots:
         shutil.copy(shot, os.path.join(shots, "drafting_%s_tool.png" % size))
     box = entry_box(d)
-    # The blinking caret may stand beside the last digit and be read as a point: screenshots
-    # apart until one is taken with the caret off (a busy machine draws it late).
+    # Screenshots apart until the box is drawn with the value (a busy machine draws it late).
     reads = []
     for _ in range(12):
         screenshot(shot)
