@@ -3,10 +3,10 @@ speed of the user. On a drawing of a back neckline of 8 cm and a front one of 12
 without stand (menu cell 4, "台衿なし", the two-piece frame's "実　行") is drafted and placed, then
 handed over again from a reopened window; then, three times, "11" is typed into the upper collar's
 opening width, "7" chosen in its centre-back width (the drafting is refused with the range
-message, answered with Return), and "実　行" pressed and the piece placed, every event sent
-without a pause. The message box gives the focus back to the collar window late, after "実　行"
-has hidden it; that late activation must not redraft the window's first collar into the piece
-tables between the hand-over and the placement.
+message, answered with Return as soon as it has the keyboard), and "実　行" pressed and the piece
+placed, every other event sent without a pause. The message box gives the focus back to the
+collar window late, after "実　行" has hidden it; that late activation must not redraft the
+window's first collar into the piece tables between the hand-over and the placement.
 
 At the close User/BackUp holds the two necklines and five collars of 11 lines, the last three the
 same as the second (the last complete drafting), each moved as a whole.
@@ -30,6 +30,7 @@ BACK = (0.0, 0.0, 80000.0, 0.0)
 FRONT = (100000.0, 0.0, 220000.0, 0.0)
 LINES = {"back neckline": BACK, "front neckline": FRONT}
 TITLE_MARK = "衿自動作図機能"
+RANGE_MARK = "上衿でエラーが発生しました"
 MENU_CELL_4 = (391 / 6, 712 * 3 / 10)          # pixels from the client origin
 SPOTS = ((0.12, 0.85), (0.35, 0.92), (0.6, 0.92))   # where the refused rounds place, in the canvas
 
@@ -101,7 +102,10 @@ def main():
                 time.sleep(0.3)
                 hand.xdo("type", "7")
                 hand.xdo("key", "Return")                    # chosen: the range message
-                hand.xdo("key", "Return")                    # answered
+                # Answered as soon as it has the keyboard (a Return sent before it came would go
+                # to the collar window under it, which the message blocks).
+                assert hand.wait_title(RANGE_MARK, 10.0, active=True), "no range message"
+                hand.xdo("key", "Return")
                 hand.click(*execute(collar_window(hand)))
                 hand.control_map()   # the hand-over drawn: the piece follows the mouse from here
                 place(hand, canvas, spot)

@@ -155,13 +155,15 @@ class Hand:
         self.note("key %s" % name)
         self.xdo("key", name)
 
-    def wait_title(self, title, seconds):
-        """Waits for a window whose title holds `title` (not the drafting window)."""
+    def wait_title(self, title, seconds, active=False):
+        """Waits for a window whose title holds `title` (not the drafting window); with `active`,
+        until that window has the keyboard (a key sent before goes to the window it covers)."""
         self.note("wait %r" % title)
         deadline = time.time() + seconds
         while time.time() < deadline:
             m = self.current_map()
-            if m and any(title in w["title"] and DRAFTING_MARK not in w["title"] for w in m.windows.values()):
+            if m and any(title in w["title"] and DRAFTING_MARK not in w["title"] and (w["active"] or not active)
+                         for w in m.windows.values()):
                 return True
             if self.proc.poll() is not None:
                 return False
