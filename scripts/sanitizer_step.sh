@@ -21,6 +21,6 @@ cp -rn build/DrimosaApp/. build-sanitize-ci/DrimosaApp/
 export QT_QPA_PLATFORM=offscreen
 DRIMOSA_FUZZ_ROUNDS="${FUZZ_ROUNDS:-1000}" build-sanitize-ci/tests/app/files/test_reader_fuzz
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1366x768x24" /usr/bin/python3 tests/e2e/monkey.py build-sanitize-ci/DrimosaApp \
+tests/e2e/x_server.py 1366x768x24 /usr/bin/python3 tests/e2e/monkey.py build-sanitize-ci/DrimosaApp \
   --seed "${STORM_SEED:-1}" --events "${STORM_EVENTS:-300}" --log build-sanitize-ci/storm.log
 echo "sanitizer step: the reader fuzz table and storm seed ${STORM_SEED:-1} ran clean under ASan and UBSan"

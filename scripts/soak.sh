@@ -16,7 +16,7 @@ rm -f build-sanitize/soak/failed
 # One run: its own Xvfb, its log beside the others; a failure leaves a mark for the count.
 run() {
   local seed="$1" screen="$2" log="build-sanitize/soak/seed$1_$2.log"
-  if ! xvfb-run -a -s "-screen 0 ${screen}x24" /usr/bin/python3 tests/e2e/monkey.py build-sanitize/DrimosaApp \
+  if ! tests/e2e/x_server.py "${screen}x24" /usr/bin/python3 tests/e2e/monkey.py build-sanitize/DrimosaApp \
          --seed "$seed" --events "$events" --log "$log" > "${log%.log}.out" 2>&1; then
     echo "seed $seed at $screen" >> build-sanitize/soak/failed
   fi
