@@ -37,6 +37,7 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grading_window as gw  # noqa: E402
+import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
 import panel_line as pl  # noqa: E402
@@ -139,7 +140,7 @@ def refused_opening(d):
     subprocess.run(["xdotool", "key", "End", "Return"], check=True)
     box = e2e.wait_for(d, lambda t: RANGE_TITLE in t, "range message")
     gw.shot(d, os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tempfile.gettempdir(), "automatic_collar_refused")
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+    fm.answer_return(d, box)
     end = time.time() + 10
     while any(RANGE_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
         time.sleep(0.2)

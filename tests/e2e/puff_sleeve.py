@@ -21,6 +21,7 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import pleats  # noqa: E402
 import sleeve  # noqa: E402
@@ -85,9 +86,9 @@ def main():
         type_into(origin, 2800, 1880, "25")
         pleats.shot("sleeve_puff.png")
         choose_from_list(origin, 2800, 1880, "11")
-        e2e.wait_for(d, lambda t: REFUSAL_TITLE in t, "the cap height's message")
+        message = e2e.wait_for(d, lambda t: REFUSAL_TITLE in t, "the cap height's message")
         pleats.shot("sleeve_puff_refused.png")
-        subprocess.run(["xdotool", "key", "Return"], check=True)
+        fm.answer_return(d, message)
         end = time.time() + 10
         while any(REFUSAL_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
             time.sleep(0.2)

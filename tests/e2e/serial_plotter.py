@@ -109,12 +109,11 @@ def main():
 
         # No device behind port 1: the message, then the dialog is still there.
         press_plot(d, window)
-        e2e.wait_for(d, lambda title: title == MESSAGE_TITLE, "message box")
+        message = e2e.wait_for(d, lambda title: title == MESSAGE_TITLE, "message box")
         if shots:
             subprocess.run(["import", "-window", "root", os.path.join(shots, "plotter_message_%s.png" % size)],
                            check=True)
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        time.sleep(0.5)
+        fm.answer_return(d, message)
         assert proc.poll() is None, "DrimosaApp ended"
         window = dialog(d, main_window)
 
