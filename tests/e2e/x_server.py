@@ -57,16 +57,19 @@ def main():
     child = None
 
     def stop(signum, _frame):
-        # A test's time out: the command and the server go with this run.
+        # A test's time out: the command, what it started and the server go with this run.
         if child and child.poll() is None:
-            child.terminate()
+            try:
+                os.killpg(child.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         server.terminate()
         sys.exit(128 + signum)
 
     signal.signal(signal.SIGTERM, stop)
     signal.signal(signal.SIGINT, stop)
     try:
-        child = subprocess.Popen(command, env=env)
+        child = subprocess.Popen(command, env=env, start_new_session=True)
         code = child.wait()
     finally:
         server.terminate()
