@@ -350,9 +350,6 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         const bool traceable = whole && w == 1 &&
                                (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
                                (!fill || s.fill_style == vbFSSolid);
-        auto trace = [&] {
-            return traceable && raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse);
-        };
         const QRgb fill_rgb = qt::To_Rgb(s.fill_color), outline_rgb = qt::To_Rgb(color);
         // A fill and an outline of one colour cover the union of their pixels in it.
         const bool one_colour = fill && outline && (fill_rgb & 0xFFFFFFu) == (outline_rgb & 0xFFFFFFu);
@@ -360,7 +357,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         // Makes the runs this draw's colours need from the shape's pixels traced without the
         // painter; false when it cannot be traced.
         auto runs_from_trace = [&](raster::Arc_Memo::Covers& c) {
-            if (!trace()) return false;
+            if (!traceable || !raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse)) return false;
             if (one_colour) {
                 raster::Cover_Ellipse_Union(area, s.ellipse, c.both);
                 c.both_made = true;

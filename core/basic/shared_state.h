@@ -16,7 +16,9 @@ void Reset_Shared_State();
 // Sets a table's bytes to zero, writing only the memory pages that hold something else and
 // not even reading the pages the process never had: a static table the program has not
 // written yet is zero and stays untouched, so it takes no memory until it is used (the
-// start-up reset would otherwise make every table resident).
+// start-up reset would otherwise make every table resident). A page never had is taken for
+// zeros, as memory without initial values starts: a table of static storage with nonzero
+// initial values is not reset through here.
 void Zero_Table(void* table, std::size_t bytes);
 
 }  // namespace basic
