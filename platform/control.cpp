@@ -48,22 +48,6 @@ void Raise_Pending_Focus() {
     }
 }
 
-bool Is_Input(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-    }
-}
 }  // namespace
 
 // ---- Container ----
@@ -437,9 +421,8 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     Control& c = *control_;
     Control::Impl& d = *c.impl_;
     if (!d.widget || c.Parent().Events_Suppressed()) return false;
-    // A disabled control, or a control of a disabled window, raises no input event (Qt calls
-    // the filters before it drops the input of a disabled widget).
-    if (Is_Input(event->type()) && !d.widget->isEnabled()) return false;
+    // A disabled control, or a control of a disabled window, raises no input event.
+    if (qt::Input_Of_Disabled(d.widget, event)) return false;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -266,7 +266,8 @@ namespace {
 
 // A left press chooses the entry under the pointer before the control's MouseDown is raised,
 // so that MouseDown reads the entry just pressed, as the original list box does. Installed
-// after the control's own watcher, it sees the press first.
+// after the control's own watcher, it sees the press first. A disabled list, or a list of a
+// disabled window, chooses nothing.
 class Press_Chooses : public QObject {
 public:
     Press_Chooses(QListWidget* list, std::function<void(int)> choose)
@@ -274,7 +275,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress) return false;
+        if (event->type() != QEvent::MouseButtonPress || qt::Input_Of_Disabled(list_, event)) return false;
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton) return false;
         const QPoint at = list_->viewport()->mapFrom(static_cast<QWidget*>(watched), e->position().toPoint());

@@ -35,7 +35,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ShortcutOverride) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) return false;
+        if (!w || qt::Input_Of_Disabled(w, event)) return false;
         auto* e = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())));
         for (Menu* menu : Shortcut_Menus()) {

@@ -220,6 +220,25 @@ void Activate_Window(QWidget* window) {
         QApplication::setActiveWindow(window);
 }
 
+bool Input_Of_Disabled(const QWidget* widget, const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return !widget->isEnabled();
+        default:
+            return false;
+    }
+}
+
 int Clamp_Pixels(double pixels) {
     if (!std::isfinite(pixels)) return 0;
     return static_cast<int>(std::clamp(std::floor(pixels + 0.5), -8.0e6, 8.0e6));

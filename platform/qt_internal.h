@@ -93,6 +93,11 @@ private:
 // description with its patterns once ("Drimosa(*.tca)", "All (*.*)").
 QStringList Name_Filters(const std::string& filter);
 
+// True for a user's input (mouse, key, wheel, drag and drop, a shortcut key) that reaches a
+// disabled widget or a widget of a disabled window. Qt hands such input to the event filters
+// before it drops it, so every filter of the layer lets it pass unraised when this says so.
+bool Input_Of_Disabled(const QWidget* widget, const QEvent* event);
+
 // Clamps a pixel coordinate into what a widget can hold.
 int Clamp_Pixels(double pixels);
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/form.h"
+#include "platform/qt_internal.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -17,9 +18,9 @@ public:
         : QObject(parent), on_notch_(std::move(on_notch)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel) return false;
         // A disabled window takes no input.
-        if (!static_cast<QWidget*>(watched)->isEnabled()) return false;
+        if (event->type() != QEvent::Wheel || qt::Input_Of_Disabled(static_cast<QWidget*>(watched), event))
+            return false;
         auto* e = static_cast<QWheelEvent*>(event);
         int delta = e->angleDelta().y();
         if (delta == 0) delta = e->angleDelta().x();

@@ -54,6 +54,8 @@ public:
         option.Caption("A");
         combo.AddItem("50");
         combo.AddItem("60");
+        list.AddItem("50");
+        list.AddItem("60");
     }
     std::vector<std::pair<std::string, Control*>> All() {
         return {{"CommandButton", &button}, {"CheckBox", &check}, {"OptionButton", &option},
@@ -157,11 +159,13 @@ TEST_F(Event_Order_Test, AComboRaisesClickForAChoiceAndChangeForTyping) {
 }
 
 // A disabled control, and every control of a disabled window, raises no mouse, key or click
-// event.
+// event, and a list chooses no entry.
 TEST_F(Event_Order_Test, ADisabledControlOrWindowRaisesNoInputEvent) {
     for (bool whole_window : {false, true}) {
         Kinds w;
         w.Show();
+        // The list's entries laid out, so that a press lands on its first entry.
+        QApplication::processEvents();
         for (auto& [name, c] : w.All()) {
             SCOPED_TRACE(name + (whole_window ? " in a disabled window" : " disabled"));
             c->SetFocus();
@@ -169,6 +173,8 @@ TEST_F(Event_Order_Test, ADisabledControlOrWindowRaisesNoInputEvent) {
                 w.Enabled(false);
             else
                 c->Enabled(false);
+            // No entry chosen: a press on the first one would choose it.
+            w.list.ListIndex(-1);
             w.log.clear();
             Simulate::Click(*c, 8, 8);
             Simulate::Double_Click(*c, 8, 8);
@@ -179,6 +185,7 @@ TEST_F(Event_Order_Test, ADisabledControlOrWindowRaisesNoInputEvent) {
             for (const std::string& e : w.log)
                 if (e.find("Focus") == std::string::npos) input.push_back(e);
             EXPECT_EQ(input, std::vector<std::string>{});
+            EXPECT_EQ(w.list.ListIndex(), -1);
             w.Enabled(true);
             c->Enabled(true);
         }
