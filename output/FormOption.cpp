@@ -129,7 +129,7 @@ void FormOption::Form_Load() {
     for (int port = 1; port <= plot_window::Port_Count; ++port) cポート.AddItem(std::to_string(port));
 }
 
-void FormOption::Form_QueryUnload(int&, int) {
+void FormOption::Store_Settings() {
     Options[plot_window::Entry_Port] = cポート.Text();
     Options[plot_window::Entry_Cutter] = F印刷().cカッタ.Text();
     const platform::CheckBox* ticks[] = {&Check19200, &Check9600, &CheckEven, &CheckNon,
@@ -140,6 +140,10 @@ void FormOption::Form_QueryUnload(int&, int) {
     Options[Entry_Kept + 1] = c切り残し量.Text();
     Options[Entry_Kept + 2] = c角切り残し量.Text();
     Option_Save();
+}
+
+void FormOption::Form_QueryUnload(int&, int) {
+    Store_Settings();
     // At shut-down the drafting window may be gone already; it is not made again for this.
     if (platform::Forms::Loaded<class Form2>()) {
         Form2().Visible(true);
@@ -221,7 +225,7 @@ void FormOption::ComOK_Click() {
     Form2().info.Text("");
 }
 
-void FormOption::Com記憶_Click() { Option_Save(); }
+void FormOption::Com記憶_Click() { Store_Settings(); }
 
 void FormOption::Com出荷状態_Click() {
     const auto factory = [](int entry) { return std::string(plot_window::Factory_Texts[entry - plot_window::Entry_Port]); };

@@ -1,9 +1,9 @@
 // The serial plotter dialog FormOption (no caption): the port, its settings and the plotter's
 // scales, kept in settings entries 484..507. PLOT開始 orders the gathered lines and sends them
 // as HP-GL: every line not of the cutter colour with the pen, then the cutter colour's lines
-// with the cutter. 設定記憶 saves the settings table as it stands, 出荷時設定 puts the factory
-// values into the controls. Closing the window, by PLOT開始 or the close box, stores the
-// controls into the table and saves it.
+// with the cutter. 設定記憶 stores the controls into the table and saves it, 出荷時設定 puts
+// the factory values into the controls. Closing the window, by PLOT開始 or the close box,
+// stores and saves as 設定記憶 does.
 #pragma once
 
 #include <string>
@@ -78,6 +78,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Stores the settings the dialog shows in entries 484..507 and saves the table.
+    void Store_Settings();
     // Gives every control its member name (the screen map names the controls by it).
     void Name_Controls();
 };

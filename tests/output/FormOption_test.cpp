@@ -282,21 +282,21 @@ TEST_F(Plotter_Dialog_Test, PairedTicks) {
     }
 }
 
-// The dialog reads the table in memory; closing stores the controls and saves; 設定記憶 saves
-// the table as it is; 出荷時設定 puts the factory values into the controls only; the
-// magnification counts from the next load.
+// The dialog reads the table in memory; 設定記憶 and the close store what the dialog shows and
+// save; 出荷時設定 puts the factory values into the controls only; the magnification counts from
+// the next load.
 TEST_F(Plotter_Dialog_Test, KeptSettings) {
     Options[484] = "3";
     Options[485] = "5";
-    Options[487] = " 0";
-    Options[486] = " 1";
+    Options[487] = " 1";
+    Options[486] = " 0";
     Options[502] = "50";
     Cur_File = "/drawings/unsaved.tca";
     class FormOption& w = FormOption();
     EXPECT_EQ(w.cポート.Text(), "3");
     EXPECT_EQ(F印刷().cカッタ.Text(), "5");
-    EXPECT_EQ(w.Check19200.Value(), 1);
-    EXPECT_EQ(w.Check9600.Value(), 0);
+    EXPECT_EQ(w.Check19200.Value(), 0);
+    EXPECT_EQ(w.Check9600.Value(), 1);
     EXPECT_EQ(w.Text_A(0).Text(), "-59400");
     EXPECT_FLOAT_EQ(Plot_Scale, 0.5f);
     EXPECT_EQ(Cur_File, "/drawings/unsaved.tca") << "the settings file is not read again";
@@ -304,8 +304,13 @@ TEST_F(Plotter_Dialog_Test, KeptSettings) {
     w.Text_A(8).Text("200");
     EXPECT_FLOAT_EQ(Plot_Scale, 0.5f) << "a new magnification counts from the next load";
     w.Text_A(9).Text("4");
+    platform::Simulate::Click(w.Check19200);
     platform::Simulate::Click(w.Com記憶);
-    EXPECT_EQ(Saved_Entry(503), "7") << "the table as it is, not the dialog";
+    EXPECT_EQ(Saved_Entry(503), "4") << "the pen the dialog shows";
+    EXPECT_EQ(Saved_Entry(486), " 1") << "19200 as ticked";
+    EXPECT_EQ(Saved_Entry(487), " 0");
+    EXPECT_EQ(Saved_Entry(502), "200");
+    EXPECT_FLOAT_EQ(Plot_Scale, 0.5f);
 
     platform::Simulate::Click(w.Com出荷状態);
     EXPECT_EQ(w.cポート.Text(), "1");
