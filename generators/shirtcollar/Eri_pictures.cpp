@@ -108,11 +108,12 @@ void Eri::Draw_Pictures() {
     Img_Eri_01_2.Picture(collar1);
     // The two-piece frame's background: its title, a collar kept left of the angles' names, the
     // names of its boxes, each just above the box whose place (twips in the frame) it gives, and
-    // with the stand the names of the stand's arrow groups beside their first arrow (pixels).
+    // the names of the arrow groups beside their first arrow (pixels), the stand's only with it.
     // The angles' names are clear of the tip picker and of the arrows right of their boxes.
     const Name_At box_names[] = {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"}, {120, 5400, "後衿みつ・前衿みつ"},
                                  {4540, 1950, "衿先角度"},    {4560, 2760, "上衿前巾"},  {4400, 3630, "付け根角度"},
                                  {4680, 4440, "台衿先の形"}};
+    const Name_At arrow_names[] = {{112, 86, "垂線3"}, {149, 86, "垂線2"}, {216, 86, "垂線1"}};
     const Name_At stand_names[] = {{110, 424, "台衿上カーブ"}, {186, 392, "衿付け根"},   {272, 413, "持ち出し角"},
                                    {169, 460, "カーブ終点"},   {248, 518, "カーブ始点"}, {256, 576, "台衿先端"}};
     const auto two_piece = [&](bool stand) {
@@ -120,6 +121,7 @@ void Eri::Draw_Pictures() {
             Text_At(p, 8, 8, "二枚衿", 11);
             Collar_Sketch(p, 60, 110, 220, 240, true);
             for (const Name_At& n : box_names) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
+            for (const Name_At& n : arrow_names) Text_At(p, n.left, n.top, n.text, 7.5f);
             if (!stand) return;
             Text_At(p, 120 / 15.0f, 4480 / 15.0f - 16, "台衿後中心巾", 8);
             for (const Name_At& n : stand_names) Text_At(p, n.left, n.top, n.text, 7.5f);

@@ -168,7 +168,7 @@ inline void Expect_Face(const platform::Control& any, const Rules& rules, int sc
             }
         }
         const bool box = dynamic_cast<const platform::ComboBox*>(c) || dynamic_cast<const platform::TextBox*>(c);
-        if ((box || values.count(c)) && !unnamed.count(c)) {
+        if ((box || values.count(c) || named.count(c)) && !unnamed.count(c)) {
             if (named.count(c))
                 EXPECT_TRUE(rules.backdrop && Picture_Beside(*rules.backdrop, *c)) << name << " has no name beside it";
             else
