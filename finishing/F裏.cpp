@@ -96,6 +96,16 @@ void F裏::Form_Load() {
     Pnl_GR.BorderStyle(0);
     Frm基地.Caption("");
     Frm_Size.Caption("サイズ");
+    Lbl_N.Caption("縫い代巾");
+    const struct {
+        platform::Label* label;
+        const char* caption;
+        int alignment;   // 1 right (ends at its box), 2 centred (over its box)
+    } increment_names[] = {{&Lbl_上, "上", 2}, {&Lbl_左, "左", 1}, {&Lbl_右, "右", 2}, {&Lbl_下, "下", 1}};
+    for (const auto& n : increment_names) {
+        n.label->Caption(n.caption);
+        n.label->Alignment(n.alignment);
+    }
     Pu.BorderStyle(0);
     Pu.BackColor(Palette_Colour(Black));
     Pu.Scale(0, 0, Canvas_Units, Canvas_Units);

@@ -30,6 +30,7 @@ public:
     platform::Frame Frm基地{this};
     platform::Frame Pnl_縫い代{&Frm基地};
     platform::TextBox Text_N{&Pnl_縫い代};      // seam width; holds the graded-point count while grading
+    platform::Label Lbl_N{&Pnl_縫い代};         // "縫い代巾", the width box's name
     // The seam widths (3 x 5 presets), the seam menu (six rows) and the corner palette (2 x 4).
     platform::PictureBox Pic_Key{&Pnl_縫い代};
     platform::PictureBox Pic_M{&Pnl_縫い代};
@@ -59,6 +60,11 @@ public:
     platform::TextBox Text左{&Pnl_GR};
     platform::TextBox Text右{&Pnl_GR};
     platform::TextBox Text下{&Pnl_GR};
+    // The increment boxes' names: 上 and 右 above theirs, 左 and 下 left of theirs.
+    platform::Label Lbl_上{&Pnl_GR};
+    platform::Label Lbl_左{&Pnl_GR};
+    platform::Label Lbl_右{&Pnl_GR};
+    platform::Label Lbl_下{&Pnl_GR};
     platform::CheckBox c相似線{&Pnl_GR};       // "相似形": open graded lines drawn similar to the base
     platform::CheckBox c文字挿入{&Pnl_GR};
     // Preset increments: seven 3 x 3 compasses of one value, 3 x 27 cells.

@@ -17,6 +17,7 @@ std::vector<Place> Places(class F裏& w) {
         // The seam panel: width box, ALL and help on top, the width keypad beside the seam menu,
         // the corner palette under them and the two buttons at the foot.
         {&w.Text_N, 300, 900, 1200, 360},
+        {&w.Lbl_N, 300, 660, 1200, 240},
         {&w.Com_ALL, 1600, 900, 900, 360},
         {&w.Img_Help, 3700, 800, Help_Button_Twips, Help_Button_Twips},
         {&w.Pic_Key, 300, 1500, Seam_Key_Twips_Width, Seam_Key_Twips_Height},
@@ -31,6 +32,10 @@ std::vector<Place> Places(class F裏& w) {
         {&w.Text左, 400, 800, 735, 360},
         {&w.Text右, 1870, 800, 735, 360},
         {&w.Text下, 1135, 1160, 735, 360},
+        {&w.Lbl_上, 1135, 200, 735, 240},
+        {&w.Lbl_左, 100, 860, 280, 240},
+        {&w.Lbl_右, 1870, 560, 735, 240},
+        {&w.Lbl_下, 850, 1220, 270, 240},
         {&w.Key1, 320, 1700, Key1_Twips_Width, Key1_Twips_Height},
         {&w.Key2, 1620, 1700, Key2_Twips_Width, Key2_Twips_Height},
         {&w.Pic_GR_Menu, 160, 3700, Menu_Twips_Width, Menu_Twips_Height},

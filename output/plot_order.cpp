@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "app/tool_state.h"
@@ -32,68 +34,103 @@ void Place_Line(int d, int line, bool reversed) {
 
 namespace {
 
-// The lines' first and last points side by side, so the search over all lines not yet placed
-// reads only these and not the layer's tables.
+// The first and last points of the lines not yet placed, side by side in table order, so the
+// search reads only these and not the layer's tables. A placed line leaves the arrays, so each
+// step searches only the lines still to place.
 struct Line_Ends {
     std::vector<float> first_x, first_y, last_x, last_y;
-    std::vector<char> taken;
+    std::vector<int> line;
+
+    void Remove(std::size_t at) {
+        for (auto* v : {&first_x, &first_y, &last_x, &last_y}) v->erase(v->begin() + static_cast<std::ptrdiff_t>(at));
+        line.erase(line.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 };
 
 Line_Ends Source_Ends(int n) {
     Line_Ends ends;
-    const auto size = static_cast<std::size_t>(n) + 1;
-    for (auto* v : {&ends.first_x, &ends.first_y, &ends.last_x, &ends.last_y}) v->assign(size, 0);
-    ends.taken.assign(size, 0);
+    for (auto* v : {&ends.first_x, &ends.first_y, &ends.last_x, &ends.last_y}) v->reserve(static_cast<std::size_t>(n));
+    ends.line.reserve(static_cast<std::size_t>(n));
     for (int j = 1; j <= n; ++j) {
-        const auto u = static_cast<std::size_t>(j);
         const int np = std::clamp<int>(Line_Npts[Source_Layer][j], 1, Point_Capacity);
-        ends.first_x[u] = Line_X[Source_Layer][j][1];
-        ends.first_y[u] = Line_Y[Source_Layer][j][1];
-        ends.last_x[u] = Line_X[Source_Layer][j][np];
-        ends.last_y[u] = Line_Y[Source_Layer][j][np];
+        ends.first_x.push_back(Line_X[Source_Layer][j][1]);
+        ends.first_y.push_back(Line_Y[Source_Layer][j][1]);
+        ends.last_x.push_back(Line_X[Source_Layer][j][np]);
+        ends.last_y.push_back(Line_Y[Source_Layer][j][np]);
+        ends.line.push_back(j);
     }
     return ends;
 }
 
-template <class Distance>
-void Order_Lines(int n, float rx, float ry, Distance distance) {
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+// The nearest of the points offered by kernel::Dist, the distance rounded to single precision,
+// the first offered winning a tie. The squared distance orders the points as their roots do,
+// so the root is taken only of a square smaller than every one before; a root that rounds to
+// the best distance so far keeps the point found first.
+struct Single_Nearest {
+    double square = std::numeric_limits<double>::infinity();
+    float distance = kernel::Far;
+    std::size_t at = None;
+
+    void Offer(float rx, float ry, float x, float y, std::size_t k) {
+        const double dx = static_cast<double>(rx) - static_cast<double>(x);
+        const double dy = static_cast<double>(ry) - static_cast<double>(y);
+        const double sq = dx * dx + dy * dy;
+        if (sq >= square) return;
+        square = sq;
+        const auto d = static_cast<float>(std::sqrt(sq));
+        if (d < distance) {
+            distance = d;
+            at = k;
+        }
+    }
+};
+
+// The nearest of the points offered by their distance in double precision, the first offered
+// winning a tie.
+struct Double_Nearest {
+    double distance = kernel::Far;
+    std::size_t at = None;
+
+    void Offer(float rx, float ry, float x, float y, std::size_t k) {
+        const double d = std::hypot(static_cast<double>(x) - rx, static_cast<double>(y) - ry);
+        if (d < distance) {
+            distance = d;
+            at = k;
+        }
+    }
+};
+
+template <class Nearest>
+void Order_Lines(int n, float rx, float ry) {
     Line_Ends ends = Source_Ends(n);
     Sel_Count = 0;
     for (int d = 1; d <= n; ++d) {
-        double best_first = kernel::Far, best_last = kernel::Far;
-        int first_line = 0, last_line = 0;
-        for (int j = 1; j <= n; ++j) {
-            const auto u = static_cast<std::size_t>(j);
-            if (ends.taken[u]) continue;
-            const double df = distance(rx, ry, ends.first_x[u], ends.first_y[u]);
-            const double dl = distance(rx, ry, ends.last_x[u], ends.last_y[u]);
-            if (df < best_first) {
-                best_first = df;
-                first_line = j;
-            }
-            if (dl < best_last) {
-                best_last = dl;
-                last_line = j;
-            }
+        Nearest first, last;
+        const std::size_t left = ends.line.size();
+        for (std::size_t k = 0; k < left; ++k) {
+            first.Offer(rx, ry, ends.first_x[k], ends.first_y[k], k);
+            last.Offer(rx, ry, ends.last_x[k], ends.last_y[k], k);
         }
-        const bool by_last = best_first > best_last;
-        int line = by_last ? last_line : first_line;
+        const bool by_last = first.distance > last.distance;
+        std::size_t at = by_last ? last.at : first.at;
         // Every end lies beyond the search's reach: the next line in table order still gets
         // its place, so no line is lost from the output.
-        if (line == 0)
-            line = static_cast<int>(std::find(ends.taken.begin() + 1, ends.taken.end(), 0) - ends.taken.begin());
+        if (at == None) at = 0;
+        const int line = ends.line[at];
+        ends.Remove(at);
         const bool reversed = by_last && Line_Attr[Source_Layer][line][2] != Button_Mark;
         // The text names the direction the line is copied in: a button mark, never reversed,
         // counts as caught at its first point.
         Str_Slots[0] = reversed ? "終点を捕獲のため逆入れ替え" : "始点を捕獲";
-        ends.taken[static_cast<std::size_t>(line)] = 1;
         Sel_Count = static_cast<std::int16_t>(d);
         Sel_List[d] = static_cast<std::int16_t>(line);
         Cur_Line = static_cast<std::int16_t>(line);
         Place_Line(d, line, reversed);
-        const int last = std::clamp<int>(Line_Npts[Order_Layer][d], 1, Point_Capacity);
-        rx = Line_X[Order_Layer][d][last];
-        ry = Line_Y[Order_Layer][d][last];
+        const int last_point = std::clamp<int>(Line_Npts[Order_Layer][d], 1, Point_Capacity);
+        rx = Line_X[Order_Layer][d][last_point];
+        ry = Line_Y[Order_Layer][d][last_point];
     }
 }
 
@@ -101,13 +138,10 @@ void Order_Lines(int n, float rx, float ry, Distance distance) {
 
 void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
     const int n = std::clamp<int>(Line_Count[Source_Layer], 0, Line_Capacity);
-    // A single-precision distance widens to double exactly, so its ties and order stay its own.
     if (precision == Distance_Precision::Single)
-        Order_Lines(n, rx, ry, [](float x1, float y1, float x2, float y2) -> double { return kernel::Dist(x1, y1, x2, y2); });
+        Order_Lines<Single_Nearest>(n, rx, ry);
     else
-        Order_Lines(n, rx, ry, [](float x1, float y1, float x2, float y2) {
-            return std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
-        });
+        Order_Lines<Double_Nearest>(n, rx, ry);
 }
 
 void Plot_Order(Distance_Precision precision) {

@@ -50,9 +50,17 @@ std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Undo_Ring;
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-std::shared_ptr<const Undo_Snapshot> Take(int layer) {
-    auto taken = std::make_shared<Undo_Snapshot>();
+// A snapshot of `layer` written into `room` (a snapshot no slot holds any more, whose blocks of
+// memory it takes over; a new one when null): a full ring drops a snapshot of about the size of
+// the new one at every step, and taking its blocks spares the system a fresh mapping of them
+// and the page faults of filling it.
+std::shared_ptr<const Undo_Snapshot> Take(int layer, std::shared_ptr<Undo_Snapshot> room) {
+    std::shared_ptr<Undo_Snapshot> taken = room ? std::move(room) : std::make_shared<Undo_Snapshot>();
     Undo_Snapshot& slot = *taken;
+    slot.items.clear();
+    slot.lines.clear();
+    for (auto* points : {&slot.item_xs, &slot.item_ys, &slot.line_xs, &slot.line_ys}) points->clear();
+    slot.names.clear();
     slot.Undo_File = Cur_File;
     slot.Undo_Layer = static_cast<std::int16_t>(layer);
     const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
@@ -159,7 +167,11 @@ void Undo_Snapshot_Take() {
     Shift_Ring();
     Undo_Pos = Undo_Slots;
     const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
-    Undo_Ring[Undo_Slots] = Take(layer);
+    // What slot 121 held before: the snapshot the ring dropped, when no other slot holds it.
+    std::shared_ptr<const Undo_Snapshot> replaced = std::move(Undo_Ring[Undo_Slots]);
+    std::shared_ptr<Undo_Snapshot> room;
+    if (replaced && replaced.use_count() == 1) room = std::const_pointer_cast<Undo_Snapshot>(std::move(replaced));
+    Undo_Ring[Undo_Slots] = Take(layer, std::move(room));
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
 }

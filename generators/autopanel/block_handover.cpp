@@ -57,6 +57,7 @@ void g::Command1_Click() {
 }
 
 void g::Com_BrellinへGO_Click() {
+    if (!Ending_Confirmed(table::Handover_Question)) return;
     basic::Binary_Writer out;
     for (int r = 0; r <= table::Handover_Last_Record; ++r) {
         if (r >= table::Handover_Zero_First && r <= table::Handover_Zero_Last)

@@ -45,6 +45,17 @@ g::g() {
         if (auto* button = dynamic_cast<platform::CommandButton*>(c)) button->Caption(p.caption);
     }
     Lbl_袖巾_01.Caption("--------");
+    // A button without an action is not shown.
+    Com_袖実行.Visible(false);
+    for (std::size_t i = 0; i < table::Names.size(); ++i) {
+        const table::Name_Place& n = table::Names[i];
+        platform::Label& label = Lbl_名.Load(int(i));
+        label.Name("Lbl_名");
+        label.Move(n.left, n.top, n.width, table::Name_Height);
+        label.Caption(n.caption);
+        label.Alignment(n.right ? 1 : 0);
+        label.BackColor(platform::vbWhite);
+    }
     Show_Texts(Block_Texts{});
     // A choice from a list redrafts, also of the entry already shown; typing does not.
     for (const table::Box_List& list : table::Lists) Box(list.box).Click = [this] { Draft_Bodice(); };
@@ -186,4 +197,10 @@ void g::Block_Preview(const Block_Parts& t, const Guide_List& guides) {
     Draw_Colour = 15;
 }
 
-void g::Com_End_Click() { Program_End()(); }
+bool g::Ending_Confirmed(std::string_view question) {
+    return platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, "") == platform::vbYes;
+}
+
+void g::Com_End_Click() {
+    if (Ending_Confirmed(table::End_Question)) Program_End()();
+}

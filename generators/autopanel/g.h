@@ -29,7 +29,7 @@ public:
     platform::ComboBox c袖口囲_01{&Frame1};
     platform::ComboBox c脇調整_01{&Frame1};
     platform::CommandButton Command5{&Frame1};         // "保存": no action
-    platform::CommandButton Com_袖実行{&Frame1};       // no action
+    platform::CommandButton Com_袖実行{&Frame1};       // no action: hidden
     platform::CommandButton Com_BrellinへGO{&Frame1};
     platform::CommandButton Command1{&Frame1};         // "Brellinへ"
     platform::CommandButton Com_End{&Frame1};          // "END"
@@ -38,6 +38,8 @@ public:
     platform::Image Img_F肘の調整_Left{&Frame1};
     platform::Image Img_F肘の調整_Right{&Frame1};
     platform::Label Lbl_袖巾_01{&Frame1};
+    // The names beside the boxes, the sleeve-width value and the elbow arrows (block_window::Names).
+    platform::Control_Array<platform::Label> Lbl_名{&Frame1};
 
     // The block as last drafted.
     Block_Drafting Block;
@@ -62,11 +64,11 @@ public:
     // window is hidden. Writes the piece buffer, Sel_Count, Sel_List, Grip_X/Y, Drag_Count,
     // Cmd_Name, Placing, Curve_Len_Req, Tool_Mode (101) and the drafting view.
     void Command1_Click();
-    // Writes the block after layer 1's outline items into the hand-over file (version 3,
-    // replaced whole) and ends the program without its shut-down; a failed write says so and
-    // the program goes on.
+    // Asks first; on yes writes the block after layer 1's outline items into the hand-over file
+    // (version 3, replaced whole) and ends the program without its shut-down; a failed write
+    // says so and the program goes on.
     void Com_BrellinへGO_Click();
-    // Ends the program at once: nothing is written, nothing asked.
+    // Asks first; on yes ends the program at once: nothing is written.
     void Com_End_Click();
 
 protected:
@@ -78,6 +80,8 @@ private:
     // Gives every control its member name (the screen map names the controls by it).
     void Name_Controls();
     platform::ComboBox& Box(std::string_view name);
+    // Asks the question of a button that ends the program: true on yes.
+    static bool Ending_Confirmed(std::string_view question);
     Block_Texts Texts();
     void Show_Texts(const Block_Texts& texts);
     bool lists_filled_ = false;

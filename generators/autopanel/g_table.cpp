@@ -26,7 +26,7 @@ const std::vector<Place> Places = {
     {"c脇調整_01", 960, 7320, 855, 300, ""},
     {"Command5", 240, 9600, 900, 495, "保存"},
     {"Com_袖実行", 1320, 9600, 900, 495, ""},
-    {"Com_BrellinへGO", 2400, 9600, 900, 495, ""},
+    {"Com_BrellinへGO", 2400, 9600, 900, 495, "Quiselへ"},
     {"Command1", 3360, 9600, 900, 495, "Brellinへ"},
     {"Com_End", 4440, 9600, 900, 495, "END"},
     {"Img_B肘の調整Left", 960, 7680, 255, 255, ""},
@@ -34,6 +34,17 @@ const std::vector<Place> Places = {
     {"Img_F肘の調整_Left", 4200, 7680, 255, 255, ""},
     {"Img_F肘の調整_Right", 4500, 7680, 255, 255, ""},
     {"Lbl_袖巾_01", 2400, 3600, 855, 300, "--------"},
+};
+
+// Above its box where the row above is free, else left of it; the arrow pairs' names left of
+// their left arrow.
+const std::vector<Name_Place> Names = {
+    {"肩巾", 2160, 255, 855, false},    {"B天巾", 1350, 870, 540, true},     {"B衿下", 480, 855, 855, false},
+    {"F衿下", 480, 1575, 855, false},   {"肩角度", 3780, 735, 810, false},   {"AH基準線", 3480, 2055, 855, false},
+    {"基寸", 1950, 3030, 540, true},    {"袖巾", 2400, 3375, 855, false},    {"着丈", 4440, 4095, 855, false},
+    {"Bイセ", 1680, 5415, 855, false},  {"Fイセ", 3960, 5415, 855, false},   {"山高", 2520, 6015, 855, false},
+    {"袖丈", 4200, 7095, 855, false},   {"脇調整", 960, 7095, 855, false},   {"B肘", 420, 7710, 525, true},
+    {"F肘", 3660, 7710, 525, true},     {"袖口囲", 2520, 8175, 855, false},
 };
 
 const std::vector<Box_List> Lists = {

@@ -20,6 +20,16 @@ struct Place {
 // Pic1 on the right.
 constexpr float Window_Left = 0, Window_Top = 0, Window_Width = 15650, Window_Height = 10900;
 extern const std::vector<Place> Places;
+
+// The name of a box, of the sleeve-width value or of a pair of elbow arrows, written beside it
+// on the diagram (twips; right-aligned when `right`, so that it ends at the control).
+struct Name_Place {
+    std::string_view caption;
+    float left, top, width;
+    bool right;
+};
+constexpr float Name_Height = 210;
+extern const std::vector<Name_Place> Names;
 // The user scale of Pic1: (0, 0)-(Pic1_Scale, Pic1_Scale).
 constexpr float Pic1_Scale = 3200;
 
@@ -51,6 +61,10 @@ constexpr int Handover_Last_Record = 100;
 constexpr int Handover_Zero_First = 51, Handover_Zero_Last = 72;
 // The text of header record r ("" for a blank one).
 std::string_view Handover_Record(int r);
+// Asked before a button ends the program: the hand-over (Com_BrellinへGO) and END.
+constexpr std::string_view Handover_Question =
+    "ブロックを Quisel-data.tca に書き出して、プログラムを終了します。よろしいですか？";
+constexpr std::string_view End_Question = "プログラムを終了します。よろしいですか？";
 constexpr std::string_view Handover_Failed_Text = "     Quisel-data.tca を書き込めませんでした。 ";
 
 }  // namespace block_window

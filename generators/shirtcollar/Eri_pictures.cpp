@@ -62,6 +62,8 @@ void Load_Arrow_Face(platform::Image& image, std::string_view name) {
 }  // namespace
 
 void Eri::Draw_Pictures() {
+    // Without a border the scratch's client area is the picture's whole size.
+    Scratch.BorderStyle(0);
     Scratch.AutoRedraw(true);
     const auto drawn = [this](int w, int h, const std::function<void(platform::PictureBox&)>& draw) {
         Scratch.ScaleMode(platform::vbTwips);
@@ -89,13 +91,6 @@ void Eri::Draw_Pictures() {
         float left, top;
         std::string_view text;
     };
-    const auto background = [&](std::string_view title, std::initializer_list<Name_At> names) {
-        return drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
-            Text_At(p, 8, 8, title, 11);
-            Collar_Sketch(p, 60, 110, 280, 240, true);
-            for (const Name_At& n : names) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
-        });
-    };
     // The labels of the neck measure and the reference size sit left of them.
     platform::Picture collar1 = drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
         Text_At(p, 8, 8, "衿1", 11);
@@ -111,13 +106,26 @@ void Eri::Draw_Pictures() {
     });
     Img_Eri_01.Picture(collar1);
     Img_Eri_01_2.Picture(collar1);
-    // The two-piece frame's names; the stand's own box and its name show only with the stand.
-    // The angles' names start left of their boxes, clear of the arrows right of them.
+    // The two-piece frame's background: its title, a collar kept left of the angles' names, the
+    // names of its boxes, each just above the box whose place (twips in the frame) it gives, and
+    // the names of the arrow groups beside their first arrow (pixels), the stand's only with it.
+    // The angles' names are clear of the tip picker and of the arrows right of their boxes.
+    const Name_At box_names[] = {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"}, {120, 5400, "後衿みつ・前衿みつ"},
+                                 {4540, 1950, "衿先角度"},    {4560, 2760, "上衿前巾"},  {4400, 3630, "付け根角度"},
+                                 {4680, 4440, "台衿先の形"}};
+    const Name_At arrow_names[] = {{112, 86, "垂線3"}, {149, 86, "垂線2"}, {216, 86, "垂線1"}};
+    const Name_At stand_names[] = {{110, 424, "台衿上カーブ"}, {186, 392, "衿付け根"},   {272, 413, "持ち出し角"},
+                                   {169, 460, "カーブ終点"},   {248, 518, "カーブ始点"}, {256, 576, "台衿先端"}};
     const auto two_piece = [&](bool stand) {
-        return background("二枚衿", {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"},
-                                     {120, 4480, stand ? "台衿後中心巾" : ""}, {120, 5400, "後衿みつ・前衿みつ"},
-                                     {4400, 1950, "衿先角度"}, {4560, 2760, "上衿前巾"}, {4400, 3630, "付け根角度"},
-                                     {4680, 4440, "台衿先の形"}});
+        return drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
+            Text_At(p, 8, 8, "二枚衿", 11);
+            Collar_Sketch(p, 60, 110, 220, 240, true);
+            for (const Name_At& n : box_names) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
+            for (const Name_At& n : arrow_names) Text_At(p, n.left, n.top, n.text, 7.5f);
+            if (!stand) return;
+            Text_At(p, 120 / 15.0f, 4480 / 15.0f - 16, "台衿後中心巾", 8);
+            for (const Name_At& n : stand_names) Text_At(p, n.left, n.top, n.text, 7.5f);
+        });
     };
     Two_Piece_Face[0] = two_piece(false);
     Two_Piece_Face[1] = two_piece(true);
@@ -129,11 +137,15 @@ void Eri::Draw_Pictures() {
         const float w = Tip_Client_W / 3.0f;
         for (int c = 0; c < 3; ++c) {
             const float x = c * w + 3, y = 2, s = 10;
-            p.Line(x, y, x + s, y, Ink);
+            // The chamfered corner's top edge stops where the cut begins.
+            p.Line(x, y, c == 2 ? x + s - 4 : x + s, y, Ink);
             p.Line(x, y, x, y + s, Ink);
             if (c == 0) p.Line(x + s, y, x + s, y + s, Ink);
             if (c == 1) p.Circle(x + s - 4, y + 4, 4, Ink);
-            if (c == 2) p.Line(x + s - 4, y, x + s, y + 4, Ink);
+            if (c == 2) {
+                p.Line(x + s - 4, y, x + s, y + 4, Ink);
+                p.Line(x + s, y + 4, x + s, y + s, Ink);
+            }
         }
     }));
     Img_台衿の角丸.Picture(Pic_台衿先形状.Picture());

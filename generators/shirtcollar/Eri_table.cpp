@@ -1,6 +1,7 @@
 #include "generators/shirtcollar/Eri_table.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/basic/basic.h"
 #include "generators/shirtcollar/Eri.h"
@@ -77,6 +78,9 @@ constexpr Pair_Place Two_Piece_Pairs[] = {
     {&Eri::Img_衿先角度Up, &Eri::Img_衿先角度Down, 5290, 1870},
     {&Eri::Img_衿付け根角度Up, &Eri::Img_衿付け根角度Down, 5290, 3575},
     {&Eri::Img_羽下1調整Up, &Eri::Img_羽下1調整Down, 3340, 3650},
+};
+// The stand's pairs, shown with the stand only.
+constexpr Pair_Place Stand_Pairs[] = {
     {&Eri::Img_台衿上カーブ調整Up, &Eri::Img_台衿上カーブ調整Down, 1960, 6600},
     {&Eri::Img_カーブ始点Up, &Eri::Img_カーブ始点Down, 4500, 7670},
     {&Eri::Img_台衿先端Up, &Eri::Img_台衿先端Down, 4500, 8530},
@@ -217,10 +221,11 @@ void Eri_Fill_Collar1_Lists(class Eri& w, float neck_cm) {
 }
 
 void Eri_Place_Two_Piece_Arrows(class Eri& w) {
-    for (const Pair_Place& p : Two_Piece_Pairs) {
-        (w.*p.up).Move(p.x, p.y, Two_Arrow_W, Two_Arrow_H);
-        (w.*p.down).Move(p.x, p.y + Two_Arrow_H, Two_Arrow_W, Two_Arrow_H);
-    }
+    for (const auto& pairs : {std::span<const Pair_Place>(Two_Piece_Pairs), std::span<const Pair_Place>(Stand_Pairs)})
+        for (const Pair_Place& p : pairs) {
+            (w.*p.up).Move(p.x, p.y, Two_Arrow_W, Two_Arrow_H);
+            (w.*p.down).Move(p.x, p.y + Two_Arrow_H, Two_Arrow_W, Two_Arrow_H);
+        }
     w.Img_カーブ終点Left.Move(3310, 6840, 195, 255);
     w.Img_カーブ終点Right.Move(3505, 6840, 255, 255);
     constexpr float S = 255;
@@ -250,6 +255,14 @@ void Eri_Show_Two_Piece_Boxes(class Eri& w, bool stand) {
         (w.*(stand ? p.without : p.with_stand)).Left(Eri_Parked);
     }
     w.c台衿BC巾.Visible(stand);
+    // The stand's own arrows go with it.
+    for (const Pair_Place& p : Stand_Pairs) {
+        (w.*p.up).Visible(stand);
+        (w.*p.down).Visible(stand);
+    }
+    for (Img image : {&Eri::Img_カーブ終点Left, &Eri::Img_カーブ終点Right}) (w.*image).Visible(stand);
+    for (const Arrow_Group& g : Two_Piece_Crosses)
+        for (Img image : {g.up, g.down, g.left, g.right}) (w.*image).Visible(stand);
     w.Img_Eri_02.Picture(w.Two_Piece_Face[stand ? 1 : 0]);
 }
 

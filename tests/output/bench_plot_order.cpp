@@ -1,20 +1,22 @@
 // Cost of ordering a full layer for the plotter: 3,000 gathered lines of 33 points scattered
-// over 2 m, copied and put in nearest-end order, against the floor: the same nearest-end search
-// alone over compact arrays of the lines' end points, made beforehand. Both are timed
-// alternately in the same run; the benchmark reports order_ms, floor_ms and their ratio vs_floor
-// (goal <= 1.5).
+// over 2 m, copied and put in nearest-end order, against the floor: the same greedy nearest-end
+// search alone, comparing squared single-precision distances over compact arrays of the lines'
+// end points made beforehand (no root, no copy of a line). Both are timed alternately in the
+// same run; the benchmark reports order_ms, floor_ms and their ratio vs_floor (goal <= 1.5).
+//
+//     build/tests/output/bench_plot_order --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <vector>
 
 #include "app/drafting_link.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
-#include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "output/plot_order.h"
@@ -39,9 +41,10 @@ void Gathered_Drawing() {
     Item_Y[1][1][2] = 821000;
 }
 
-// The lines' first and last points side by side, as the floor searches them.
+// The lines' first and last points side by side with their numbers, as the floor searches them.
 struct Ends {
     std::vector<float> first_x, first_y, last_x, last_y;
+    std::vector<int> line;
 };
 
 Ends Compact_Ends() {
@@ -52,40 +55,43 @@ Ends Compact_Ends() {
         ends.first_y.push_back(Line_Y[1][i][1]);
         ends.last_x.push_back(Line_X[1][i][n]);
         ends.last_y.push_back(Line_Y[1][i][n]);
+        ends.line.push_back(i);
     }
     return ends;
 }
 
-// The nearest-end search alone: the order of the lines (numbered from 1), each next the one
-// whose first or last point lies nearest the end of the one before (no button marks here).
-std::vector<int> Floor_Order(const Ends& ends, float rx, float ry) {
-    const int n = static_cast<int>(ends.first_x.size());
-    std::vector<char> taken(static_cast<std::size_t>(n), 0);
+// The nearest-end search alone: the order of the lines, each next the one whose first or last
+// point lies nearest the end of the one before (no button marks here), compared by the square
+// of the distance in single precision. A placed line leaves the arrays, so each step searches
+// only the lines still to place.
+std::vector<int> Floor_Order(Ends ends, float rx, float ry) {
     std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(n));
-    for (int d = 0; d < n; ++d) {
-        float best_first = kernel::Far, best_last = kernel::Far;
-        int first_line = -1, last_line = -1;
-        for (int j = 0; j < n; ++j) {
-            if (taken[static_cast<std::size_t>(j)]) continue;
-            const auto u = static_cast<std::size_t>(j);
-            const float df = kernel::Dist(rx, ry, ends.first_x[u], ends.first_y[u]);
-            const float dl = kernel::Dist(rx, ry, ends.last_x[u], ends.last_y[u]);
+    order.reserve(ends.line.size());
+    while (!ends.line.empty()) {
+        const std::size_t n = ends.line.size();
+        float best_first = std::numeric_limits<float>::max(), best_last = std::numeric_limits<float>::max();
+        std::size_t first_at = 0, last_at = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const float fx = ends.first_x[k] - rx, fy = ends.first_y[k] - ry;
+            const float lx = ends.last_x[k] - rx, ly = ends.last_y[k] - ry;
+            const float df = fx * fx + fy * fy;
+            const float dl = lx * lx + ly * ly;
             if (df < best_first) {
                 best_first = df;
-                first_line = j;
+                first_at = k;
             }
             if (dl < best_last) {
                 best_last = dl;
-                last_line = j;
+                last_at = k;
             }
         }
         const bool by_last = best_first > best_last;
-        const auto line = static_cast<std::size_t>(by_last ? last_line : first_line);
-        taken[line] = 1;
-        order.push_back(static_cast<int>(line) + 1);
-        rx = by_last ? ends.first_x[line] : ends.last_x[line];
-        ry = by_last ? ends.first_y[line] : ends.last_y[line];
+        const std::size_t at = by_last ? last_at : first_at;
+        order.push_back(ends.line[at]);
+        rx = by_last ? ends.first_x[at] : ends.last_x[at];
+        ry = by_last ? ends.first_y[at] : ends.last_y[at];
+        for (auto* v : {&ends.first_x, &ends.first_y, &ends.last_x, &ends.last_y}) v->erase(v->begin() + static_cast<std::ptrdiff_t>(at));
+        ends.line.erase(ends.line.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return order;
 }

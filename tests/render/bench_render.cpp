@@ -3,11 +3,13 @@
 // curve) at the same pen width, timed alternately with the redraw in the same run. Each
 // benchmark reports redraw_ms, floor_ms and vs_floor (their ratio) as counters; the goal is
 // vs_floor <= 0.5 at width 1 and <= 1.2 at widths 2 and 3. BM_Full_Redraw times a redraw at a
-// view already drawn once; the first frame after opening a drawing and the first redraw after a
-// zoom are benchmarks of their own.
+// view already drawn once; the first frame after opening a drawing (warm, and cold as a user
+// meets it) and the first redraw after a zoom are benchmarks of their own.
 //
 //     build/tests/render/bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -183,19 +185,29 @@ void BM_One_Line_Change(benchmark::State& state) {
 }
 BENCHMARK(BM_One_Line_Change)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+long Minor_Faults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // Times one redraw per iteration with the painter floor alongside, the state before each
-// redraw set up by `prepare` outside the timing.
+// redraw set up by `prepare` outside the timing. Counter faults: the page faults of the timed
+// redraw, which say whether its memory was fresh (cold) or kept from the one before (warm).
 template <class Prepare>
 void First_Redraws(benchmark::State& state, Bench_Canvas*& canvas, Prepare prepare) {
     double own = 0, floor = 0;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
+        const long faults_before = Minor_Faults();
         const auto start = std::chrono::steady_clock::now();
         Redraw_All();
         benchmark::DoNotOptimize(canvas->window.pic9.Point(0, 0));
         own += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        faults += Minor_Faults() - faults_before;
         state.PauseTiming();
         floor += canvas->Floor_Ms();
         state.ResumeTiming();
@@ -204,21 +216,29 @@ void First_Redraws(benchmark::State& state, Bench_Canvas*& canvas, Prepare prepa
     state.counters["redraw_ms"] = own / n;
     state.counters["floor_ms"] = floor / n;
     state.counters["vs_floor"] = floor > 0 ? own / floor : 0;
+    state.counters["faults"] = static_cast<double>(faults) / n;
 }
 
 // The first frame after a drawing opens: a fresh canvas and drawing each time, so that no
-// curve and no marker is kept from a redraw before.
-void BM_First_Frame_After_Open(benchmark::State& state) {
+// curve and no marker is kept from a redraw before. Warm: the memory the repetition before
+// freed stays with the process and the frame finds its pages mapped. Cold, as a user's first
+// frame after opening a drawing: the freed memory goes back to the system before the frame,
+// so every allocation the frame makes takes fresh pages.
+void First_Frame_After_Open(benchmark::State& state, bool cold) {
     std::optional<Bench_Canvas> fresh;
     Bench_Canvas* canvas = nullptr;
     First_Redraws(state, canvas, [&] {
         fresh.reset();
+        if (cold) ::malloc_trim(0);
         fresh.emplace(static_cast<int>(state.range(0)));
         canvas = &*fresh;
     });
     fresh.reset();
 }
+void BM_First_Frame_After_Open(benchmark::State& state) { First_Frame_After_Open(state, false); }
+void BM_First_Frame_After_Open_Cold(benchmark::State& state) { First_Frame_After_Open(state, true); }
 BENCHMARK(BM_First_Frame_After_Open)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_First_Frame_After_Open_Cold)->ArgName("width")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A view no redraw drew before: the scale toward and back in turn, the offsets drifting.
 void New_View(float base, int notch) {

@@ -1,5 +1,7 @@
 // A window's face as a user reads it, checked control by control on the shown window:
-// - every check and option box shows its indicator (its square holds more than one colour);
+// - every check and option box shows its indicator (its square holds more than one colour), and
+//   every picture a user presses (an arrow, a picker) shows more than one colour;
+// - every button has a caption;
 // - every combo and text box and every label that shows a value has its name within reach:
 //   a caption label just left of it or just above it, or, where the window writes its names
 //   into the picture behind its boxes, ink in that picture just above or left of it;
@@ -35,13 +37,16 @@ struct Rules {
     std::vector<const platform::Control*> backgrounds;
     // Boxes that say what they are themselves (a guidance line, an entry on the canvas).
     std::vector<const platform::Control*> unnamed;
+    // Pictures a user presses that are no value and need no name of their own (the other
+    // arrows of a named group): still checked for showing more than one colour.
+    std::vector<const platform::Control*> pressed;
 };
 
 // The screens every face is checked on.
 struct Screen_Size {
     int width, height;
 };
-inline constexpr Screen_Size Screens[] = {{1366, 768}, {1920, 1080}};
+inline constexpr Screen_Size Screens[] = {{1366, 768}, {1920, 1080}, {1280, 1024}};
 
 // Runs `check(size)` once on each of the Screens, the program's screen set to it.
 template <class Check>
@@ -136,6 +141,7 @@ inline void Expect_Face(const platform::Control& any, const Rules& rules, int sc
     const std::set<const platform::Control*> named(rules.picture_named.begin(), rules.picture_named.end());
     const std::set<const platform::Control*> backgrounds(rules.backgrounds.begin(), rules.backgrounds.end());
     const std::set<const platform::Control*> unnamed(rules.unnamed.begin(), rules.unnamed.end());
+    const std::set<const platform::Control*> pressed(rules.pressed.begin(), rules.pressed.end());
     for (const platform::Control* c : controls) {
         const platform::Pixel_Rect seen = platform::Seen_Rect(*c), whole = platform::Screen_Rect(*c);
         if (seen.Empty()) continue;   // hidden, or a page parked out of sight
@@ -152,8 +158,17 @@ inline void Expect_Face(const platform::Control& any, const Rules& rules, int sc
             const int side = std::min(face.Height_Pixels(), 20);
             EXPECT_GT(Colours(face, 0, 0, side, face.Height_Pixels()), 1) << name << " shows no indicator";
         }
+        if (const auto* button = dynamic_cast<const platform::CommandButton*>(c))
+            EXPECT_NE(button->Caption().find_first_not_of(' '), std::string::npos) << name << " is a blank button";
+        if (values.count(c) || pressed.count(c) || named.count(c)) {
+            if (dynamic_cast<const platform::Image*>(c) || dynamic_cast<const platform::PictureBox*>(c)) {
+                const platform::Picture face = platform::Face_Picture(*c);
+                EXPECT_GT(Colours(face, 0, 0, face.Width_Pixels(), face.Height_Pixels()), 1)
+                    << name << " shows a single colour";
+            }
+        }
         const bool box = dynamic_cast<const platform::ComboBox*>(c) || dynamic_cast<const platform::TextBox*>(c);
-        if ((box || values.count(c)) && !unnamed.count(c)) {
+        if ((box || values.count(c) || named.count(c)) && !unnamed.count(c)) {
             if (named.count(c))
                 EXPECT_TRUE(rules.backdrop && Picture_Beside(*rules.backdrop, *c)) << name << " has no name beside it";
             else

@@ -151,7 +151,8 @@ void Pleat_Guide(platform::PictureBox& pic) {
 
 // The block window's diagram (380 x 687 pixels, under Frame1): the bodice block above, the
 // sleeve block below, with dimension arrows where the measurement boxes sit, and a band at the
-// foot that carries the buttons.
+// foot that carries the buttons. The window writes the boxes' names beside them; the diagram
+// names only its waist line.
 constexpr int Diagram_Width = 380, Diagram_Height = 687, Band_Top = 632;
 
 void Arrow(platform::PictureBox& pic, float x1, float y1, float x2, float y2, long color) {
@@ -180,15 +181,12 @@ void Block_Diagram(platform::PictureBox& pic) {
     pic.DrawWidth(1);
     pic.Line(24, 210, 300, 210, guide);
     pic.Line(24, 270, 300, 270, guide);
-    Arrow(pic, 24, 24, 236, 24, note);      // 肩巾
+    Arrow(pic, 24, 10, 236, 10, note);      // 肩巾, above the name over its box
     Arrow(pic, 24, 196, 300, 196, note);    // base width along the bust line
     Arrow(pic, 250, 60, 250, 210, note);    // armhole reference
     Arrow(pic, 352, 48, 352, 340, note);    // 着丈
     pic.Line(84, 28, 236, 28, guide);       // the horizontal the shoulder angle is taken from
-    Text_At(pic, 60, 2, "肩巾", note);
-    Text_At(pic, 306, 48, "肩角度", note);
     Text_At(pic, 30, 252, "WL", guide);
-    Text_At(pic, 344, 350, "着丈", note);
     // Sleeve: the cap over the width line, the body to the cuff, the seams bent at the elbow.
     const float top = 420, width_y = 470, cuff = 596, left = 70, right = 310, axis = 190;
     pic.DrawWidth(2);

@@ -1,5 +1,7 @@
-// Cost of one undo snapshot of a full drawing (3,000 lines of 33 points on layer 1),
-// including the rewrite of the main backup file.
+// Cost of one undo push of a full drawing (3,000 lines of 33 points on layer 1), including the
+// rewrite of the main backup file, and of its snapshot alone.
+//
+//     build/tests/app/undo/bench_undo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/model/undo.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -44,5 +47,15 @@ void BM_Undo_Push_Full_Drawing(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Undo_Push_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+// The snapshot alone, without the view history and the backup file around it.
+void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
+    basic::Reset_Shared_State();
+    Full_Drawing();
+    for (int k = 0; k < 121; ++k) Undo_Snapshot_Take();   // a full ring: every snapshot drops the oldest
+    for (auto _ : state) Undo_Snapshot_Take();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Undo_Snapshot_Full_Drawing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "generators/autopanel/g_table.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
+#include "support/window_face.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Block_Window, LayoutPlacesTheBoxesOnTheDiagramAndThePreviewBesideIt) {
         const char* caption;
     };
     for (const Button& b : {Button{&w.Command5, 240, "保存"}, Button{&w.Com_袖実行, 1320, ""},
-                            Button{&w.Com_BrellinへGO, 2400, ""}, Button{&w.Command1, 3360, "Brellinへ"},
+                            Button{&w.Com_BrellinへGO, 2400, "Quiselへ"}, Button{&w.Command1, 3360, "Brellinへ"},
                             Button{&w.Com_End, 4440, "END"}}) {
         SCOPED_TRACE(b.caption);
         EXPECT_EQ(b.button->Left(), b.left);
@@ -168,7 +169,7 @@ TEST_F(Block_Window, ARefusedRedraftKeepsTheBlockAndTheTextsShown) {
     EXPECT_FLOAT_EQ(w.Block.Ls, 50);
 }
 
-TEST_F(Block_Window, ElbowImagesOnlyLookPressedEndStopsAndTheCloseBoxEnablesTheDrafting) {
+TEST_F(Block_Window, ElbowImagesOnlyLookPressedAndTheCloseBoxEnablesTheDrafting) {
     class g& w = G();
     for (platform::Image* image : {&w.Img_B肘の調整Left, &w.Img_B肘の調整Right, &w.Img_F肘の調整_Left, &w.Img_F肘の調整_Right}) {
         Sim::Mouse_Down(*image, 2, 2);
@@ -176,8 +177,6 @@ TEST_F(Block_Window, ElbowImagesOnlyLookPressedEndStopsAndTheCloseBoxEnablesTheD
         Sim::Mouse_Up(*image, 2, 2);
         EXPECT_EQ(image->BorderStyle(), 0);
     }
-    Sim::Click(w.Com_End);
-    EXPECT_EQ(ends, 1);
     form->Enabled(false);
     Sim::Close(w);
     EXPECT_TRUE(form->Enabled());
@@ -235,6 +234,7 @@ TEST_F(Block_Window, ExportWritesTheVersion3HandOverFileAndEndsTheProgram) {
     }
     // A longer file left there is replaced whole.
     { std::ofstream(Path("Quisel-data.tca"), std::ios::binary) << std::string(20000, 'x'); }
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     Sim::Click(w.Com_BrellinへGO);
     EXPECT_EQ(ends, 1);
     const std::string bytes = Read("Quisel-data.tca");
@@ -274,12 +274,56 @@ TEST_F(Block_Window, AFailedExportSaysSoAndTheProgramGoesOn) {
     class g& w = G();
     std::filesystem::create_directories(Path("Quisel-data.tca"));  // nothing can replace it
     platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     Sim::Click(w.Com_BrellinへGO);
     EXPECT_EQ(ends, 0);
-    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
-    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, block_window::Handover_Failed_Text);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 2u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[1].prompt, block_window::Handover_Failed_Text);
     EXPECT_TRUE(std::filesystem::is_directory(Path("Quisel-data.tca")));
+}
+
+// Each button that ends the program says so first, with yes and no: no leaves the program and
+// the hand-over file alone, yes ends it.
+TEST_F(Block_Window, AButtonThatEndsTheProgramAsksFirst) {
+    class g& w = G();
+    struct Case {
+        platform::CommandButton* button;
+        std::string_view question;
+        bool writes;
+    };
+    for (const Case& c : {Case{&w.Com_BrellinへGO, block_window::Handover_Question, true},
+                          Case{&w.Com_End, block_window::End_Question, false}}) {
+        SCOPED_TRACE(c.button->Caption());
+        for (const int answer : {platform::vbNo, platform::vbYes}) {
+            std::filesystem::remove(Path("Quisel-data.tca"));
+            ends = 0;
+            platform::Dialog_Script::Clear();
+            platform::Dialog_Script::Answer_Message(answer);
+            Sim::Click(*c.button);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.question);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].style & 7, platform::vbYesNo);
+            EXPECT_EQ(ends, answer == platform::vbYes ? 1 : 0);
+            EXPECT_EQ(std::filesystem::exists(Path("Quisel-data.tca")), answer == platform::vbYes && c.writes);
+        }
+    }
+}
+
+// The block window as a user reads it on the common screens: every box, the sleeve-width value
+// and each pair of elbow arrows named beside it, every button shown captioned, nothing cut off
+// or covered.
+TEST_F(Block_Window, EveryBoxValueAndArrowPairIsNamed) {
+    window_face::Copy_Built_Pictures({"block_diagram.bmp", "block_elbow_left.bmp", "block_elbow_right.bmp"});
+    window_face::On_Each_Screen([&](const window_face::Screen_Size& s) {
+        class g& w = G();
+        window_face::Rules rules;
+        rules.values = {&w.Lbl_袖巾_01, &w.Img_B肘の調整Left, &w.Img_F肘の調整_Left};
+        rules.backgrounds = {&w.Image1, &w.Pic1};
+        rules.pressed = {&w.Img_B肘の調整Right, &w.Img_F肘の調整_Right};
+        window_face::Expect_Face(w.Pic1, rules, s.width, s.height);
+        platform::Forms::Unload<class g>();
+    });
 }
 
 }  // namespace

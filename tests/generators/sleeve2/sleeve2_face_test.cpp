@@ -12,6 +12,7 @@
 namespace {
 
 TEST_F(Sleeve2_Test, EveryPageNamesWhatItShows) {
+    window_face::Copy_Built_Pictures({"sleeve2_up.bmp", "sleeve2_down.bmp", "sleeve2_left.bmp", "sleeve2_right.bmp"});
     window_face::On_Each_Screen([&](const window_face::Screen_Size& s) {
         Two_Piece_Factory_Options(Options);
         Put_Armholes();
