@@ -33,6 +33,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 import x_server  # noqa: E402
+from Xlib import X, XK  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
 
 SCREEN = "1920x1080x24"
 GROUP = 1234501.0
@@ -116,6 +118,21 @@ def layout(d, app, drawing):
     return canvas, main
 
 
+def click(hand, button):
+    """A press and release of `button` where the pointer is."""
+    hand.button(button, True)
+    hand.button(button, False)
+
+
+def ctrl_z(hand):
+    """Ctrl+Z through the X server's test extension (no program started for it)."""
+    d = hand.x_display
+    control, z = d.keysym_to_keycode(XK.string_to_keysym("Control_L")), d.keysym_to_keycode(XK.string_to_keysym("z"))
+    for code, down in ((control, True), (z, True), (z, False), (control, False)):
+        xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, code)
+    d.sync()
+
+
 def shoot(name):
     """The screen into DRIMOSA_E2E_SHOTS/<name>.png when that folder is set."""
     folder = os.environ.get("DRIMOSA_E2E_SHOTS")
@@ -163,11 +180,12 @@ def main():
                 hand.move(canvas["x"] + 100, y)
                 settle(pids)
                 hand.press(canvas["x"] + 100, y, 1)
-                times["drafting step"].append(timed(pids, lambda: hand.press(canvas["x"] + 400, y, 1)))
+                hand.move(canvas["x"] + 400, y)
+                times["drafting step"].append(timed(pids, lambda: click(hand, 1)))
                 shoot("line%d" % r)
-                times["Ctrl+Z"].append(timed(pids, lambda: hand.xdo("key", "ctrl+z")))
+                times["Ctrl+Z"].append(timed(pids, lambda: ctrl_z(hand)))
                 hand.move(cx, cy)
-                times["wheel notch"].append(timed(pids, lambda: hand.button(4 + r % 2, True) or hand.button(4 + r % 2, False)))
+                times["wheel notch"].append(timed(pids, lambda: click(hand, 4 + r % 2)))
                 shoot("round%d" % r)
             if profile:
                 profile.send_signal(signal.SIGINT)
