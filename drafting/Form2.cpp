@@ -76,6 +76,7 @@ void Form2::Design() {
     pic9.BackColor(platform::vbBlack);
     pic9.AutoRedraw(true);
     info.Move(0, 0, 1920, 20);
+    info.Guidance();
     // The collar grid shows its thumbnails on black, as the parts grid does.
     Pic衿.BackColor(platform::vbBlack);
 

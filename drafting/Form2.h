@@ -606,6 +606,8 @@ private:
     void cダーツ_Click();
     // Cells of the left toolbar with more than a few steps (drafting/Form2_toolbar.cpp).
     void Toolbar_Storage_Box();
+    // Places the open storage box clear of the open size table.
+    void Storage_Box_Place();
     void Toolbar_Stamps();
     void Toolbar_Range(int method, int entry);
     void Toolbar_Clear_Boxes();

@@ -85,19 +85,20 @@ float Storage_Box_Top() {
     return 0;
 }
 
-// The storage box opened while the size table is open lies below the table where the screen
-// has room for it there, so that it covers none of the table's cells and row names.
-void Storage_Box_Clear_Of_Size_Table(class Form2& form) {
-    form.Frmk_Box.Top(Storage_Box_Top());
-    if (form.Frm_DataBase.Left() != 0) return;
-    const platform::Pixel_Rect table = platform::Seen_Rect(form.Frm_DataBase);
-    const platform::Pixel_Rect box = platform::Screen_Rect(form.Frmk_Box);
+}  // namespace
+
+// The storage box and the size table open together: the box lies below the table where the
+// screen has room for it there, so that it covers none of the table's cells and row names.
+// Whichever of the two opens second places the box by this rule.
+void Form2::Storage_Box_Place() {
+    Frmk_Box.Top(Storage_Box_Top());
+    if (Frm_DataBase.Left() != 0) return;
+    const platform::Pixel_Rect table = platform::Seen_Rect(Frm_DataBase);
+    const platform::Pixel_Rect box = platform::Screen_Rect(Frmk_Box);
     if (!(table.left < box.right && box.left < table.right && table.top < box.bottom && box.top < table.bottom)) return;
     const int down = table.bottom - box.top + 4;
-    if (box.bottom + down <= platform::Screen::Height_Pixels()) form.Frmk_Box.Top(form.Frmk_Box.Top() + down);
+    if (box.bottom + down <= platform::Screen::Height_Pixels()) Frmk_Box.Top(Frmk_Box.Top() + down);
 }
-
-}  // namespace
 
 // Cell 1: the stamp palette or the storage box closes; with neither open the storage box opens.
 void Form2::Toolbar_Storage_Box() {
@@ -115,7 +116,7 @@ void Form2::Toolbar_Storage_Box() {
     Frm画面戻る.Left(Off_Screen);
     Frm_衿1.Left(Off_Screen);
     Frmk_Box.Visible(true);
-    Storage_Box_Clear_Of_Size_Table(*this);
+    Storage_Box_Place();
     Store_Mode = 30;
     TextK_Info.Text("Save to k.txt ");
 }

@@ -40,6 +40,7 @@ class F_N& F_N() { return platform::Forms::Get<class F_N>(); }
 
 F_N::F_N() : Seam_Window(Pu, n_info, Text_N, Pic_Key, Pic_M, Pic_kado, true) {
     Name_Controls();
+    n_info.Guidance();
     Pu.MouseDown.Connect(this, &F_N::Pu_MouseDown);
     Pu.MouseMove.Connect(this, &F_N::Pu_MouseMove);
     Pu.MouseUp.Connect(this, &F_N::Pu_MouseUp);

@@ -149,6 +149,7 @@ void F裏::Form_Load() {
     Menu1.Caption("Menu");
     for (const Menu_Entry& e : Menu_Bar) m1(e.index).Caption(e.caption);
     n_info.Locked(true);
+    n_info.Guidance();
     // White on black from the first activation on, whichever mode it starts in.
     n_info.BackColor(Palette_Colour(Black));
     n_info.ForeColor(Palette_Colour(15));

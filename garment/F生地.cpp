@@ -45,6 +45,13 @@ constexpr int Msg_Marking_Done = 280;
 const char* const Refused_Prefix = "        < 図入れ >";
 const char* const Backup_Failed_Text = "    バックアップを書き込めないため処理は中断されました。";
 
+// Ink that reads on the background: white on a dark colour (by its weighted brightness, 0..255),
+// black on a light one.
+long Ink_On(long back) {
+    const long red = back & 0xFF, green = (back >> 8) & 0xFF, blue = (back >> 16) & 0xFF;
+    return 299 * red + 587 * green + 114 * blue < 128 * 1000 ? platform::vbWhite : platform::vbBlack;
+}
+
 }  // namespace
 
 F生地::F生地() {
@@ -86,6 +93,7 @@ void F生地::Form_Load() {
     for (const fabric_window::Fabric_Kind& k : fabric_window::Fabric_Kinds(*this)) {
         k.option->Caption(k.caption);
         k.option->BackColor(k.back_colour);
+        k.option->ForeColor(Ink_On(k.back_colour));
     }
     for (const fabric_window::Check_Caption& c : fabric_window::Check_Captions(*this)) {
         c.check->Caption(c.caption);

@@ -97,6 +97,7 @@ void F履歴::Form_Activate() {
     Frmk_Box.Move(0, 0, 1024, 272);
     PicK.Move(0, 0, 15250, 4080);
     info.Move(320, 275, 400, 16);
+    info.Guidance();
     PicM.ScaleMode(platform::vbPixels);
     // White previews and light thumbnails need the dark ground of the drafting canvas.
     PicM.BackColor(platform::QBColor(0));

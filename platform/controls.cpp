@@ -276,6 +276,7 @@ void TextBox::Alignment(int value) {
 }
 int TextBox::BorderStyle() const { return Edit(this)->hasFrame() ? 1 : 0; }
 void TextBox::BorderStyle(int value) { Edit(this)->setFrame(value != 0); }
+void TextBox::Guidance() { Edit(this)->setFocusPolicy(Qt::NoFocus); }
 
 // ---- CommandButton ----
 

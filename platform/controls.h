@@ -59,6 +59,10 @@ public:
     void Alignment(int value);
     int BorderStyle() const;
     void BorderStyle(int value);
+    // A guidance text: the program writes it and the user reads it. It never takes the
+    // keyboard: no click, Tab or window activation gives it the focus, so nothing typed lands
+    // in it.
+    void Guidance();
 
     // Raised after every change of Text, by the user or by code.
     Event<> Change;

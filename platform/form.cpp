@@ -91,9 +91,47 @@ void Form_Window::Layout_Client() {
     client->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
+namespace {
+// A window shown for the first time gives the keyboard focus to its first control in tab order
+// that can take it, as the original does: picture boxes count (they take the focus there), labels,
+// frames and images do not. Qt would pass over the picture boxes to the first box that takes Tab,
+// such as the drafting window's guidance box. A window without any box, list or button keeps the
+// focus itself, so that its keys reach its own handlers.
+void Give_First_Focus(QWidget* window) {
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        Control* control = Control::Of_Widget(w);
+        if (!control || control->Widget() != w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        if (!first) first = w;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            first->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+// The window's focused control still takes the keyboard: shown and enabled.
+bool Keeps_Focus(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    return focus && focus->isVisible() && focus->isEnabled() && focus->focusPolicy() != Qt::NoFocus;
+}
+
+// Key events reach the window itself when no control took them: only then are they the
+// window's own (with KeyPreview the controls' filter already raised them).
+bool Own_Key(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == window || focus->parentWidget() == window;
+}
+}  // namespace
+
 void Form_Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (form_->Events_Suppressed()) return;
+    // A window active again whose focused control was taken from it (the window was disabled
+    // while another one was up, or the control was hidden) gives the keyboard by the first-focus
+    // rule, before Qt would give it to the first box that takes Tab.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Keeps_Focus(this)) Give_First_Focus(this);
     // The window system may report an activation late: a message box that closes gives the focus
     // back to its window after events queued behind it have hidden that window (a generator
     // window that handed its piece over). A hidden form is never activated.
@@ -121,33 +159,6 @@ void Form_Window::moveEvent(QMoveEvent*) {
     if (!placing) form_->Window_Geometry_Changed();
 }
 
-namespace {
-// A window shown for the first time gives the keyboard focus to its first control in tab order
-// that can take it, as the original does: picture boxes count (they take the focus there), labels,
-// frames and images do not. Qt would pass over the picture boxes to the first box that takes Tab,
-// such as the drafting window's guidance box. A window without any box, list or button keeps the
-// focus itself, so that its keys reach its own handlers.
-void Give_First_Focus(QWidget* window) {
-    QWidget* first = nullptr;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        Control* control = Control::Of_Widget(w);
-        if (!control || control->Widget() != w || w->focusPolicy() == Qt::NoFocus) continue;
-        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
-        if (!first) first = w;
-        if (w->focusPolicy() & Qt::TabFocus) {
-            first->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-}
-
-// Key events reach the window itself when no control took them: only then are they the
-// window's own (with KeyPreview the controls' filter already raised them).
-bool Own_Key(QWidget* window) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr || focus == window || focus->parentWidget() == window;
-}
-}  // namespace
 
 void Form_Window::keyPressEvent(QKeyEvent* e) {
     if (form_->Events_Suppressed() || !Own_Key(this)) return;

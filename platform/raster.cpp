@@ -657,6 +657,15 @@ std::size_t Arc_Memo::Hash(const Arc_Key& k) {
     mix(bits(k.end));
     mix(static_cast<std::size_t>(k.width) * 31 + static_cast<std::size_t>(k.draw_style) * 7 +
         static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0));
+    // The low bits pick the slot: a position in whole or half pixels leaves the low bits of
+    // its double zero, and the mixing above moves few high bits down, so markers in a row of
+    // a drawing fell into a few long runs of slots. Every bit of the hash now moves the low
+    // ones (the 64-bit finalizer of MurmurHash3).
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
     return h;
 }
 

@@ -59,6 +59,7 @@ F_Kiri::F_Kiri() : F_Kiri(Variant::Pleat) {}
 
 F_Kiri::F_Kiri(Variant variant) : variant_(variant) {
     Name_Controls();
+    n_info.Guidance();
     for (const table::Place& p : Places()) Control_Of(*this, p.control).Name(p.control);
     Com_ALL.Click.Connect(this, &F_Kiri::Com_ALL_Click);
     Com1.Click.Connect(this, &F_Kiri::Com1_Click);

@@ -156,6 +156,7 @@ void Collar_Design(class F表衿& f) {
     f.Pu.ScaleMode(platform::vbPixels);
     f.n_info.Name("n_info");
     f.n_info.Move(120, 60, 9135, 330);
+    f.n_info.Guidance();
     // The guidance and the measured lengths in white on the black the canvas tool's reset gives.
     f.n_info.BackColor(Palette_Colour(0));
     f.n_info.ForeColor(Palette_Colour(15));

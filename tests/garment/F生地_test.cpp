@@ -192,6 +192,29 @@ TEST_F(F生地_Test, LoadScalesThePlacesAndSetsTheDefaults) {
     EXPECT_EQ(w.Check二つ折り.Value(), 0);
 }
 
+// Every fabric class's option reads on its colour: the contrast of its caption's ink on its
+// background (the ratio of their relative luminances, sRGB) is at least 4.5 to 1.
+TEST_F(F生地_Test, EveryFabricClassCaptionReadsOnItsColour) {
+    f->Subシステム_Click(8);
+    class F生地& w = F生地();
+    const auto luminance = [](long colour) {
+        // A system colour is the window text's black.
+        if (colour & 0x80000000L) colour = 0;
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int k = 0; k < 3; ++k) {
+            const double c = ((colour >> (8 * k)) & 0xFF) / 255.0;
+            sum += weights[k] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    for (const fabric_window::Fabric_Kind& k : fabric_window::Fabric_Kinds(w)) {
+        SCOPED_TRACE(k.caption);
+        const double ink = luminance(k.option->ForeColor()), back = luminance(k.option->BackColor());
+        EXPECT_GE((std::max(ink, back) + 0.05) / (std::min(ink, back) + 0.05), 4.5);
+    }
+}
+
 // The background and the image buttons show the pictures the build draws, each at the size of
 // its control on a 96-dpi screen.
 TEST_F(F生地_Test, LoadShowsTheBuiltPictures) {

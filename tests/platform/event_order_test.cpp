@@ -253,6 +253,49 @@ TEST_F(Event_Order_Test, AWindowFirstFocusesItsFirstControlThatTakesTheFocus) {
     EXPECT_FALSE(guidance.Has_Focus());
 }
 
+// A guidance text never takes the keyboard: not by a click, not by Tab, and not when its window
+// is active again after another window closed or hid itself, also when the window was disabled
+// meanwhile (Qt then forgets its focused control and would pick the first box that takes Tab).
+// The first-focus rule gives the keyboard to the canvas, and a key typed lands in no box.
+TEST_F(Event_Order_Test, AGuidanceTextNeverTakesTheKeyboard) {
+    for (bool disabled : {false, true}) {
+        for (bool unload : {false, true}) {
+            SCOPED_TRACE(std::string(disabled ? "disabled meanwhile, " : "") + (unload ? "unloaded" : "hidden"));
+            Form w;
+            w.ScaleMode(vbPixels);
+            TextBox guidance(&w);
+            PictureBox canvas(&w);
+            TextBox entry(&w);
+            guidance.Guidance();
+            guidance.Move(0, 0, 200, 20);
+            canvas.Move(0, 30, 100, 100);
+            entry.Move(0, 140, 100, 20);
+            guidance.Text("guide");
+            w.Show();
+            Simulate::Click(guidance, 5, 5);
+            EXPECT_FALSE(guidance.Has_Focus()) << "a click";
+            entry.SetFocus();
+            Simulate::Key(w, vbKeyTab);
+            Simulate::Key(w, vbKeyTab);
+            EXPECT_FALSE(guidance.Has_Focus()) << "Tab";
+            canvas.SetFocus();
+            auto other = std::make_unique<Form>();
+            if (disabled) w.Enabled(false);
+            other->Show();
+            w.Enabled(true);
+            if (unload)
+                other->Unload();
+            else
+                other->Hide();
+            Simulate::Activate(w);
+            EXPECT_TRUE(canvas.Has_Focus());
+            Simulate::Key(w, vbKeyA + ('L' - 'A'));
+            EXPECT_EQ(guidance.Text(), "guide");
+            EXPECT_EQ(entry.Text(), "");
+        }
+    }
+}
+
 // A check box or an option button shows its indicator and its state on any back colour: its
 // indicator holds more than one colour, and a ticked one differs from an unticked one.
 TEST_F(Event_Order_Test, IndicatorsShowOnAnyBackColour) {

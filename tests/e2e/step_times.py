@@ -1,0 +1,207 @@
+"""A timed measure of the steps a user waits for, kept outside CTest: the real DrimosaApp on the X
+platform under an X server of its own at 1920x1080, a drawing of 2,990 curves of 33 points
+opened from the command line, and in turn
+
+- a drafting step: " 直　　線" chosen once, then each line drawn by two canvas clicks (the
+  second click ends the line: the step timed),
+- Ctrl+Z, which takes that line back,
+- one wheel notch over the canvas, toward and back in turn.
+
+Each step is timed from the event sent to the moment the program and the X server have both
+gone idle again (the pixels are on the screen): the wall time to the last CPU either used, the
+program's CPU (every thread) and the X server's CPU, from their scheduler statistics (ns). The
+program runs without its screen map (its upkeep would be timed with the step): a first run with
+the map finds the canvas and the main menu. With DRIMOSA_STEP_PERF=<file> the steps are
+recorded by perf into that file (the program and, when this script started it, the X server).
+
+Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
+   or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
+"""
+
+import glob
+import math
+import os
+import statistics
+import struct
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import openers  # noqa: E402
+import startup_shutdown as e2e  # noqa: E402
+import x_server  # noqa: E402
+from Xlib import X, XK  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+SCREEN = "1920x1080x24"
+GROUP = 1234501.0
+LINE_ROW = " 直　　線   (L)"
+IDLE_SECONDS = 0.15
+CURVES = 2990   # a full layer with room for the lines the drafting steps draw
+
+
+def curve_record(points, colour):
+    """A curve line record (attribute slot 3) of `colour` in a 1-pixel pen (slot 5) with point
+    markers at its two ends only (slot 4) through the points [(x, y) ...]."""
+    out = struct.pack("<hhhhhhh", colour, 0, 0, 1, 1, 1, 0) + struct.pack("<h", len(points))
+    for x, y in points:
+        out += struct.pack("<ff", x, y)
+    return out + struct.pack("<f", GROUP) + e2e.record("")[:50]
+
+
+def full_drawing(path):
+    """The redraw benchmark's drawing (tests/render/bench_render.cpp), CURVES curves of 33
+    points in ten columns over the paper frame, in the 15 colours."""
+    records = []
+    for line in range(1, CURVES + 1):
+        base_x, base_y = 20000.0 + (line // 300) * 110000.0, 20000.0 + (line % 300) * 2600.0
+        points = [(base_x + p * 3000.0, base_y + 1500.0 * math.sin((p + line) * 0.4)) for p in range(1, 34)]
+        records.append(curve_record(points, line % 15 + 1))
+    with open(path, "wb") as f:
+        f.write(e2e.records_drawing_bytes(path, records))
+
+
+def cpu_ns(pid):
+    """The CPU time of every thread of `pid` so far (ns)."""
+    total = 0
+    for stat in glob.glob("/proc/%d/task/*/schedstat" % pid):
+        try:
+            with open(stat) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total
+
+
+def settle(pids):
+    """Waits until none of `pids` uses CPU for IDLE_SECONDS."""
+    last = [cpu_ns(p) for p in pids]
+    quiet_since = time.monotonic()
+    while time.monotonic() - quiet_since < IDLE_SECONDS:
+        time.sleep(0.005)
+        now = [cpu_ns(p) for p in pids]
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+
+
+def timed(pids, send):
+    """Sends the event and times it until every one of `pids` is idle again: (wall ms to the last
+    CPU used, CPU ms of each pid)."""
+    settle(pids)
+    before = [cpu_ns(p) for p in pids]
+    start = time.monotonic()
+    send()
+    last, last_change = before, start
+    while time.monotonic() - last_change < IDLE_SECONDS:
+        time.sleep(0.001)
+        now = [cpu_ns(p) for p in pids]
+        if now != last:
+            last, last_change = now, time.monotonic()
+    return (last_change - start) * 1000, [(a - b) / 1e6 for a, b in zip(last, before)]
+
+
+def layout(d, app, drawing):
+    """The canvas and the main menu of the program's window, from a run with its screen map."""
+    screen_map = drawing + ".map"
+    proc, main_window, hand = openers.start_with_hand(d, app, [drawing], screen_map)
+    deadline = time.time() + 60
+    m = hand.current_map()
+    while time.time() < deadline and not (m and m.lines() == CURVES):
+        time.sleep(0.2)
+        m = hand.current_map()
+    canvas, main = openers.named_control(m, "pic9"), openers.named_control(m, openers.MAIN_MENU)
+    proc.kill()
+    proc.wait()
+    return canvas, main
+
+
+def click(hand, button):
+    """A press and release of `button` where the pointer is."""
+    hand.button(button, True)
+    hand.button(button, False)
+
+
+def ctrl_z(hand):
+    """Ctrl+Z through the X server's test extension (no program started for it)."""
+    d = hand.x_display
+    control, z = d.keysym_to_keycode(XK.string_to_keysym("Control_L")), d.keysym_to_keycode(XK.string_to_keysym("z"))
+    for code, down in ((control, True), (z, True), (z, False), (control, False)):
+        xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, code)
+    d.sync()
+
+
+def shoot(name):
+    """The screen into DRIMOSA_E2E_SHOTS/<name>.png when that folder is set."""
+    folder = os.environ.get("DRIMOSA_E2E_SHOTS")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=False)
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    source = os.path.abspath(sys.argv[1])
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    server = None
+    if "DISPLAY" not in os.environ:
+        server, name = x_server.start_server(SCREEN)
+        os.environ["DISPLAY"] = name
+        xvfb = server.pid
+    else:
+        xvfb = None
+    from Xlib import display
+    d = display.Display()
+    try:
+        with tempfile.TemporaryDirectory() as tmp:
+            app = e2e.program_copy(source, tmp)
+            drawing = os.path.join(tmp, "full.tca")
+            full_drawing(drawing)
+            canvas, main = layout(d, app, drawing)
+            proc = e2e.start(app, [drawing])
+            e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+            time.sleep(3)
+            hand = openers.Hand(None, proc)
+            pids = [proc.pid] + ([xvfb] if xvfb else [])
+            profile = None
+            if os.environ.get("DRIMOSA_STEP_PERF"):
+                profile = subprocess.Popen(["perf", "record", "-F", "1000", "--call-graph", "dwarf,16384", "-o", os.environ["DRIMOSA_STEP_PERF"],
+                                            "-p", ",".join(str(p) for p in pids)], stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                time.sleep(1)
+            hand.click(*openers.row_point(main, openers.row_of(openers.menu_rows("Menu_Edit_Rows"), LINE_ROW),
+                                          openers.main_pitch(main)))
+            times = {"drafting step": [], "Ctrl+Z": [], "wheel notch": []}
+            cx, cy = canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2
+            for r in range(rounds):
+                y = canvas["y"] + 100 + 20 * r
+                hand.move(canvas["x"] + 100, y)
+                settle(pids)
+                hand.press(canvas["x"] + 100, y, 1)
+                hand.move(canvas["x"] + 400, y)
+                times["drafting step"].append(timed(pids, lambda: click(hand, 1)))
+                shoot("line%d" % r)
+                times["Ctrl+Z"].append(timed(pids, lambda: ctrl_z(hand)))
+                hand.move(cx, cy)
+                times["wheel notch"].append(timed(pids, lambda: click(hand, 4 + r % 2)))
+                shoot("round%d" % r)
+            if profile:
+                profile.send_signal(signal.SIGINT)
+                profile.wait()
+            proc.kill()
+            proc.wait()
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+    print("step, median of %d: wall ms (event to idle) / program CPU ms%s" % (rounds, " / X server CPU ms" if xvfb else ""))
+    for step, runs in times.items():
+        wall = statistics.median(w for w, _ in runs)
+        cpus = [statistics.median(c[k] for _, c in runs) for k in range(len(runs[0][1]))]
+        print("%-14s %7.1f  %s" % (step, wall, "  ".join("%7.1f" % c for c in cpus)))
+
+
+if __name__ == "__main__":
+    main()
