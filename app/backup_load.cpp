@@ -13,13 +13,14 @@
 #include "render/sheet.h"
 
 namespace {
-// Tells how much of a backup read only in part was restored and where the file is kept: the
-// next backup written puts it aside as "<file>.damaged" before it replaces it.
-void Tell_Partial(Backup_Status status) {
+// Tells how much of a backup read only in part was restored, how many damaged lines were
+// passed over and where the file is kept: the next backup written puts it aside as
+// "<file>.damaged" before it replaces it.
+void Tell_Partial(Backup_Status status, int skipped) {
     const std::string file = basic::Resolve_Path(Backup_Damaged).string();
     const std::string read = status == Backup_Status::Partial
-                                 ? "前回の作業の控えが途中で壊れていたため、読めたところまでの線 " +
-                                       std::to_string(Line_Count[1]) + " 本を復元しました。"
+                                 ? "前回の作業の控えが壊れていたため、読めた線 " + std::to_string(Line_Count[1]) +
+                                       " 本を復元しました。壊れていた線 " + std::to_string(skipped) + " 本は復元できませんでした。"
                                  : "前回の作業の控えが壊れていたため、線を復元できませんでした。";
     platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + file + ".damaged として残します。",
                      platform::vbExclamation, "控えの読込");
@@ -51,14 +52,15 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written) {
 }
 
 void Backup_Load() {
-    const Backup_Status status = Backup_Restore();
+    int skipped = 0;
+    const Backup_Status status = Backup_Restore(&skipped);
     if (status == Backup_Status::Damaged) {
         Window_Title();
-        Tell_Partial(status);
+        Tell_Partial(status, skipped);
         return;
     }
     Backup_Show();
-    if (status == Backup_Status::Partial) Tell_Partial(status);
+    if (status == Backup_Status::Partial) Tell_Partial(status, skipped);
 }
 
 void Backup_Show() {

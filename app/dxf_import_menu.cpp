@@ -12,6 +12,15 @@
 #include "render/line_render.h"
 #include "render/view.h"
 
+namespace {
+// What the import says about the entities it passed over.
+std::string Skipped_Text(int skipped) {
+    if (skipped == 0) return "";
+    return "\n読み込めない図形（数値でない座標、図面の範囲を超える座標、途中で切れた図形）" + std::to_string(skipped) +
+           " 個は取り込まずに飛ばしました。";
+}
+}  // namespace
+
 void DXF_Import() {
     auto& dialog = file_ui::CommonDialog1();
     dialog.Filter("DXF (*.dxf)|*.dxf");
@@ -19,31 +28,38 @@ void DXF_Import() {
     if (!dialog.ShowOpen()) return;
     const std::string path = dialog.FileName();
     if (path.empty()) return;
-    int left_out = 0;
-    switch (DXF_Import_File(path, &left_out)) {
+    int left_out = 0, skipped = 0;
+    const DXF_Status status = DXF_Import_File(path, &left_out, &skipped);
+    const auto tell = [&path](const std::string& text) {
+        platform::MsgBox(path + "\n\n" + text, platform::vbExclamation, "DXF読込");
+    };
+    const std::string read = "読み込めた線 " + std::to_string(Line_Count[1]) + " 本を取り込みました。";
+    switch (status) {
     case DXF_Status::Done:
+        if (skipped > 0) tell(read + Skipped_Text(skipped));
         break;
     case DXF_Status::Cut_Short:
-        platform::MsgBox(path + "\n\nこのファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。",
-                         platform::vbExclamation, "DXF読込");
+        tell("このファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。\n" + read +
+             Skipped_Text(skipped));
         break;
     case DXF_Status::Not_Read:
-        platform::MsgBox(path + "\n\nこのファイルを読み込むことができませんでした。", platform::vbExclamation, "DXF読込");
+        tell("このファイルを読み込むことができませんでした。");
         break;
     case DXF_Status::No_Entity:
-        platform::MsgBox(path + "\n\nこのファイルから読み込める図形がありませんでした。図面はそのままです。",
-                         platform::vbExclamation, "DXF読込");
+        tell("このファイルから読み込める図形がありませんでした。図面はそのままです。" + Skipped_Text(skipped));
         break;
     }
     if (left_out > 0)
-        platform::MsgBox(path + "\n\nこのファイルの図形は一層に入る " + std::to_string(Line_Capacity) + " 本を超えています。先頭の " +
-                             std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
-                             " 本は読み込んでいません。",
-                         platform::vbExclamation, "DXF読込");
+        tell("このファイルの図形は一層に入る " + std::to_string(Line_Capacity) + " 本を超えています。先頭の " +
+             std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) + " 本は読み込んでいません。");
+    // The user goes on in the drafting window: the keyboard goes back to its canvas, so that a
+    // step back (Ctrl+Z) right after the import takes it back.
+    Drafting().Set_Focus("pic9");
 }
 
-DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out) {
+DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out, int* entities_skipped) {
     if (lines_left_out) *lines_left_out = 0;
+    if (entities_skipped) *entities_skipped = 0;
     std::string bytes;
     if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
     Cursor_Wait();
@@ -53,7 +69,7 @@ DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out) {
             Cur_Layer = 1;
             Undo_Push();
         },
-        lines_left_out);
+        lines_left_out, entities_skipped);
     Cursor_Default();
     if (status == DXF_Status::No_Entity) return status;
     Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));

@@ -103,8 +103,9 @@ Net_Text_Status Net_Open_Text_File(const std::string& path);
 // ---- DXF ----
 
 // Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
-// dialog changes nothing. A file read in part, or holding more lines than layer 1 takes, is
-// reported (the latter with the number of lines left out).
+// dialog changes nothing. A file read in part, with entities that could not be read (their
+// number), giving no line, or holding more lines than layer 1 takes (the number left out) is
+// reported; then the keyboard goes back to the canvas.
 // Reads the dialog; writes what DXF_Import_File writes.
 void DXF_Import();
 
@@ -113,5 +114,6 @@ void DXF_Import();
 // line tables of all layers and leaves four outline items on each; writes layer 1's lines,
 // Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
 // of lines) and the view (fit to all lines). The number of the file's lines that layer 1 had
-// no room for goes to `lines_left_out`.
-DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out = nullptr);
+// no room for goes to `lines_left_out`, the number of entities that could not be read to
+// `entities_skipped`. A file that gives no line (No_Entity, Not_Read) changes nothing.
+DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out = nullptr, int* entities_skipped = nullptr);

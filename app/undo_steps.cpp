@@ -33,22 +33,25 @@ void After_Step(int layer) {
     Backup_Save();
 }
 
-// The guard of Undo_Push: puts back every drawing layer that holds a point that is not finite
-// and tells the user. Returns true when a layer went back to the snapshot shown (there is
-// nothing new to take then).
+// The guard of Undo_Push: puts back every drawing layer that is not inside the drawing's world
+// (a point that is not finite or lies far out, a line longer than a drawing keeps) and tells the
+// user. Returns true when a layer went back to the snapshot shown (there is nothing new to take
+// then).
 bool Restored_Non_Finite() {
-    bool refused = false, restored = false;
+    bool refused = false, restored = false, finite = true;
     for (int layer = 1; layer <= 2; ++layer) {
-        if (Layer_Finite(layer)) continue;
+        if (Layer_In_World(layer)) continue;
         refused = true;
+        finite = finite && Layer_Finite(layer);
         if (Undo_Restore_Shown(layer))
             restored = true;
-        else
-            Drop_Non_Finite(layer);
+        // What the snapshot shown itself holds outside the world (a road past this guard left
+        // it) would refuse every later step: it goes.
+        Drop_Outside_World(layer);
         Cmd_State_Guard parked;
         After_Step(layer);
     }
-    if (refused) platform::MsgBox(Non_Finite_Refusal, platform::vbExclamation, "入力値エラー");
+    if (refused) platform::MsgBox(finite ? World_Refusal : Non_Finite_Refusal, platform::vbExclamation, "入力値エラー");
     return restored;
 }
 }  // namespace

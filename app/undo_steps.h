@@ -3,14 +3,17 @@
 // that tell the user where they are. The ring itself is core/model/undo.h.
 #pragma once
 
+#include <string>
+
 #include "core/model/undo.h"
 
 // Takes a snapshot of layer Cur_Layer into slot 121 (Undo_Snapshot_Take).
-// Every change of the drawing is committed here, so this is where the drawing is kept free of
-// points that are not finite numbers: a drawing layer (1 or 2) holding one is put back as
-// shown before the change (the snapshot at Undo_Pos, when it is of that layer; otherwise the
-// offending lines and items are removed), the user is told (Non_Finite_Refusal) and nothing
-// else is done.
+// Every change of the drawing is committed here, so this is where the drawing is kept inside
+// its world (Layer_In_World: no point that is not a finite number or lies far out, no line
+// longer than a drawing keeps): a drawing layer (1 or 2) outside it is put back as shown before
+// the change (the snapshot at Undo_Pos, when it is of that layer; otherwise the offending lines
+// and items are removed), the user is told (Non_Finite_Refusal, or World_Refusal when every
+// point is finite) and nothing else is done.
 // Reads Cur_Layer, Cur_File, the tables of that layer and the view; writes the ring, Undo_Pos
 // (121), both counters (0), the view history and, through Backup_Save, the main backup.
 void Undo_Push();
@@ -19,6 +22,18 @@ void Undo_Push();
 inline constexpr const char* Non_Finite_Refusal =
     "座標が無限大または数値でない線ができるため、この操作の結果を図面に入れませんでした。\n"
     "図面は操作の前のままです。入力した値を確かめてください。";
+
+// The message of a change refused for a point outside the drawing's world (Line_In_World).
+inline constexpr const char* World_Refusal =
+    "座標が図面の範囲（±100 m）を超える線、または長さが 10 m を超える線ができるため、この操作の結果を図面に入れませんでした。\n"
+    "図面は操作の前のままです。入力した値を確かめてください。";
+
+// What the clean-up at the close or a save says when it took `lines` lines outside the
+// drawing's world out of the drawing.
+inline std::string World_Cleanup_Text(int lines) {
+    return "座標が図面の範囲（±100 m）を超える線、または長さが 10 m を超える線 " + std::to_string(lines) +
+           " 本を図面から取り除きました。";
+}
 
 // One step back ("< 戻る >"): the first step after a change goes back one slot, each further
 // step two. Refused with message 101 when there is no filled slot to go back to.

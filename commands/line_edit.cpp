@@ -10,6 +10,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "platform/dialogs.h"
 #include "render/clip.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int Kind_Vector_Text = 98;
 constexpr int Kind_Text_Element = 99;
-constexpr int Kind_Fabric_Frame = 11;
 
 void Reset_Line_Edit() {
     New_Line = 0;
@@ -35,15 +35,7 @@ const basic::Shared_State_Reset line_edit_reset{&Reset_Line_Edit};
 
 // Sum of the distances between consecutive points 1..Line_Npts of a layer-1 line, in double
 // precision; 0 for lines of fewer than two points.
-double Line_Length(int line) {
-    double length = 0.0;
-    for (int p = 2; p <= Line_Npts[1][line]; ++p) {
-        const double dx = static_cast<double>(Line_X[1][line][p]) - Line_X[1][line][p - 1];
-        const double dy = static_cast<double>(Line_Y[1][line][p]) - Line_Y[1][line][p - 1];
-        length += std::sqrt(dx * dx + dy * dy);
-    }
-    return length;
-}
+double Line_Length(int line) { return Points_Length(Line_X[1][line], Line_Y[1][line], Line_Npts[1][line]); }
 
 // Calls visit(x, y) for every point of the lines Sel_List(1..Sel_Count) of `layer`, in list
 // and point order. Entry 0 is a line too: the circle of the cut-and-extend finisher is drawn
@@ -184,17 +176,17 @@ void Line_Resample() {
     }
 }
 
-void Lines_Cleanup() {
+int Lines_Cleanup() {
     Cur_Layer = 1;
     Sel_Count = 0;
-    // The fabric frame of a marker runs round the whole fabric: 11 m for 4 m x 1.5 m is
-    // normal use, so the upper limit is not for it.
-    for (int i = 1; i <= Line_Count[1]; ++i) {
-        const double length = Line_Length(i);
-        const bool too_long = length > 10000000.0 && Line_Attr[1][i][2] != Kind_Fabric_Frame;
-        // A line with a point that is not finite has no length at all (NaN compares false).
-        if (length < 200.0 || too_long || !Line_Finite(1, i)) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
-    }
+    // What lies outside the drawing's world is taken out first, the lines after it keeping
+    // their order, and the user is told: the guard of every step refuses such lines, so only a
+    // road past it leaves one here.
+    const int outside = Drop_Outside_World(1);
+    if (outside > 0)
+        platform::MsgBox(World_Cleanup_Text(outside), platform::vbExclamation, "入力値エラー");
+    for (int i = 1; i <= Line_Count[1]; ++i)
+        if (Line_Length(i) < 200.0) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
     if (Sel_Count > 0) Sel_Delete();
     for (int i = 1; i <= Line_Count[1]; ++i) {
         Cur_Line = static_cast<std::int16_t>(i);
@@ -207,6 +199,7 @@ void Lines_Cleanup() {
     }
     if (Sel_Count > 0) Sel_Delete();
     Sel_Count = 0;
+    return outside;
 }
 
 void Line_To_Front() {

@@ -58,12 +58,13 @@ void Redraw_Region_Lines();
 // in +X instead. Reads Cur_Layer, Cur_Line; writes the line's points, point count, curve flag.
 void Line_Resample();
 
-// Removes degenerate lines of layer 1 (shorter than 200 or, but for fabric frames (kind 11),
-// longer than 10,000,000 units; kind-8 marks longer than 60,000 units; any with a point that is
-// not finite) through Sel_Delete and
-// thins every line. Reads and writes the
-// layer-1 line table; leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
-void Lines_Cleanup();
+// Removes the lines of layer 1 outside the drawing's world (Line_In_World: a point not finite
+// or far out, a line longer than 10,000,000 units but a fabric frame), the others keeping their
+// order, and says how many in a message box; then removes degenerate lines (shorter than 200
+// units; kind-8 marks longer than 60,000 units) through Sel_Delete and thins every line.
+// Returns how many lines were outside the world. Reads and writes the layer-1 line table;
+// leaves Cur_Layer = 1, Sel_Count = 0 and Cur_Line at the last line thinned.
+int Lines_Cleanup();
 
 // Moves line Cur_Line of Cur_Layer to the last slot (drawn over every other line), the lines
 // behind it one slot down, and draws it. Reads Cur_Layer, Cur_Line; writes the line table of

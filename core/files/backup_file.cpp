@@ -1,7 +1,11 @@
 // Backup file writer and reader.
 #include "core/files/backup_file.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
@@ -33,17 +37,73 @@ enum class Parse_Result {
     Body_Cut,     // damaged inside a layer: the layers hold what was read whole
 };
 
+// The lines of the backup's last layer, the last records of the file, read past a damaged one:
+// every line read whole before the damage, then the longest run of whole lines from a later
+// offset that ends exactly at the end of the file, which finds the records after a line whose
+// bytes are damaged, cut or counted wrong. Lines outside the drawing's world are passed over
+// too. The lines passed over go to Lines_Skipped. False when a line was passed over.
+bool Read_Last_Lines(const std::string& bytes, basic::Binary_Reader& in, Body_Layer& layer) {
+    const Body_Format format{};
+    const int stated = in.I16();
+    if (in.Failed() || stated < 0) return false;
+    std::vector<Body_Line> lines;
+    std::vector<std::size_t> ends;
+    std::set<std::size_t> starts;
+    Body_Line line;
+    const std::size_t first = in.Pos();
+    while (static_cast<int>(lines.size()) < stated) {
+        starts.insert(in.Pos());
+        if (!Read_Body_Line(in, format, line)) break;
+        lines.push_back(line);
+        ends.push_back(in.Pos());
+    }
+    const bool whole = static_cast<int>(lines.size()) == stated && in.At_End();
+    if (!whole) {
+        // A line start already read forward reads on into the same damage: only other offsets
+        // can begin the records after it.
+        for (std::size_t at = first + 1; at < bytes.size(); ++at) {
+            if (starts.count(at) != 0) continue;
+            basic::Binary_Reader rest(std::string_view(bytes).substr(at));
+            std::vector<Body_Line> after;
+            while (!rest.At_End() && static_cast<int>(after.size()) < stated && Read_Body_Line(rest, format, line))
+                after.push_back(line);
+            if (after.empty() || !rest.At_End() || rest.Failed()) continue;
+            const auto before = static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), at) - ends.begin());
+            if (static_cast<int>(before + after.size()) >= stated) continue;
+            lines.resize(before);
+            lines.insert(lines.end(), after.begin(), after.end());
+            break;
+        }
+    }
+    // A line whose record is whole but lies outside the drawing's world is passed over too.
+    const auto outside = std::remove_if(lines.begin(), lines.end(), [](const Body_Line& l) {
+        return !Points_In_World(l.X, l.Y, l.Npts, l.Attr[2] == Kind_Fabric_Frame);
+    });
+    const bool all_inside = outside == lines.end();
+    lines.erase(outside, lines.end());
+    layer.Lines_Left_Out = std::max(static_cast<int>(lines.size()) - Line_Capacity, 0);
+    layer.Lines_Skipped = stated - static_cast<int>(lines.size());
+    if (lines.size() > static_cast<std::size_t>(Line_Capacity)) lines.resize(Line_Capacity);
+    layer.Lines = std::move(lines);
+    return whole && all_inside;
+}
+
 Parse_Result Parse_Backup(const std::string& bytes, Backup_File& data) {
     basic::Binary_Reader in(bytes);
     data.File = in.Text(Header_Width);
     for (auto& record : data.Records) record = in.Text(Header_Width);
     data.Body.Layer_Count = in.I16();
     if (in.Failed() || data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Parse_Result::Header_Only;
-    for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
-        if (!Read_Body_Layer(in, Body_Format{}, data.Body.Layers[layer])) {
+    for (int layer = 0; layer < data.Body.Layer_Count; ++layer) {
+        Body_Layer& read = data.Body.Layers[layer];
+        const bool last = layer + 1 == data.Body.Layer_Count;
+        const bool whole = last ? Read_Body_Items(in, Body_Format{}, read) && Read_Last_Lines(bytes, in, read)
+                                : Read_Body_Layer(in, Body_Format{}, read);
+        if (!whole) {
             data.Body.Layer_Count = static_cast<std::int16_t>(layer + 1);
             return Parse_Result::Body_Cut;
         }
+    }
     return Parse_Result::Whole;
 }
 
@@ -109,9 +169,13 @@ bool Backup_Save() {
 
 namespace {
 // The tables from a backup's bytes as read (`found`: whether there were any to read).
-Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path) {
+Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path, int* lines_skipped) {
     auto data = std::make_unique<Backup_File>();
     const Parse_Result read = found ? Parse_Backup(bytes, *data) : Parse_Result::Whole;
+    if (lines_skipped) {
+        *lines_skipped = 0;
+        for (int layer = 0; layer < data->Body.Layer_Count; ++layer) *lines_skipped += data->Body.Layers[layer].Lines_Skipped;
+    }
     if (read != Parse_Result::Whole && !path.empty()) Backup_Damaged = path;
     if (read == Parse_Result::Header_Only) {
         if (Layer_Count == 0) Layer_Count = 1;
@@ -133,15 +197,15 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
 }
 }  // namespace
 
-Backup_Status Backup_Restore() {
+Backup_Status Backup_Restore(int* lines_skipped) {
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
     std::string bytes;
     const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
-    return Restore_From(bytes, found, path);
+    return Restore_From(bytes, found, path, lines_skipped);
 }
 
-Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, ""); }
+Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, "", nullptr); }
 
 int Backup_Whole_Lines(const std::string& selector) {
     const std::string path = Backup_Path(selector);

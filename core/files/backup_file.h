@@ -30,7 +30,7 @@ std::string Backup_Bytes();
 enum class Backup_Status {
     Restored,  // the whole file was read back
     Missing,   // no such file: the empty state was restored
-    Partial,   // damaged inside the drawing: the items and lines before the damage were restored
+    Partial,   // damaged inside the drawing: every item and line that reads whole was restored
     Damaged,   // damaged before the drawing began: nothing changed but Backup_Name
 };
 
@@ -41,10 +41,13 @@ enum class Backup_Status {
 // File_Header, Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot,
 // Backup_Name ("").
 // A missing file restores the empty state (no file name, empty header, no layer read). A file
-// damaged inside its layers restores the name, the header and every item and line read whole
-// before the damage; one damaged before them changes nothing but Backup_Name (and a
-// Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the file's path.
-Backup_Status Backup_Restore();
+// damaged inside its layers restores the name, the header, the items read whole before the
+// damage and every line of its last layer that reads whole, before and after a damaged line
+// (a point that is no number, a record cut or with a wrong point count); how many lines were
+// passed over goes to `lines_skipped`. One damaged before the layers changes nothing but
+// Backup_Name (and a Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the
+// file's path.
+Backup_Status Backup_Restore(int* lines_skipped = nullptr);
 // The tables from bytes Backup_Bytes gave, as Backup_Restore reads a file (Backup_Damaged and
 // Backup_Name stay as they are).
 Backup_Status Backup_Restore_Bytes(const std::string& bytes);

@@ -96,7 +96,7 @@ bool Read_Points(basic::Binary_Reader& in, std::int16_t& npts, float* x, float* 
 }
 }  // namespace
 
-bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
+bool Read_Body_Items(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
     const int items = in.I16();
     if (in.Failed() || items < 0 || items > Item_Capacity) return false;
     layer.Items.clear();
@@ -107,6 +107,19 @@ bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_L
         if (!Read_Points(in, item.Npts, item.X, item.Y)) return false;
         layer.Items.push_back(item);
     }
+    return true;
+}
+
+bool Read_Body_Line(basic::Binary_Reader& in, const Body_Format& format, Body_Line& line) {
+    for (auto& slot : line.Attr) slot = in.I16();
+    if (!Read_Points(in, line.Npts, line.X, line.Y)) return false;
+    line.Group = format.Group_Values ? in.F32() : static_cast<float>(line.Attr[4]);
+    line.Name = in.Text(Line_Name_Width);
+    return !in.Failed();
+}
+
+bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
+    if (!Read_Body_Items(in, format, layer)) return false;
     const int lines = in.I16();
     if (in.Failed() || lines < 0) return false;
     layer.Lines.clear();
@@ -114,11 +127,7 @@ bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_L
     layer.Lines_Left_Out = std::max(lines - Line_Capacity, 0);
     Body_Line line;
     for (int i = 1; i <= lines; ++i) {
-        for (auto& slot : line.Attr) slot = in.I16();
-        if (!Read_Points(in, line.Npts, line.X, line.Y)) return false;
-        line.Group = format.Group_Values ? in.F32() : static_cast<float>(line.Attr[4]);
-        line.Name = in.Text(Line_Name_Width);
-        if (in.Failed()) return false;
+        if (!Read_Body_Line(in, format, line)) return false;
         if (i <= Line_Capacity) layer.Lines.push_back(line);
     }
     return true;

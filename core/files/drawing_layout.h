@@ -45,6 +45,7 @@ struct Body_Layer {
     std::vector<Body_Item> Items;   // items 1..Items.size()
     std::vector<Body_Line> Lines;   // lines 1..Lines.size() (at most Line_Capacity)
     int Lines_Left_Out = 0;         // lines of the file beyond Line_Capacity, read over
+    int Lines_Skipped = 0;          // damaged lines passed over (the backup's reader)
 };
 
 // A body as read: the stored layer count (0..2) and those layers.
@@ -71,6 +72,12 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, con
 
 // ---- reading ----
 
+// Reads a layer's item count and items. False on a truncated item, a count out of range or a
+// point that is not a finite number; the layer then holds the items read whole before it.
+bool Read_Body_Items(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer);
+// Reads one line record. False when it is cut short, its point count is out of range or one of
+// its points is not a finite number.
+bool Read_Body_Line(basic::Binary_Reader& in, const Body_Format& format, Body_Line& line);
 // Reads one layer: item count, items, line count, lines. A line count above the capacity keeps
 // the first 3,000 lines (the rest are read past). Returns false on a truncated layer, on a
 // count out of range (items above 500, points above 33, negative counts) or on a point that is

@@ -32,6 +32,8 @@ constexpr double Pi_Single = 3.1415927;
 
 struct Entity {
     int npts = 0;
+    bool unreadable = false;   // an entity the file names but does not give whole (no point)
+    bool piece = false;        // a piece of a longer spline: not dropped for its own shortness
     float x[Point_Capacity + 1] = {};
     float y[Point_Capacity + 1] = {};
     std::int16_t curve = 0;
@@ -45,9 +47,15 @@ struct Scan_Stop {};
 
 enum class Kind { None, Line, Polyline, Spline, Text, MText };
 
-// Whether an entity becomes a line of the drawing: longer than 1 DXF unit, with every point
-// finite in model units (a damaged file's values may not be). Its model points go to xs/ys.
-bool Model_Points(const Entity& e, float* xs, float* ys);
+// What an entity becomes: a line of the drawing (longer than 1 DXF unit, every point read and
+// inside the drawing's world in model units), nothing (1 DXF unit or shorter), or an entity
+// that cannot be read (a value missing, not a number or beyond single precision, a point
+// outside the drawing's world), which is counted. Its model points go to xs/ys.
+enum class Fate { Line, Too_Short, Unreadable };
+Fate Model_Points(const Entity& e, float* xs, float* ys);
+
+bool Plain_Number(std::string_view text);
+constexpr float Not_Read = std::numeric_limits<float>::quiet_NaN();
 
 // The group codes that the blocks of one file receive in turn: the 15,120 codes of five
 // distinct digits 1..9, each as its nine digits (the other four after the five, ascending),
@@ -73,6 +81,8 @@ public:
     std::vector<Entity>& Entities() { return entities_; }
     // Entities past the buffer that would have become lines.
     int Left_Out() const { return left_out_; }
+    // Entities past the buffer that could not be read.
+    int Unreadable_Left_Out() const { return unreadable_left_out_; }
 
 private:
     // Once the buffer is full, entities are still read whole, one at a time into a spare
@@ -85,17 +95,20 @@ private:
         if (i + 1 >= L_.size()) throw Scan_Stop{};
         return L_[i + 1];
     }
-    // A coordinate; one beyond single precision ends the scan like a missing one.
+    // A coordinate; one that is not a number as written in a file ("nan", "inf") or lies
+    // beyond single precision is not read: the entity holding it is counted and passed over.
     float Number(std::size_t i) const {
-        const double value = basic::Val(Value(i));
-        if (!Fits_Single(value)) throw Scan_Stop{};
-        return basic::Sng(value);
+        const std::string& text = Value(i);
+        if (!Plain_Number(text)) return Not_Read;
+        const double value = basic::Val_Or(text, Not_Read);
+        return Fits_Single(value) ? basic::Sng(value) : Not_Read;
     }
     bool Is(std::size_t i, std::string_view text) const { return i < L_.size() && L_[i] == text; }
     Entity* New_Entity();
     void Block_Group();
     void Step(std::size_t& i);
     void Read_Spline(std::size_t& i);
+    void Spline_Pieces(const std::vector<float>& xs, const std::vector<float>& ys, int per_piece);
     void Read_Polyline(std::size_t& i);
     Entity* Text_Entity(const std::string& text, float drop);
     void Rotate_Last(double angle);
@@ -114,6 +127,7 @@ private:
     Entity spare_;
     bool spare_used_ = false;
     int left_out_ = 0;
+    int unreadable_left_out_ = 0;
     bool skipping_ = false;      // inside the HEADER, TABLES or OBJECTS section
     bool sections_ = false;      // the file has sections
     bool section_open_ = false;  // a SECTION not yet closed by its ENDSEC
@@ -146,7 +160,9 @@ Entity* Scanner::New_Entity() {
 // The spare entity is complete once the next one starts or the scan ends.
 void Scanner::Count_Spare() {
     float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
-    if (spare_used_ && Model_Points(spare_, xs, ys)) ++left_out_;
+    const Fate fate = spare_used_ ? Model_Points(spare_, xs, ys) : Fate::Too_Short;
+    if (fate == Fate::Line) ++left_out_;
+    if (fate == Fate::Unreadable) ++unreadable_left_out_;
     spare_used_ = false;
 }
 
@@ -337,7 +353,10 @@ void Scanner::Step(std::size_t& i) {
     if (entity && l == "BLOCK" && !Full()) Block_Group();
     if (entity && l == "LINE") {
         kind_ = Kind::Line;
+        // A value the LINE does not give leaves its point unread.
         line_ = New_Entity();
+        line_->npts = 2;
+        for (int k = 1; k <= 2; ++k) line_->x[k] = line_->y[k] = Not_Read;
     }
     if (kind_ == Kind::Line) Line_Value(i);
     if (entity && l == "SPLINE") {
@@ -361,7 +380,6 @@ void Scanner::Line_Value(std::size_t i) {
     const std::string& l = Line(i);
     if (!line_) return;
     if (l == " 10") {
-        line_->npts = 2;
         line_->x[1] = Number(i);
     } else if (l == " 20") {
         line_->y[1] = Number(i);
@@ -406,48 +424,91 @@ void Scanner::MText_Value(std::size_t i) {
     }
 }
 
+// Fit points closer than 0.01 DXF units (10 model units) to the one kept before are dropped,
+// the last one taking the place of the one kept before it: the drawing thins every line so (the
+// clean-up at the close), and so a dense spline keeps its shape in fewer curve lines.
+void Thin_Fit_Points(std::vector<float>& xs, std::vector<float>& ys) {
+    constexpr double Closest = 0.01;
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k) {
+        const bool last = k + 1 == xs.size();
+        const bool apart = !(std::hypot(double(xs[k]) - xs[kept], double(ys[k]) - ys[kept]) <= Closest);
+        if (apart || (last && kept == 0)) ++kept;
+        if (apart || last) {
+            xs[kept] = xs[k];
+            ys[kept] = ys[k];
+        }
+    }
+    xs.resize(std::min(xs.size(), kept + 1));
+    ys.resize(xs.size());
+}
+
 // Control points (codes 10 and 20) in pieces of at most four points, consecutive pieces
-// sharing an end point; the spline ends at a Y not followed by another control point, or at
-// the next "  0" code (a spline given by fit points alone has no control point to end it).
+// sharing an end point. A spline given by fit points alone (codes 11 and 21) is the curve
+// through them: pieces of at most Point_Capacity points, each a curve line through its fit
+// points (thinned as Thin_Fit_Points says), sharing their ends. The spline ends at the next
+// "  0" code; group codes stand on every other line from the one after the name.
 void Scanner::Read_Spline(std::size_t& i) {
-    std::vector<Entity> pieces(1);
+    std::vector<float> control_x, control_y, fit_x, fit_y;
+    const auto point = [&](std::vector<float>& xs, std::vector<float>& ys, float x) {
+        xs.push_back(x);
+        ys.push_back(Not_Read);
+    };
+    const auto y_of = [&](std::vector<float>& ys, std::size_t at) {
+        if (!ys.empty()) ys.back() = Number(at);
+    };
     bool stopped = false;
+    const std::size_t first_code = i + 1;
     try {
-        for (; i < L_.size(); ++i) {
+        for (++i; i < L_.size(); ++i) {
+            if ((i - first_code) % 2 != 0) continue;
             const std::string& l = Line(i);
             if (l == "  0") break;
-            Entity& piece = pieces.back();
-            if (l == " 10") {
-                const float x = Number(i);
-                if (piece.npts == Spline_Piece_Points) {
-                    Entity next;
-                    next.npts = 1;
-                    next.x[1] = piece.x[piece.npts];
-                    next.y[1] = piece.y[piece.npts];
-                    pieces.push_back(next);
-                }
-                Entity& into = pieces.back();
-                into.x[++into.npts] = x;
-            } else if (l == " 20" && piece.npts > 0) {
-                piece.y[piece.npts] = Number(i);
-                if (i + 4 >= L_.size() || basic::Val(L_[i + 4]) != 10) break;
-            }
+            if (l == " 10") point(control_x, control_y, Number(i));
+            if (l == " 20") y_of(control_y, i);
+            if (l == " 11") point(fit_x, fit_y, Number(i));
+            if (l == " 21") y_of(fit_y, i);
         }
     } catch (const Scan_Stop&) {
         stopped = true;
     }
     if (i >= L_.size()) i = L_.size() - 1;
-    for (const Entity& piece : pieces) {
-        Entity* e = New_Entity();
-        const float group = e->group;
-        *e = piece;
-        e->curve = 2;
-        e->group = group;
+    if (!control_x.empty()) {
+        Spline_Pieces(control_x, control_y, Spline_Piece_Points);
+    } else if (!fit_x.empty()) {
+        Thin_Fit_Points(fit_x, fit_y);
+        Spline_Pieces(fit_x, fit_y, Point_Capacity);
+    } else {
+        New_Entity()->unreadable = true;
     }
     if (stopped) throw Scan_Stop{};
 }
 
-// Vertices (codes 10 and 20 after the first VERTEX) in entities of at most 33 points that
+// Pieces of at most `per_piece` points sharing their ends, in as few pieces as that takes and
+// of spans as even as they go (so that no piece is a short tail). The control points of the
+// old reading keep their pieces of four from the start.
+void Scanner::Spline_Pieces(const std::vector<float>& xs, const std::vector<float>& ys, int per_piece) {
+    const std::size_t spans = xs.size() > 1 ? xs.size() - 1 : 0;
+    const std::size_t room = static_cast<std::size_t>(per_piece - 1);
+    const std::size_t pieces = std::max<std::size_t>((spans + room - 1) / room, 1);
+    const bool even = per_piece == Point_Capacity;
+    double total = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k) total += std::hypot(double(xs[k]) - xs[k - 1], double(ys[k]) - ys[k - 1]);
+    std::size_t from = 0;
+    for (std::size_t n = 0; n < pieces; ++n) {
+        const std::size_t length = even ? spans / pieces + (n < spans % pieces ? 1 : 0) : std::min(room, spans - from);
+        Entity* e = New_Entity();
+        e->curve = 2;
+        e->piece = pieces > 1 && total > 1;
+        for (std::size_t k = from; k <= from + length && k < xs.size(); ++k) {
+            e->x[++e->npts] = xs[k];
+            e->y[e->npts] = ys[k];
+        }
+        from += length;   // the next piece starts at this one's end
+    }
+}
+
+// Vertices (codes 10 and 20 after the first VERTEX)// Vertices (codes 10 and 20 after the first VERTEX) in entities of at most 33 points that
 // share their end points. The polyline ends with its vertex sequence: at the first "  0"
 // entity line that does not start another VERTEX (SEQEND, or the next entity of a file that
 // lacks it), or at the end of the file. Closed flags and bulges are not read.
@@ -504,46 +565,60 @@ double Length(const Entity& e) {
     return total;
 }
 
-bool Model_Points(const Entity& e, float* xs, float* ys) {
-    if (!(Length(e) > 1)) return false;
-    bool finite = true;
+Fate Model_Points(const Entity& e, float* xs, float* ys) {
+    if (e.unreadable || !Points_Finite(e.x, e.y, e.npts)) return Fate::Unreadable;
+    if (!e.piece && !(Length(e) > 1)) return Fate::Too_Short;
     for (int k = 1; k <= e.npts; ++k) {
         const double x = (double(e.x[k]) + 100) * 1000;
         const double y = 1 - (double(e.y[k]) - 50) * 1000;
-        finite = finite && Fits_Single(x) && Fits_Single(y);
+        if (!Fits_Single(x) || !Fits_Single(y)) return Fate::Unreadable;
         xs[k] = basic::Sng(x);
         ys[k] = basic::Sng(y);
     }
-    return finite;
+    return Points_In_World(xs, ys, e.npts, false) ? Fate::Line : Fate::Unreadable;
 }
 
-// Entities longer than 1 DXF unit become lines of layer 1, converted to model units. An entity
-// whose points do not convert to finite model coordinates (values of a damaged file) is
-// dropped like a degenerate one. Returns how many would-be lines the layer had no room for.
-int Copy_Into_Layer1(const std::vector<Entity>& entities) {
-    int count = 0, left_out = 0;
-    float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
+// The entities that become lines, in model units, and how many could not be read.
+struct Import {
+    std::vector<const Entity*> lines;
+    std::vector<std::array<float, Point_Capacity + 1>> xs, ys;
+    int unreadable = 0;
+};
+
+Import Model_Lines(const std::vector<Entity>& entities) {
+    Import import;
+    std::array<float, Point_Capacity + 1> xs{}, ys{};
     for (const Entity& e : entities) {
-        if (!Model_Points(e, xs, ys)) continue;
-        if (count >= Line_Capacity) {
-            ++left_out;
-            continue;
-        }
-        ++count;
-        Line_Npts[1][count] = static_cast<std::int16_t>(e.npts);
+        const Fate fate = Model_Points(e, xs.data(), ys.data());
+        if (fate == Fate::Unreadable) ++import.unreadable;
+        if (fate != Fate::Line) continue;
+        import.lines.push_back(&e);
+        import.xs.push_back(xs);
+        import.ys.push_back(ys);
+    }
+    return import;
+}
+
+// The lines read become lines of layer 1, the first Line_Capacity of them. Returns how many
+// the layer had no room for.
+int Copy_Into_Layer1(const Import& import) {
+    const int count = std::min<int>(static_cast<int>(import.lines.size()), Line_Capacity);
+    for (int n = 1; n <= count; ++n) {
+        const Entity& e = *import.lines[n - 1];
+        Line_Npts[1][n] = static_cast<std::int16_t>(e.npts);
         for (int k = 1; k <= e.npts; ++k) {
-            Line_X[1][count][k] = xs[k];
-            Line_Y[1][count][k] = ys[k];
+            Line_X[1][n][k] = import.xs[n - 1][k];
+            Line_Y[1][n][k] = import.ys[n - 1][k];
         }
-        for (auto& slot : Line_Attr[1][count]) slot = 0;
-        Line_Attr[1][count][0] = 15;
-        Line_Attr[1][count][3] = e.curve;
-        if (!e.text.empty()) Line_Attr[1][count][2] = 98;
-        Line_Group[1][count] = e.group;
-        Line_Name[1][count] = Line_Name_Fit(e.text);
+        for (auto& slot : Line_Attr[1][n]) slot = 0;
+        Line_Attr[1][n][0] = 15;
+        Line_Attr[1][n][3] = e.curve;
+        if (!e.text.empty()) Line_Attr[1][n][2] = 98;
+        Line_Group[1][n] = e.group;
+        Line_Name[1][n] = Line_Name_Fit(e.text);
     }
     Line_Count[1] = static_cast<std::int16_t>(count);
-    return left_out;
+    return static_cast<int>(import.lines.size()) - count;
 }
 
 // DXF lines come in pairs, a group code and its value. Writers differ in how they write the
@@ -607,17 +682,21 @@ std::vector<std::string> DXF_Text_Lines(const std::string& bytes) {
 
 }  // namespace
 
-DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change, int* lines_left_out) {
+DXF_Status DXF_Into_Layer1(const std::string& bytes, const std::function<void()>& before_change, int* lines_left_out,
+                           int* entities_skipped) {
     if (lines_left_out) *lines_left_out = 0;
+    if (entities_skipped) *entities_skipped = 0;
     std::vector<std::string> lines = DXF_Text_Lines(bytes);
     Align_Group_Codes(lines);
     Scanner scanner(std::move(lines));
     const bool whole = scanner.Run();
-    // A file that gave no entity must not cost the user the drawing.
-    if (scanner.Entities().empty()) return DXF_Status::No_Entity;
+    const Import import = Model_Lines(scanner.Entities());
+    if (entities_skipped) *entities_skipped = import.unreadable + scanner.Unreadable_Left_Out();
+    // A file that gave no line must not cost the user the drawing.
+    if (import.lines.empty()) return DXF_Status::No_Entity;
     if (before_change) before_change();
     Empty_Drawing();
-    const int left_out = Copy_Into_Layer1(scanner.Entities()) + scanner.Left_Out();
+    const int left_out = Copy_Into_Layer1(import) + scanner.Left_Out();
     if (lines_left_out) *lines_left_out = left_out;
     return whole ? DXF_Status::Done : DXF_Status::Cut_Short;
 }

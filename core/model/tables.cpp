@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
@@ -158,11 +159,15 @@ bool Layer_Finite(int layer) {
     return true;
 }
 
-int Drop_Non_Finite(int layer) {
-    int kept = 0, dropped = 0;
+namespace {
+// Removes the items and lines of `layer` that fail their test; the others keep their order.
+// Returns how many items and how many lines were removed.
+template <class Keep_Item, class Keep_Line>
+std::pair<int, int> Drop_Failing(int layer, Keep_Item keep_item, Keep_Line keep_line) {
+    int kept = 0, items_dropped = 0, lines_dropped = 0;
     for (int i = 1; i <= std::clamp<int>(Item_Count[layer], 0, Item_Capacity); ++i) {
-        if (!Item_Finite(layer, i)) {
-            ++dropped;
+        if (!keep_item(layer, i)) {
+            ++items_dropped;
             continue;
         }
         if (++kept == i) continue;
@@ -174,16 +179,58 @@ int Drop_Non_Finite(int layer) {
         std::copy_n(&Item_Curve_X[layer][i][0], Item_Curve_Capacity + 1, &Item_Curve_X[layer][kept][0]);
         std::copy_n(&Item_Curve_Y[layer][i][0], Item_Curve_Capacity + 1, &Item_Curve_Y[layer][kept][0]);
     }
-    if (dropped > 0) Item_Count[layer] = static_cast<std::int16_t>(kept);
+    if (items_dropped > 0) Item_Count[layer] = static_cast<std::int16_t>(kept);
     kept = 0;
-    const int lines_dropped_before = dropped;
     for (int k = 1; k <= std::clamp<int>(Line_Count[layer], 0, Line_Capacity); ++k) {
-        if (!Line_Finite(layer, k)) {
-            ++dropped;
+        if (!keep_line(layer, k)) {
+            ++lines_dropped;
             continue;
         }
         if (++kept != k) Copy_Line(layer, k, layer, kept);
     }
-    if (dropped > lines_dropped_before) Line_Count[layer] = static_cast<std::int16_t>(kept);
-    return dropped;
+    if (lines_dropped > 0) Line_Count[layer] = static_cast<std::int16_t>(kept);
+    return {items_dropped, lines_dropped};
 }
+}  // namespace
+
+int Drop_Non_Finite(int layer) {
+    const auto [items, lines] = Drop_Failing(layer, Item_Finite, Line_Finite);
+    return items + lines;
+}
+
+double Points_Length(const float* xs, const float* ys, int n) {
+    n = std::clamp(n, 0, Point_Capacity);
+    double length = 0.0;
+    for (int p = 2; p <= n; ++p) {
+        const double dx = static_cast<double>(xs[p]) - xs[p - 1];
+        const double dy = static_cast<double>(ys[p]) - ys[p - 1];
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length;
+}
+
+bool Points_In_World(const float* xs, const float* ys, int n, bool frame) {
+    if (!Points_Finite(xs, ys, n)) return false;
+    for (int p = 1; p <= std::clamp(n, 0, Point_Capacity); ++p)
+        if (std::fabs(xs[p]) > World_Extent || std::fabs(ys[p]) > World_Extent) return false;
+    return frame || Points_Length(xs, ys, n) <= Longest_Line;
+}
+
+bool Line_In_World(int layer, int line) {
+    return Points_In_World(Line_X[layer][line], Line_Y[layer][line], Line_Npts[layer][line],
+                           Line_Attr[layer][line][2] == Kind_Fabric_Frame);
+}
+
+bool Item_In_World(int layer, int item) {
+    return Points_In_World(Item_X[layer][item], Item_Y[layer][item], Item_Npts[layer][item], true);
+}
+
+bool Layer_In_World(int layer) {
+    for (int i = 1; i <= std::clamp<int>(Item_Count[layer], 0, Item_Capacity); ++i)
+        if (!Item_In_World(layer, i)) return false;
+    for (int k = 1; k <= std::clamp<int>(Line_Count[layer], 0, Line_Capacity); ++k)
+        if (!Line_In_World(layer, k)) return false;
+    return true;
+}
+
+int Drop_Outside_World(int layer) { return Drop_Failing(layer, Item_In_World, Line_In_World).second; }

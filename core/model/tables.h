@@ -69,6 +69,30 @@ bool Layer_Finite(int layer);
 // their order. Returns how many were removed. Reads and writes the layer's tables.
 int Drop_Non_Finite(int layer);
 
+// ---- The drawing's world ----
+// Where the drawing lives: every point within World_Extent units of the origin on both axes (the
+// start value of the program's extent searches), and no line longer than Longest_Line (10 m, the
+// longest line a drawing keeps when it is closed or saved) but a fabric frame, which runs round a
+// whole roll of fabric. A point or line outside it is no drawing: the guard where changes are
+// committed refuses it, the readers skip it, and the clean-up at the close removes it.
+constexpr double World_Extent = 100000000.0;
+constexpr double Longest_Line = 10000000.0;
+constexpr int Kind_Fabric_Frame = 11;
+
+// Length of the polyline through points 1..n (n clamped to 0..33), summed in double precision.
+double Points_Length(const float* xs, const float* ys, int n);
+// Whether points 1..n are finite and inside the world, and (unless `frame`) no longer than
+// Longest_Line together.
+bool Points_In_World(const float* xs, const float* ys, int n, bool frame);
+// A line (its kind code 11 makes it a fabric frame) or an outline item (no length limit).
+bool Line_In_World(int layer, int line);
+bool Item_In_World(int layer, int item);
+// Whether every line and item of `layer` is inside the world. Reads the layer's tables.
+bool Layer_In_World(int layer);
+// Removes the lines and items of `layer` that are not inside the world; the others keep their
+// order. Returns how many lines were removed. Reads and writes the layer's tables.
+int Drop_Outside_World(int layer);
+
 // ---- Whole-drawing operations ----
 
 // Empties the drawing: every layer 0..2 gets the four paper-frame items and no lines.

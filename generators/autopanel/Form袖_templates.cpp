@@ -11,6 +11,7 @@
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
@@ -58,6 +59,22 @@ void Prepare_Text_Dialog(platform::CommonDialog& dialog) {
 
 namespace {
 constexpr const char* Template_View = "テンプレート閲覧";
+
+// The first slot, in store order, that the store read at the panel's opening could not give
+// (a damaged store: this slot and every later one were not read); none when it read whole.
+constexpr int No_Unread_Slot = (Template_Last_Page + 1) * Template_Last_Slot;
+int first_unread_slot = No_Unread_Slot;
+const basic::Shared_State_Reset unread_reset{[] { first_unread_slot = No_Unread_Slot; }};
+
+bool Slot_Unread(int page, int slot) { return page * Template_Last_Slot + slot - 1 >= first_unread_slot; }
+
+// Says that a slot of a damaged store could not be read and where the store is kept.
+void Tell_Unread_Slot() {
+    const std::string file = basic::Resolve_Path(Template_Store_File).string();
+    platform::MsgBox(file + "\n\nテンプレートの保管ファイルが壊れているため、この項目を読み込めませんでした。\n元のファイルは " +
+                         file + ".damaged として残します。",
+                     platform::vbExclamation, "読込エラー");
+}
 }  // namespace
 
 int Template_Cell(float x, float y) {
@@ -95,7 +112,9 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
     }
     Sel_Count = 0;
     Template_Slot& slot = Templates().Slot(p, s);
-    if (slot.Lines == 0) {
+    if (slot.Lines == 0 && Slot_Unread(p, s) && Cmd_Name != "保存") {
+        Tell_Unread_Slot();
+    } else if (slot.Lines == 0) {
         Info_Box("     この項目はまだ作成されていません。 ");
     } else if (Cmd_Name == "閲覧") {
         // The first preview keeps the drawing; the next ones replace only the preview.
@@ -180,9 +199,15 @@ bool Form袖::System_T_Save() {
 void Form袖::System_T_Load() {
     Layer_Count = 1;
     std::string bytes;
-    // The next save replaces the store with the slots read: a damaged one is kept aside first.
-    if (basic::Read_File(Template_Store_File, bytes) && !Template_Store_Read(bytes, Templates()) && !bytes.empty())
+    first_unread_slot = No_Unread_Slot;
+    // The next save replaces the store with the slots read: a damaged one is kept aside at once.
+    if (basic::Read_File(Template_Store_File, bytes) && !Template_Store_Read(bytes, Templates(), &first_unread_slot) &&
+        !bytes.empty()) {
         Damaged_File_Mark(Template_Store_File);
+        Damaged_File_Keep_Aside(Template_Store_File);
+    } else {
+        first_unread_slot = No_Unread_Slot;
+    }
 }
 
 void Form袖::Com_Export_Click() {

@@ -157,7 +157,8 @@ std::string Template_Store_Bytes(const Template_Library& library) {
     return out.Bytes();
 }
 
-bool Template_Store_Read(std::string_view bytes, Template_Library& library) {
+bool Template_Store_Read(std::string_view bytes, Template_Library& library, int* slots_whole) {
+    if (slots_whole) *slots_whole = 0;
     basic::Binary_Reader in(bytes);
     in.I16();  // the header: a layer count of the writer's, not the drawing's
     if (in.Failed()) return false;
@@ -166,6 +167,7 @@ bool Template_Store_Read(std::string_view bytes, Template_Library& library) {
             const auto slot = Read_Binary_Slot(in);
             if (!slot) return false;
             Commit(*slot, library.Slot(p, s));
+            if (slots_whole) ++*slots_whole;
         }
     }
     return true;

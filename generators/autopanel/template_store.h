@@ -14,9 +14,10 @@ inline constexpr const char* Template_Store_File = "temp\\template\\Auto";
 // records (7 attributes, point count, points, group, 50-byte name).
 std::string Template_Store_Bytes(const Template_Library& library);
 // Reads a store into the library. The header is read and dropped. Slots read whole are taken;
-// at a store cut short or a count past a slot's capacity the slot being read and every later
-// one keep their contents, and the result is false.
-bool Template_Store_Read(std::string_view bytes, Template_Library& library);
+// at a store cut short, a count past a slot's capacity or a point that is no finite number the
+// slot being read and every later one keep their contents, and the result is false. How many
+// slots were read whole, in store order (page 0 slots 1..28, page 1 ..), goes to `slots_whole`.
+bool Template_Store_Read(std::string_view bytes, Template_Library& library, int* slots_whole = nullptr);
 
 // The exchange text: per page 1..28 and slot 1..28 the line count, then per line the point
 // count, X and Y of each point, the 7 attributes, the group and the 50-byte name; then "EOF".

@@ -14,6 +14,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "platform/dialogs.h"
 #include "render/clip.h"
 #include "render/font/font_fixture.h"
 #include "render/text_elements.h"
@@ -285,7 +286,12 @@ TEST_F(Tables_Test, CleanupKeepsLinesFrom200To10MillionUnits) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         Add({{0, 0}, {c.length, 0}}, c.kind);
-        Lines_Cleanup();
+        // A line past the longest a drawing keeps is taken out with a word.
+        const bool outside = c.length > 10000000.0f && c.kind != 11;
+        platform::Dialog_Script::Clear();
+        if (outside) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_EQ(Lines_Cleanup(), outside ? 1 : 0);
+        EXPECT_EQ(platform::Dialog_Script::Shown().size(), outside ? 1u : 0u);
         EXPECT_EQ(Line_Count[1], c.stays ? 1 : 0);
         EXPECT_EQ(Cur_Layer, 1);
         EXPECT_EQ(Sel_Count, 0);

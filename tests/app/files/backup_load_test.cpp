@@ -77,8 +77,8 @@ TEST_F(Backup_File_Test, EntryFiftyZeroLeavesTheThumbnailAlone) {
     EXPECT_EQ(Path_Query, "");
 }
 
-// A backup read only in part restores what it can and says how many lines came back and where
-// the file is kept; the title is set as after a whole read.
+// A backup read only in part restores what it can and says how many lines came back, how many
+// were damaged and where the file is kept; the title is set as after a whole read.
 TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
     Cur_File = "/drawings/coat.tca";
     for (int i = 1; i <= 5; ++i) Add_Line(1, {{0, 100.0f * i}, {700, 100.0f * i}}, 0, 3.0f, "線");
@@ -86,19 +86,24 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
     std::ifstream in(File("BackUp"), std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(in)), {});
     constexpr std::size_t Line_Bytes = 7 * 2 + 2 + 2 * 8 + 4 + 50;   // a line of two points
+    const std::size_t third_x = whole.size() - 3 * Line_Bytes + 16;   // the first X of line 3
     const struct {
         const char* name;
         std::size_t keep;     // bytes of the file kept
+        std::size_t nan_at;   // where a point that is not a number is written (0: nowhere)
         const char* says;
     } cases[] = {
-        {"cut inside the third line", whole.size() - 3 * Line_Bytes + 40, "線 2 本を復元しました"},
-        {"cut inside the header", 3000, "線を復元できませんでした"},
+        {"cut inside the third line", whole.size() - 3 * Line_Bytes + 40, 0, "線 2 本を復元しました。壊れていた線 3 本"},
+        {"the third line not a number", whole.size(), third_x, "線 4 本を復元しました。壊れていた線 1 本"},
+        {"cut inside the header", 3000, 0, "線を復元できませんでした"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
+            std::string bytes = whole.substr(0, c.keep);
+            if (c.nan_at != 0) bytes.replace(c.nan_at, 4, std::string("\x00\x00\xc0\x7f", 4));
             std::ofstream out(File("BackUp"), std::ios::binary | std::ios::trunc);
-            out << whole.substr(0, c.keep);
+            out << bytes;
         }
         basic::Reset_Shared_State();
         platform::Dialog_Script::Clear();

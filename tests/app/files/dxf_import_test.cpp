@@ -322,7 +322,6 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
         {"value missing at the end", {"  0", "LINE", " 10"}},
         {"direction not a number", {"  0", "MTEXT", " 40", "2", "  1", "\\fMS Gothic|b0|i0|c128;AB", " 11", "east", " 21", "1"}},
         {"spline cut inside a point", {"  0", "SPLINE", " 10", "1", " 20", "1", " 30", "0", " 10", "4", " 20"}},
-        {"coordinates beyond single precision", {"  0", "LINE", " 10", "1e39", " 20", "0", " 11", "5", " 21", "0"}},
         {"polyline cut inside a vertex", {"  0", "POLYLINE", "  0", "VERTEX", " 10", "3", " 20", "3", "  0", "VERTEX", " 10"}},
     };
     for (const Case& c : cases) {
@@ -353,7 +352,9 @@ TEST_F(DXF_Import_Test, ImportSaysWhatItLeftOut) {
     };
     const Case cases[] = {
         {"cut at an entity boundary", "  0\nSECTION\n  2\nENTITIES\n" + line + line,
-         {"このファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。"}, 2},
+         {"このファイルは途中で終わっているか壊れているため、読み込めたところまでを取り込みました。\n"
+          "読み込めた線 2 本を取り込みました。"},
+         2},
         {"past the layer", full,
          {"このファイルの図形は一層に入る 3000 本を超えています。先頭の 3000 本を読み込み、残りの 2 本は読み込んでいません。"},
          Line_Capacity},
@@ -377,12 +378,77 @@ TEST_F(DXF_Import_Test, ImportSaysWhatItLeftOut) {
     }
 }
 
-// A spline given by fit points alone ends at the next entity, which is still read.
-TEST_F(DXF_Import_Test, SplineOfFitPointsEndsAtTheNextEntity) {
+// A spline given by fit points alone is the curve through its fit points, and the entity after
+// it is still read.
+TEST_F(DXF_Import_Test, SplineOfFitPointsIsTheCurveThroughThem) {
     ASSERT_EQ(Import("spline_fit_points.dxf"), DXF_Status::Done);
-    ASSERT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(Line_Attr[1][1][3], 0);
-    EXPECT_EQ(Pt(1, 2), std::make_pair(110000.0f, 50001.0f));
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_Npts[1][1], 3);
+    EXPECT_EQ(Line_Attr[1][1][3], 2);
+    Expect_Near(Pt(1, 1), Model(0, 0));
+    Expect_Near(Pt(1, 2), Model(5, 5));
+    Expect_Near(Pt(1, 3), Model(10, 0));
+    EXPECT_EQ(Line_Attr[1][2][3], 0);
+    EXPECT_EQ(Pt(2, 2), std::make_pair(110000.0f, 50001.0f));
+}
+
+// The files ezdxf writes: 7 fit points 10 apart and 50,000 of them 0.02 apart along x (point i
+// at (i step, 20 sin(i step / 20))), each kept in order in curve lines of at most 33 points
+// sharing their ends, then the LINE.
+TEST_F(DXF_Import_Test, SplineOfManyFitPointsKeepsEveryOne) {
+    for (const auto [fit, step] : {std::pair{7, 10.0}, std::pair{50000, 0.02}}) {
+        SCOPED_TRACE(fit);
+        int left_out = -1, skipped = -1;
+        ASSERT_EQ(DXF_Import_File((Generated_Dxf() / ("spline_fit" + std::to_string(fit) + ".dxf")).string(), &left_out,
+                                  &skipped),
+                  DXF_Status::Done);
+        EXPECT_EQ(left_out, 0);
+        EXPECT_EQ(skipped, 0);
+        ASSERT_GE(Line_Count[1], 2);
+        int k = 0;
+        for (int line = 1; line < Line_Count[1]; ++line) {
+            EXPECT_EQ(Line_Attr[1][line][3], 2);
+            ASSERT_LE(Line_Npts[1][line], Point_Capacity);
+            if (line > 1) --k;
+            for (int p = 1; p <= Line_Npts[1][line]; ++p, ++k) {
+                const auto want = Model(k * step, 20 * std::sin(k * step / 20));
+                ASSERT_NEAR(Pt(line, p).first, want.first, 2) << line << " " << p;
+                ASSERT_NEAR(Pt(line, p).second, want.second, 2) << line << " " << p;
+            }
+        }
+        EXPECT_EQ(k, fit);
+        EXPECT_EQ(Line_Count[1], (fit - 1 + 31) / 32 + 1);
+        EXPECT_EQ(Pt(Line_Count[1], 2), std::make_pair(110000.0f, 50001.0f));
+    }
+}
+
+// A first LINE that cannot be read (ezdxf writes its value), then a good LINE: the good line
+// replaces the drawing, the box says one entity was passed over, and the keyboard is back on
+// the canvas, where one step back gives the drawing before the import.
+TEST_F(DXF_Import_Test, UnreadableEntityIsPassedOverAndSaid) {
+    for (const char* value : {"1e308", "3.5e38", "nan", "inf"}) {
+        SCOPED_TRACE(value);
+        New_Drawing_Reset();
+        for (const float y : {0.0f, 10000.0f, 20000.0f}) files_test::Add_Line(1, {{0, y}, {50000, y}});
+        Undo_Push();
+        Headless_Drafting().focused.clear();
+        const auto file = Generated_Dxf() / ("bad_first_" + std::string(value) + ".dxf");
+        const std::size_t shown = platform::Dialog_Script::Shown().size();
+        platform::Dialog_Script::Answer_File(file.string());
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        DXF_Import();
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), shown + 2);
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().prompt,
+                  file.string() + "\n\n読み込めた線 1 本を取り込みました。\n読み込めない図形（数値でない座標、図面の範囲を"
+                                  "超える座標、途中で切れた図形）1 個は取り込まずに飛ばしました。");
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Pt(1, 2), std::make_pair(110000.0f, 50001.0f));
+        EXPECT_EQ(Headless_Drafting().focused, "pic9");
+        Undo_Back();
+        ASSERT_EQ(Line_Count[1], 3);
+        EXPECT_EQ(Line_Y[1][3][2], 20000.0f);
+    }
 }
 
 // Names of the header, the tables and the objects are values, not entities: a current layer

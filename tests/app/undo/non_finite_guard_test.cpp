@@ -143,6 +143,39 @@ TEST_F(Non_Finite_Guard, EveryRoadInIsRefusedAndTheDrawingStaysAsItWas) {
         }
 }
 
+// A point outside the drawing's world, finite though it is, is refused on every road the same
+// way, with its own message: the clean-up at the close would otherwise drop the line unsaid.
+TEST_F(Non_Finite_Guard, EveryRoadInRefusesAPointOutsideTheWorld) {
+    for (const Road& road : Roads)
+        for (const float bad : {1e34f, -1e34f, 1e9f, -5e8f}) {
+            SCOPED_TRACE(std::string(road.name) + ", " + std::to_string(bad));
+            platform::Dialog_Script::Clear();
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            road.change(bad);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown().front().prompt, World_Refusal);
+            Expect_Start_Drawing();
+            EXPECT_EQ(Backup_Whole_Lines(""), Start_Lines);
+        }
+}
+
+// A line the guard never saw (x = 3e38, a line of 20 m) is taken out at the close with a word,
+// and the lines after it keep their order: none moves into its slot.
+TEST_F(Non_Finite_Guard, CleanupSaysWhatLiesOutsideTheWorldAndKeepsTheOrder) {
+    Add_Line(1, {{3e38f, 0}, {3e38f, 5000}}, 0, 1.0f, "遠");
+    Add_Line(1, {{0, 0}, {20000000, 0}}, 0, 2.0f, "長");
+    Add_Line(1, {{0, 9000}, {5000, 9000}}, 0, 3.0f, "後1");
+    Add_Line(1, {{0, 9500}, {5000, 9500}}, 0, 4.0f, "後2");
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    EXPECT_EQ(Lines_Cleanup(), 2);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown().front().prompt, World_Cleanup_Text(2));
+    ASSERT_EQ(Line_Count[1], Start_Lines + 2);
+    EXPECT_EQ(Line_Group[1][Start_Lines + 1], 3.0f);
+    EXPECT_EQ(Line_Group[1][Start_Lines + 2], 4.0f);
+}
+
 // Before the first snapshot there is no drawing to go back to: the bad line alone goes.
 TEST_F(Non_Finite_Guard, WithoutASnapshotOnlyTheBadLineGoes) {
     const float xs[] = {0, 10, 20}, ys[] = {0, std::numeric_limits<float>::quiet_NaN(), 30};
@@ -167,6 +200,7 @@ TEST_F(Non_Finite_Guard, CleanupDropsNaNLines) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float xs[] = {0, nan, 5000}, ys[] = {0, 0, 0};
     ASSERT_TRUE(Line_Append(1, xs, ys, 2));
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
     Lines_Cleanup();
     EXPECT_EQ(Line_Count[1], Start_Lines);
     EXPECT_TRUE(Layer_Finite(1));

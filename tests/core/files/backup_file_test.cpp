@@ -1,4 +1,5 @@
 // Backup files: size, selectors and what damaged or missing backups restore.
+#include <limits>
 #include <memory>
 
 #include "core/files/backup_file.h"
@@ -114,6 +115,56 @@ TEST_F(Backup_File_Test, DamagedBackupRestoresTheWholeLinesBeforeTheDamage) {
             if (c.lines > 0) EXPECT_EQ(Line_Name[1][c.lines], std::to_string(c.lines - 1));
         } else {
             EXPECT_EQ(Cur_File, "/mine.tca");
+        }
+    }
+}
+
+// A backup of 20 lines damaged in line 10 gives back the 19 others, those after the damage
+// found again however line 10 was damaged, and says that it passed over one.
+TEST_F(Backup_File_Test, DamagedLineIsSkippedAndTheLinesAfterItRestored) {
+    const std::string whole = Backup_Bytes(1, 20, false);
+    const std::size_t body = 100 + 501 * 100 + 2 + 2 + 2;   // name, header, counts, no items
+    const std::size_t line = 16 + 2 * 8 + 4 + 50;
+    const std::size_t tenth = body + 9 * line;
+    const auto with = [&](std::size_t at, const std::string& bytes) {
+        std::string damaged = whole;
+        damaged.replace(at, bytes.size(), bytes);
+        return damaged;
+    };
+    const auto i16 = [](std::int16_t v) {
+        Packer p;
+        p.I16(v);
+        return p.bytes;
+    };
+    Packer nan;
+    nan.F32(std::numeric_limits<float>::quiet_NaN());
+    Packer far;
+    far.F32(3e38f);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a point not a number", with(tenth + 16 + 4, nan.bytes)},
+        {"a point outside the world", with(tenth + 16, far.bytes)},
+        {"cut: 30 bytes of it gone", std::string(whole).erase(tenth + 20, 30)},
+        {"a point count past 33", with(tenth + 14, i16(500))},
+        {"a negative point count", with(tenth + 14, i16(-3))},
+        {"a point count of 3 for 2 points", with(tenth + 14, i16(3))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        New_Drawing_Reset();
+        Write_Bytes(File("BackUp"), c.bytes);
+        int skipped = -1;
+        EXPECT_EQ(Backup_Restore(&skipped), Backup_Status::Partial);
+        EXPECT_EQ(skipped, 1);
+        EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+        ASSERT_EQ(Line_Count[1], 19);
+        for (int i = 1; i <= 19; ++i) {
+            const int stored = i < 10 ? i - 1 : i;   // the file's lines are named 0..19
+            EXPECT_EQ(Line_Name[1][i], std::to_string(stored)) << i;
+            EXPECT_EQ(Line_Y[1][i][2], 1.0f * stored) << i;
         }
     }
 }

@@ -132,5 +132,91 @@ TEST_F(DXF_Scan_Test, LongMalformedDirectionIsCutShort) {
     EXPECT_EQ(Line_Count[1], 2);
 }
 
+// An entity that cannot be read, first in the file, is passed over and counted, and the good
+// LINE after it is read; a file of nothing but such entities leaves the drawing as it was.
+TEST_F(DXF_Scan_Test, UnreadableEntitiesAreSkippedAndCounted) {
+    const auto line_at = [](const std::string& x) {
+        return "  0\nLINE\n 10\n" + x + "\n 20\n0\n 11\n5\n 21\n0\n";
+    };
+    struct Case {
+        const char* name;
+        std::string entity;
+    };
+    const Case cases[] = {
+        {"1e308", line_at("1e308")},
+        {"3.5e38", line_at("3.5e38")},
+        {"1e400", line_at("1e400")},
+        {"1e39", line_at("1e39")},
+        {"nan", line_at("nan")},
+        {"inf", line_at("inf")},
+        {"-inf", line_at("-inf")},
+        // Past the drawing's world once in model units (x 1000), though a Single holds it.
+        {"1e30", line_at("1e30")},
+        {"cut short: no end point", "  0\nLINE\n 10\n1\n 20\n0\n"},
+        {"cut short: no value at all", "  0\nLINE\n  8\n0\n"},
+        {"spline without points", "  0\nSPLINE\n 70\n8\n"},
+        {"spline fit point not a number", "  0\nSPLINE\n 11\n0\n 21\nnan\n 11\n5\n 21\n0\n"},
+    };
+    const std::string good = "  0\nLINE\n 10\n0\n 20\n50\n 11\n30\n 21\n50\n";
+    const std::string section = "  0\nSECTION\n  2\nENTITIES\n";
+    const std::string end = "  0\nENDSEC\n  0\nEOF\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        New_Drawing_Reset();
+        int skipped = -1;
+        ASSERT_EQ(DXF_Into_Layer1(Dxf(section + c.entity + good + end), {}, nullptr, &skipped), DXF_Status::Done);
+        EXPECT_EQ(skipped, 1);
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_X[1][1][1], 100000.0f);
+        EXPECT_EQ(Line_X[1][1][2], 130000.0f);
+
+        // Nothing readable: the drawing stays, and the entity is still counted.
+        New_Drawing_Reset();
+        for (const float x : {5000.0f, 7000.0f, 9000.0f}) Add_Line(1, {{0, 0}, {x, 0}});
+        bool changed = false;
+        skipped = -1;
+        EXPECT_EQ(DXF_Into_Layer1(Dxf(section + c.entity + end), [&] { changed = true; }, nullptr, &skipped),
+                  DXF_Status::No_Entity);
+        EXPECT_EQ(skipped, 1);
+        EXPECT_FALSE(changed);
+        ASSERT_EQ(Line_Count[1], 3);
+        EXPECT_EQ(Line_X[1][3][2], 9000.0f);
+    }
+}
+
+// A spline given by fit points alone is the curve through them: every fit point in order, in
+// curve lines of at most 33 points that share their ends (a line holds no more).
+TEST_F(DXF_Scan_Test, FitPointSplineIsTheCurveThroughItsFitPoints) {
+    for (const int fit : {7, 33, 34, 50000}) {
+        SCOPED_TRACE(fit);
+        New_Drawing_Reset();
+        std::string file = "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 70\n8\n 71\n3\n 74\n" +
+                           std::to_string(fit) + "\n";
+        for (int k = 0; k < fit; ++k)
+            file += " 11\n" + std::to_string(k) + "\n 21\n" + std::to_string(k % 7) + "\n 31\n0\n";
+        file += Line_Entity(0) + "  0\nENDSEC\n  0\nEOF\n";
+        int skipped = -1, left_out = -1;
+        ASSERT_EQ(DXF_Into_Layer1(Dxf(file), {}, &left_out, &skipped), DXF_Status::Done);
+        EXPECT_EQ(skipped, 0);
+        EXPECT_EQ(left_out, 0);
+        const int pieces = (fit - 1 + 31) / 32;   // 33 points each, the first of each the last of the one before
+        ASSERT_EQ(Line_Count[1], pieces + 1);
+        int k = 0;
+        for (int line = 1; line <= pieces; ++line) {
+            EXPECT_EQ(Line_Attr[1][line][3], 2);
+            const int npts = Line_Npts[1][line];
+            ASSERT_GE(npts, 2);
+            ASSERT_LE(npts, Point_Capacity);
+            if (line > 1) --k;   // the shared end
+            for (int p = 1; p <= npts; ++p, ++k) {
+                ASSERT_EQ(Line_X[1][line][p], (k + 100) * 1000.0f) << line << " " << p;
+                ASSERT_EQ(Line_Y[1][line][p], 1 - ((k % 7) - 50) * 1000.0f) << line << " " << p;
+            }
+        }
+        EXPECT_EQ(k, fit);
+        EXPECT_EQ(Line_Attr[1][pieces + 1][3], 0);   // the LINE after it
+    }
+}
+
 }  // namespace
 }  // namespace files_test

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -383,6 +386,68 @@ TEST_F(Template_Panel, ADamagedStoreIsKeptAsideBeforeTheNextSave) {
     EXPECT_EQ(Read("temp/template/Auto.damaged"), damaged);
     EXPECT_EQ(Read("temp/template/Auto").size(), 1798u);
     Form袖().Unload();
+}
+
+// A damaged store (random bytes, cut short, a count of 32767, a point that is not a number, each
+// in the second slot of page 0 but the random one) reads as far as it can: browsing a slot it
+// could not give says that the store cannot be read, not that the slot was never made, and the
+// store is kept aside at once.
+TEST_F(Template_Panel, ADamagedStoreSaysItCannotBeRead) {
+    const auto library = std::make_unique<Template_Library>();
+    Two_Lines();
+    Slot_From_Drawing(library->Slot(0, 1));
+    Slot_From_Drawing(library->Slot(0, 2));
+    const std::string whole = Template_Store_Bytes(*library);
+    const std::size_t second = 2 + 2 + 2 * (14 + 2 + 2 * 8 + 4 + 50);   // header, slot 1 of two lines
+    const auto with = [&](std::size_t at, const std::string& bytes) {
+        std::string damaged = whole;
+        damaged.replace(at, bytes.size(), bytes);
+        return damaged;
+    };
+    std::string random_bytes;
+    std::uint32_t seed = 12345;
+    for (int k = 0; k < 4000; ++k) random_bytes += static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::string nan_bytes(4, '\0');
+    std::memcpy(nan_bytes.data(), &nan, 4);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool first_read;
+    };
+    const Case cases[] = {
+        {"random bytes", random_bytes, false},
+        {"cut short", whole.substr(0, second + 40), true},
+        {"a count of 32767", with(second, std::string("\xff\x7f", 2)), true},
+        {"a point not a number", with(second + 2 + 14 + 2, nan_bytes), true},
+    };
+    const std::string store = Path("temp/template/Auto").string();
+    const std::string unreadable = store + "\n\nテンプレートの保管ファイルが壊れているため、この項目を読み込めませんでした。\n元のファイルは " +
+                                   store + ".damaged として残します。";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Templates() = Template_Library{};
+        std::filesystem::remove(Path("temp/template/Auto.damaged"));
+        Write("temp/template/Auto", c.bytes);
+        Two_Lines();
+        class Form袖& p = Open_Templates();
+        EXPECT_EQ(Read("temp/template/Auto.damaged"), c.bytes);
+        p.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        Dialog_Script::Clear();
+        Dialog_Script::Answer_Message(platform::vbOK);
+        p.Pic_SubMenu_MouseDown(1, 0, 1.5f, 0.5f);
+        ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(Dialog_Script::Shown().front().prompt, unreadable);
+        EXPECT_EQ(Dialog_Script::Shown().front().title, "読込エラー");
+        EXPECT_EQ(Line_Count[1], 2);
+        // The slot read before the damage is browsed as ever.
+        Dialog_Script::Clear();
+        if (!c.first_read) Dialog_Script::Answer_Message(platform::vbOK);
+        p.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        EXPECT_EQ(Dialog_Script::Shown().size(), c.first_read ? 0u : 1u);
+        p.Unload();
+        EXPECT_EQ(Line_Count[1], 2);
+    }
 }
 
 TEST_F(Template_Panel, ExportAndImportThroughTheFileDialog) {
