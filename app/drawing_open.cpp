@@ -76,8 +76,10 @@ Read_Status Drawing_Open() {
     Settings_Apply();
     Fix_Opened_Lines();
     // The backup holds the drawing shown from the moment it is shown: a kill before the first
-    // step restarts on it, not on an earlier drawing.
+    // step restarts on it, not on an earlier drawing. The drawing just opened is not changed by it.
+    const std::int16_t modified = Modified;
     Backup_Save();
+    Modified = modified;
     History_Reason = "読込";
     History_Save();
     Autosave_Count = 0;

@@ -361,9 +361,11 @@ TEST_F(Drawing_Open_Test, EveryOpenWritesTheBackupOfTheDrawingShown) {
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         New_Drawing_Reset();
+        Modified = 0;
         std::filesystem::remove(dir / "User" / "BackUp");
         road.open(path);
         ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Modified, 0) << "the drawing just opened is not a changed one";
         Line_Count[1] = 0;
         ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
         ASSERT_EQ(Line_Count[1], 2);
