@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -74,6 +75,11 @@ Read_Status Drawing_Open() {
     file_ui::CommonDialog1().FileName(Name_Without_Folder(Cur_File));
     Settings_Apply();
     Fix_Opened_Lines();
+    // The backup holds the drawing shown from the moment it is shown: a kill before the first
+    // step restarts on it, not on an earlier drawing. The drawing just opened is not changed by it.
+    const std::int16_t modified = Modified;
+    Backup_Save();
+    Modified = modified;
     History_Reason = "読込";
     History_Save();
     Autosave_Count = 0;

@@ -4,9 +4,11 @@
 #include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/piece_placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -93,6 +95,10 @@ void Main_Menu_Reprint() {
 }  // namespace
 
 void Cmd_Reset() {
+    if (Sel_Of_Command) {
+        Sel_Count = 0;
+        Sel_Of_Command = false;
+    }
     Drafting_Link& window = Drafting();
     window.Menu_Panel_Top();
     Store_Mode = 30;
@@ -173,12 +179,23 @@ void Cmd_Reset() {
 }
 
 void Selection_Drop() {
-    if (Sel_Count > 0) {
+    if (Sel_Count > 0 && !Sel_Of_Command) {
         Draw_Colour = Base_Colour;
         Disp_Work_Lines();
         Disp_Sel();
     }
     Sel_Count = 0;
+    Sel_Of_Command = false;
+}
+
+void Piece_Placing_Start(Tool_Mode_Id mode) {
+    Sel_Of_Command = true;
+    Tool_Mode = mode;
+}
+
+void Piece_Drop() {
+    Cmd_Reset();
+    Redraw_All();
 }
 
 void Input_Clear() {

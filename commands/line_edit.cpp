@@ -83,12 +83,15 @@ void Sel_Delete() {
     for (int i = 1; i < Sel_Count; ++i)
         for (int j = i + 1; j <= Sel_Count; ++j)
             if (Sel_List[i] < Sel_List[j]) std::swap(Sel_List[i], Sel_List[j]);
+    // From the highest slot down, each line once: an entry that names no line of the layer (or
+    // one named already) deletes nothing, where it would otherwise take the last line with it.
     for (int i = 1; i <= Sel_Count; ++i) {
         const int slot = Sel_List[i];
         const int last = Line_Count[layer];
         New_Line = static_cast<std::int16_t>(last);
         if (last <= 0) break;
-        if (slot >= 1 && slot <= last) Copy_Line(layer, last, layer, slot);
+        if (slot < 1 || slot > last || (i > 1 && slot == Sel_List[i - 1])) continue;
+        Copy_Line(layer, last, layer, slot);
         Line_Count[layer] = static_cast<std::int16_t>(last - 1);
     }
     Redraw_Region_Lines();

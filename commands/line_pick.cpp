@@ -11,6 +11,7 @@
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
@@ -52,6 +53,11 @@ void MouseMove_Text() {
 }
 
 void Pick_Process() {
+    // The first pick after a command's own lines starts the user's selection afresh.
+    if (Sel_Of_Command) {
+        Sel_Count = 0;
+        Sel_Of_Command = false;
+    }
     Draw_Line_Hilite();
     Work_Val = 0;
     for (Idx_Line = 1; Idx_Line <= Sel_Count; ++Idx_Line) {

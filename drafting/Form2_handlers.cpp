@@ -19,6 +19,7 @@
 #include "commands/thinning.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
@@ -45,8 +46,10 @@ int Palette_Row(float Y, int rows) {
 }
 
 // The batch change of one attribute slot of the selected lines of layer 1, between two undo
-// snapshots; the colour redraws only the selection, the others everything.
+// snapshots; the colour redraws only the selection, the others everything. A piece waiting to be
+// placed or a command's picks are no selection: nothing changes.
 void Batch_Change(int slot, std::int16_t value) {
+    if (Sel_Of_Command) return;
     Tool_Mode = 0;
     Cmd_Name = "一括_赤色表示しない";
     Undo_Push();

@@ -11,6 +11,7 @@
 #include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -319,7 +320,7 @@ void Form2::Print_Panel_Print(bool normal) {
 void Form2::Com順番表_Click() {
     info.Text(Msg_Table[186]);
     Page_Order_Table_Piece(Che_縦順.Value() != 0);
-    Tool_Mode = Mode_Place_Piece;
+    Piece_Placing_Start(Mode_Place_Piece);
 }
 
 void Form2::Comロゴ配置_Click() {

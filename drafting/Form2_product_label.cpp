@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/panel_pictures.h"
 #include "app/run_state.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
@@ -179,7 +180,7 @@ void Form2::品番記入() {
     pic9.SetFocus();
     Cmd_Name = "Grup移動";
     Placing = -1;
-    Tool_Mode = Mode_Item_No_Label;
+    Piece_Placing_Start(Mode_Item_No_Label);
 }
 
 void Form2::品番名目を表示() {

@@ -76,6 +76,9 @@ void Discard_Part(const Printer::Device& device) {
     if (!device.pdf_part.empty()) std::filesystem::remove(device.pdf_part, ignored);
 }
 
+// The file a document for the PDF file `pdf` is written into until it is whole.
+std::filesystem::path Part_File_Of(const std::string& pdf) { return std::filesystem::path(pdf + ".printing"); }
+
 // Whether a PDF file was written to its end: its last bytes hold the end-of-file mark.
 bool Pdf_Whole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -92,6 +95,13 @@ bool Pdf_Whole(const std::filesystem::path& file) {
 std::string Print_Pdf_File() {
     const char* file = std::getenv("DRIMOSA_PRINT_PDF");
     return file == nullptr ? std::string() : std::string(file);
+}
+
+void Print_Leftover_Remove() {
+    const std::string pdf = Print_Pdf_File();
+    if (pdf.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(Part_File_Of(pdf), ignored);
 }
 
 // Test programs ask for the drawing log through DRIMOSA_PRINTER_LOG; the program keeps none.
@@ -155,7 +165,7 @@ void Printer::Begin_Drawing() {
             QPrinter& p = device_->printer;
             if (!pdf.empty()) {
                 device_->pdf = std::filesystem::path(pdf);
-                device_->pdf_part = std::filesystem::path(pdf + ".printing");
+                device_->pdf_part = Part_File_Of(pdf);
                 p.setOutputFormat(QPrinter::PdfFormat);
                 p.setOutputFileName(qt::Q(device_->pdf_part.string()));
                 p.setFullPage(true);

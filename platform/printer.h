@@ -125,5 +125,8 @@ void Script_Document_Defaults(std::function<void(std::string_view)> handler);
 
 // The PDF file that stands for the printer (DRIMOSA_PRINT_PDF), empty when none.
 std::string Print_Pdf_File();
+// Removes the part file a print killed mid-job left beside that PDF file (it never became a
+// readable PDF); the start of the program calls it.
+void Print_Leftover_Remove();
 
 }  // namespace platform

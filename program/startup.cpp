@@ -26,6 +26,7 @@
 #include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/sheet.h"
@@ -110,8 +111,10 @@ void Main(std::string_view command_line) {
     else
         Layout_Small();
 
-    // 18 .. 20. The previous run's drawing, the storage boxes, the palette.
+    // 18 .. 20. The previous run's drawing, the storage boxes, the palette; a print the previous
+    // run was killed in leaves no part file behind.
     Backup_Load();
+    platform::Print_Leftover_Remove();
     User_Folder_Check();
     Store_File_Read();
     Store_Draw(Form2().PicK);

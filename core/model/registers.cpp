@@ -1,5 +1,6 @@
 // Storage of the shared registers; all start at zero.
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 
 
 #include "core/basic/shared_state.h"
@@ -58,6 +59,7 @@ std::int16_t Sel_Count2;
 std::string Str_Slots[Str_Slot_Count];
 std::int16_t Sel_Count;
 std::int16_t Sel_List[Line_Capacity + 1];
+bool Sel_Of_Command;
 float Group_Value;
 std::string Group_Id;
 std::int16_t Id_Digits[10];
@@ -214,6 +216,7 @@ void Reset_Registers() {
     Tmp_F = {};
     Sel_Count = {};
     basic::Zero_Table(&Sel_List, sizeof Sel_List);
+    Sel_Of_Command = false;
     Group_Value = {};
     Group_Id = {};
     basic::Zero_Table(&Id_Digits, sizeof Id_Digits);

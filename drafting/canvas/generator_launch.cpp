@@ -15,6 +15,7 @@
 #include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
@@ -135,6 +136,7 @@ bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
         form.info.Text(Eight_Blanks + Msg_Table[Msg_Next_Line]);
         Sel_Count = 1;
         Sel_List[1] = Cur_Line;
+        Sel_Of_Command = true;
     }
     return true;
 }

@@ -6,9 +6,11 @@
 #include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/batch_parts.h"
@@ -67,9 +69,20 @@ bool Moving_Lines() {
     return false;
 }
 
+// The keys that start a command on the selection or choose a tool: Delete and Backspace, the
+// rotation key and the tool letters (plus is a letter only while nothing is selected).
+bool Starts_Command(int key) {
+    if (key == platform::vbKeyBack || key == platform::vbKeyDelete || key == Key_Rotate) return true;
+    return Tool_Letter_Of(key) && !(key == Key_Plus && Sel_Count > 0);
+}
+
 }  // namespace
 
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
+    // A generator's piece or pick in the selection registers is no line of the drawing: a key
+    // that starts a command drops it first, so that Delete never deletes what nobody selected.
+    if (Sel_Of_Command && Starts_Command(KeyCode)) Piece_Drop();
+
     // Delete or Backspace removes the selected lines, with a snapshot on either side.
     if (KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete) Batch_Delete();
 

@@ -13,6 +13,7 @@
 #include "commands/line_edit.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
@@ -130,7 +131,8 @@ void Batch_Parts_Auto() {
 }
 
 void Batch_Delete() {
-    if (Sel_Count <= 0) return;
+    // A piece waiting to be placed or a command's picks are no lines the user chose.
+    if (Sel_Count <= 0 || Sel_Of_Command) return;
     Undo_Push();
     Sel_Delete();
     Undo_Push();

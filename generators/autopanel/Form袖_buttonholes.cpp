@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
@@ -159,7 +160,7 @@ void Form袖::Img_ボタン実行_MouseDown(int, int, float, float) {
     Piece_Copy_Moved = false;
     Sel_Count = Gen_Piece_Count;
     Placing = -1;
-    Tool_Mode = along_line ? Mode_Place_Piece2 : Mode_Place_Piece;
+    Piece_Placing_Start(along_line ? Mode_Place_Piece2 : Mode_Place_Piece);
     Button_Drop = drop;
     終了();
     Form2().pic9.SetFocus();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
@@ -257,5 +258,5 @@ void Collar_Piece_Arm() {
     Drag_Count = 0;
     Cmd_Name = "Grup移動";
     Placing = -1;
-    Tool_Mode = Mode_Place_Piece;
+    Piece_Placing_Start(Mode_Place_Piece);
 }

@@ -6,6 +6,7 @@
 #include "core/files/text_exchange.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "output/out_line.h"
 
@@ -38,6 +39,7 @@ void Piece_Place() {
     Undo_Push();
     Append_Piece_Lines(true);
     Sel_Count = 0;
+    Sel_Of_Command = false;
     Undo_Push();
 }
 
@@ -47,4 +49,5 @@ void Label_Place() {
     Append_Piece_Lines(false);
     Undo_Push();
     Sel_Count = 0;
+    Sel_Of_Command = false;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "commands/measure_along.h"
 #include "commands/placing.h"
@@ -84,7 +85,7 @@ void Arm_Piece_Placing() {
     Placing = -1;
     Curve_Len_Req = 0;
     Zoom_All_For_Piece();
-    Tool_Mode = Mode_Place_Piece;
+    Piece_Placing_Start(Mode_Place_Piece);
 }
 
 Piece_Registration::Piece_Registration(Registration_Copy copy)
@@ -198,7 +199,7 @@ void Piece_Registration::OUT処理() {
         Curve_Len_Req = 0;
         Zoom_All_For_Piece();
     }
-    Tool_Mode = Mode_Place_Piece;
+    Piece_Placing_Start(Mode_Place_Piece);
 }
 
 void Piece_Registration::Neck_Fit_Check() {

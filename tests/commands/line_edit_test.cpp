@@ -63,6 +63,10 @@ TEST_F(Line_Edit_Test, SelDeleteFillsHolesFromTheEnd) {
         {"ascending_list", {1, 2, 3}, {4, 5, 6}},
         {"all", {3, 1, 6, 2, 5, 4}, {}},
         {"none", {}, {1, 2, 3, 4, 5, 6}},
+        // Entries that name no line of the layer, or a line twice, delete nothing more.
+        {"slots_past_the_layer", {7, 8, 9, 10}, {1, 2, 3, 4, 5, 6}},
+        {"zero_and_past_with_two", {0, 2, 12}, {1, 6, 3, 4, 5}},
+        {"four_twice", {4, 4}, {1, 2, 3, 6, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/printer.h"
 #include "platform_fixture.h"
@@ -75,6 +76,18 @@ TEST_F(Pdf_Printer, AFileThatCannotBeWrittenWholeFailsAndKeepsTheOldOne) {
     EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
     EXPECT_NE(printed.find("%%EOF"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+// A job killed mid-print left its part file; the clean-up at the next start removes it and
+// leaves the last whole print alone.
+TEST_F(Pdf_Printer, APartFileAKilledJobLeftIsRemoved) {
+    for (const auto& [file, text] : {std::pair{pdf_, "the print of yesterday"}, std::pair{dir_ / "print.pdf.printing", "%PDF-1.4"}}) {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    platform::Print_Leftover_Remove();
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "print.pdf.printing"));
+    EXPECT_EQ(Read(pdf_), "the print of yesterday");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
+#include "core/files/backup_file.h"
 #include "platform/dialogs.h"
 #include "window_files_fixture.h"
 
@@ -334,6 +335,44 @@ TEST_F(Drawing_Open_Test, StartupOpenTakesThePathAsGiven) {
         EXPECT_EQ(Cur_File, path);
         EXPECT_EQ(Line_Count[1], 1);
         EXPECT_EQ(Msg_Text, "start");  // the window title shows the bare name
+    }
+}
+
+// The backup holds the drawing shown from the moment it is shown, whichever road opened it: the
+// command line, the open dialog, or an open by name (the library's).
+TEST_F(Drawing_Open_Test, EveryOpenWritesTheBackupOfTheDrawingShown) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}}, {{{100, 100}, {100, 700}, {300, 900}}}};
+    const std::string path = Put("shown.tca", spec);
+    const struct {
+        const char* name;
+        void (*open)(const std::string&);
+    } roads[] = {
+        {"command line", [](const std::string& p) {
+             Command_Line = p;
+             Startup_Open();
+         }},
+        {"open dialog", [](const std::string& p) {
+             platform::Dialog_Script::Answer_File(p);
+             File_Open_Dialog();
+         }},
+        {"by name", [](const std::string& p) { Open_Drawing_Named(p); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        New_Drawing_Reset();
+        Modified = 0;
+        std::filesystem::remove(dir / "User" / "BackUp");
+        road.open(path);
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Modified, 0) << "the drawing just opened is not a changed one";
+        Line_Count[1] = 0;
+        ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_Npts[1][2], 3);
+        EXPECT_EQ(Line_X[1][2][3], 300.0f);
+        EXPECT_EQ(Line_Y[1][2][3], 900.0f);
+        EXPECT_EQ(Cur_File, path);
     }
 }
 

@@ -129,7 +129,9 @@ TEST_F(Startup_Test, Screen_With_A_Calibration_Row_Gets_Its_Resolution_Text) {
 }
 
 // The previous run's drawing comes back first; a drawing named on the command line replaces
-// it, whether its path is quoted or not; the view is fitted to what was opened.
+// it, whether its path is quoted or not; the view is fitted to what was opened. The opened
+// drawing is the backup at once: a start without a path after a run that ended without a
+// close (a kill) shows it, not the drawing of the run before.
 TEST_F(Startup_Test, Command_Line_Drawing_Opens_After_The_Backup) {
     const std::string drawing = Write_Drawing("two lines.tca", {{0, 0, 500000, 0}, {0, 0, 0, 300000}});
     Set_Lines({{0, 0, 900000, 900000}});
@@ -155,8 +157,8 @@ TEST_F(Startup_Test, Command_Line_Drawing_Opens_After_The_Backup) {
     basic::Set_App_Dir(dir_);
     platform::Forms::Unload_All();
     Main("");
-    ASSERT_EQ(Line_Count[1], 1);
-    EXPECT_EQ(Line_X[1][1][2], 900000.0f);
+    ASSERT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Line_X[1][1][2], 500000.0f);
 }
 
 TEST_F(Startup_Test, Command_Line_Path_Strips_Quotes_Only_When_Both_Are_There) {

@@ -14,6 +14,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "core/files/backup_file.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/menu_road_fixture.h"
 #include "platform/keys.h"
@@ -121,6 +122,25 @@ TEST_F(Menu_Road, ZoomBoxFromF7ResumesTheTool) {
     EXPECT_NE(View_Scale, scale);
     EXPECT_EQ(Tool_Mode, Mode_Line);
     EXPECT_EQ(Cmd_State_Name(), Cmd_State_Free);
+}
+
+// A line drawn with two clicks and taken back with Ctrl+Z, again and again with the line tool
+// still armed: each cycle ends on the empty drawing, in the tables and in the backup.
+TEST_F(Menu_Road, LineDrawnAndUndoneAgainAndAgainLeavesNothing) {
+    Press_Row(13);
+    for (int cycle = 1; cycle <= 6; ++cycle) {
+        SCOPED_TRACE(testing::Message() << "cycle " << cycle);
+        const float y = 100000.0f + 50000.0f * cycle;
+        gestures->Click(100000, y);
+        gestures->Move(150000, y, 0);
+        gestures->Click(200000, y);
+        ASSERT_EQ(Line_Count[1], 1);
+        platform::Simulate::Key(*form, platform::vbKeyA + ('Z' - 'A'), platform::vbCtrlMask);
+        EXPECT_EQ(Line_Count[1], 0);
+        EXPECT_EQ(Tool_Mode, Mode_Line) << "the tool stays armed";
+        ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
+        EXPECT_EQ(Line_Count[1], 0) << "the backup";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// A generator's piece handed over for placing sits in the selection registers (its line count,
+// the slots it will take): no key the canvas takes, no main-menu row and no menu-bar entry, nor
+// the Delete key after any of them, may read it as lines the user chose and change the drawing.
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/modes.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/menus/main_menu_rows.h"
+#include "drafting/menus/menu_bar_table.h"
+#include "generators/collar/frill.h"
+#include "generators/toolkit/piece_registration.h"
+#include "menu_fixture.h"
+
+namespace {
+
+constexpr int Drawing_Lines = 15;
+constexpr int Piece_Lines = 10;
+
+// A generator window's registration with no window to close.
+class Handed_Piece final : public Piece_Registration {
+public:
+    explicit Handed_Piece(Registration_Copy copy) : Piece_Registration(copy) {}
+    void Close_Generator_Window() override {}
+};
+
+using Line_Record = std::tuple<int, std::vector<float>, std::vector<float>, std::vector<int>, std::string>;
+
+std::vector<Line_Record> Drawing() {
+    std::vector<Line_Record> lines;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        std::vector<float> xs, ys;
+        for (int p = 1; p <= Line_Npts[1][line]; ++p) xs.push_back(Line_X[1][line][p]), ys.push_back(Line_Y[1][line][p]);
+        lines.emplace_back(Line_Npts[1][line], xs, ys, std::vector<int>(Line_Attr[1][line], Line_Attr[1][line] + 7),
+                           Line_Name[1][line]);
+    }
+    return lines;
+}
+
+// Fifteen horizontal lines of layer 1, 20,000 apart, the layer worked on.
+void Fifteen_Lines() {
+    Cur_Layer = 1;
+    Line_Count[1] = Drawing_Lines;
+    for (int line = 1; line <= Drawing_Lines; ++line) {
+        Line_Npts[1][line] = 2;
+        Line_X[1][line][1] = 100000, Line_X[1][line][2] = 300000;
+        Line_Y[1][line][1] = Line_Y[1][line][2] = 100000.0f + 20000.0f * line;
+        Line_Attr[1][line][0] = 15;
+        Line_Name[1][line] = "線" + std::to_string(line);
+    }
+}
+
+// The piece's lines in the piece buffer, 1 cm long, one above the other.
+void Piece_Buffer(int lines) {
+    for (int i = 1; i <= lines; ++i) {
+        Aux_Count[i] = 2;
+        Piece_X[i][1] = 0, Piece_X[i][2] = 10000;
+        Piece_Y[i][1] = Piece_Y[i][2] = 1000.0f * i;
+    }
+}
+
+struct Hand_Over {
+    std::string name;
+    std::function<void()> run;
+};
+
+// Every road a generator hands its piece over by: each registration copy's PackとOUT処理 (the
+// automatic tool panel, the collar windows, the one-piece sleeve), the drafting window's side
+// that the sleeve windows, the block window and the automatic collar take (the collar hands its
+// count over with the picks of its base lines still in Sel_List), and the frill's.
+std::vector<Hand_Over> Hand_Overs() {
+    std::vector<Hand_Over> roads;
+    for (int c = static_cast<int>(Registration_Copy::Form袖); c <= static_cast<int>(Registration_Copy::Eri); ++c)
+        roads.push_back({"PackとOUT処理 of copy " + std::to_string(c), [c] {
+                             Handed_Piece piece(static_cast<Registration_Copy>(c));
+                             piece.Gen_Piece_Count = Piece_Lines;
+                             piece.PackとOUT処理();
+                         }});
+    roads.push_back({"Arm_Piece_Placing after the base-line picks", [] {
+                         Sel_Count = 2;
+                         Sel_List[1] = 3;
+                         Sel_List[2] = 4;
+                         Sel_Count = Piece_Lines;
+                         Arm_Piece_Placing();
+                     }});
+    roads.push_back({"the frill's Collar_Piece_Arm", [] {
+                         Sel_Count = Piece_Lines;
+                         for (int i = 1; i <= Piece_Lines; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
+                         Collar_Piece_Arm();
+                     }});
+    return roads;
+}
+
+struct Road {
+    std::string name;
+    std::function<void(class Form2&)> take;
+};
+
+class Piece_Selection : public Menu_Test {
+protected:
+    // Every key code the canvas may be given, every row of the main menu, every entry of the menu
+    // bar's two menus and every cell of the colour, line-style, point and pen palettes.
+    std::vector<Road> Roads() {
+        std::vector<Road> roads;
+        for (int key = 1; key <= 254; ++key)
+            roads.push_back({"key " + std::to_string(key),
+                             [key](class Form2& f) { platform::Simulate::Key(f.pic9, key); }});
+        for (int row = 1; row < Main_Menu_Rows; ++row)
+            roads.push_back({"main-menu row " + std::to_string(row), [this, row](class Form2&) { Press_Row(row); }});
+        for (const Menu_Bar_Entry& e : M1_Entries)
+            roads.push_back({"m1(" + std::to_string(e.index) + ")",
+                             [&e](class Form2& f) { platform::Simulate::Choose(f.m1(e.index)); }});
+        for (const Menu_Bar_Entry& e : Pm2_Entries)
+            roads.push_back({"pm2(" + std::to_string(e.index) + ")",
+                             [&e](class Form2& f) { platform::Simulate::Choose(f.pm2(e.index)); }});
+        struct Palette {
+            const char* name;
+            platform::PictureBox Form2::*box;
+            int columns, rows;
+        };
+        for (const Palette& p : {Palette{"colour", &Form2::Pic2, 8, 2}, Palette{"style", &Form2::Pic3, 1, 4},
+                                 Palette{"point", &Form2::Pic4, 1, 3}, Palette{"pen", &Form2::Pic5, 1, 4}})
+            for (int row = 0; row < p.rows; ++row)
+                for (int column = 0; column < p.columns; ++column)
+                    roads.push_back({std::string(p.name) + " palette cell " + std::to_string(column) + "," + std::to_string(row),
+                                     [p, row, column](class Form2& f) {
+                                         platform::PictureBox& box = f.*p.box;
+                                         const int x = static_cast<int>(box.Event_X_To_Pixel(column + 0.5f));
+                                         const int y = static_cast<int>(box.Event_Y_To_Pixel(row + 0.5f));
+                                         platform::Simulate::Mouse_Down(box, x, y, 1);
+                                         platform::Simulate::Mouse_Up(box, x, y, 1);
+                                     }});
+        return roads;
+    }
+};
+
+TEST_F(Piece_Selection, NoRoadTakenWhileAPieceIsPlacedChangesTheDrawing) {
+    const std::vector<Road> roads = Roads();
+    for (const Hand_Over& h : Hand_Overs()) {
+        for (const Road& r : roads) {
+            SCOPED_TRACE(h.name + ", then " + r.name + ", then Delete");
+            Cmd_Reset();
+            Sel_Count = 0;
+            f->Frm_text.Left(-100000000);
+            Fifteen_Lines();
+            Piece_Buffer(Piece_Lines);
+            const std::vector<Line_Record> before = Drawing();
+            h.run();
+            f->pic9.SetFocus();
+            r.take(*f);
+            platform::Simulate::Key(f->pic9, platform::vbKeyDelete);
+            ASSERT_EQ(Drawing(), before);
+        }
+    }
+}
+
+// Delete and Backspace straight after the hand-over drop the piece: nothing waits to be placed.
+TEST_F(Piece_Selection, DeleteDropsThePiece) {
+    for (int key : {platform::vbKeyDelete, platform::vbKeyBack}) {
+        for (const Hand_Over& h : Hand_Overs()) {
+            SCOPED_TRACE(h.name + ", key " + std::to_string(key));
+            Cmd_Reset();
+            Sel_Count = 0;
+            Fifteen_Lines();
+            Piece_Buffer(Piece_Lines);
+            h.run();
+            ASSERT_EQ(Tool_Mode, Mode_Place_Piece);
+            f->pic9.SetFocus();
+            platform::Simulate::Key(f->pic9, key);
+            EXPECT_EQ(Line_Count[1], Drawing_Lines);
+            EXPECT_EQ(Tool_Mode, 0);
+            EXPECT_EQ(Sel_Count, 0);
+        }
+    }
+}
+
+}  // namespace
