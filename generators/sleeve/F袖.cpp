@@ -128,7 +128,12 @@ void F袖::Wire() {
     c袖丈_01.Click = [this] { Sode_Draft(); };
     for (platform::ComboBox* body : {&c袖口囲_01, &c脇調整_01, &cカフス巾, &cギャザー倍率, &cケンボロ巾, &cケンボロ長,
                                      &cケン先, &cタック1, &cタック間, &c行って来い長})
-        body->Click = [this] { Sode_Body_Draft(); };
+        body->Click = [this] {
+            if (Pic_マチ.Visible())
+                Sode_Body_Draft();
+            else
+                Sode_Body_Redraft();
+        };
     struct Arrow {
         platform::Image* image;
         float* offset;
