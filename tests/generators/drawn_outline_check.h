@@ -37,7 +37,8 @@ inline std::vector<P> Drawn(int i) {
 inline double Turn(P p, P q, P r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); }
 
 // What is wrong with the outline of piece-buffer lines `numbers` (empty when nothing): a point
-// not finite, an end not at an end of another of its lines (within `near`, model units), or
+// not finite, a line turning back on itself (by more than 170 degrees between steps longer than
+// `near`), an end not at an end of another of its lines (within `near`, model units), or
 // two segments crossing each other farther than `near` from every end of the lines (a line
 // crossing itself: farther than `near_own` from them, a curve's tiny loop where it turns hard
 // at its end is how it is drawn).
@@ -53,6 +54,17 @@ inline std::string Outline_Fault(const std::vector<int>& numbers, double near, d
         ends.push_back(l.back());
     }
     const auto apart = [near](P a, P b) { return std::hypot(a.x - b.x, a.y - b.y) > near; };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<P> steps;  // the line without steps of `near` or less
+        for (const P& p : lines[i])
+            if (steps.empty() || apart(steps.back(), p)) steps.push_back(p);
+        for (std::size_t k = 2; k < steps.size(); ++k) {
+            const double ax = steps[k - 1].x - steps[k - 2].x, ay = steps[k - 1].y - steps[k - 2].y;
+            const double bx = steps[k].x - steps[k - 1].x, by = steps[k].y - steps[k - 1].y;
+            if ((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by)) < std::cos(170 * 3.14159265358979 / 180))
+                return "line " + std::to_string(numbers[i]) + " folds back";
+        }
+    }
     for (std::size_t e = 0; e < ends.size(); ++e) {
         bool met = false;
         for (std::size_t f = 0; f < ends.size() && !met; ++f) met = f / 2 != e / 2 && !apart(ends[e], ends[f]);
