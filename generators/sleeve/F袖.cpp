@@ -214,8 +214,14 @@ void F袖::Show_Two_Piece() { platform::Forms::Get<F二枚袖>().Show(platform::
 
 void F袖::Com_実行1_Click() {
     Cap_Step = Search_Step;
-    if (!(Pic_マチ.Visible() ? make_山_マチ付き() : Sode_Draft())) return;
-    OUT処理();
+    if (Pic_マチ.Visible()) {
+        if (make_山_マチ付き()) OUT処理();
+        return;
+    }
+    // Values typed since the last drafting are drafted and shown first: only a sleeve the
+    // preview showed is handed over.
+    const bool shown = Sleeve_Sound.kept && Sleeve_Now() == Sleeve_Sound;
+    if (Sode_Draft() && shown) OUT処理();
 }
 
 void F袖::Com_戻る1_Click() { Frm_袖_01.Visible(false); }

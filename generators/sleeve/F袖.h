@@ -146,6 +146,7 @@ public:
         bool kept = false;
         std::array<std::string, 14> texts;
         float b_low = 0, b_up = 0, f_low = 0, f_up = 0;
+        bool operator==(const Sleeve_Values&) const = default;
     } Sleeve_Sound;
 
     // Gusset offsets (cm), moved by the gusset panel's arrows; not stored.
@@ -192,6 +193,8 @@ public:
 
     // ---- frame ----
     void PicM_MouseDown(int Button, int Shift, float X, float Y);
+    // Hands the drafted sleeve over; values typed since the last drafting are drafted and shown
+    // instead, for the next press.
     void Com_実行1_Click();
     void Com_戻る1_Click();
     // The hand-over: settings stored, the window hidden, the piece following the mouse.
@@ -205,8 +208,8 @@ public:
     bool Draft_Plain();
     // The body drafted again over the last cap, then Sleeve_Kept_Sound.
     bool Sode_Body_Redraft();
-    // Whether the drafted plain sleeve is sound: its outline (the two cap halves, the seams and
-    // the hem) closes and does not cross itself, no curve folds back and no line crosses itself
+    // Whether the drafted plain sleeve is sound: its hem lies below the biceps line, its outline
+    // (the two cap halves, the seams and the hem) closes and does not cross itself, no curve folds back and no line crosses itself
     // (Piece_Buffer_Sound). A sound sleeve's texts are kept; one that is not is
     // refused with the sleeve's message and the last sound sleeve is drafted again from its
     // kept texts (none kept, or no longer sound: nothing is left to hand over).

@@ -344,7 +344,9 @@ bool F袖::Sode_Body_Redraft() {
 
 bool F袖::Sleeve_Piece_Sound() const {
     const std::vector<int> outline = {Front_Cap_Line, Back_Cap_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
-    return Piece_Buffer_Sound(Gen_Piece_Count, {outline});
+    // A hem at or above the biceps line folds the sleeve over its cap, whether or not its lines
+    // cross.
+    return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {outline});
 }
 
 bool F袖::Sleeve_Kept_Sound() {

@@ -1,6 +1,7 @@
 // The one-piece sleeve's refusals: values from the boxes' lists whose sleeve would cross
 // itself are refused with the window's message, chosen from the lists or typed and run; the
-// window keeps showing the last sound sleeve and hands nothing over.
+// window keeps showing the last sound sleeve and hands nothing over. 実行 hands over only a
+// sleeve the preview showed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +70,27 @@ TEST_F(Sleeve_Refusal, CrossingSleevesFromTheListsAreRefusedAndTheLastSoundOneSt
         EXPECT_FALSE(w.c山高_01.Text() == c.cap && w.c袖口囲_01.Text() == c.cuff && w.c袖丈_01.Text() == c.length);
         platform::Forms::Unload<class F袖>();
         Line_Count[1] = 0;
+    }
+}
+
+// 実行 hands over only what the preview shows: an ease typed and not yet drafted ("99", a
+// sleeve the drafting can make) is drafted and shown by the first press, placed by the next.
+TEST_F(Sleeve_Refusal, A実行AfterTypingShowsTheSleeveBeforeHandingItOver) {
+    for (platform::ComboBox F袖::*box : {&F袖::c_Fイセ_01, &F袖::c_Bイセ_01}) {
+        class F袖& w = Factory();
+        const std::vector<float> shown = Piece_Points();
+        (w.*box).Text("99");
+        platform::Simulate::Click(w.Com_実行1);
+        EXPECT_NE(Tool_Mode, Mode_Place_Piece) << (w.*box).Name();
+        EXPECT_TRUE(w.Visible());
+        EXPECT_NE(Piece_Points(), shown);
+        const std::vector<float> redrafted = Piece_Points();
+        platform::Simulate::Click(w.Com_実行1);
+        EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+        EXPECT_EQ(Piece_Points(), redrafted);
+        platform::Forms::Unload<class F袖>();
+        Line_Count[1] = 0;
+        Tool_Mode = 0;
     }
 }
 
