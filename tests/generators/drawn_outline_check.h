@@ -42,7 +42,8 @@ inline double Turn(P p, P q, P r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.
 // two segments crossing each other farther than `near` from every end of the lines (a line
 // crossing itself: farther than `near_own` from them, a curve's tiny loop where it turns hard
 // at its end is how it is drawn).
-inline std::string Outline_Fault(const std::vector<int>& numbers, double near, double near_own) {
+// With `closed` false the ends are not asked to meet.
+inline std::string Outline_Fault(const std::vector<int>& numbers, double near, double near_own, bool closed = true) {
     std::vector<std::vector<P>> lines;
     for (int i : numbers) lines.push_back(Drawn(i));
     std::vector<P> ends;
@@ -65,7 +66,7 @@ inline std::string Outline_Fault(const std::vector<int>& numbers, double near, d
                 return "line " + std::to_string(numbers[i]) + " folds back";
         }
     }
-    for (std::size_t e = 0; e < ends.size(); ++e) {
+    for (std::size_t e = 0; closed && e < ends.size(); ++e) {
         bool met = false;
         for (std::size_t f = 0; f < ends.size() && !met; ++f) met = f / 2 != e / 2 && !apart(ends[e], ends[f]);
         if (!met) return "line " + std::to_string(numbers[e / 2]) + " ends where no other line ends";
