@@ -93,15 +93,19 @@ bool Outline_Crosses_Itself(const std::vector<Outline_Line>& lines, double near_
     if (near_end < 0) near_end = std::hypot(max_x - min_x, max_y - min_y) / 1000;
     for (std::size_t i = 0; i < segments.size(); ++i)
         for (std::size_t j = i + 1; j < segments.size(); ++j) {
-            // Neighbours (also across a repeated point) meet at a shared end, never across.
             const Segment &s = segments[i], &t = segments[j];
             if (Boxes_Apart(s, t)) continue;  // first, as the cheapest test
             const auto close = [near_end](const Outline_Point& p, const Outline_Point& q) {
                 return std::hypot(p.x - q.x, p.y - q.y) <= near_end;
             };
-            if (close(s.a, t.a) || close(s.a, t.b) || close(s.b, t.a) || close(s.b, t.b)) continue;
             Outline_Point at;
             if (!Proper_Crossing(s, t, at)) continue;
+            // Neighbours cross, if at all, where they meet; two lines passing close by each
+            // other's points and crossing farther on do cross.
+            const auto meeting_at = [&](const Outline_Point& p, const Segment& other) {
+                return (close(p, other.a) || close(p, other.b)) && close(p, at);
+            };
+            if (meeting_at(s.a, t) || meeting_at(s.b, t) || meeting_at(t.a, s) || meeting_at(t.b, s)) continue;
             const bool at_an_end = std::any_of(ends.begin(), ends.end(), [&](const Outline_Point& e) {
                 return std::hypot(e.x - at.x, e.y - at.y) <= near_end;
             });

@@ -13,6 +13,7 @@
 #include "commands/measure_along.h"
 #include "commands/placing.h"
 #include "core/geometry/capture.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
@@ -42,6 +43,8 @@ constexpr std::int16_t Button_Symbol_Kind = 10;
 constexpr int Msg_Next_Line = 16;
 constexpr std::int16_t Main_Menu = 1;
 const char* const Eight_Blanks = "        ";
+const char* const Range_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
+const char* const Unsound_Piece_Title = "     < 図形を配置できません。>";
 
 // The generator window each tool name of mode 100 opens; the drafting window waits disabled.
 struct Generator_Opener {
@@ -143,9 +146,20 @@ bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
 
 // Mode 101: the piece that follows the mouse is dropped into layer 1, captured to a nearby
 // point, as one undo step. Without room for all its lines nothing is placed and nothing is
-// said. The product label sends the user back to its panel.
+// said. A piece that is not sound, whichever window drafted it (a point not finite, a curve
+// folding back, a line crossing itself: Piece_Buffer_Sound), is refused with the range
+// message: nothing is placed and the placement ends. The product label
+// sends the user back to its panel.
 bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
     Cmd_Name.clear();
+    if (!Piece_Buffer_Sound(Sel_Count, {})) {
+        platform::MsgBox(Range_Text, platform::vbInformation + platform::vbCancelTryContinue, Unsound_Piece_Title);
+        Sel_Count = 0;
+        Placing = 0;
+        End_Placement(form);
+        if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
+        return true;
+    }
     if (!Drop_Start(Shift, X, Y)) return true;
     Piece_Place();
     if (Tool_Name == "品番記入") {

@@ -4,6 +4,7 @@
 // The front lies on the side of larger X.
 #include <cmath>
 
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/points.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
@@ -16,6 +17,15 @@ constexpr float Width_Step = 0.001f;
 constexpr float Far = 999999;
 
 float Distance(const Block_Point& p, const Block_Point& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// A cap half whose curve folds back or crosses itself: an ease large for its armhole puts the
+// points taken at its share of the ease past the cap top, and the curve runs out and back.
+// Writes what Piece_Sound writes (the control and curve buffers).
+void Refuse_Unsound_Cap(const Block_Point (&cap)[8]) {
+    float xs[9], ys[9];
+    for (int i = 0; i < 8; ++i) xs[i + 1] = cap[i].x, ys[i + 1] = cap[i].y;
+    if (!Piece_Sound({{xs, ys, 8, true}}, {})) throw Toolkit_Error("the cap's ease folds the cap half back");
+}
 
 }  // namespace
 
@@ -110,16 +120,18 @@ void Block_Drafting::Draft_Sleeve() {
         Resample_Reverse = reverse;
         Curve_Resample();
     };
-    Block_Point cap[8];
+    Block_Point front[8], back[8];
     resample(lf, Ef, false);
-    cap[0] = Cap[1];
-    for (int i = 2; i <= 7; ++i) cap[i - 1] = {Ctrl_X[i], Ctrl_Y[i]};
-    cap[7] = Z;
-    Add_Line(38, 15, cap, 8);  // F山
+    front[0] = Cap[1];
+    for (int i = 2; i <= 7; ++i) front[i - 1] = {Ctrl_X[i], Ctrl_Y[i]};
+    front[7] = Z;
     resample(lb, Eb, true);
-    cap[0] = Z;
-    for (int i = 7; i >= 1; --i) cap[8 - i] = {Ctrl_X[i], Ctrl_Y[i]};
-    Add_Line(38, 15, cap, 8);  // B山
+    back[0] = Z;
+    for (int i = 7; i >= 1; --i) back[8 - i] = {Ctrl_X[i], Ctrl_Y[i]};
+    Refuse_Unsound_Cap(front);
+    Refuse_Unsound_Cap(back);
+    Add_Line(38, 15, front, 8);  // F山
+    Add_Line(38, 15, back, 8);   // B山
 
     Add_Line(38, 8, {Cap[8], Cap[1]});  // 袖巾線
     xa = (Cap[8].x + Cap[1].x) / 2;

@@ -128,7 +128,12 @@ void F袖::Wire() {
     c袖丈_01.Click = [this] { Sode_Draft(); };
     for (platform::ComboBox* body : {&c袖口囲_01, &c脇調整_01, &cカフス巾, &cギャザー倍率, &cケンボロ巾, &cケンボロ長,
                                      &cケン先, &cタック1, &cタック間, &c行って来い長})
-        body->Click = [this] { Sode_Body_Draft(); };
+        body->Click = [this] {
+            if (Pic_マチ.Visible())
+                Sode_Body_Draft();
+            else
+                Sode_Body_Redraft();
+        };
     struct Arrow {
         platform::Image* image;
         float* offset;
@@ -209,8 +214,14 @@ void F袖::Show_Two_Piece() { platform::Forms::Get<F二枚袖>().Show(platform::
 
 void F袖::Com_実行1_Click() {
     Cap_Step = Search_Step;
-    if (!(Pic_マチ.Visible() ? make_山_マチ付き() : Sode_Draft())) return;
-    OUT処理();
+    if (Pic_マチ.Visible()) {
+        if (make_山_マチ付き()) OUT処理();
+        return;
+    }
+    // Values typed since the last drafting are drafted and shown first: only a sleeve the
+    // preview showed is handed over.
+    const bool shown = Sleeve_Sound.kept && Sleeve_Now() == Sleeve_Sound;
+    if (Sode_Draft() && shown) OUT処理();
 }
 
 void F袖::Com_戻る1_Click() { Frm_袖_01.Visible(false); }

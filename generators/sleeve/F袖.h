@@ -4,6 +4,7 @@
 // The window is opened by the two armhole picks of tool mode 100 ("New袖メニュー").
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -139,6 +140,15 @@ public:
         float b_size = 0, b_pos = 0, m_size = 0, oval = 1, f_size = 0, f_pos = 0, gather = 0;
     } Puff_Sound;
 
+    // The sleeve page's box texts and cap offsets of the last sound plain sleeve, put back when
+    // a change drafts a sleeve that is not sound; `kept` is false until one was drafted.
+    struct Sleeve_Values {
+        bool kept = false;
+        std::array<std::string, 14> texts;
+        float b_low = 0, b_up = 0, f_low = 0, f_up = 0;
+        bool operator==(const Sleeve_Values&) const = default;
+    } Sleeve_Sound;
+
     // Gusset offsets (cm), moved by the gusset panel's arrows; not stored.
     double Gusset_Width_Adj = 0, Gusset_F2_Adj = 0, Gusset_F3_Adj = 0, Gusset_B2_Adj = 0, Gusset_B3_Adj = 0;
     float Gusset_F4_Adj = 0, Gusset_B4_Adj = 0;
@@ -162,6 +172,8 @@ public:
     float Split_X = 0, Split_Y = 0;
     // Lines the last cap draft registered; the body continues after them.
     std::int16_t Cap_Line_Count = 5;
+    // The hem line the last body draft registered (the two under-arm seams are the last lines).
+    std::int16_t Hem_Line = 0;
 
     // ---- body draft ----
     float Sleeve_Length = 0, Side_Adj = 0, Cuff_Circ = 0, Gather_Ratio = 0, Hem_Width = 0;
@@ -181,6 +193,8 @@ public:
 
     // ---- frame ----
     void PicM_MouseDown(int Button, int Shift, float X, float Y);
+    // Hands the drafted sleeve over; values typed since the last drafting are drafted and shown
+    // instead, for the next press.
     void Com_実行1_Click();
     void Com_戻る1_Click();
     // The hand-over: settings stored, the window hidden, the piece following the mouse.
@@ -188,8 +202,21 @@ public:
 
     // ---- drafts ----
     // The whole plain sleeve: cap, then body. False when the cap cannot be built (the message
-    // was shown and the last draft stays).
+    // was shown and the last draft stays) or the sleeve is not sound (Sleeve_Kept_Sound).
     bool Sode_Draft();
+    // Sode_Draft without the soundness check.
+    bool Draft_Plain();
+    // The body drafted again over the last cap, then Sleeve_Kept_Sound.
+    bool Sode_Body_Redraft();
+    // Whether the drafted plain sleeve is sound: its hem lies below the biceps line, its outline
+    // (the two cap halves, the seams and the hem) closes and does not cross itself, no curve folds back and no line crosses itself
+    // (Piece_Buffer_Sound). A sound sleeve's texts are kept; one that is not is
+    // refused with the sleeve's message and the last sound sleeve is drafted again from its
+    // kept texts (none kept, or no longer sound: nothing is left to hand over).
+    bool Sleeve_Kept_Sound();
+    bool Sleeve_Piece_Sound() const;
+    Sleeve_Values Sleeve_Now();
+    void Put_Sleeve(const Sleeve_Values& v);
     // The gusset sleeve: the plain cap's lower parts and biceps line as references, the cap
     // raised by the gusset width; false when the cap cannot be built, as the plain draft.
     bool make_山_マチ付き();

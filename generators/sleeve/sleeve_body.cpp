@@ -124,6 +124,7 @@ void F袖::Sode_Body_Draft() {
     Out_Add_Curve();
 
     Gen_Colour = 15;
+    Hem_Line = static_cast<std::int16_t>(Gen_Piece_Count + 1);
     if (Hem_Shape == "-")
         袖口_直線();
     else if (Hem_Shape == "S" || Hem_Shape == "U")

@@ -3,8 +3,10 @@
 // split where the front armhole's share ends, and each half fitted to its own armhole.
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/basic/basic.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
 #include "core/model/unique_id.h"
@@ -23,6 +25,11 @@ constexpr float Cap_Floor = 0.5f;
 constexpr float Biceps_Run = 50;    // cm from the centre line to the biceps line's second point
 constexpr std::string_view Cap_Too_High_Title = "     < 山高の値をご確認ください。>";
 constexpr std::string_view Cap_Too_High_Text = "山高がアームホールの長さを超えているため、袖山を作図できません。";
+constexpr std::string_view Broken_Sleeve_Title = "     < 袖の値をご確認ください。>";
+constexpr std::string_view Broken_Sleeve_Text =
+    "この値では袖の線が交差するため、袖を作図できません。値を変えて作図し直してください。";
+// The cap halves are the first two lines of the sleeve.
+constexpr int Front_Cap_Line = 1, Back_Cap_Line = 2;
 
 // Curve samples that become the control points of the fitted halves.
 constexpr int Front_Samples[] = {1, 6, 11, 14, 18, 25, 28, 29};      // then D
@@ -298,7 +305,9 @@ void F袖::Front_Mark() {
     Cap_Line_Count = Gen_Piece_Count;
 }
 
-bool F袖::Sode_Draft() {
+bool F袖::Sode_Draft() { return Draft_Plain() && Sleeve_Kept_Sound(); }
+
+bool F袖::Draft_Plain() {
     if (!Cap_Prepare()) return false;
     const auto sample = [this](int k, float& x, float& y) { Cap_Sample(k, x, y); };
 
@@ -326,4 +335,34 @@ bool F袖::Sode_Draft() {
     Front_Mark();
     Sode_Body_Draft();
     return true;
+}
+
+bool F袖::Sode_Body_Redraft() {
+    Sode_Body_Draft();
+    return Sleeve_Kept_Sound();
+}
+
+bool F袖::Sleeve_Piece_Sound() const {
+    const std::vector<int> outline = {Front_Cap_Line, Back_Cap_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
+    // A hem at or above the biceps line folds the sleeve over its cap, whether or not its lines
+    // cross.
+    return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {outline});
+}
+
+bool F袖::Sleeve_Kept_Sound() {
+    if (Sleeve_Piece_Sound()) {
+        Sleeve_Sound = Sleeve_Now();
+        return true;
+    }
+    platform::MsgBox(Broken_Sleeve_Text, platform::vbInformation + platform::vbCancelTryContinue, Broken_Sleeve_Title);
+    const bool redrafted = Sleeve_Sound.kept && (Put_Sleeve(Sleeve_Sound), Draft_Plain()) && Sleeve_Piece_Sound();
+    if (!redrafted) {
+        // Nothing sound to show: no piece is left to hand over.
+        Sleeve_Sound.kept = false;
+        Gen_Piece_Count = 0;
+        Guide_Count = 0;
+        Sel_Count = 0;
+        Preview_Refresh();
+    }
+    return false;
 }

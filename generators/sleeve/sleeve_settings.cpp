@@ -82,3 +82,18 @@ void F袖::人形対策() {
     c脇調整_01.Text(basic::Str(basic::Int(bah * 0.035 * 10) / 10));
     c袖口囲_01.Text(basic::Str(basic::Int((fah + bah) * 0.8 * 10) / 10));
 }
+
+F袖::Sleeve_Values F袖::Sleeve_Now() {
+    Sleeve_Values v{true, {}, Cap_Adj_B_Low, Cap_Adj_B_Up, Cap_Adj_F_Low, Cap_Adj_F_Up};
+    int k = 0;
+    for (platform::ComboBox* box : Text_Boxes(*this)) v.texts[k++] = box->Text();
+    v.texts[k] = c袖口囲_01.Text();
+    return v;
+}
+
+void F袖::Put_Sleeve(const Sleeve_Values& v) {
+    int k = 0;
+    for (platform::ComboBox* box : Text_Boxes(*this)) box->Text(v.texts[k++]);
+    c袖口囲_01.Text(v.texts[k]);
+    Cap_Adj_B_Low = v.b_low, Cap_Adj_B_Up = v.b_up, Cap_Adj_F_Low = v.f_low, Cap_Adj_F_Up = v.f_up;
+}

@@ -1,8 +1,9 @@
 """End to end: a one-piece sleeve drafted in the real DrimosaApp under an X server. A drawing
 holds a straight back armhole 23 cm long and a front one 22 cm long; the main menu's sewing-box
 row " 袖の自動作図" arms the sleeve tool, a click on each armhole opens the sleeve window, its
-style menu's first cell drafts the tube sleeve, "15" typed into the cap-height box and entered
-re-drafts it, "実行" hands it over and a click on the canvas places it: User/BackUp written at
+style menu's first cell drafts the tube sleeve, "15" is typed into the cap-height box and
+entered, the first "実行" drafts and shows it, the second hands it over and a click on the canvas
+places it: User/BackUp written at
 the close holds the two armholes and the twelve sleeve lines, and User/Option keeps the cap
 height in entry 90. Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
 
@@ -86,9 +87,11 @@ def main():
         subprocess.run(["xdotool", "key", "Return"], check=True)
         time.sleep(1.0)
         pleats.shot("sleeve_page.png")
-        # "実行" at (4550, 9680) twips, 1250 x 375.
-        hd.click(x0 + int((4550 + 625) / TWIPS), y0 + int((9680 + 187) / TWIPS))
-        time.sleep(1.5)
+        # "実行" at (4550, 9680) twips, 1250 x 375: the first press drafts and shows the typed
+        # cap height, the second hands the sleeve it shows over.
+        for k in range(2):
+            hd.click(x0 + int((4550 + 625) / TWIPS), y0 + int((9680 + 187) / TWIPS))
+            time.sleep(1.5)
         place = placing_point(d)
         for k in range(4):
             subprocess.run(["xdotool", "mousemove", str(place[0] - 8 + 2 * k), str(place[1])], check=True)

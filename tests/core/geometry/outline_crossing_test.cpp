@@ -24,6 +24,9 @@ TEST(Outline_Crossing, CrossingsAwayFromTheLinesEndsCount) {
         {"one line back across another", {{{0, 0}, {10, 0}}, {{10, 0}, {10, 5}, {2, -3}}}, true},
         {"corners overlapping by a hair", {{{0, 0}, {10.001, 0}}, {{10, 0.001}, {10, -0.001}, {10, 10}}}, false},
         {"touching at a vertex", {{{0, 0}, {5, 5}, {10, 0}}, {{0, 10}, {5, 5}, {10, 10}}}, false},
+        {"running close by each other's points, crossing farther on",
+         {{{0, 0}, {5, 0}, {10, 1}}, {{0, -1}, {5, 0.001}, {10, 0.999}}},
+         true},
         {"not a number", {{{0, 0}, {NAN, 1}}}, true},
         {"no lines", {}, false},
     };

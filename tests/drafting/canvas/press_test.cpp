@@ -2,9 +2,11 @@
 // buttons and the presses that reach no branch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menu_registers.h"
 #include "app/modes.h"
@@ -14,6 +16,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
+#include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -208,3 +211,57 @@ TEST_F(Canvas_Press, RealEventsCarryButtonCodesAndTheCanvasScale) {
 }
 
 }  // namespace
+
+// The drop of a handed-over piece (mode 101) is the one door of every generator window: a
+// piece that is not sound is refused with the range message whichever window drafted it, and
+// nothing enters the drawing; an open piece (a single line, a text's box) is placed.
+TEST_F(Canvas_Press, TheDropRefusesAPieceThatIsNotSound) {
+    struct Line {
+        std::vector<float> x, y;  // points 1..n (index 0 unused)
+        bool curve;
+        std::int16_t kind;
+    };
+    const Line straight{{0, 0, 100000}, {0, 0, 0}, false, 0};
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a single line", {straight}, true},
+        {"a text's box", {{{0, 0, 50000, 50000, 0, 0}, {0, 0, 0, 20000, 20000, 0}, false, 98}}, true},
+        {"a curve out to a point and back", {straight, {{0, 0, 100000, 60000, 0, 50000}, {0, 0, 0, 10000, 0, 10000}, true, 0}}, false},
+        {"a line looping over itself", {straight, {{0, 0, 100000, 50000, 50000}, {0, 0, 0, 50000, -50000}, false, 0}}, false},
+        {"a point not finite", {{{0, 0, INFINITY}, {0, 0, 0}, false, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int16_t before = Line_Count[1];
+        Sel_Count = static_cast<std::int16_t>(c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const Line& l = c.lines[i];
+            const int n = static_cast<int>(l.x.size()) - 1;
+            Aux_Count[i + 1] = static_cast<std::int16_t>(n);
+            for (int k = 1; k <= n; ++k) Piece_X[i + 1][k] = Aux_X[i + 1][k] = l.x[k], Piece_Y[i + 1][k] = Aux_Y[i + 1][k] = l.y[k];
+            for (std::int16_t& slot : Piece_Attr[i + 1]) slot = 0;
+            Piece_Attr[i + 1][2] = l.kind;
+            Piece_Attr[i + 1][3] = l.curve ? 1 : 0;
+        }
+        Tool_Mode = Mode_Place_Piece;
+        Placing = -1;
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        gestures->Click(300000, 300000);
+        EXPECT_EQ(Line_Count[1], before + (c.placed ? static_cast<int>(c.lines.size()) : 0));
+        const auto& shown = platform::Dialog_Script::Shown();
+        if (c.placed) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].prompt, "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。");
+            EXPECT_EQ(Sel_Count, 0);
+        }
+        EXPECT_NE(Tool_Mode, Mode_Place_Piece);
+        platform::Dialog_Script::Clear();
+    }
+}

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
 #include "block_test_support.h"
+#include "generators/autopanel/g_table.h"
+#include "generators/drawn_outline_check.h"
 
 namespace {
 
@@ -199,7 +204,50 @@ TEST_F(Block_Sleeve, RandomChoicesFromAllListsDraftOrRefuse) {
         ++drafted;
         Expect_Sound_Block(g);
     }
-    EXPECT_GT(drafted, 50);
+    // The eases past about 6 cm of the lists fold the cap back and are refused.
+    EXPECT_GT(drafted, 40);
+}
+
+// The two ease boxes' list entries in pairs (every entry of each against every stride-th of the
+// other, moving on with each entry), the entries of the window's own table: the block is
+// refused, or its sleeve's outline (the cap halves, the cuff, the seams) is sound by the test's
+// own check of the curves as drawn. The caps of a back ease of 9.5 or 20 or a front ease of
+// -1 or 9.5 with a back ease of 20 used to fold back over the cap top.
+TEST_F(Block_Sleeve, EasePairsDraftASoundCapOrAreRefused) {
+    const auto list_of = [](std::string_view name) {
+        for (const block_window::Box_List& list : block_window::Lists)
+            if (list.box == name) return list;
+        ADD_FAILURE() << name;
+        return block_window::Lists.front();
+    };
+    const block_window::Box_List back = list_of("c_Bイセ_01"), front = list_of("c_Fイセ_01");
+    std::vector<std::pair<std::string, std::string>> pairs = {{"9.5", "0"}, {"20", "0"}, {"20", "-1"}, {"0", "9.5"}};
+    const int nb = block_window::List_Count(back), nf = block_window::List_Count(front);
+    const int stride = std::max(1, nb * nf / 600);
+    for (int i = 0; i < nb; ++i)
+        for (int j = i % stride; j < nf; j += stride)
+            pairs.push_back({block_window::List_Entry(back, i), block_window::List_Entry(front, j)});
+    std::vector<std::string> broken;
+    int drafted = 0;
+    for (const auto& [b, f] : pairs) {
+        Block_Texts texts;
+        texts.c_Bイセ_01 = b;
+        texts.c_Fイセ_01 = f;
+        if (!g.Block_Draft(texts).drafted) continue;
+        ++drafted;
+        // The sleeve's lines as piece lines 1..7 in model units, curves where the part says.
+        const Block_Parts& t = g.Parts();
+        for (int l = 1; l <= 7; ++l) {
+            Aux_Count[l] = t.Part_Npts[38][l];
+            for (int k = 1; k <= t.Part_Npts[38][l]; ++k)
+                Piece_X[l][k] = t.Part_X[38][l][k] * 10000, Piece_Y[l][k] = t.Part_Y[38][l][k] * 10000;
+            Piece_Attr[l][3] = t.Part_Attr[38][l][3];
+        }
+        const std::string fault = drawn_outline::Outline_Fault({1, 2, 5, 6, 7}, 500, 5000);
+        if (!fault.empty()) broken.push_back(b + " / " + f + ": " + fault);
+    }
+    EXPECT_EQ(broken, std::vector<std::string>{});
+    EXPECT_GT(drafted, 100);
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST_F(Sleeve_Test, TheStyleMenuPicksTheCellUnderThePress) {
         {3.5f, 4.5f, nullptr, "kept", 0, nullptr, false, false},                  // cell 20
         {2.5f, 5.0f, "-", "kept", 12, nullptr, false, false},                     // the bottom edge: cell 23
     };
-    // The puff page's stored texts: the puff sleeve drafts from them (one without a length,
-    // shorter than its cap, would be refused).
-    for (int entry = 110; entry <= 113; ++entry) Options[entry] = Sleeve_Factory_Text(entry);
+    // The sleeve and puff pages' stored texts: the sleeves draft from them (one without a
+    // length, shorter than its cap, would be refused).
+    for (int entry = 90; entry <= 113; ++entry) Options[entry] = Sleeve_Factory_Text(entry);
     class F袖& w = Open(230000, 220000);
     for (const Cell_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));

@@ -118,6 +118,9 @@ TEST_F(Sleeve_Draft, TheCapLinesCarryTheirMarksAndNames) {
 TEST_F(Sleeve_Draft, ACapAndALengthBelowTheirFloorsAreWrittenBackAndDrafted) {
     class F袖& w = Tube(230000, 220000, "0.2", "0", "0");
     EXPECT_EQ(w.c山高_01.Text(), "0.5");
+    // Straight seams as wide as the biceps line: a sleeve that short is sound.
+    w.c脇調整_01.Text("0");
+    w.c袖口囲_01.Text("44");
     w.c袖丈_01.Text("1");
     w.Sode_Draft();
     EXPECT_EQ(w.c袖丈_01.Text(), "2.5");

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/outline_crossing.h"
+#include "generators/drawn_outline_check.h"
 #include "sleeve2_fixture.h"
 
 namespace {
@@ -82,6 +84,43 @@ TEST_F(Sleeve2_Sweep, NoListEntryHandsOverABrokenPart) {
             box->Click();
             platform::Dialog_Script::Clear();
         }
+    }
+}
+
+// Pairs of the boxes that shape the parts together (every entry of the first against every
+// stride-th entry of the second, moving on with each entry): what 実行 hands over passes the
+// program's checks and the test's own crossing check of each part's outline lines as drawn.
+TEST_F(Sleeve2_Sweep, NoPairOfListEntriesHandsOverABrokenPart) {
+    Put_Armholes();
+    F二枚袖& w = Window();
+    ASSERT_TRUE(w.Sode01_山実行());
+    w.Check0.Value(0);
+    for (platform::CheckBox* c : {&w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5}) c->Value(1);
+    const std::pair<platform::ComboBox*, platform::ComboBox*> pairs[] = {
+        {&w.c山高センチ_01, &w.c袖丈_01}, {&w.c袖口囲_01, &w.c袖丈_01}, {&w.c総イセ量, &w.c山高センチ_01},
+        {&w.c振り角度_01, &w.c袖口囲_01}, {&w.cBent巾, &w.c袖口移動量}};
+    for (const auto& [a, b] : pairs) {
+        const std::string own_a = a->Text(), own_b = b->Text();
+        const int stride = std::max(1, a->ListCount() * b->ListCount() / 150);
+        std::vector<std::string> broken;
+        int handed = 0;
+        for (int i = 0; i < a->ListCount(); ++i)
+            for (int j = i % stride; j < b->ListCount(); j += stride) {
+                a->Text(a->List(i));
+                if (!Hand_Over(w, *b, j)) continue;
+                ++handed;
+                std::map<float, std::vector<int>> parts;
+                for (int k = 1; k <= Sel_Count; ++k)
+                    if (Piece_Group[k] >= 100 && Piece_Attr[k][0] == Outline_Colour) parts[Piece_Group[k]].push_back(k);
+                std::string fault = Piece_Buffer_Sound(Sel_Count, {}) && Part_Outlines_Apart() ? "" : "the program's check";
+                for (const auto& part : parts)
+                    if (fault.empty()) fault = drawn_outline::Outline_Fault(part.second, 50, 500, false);
+                if (!fault.empty()) broken.push_back(a->List(i) + " / " + b->List(j) + ": " + fault);
+            }
+        EXPECT_EQ(broken, std::vector<std::string>{}) << a->Name() << " x " << b->Name();
+        EXPECT_GT(handed, 50) << a->Name() << " x " << b->Name();
+        a->Text(own_a);
+        b->Text(own_b);
     }
 }
 

@@ -1,0 +1,123 @@
+// Every list entry of the one-piece sleeve page's boxes drafted against every entry of each
+// box it meets in the drafting (the cap boxes with each other and with the body boxes, the
+// body boxes with each other), on two pairs of armholes and the factory values, for a straight,
+// a curved and an S hem and the opening styles: the sleeve the window shows and would hand over
+// is sound by the program's check and by the test's own, or the window refused the entry with
+// its message and still shows the last sound sleeve.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/geometry/outline_crossing.h"
+#include "generators/sleeve/sleeve_factory.h"
+#include "sleeve_fixture.h"
+#include "generators/drawn_outline_check.h"
+
+namespace {
+
+const std::string Broken_Title = "     < 袖の値をご確認ください。>";
+constexpr double Half_Mm = 500, Half_Cm = 5000;  // model units
+// Drafts a pair of boxes takes at most: every entry of each box is drafted, against every
+// stride-th entry of the other, the entries taken moving on by one with each entry.
+constexpr int Pair_Budget = 300;
+
+struct Armhole {
+    const char* name;
+    float back, front;
+};
+const Armhole Armholes[] = {{"20 and 21 cm", 200000, 210000}, {"12 and 13 cm", 120000, 130000}};
+
+class Sleeve_Pairs : public Sleeve_Test {
+protected:
+    // The window over the armholes with the factory texts, the style of `cell` drafted.
+    class F袖& Factory(const Armhole& a, int cell) {
+        platform::Forms::Unload<class F袖>();
+        Line_Count[1] = 0;
+        for (int entry = 90; entry <= 124; ++entry) Options[entry] = Sleeve_Factory_Text(entry);
+        class F袖& w = Open(a.back, a.front);
+        Answer_All();
+        Menu_Press(w, float((cell - 1) % 4) + 0.5f, float((cell - 1) / 4) + 0.5f);
+        platform::Dialog_Script::Clear();
+        return w;
+    }
+    static void Answer_All() {
+        platform::Dialog_Script::Clear();
+        for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    }
+    // What is wrong with the sleeve the window shows (empty when nothing): the program's check
+    // and the test's own on its outline, the two cap halves, the seams (the last two lines) and
+    // the hem.
+    static std::string Fault(const class F袖& w) {
+        const int n = w.Gen_Piece_Count;
+        if (n == 0) return "";  // nothing shown, nothing to hand over
+        if (Sel_Count != n || w.Preview_Count != n) return "the preview is not the piece";
+        const std::vector<int> outline = {1, 2, n - 1, w.Hem_Line, n};
+        if (!Piece_Buffer_Sound(n, {outline})) return "the program's check fails";
+        return drawn_outline::Outline_Fault(outline, Half_Mm, Half_Cm);
+    }
+};
+
+// Box a's entries against box b's (every entry of a, every stride-th of b from an entry that
+// moves on with a's, so that every entry of b is taken too): a's entry written, then b's, and
+// the draft the window makes for the change (the full draft when the cap changes, else the
+// body's).
+struct Pair_Result {
+    std::vector<std::string> broken, refused;
+};
+
+Pair_Result Sweep(class F袖& w, platform::ComboBox& a, platform::ComboBox& b, bool a_drafts_cap,
+                  std::string (*fault)(const class F袖&)) {
+    Pair_Result r;
+    const std::string own_a = a.Text(), own_b = b.Text();
+    const int stride = std::max(1, a.ListCount() * b.ListCount() / Pair_Budget);
+    for (int i = 0; i < a.ListCount(); ++i)
+        for (int j = i % stride; j < b.ListCount(); j += stride) {
+            const std::string drafted_a = a.Text();
+            a.Text(a.List(i));
+            b.Text(b.List(j));
+            platform::Dialog_Script::Clear();
+            for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            if (a_drafts_cap && drafted_a != a.List(i))
+                a.Click();
+            else
+                b.Click();
+            const std::string what = a.List(i) + " / " + b.List(j);
+            const std::string f = fault(w);
+            if (!f.empty()) r.broken.push_back(what + ": " + f);
+            for (const platform::Shown_Dialog& d : platform::Dialog_Script::Shown())
+                if (d.title == Broken_Title) r.refused.push_back(what);
+        }
+    a.Text(own_a);
+    b.Text(own_b);
+    a.Click();
+    platform::Dialog_Script::Clear();
+    return r;
+}
+
+TEST_F(Sleeve_Pairs, EveryPairOfListEntriesDraftsASoundSleeveOrIsRefused) {
+    // Straight hem without opening, curved hem, S hem with tucks and placket, gathers.
+    for (int cell : {1, 4, 10, 15}) {
+        for (const Armhole& armhole : Armholes) {
+            SCOPED_TRACE(std::string(armhole.name) + ", style " + std::to_string(cell));
+            class F袖& w = Factory(armhole, cell);
+            EXPECT_EQ(Fault(w), "") << "the factory values";
+            struct Pair {
+                platform::ComboBox *a, *b;
+                bool cap;
+            };
+            const Pair pairs[] = {
+                {&w.c山高_01, &w.c袖丈_01, true},     {&w.c山高_01, &w.c袖口囲_01, true},
+                {&w.c山高_01, &w.c脇調整_01, true},   {&w.c袖口囲_01, &w.c袖丈_01, false},
+                {&w.c脇調整_01, &w.c袖丈_01, false},  {&w.c脇調整_01, &w.c袖口囲_01, false},
+            };
+            for (const Pair& p : pairs) {
+                const Pair_Result r = Sweep(w, *p.a, *p.b, p.cap, &Fault);
+                EXPECT_EQ(r.broken, std::vector<std::string>{}) << p.a->Name() << " x " << p.b->Name();
+            }
+        }
+    }
+}
+
+}  // namespace
