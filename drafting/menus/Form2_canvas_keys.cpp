@@ -9,6 +9,7 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/batch_parts.h"
@@ -70,6 +71,11 @@ bool Moving_Lines() {
 }  // namespace
 
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
+    // A key that starts a command passes the command gate first.
+    const bool command_key = KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete ||
+                             KeyCode == Key_Rotate || Tool_Letter_Of(KeyCode) != nullptr;
+    if (command_key) Command_Gate();
+
     // Delete or Backspace removes the selected lines, with a snapshot on either side.
     if (KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete) Batch_Delete();
 
