@@ -10,6 +10,7 @@
 #include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "platform/dialogs.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
@@ -57,6 +58,9 @@ bool Restored_Non_Finite() {
 }  // namespace
 
 void Undo_Push() {
+    // A view in the tables is not a step of the user's drawing: neither the undo nor the backup
+    // takes it.
+    if (Temporary_View_In_Tables()) return;
     if (Restored_Non_Finite()) return;
     View_History_Record();
     Undo_Snapshot_Take();

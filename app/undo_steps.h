@@ -16,6 +16,7 @@
 // point is finite) and nothing else is done.
 // Reads Cur_Layer, Cur_File, the tables of that layer and the view; writes the ring, Undo_Pos
 // (121), both counters (0), the view history and, through Backup_Save, the main backup.
+// While a view is in the tables (core/model/temporary_views.h) it does nothing.
 void Undo_Push();
 
 // The message of a change refused for a point that is not a finite number.

@@ -247,10 +247,11 @@ void Print_Range_Open() {
 }
 
 void Print_Copy_Take() {
-    copy.held = true;
     // Every road away from the print panel that does not pass its own buttons closes it as its
-    // cancel does: the drawing comes back at full size before anything writes or edits it.
+    // cancel does: the drawing comes back at full size before anything writes or edits it. A
+    // print still shown ends here the same way, so the copy taken is the drawing at full size.
     Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); });
+    copy.held = true;
     copy.lines = std::clamp<int>(Line_Count[1], 0, Line_Capacity);
     for (int line = 1; line <= copy.lines; ++line) {
         const int n = std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity);

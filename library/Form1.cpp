@@ -67,8 +67,10 @@ void Reset_Library_Keep() { library_keep.Drop(); }
 const basic::Shared_State_Reset library_keep_reset{&Reset_Library_Keep};
 
 void Library_Keep_Take() {
+    // The drawing shown now is the user's: an earlier keep is not put back over it.
+    Temporary_View_Closed(Library_View);
     library_keep.Take();
-    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); });
+    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window);
 }
 
 // The library's closing: the kept drawing back and the view ended.

@@ -366,9 +366,12 @@ void F日時::Com_他図取り込み_Click() {
 void F日時::Keep_Drawing_State() {
     // The previews read a file's header into the drawing's: the program's close gives the
     // drawing's own back before the backup is written.
-    Temporary_View_Open(Browser_View, [] {
-        if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
-    });
+    Temporary_View_Open(
+        Browser_View,
+        [] {
+            if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
+        },
+        View_Kind::Own_Window);
     kept_header_.assign(std::begin(File_Header), std::end(File_Header));
     kept_prod_no_ = Prod_No;
     kept_layer_count_ = Layer_Count;

@@ -53,6 +53,7 @@ void Copy_Selection_To_Sub() {
         Sub_Group[k] = Line_Group[1][line];
         Sub_Name[k] = Line_Name[1][line];
     }
+    Pleat_Part_Keep();
 }
 
 F_Kiri::F_Kiri() : F_Kiri(Variant::Pleat) {}

@@ -87,7 +87,8 @@ public:
 };
 
 // The part the drafting window selected (Sel_List of layer 1), copied into the working copy:
-// points, attributes, group and text. Reads Sel_Count, Sel_List, layer 1; writes the Sub_* copy.
+// points, attributes, group and text; the part is kept for the decision (Pleat_Part_Keep).
+// Reads Sel_Count, Sel_List, layer 1; writes the Sub_* copy.
 void Copy_Selection_To_Sub();
 
 // The window, created (and loaded) on first use.

@@ -1,6 +1,8 @@
 #include "pleats/pleat_decide.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/messages.h"
 #include "app/modes.h"
@@ -9,6 +11,7 @@
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
 #include "commands/line_edit.h"
+#include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "garment/sub_line_table.h"
@@ -31,16 +34,63 @@ int Append_Line(int npts, const float* xs, const float* ys, const std::int16_t* 
     return k;
 }
 
+// The lines of layer 1 the window was opened on, as they were then (the part's copy is the
+// Sub_* lines 1..count).
+std::vector<std::int16_t> part_slots;
+void Reset_Part() { part_slots.clear(); }
+const basic::Shared_State_Reset part_reset{&Reset_Part};
+
+// Whether line `line` of layer 1 is line `k` of the part's copy.
+bool Same_As_Part_Line(int line, int k) {
+    if (Line_Npts[1][line] != Sub_Npts[k] || Line_Group[1][line] != Sub_Group[k] || Line_Name[1][line] != Sub_Name[k])
+        return false;
+    for (int a = 0; a < 7; ++a)
+        if (Line_Attr[1][line][a] != Sub_Attr[k][a]) return false;
+    for (int p = 1; p <= Sub_Npts[k] && p <= Point_Capacity; ++p)
+        if (Line_X[1][line][p] != Sub_X[k][p] || Line_Y[1][line][p] != Sub_Y[k][p]) return false;
+    return true;
+}
+
+// The part in layer 1 now: each line where it was when it is still there, else the same line
+// elsewhere (steps in the drafting window may have moved it to another slot). Empty with a
+// line that is nowhere.
+std::vector<std::int16_t> Part_Now() {
+    std::vector<std::int16_t> found;
+    std::vector<bool> taken(static_cast<std::size_t>(Line_Count[1]) + 1, false);
+    for (std::size_t k = 1; k <= part_slots.size(); ++k) {
+        const int kept = part_slots[k - 1];
+        const int copy_line = static_cast<int>(k);
+        int line = kept >= 1 && kept <= Line_Count[1] && !taken[kept] && Same_As_Part_Line(kept, copy_line) ? kept : 0;
+        for (int l = 1; line == 0 && l <= Line_Count[1]; ++l)
+            if (!taken[l] && Same_As_Part_Line(l, copy_line)) line = l;
+        if (line == 0) return {};
+        taken[line] = true;
+        found.push_back(static_cast<std::int16_t>(line));
+    }
+    return found;
+}
+
 }  // namespace
 
+void Pleat_Part_Keep() { part_slots.assign(Sel_List + 1, Sel_List + 1 + std::max<int>(Sel_Count, 0)); }
+
 bool Pleat_Decide(const Pleat_Data& d) {
+    // The part the window was opened on, whatever the drafting window selected since.
+    const std::vector<std::int16_t> part = Part_Now();
+    if (part.size() != part_slots.size()) {
+        Msg_Text = Pleat_Part_Gone_Text;
+        Info_Msg();
+        return false;
+    }
+    const int part_lines = static_cast<int>(part.size());
     // Deleting the part first and dropping what does not fit would lose the part in pieces.
-    if (Line_Count[1] - Sel_Count + d.Pleat_Count + Line_Count[0] > Line_Capacity) {
+    if (Line_Count[1] - part_lines + d.Pleat_Count + Line_Count[0] > Line_Capacity) {
         Msg_Text = Msg_Table[9];
         Info_Msg();
         return false;
     }
-    const int part_lines = Sel_Count;
+    Sel_Count = static_cast<std::int16_t>(part_lines);
+    for (int k = 1; k <= part_lines; ++k) Sel_List[k] = part[k - 1];
     const float part_group = part_lines > 0 ? Sub_Group[1] : Group_Value;
     const std::string blank(Line_Name_Width, ' ');
 

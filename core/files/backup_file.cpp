@@ -13,6 +13,7 @@
 #include "core/basic/shared_state.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 
 std::string Backup_Name;
 std::string Backup_Damaged;
@@ -146,6 +147,9 @@ bool Backup_Save() {
     Modified = -1;
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
+    // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
+    // the one shown before the view, until the view has ended.
+    if (Temporary_View_In_Tables()) return true;
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {

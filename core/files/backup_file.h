@@ -20,7 +20,9 @@ std::string Backup_Path(const std::string& selector);
 // Writes the backup file. Reads Backup_Name, Backup_Damaged, Cur_File, Lib_Folder, Prod_No,
 // Lib_Slot, File_Header, layer 1; writes the file (and the ".damaged" copy of a backup that
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
-// False when the file could not be written (the old file, if any, stays as it was).
+// False when the file could not be written (the old file, if any, stays as it was). While a
+// view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
+// the user's drawing of before the view (true).
 bool Backup_Save();
 
 // The bytes Backup_Save writes for the drawing as it is now (a whole drawing kept in memory).

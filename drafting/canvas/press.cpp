@@ -55,7 +55,7 @@ void Form2::Canvas_Press(int Button, int Shift, float X, float Y) {
         case Button_Right:
             // The right click hands the canvas back to the drafting tools: a preview or a
             // reduced print still on screen ends first, so no tool works on it.
-            Temporary_Views_End(View_Road::Hand_Over);
+            Command_Gate();
             Botton_2();
             return;
         case Button_Middle:

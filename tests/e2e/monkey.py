@@ -15,6 +15,12 @@ opens one of the program's windows the way a user does (openers.py: the menu row
 asked, picks on the start drawing's own lines), lets the random events drive it and from time to
 time presses the control that hands its result to the drawing.
 
+The first time in a run (and every second time after) that the print range or the template
+panel came up (and at the end of a run that has not come that far, the print range opened then), the program is killed
+(SIGKILL) while the view is shown and started again without a drawing: the backup it restores
+must be the user's drawing of before the view (the backup of then, or the drawing then shown),
+and the drawing shown after the restart must be the backup.
+
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
 outlives its windows, or a User/BackUp that does not read back with the line count the drawing
@@ -50,6 +56,9 @@ ALONE_EVENTS = 25         # events with the drafting window alone before an open
 # steps: no backup is written, the next start restores the one of the last undo snapshot.
 ENDS_AT_ONCE = ("Com_End", "Com_BrellinへGO")
 RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
+# The openers that show a view over the drawing; the first of their openings in a run, and every
+# second after it, is followed by a kill.
+VIEW_OPENERS = ("printing", "templates")
 CLOSE_SECONDS = 30.0
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 TYPED = ["12", "3.5", "-7", "0", "1/2", "3/8", "45", "100", "0.25", "前身頃", "袖ぐり", "abc", "99999",
@@ -148,6 +157,9 @@ class Run(openers.Hand):
         self.alone = 0
         self.done = 0             # events sent
         self.restarts = 0
+        self.kills = 0            # kills while a view was shown
+        self.view_openings = 0
+        self.before_view = None   # digests of the backup and of the drawing shown before a view opened
         self.stderr = None
         self.logged_folder = None
         self.last_control = None  # the control of the last press
@@ -163,7 +175,8 @@ class Run(openers.Hand):
 
     # ---- programs ----
     def start(self, drawing):
-        """The program started on the drawing (and, the first time, the serial peer)."""
+        """The program started on the drawing, or without one on its backup (and, the first time,
+        the serial peer)."""
         com = os.path.join(self.tmp, "com1")
         if self.socat is None:
             self.start_peer(com)
@@ -175,8 +188,8 @@ class Run(openers.Hand):
         if os.path.exists(self.map_path):
             os.remove(self.map_path)
         self.stderr = open(self.stderr_path, "ab")
-        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp"), drawing], cwd=self.app, env=env,
-                                     stderr=self.stderr)
+        self.proc = subprocess.Popen([os.path.join(self.app, "DrimosaApp")] + ([drawing] if drawing else []),
+                                     cwd=self.app, env=env, stderr=self.stderr)
         deadline = time.time() + 30
         while time.time() < deadline:
             m = openers.read_map(self.map_path)
@@ -198,6 +211,38 @@ class Run(openers.Hand):
         self.stderr.close()
         self.restarts += 1
         self.start(drawing)
+
+    def backup_digest(self):
+        path = os.path.join(self.app, "User", "BackUp")
+        return drawing_digest(e2e.read(path), BACKUP_BODY) if os.path.exists(path) else None
+
+    def kill_while_shown(self):
+        """The program killed while a view is shown, and started again on its backup."""
+        self.note("kill")
+        self.proc.send_signal(signal.SIGKILL)
+        self.proc.wait()
+        self.stderr.close()
+        self.kills += 1
+        backup = self.backup_digest()
+        if self.before_view and backup not in self.before_view:
+            raise Failure("the backup written while a view was shown is not the user's drawing (digest %s, "
+                          "before the view %s)" % (backup, " or ".join(str(b) for b in self.before_view)))
+        self.before_view = None
+        self.start(None)
+        m = self.current_map()
+        if backup is not None and m and m.digest() != backup:
+            raise Failure("the restart after the kill shows digest %s, the backup holds %s" % (m.digest(), backup))
+
+    def print_view_then_kill(self):
+        """A run that killed no view yet: the print range opened over the drawing, then the kill."""
+        m = self.current_map()
+        if m is None or any(w["modal"] for w in m.windows.values()):
+            return
+        self.note("# open printing")
+        self.before_view = (self.backup_digest(), m.digest())
+        if openers.open_window(self, openers.by_name("printing")) is not None:
+            self.opened["printing"] = self.opened.get("printing", 0) + 1
+            self.kill_while_shown()
 
     def start_peer(self, com):
         peer = os.path.join(self.tmp, "com1_peer")
@@ -285,11 +330,17 @@ class Run(openers.Hand):
         opener = self.opener_round.pop()
         self.note("# open %s" % opener.name)
         self.open_tries += 1
+        if opener.name in VIEW_OPENERS:
+            self.before_view = (self.backup_digest(), m.digest())
         title = openers.open_window(self, opener)
         self.note("# opened %r" % title if title is not None else "# opener %s found nothing to press" % opener.name)
         if title is not None:
             self.opened[opener.name] = self.opened.get(opener.name, 0) + 1
             self.opened_window = opener if title else None
+            self.view_openings += opener.name in VIEW_OPENERS
+            if opener.name in VIEW_OPENERS and self.view_openings % 2 == 1:
+                self.kill_while_shown()
+                self.opened_window = None
         else:
             # The submenu left open or a pick armed: Escape puts it away as a user would.
             self.key("Escape")
@@ -558,6 +609,9 @@ class Run(openers.Hand):
                     if text == "restart":
                         self.restart(drawing)
                         continue
+                    if text == "kill":
+                        self.kill_while_shown()
+                        continue
                     if self.proc.poll() is not None:
                         break
                     m = self.current_map()
@@ -569,6 +623,8 @@ class Run(openers.Hand):
                 if self.proc.poll() is not None:
                     self.restart(drawing)
                 self.event(i)
+            if self.replay is None and not self.kills and self.proc.poll() is None:
+                self.print_view_then_kill()
             at_once = self.proc.poll() is not None and self.last_control in ENDS_AT_ONCE
             if self.proc.poll() is None:
                 self.close(d)
@@ -607,8 +663,9 @@ def main():
             print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
             print("\n".join(run.log[-400:]))
             sys.exit(1)
-        print("monkey seed %d: %d events (%d restarts after the program's own quit), %d windows reached (%s), "
-              "%d lines at the close" % (args.seed, run.done, run.restarts, len(run.windows_seen),
+        print("monkey seed %d: %d events (%d restarts after the program's own quit, %d kills while a view was shown), "
+              "%d windows reached (%s), %d lines at the close" % (args.seed, run.done, run.restarts, run.kills,
+                                                                 len(run.windows_seen),
                                          ", ".join(sorted(run.windows_seen)), lines))
         print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
             args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",

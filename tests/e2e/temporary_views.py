@@ -14,6 +14,12 @@ User/BackUp (and the drawing files) after the program ended:
   closes it with its close box. The backup holds Y, under Y's name.
 - Parts box that cannot be written (User/k.txt is a folder): two lines Shift-clicked, the batch
   menu's " 格納2": the refusal is answered, and the backup still holds every line.
+- Reduced print at 1/3, an edit: the first line Shift-clicked as shown, Delete, the close box.
+  The backup and the drawing's file after a save hold every line at full size.
+- Each view (the reduced print at 1/3, the template preview) and the program killed (SIGKILL)
+  while it is shown: the next start shows the user's drawing. And each view, the line tool's key
+  (L) and two canvas clicks, the program killed: the next start shows the user's drawing and the
+  new line, never the view.
 
 The controls are found through the program's screen map (DRIMOSA_CONTROL_MAP, see openers.py);
 the template panel and the library window as their own end-to-end runs find them. The parts
@@ -85,8 +91,8 @@ def reduced_print_then_quit_cell(d, source, tmp):
     assert ends(app) == list(DRAWING), ends(app)
 
 
-def template_preview_then_a_line(d, source, tmp):
-    app = e2e.program_copy(source, os.path.join(tmp, "templates"))
+def store_template(d, app, tmp):
+    """A run that stores drawing A (templates.LINES) into template slot 1 of page 1."""
     first = os.path.join(tmp, "A.tca")
     write_drawing(first, templates.LINES)
     proc = e2e.start(app, [first])
@@ -107,6 +113,10 @@ def template_preview_then_a_line(d, source, tmp):
     time.sleep(1.0)
     e2e.finish(d, proc, main_window)
 
+
+def template_preview_then_a_line(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "templates"))
+    store_template(d, app, tmp)
     second = os.path.join(tmp, "B.tca")
     write_drawing(second, OTHER)
     before = e2e.read(second)
@@ -175,6 +185,92 @@ def parts_box_that_cannot_be_written(d, source, tmp):
     assert os.path.isdir(box)
 
 
+# Four lines of their own, inside the openers' print corners.
+LINES4 = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (100000.0, 300000.0)),
+          ((500000.0, 200000.0), (700000.0, 200000.0)), ((500000.0, 400000.0), (600000.0, 600000.0)))
+
+
+def third_scale(hand):
+    """The print's scale list from 1/1 down to 1/3: the drawing shows at a third."""
+    scale = control(hand, "Cmb印刷倍率")
+    hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
+    hand.key("Down")
+    hand.key("Down")
+    hand.key("Return")
+    time.sleep(0.8)
+
+
+def shown_from_the_backup(d, app, tmp, name, lines):
+    """A run that opens a drawing of `lines` and closes (the backup holds it), then the start
+    that shows it from the backup: (process, drafting window, hand)."""
+    drawing = os.path.join(tmp, name)
+    write_drawing(drawing, lines)
+    proc, main_window, _ = start(d, app, drawing, tmp)
+    e2e.finish(d, proc, main_window)
+    return start(d, app, None, tmp)
+
+
+def reduced_print_shown(d, app, tmp):
+    """The user's drawing (LINES4) shown reduced to 1/3 for the print:
+    (process, drafting window, hand, the user's drawing's ends)."""
+    proc, main_window, hand = shown_from_the_backup(d, app, tmp, "print4.tca", LINES4)
+    openers.opened(hand, "printing", openers.PICK_LINES)
+    time.sleep(0.5)
+    third_scale(hand)
+    return proc, main_window, hand, list(LINES4)
+
+
+def template_preview_shown(d, app, tmp):
+    """Drawing B (OTHER) shown, template slot 1 (drawing A) previewed over it."""
+    store_template(d, app, tmp)
+    proc, main_window, hand = shown_from_the_backup(d, app, tmp, "B.tca", OTHER)
+    panel, o = templates.open_panel(d)
+    hd.click(*templates.at(o, 0.5, 0.5))           # page cell 1
+    time.sleep(0.8)
+    hd.click(*templates.at(o, 0.25, 0.6))          # slot 1, previewed
+    time.sleep(1.0)
+    return proc, main_window, hand, list(OTHER)
+
+
+def reduced_print_an_edit(d, source, tmp):
+    app = e2e.program_copy(source, os.path.join(tmp, "print_edit"))
+    proc, main_window, hand, users = reduced_print_shown(d, app, tmp)
+    first = openers.line_point(hand.control_map(), tuple(c / 3 for c in LINES4[0][0] + LINES4[0][1]))
+    hand.shift(True)
+    hand.click(*first)
+    hand.shift(False)
+    time.sleep(0.3)
+    hand.key("Delete")
+    time.sleep(0.8)
+    e2e.finish(d, proc, main_window)
+    assert ends(app) == users, ends(app)
+
+
+def killed_while_shown(d, source, tmp, view, draw):
+    """The view shown (and with `draw`, the line tool's key and two clicks), the program killed;
+    the next start shows the user's drawing (and the new line), and its close keeps it."""
+    name = view.__name__ + ("_draw" if draw else "_kill")
+    app = e2e.program_copy(source, os.path.join(tmp, name))
+    proc, _, hand, users = view(d, app, os.path.join(tmp, name))
+    if draw:
+        canvas = control(hand, "pic9")
+        hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)   # the keyboard on the canvas
+        hand.key("l")
+        time.sleep(0.5)
+        hand.click(canvas["x"] + 100, canvas["y"] + canvas["h"] - 120)
+        hand.click(canvas["x"] + 300, canvas["y"] + canvas["h"] - 120)
+        time.sleep(0.8)
+    proc.kill()
+    proc.wait()
+    lines = ends(app)
+    assert lines[:len(users)] == users and len(lines) == len(users) + (1 if draw else 0), (name, lines)
+    proc = e2e.start(app, [])
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window after the kill")
+    time.sleep(1.5)
+    e2e.finish(d, proc, main_window)
+    assert ends(app) == lines, (name, ends(app))
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -183,8 +279,13 @@ def main():
         template_preview_then_a_line(d, source, tmp)
         library_after_a_command_line_open(d, source, tmp)
         parts_box_that_cannot_be_written(d, source, tmp)
+        reduced_print_an_edit(d, source, tmp)
+        for view in (reduced_print_shown, template_preview_shown):
+            killed_while_shown(d, source, tmp, view, draw=False)
+            killed_while_shown(d, source, tmp, view, draw=True)
     print("end to end: a reduced print, a template preview and the library give the drawing back; "
-          "a parts box that cannot be written keeps the lines")
+          "a parts box that cannot be written keeps the lines; an edit or a kill while a view is "
+          "shown keeps the user's drawing")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/tool_state.h"
+#include "commands/line_edit.h"
 #include "garment/sub_line_table.h"
 #include "pleats/pleat_decide.h"
 #include "pleats/pleat_fixture.h"
@@ -13,6 +14,19 @@ void Part_With_Texts() {
     Pleat_Test::Split_Rectangle();
     for (int k = 1; k <= 7; ++k) Line_Name[1][k] = "line " + std::to_string(k) + std::string(43, ' ');
 }
+
+// The window opened on the part with texts, its one slash line pleated to the hem and built.
+class Pleat_Built : public Pleat_Test {
+protected:
+    void Open_And_Build() {
+        Part_With_Texts();
+        Select_All();
+        Copy_Selection_To_Sub();
+        ASSERT_EQ(プリーツ_初期設定(*d), Pleat_Setup_Result::Done);
+        Settings(1, 3, 80000, 80000, 10000, d->Slash_Length(1));
+        ASSERT_EQ(Build(), Pleat_Setup_Result::Done);
+    }
+};
 
 }  // namespace
 
@@ -42,13 +56,8 @@ TEST_F(Pleat_Test, SettingsFromTheBoxes) {
     }
 }
 
-TEST_F(Pleat_Test, DecideReplacesThePartByThePleatedPart) {
-    Part_With_Texts();
-    Select_All();
-    Copy_Selection_To_Sub();
-    ASSERT_EQ(プリーツ_初期設定(*d), Pleat_Setup_Result::Done);
-    Settings(1, 3, 80000, 80000, 10000, d->Slash_Length(1));
-    ASSERT_EQ(Build(), Pleat_Setup_Result::Done);
+TEST_F(Pleat_Built, DecideReplacesThePartByThePleatedPart) {
+    Open_And_Build();
 
     ASSERT_TRUE(Pleat_Decide(*d));
 
@@ -108,4 +117,48 @@ TEST_F(Pleat_Test, DecideWithoutRoomChangesNothing) {
     EXPECT_EQ(Sel_Count, 7);
     EXPECT_EQ(Snapshots(), snapshots);
     EXPECT_EQ(Msg_Text, Msg_Table[9]);
+}
+
+// The decision works on the part the window was opened on, whatever the drafting window did to
+// the selection since: another line selected or nothing selected still replaces the part and
+// keeps the other line; a part line gone from the drawing refuses the decision.
+TEST_F(Pleat_Built, DecideWorksOnThePartTheWindowWasOpenedOn) {
+    struct Case {
+        const char* name;
+        void (*since)(int other);
+        int lines;   // -1: refused
+    };
+    const Case cases[] = {
+        {"another line selected",
+         [](int other) {
+             Sel_Count = 1;
+             Sel_List[1] = static_cast<std::int16_t>(other);
+         },
+         14},
+        {"nothing selected", [](int) { Sel_Count = 0; }, 14},
+        {"a part line deleted",
+         [](int) {
+             Sel_Count = 1;
+             Sel_List[1] = 3;
+             Sel_Delete();
+         },
+         -1},
+    };
+    const Pt_List other_points = {{900000, 900000}, {950000, 900000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Line_Count[1] = 0;
+        Open_And_Build();
+        const int other = Part_Line({other_points[0], other_points[1]}, 4);
+        c.since(other);
+        const int before = Line_Count[1];
+        const bool decided = Pleat_Decide(*d);
+        EXPECT_EQ(decided, c.lines >= 0);
+        EXPECT_EQ(Line_Count[1], decided ? c.lines : before);
+        if (!decided) EXPECT_EQ(Msg_Text, Pleat_Part_Gone_Text);
+        int kept = 0;
+        for (int k = 1; k <= Line_Count[1]; ++k)
+            if (Layer_Points(1, k) == other_points && Line_Attr[1][k][0] == 4) ++kept;
+        EXPECT_EQ(kept, 1) << "the other line stays once";
+    }
 }

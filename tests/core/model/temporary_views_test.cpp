@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/basic/shared_state.h"
+#include "core/model/registers.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
         basic::Reset_Shared_State();
         std::string ended;
         Temporary_View_Open("print", [&] { ended += "print "; });
-        Temporary_View_Open("range", [&] { ended += "range "; }, true);
+        Temporary_View_Open("range", [&] { ended += "range "; }, View_Kind::Worked_On);
         Temporary_View_Open("preview", [&] { ended += "preview "; });
         Temporary_View_Open("closed", [&] { ended += "closed "; });
         Temporary_View_Closed("closed");
@@ -57,6 +58,45 @@ TEST(Temporary_Views, AnEndMayOpenOrCloseViews) {
     EXPECT_TRUE(Temporary_View_Shown("again"));
     basic::Reset_Shared_State();
     EXPECT_FALSE(Temporary_View_Shown("again"));
+}
+
+// A view opened again under its name while still shown ends first: its drawing is back before
+// the new view takes the drawing; dropped unended, the view's tables would stay as the user's.
+TEST(Temporary_Views, OpeningAgainEndsTheViewShown) {
+    basic::Reset_Shared_State();
+    std::string ended;
+    Temporary_View_Open("print", [&] { ended += "first "; });
+    Temporary_View_Open("print", [&] { ended += "second "; });
+    EXPECT_EQ(ended, "first ");
+    Temporary_Views_End();
+    EXPECT_EQ(ended, "first second ");
+}
+
+// Only a view over the drafting canvas is in the tables (no undo, no backup while it is shown);
+// ending it drops the selection made on its lines. The gate ends all but the range apart.
+TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
+    struct Case {
+        View_Kind kind;
+        bool in_tables, ended_by_gate, selection_dropped;
+    };
+    const Case cases[] = {
+        {View_Kind::In_Tables, true, true, true},
+        {View_Kind::Worked_On, false, false, false},
+        {View_Kind::Own_Window, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        basic::Reset_Shared_State();
+        bool ended = false;
+        Temporary_View_Open("view", [&] { ended = true; }, c.kind);
+        EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables);
+        Sel_Count = 2;
+        Command_Gate();
+        EXPECT_EQ(ended, c.ended_by_gate);
+        EXPECT_EQ(Sel_Count == 0, c.selection_dropped);
+        EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables && !c.ended_by_gate);
+    }
+    basic::Reset_Shared_State();
 }
 
 }  // namespace
