@@ -196,7 +196,8 @@ constexpr Place Small_Places[] = {
     {8, "Chec直交", 230, 500, 855, 255},
     {8, "Chec点捕", 230, 800, 855, 255},
     {8, "Pic_書庫画", 250, 2220, 795, 900},
-    {8, "Lbl_書庫No表示", 210, 2250, 360, 255, Keep, 8, false, {}, -1, true},
+    // On the thumbnail's picture, clear of its border.
+    {8, "Lbl_書庫No表示", 300, 2250, 360, 255, Keep, 8, false, {}, -1, true},
     {8, "Frm_B", 1600, 880, 1475, 3300},
     // 9: toolbars
     {9, "Pic1", 320, 5300, 876, 1440, Shown},

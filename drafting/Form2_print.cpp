@@ -104,6 +104,7 @@ void Form2::Design_Print_Panel() {
     Pic_トンボ調整.BackColor(Adjuster_Back);
     Lbl印刷枠xy.FontSize(Frame_Size_Font);
     Combプリンタ一覧.Text("プリンタを接続して下さい");
+    Combプリンタ一覧.SelStart(0);   // a name longer than the box shows from its first character
     Cmb印刷倍率.Text("1/1");
     Cmb印刷用紙.Text("A4");
     Text横寸法1.Text("21");
@@ -150,6 +151,7 @@ void Form2::使用プリンターを検出() {
     if (!printers) return;
     Combプリンタ一覧.Text(printers->default_name);
     for (const std::string& name : printers->installed) Combプリンタ一覧.AddItem(name);
+    Combプリンタ一覧.SelStart(0);
 }
 
 void Form2::Plinter_用紙決定() { Mark_Offset_Choose(Cmb印刷用紙.Text()); }

@@ -24,7 +24,7 @@ inline constexpr float Name_Top = 720, Name_Width = 800, Name_Height = 240;
 inline constexpr std::array<float, 6> Percent_Left = {1170, 2150, 3125, 4100, 5045, 6035};
 inline constexpr float Percent_Top = 1150, Percent_Width = 735;
 // The ratio combos of the rows 上, 下横, 下.
-inline constexpr float Ratio_Left = 280, Ratio_Width = 615;
+inline constexpr float Ratio_Left = 280, Ratio_Width = 735;   // "0.5" whole beside its drop-down button
 inline constexpr std::array<float, 3> Ratio_Top = {2160, 2720, 3260};
 // The factor boxes of the slots 2S, 1S, 1L, 2L, 3L in the rows 横, 上, 下横, 下.
 inline constexpr std::array<float, 5> Factor_Left = {1200, 2150, 4100, 5050, 6000};

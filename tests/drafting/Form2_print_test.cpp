@@ -40,18 +40,22 @@ std::vector<std::string> Items(const platform::ComboBox& box) {
     return items;
 }
 
+constexpr const char* Long_Name = "Office printer on the second floor, colour, duplex";
+
 class Form2_Printers : public Form2_Print {
 protected:
     void SetUp() override {
-        printers_ = platform::Printer_Names{"Office", {"Draft", "Office", "Plotter"}};
+        printers_ = platform::Printer_Names{Long_Name, {"Draft", Long_Name, "Plotter"}};
         Form2_Print::SetUp();
     }
 };
 
-// The combo shows the default printer and lists every installed one in the system's order.
+// The combo shows the default printer from its first character, however long its name, and
+// lists every installed one in the system's order.
 TEST_F(Form2_Printers, LoadListsTheInstalledPrinters) {
-    EXPECT_EQ(f->Combプリンタ一覧.Text(), "Office");
-    EXPECT_EQ(Items(f->Combプリンタ一覧), (std::vector<std::string>{"Draft", "Office", "Plotter"}));
+    EXPECT_EQ(f->Combプリンタ一覧.Text(), Long_Name);
+    EXPECT_EQ(f->Combプリンタ一覧.SelStart(), 0);
+    EXPECT_EQ(Items(f->Combプリンタ一覧), (std::vector<std::string>{"Draft", Long_Name, "Plotter"}));
 }
 
 class Form2_No_Printer : public Form2_Print {
@@ -64,6 +68,7 @@ protected:
 
 TEST_F(Form2_No_Printer, LoadLeavesTheRequestForAPrinter) {
     EXPECT_EQ(f->Combプリンタ一覧.Text(), "プリンタを接続して下さい");
+    EXPECT_EQ(f->Combプリンタ一覧.SelStart(), 0);
     EXPECT_EQ(f->Combプリンタ一覧.ListCount(), 0);
 }
 

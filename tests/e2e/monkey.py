@@ -52,9 +52,12 @@ import startup_shutdown as e2e  # noqa: E402
 NO_ANSWER_SECONDS = 10.0
 OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
 ALONE_EVENTS = 25         # events with the drafting window alone before an opener is forced
-# The block window's END and export buttons end the program at once, without the shut-down
-# steps: no backup is written, the next start restores the one of the last undo snapshot.
+# The block window's END and export buttons end the program at once once their question is
+# answered yes, without the shut-down steps: no backup is written, the next start restores the
+# one of the last undo snapshot.
 ENDS_AT_ONCE = ("Com_End", "Com_BrellinへGO")
+# The buttons of a message box's answers, which keep the press that asked the question.
+ANSWER_MARKS = ("はい", "いいえ", "Yes", "&Yes", "No", "&No")
 RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
 # The openers that show a view over the drawing; the first of their openings in a run, and every
 # second after it, is followed by a kill.
@@ -162,7 +165,7 @@ class Run(openers.Hand):
         self.before_view = None   # digests of the backup and of the drawing shown before a view opened
         self.stderr = None
         self.logged_folder = None
-        self.last_control = None  # the control of the last press
+        self.end_asked = False    # the last press but a message box's answers was an END button
         self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
@@ -207,7 +210,7 @@ class Run(openers.Hand):
         """After the program ended by itself (its quit cell): the end checked as a close's,
         and the program started again on the start drawing."""
         self.note("restart")
-        self.ended(self.last_control in ENDS_AT_ONCE)
+        self.ended(self.end_asked)
         self.stderr.close()
         self.restarts += 1
         self.start(drawing)
@@ -293,9 +296,16 @@ class Run(openers.Hand):
         return m
 
     # ---- the events ----
+    def pressed(self, name):
+        """Notes the control of a press: an END button asks, an answer keeps what asked."""
+        if name in ENDS_AT_ONCE:
+            self.end_asked = True
+        elif not name.startswith(ANSWER_MARKS):
+            self.end_asked = False
+
     def point_in(self, c, margin=2):
         self.note("on %s %s(%d) of %s" % (c["kind"], c["name"], c["index"], c["window"]))
-        self.last_control = c["name"]
+        self.pressed(c["name"])
         x = c["x"] + self.random.randint(min(margin, c["w"] // 2), max(min(margin, c["w"] // 2), c["w"] - 1 - margin))
         y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
         return x, y
@@ -389,7 +399,7 @@ class Run(openers.Hand):
         """One event of a log this driver wrote."""
         f = text.split()
         if f and f[0] == "on":
-            self.last_control = text.split(" ", 2)[2].rsplit("(", 1)[0]
+            self.pressed(text.split(" ", 2)[2].rsplit("(", 1)[0])
             return
         if text.startswith("# folder "):
             # Paths typed in the logged run named its own folder: this run types its own.
@@ -625,7 +635,7 @@ class Run(openers.Hand):
                 self.event(i)
             if self.replay is None and not self.kills and self.proc.poll() is None:
                 self.print_view_then_kill()
-            at_once = self.proc.poll() is not None and self.last_control in ENDS_AT_ONCE
+            at_once = self.proc.poll() is not None and self.end_asked
             if self.proc.poll() is None:
                 self.close(d)
             return self.ended(at_once)

@@ -4,6 +4,7 @@
 // dialogs, and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -108,7 +109,7 @@ TEST_F(FormGR_Dialog, LoadLaysOutTheColumnsListsAndTexts) {
     const Place places[] = {
         {"SizeName1", w.SizeName1, 2200, 1440, 1600, 480}, {"SizeName6", w.SizeName6, 12000, 1440, 1600, 480},
         {"Cmb_2S", w.Cmb_2S, 2340, 2300, 735, -1},          {"Cmb_0M", w.Cmb_0M, 6250, 2300, 735, -1},
-        {"Cmb_下縦調整", w.Cmb_下縦調整, 560, 6520, 615, -1}, {"Text_1L下横", w.Text_1L下横, 8200, 5600, 1600, 500},
+        {"Cmb_下縦調整", w.Cmb_下縦調整, 560, 6520, 735, -1}, {"Text_1L下横", w.Text_1L下横, 8200, 5600, 1600, 500},
         {"Text_3L下", w.Text_3L下, 12000, 6700, 1600, 500},   {"Text1", w.Text1, 6000, 4320, 735, 270},
         {"Com_JK", w.Com_JK, 3720, 4200, 975, 375},          {"Img1", w.Img1, 0, 0, 11940, 5190},
     };
@@ -166,6 +167,22 @@ TEST_F(FormGR_Dialog, LoadLaysOutTheColumnsListsAndTexts) {
 
 // The fields come from settings entries 508..536 in the field order; an entry without a number
 // leaves its field; the fields are stored as they stand, without recomputing.
+// Every combo shows each entry of its list whole: the entry in the combo's type, the drop-down
+// button (17 pixels, the system's scroll-bar width) and the box's margins fit its width.
+TEST_F(FormGR_Dialog, EveryComboShowsEachEntryWhole) {
+    class FormGR& w = Shown();
+    const float kept = w.FontSize();
+    for (platform::ComboBox* combo : {&w.Cmb_2S, &w.Cmb_1S, &w.Cmb_0M, &w.Cmb_1L, &w.Cmb_2L, &w.Cmb_3L, &w.Cmb_上縦調整,
+                                      &w.Cmb_下横調整, &w.Cmb_下縦調整}) {
+        SCOPED_TRACE(combo->Name());
+        w.FontSize(combo->FontSize());
+        float widest = 0;
+        for (int i = 0; i < combo->ListCount(); ++i) widest = std::max(widest, w.TextWidth(combo->List(i)));
+        EXPECT_LE(widest + 17 * 15 + grading_dialog::Factor_Margin, combo->Width());
+    }
+    w.FontSize(kept);
+}
+
 TEST_F(FormGR_Dialog, ActivationFillsTheFieldsFromTheSettingsAndStoresThem) {
     for (float& v : Grade_Table) v = 7;
     Options[508] = "100";

@@ -102,6 +102,22 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout_At_Screen, testing::ValuesIn(Screens), Case_Name);
 
+// The library number is read beside the archive thumbnail or on its picture, never across the
+// thumbnail's border: the label lies wholly left of the thumbnail or inside its client area.
+TEST_P(Layout_At_Screen, TheLibraryNumberKeepsClearOfTheThumbnailBorder) {
+    const Screen_Case s = GetParam();
+    class Form2& form = Lay_Out(s.width, s.height);
+    const platform::Pixel_Rect number = platform::Screen_Rect(form.Lbl_書庫No表示);
+    const platform::Pixel_Rect thumbnail = platform::Screen_Rect(form.Pic_書庫画);
+    constexpr int Border = 2;   // pixels of the thumbnail's sunken border
+    const bool beside = number.right <= thumbnail.left;
+    const bool inside = number.left >= thumbnail.left + Border && number.top >= thumbnail.top + Border &&
+                        number.right <= thumbnail.right - Border && number.bottom <= thumbnail.bottom - Border;
+    EXPECT_TRUE(beside || inside) << "number (" << number.left << "," << number.top << ")-(" << number.right << ","
+                                  << number.bottom << "), thumbnail (" << thumbnail.left << "," << thumbnail.top
+                                  << ")-(" << thumbnail.right << "," << thumbnail.bottom << ")";
+}
+
 // Every row of both tables names an existing control and leaves it as the row says: a wrong
 // name, a wrong container kind or a later step undoing a row shows here.
 TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
