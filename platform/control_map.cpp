@@ -10,9 +10,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTextEdit>
@@ -75,20 +78,58 @@ QString Clean(QString text) {
     return text;
 }
 
-// A control of a window a user can reach: shown, enabled and in sight.
+// A control of a window a user can reach: shown, enabled, in sight and not covered.
 struct Listed {
     QWidget* widget = nullptr;
     QString name;
     int index = -1;
     QRect seen;
+    const char* kind = nullptr;   // a menu entry's "menu"; otherwise the widget's kind
 };
+
+// A click somewhere in the part in sight reaches the widget, not a control that covers it (the
+// frames a window stacks at one place show one at a time: the others' controls lie under it).
+// Points of a 3 x 3 grid are tried; a window not on the screen has nothing to cover.
+bool Reached(QWidget* window, QWidget* widget, const QRect& seen) {
+    if (!window->isVisible()) return true;
+    for (double fy : {0.5, 0.15, 0.85}) {
+        for (double fx : {0.5, 0.15, 0.85}) {
+            const QPoint at(seen.x() + static_cast<int>(fx * (seen.width() - 1)),
+                            seen.y() + static_cast<int>(fy * (seen.height() - 1)));
+            QWidget* hit = window->childAt(window->mapFromGlobal(at));
+            if (hit == widget || (hit && widget->isAncestorOf(hit))) return true;
+        }
+    }
+    return false;
+}
+
+// The entries of a menu bar or a popup menu a click can choose: shown, enabled, in sight.
+void List_Entries(QWidget* menu, const QRect& in_sight, std::vector<Listed>& listed) {
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || action->isSeparator()) continue;
+        const auto* bar = qobject_cast<QMenuBar*>(menu);
+        const auto* popup = qobject_cast<QMenu*>(menu);
+        const QRect at = bar ? bar->actionGeometry(action) : popup ? popup->actionGeometry(action) : QRect();
+        Listed c;
+        c.widget = menu;
+        c.name = action->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        c.seen = QRect(menu->mapToGlobal(at.topLeft()), at.size()) & in_sight;
+        c.kind = "menu";
+        if (!c.seen.isEmpty()) listed.push_back(c);
+    }
+}
 
 // The reachable controls of a window: the program's own, named by their member names (a button
 // made without a name by its caption), and the buttons, boxes and lists of the dialogs.
 std::vector<Listed> Listed_Controls(QWidget* window, const QRect& screen) {
     std::vector<Listed> listed;
+    if (qobject_cast<QMenu*>(window)) List_Entries(window, Seen(window, screen), listed);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        if (qobject_cast<QMenuBar*>(w)) {
+            List_Entries(w, Seen(w, screen), listed);
+            continue;
+        }
         Control* control = Control::Of_Widget(w);
         const auto* button = qobject_cast<QAbstractButton*>(w);
         Listed c;
@@ -107,7 +148,7 @@ std::vector<Listed> Listed_Controls(QWidget* window, const QRect& screen) {
             continue;
         }
         c.seen = Seen(w, screen);
-        if (!c.seen.isEmpty()) listed.push_back(c);
+        if (!c.seen.isEmpty() && Reached(window, w, c.seen)) listed.push_back(c);
     }
     return listed;
 }
@@ -139,7 +180,7 @@ void Write_Map(bool end) {
             out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\n")
                        .arg(id)
                        .arg(Rect_Fields(c.seen))
-                       .arg(QString::fromLatin1(Kind_Of(c.widget)))
+                       .arg(QString::fromLatin1(c.kind ? c.kind : Kind_Of(c.widget)))
                        .arg(c.index)
                        .arg(Clean(c.name));
     }
@@ -173,7 +214,7 @@ std::vector<Unnamed_Control> Unnamed_Controls(Form& form) {
     const QRect everywhere(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
     for (const Listed& c : Listed_Controls(window, everywhere)) {
         Control* control = Control::Of_Widget(c.widget);
-        if (!control || control->Widget() != c.widget || !control->Name().empty()) continue;
+        if (c.kind || !control || control->Widget() != c.widget || !control->Name().empty()) continue;
         unnamed.push_back({Kind_Of(c.widget), control->Left(), control->Top()});
     }
     return unnamed;

@@ -11,9 +11,12 @@
 //     text    <window id> <text>                   a message box's text
 //     control <window id> <x> <y> <w> <h> <kind> <index> <name or caption>
 // <name> is the control's member name (its array index in <index>, -1 for a single control);
-// a button of a dialog the program did not build is named by its caption.
+// a button of a dialog the program did not build, and an entry of a window's menu bar or of a
+// popup menu (a window of its own), is named by its caption.
 // Rectangles are screen pixels of the part in sight; kinds: picture, label, text, combo, check,
-// option, button, list, frame. The last rewrite, at the end of the program, adds "end".
+// option, button, list, frame, menu. A control covered by another one at every point of its
+// part in sight (the frames a window stacks at one place) is not listed: a click cannot reach
+// it. The last rewrite, at the end of the program, adds "end".
 #pragma once
 
 #include <functional>

@@ -379,8 +379,9 @@ class Run(openers.Hand):
         return max(pictures, key=lambda c: c["w"] * c["h"]) if pictures else None
 
     def answer_dialog(self, window):
-        """A message box or a file dialog: a button, a path typed, or Escape."""
-        buttons = [c for c in window["controls"] if c["kind"] == "button"]
+        """A message box, a file dialog or a popup menu: a button or an entry, a path typed, or
+        Escape."""
+        buttons = [c for c in window["controls"] if c["kind"] in ("button", "menu")]
         texts = [c for c in window["controls"] if c["kind"] == "text"]
         r = self.random.random()
         if texts and r < 0.35:
