@@ -299,8 +299,12 @@ ListBox::ListBox(Container* container) : List_Control(container, new QListWidget
     auto* chooser = new Press_Chooses(list, [this](int row) { Select(row, true); });
     list->installEventFilter(chooser);
     list->viewport()->installEventFilter(chooser);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        // A list of single choice that takes the keyboard with no entry chosen gets a current
+        // entry from Qt without a choice: the user has chosen nothing, so nothing is raised.
         if (syncing_) return;
+        if (row >= 0 && list->selectionMode() == QAbstractItemView::SingleSelection && !list->item(row)->isSelected())
+            return;
         Select(row, true);
     });
 }

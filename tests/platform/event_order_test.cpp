@@ -192,6 +192,36 @@ TEST_F(Event_Order_Test, ADisabledControlOrWindowRaisesNoInputEvent) {
     }
 }
 
+// A list that takes the keyboard, from code, by Tab or from a box being disabled, chooses no
+// entry and raises no Click.
+TEST_F(Event_Order_Test, AListTakingTheKeyboardChoosesNothing) {
+    Kinds w;
+    w.Show();
+    QApplication::processEvents();
+    const std::vector<std::function<void()>> ways = {
+        [&] { w.list.SetFocus(); },
+        [&] {
+            w.combo.SetFocus();
+            Simulate::Key(w.combo, vbKeyTab);
+        },
+        [&] {
+            w.combo.SetFocus();
+            w.combo.Enabled(false);
+        },
+    };
+    for (size_t k = 0; k < ways.size(); ++k) {
+        SCOPED_TRACE(k);
+        w.text.SetFocus();
+        w.combo.Enabled(true);
+        w.list.ListIndex(-1);
+        w.log.clear();
+        ways[k]();
+        ASSERT_TRUE(w.list.Has_Focus());
+        EXPECT_EQ(w.list.ListIndex(), -1);
+        for (const std::string& e : w.log) EXPECT_NE(e, "ListBox Click");
+    }
+}
+
 // A control destroyed while it has the focus and an edit under way raises nothing, whatever its
 // kind.
 TEST_F(Event_Order_Test, AControlBeingDestroyedRaisesNothing) {
