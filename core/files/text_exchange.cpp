@@ -16,8 +16,8 @@
 namespace {
 
 // A malformed record: a point count above 33 or below 0, more records than the layer holds,
-// an integer field outside 16 bits, a coordinate beyond single precision, or a file that ends
-// inside a record.
+// an integer field outside 16 bits, a coordinate beyond single precision, a line outside the
+// drawing's world (Points_In_World), or a file that ends inside a record.
 struct Bad_Record {};
 
 class Net_Reader {
@@ -65,6 +65,7 @@ Net_Text_Status Read_Records(Net_Reader& in) {
                 record.Y[j] = in.Single();
             }
             for (auto& slot : record.Attr) slot = in.Integer();
+            if (!Points_In_World(record.X, record.Y, record.Npts, record.Attr[2] == Kind_Fabric_Frame)) throw Bad_Record{};
             record.Group = in.Single();
             record.Name = Line_Name_Fit(in.Line());
         } catch (const Bad_Record&) {
