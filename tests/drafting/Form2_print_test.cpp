@@ -331,6 +331,24 @@ TEST_F(Print_Panel, EveryRoadAwayGivesTheFullSizeBack) {
     EXPECT_FLOAT_EQ(saved.Body.Layers[0].Lines[0].X[2], 400000);
 }
 
+// A print taken again while the drawing shows at a third starts from the drawing at full size:
+// the panel's scale 1/1 is the truth, and the cancel and a save give the full size back.
+TEST_F(Print_Panel, ThePrintTakenAgainStartsFromTheFullSize) {
+    form->Cmb印刷倍率.Text("1/3");
+    form->Cmb印刷倍率_Click();
+    ASSERT_NEAR(Line_X[1][1][2], 400000.0f / 3, 1);
+    Print_Range_Open();
+    EXPECT_EQ(form->Cmb印刷倍率.Text(), "1/1");
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    form->Cmb印刷倍率.Text("1/2");
+    form->Cmb印刷倍率_Click();
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 200000);
+    form->Com印刷止3_Click();
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    EXPECT_FLOAT_EQ(Line_Y[1][2][2], 300000);
+    EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+}
+
 TEST_F(Print_Panel, APrinterThatCannotBeChosenIsReported) {
     platform::Dialog_Script::Answer_Message(platform::vbNo);
     form->Combプリンタ一覧.Text("nowhere");
