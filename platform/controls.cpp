@@ -226,10 +226,18 @@ TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
 }
 
 std::string TextBox::Text() const { return qt::S(Edit(this)->text()); }
+// A text the program sets is read from its first character: the caret goes to the start before
+// Change runs (where a handler may move it), as a box too narrow for the text shows the caret's end.
 void TextBox::Text(std::string_view value) {
+    QLineEdit* e = Edit(this);
     QString q = qt::Q(value);
-    if (Edit(this)->text() == q) return;
-    Edit(this)->setText(q);
+    if (e->text() == q) return;
+    {
+        QSignalBlocker quiet(e);
+        e->setText(q);
+        e->setCursorPosition(0);
+    }
+    Change();
 }
 int TextBox::SelStart() const {
     QLineEdit* e = Edit(this);

@@ -10,6 +10,7 @@
 #include "demo_window.h"
 #include "platform/cursor_file.h"
 #include "platform/line.h"
+#include "platform/seen.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
 
@@ -50,6 +51,34 @@ TEST_F(Controls_Test, TextSelectionReadsAndReplaces) {
     EXPECT_EQ(f->Text1.SelLength(), 6);
     f->Text1.MaxLength(3);
     EXPECT_EQ(f->Text1.MaxLength(), 3);
+}
+
+// A text the program sets shows its start in a box too narrow for it (the caret at the start),
+// a Change handler may still move the caret, and typed characters keep the caret after them.
+TEST_F(Controls_Test, ASetTextShowsItsStartAndTypingKeepsTheCaret) {
+    f->Show();
+    const std::string start = "WWWW";
+    f->Text1.Text(start);
+    const Picture short_face = Face_Picture(f->Text1);
+    f->Text1.Text(start + std::string(200, 'i'));
+    EXPECT_EQ(f->Text1.SelStart(), 0);
+    const Picture long_face = Face_Picture(f->Text1);
+    int differ = 0;
+    for (int y = 0; y < short_face.Height_Pixels(); ++y)
+        for (int x = 0; x < short_face.Width_Pixels() / 4; ++x) differ += short_face.Pixel(x, y) != long_face.Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "the box does not show the text's first characters";
+
+    f->Text1.Change = [this] { f->Text1.SelStart(2); };
+    f->Text1.Text("123456");
+    EXPECT_EQ(f->Text1.SelStart(), 2);
+    f->Text1.Change = std::function<void()>();
+
+    f->Text1.Text("");
+    f->Text1.SetFocus();
+    Simulate::Type(f->Text1, "12");
+    EXPECT_EQ(f->Text1.SelStart(), 2);
+    Simulate::Type(f->Text1, "3");
+    EXPECT_EQ(f->Text1.Text(), "123");
 }
 
 // A left click on a text box raises its Click and still puts the caret where it was pressed.
