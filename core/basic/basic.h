@@ -150,6 +150,8 @@ int LenB(std::string_view utf8);
 // The CP932 bytes of a text cut to at most `width` bytes without splitting a double-byte
 // character, then blank-padded to exactly `width` bytes (fixed-width record fields).
 std::string Fixed_Field(std::string_view utf8, std::size_t width);
+// The same field appended to `out`, without a text of its own on the way.
+void Append_Fixed_Field(std::string& out, std::string_view utf8, std::size_t width);
 
 // A fixed-width field read back: decoded from CP932 and trimmed of blanks (and NULs).
 std::string Read_Field(std::string_view cp932);

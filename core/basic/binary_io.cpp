@@ -37,6 +37,7 @@ Unsigned Get(std::string_view bytes) {
 }  // namespace
 
 void Binary_Writer::I16(std::int16_t value) { Put(bytes_, static_cast<std::uint16_t>(value)); }
+void Binary_Writer::I16_At(std::size_t at, std::int16_t value) { Store(bytes_.data() + at, static_cast<std::uint16_t>(value)); }
 void Binary_Writer::I32(std::int32_t value) { Put(bytes_, static_cast<std::uint32_t>(value)); }
 void Binary_Writer::F32(float value) { Put(bytes_, std::bit_cast<std::uint32_t>(value)); }
 void Binary_Writer::F64(double value) { Put(bytes_, std::bit_cast<std::uint64_t>(value)); }
@@ -49,7 +50,7 @@ void Binary_Writer::F32_Pairs(const float* xs, const float* ys, std::size_t coun
         Store(out + 4, std::bit_cast<std::uint32_t>(ys[k]));
     }
 }
-void Binary_Writer::Text(std::string_view utf8, std::size_t width) { bytes_ += Fixed_Field(utf8, width); }
+void Binary_Writer::Text(std::string_view utf8, std::size_t width) { Append_Fixed_Field(bytes_, utf8, width); }
 void Binary_Writer::Raw(std::string_view bytes) { bytes_ += bytes; }
 
 bool Binary_Reader::Take(std::size_t count) {

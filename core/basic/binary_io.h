@@ -12,6 +12,8 @@ namespace basic {
 class Binary_Writer {
 public:
     void I16(std::int16_t value);
+    // Overwrites the two bytes at `at` (written before) with `value`: a count known only later.
+    void I16_At(std::size_t at, std::int16_t value);
     void I32(std::int32_t value);
     void F32(float value);
     void F64(double value);

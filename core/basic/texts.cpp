@@ -212,11 +212,12 @@ std::string Utf8_Of(char32_t code) {
 
 int LenB(std::string_view utf8) { return static_cast<int>(To_CP932(utf8).size()); }
 
-std::string Fixed_Field(std::string_view utf8, std::size_t width) {
+void Append_Fixed_Field(std::string& out, std::string_view utf8, std::size_t width) {
     if (Is_Ascii(utf8)) {
-        std::string bytes(utf8.substr(0, std::min(utf8.size(), width)));
-        bytes.append(width - bytes.size(), ' ');
-        return bytes;
+        const std::size_t kept = std::min(utf8.size(), width);
+        out.append(utf8.substr(0, kept));
+        out.append(width - kept, ' ');
+        return;
     }
     // The names of a drawing repeat (every line of a piece carries the piece's name): the last
     // few fields made are kept, which spares the converter nearly every one.
@@ -227,12 +228,21 @@ std::string Fixed_Field(std::string_view utf8, std::size_t width) {
     static std::array<Made, 8> made;
     static std::size_t next = 0;
     for (const Made& m : made)
-        if (m.width == width && m.text == utf8) return m.bytes;
+        if (m.width == width && m.text == utf8) {
+            out += m.bytes;
+            return;
+        }
     std::string bytes = To_CP932(utf8);
     bytes.resize(Cp932_Cut(bytes, width));
     bytes.append(width - bytes.size(), ' ');
-    made[next] = {std::string(utf8), bytes, width};
+    out += bytes;
+    made[next] = {std::string(utf8), std::move(bytes), width};
     next = (next + 1) % made.size();
+}
+
+std::string Fixed_Field(std::string_view utf8, std::size_t width) {
+    std::string bytes;
+    Append_Fixed_Field(bytes, utf8, width);
     return bytes;
 }
 

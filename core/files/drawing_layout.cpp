@@ -34,18 +34,21 @@ namespace {
 
 // The layer count 1 and layer 1's outline items. An item or line with a point that is not a
 // finite number is left out of every file (the reader would stop at it and lose the rest).
+// Each count is written where it belongs once the entries after it are: one look at each.
 void Write_Layer1_Items(basic::Binary_Writer& out, const Body_Format& format) {
     out.I16(1);
-    int items = 0;
-    for (int item = 1; item <= Item_Count[1]; ++item) items += Item_Finite(1, item) ? 1 : 0;
-    out.I16(static_cast<std::int16_t>(items));
+    const std::size_t count_at = out.Bytes().size();
+    out.I16(0);
+    std::int16_t items = 0;
     for (int item = 1; item <= Item_Count[1]; ++item) {
         if (!Item_Finite(1, item)) continue;
+        ++items;
         for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(Item_Attr[1][item][slot]);
         const int n = Item_Npts[1][item];
         out.I16(static_cast<std::int16_t>(n));
         if (n > 0) out.F32_Pairs(Item_X[1][item] + 1, Item_Y[1][item] + 1, static_cast<std::size_t>(n));
     }
+    out.I16_At(count_at, items);
 }
 
 void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std::int16_t* attr, int n,
@@ -61,25 +64,30 @@ void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std:
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
     Write_Layer1_Items(out, format);
-    const auto finite = [point_layer](int line) {
-        return Points_Finite(Line_X[point_layer][line], Line_Y[point_layer][line], Line_Npts[1][line]);
-    };
-    int lines = 0;
-    for (int line = 1; line <= Line_Count[1]; ++line) lines += finite(line) ? 1 : 0;
-    out.I16(static_cast<std::int16_t>(lines));
-    for (int line = 1; line <= Line_Count[1]; ++line)
-        if (finite(line))
-            Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], Line_X[point_layer][line],
-                   Line_Y[point_layer][line], Line_Group[1][line], Line_Name[1][line]);
+    const std::size_t count_at = out.Bytes().size();
+    out.I16(0);
+    std::int16_t lines = 0;
+    for (int line = 1; line <= Line_Count[1]; ++line) {
+        const float* xs = Line_X[point_layer][line];
+        const float* ys = Line_Y[point_layer][line];
+        if (!Points_Finite(xs, ys, Line_Npts[1][line])) continue;
+        ++lines;
+        Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], xs, ys, Line_Group[1][line], Line_Name[1][line]);
+    }
+    out.I16_At(count_at, lines);
 }
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines) {
     Write_Layer1_Items(out, format);
-    const auto finite = [](const Body_Line& line) { return Points_Finite(line.X, line.Y, line.Npts); };
-    out.I16(static_cast<std::int16_t>(std::count_if(lines.begin(), lines.end(), finite)));
-    for (const Body_Line& line : lines)
-        if (finite(line))
-            Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
+    const std::size_t count_at = out.Bytes().size();
+    out.I16(0);
+    std::int16_t written = 0;
+    for (const Body_Line& line : lines) {
+        if (!Points_Finite(line.X, line.Y, line.Npts)) continue;
+        ++written;
+        Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
+    }
+    out.I16_At(count_at, written);
 }
 
 namespace {

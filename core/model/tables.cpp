@@ -2,7 +2,7 @@
 #include "core/model/tables.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -142,9 +142,14 @@ void Line_Attr_Reset_Current() { Fresh_Line_Attrs(Cur_Layer, Cur_Line); }
 
 bool Points_Finite(const float* xs, const float* ys, int n) {
     n = std::clamp(n, 0, Point_Capacity);
+    // Without a branch per point: a float is infinite or NaN exactly when its exponent bits are
+    // all ones, and adding one to that exponent then carries into the top bit. The lines of a
+    // drawing are nearly always finite, so every point is read anyway.
+    constexpr std::uint32_t exponent = 0x7f800000u, carry = 0x00800000u;
+    std::uint32_t any = 0;
     for (int p = 1; p <= n; ++p)
-        if (!std::isfinite(xs[p]) || !std::isfinite(ys[p])) return false;
-    return true;
+        any |= ((std::bit_cast<std::uint32_t>(xs[p]) & exponent) + carry) | ((std::bit_cast<std::uint32_t>(ys[p]) & exponent) + carry);
+    return (any & 0x80000000u) == 0;
 }
 
 bool Line_Finite(int layer, int line) { return Points_Finite(Line_X[layer][line], Line_Y[layer][line], Line_Npts[layer][line]); }

@@ -1,5 +1,6 @@
 // Cost of one undo push of a full drawing (3,000 lines of 33 points on layer 1), including the
-// rewrite of the main backup file, and of its snapshot alone.
+// rewrite of the main backup file, and of its parts alone: the snapshot, the finiteness guard
+// and the backup.
 //
 //     build/tests/app/undo/bench_undo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "app/drafting_link.h"
 #include "app/undo_steps.h"
+#include "core/files/backup_file.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/model/undo.h"
@@ -18,7 +20,9 @@
 
 namespace {
 
+// A fresh state holding the full drawing.
 void Full_Drawing() {
+    basic::Reset_Shared_State();
     New_Drawing_Reset();
     Cur_Layer = 1;
     Line_Count[1] = Line_Capacity;
@@ -34,28 +38,61 @@ void Full_Drawing() {
     }
 }
 
+// A fresh state with the full drawing, in a program folder of its own for the backup, removed
+// at the end.
+struct Full_Drawing_In_Folder {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("drimosa-bench-undo-" + std::to_string(::getpid()));
+    Full_Drawing_In_Folder() {
+        Full_Drawing();
+        std::filesystem::create_directories(dir / "User");
+        basic::Set_App_Dir(dir);
+    }
+    ~Full_Drawing_In_Folder() { std::filesystem::remove_all(dir); }
+};
+
 void BM_Undo_Push_Full_Drawing(benchmark::State& state) {
-    basic::Reset_Shared_State();
-    const auto dir = std::filesystem::temp_directory_path() / ("drimosa-bench-undo-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "User");
-    basic::Set_App_Dir(dir);
+    const Full_Drawing_In_Folder drawing;
     Set_Drafting_Link(nullptr);
-    Full_Drawing();
     for (int k = 0; k < 121; ++k) Undo_Push();   // a full ring: every push drops the oldest
     for (auto _ : state) Undo_Push();
     state.SetItemsProcessed(state.iterations());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Undo_Push_Full_Drawing)->Unit(benchmark::kMillisecond);
 
 // The snapshot alone, without the view history and the backup file around it.
 void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
-    basic::Reset_Shared_State();
     Full_Drawing();
     for (int k = 0; k < 121; ++k) Undo_Snapshot_Take();   // a full ring: every snapshot drops the oldest
     for (auto _ : state) Undo_Snapshot_Take();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Undo_Snapshot_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+// The push's guard alone: the scan of both drawing layers for a point that is not finite.
+void BM_Undo_Guard_Full_Drawing(benchmark::State& state) {
+    Full_Drawing();
+    for (auto _ : state) {
+        bool finite = Layer_Finite(1);
+        finite = Layer_Finite(2) && finite;
+        benchmark::DoNotOptimize(finite);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Undo_Guard_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+// The push's backup alone: the bytes made and the file rewritten, and the bytes made alone.
+void BM_Backup_Save_Full_Drawing(benchmark::State& state) {
+    const Full_Drawing_In_Folder drawing;
+    for (auto _ : state) Backup_Save();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Backup_Save_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+void BM_Backup_Bytes_Full_Drawing(benchmark::State& state) {
+    Full_Drawing();
+    for (auto _ : state) benchmark::DoNotOptimize(Backup_Bytes());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Backup_Bytes_Full_Drawing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

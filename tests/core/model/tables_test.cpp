@@ -1,7 +1,11 @@
-// The empty drawing, the attributes of a fresh line and the whole-line copy.
+// The empty drawing, the attributes of a fresh line, the whole-line copy and the finiteness test.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "core/basic/shared_state.h"
@@ -112,6 +116,27 @@ TEST_F(Tables_Test, CopyLineCarriesTheWholeLineAcrossLayers) {
     Copy_Line(1, from, 1, 2);
     EXPECT_EQ(Line_Npts[1][2], 200);
     EXPECT_EQ(Line_X[1][2][3], 5.0f);
+}
+
+// Every kind of float at every place of a line, in x and in y, against the standard library's
+// own test: only the points 1..n count, whatever lies beyond them.
+TEST(Points_Finite_Test, AgreesWithIsfiniteForEveryKindOfValueAndPlace) {
+    using limits = std::numeric_limits<float>;
+    const float values[] = {0.0f, -0.0f, 1.5f, -1e30f, limits::max(), limits::lowest(), limits::min(),
+                            limits::denorm_min(), -limits::denorm_min(), limits::infinity(), -limits::infinity(),
+                            limits::quiet_NaN(), -limits::quiet_NaN(), limits::signaling_NaN(),
+                            std::bit_cast<float>(0x7f800001u), std::bit_cast<float>(0xffffffffu)};
+    for (const float value : values)
+        for (int n : {1, 17, Point_Capacity})
+            for (int at = 0; at <= Point_Capacity; ++at)
+                for (bool in_y : {false, true}) {
+                    float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
+                    for (int p = 0; p <= Point_Capacity; ++p) xs[p] = ys[p] = 100.0f * p;
+                    (in_y ? ys : xs)[at] = value;
+                    const bool counted = at >= 1 && at <= n;
+                    EXPECT_EQ(Points_Finite(xs, ys, n), !counted || std::isfinite(value))
+                        << "bits " << std::bit_cast<std::uint32_t>(value) << " n " << n << " at " << at << " y " << in_y;
+                }
 }
 
 }  // namespace
