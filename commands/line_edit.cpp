@@ -8,6 +8,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/shared_state.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "render/clip.h"
@@ -191,7 +192,7 @@ void Lines_Cleanup() {
     // normal use, so the upper limit is not for it.
     for (int i = 1; i <= Line_Count[1]; ++i) {
         const double length = Line_Length(i);
-        const bool too_long = length > 10000000.0 && Line_Attr[1][i][2] != Kind_Fabric_Frame;
+        const bool too_long = length > World_Units && Line_Attr[1][i][2] != Kind_Fabric_Frame;
         // A line with a point that is not finite has no length at all (NaN compares false).
         if (length < 200.0 || too_long || !Line_Finite(1, i)) Sel_List[++Sel_Count] = static_cast<std::int16_t>(i);
     }
