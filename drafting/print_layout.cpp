@@ -9,6 +9,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -154,8 +155,8 @@ void Lay_Out() {
 void Paper_Size_Set() {
     float width = 0, height = 0;
     if (Str_Slots[1] == User_Paper) {
-        width = static_cast<float>(basic::Val_Or(Form2().Text横寸法1.Text(), 0));
-        height = static_cast<float>(basic::Val_Or(Form2().Text縦寸法1.Text(), 0));
+        width = Box_Value(Form2().Text横寸法1);
+        height = Box_Value(Form2().Text縦寸法1);
     }
     for (const Paper& p : Papers)
         if (p.name == Str_Slots[1]) {
@@ -167,9 +168,12 @@ void Paper_Size_Set() {
 }
 
 void Print_Layout_Preview() {
-    // An error ends the layout quietly with whatever grid it had computed.
+    // An error ends the layout quietly with whatever grid it had computed; a refused paper
+    // size is told to the user.
     try {
         Lay_Out();
+    } catch (const basic::Box_Refused&) {
+        throw;
     } catch (const std::exception&) {
     }
     Pen_Width = 1;

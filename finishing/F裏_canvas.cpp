@@ -11,6 +11,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/geometry/picking.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -492,7 +493,7 @@ void F裏::Slash_Release() {
     // Released where it was pressed, without a move: there is no end point to store.
     if (Drag_Count < 1) return;
     if (basic::Val(Text左.Text()) == 0) Text左.Text("0.25");
-    Slash_Store(Pt_X1, Pt_Y1, Geo_X0, Geo_Y0, basic::Val_Single(Text左.Text()));
+    Slash_Store(Pt_X1, Pt_Y1, Geo_X0, Geo_Y0, Box_Value(Text左));
     グレーデイング_切り開き();
 }
 

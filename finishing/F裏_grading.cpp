@@ -4,6 +4,7 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "finishing/F裏.h"
 #include "finishing/F裏_table.h"
@@ -27,10 +28,10 @@ void F裏::グレーデイング_切り開き() {
 
 void F裏::Increments(float (&inc)[5]) const {
     inc[0] = 0;
-    inc[Dir_Right] = basic::Val_Single(Text右.Text());
-    inc[Dir_Up] = basic::Val_Single(Text上.Text());
-    inc[Dir_Left] = basic::Val_Single(Text左.Text());
-    inc[Dir_Down] = basic::Val_Single(Text下.Text());
+    inc[Dir_Right] = Box_Value(Text右);
+    inc[Dir_Up] = Box_Value(Text上);
+    inc[Dir_Left] = Box_Value(Text左);
+    inc[Dir_Down] = Box_Value(Text下);
 }
 
 void F裏::Grade_Click() {

@@ -14,6 +14,7 @@
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
+#include "core/model/box_number.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -171,7 +172,7 @@ void F生地::Text_幅_MouseDown(int, int, float, float) { Text_幅.Text(""); }
 
 void F生地::Run(bool horizontal) {
     Undo_Push();
-    Fabric_Width = basic::Sng(basic::Val(Text_幅.Text()) * Units_Per_Cm);
+    Fabric_Width = Box_Value(Text_幅) * Units_Per_Cm;
     if (Check二つ折り.Value() == platform::vbChecked) Fabric_Width = Fabric_Width / 2;
     const auto kinds = fabric_window::Fabric_Kinds(*this);
     Fabric_Code = kinds.front().code;

@@ -17,6 +17,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/model/box_number.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
@@ -266,7 +267,7 @@ void Form1::Opt書類_Click() {
 void Form1::Opt図面_Click() {
     Doc_Kind = "図面";
     Doc_Print = 0;
-    Arrow_Len = basic::Sng(basic::Val(F_設定().Cmb矢長.Text()) * 1000);
+    Arrow_Len = Box_Value(F_設定().Cmb矢長) * 1000;
 }
 
 void Form1::PicM_MouseDown(int, int, float, float) {

@@ -78,6 +78,13 @@ QString Clean(QString text) {
     return text;
 }
 
+// "<TAB>text" of a text or combo box (what a driver reads back after typing), "" for others.
+QString Box_Text(QWidget* w) {
+    if (const auto* line = qobject_cast<QLineEdit*>(w)) return '\t' + Clean(line->text());
+    if (const auto* combo = qobject_cast<QComboBox*>(w)) return '\t' + Clean(combo->currentText());
+    return {};
+}
+
 // A control of a window a user can reach: shown, enabled, in sight and not covered.
 struct Listed {
     QWidget* widget = nullptr;
@@ -177,12 +184,13 @@ void Write_Map(bool end) {
         if (const auto* box = qobject_cast<QMessageBox*>(window))
             out += QStringLiteral("text\t%1\t%2\n").arg(id).arg(Clean(box->text()));
         for (const Listed& c : Listed_Controls(window, screen))
-            out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5\n")
+            out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5%6\n")
                        .arg(id)
                        .arg(Rect_Fields(c.seen))
                        .arg(QString::fromLatin1(c.kind ? c.kind : Kind_Of(c.widget)))
                        .arg(c.index)
-                       .arg(Clean(c.name));
+                       .arg(Clean(c.name))
+                       .arg(Box_Text(c.widget));
     }
     if (end) out += QStringLiteral("end\n");
     QSaveFile file(s.path);

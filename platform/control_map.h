@@ -9,8 +9,9 @@
 //     note    <text>                               what the program adds (Control_Map_Start)
 //     window  <id> <x> <y> <w> <h> <active> <modal> <title>
 //     text    <window id> <text>                   a message box's text
-//     control <window id> <x> <y> <w> <h> <kind> <index> <name or caption>
+//     control <window id> <x> <y> <w> <h> <kind> <index> <name or caption> [<text>]
 // <name> is the control's member name (its array index in <index>, -1 for a single control);
+// <text> what a one-line text box or a combo box holds (only for those);
 // a button of a dialog the program did not build, and an entry of a window's menu bar or of a
 // popup menu (a window of its own), is named by its caption.
 // Rectangles are screen pixels of the part in sight; kinds: picture, label, text, combo, check,

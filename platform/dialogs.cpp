@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "core/basic/box_refused.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "platform/dialogs.h"
@@ -295,6 +296,12 @@ void Dialog_Script::Run_Modal(Form& form) {
 std::string Dialog_Script::Next_Popup_Choice() { return Take(Script_Entry::Popup, "popup menu").text; }
 
 void Report_Handler_Error(const std::exception& error) {
+    // A box's number the drafting cannot use is no error of the program: its refusal, as the
+    // reader wrote it, names the box.
+    if (const auto* refused = dynamic_cast<const basic::Box_Refused*>(&error)) {
+        MsgBox(refused->what(), vbExclamation);
+        return;
+    }
     MsgBox(std::string("     < 処理中にエラーが発生しました（") + error.what() + "）。この操作は中止されました。 >",
            vbExclamation);
 }

@@ -4,20 +4,24 @@
 
 #include "core/basic/basic.h"
 #include "core/geometry/kernel_math.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 
 Slash_Setting Pleat_Setting_Of(int type, std::string_view top_ext, std::string_view fold_len, std::string_view top,
                                std::string_view bottom, float slash_len) {
-    auto cm = [](std::string_view text) { return basic::Sng(basic::Val(text) * Units_Per_Cm); };
+    auto cm = [](std::string_view text, std::string_view box) { return Box_Value(text, box) * Units_Per_Cm; };
     Slash_Setting set;
     set.Set_Type = static_cast<std::int16_t>(type);
-    set.Set_Top_Ext = type == 1 ? 0.0f : cm(top_ext);
-    set.Set_Fold_Len = cm(fold_len);
-    if (type == 1 || fold_len == "裾まで") set.Set_Fold_Len = slash_len;
+    set.Set_Top_Ext = type == 1 ? 0.0f : cm(top_ext, "c上伸ばし量");
+    // The fold's list names lengths to the hem ("裾まで", "裾+1" ...) besides numbers.
+    if (type == 1 || fold_len.starts_with("裾"))
+        set.Set_Fold_Len = slash_len;
+    else
+        set.Set_Fold_Len = cm(fold_len, "c折り山長");
     for (int n = 1; n <= 6; ++n)
         if (type != 1 && fold_len == "裾+" + std::to_string(n)) set.Set_Fold_Len = slash_len + n * Units_Per_Cm;
-    set.Set_Top = cm(top);
-    set.Set_Bottom = type == 5 ? set.Set_Top : cm(bottom);
+    set.Set_Top = cm(top, "cプリーツ量_上");
+    set.Set_Bottom = type == 5 ? set.Set_Top : cm(bottom, "cプリーツ量_下");
     return set;
 }
 

@@ -10,6 +10,7 @@
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/moving_copy.h"
@@ -94,8 +95,8 @@ Panel_Line Button_Circle(float length, float y0) {
 Button_Hole_Values Button_Hole_Page(class Form袖& panel) {
     Button_Hole_Values v;
     v.size_text = panel.c穴Size.Text();
-    v.size = static_cast<float>(basic::Val_Or(v.size_text, 0));
-    v.spacing = static_cast<float>(basic::Val_Or(panel.c間隔.Text(), 0));
+    v.size = Box_Value(panel.c穴Size);
+    v.spacing = Box_Value(panel.c間隔);
     double count = basic::Val_Or(panel.c個数.Text(), 0);
     if (count > Button_Marks_Max) {
         count = Button_Marks_Max;
@@ -153,7 +154,7 @@ void Form袖::Img_ボタン実行_MouseDown(int, int, float, float) {
     Gen_Piece_Count = 0;
     Register_Panel_Lines(*this, Button_Hole_Lines(v));
     const bool along_line = Check配置.Value() == platform::vbChecked;
-    const float drop = static_cast<float>(basic::Val_Or(Com下がり.Text(), 0));
+    const float drop = Box_Value(Com下がり);
     Grip_X = 0;
     Grip_Y = 0;
     Drag_Count = 0;

@@ -11,6 +11,7 @@
 #include "commands/measure_along.h"
 #include "core/basic/basic.h"
 #include "core/geometry/kernel_math.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
 #include "garment/collar_fit.h"
@@ -210,7 +211,7 @@ std::vector<Waistband_Line> Waistband_Lines(const Waistband_Page& p, float back,
 
 namespace {
 
-float Box_Number(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
+float Box_Number(const platform::ComboBox& box) { return Box_Value(box); }
 
 // Reads the page, converts the picked half waists to centimetres in place, registers the band
 // and hands it over.

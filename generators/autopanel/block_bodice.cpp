@@ -5,6 +5,7 @@
 
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
 
@@ -15,21 +16,29 @@ constexpr float Radians_Per_Degree = 3.1415927f / 180;
 // The front shoulder is the back one turned about the front side-neck point.
 constexpr float Front_Shoulder_Turn = 4;
 
-// A refusal of the draft: its text is the reason the caller reports.
+// A refusal of the draft: its text is the reason the caller reports; `box` where a box's
+// number was refused (the reason is then the refusal the user reads).
 struct Refusal {
     std::string reason;
+    bool box = false;
 };
 
-// A box read leniently (the number its text starts with) or strictly (the whole text).
+// A box read leniently (the number its text starts with) or strictly (the whole text, which
+// the reader then takes as one number).
 float Read_Box(const std::string& text, const char* box, bool strict) {
-    try {
-        const float value = float(strict ? basic::CDbl(text) : basic::Val(text));
-        if (std::isfinite(value)) return value;
-    } catch (const basic::Type_Mismatch&) {
-        throw Refusal{std::string(box) + " is not a number"};
-    } catch (const basic::Overflow&) {
+    if (strict) {
+        try {
+            basic::CDbl(text);
+        } catch (const basic::Type_Mismatch&) {
+            throw Refusal{Box_Not_A_Number(box), true};
+        } catch (const basic::Overflow&) {
+        }
     }
-    throw Refusal{std::string(box) + " is out of range"};
+    try {
+        return Box_Value(text, box);
+    } catch (const basic::Box_Refused& refused) {
+        throw Refusal{refused.what(), true};
+    }
 }
 
 float Lenient(const std::string& text, const char* box) { return Read_Box(text, box, false); }
@@ -123,6 +132,7 @@ Draft_Outcome Block_Drafting::Block_Draft(const Block_Texts& texts) {
     build_ = scratch_.get();
     guides_build_ = scratch_guides_.get();
     std::string reason;
+    bool box_refused = false;
     try {
         // Every box is read before anything is drafted, so an unreadable one changes nothing.
         W = Strict(texts.c_基寸_01, "c_基寸_01");
@@ -144,6 +154,7 @@ Draft_Outcome Block_Drafting::Block_Draft(const Block_Texts& texts) {
         if (!Finite(*build_)) reason = "the measures give no finite block";
     } catch (const Refusal& r) {
         reason = r.reason;
+        box_refused = r.box;
     } catch (const Toolkit_Error& e) {
         reason = e.what();
     }
@@ -156,7 +167,7 @@ Draft_Outcome Block_Drafting::Block_Draft(const Block_Texts& texts) {
     }
     build_ = parts_.get();
     guides_build_ = guides_.get();
-    if (!reason.empty()) return {false, reason};
+    if (!reason.empty()) return {false, reason, box_refused};
     return {true, {}};
 }
 

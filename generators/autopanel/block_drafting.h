@@ -100,6 +100,7 @@ struct Block_Values {
 struct Draft_Outcome {
     bool drafted = false;
     std::string reason;  // why a draft was refused
+    bool box_refused = false;  // the reason is a box's refused number, as the user reads it
 };
 
 class Block_Drafting : public Block_Values,

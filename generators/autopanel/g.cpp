@@ -127,9 +127,11 @@ void g::Form_QueryUnload(int&, int) { Form2().Enabled(true); }
 
 void g::Draft_Bodice() {
     const Block_Texts texts = Texts();
-    if (!Block.Block_Draft(texts).drafted) {
+    const Draft_Outcome outcome = Block.Block_Draft(texts);
+    if (!outcome.drafted) {
         Show_Texts(shown_);
-        platform::MsgBox(table::Refused_Text, platform::vbInformation, "");
+        platform::MsgBox(outcome.box_refused ? std::string_view(outcome.reason) : table::Refused_Text,
+                         platform::vbInformation, "");
         return;
     }
     shown_ = texts;

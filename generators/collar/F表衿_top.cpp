@@ -1,6 +1,7 @@
 // The collar window's top-collar frame: the outline extracted at activation, the two variants'
 // boxes that redraft it and the run images that hand it over.
 #include "app/messages.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -58,11 +59,15 @@ void F表衿::Top_Collar_Activate() {
     if (!five && !six) n_info.Text(Msg_Table[290]);
 }
 
+// The variant's boxes go through the reader first: a value no drawing can hold is refused by
+// the box's name before anything is drafted.
 void F表衿::実行1() {
+    for (const platform::ComboBox* box : {&c返り線, &c控え分, &c切り開き1, &c切り開き2}) Box_Value(*box);
     if (Top_Collar_Draft(1, {c返り線.Text(), c控え分.Text(), c切り開き1.Text(), c切り開き2.Text()})) Disp_main();
 }
 
 void F表衿::実行2() {
+    for (const platform::ComboBox* box : {&c返り線2, &c控え分2, &c切り開き3, &c切り開き4}) Box_Value(*box);
     if (Top_Collar_Draft(2, {c返り線2.Text(), c控え分2.Text(), c切り開き3.Text(), c切り開き4.Text()})) Disp_main();
 }
 

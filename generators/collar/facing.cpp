@@ -12,6 +12,7 @@
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/offset.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "garment/facing.h"
@@ -144,8 +145,8 @@ bool Finite_Line(int l) {
 
 // The drawing steps of the run; false at the first step that cannot be made.
 bool Draft(const Facing_Choice& choice, const int (&a)[6], float group) {
-    const float s = basic::Val_Single(choice.set_back) * Units_Per_Cm;
-    const float o = basic::Val_Single(choice.opening) * Units_Per_Cm;
+    const float s = Box_Value(choice.set_back, "c控え分量") * Units_Per_Cm;
+    const float o = Box_Value(choice.opening, "c折り返り線切り開き量") * Units_Per_Cm;
     const float bx = Facing_X, by = Facing_Y;
     const int a1 = a[1], a2 = a[2], a3 = a[3], a4 = a[4], a5 = a[5];
 

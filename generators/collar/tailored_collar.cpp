@@ -13,6 +13,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/points.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -42,7 +43,8 @@ struct Pt {
     float x = 0, y = 0;
 };
 
-float Read(const std::string& text) { return basic::Val_Single(text) * Cm; }
+// A box's text, named like the box it came from, in model units.
+float Read(const std::string& text, std::string_view box) { return Box_Value(text, box) * Cm; }
 
 float Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -142,16 +144,16 @@ Pt Pick_Last(const Collar_Values& v, int k) { return Pick(v, k, v.Col_Pick_Npts[
 }  // namespace
 
 void 数値の設定(Collar_Values& v, const Tailored_Texts& t) {
-    v.Col_Stand = Read(t.c衿腰);
-    v.Col_Overlap = Read(t.cかぶり分);
+    v.Col_Stand = Read(t.c衿腰, "c衿腰");
+    v.Col_Overlap = Read(t.cかぶり分, "cかぶり分");
     v.Col_Side_Widen = Side_Widen_Ratio * v.Col_Overlap;
-    v.Col_Opening_Stop = Read(t.c明き止まり);
-    v.Col_Notch_Upper = Read(t.c上ノッチ);
-    v.Col_Notch_Lower = Read(t.c下ノッチ);
-    v.Col_Lapel_Drop = Read(t.cラペル下がり);
-    v.Col_Lapel_Width = Read(t.cラペル巾);
-    v.Col_Front_Neck = Read(t.c前衿みつ);
-    v.Col_Outer_Ease = Read(t.c外回り増量分);
+    v.Col_Opening_Stop = Read(t.c明き止まり, "c明き止まり");
+    v.Col_Notch_Upper = Read(t.c上ノッチ, "c上ノッチ");
+    v.Col_Notch_Lower = Read(t.c下ノッチ, "c下ノッチ");
+    v.Col_Lapel_Drop = Read(t.cラペル下がり, "cラペル下がり");
+    v.Col_Lapel_Width = Read(t.cラペル巾, "cラペル巾");
+    v.Col_Front_Neck = Read(t.c前衿みつ, "c前衿みつ");
+    v.Col_Outer_Ease = Read(t.c外回り増量分, "c外回り増量分");
 }
 
 void Tailored_Adjusters_Start(Collar_Values& v) {

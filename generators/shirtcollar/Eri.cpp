@@ -8,6 +8,7 @@
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -38,8 +39,6 @@ constexpr int First_Handed_Group = 70, Last_Handed_Group = 75;
 const char* const Window_Caption = "          『 衿自動作図機能 』";
 const char* const Not_Built_Cell = "< この項目はまだ作成されておりません。 >";
 const char* const Tip_Shapes[] = {"角", "丸", "面取り"};
-
-float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void Eri::Form_Activate() {
     Text後衿みつ.Text(Eri_Number(Gen_Len1 / Units_Per_Cm));
     Text前衿みつ.Text(Eri_Number(Gen_Len2 / Units_Per_Cm));
     Front_Ext = 1.5f;
-    Neck_Front_Cm = basic::Val_Single(Text前衿みつ.Text());
+    Neck_Front_Cm = Box_Value(Text前衿みつ);
     Neck_Front_Adj = 0;
 
     const float tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
@@ -156,7 +155,7 @@ void Eri::Form_Activate() {
 }
 
 void Eri::Read_Stand_Measures() {
-    Stand_Back_Cm = basic::Val_Single(Text後衿みつ.Text());
+    Stand_Back_Cm = Box_Value(Text後衿みつ);
     Stand_Width = Box_Value(c台衿BC巾);
     Upper_BC_Width = Box_Value(c上衿BC巾);
     Upper_Open_Width = Box_Value(c上衿開き巾);

@@ -9,6 +9,7 @@
 #include "core/geometry/offset.h"
 #include "core/geometry/points.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
@@ -36,8 +37,6 @@ constexpr float Front_End_Back = 5.0f;
 
 const char* const Error_Title = "     < 上衿でエラーが発生しました！ >";
 const char* const Error_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
-
-float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
 
 struct Pt {
     float x, y;
@@ -104,7 +103,7 @@ void Eri::衿_1() {
         C1_BC_Width = Box_Value(c1_BC巾);
         C1_Wing_Width = Box_Value(c1_羽巾);
         C1_Open_Width = Box_Value(c1_開き巾);
-        C1_Root_Angle = basic::Val(c1_付け根角度.Text());
+        C1_Root_Angle = Box_Value(c1_付け根角度);
         Guide_Count = 0;
         for (int g = 0; g <= Eri_Store_Groups; ++g) {
             for (int a = 1; a <= Eri_Store_Count[g] && a <= Eri_Store_Lines; ++a) Eri_Store_Text[g][a].clear();

@@ -4,6 +4,7 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "commands/measure_along.h"
@@ -33,8 +34,6 @@ std::string Sum_Text(const std::string& text, double step) {
 }
 
 }  // namespace
-
-float Combo_Number(const std::string& text) { return basic::Val_Single(text); }
 
 F衿1::F衿1() : Piece_Registration(Registration_Copy::F衿1), Mark_Members(*this, false) {
     Name_Controls();
@@ -96,9 +95,9 @@ void F衿1::Pic衿_MouseDown(int, int, float X, float Y) {
     Pic衿.DrawWidth(2);
     Pic衿.Line(static_cast<float>(c) + Frame_Inset, static_cast<float>(r) + Frame_Inset, static_cast<float>(c) + 1,
                static_cast<float>(r) + 1 - Frame_Inset, platform::QBColor(Frame_Colour), platform::Box);
-    Gen_Wing_Len = Combo_Number(Cmb羽巾.Text());
-    Upper_CB = Combo_Number(Cmb上衿CB.Text());
-    Stand_CB = Combo_Number(Cmb台衿CB.Text());
+    Gen_Wing_Len = Box_Value(Cmb羽巾);
+    Upper_CB = Box_Value(Cmb上衿CB);
+    Stand_CB = Box_Value(Cmb台衿CB);
     Panel1.Visible(true);
     Curve_Shift = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
@@ -157,10 +156,10 @@ void F衿1::ボタン表示1() {
 }
 
 void F衿1::Combo_Values_Read() {
-    Upper_CB = Combo_Number(Cmb上衿CB.Text());
-    Gen_Wing_Len = Combo_Number(Cmb羽巾.Text());
-    Stand_CB = Combo_Number(Cmb台衿CB.Text());
-    One_Piece_CB = Combo_Number(Cmb一枚衿CB.Text());
+    Upper_CB = Box_Value(Cmb上衿CB);
+    Gen_Wing_Len = Box_Value(Cmb羽巾);
+    Stand_CB = Box_Value(Cmb台衿CB);
+    One_Piece_CB = Box_Value(Cmb一枚衿CB);
 }
 
 // Every unload runs the close; the close started from inside an unload under way does not

@@ -195,5 +195,3 @@ void Ctrl_Polyline(std::initializer_list<std::pair<float, float>> points);
 // The template class of a type-7 stand of width `stand_cb` (1..6).
 int Stand_Class_7(float stand_cb);
 
-// The number a combo text starts with (leading blanks skipped; 0 when there is none).
-float Combo_Number(const std::string& text);

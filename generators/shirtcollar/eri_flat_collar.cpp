@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/geometry/points.h"
+#include "core/model/box_number.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "garment/marks.h"
@@ -57,8 +58,6 @@ void Lower_Limit(Box& box, float limit) {
     if (basic::Val(box.Text()) < limit) box.Text(basic::CStr(limit));
 }
 
-float Value_Of(const std::string& text) { return basic::Val_Single(text); }
-
 // Piece line n := the points (cm).
 void Piece_Line(int n, std::initializer_list<Pt> pts) {
     int p = 0;
@@ -77,13 +76,13 @@ void Eri::実行_ハマ衿() {
     Lower_Limit(Text前衿みつ, Min_Front);
     Lower_Limit(cハマ付け根角度, Min_Root_Angle);
     Lower_Limit(cハマ衿先角度, Min_Point_Angle);
-    Neck_Back_Cm = Value_Of(Text後衿みつ.Text());
-    Neck_Front_Cm = Value_Of(Text前衿みつ.Text()) - Front_Ext;
-    C1_BC_Width = Value_Of(cハマ上衿BC巾.Text());
-    C1_Wing_Width = Value_Of(c上衿前巾.Text());
-    C1_Open_Width = Value_Of(cハマ上衿開き巾.Text());
-    C1_Root_Angle = basic::Val(cハマ付け根角度.Text());
-    Point_Angle = basic::Val(cハマ衿先角度.Text());
+    Neck_Back_Cm = Box_Value(Text後衿みつ);
+    Neck_Front_Cm = Box_Value(Text前衿みつ) - Front_Ext;
+    C1_BC_Width = Box_Value(cハマ上衿BC巾);
+    C1_Wing_Width = Box_Value(c上衿前巾);
+    C1_Open_Width = Box_Value(cハマ上衿開き巾);
+    C1_Root_Angle = Box_Value(cハマ付け根角度);
+    Point_Angle = Box_Value(cハマ衿先角度);
     const float B = Neck_Back_Cm, Fr = Neck_Front_Cm, O = C1_Open_Width;
 
     // The neck edge's back rise meets the front neckline's circle only below its radius;

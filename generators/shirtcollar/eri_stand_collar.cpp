@@ -16,6 +16,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/outline_crossing.h"
 #include "core/geometry/points.h"
+#include "core/model/box_number.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "generators/shirtcollar/Eri.h"
@@ -185,8 +186,6 @@ void Keep_Last_Drafting(class Eri& w, const Kept_Drafting& kept) {
     Limit_Message();
 }
 
-float Box_Value(const platform::ComboBox& box) { return basic::Val_Single(box.Text()); }
-
 }  // namespace
 
 void Eri::実行_台衿() {
@@ -203,14 +202,14 @@ void Eri::実行_台衿() {
         New_Id_Prefixed();
 
         // Settings; the corner arrows only where there is a corner to move.
-        Neck_Back_Cm = basic::Val_Single(Text後衿みつ.Text());
-        Neck_Front_Cm = basic::Val_Single(Text前衿みつ.Text());
+        Neck_Back_Cm = Box_Value(Text後衿みつ);
+        Neck_Front_Cm = Box_Value(Text前衿みつ);
         Stand_CB_Width = Box_Value(c台衿BC巾);
         C1_BC_Width = Box_Value(c上衿BC巾);
         C1_Wing_Width = Box_Value(c上衿前巾);
         C1_Open_Width = Box_Value(c上衿開き巾);
-        C1_Root_Angle = basic::Val(c付け根角度.Text());
-        Point_Angle = basic::Val(c衿先角度.Text());
+        C1_Root_Angle = Box_Value(c付け根角度);
+        Point_Angle = Box_Value(c衿先角度);
         const float SW = Stand_CB_Width;
         const bool round_front = Tool_Name == "丸" && SW <= Round_Stand_Limit;
         for (platform::Image* image : {&Img_持ち出し角Up, &Img_持ち出し角Down, &Img_持ち出し角Left, &Img_持ち出し角Right,

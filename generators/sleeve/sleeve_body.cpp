@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "commands/measure_along.h"
@@ -37,12 +38,12 @@ void F袖::Sode_Body_Draft() {
     Gen_Piece_Count = Cap_Line_Count;
     Guide_Count = 0;
     if (basic::Val_Or(c袖丈_01.Text(), 0) < Length_Floor) c袖丈_01.Text("2.5");
-    Sleeve_Length = static_cast<float>(basic::Val_Or(c袖丈_01.Text(), 0));
-    Side_Adj = static_cast<float>(basic::Val_Or(c脇調整_01.Text(), 0));
-    Cuff_Circ = static_cast<float>(basic::Val_Or(c袖口囲_01.Text(), 0));
-    Gather_Ratio = static_cast<float>(basic::Val_Or(cギャザー倍率.Text(), 0));
-    const float tuck = static_cast<float>(basic::Val_Or(cタック1.Text(), 0));
-    const float placket = static_cast<float>(basic::Val_Or(cケンボロ巾.Text(), 0));
+    Sleeve_Length = Box_Value(c袖丈_01);
+    Side_Adj = Box_Value(c脇調整_01);
+    Cuff_Circ = Box_Value(c袖口囲_01);
+    Gather_Ratio = Box_Value(cギャザー倍率);
+    const float tuck = Box_Value(cタック1);
+    const float placket = Box_Value(cケンボロ巾);
     if (Sleeve_Style == "行って来いのみ")
         Hem_Width = Cuff_Circ + 2;
     else if (Sleeve_Style == "タックとケンボロ" || Sleeve_Style == "タックとケンボロ＆釦")

@@ -8,6 +8,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/outline_crossing.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/unique_id.h"
 #include "commands/measure_along.h"
@@ -65,7 +66,7 @@ std::string General_Number(float value) {
     return text;
 }
 
-float Box_Number(const platform::ComboBox& box) { return static_cast<float>(basic::Val_Or(box.Text(), 0)); }
+float Box_Number(const platform::ComboBox& box) { return Box_Value(box); }
 
 bool Spline_In_Cm() {
     const std::int16_t request = Curve_Len_Req;
@@ -204,10 +205,10 @@ void F袖::山の仕上げ_B() {
 bool F袖::Cap_Prepare() {
     New_Draft_Group();
     if (basic::Val_Or(c山高_01.Text(), 0) < Cap_Floor) c山高_01.Text("0.5");
-    Cap_Height = static_cast<float>(basic::Val_Or(c山高_01.Text(), 0));
+    Cap_Height = Box_Value(c山高_01);
     Biceps_Y = Cap_Height;
-    Back_Ease = static_cast<float>(basic::Val_Or(c_Bイセ_01.Text(), 0));
-    Front_Ease = static_cast<float>(basic::Val_Or(c_Fイセ_01.Text(), 0));
+    Back_Ease = Box_Value(c_Bイセ_01);
+    Front_Ease = Box_Value(c_Fイセ_01);
     FAH_Cm = Gen_Len2 / Units_Per_Cm;
     BAH_Cm = Gen_Len1 / Units_Per_Cm;
     Cap_Top_X = Cap_Top_Y = 0;

@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-float Number(int entry) { return static_cast<float>(basic::Val_Or(Options[entry], 0)); }
+float Number(int entry) { return Stored_Value(Options[entry], World_Units_Range); }
 
 // The boxes of entries 90..102 in order; 103 is the cuff circumference, read and written apart.
 std::array<platform::ComboBox*, 13> Text_Boxes(class F袖& w) {

@@ -6,6 +6,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "app/tool_state.h"
 #include "core/geometry/crossing.h"
@@ -14,7 +15,6 @@
 #include "generators/sleeve2/sleeve2_steps.h"
 #include "render/draw_state.h"
 
-using basic::Val;
 
 using sleeve2::Far;
 using sleeve2::Require;
@@ -48,8 +48,8 @@ float Sleeve2_Curve_Length(const float* xs, const float* ys, int n) { return Cur
 
 bool F二枚袖::順路1_AHを切断() {
     try {
-        Cap_Height_Cm = basic::Val_Single(c山高センチ_01.Text());
-        Angle_Arg = Val(c振り角度_01.Text()) + 90;
+        Cap_Height_Cm = Box_Value(c山高センチ_01);
+        Angle_Arg = Box_Value(c振り角度_01) + 90;
         if (AH_Depth == 0) throw Toolkit_Error("division by zero: armhole depth");
         Cap_Ratio = Cap_Height_Cm / AH_Depth;
         if (Upper_Notch_H + Lower_Notch_H == 0) 山高に対するノッチ位置確定ルーチン();

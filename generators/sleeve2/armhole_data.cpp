@@ -8,6 +8,7 @@
 #include "core/basic/paths.h"
 #include "core/geometry/crossing.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "app/tool_state.h"
@@ -81,16 +82,16 @@ void F二枚袖::AH_data_取得() {
     AH_Depth = (AH_Low_Y - AH_Mid_Y) / Units_Per_Cm;
     Lbl_鎌深_01.Caption(Format(Int((AH_Depth + 0.005) * 100) / 100, "###0.00") + "Cm");
 
-    Rate_BMid = basic::Val_Single(cB中イセ率.Text());
-    Rate_BUp = basic::Val_Single(cB上イセ率.Text());
-    Rate_FUp = basic::Val_Single(cF上イセ率.Text());
-    Rate_FMid = basic::Val_Single(cF中イセ率.Text());
+    Rate_BMid = Box_Value(cB中イセ率);
+    Rate_BUp = Box_Value(cB上イセ率);
+    Rate_FUp = Box_Value(cF上イセ率);
+    Rate_FMid = Box_Value(cF中イセ率);
 
     if (Setup_Pending != -1) return;
     c山高センチ_01.Clear();
     const int first = static_cast<int>(Int(AH_Depth * 6.6f)) + 1, last = static_cast<int>(Int(AH_Depth * 8.7f)) - 1;
     for (int v = first; v <= last; ++v) c山高センチ_01.AddItem(Sleeve2_General(v / 10.0));
-    Cap_Height_Pct = basic::Val_Single(c山高パーセント_01.Text());
+    Cap_Height_Pct = Box_Value(c山高パーセント_01);
     c山高センチ_01.Text(Sleeve2_General(Int(AH_Depth * Cap_Height_Pct / 10) * 0.1));
     Split_Ease();
     Setup_Pending = 0;

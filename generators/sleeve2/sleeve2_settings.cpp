@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {
@@ -90,7 +91,7 @@ float Number_Of(const std::string& text) { return basic::Val_Single(text); }
 
 void F二枚袖::Options_Restore() {
     for (const Kept_Box& k : Kept_Boxes) (this->*k.box).Text(Options[k.entry]);
-    for (const Kept_Value& k : Kept_Values) this->*k.value = Number_Of(Options[k.entry]);
+    for (const Kept_Value& k : Kept_Values) this->*k.value = Stored_Value(Options[k.entry], World_Units_Range);
     int entry = Check_Entry;
     for (platform::CheckBox* check : Part_Checks())
         check->Value(static_cast<std::int16_t>(basic::CInt(basic::Val(Options[entry++]))));
@@ -122,7 +123,7 @@ void F二枚袖::Show_Pleat_Label() {
 }
 
 void F二枚袖::Split_Ease() {
-    const float total = Number_Of(c総イセ量.Text());
+    const float total = Box_Value(c総イセ量);
     const auto share = [&](float rate) {
         return static_cast<float>(basic::Int(total * rate + 0.4f)) * Units_Per_Cm / 100;
     };

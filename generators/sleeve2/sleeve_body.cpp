@@ -8,6 +8,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/crossing.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "garment/marks.h"
 #include "generators/sleeve2/F二枚袖.h"
@@ -15,7 +16,6 @@
 #include "render/draw_state.h"
 
 using basic::Int;
-using basic::Val;
 
 using sleeve2::Far;
 using sleeve2::Message_Style;
@@ -54,16 +54,16 @@ bool F二枚袖::順路4_Sode01_袖下を作る_New() {
     if (!Sode01_山実行()) return false;
     const float u = Units_Per_Cm;
     try {
-        BSeam_Low_Half = basic::Val_Single(cB縫合線下移動量.Text()) * u * 0.5f;
-        Cap_Height_Neg = -basic::Val_Single(c山高センチ_01.Text()) * u;
-        Sleeve_Len = basic::Val_Single(c袖丈_01.Text()) * u;
-        Cuff_Shift = basic::Val_Single(c袖口移動量.Text()) * u;
+        BSeam_Low_Half = Box_Value(cB縫合線下移動量) * u * 0.5f;
+        Cap_Height_Neg = -Box_Value(c山高センチ_01) * u;
+        Sleeve_Len = Box_Value(c袖丈_01) * u;
+        Cuff_Shift = Box_Value(c袖口移動量) * u;
         Elbow_Y = Sleeve_Len * 0.55f + Swing_Y + F_Elbow_DY;
         Lbl_肘y.Caption(Hundredths((Elbow_Y - AH_Low_Y) / u));
 
-        Cuff_Circ = Val(c袖口囲_01.Text()) * u;
-        Vent_Len = basic::Val_Single(cBent長.Text()) * u;
-        Vent_Width = basic::Val_Single(cBent巾.Text()) * u;
+        Cuff_Circ = Box_Value(c袖口囲_01) * u;
+        Vent_Len = Box_Value(cBent長) * u;
+        Vent_Width = Box_Value(cBent巾) * u;
         if (Vent_Len > Sleeve_Len / 2) {
             Vent_Len = Sleeve_Len / 2;
             cBent長.Text(Sleeve2_General(Vent_Len / u));

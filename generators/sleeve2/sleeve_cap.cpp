@@ -8,6 +8,7 @@
 
 #include "core/basic/basic.h"
 #include "core/geometry/crossing.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "garment/marks.h"
 #include "app/tool_state.h"
@@ -19,7 +20,6 @@
 
 using basic::Format;
 using basic::Int;
-using basic::Val;
 
 using sleeve2::Far;
 using sleeve2::Message_Style;
@@ -309,7 +309,7 @@ bool F二枚袖::順路2_山の作成() {
         // ---- seams, notches, canvas ----
         B_Seam_X = (SW_Back_X + AH_Low_X) / 2;
         F_Seam_X = (SW_Front_X + AH_Low_X) / 2;
-        BSeam_Up_Half = basic::Val_Single(cB縫合線上移動量.Text()) * u * 0.5f;
+        BSeam_Up_Half = Box_Value(cB縫合線上移動量) * u * 0.5f;
         const float limit = Int((SW_Front_X - SW_Back_X) * 0.092f * 10) / 10;
         if (BSeam_Up_Half > limit) BSeam_Up_Half = limit;
         BSeam_Via_Mid = BMid_X[1] > B_Seam_X - BSeam_Up_Half ? -1 : 0;
@@ -335,7 +335,7 @@ bool F二枚袖::順路2_山の作成() {
         Ease_FHead = ease(Lbl_F頭イセ表示, Len_Cap_FHead, Len_FAH_Head);
         Ease_BHead = ease(Lbl_B頭イセ表示, Len_Cap_BHead, Len_BAH_Head);
         Ease_BMid = ease(Lbl_B中イセ表示, Len_Cap_BMid, Len_BAH_Mid);
-        const double asked = Val(c総イセ量.Text());
+        const double asked = Box_Value(c総イセ量);
         Lbl_イセ指示量.Caption(Sleeve2_Cm_Text(asked));
         const float e = (Len_Cap_FMid + Len_Cap_FHead + Len_Cap_BHead + Len_Cap_BMid) -
                         (Len_FAH_Mid + Len_FAH_Head + Len_BAH_Head + Len_BAH_Mid);

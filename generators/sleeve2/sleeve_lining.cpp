@@ -11,6 +11,7 @@
 #include "core/geometry/offset.h"
 #include "core/geometry/points.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/sleeve2/sleeve2_steps.h"
@@ -108,10 +109,10 @@ bool F二枚袖::順路9_袖裏作成() {
         Register_Coloured(sec, name, colour, p.x.data(), p.y.data(), p.n());
     };
     try {
-        const float tw = basic::Val_Single(c上キセ巾.Text()) * u;
-        const float uw = basic::Val_Single(c袖下キセ巾.Text()) * u;
-        const float kb = basic::Val_Single(c鎌底キセ上げ量.Text()) * u;
-        const float sp = basic::Val_Single(cSPキセ上げ量.Text()) * u;
+        const float tw = Box_Value(c上キセ巾) * u;
+        const float uw = Box_Value(c袖下キセ巾) * u;
+        const float kb = Box_Value(c鎌底キセ上げ量) * u;
+        const float sp = Box_Value(cSPキセ上げ量) * u;
         const float cp = basic::Val_Single(Lbl_袖口キセ量.Caption()) * u;
         const float w = SW_Front_X - SW_Back_X;
         Require(w != 0 && Cap_Height_Neg != 0, "division by zero: lining cap");

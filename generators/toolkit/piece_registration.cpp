@@ -110,7 +110,7 @@ bool Piece_Registration::線登録() {
     const bool curve = Gen_Attr[Curve_Slot] != 0;
     const std::int16_t colour = Gen_Attr[Colour_Slot];
     Gen_Attr[Colour_Slot] = Or_Default_Colour(colour);
-    const float group = static_cast<float>(basic::Val_Or(Group_Id, 0));
+    const float group = basic::Val_Single(Group_Id);
     const bool written = curve ? Register_Points(Ctrl_X, Ctrl_Y, 0, Ctrl_Count + 1, group)
                                : Register_Points(Ctrl_X, Ctrl_Y, 1, Ctrl_Count, group);
     if (!written) {
@@ -138,7 +138,7 @@ bool Piece_Registration::Register_Eri_Line(std::int16_t& counter, const float* r
         Piece_Y[n][j] = curve ? Ctrl_Y[j - 1] : reg_y[j];
     }
     for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = Gen_Attr[s];
-    Piece_Group[n] = static_cast<float>(basic::Val_Or(Group_Id, 0));
+    Piece_Group[n] = basic::Val_Single(Group_Id);
     Piece_Name[n] = Str_Buf;
     Str_Buf.clear();
     for (auto& slot : Gen_Attr) slot = 0;

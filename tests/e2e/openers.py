@@ -58,7 +58,7 @@ class Screen_Map:
                 self.windows[int(f[1])]["text"] = f[2]
             elif f[0] == "control" and len(f) >= 9:
                 c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
-                         index=int(f[7]), name=f[8])
+                         index=int(f[7]), name=f[8], text=f[9] if len(f) > 9 else None)
                 self.controls.append(c)
                 if c["window"] in self.windows:
                     self.windows[c["window"]]["controls"].append(c)

@@ -152,7 +152,13 @@ TEST_F(Block_Bodice, PartsHoldTheirLinesInOrder) {
 
 TEST_F(Block_Bodice, LenientBoxesReadTheLeadingNumber) {
     Block_Texts texts;
-    texts.cB天巾_01 = "abc";  // drafts with a neck width of 0
+    // Letters are no width: the box is refused by its name, nothing drafted.
+    texts.c肩巾_01 = "abc";
+    const Draft_Outcome refused = g.Block_Draft(texts);
+    EXPECT_FALSE(refused.drafted);
+    EXPECT_TRUE(refused.box_refused);
+    EXPECT_NE(refused.reason.find("肩巾"), std::string::npos) << refused.reason;
+    texts.cB天巾_01 = "";  // an empty box drafts with a neck width of 0
     texts.c肩巾_01 = "17.5cm";
     ASSERT_TRUE(g.Block_Draft(texts).drafted);
     EXPECT_FLOAT_EQ(g.Bn, 0);
@@ -172,10 +178,10 @@ TEST_F(Block_Bodice, RefusedDraftsKeepThePreviousBlock) {
         const char* reason_names;  // a word the reason must hold
     };
     const std::vector<Case> cases = {
-        {"base width not a number", [](Block_Texts& t) { t.c_基寸_01 = "23a"; }, "c_基寸_01"},
-        {"cap height empty", [](Block_Texts& t) { t.c山高_01 = ""; }, "c山高_01"},
-        {"cuff not a number", [](Block_Texts& t) { t.c袖口囲_01 = "abc"; }, "c袖口囲_01"},
-        {"front ease overflows", [](Block_Texts& t) { t.c_Fイセ_01 = "1E400"; }, "c_Fイセ_01"},
+        {"base width not a number", [](Block_Texts& t) { t.c_基寸_01 = "23a"; }, "基寸"},
+        {"cap height empty", [](Block_Texts& t) { t.c山高_01 = ""; }, "山高"},
+        {"cuff not a number", [](Block_Texts& t) { t.c袖口囲_01 = "abc"; }, "袖口囲"},
+        {"front ease overflows", [](Block_Texts& t) { t.c_Fイセ_01 = "1E400"; }, "Fイセ"},
         {"armhole reference short of the side line", [](Block_Texts& t) { t.c_基寸_01 = "60", t.cAH基準線_01 = "10"; },
          "cAH基準線_01"},
         {"front cap radius shorter than the cap height", [](Block_Texts& t) { t.c_Fイセ_01 = "-1", t.c山高_01 = "40"; },

@@ -160,7 +160,7 @@ TEST_F(Block_Window, ARefusedRedraftKeepsTheBlockAndTheTextsShown) {
     w.c袖丈_01.ListIndex(0);
     ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
     const platform::Shown_Dialog& box = platform::Dialog_Script::Shown()[0];
-    EXPECT_EQ(box.prompt, block_window::Refused_Text);
+    EXPECT_EQ(box.prompt, "        山高 には数値を入力して下さい。");
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.style, platform::vbInformation);
     EXPECT_EQ(w.c山高_01.Text(), "12");

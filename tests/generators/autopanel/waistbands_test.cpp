@@ -286,8 +286,8 @@ TEST_F(Waistband_Run, RunButtonAndOpeningChooseTheBand) {
         {true, &Form袖::Option_前明き, "3.0", 170000, -42000, 30000},
         {false, &Form袖::Option_脇明き, "3.0", 30000, -12000, 30000},
         {true, &Form袖::Option_後明き, "3.0", 180000, -42000, 30000},
-        {false, &Form袖::Option_前明き, "abc", 170000, -12000, 0},
-        {true, &Form袖::Option_前明き, "abc", 170000, -12000, 0},
+        {false, &Form袖::Option_前明き, "", 170000, -12000, 0},
+        {true, &Form袖::Option_前明き, "", 170000, -12000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.double_cut ? "1 " : "2 ") + c.width);
@@ -303,6 +303,15 @@ TEST_F(Waistband_Run, RunButtonAndOpeningChooseTheBand) {
         Cmd_Reset();
         Tool_Mode = 0;
     }
+    // Letters are no width: the page refuses them by the box's name and stays open.
+    class Form袖& panel = Opened(180000, 170000);
+    panel.cベルト幅.Text("abc");
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Press_And_Release(panel.Img_ベルト実行1);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "        ベルト幅 には数値を入力して下さい。");
+    EXPECT_TRUE(platform::Forms::Loaded<class Form袖>());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/basic/box_refused.h"
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/undo_steps.h"
@@ -272,7 +273,15 @@ TEST_F(Facing_Run, ARefusedOrFailedRunLeavesTheDrawingAsTheToolLeftIt) {
         if (c.after_tool) c.after_tool();
         Layer_Copy left;
         left.Take();
-        EXPECT_FALSE(Facing_Draft({c.set_back, "0.5", true, false}));
+        // A set-back no drawing holds is refused by its box before anything is drafted.
+        bool drafted = true;
+        try {
+            drafted = Facing_Draft({c.set_back, "0.5", true, false});
+        } catch (const basic::Box_Refused& refused) {
+            drafted = false;
+            EXPECT_NE(std::string(refused.what()).find("控え分量"), std::string::npos) << refused.what();
+        }
+        EXPECT_FALSE(drafted);
         Layer_Copy after;
         after.Take();
         EXPECT_TRUE(after == left);

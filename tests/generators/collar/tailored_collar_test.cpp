@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/basic/box_refused.h"
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/options.h"
@@ -100,7 +101,7 @@ TEST_F(Tailored, ParametersAreCentimetreTextsTimesTenThousand) {
     const struct {
         const char* text;
         float value;
-    } cases[] = {{"abc", 0}, {"", 0}, {"2.5cm", 25000}, {" 30", 300000}, {"0.35", 3500}};
+    } cases[] = {{"", 0}, {"2.5cm", 25000}, {" 30", 300000}, {"0.35", 3500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Tailored_Texts t;
@@ -111,6 +112,17 @@ TEST_F(Tailored, ParametersAreCentimetreTextsTimesTenThousand) {
         EXPECT_FLOAT_EQ(v.Col_Overlap, c.value);
         EXPECT_FLOAT_EQ(v.Col_Outer_Ease, c.value);
         EXPECT_FLOAT_EQ(v.Col_Side_Widen, 1.6f * c.value);
+    }
+    // Letters and lengths past the drawing's world are refused by the box's name.
+    for (const char* text : {"abc", "1e30"}) {
+        Tailored_Texts t;
+        t.cかぶり分 = text;
+        try {
+            数値の設定(v, t);
+            ADD_FAILURE() << text << " taken";
+        } catch (const basic::Box_Refused& refused) {
+            EXPECT_NE(std::string(refused.what()).find("かぶり分"), std::string::npos) << refused.what();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/basic/box_refused.h"
 #include "core/geometry/spline.h"
 #include "garment/marks.h"
 #include "garment/sub_line_table.h"
@@ -303,6 +304,19 @@ TEST_F(Sleeve2_Test, AMiddleThatMissesItsLevelTakesTheArmholeFailure) {
     EXPECT_FALSE(platform::Forms::Loaded<F二枚袖>());
 }
 
+// A total ease past the drawing's world (1 km) never reaches the search: its box refuses it.
+TEST_F(Sleeve2_Test, ATotalEaseNoDrawingHoldsIsRefusedByItsBox) {
+    Put_Armholes();
+    F二枚袖& w = Window();
+    w.c総イセ量.Text("100000");
+    try {
+        w.Sode01_山実行();
+        ADD_FAILURE() << "no refusal";
+    } catch (const basic::Box_Refused& refused) {
+        EXPECT_NE(std::string(refused.what()).find("総イセ量"), std::string::npos) << refused.what();
+    }
+}
+
 TEST_F(Sleeve2_Test, AHeadSearchThatCannotReachItsLengthStopsTheStep) {
     struct Case {
         const char* what;
@@ -312,7 +326,6 @@ TEST_F(Sleeve2_Test, AHeadSearchThatCannotReachItsLengthStopsTheStep) {
     };
     const Case cases[] = {
         {"too tall to shrink", 2000000, " 3.0", {"セクションYama1にてエラーが発生しました。"}},
-        {"too long to grow", 7500, "100000", {"セクションYama2にてエラー", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
