@@ -38,12 +38,6 @@ bool Proper_Crossing(const Segment& s, const Segment& t, Outline_Point& at) {
 // Kinds 7 and up are markers, buttons and texts, drawn as symbols.
 constexpr int First_Mark_Kind = 7;
 
-double Distance_To_Segment(const Outline_Point& p, const Outline_Point& a, const Outline_Point& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 }  // namespace
 
 Outline_Line Drawn_Line(const float* xs, const float* ys, int n, bool curve) {
@@ -163,25 +157,19 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
             own.push_back(drawn[number - 1]);
             ends.push_back({{line.x[1], line.y[1]}, {line.x[line.n], line.y[line.n]}});
         }
-        // Line j at or along which an end of line i lies (a seam may run on a little past the
-        // line it meets).
-        const auto ends_on = [&](std::size_t i, std::size_t j) {
-            for (const Outline_Point& end : {ends[i].first, ends[i].second}) {
-                for (const Outline_Point& other : {ends[j].first, ends[j].second})
-                    if (std::hypot(end.x - other.x, end.y - other.y) <= near_end) return true;
-                for (std::size_t k = 1; k < own[j].size(); ++k)
-                    if (Distance_To_Segment(end, own[j][k - 1], own[j][k]) <= near_end) return true;
-            }
-            return false;
+        // Closed where ends meet: each end of each line lies at an end of another line of the
+        // outline (a one-line outline at its own other end). An end lying along another line
+        // leaves a gap or an overshoot there.
+        const auto meet = [&](const Outline_Point& p, const Outline_Point& q) {
+            return std::hypot(p.x - q.x, p.y - q.y) <= near_end;
         };
-        // Closed: every line meets two others of the outline (the other one of a two-line outline).
-        const std::size_t wanted = std::min<std::size_t>(2, ends.size() - 1);
-        for (std::size_t i = 0; i < ends.size(); ++i) {
-            std::size_t met = 0;
-            for (std::size_t j = 0; j < ends.size(); ++j)
-                if (j != i && (ends_on(i, j) || ends_on(j, i))) ++met;
-            if (met < wanted) return false;
-        }
+        for (std::size_t i = 0; i < ends.size(); ++i)
+            for (const Outline_Point& end : {ends[i].first, ends[i].second}) {
+                bool met = ends.size() == 1 && meet(ends[i].first, ends[i].second);
+                for (std::size_t j = 0; j < ends.size() && !met; ++j)
+                    met = j != i && (meet(end, ends[j].first) || meet(end, ends[j].second));
+                if (!met) return false;
+            }
         if (Outline_Crosses_Itself(own)) return false;
     }
     return true;

@@ -44,9 +44,9 @@ struct Piece_Line_Points {
 // Whether the lines make a sound piece: every point finite, no curve but a mark folding back,
 // no line but a mark crossing itself as drawn farther than a hundredth of the piece's extent
 // from its ends, and each outline (line numbers: line k is lines[k - 1]; numbers past the lines
-// are left out) closed (every line meets two others of it: an end of one lies at or along the
-// other, within a thousandth of the piece's extent) and not crossing itself. Writes what
-// Drawn_Line writes.
+// are left out) closed (each end of each line lies at an end of another line of it, within a
+// thousandth of the piece's extent; an end along another line is no close) and not crossing
+// itself. Writes what Drawn_Line writes.
 bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines);
 
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where

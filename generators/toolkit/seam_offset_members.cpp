@@ -160,6 +160,25 @@ void Seam_Offset_Members::A0縫代角_延長() {
         return;
     }
 
+    // One offset's end already on the other's line (a fold line offset by nothing, the next
+    // item leaving it square): the corner is that point, no crossing to search for.
+    const auto Off_Line = [](float ax, float ay, float bx, float by, float px, float py) {
+        const float len = std::hypot(bx - ax, by - ay);
+        return len > 0 ? std::abs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / len : HUGE_VALF;
+    };
+    const float ex = Path_X[1][c1], ey = Path_Y[1][c1], sx = Path_X[2][1], sy = Path_Y[2][1];
+    if (Off_Line(Path_X[1][c1 - 1], Path_Y[1][c1 - 1], ex, ey, sx, sy) <= Corner_Gap &&
+        (sx - ex) * (ex - Path_X[1][c1 - 1]) + (sy - ey) * (ey - Path_Y[1][c1 - 1]) >= 0) {
+        Put(l, e, c1, sx, sy);
+        if (e == 1) Put(l, copy, c1, sx, sy);
+        return;
+    }
+    if (Off_Line(sx, sy, Path_X[2][2], Path_Y[2][2], ex, ey) <= Corner_Gap &&
+        (ex - sx) * (Path_X[2][2] - sx) + (ey - sy) * (Path_Y[2][2] - sy) <= 0) {
+        Put(l, e + 1, 1, ex, ey);
+        if (e == items) Put(l, 1, 1, ex, ey);
+        return;
+    }
     A02本の線が交わるまで延長();
     if (Work_Val != 0) {
         Text().Text1("交点をみつけました");

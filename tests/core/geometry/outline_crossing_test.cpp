@@ -75,12 +75,15 @@ TEST(Outline_Crossing, APieceIsSoundWhenItsOutlineClosesAndNoCurveFoldsBack) {
     folded[2] = {{0, 10, 6, 0, 5}, {0, 10, 11, 10, 11}, true};
     std::vector<Line> marked = square(0);
     marked.push_back({{0, 5, 5, 5, 5}, {0, 2, 8, 2, 8}, true});  // back and forth on purpose
+    std::vector<Line> along = square(0);
+    along[1] = {{0, 10, 10}, {0, -2, 10}, false};
     std::vector<Line> infinite = square(0);
     infinite[1].x[2] = INFINITY;
     const Case cases[] = {
         {"closed square", square(0), {{1, 2, 3, 4}}, true},
         {"last side short of the first", square(1), {{1, 2, 3, 4}}, false},
-        {"last side running on past the first", square(-0.5f), {{1, 2, 3, 4}}, true},
+        {"last side running on past the first", square(-0.5f), {{1, 2, 3, 4}}, false},
+        {"a side's end lying along the next side, short of its end", along, {{1, 2, 3, 4}}, false},
         {"open, but no outline asked for", square(1), {}, true},
         {"a curve out to a point and back", folded, {}, false},
         {"a back-and-forth mark", marked, {{1, 2, 3, 4}}, true},

@@ -4,7 +4,9 @@
 // would not be is refused and the last sound drafting is handed over instead.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/outline_crossing.h"
@@ -100,6 +102,48 @@ TEST_F(Collar_Sweep, NoListEntryHandsOverABrokenCollar) {
             platform::Forms::Unload<class Eri>();
             Sel_Count = 0;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The seam-allowance loop placed with the collar without stand (hand-over lines 6 to 10) closes
+// where its lines' ends meet: each end of each line lies within a millimetre of an end of
+// another line of the loop, for every opening width of the window's list.
+TEST_F(Collar_Sweep, TheSeamLoopOfTheCollarWithoutStandClosesAtItsEnds) {
+    Open_On(80000, 120000);
+    class Eri& w = Eri();
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    platform::Simulate::Mouse_Down(w.Pic0, 5, 5 + 712 / 5);
+    platform::Simulate::Click(w.Option2);
+    platform::ComboBox& box = w.cハマ上衿開き巾;
+    constexpr double Millimetre = 1000;
+    for (int i = 0; i < box.ListCount(); ++i) {
+        SCOPED_TRACE("opening width " + box.List(i));
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        box.ListIndex(i);
+        platform::Dialog_Script::Clear();
+        w.Com_実行2_Click();
+        ASSERT_GE(Sel_Count, 10);
+        const auto End = [](int line, bool last) {
+            const int p = last ? Aux_Count[line] : 1;
+            return std::pair<double, double>{Piece_X[line][p], Piece_Y[line][p]};
+        };
+        for (int line = 6; line <= 10; ++line)
+            for (bool last : {false, true}) {
+                const auto [x, y] = End(line, last);
+                bool met = false;
+                for (int other = 6; other <= 10; ++other)
+                    for (bool other_last : {false, true})
+                        if (other != line) {
+                            const auto [u, v] = End(other, other_last);
+                            met = met || std::hypot(x - u, y - v) <= Millimetre;
+                        }
+                EXPECT_TRUE(met) << "line " << line << (last ? " last" : " first") << " end at " << x << ", " << y;
+            }
     }
 }
 
