@@ -188,6 +188,8 @@ void Release_Steps(class Form2& form, int Shift, float X, float Y) {
     }
 
     if (Tool_Name == "一括処理用パーツ捕獲") {
+        // The parts the user's box took for the batch menu are the user's selection.
+        Selection_Record();
         Show_Batch_Menu(form);
         Tool_Name = "";
     }
