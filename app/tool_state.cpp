@@ -186,6 +186,13 @@ void Selection_Drop() {
     }
     Sel_Count = 0;
     Sel_Of_Command = false;
+    Selection_Record();
+}
+
+bool Selection_Is_Users() {
+    if (Selection_Matches_Record()) return true;
+    if (!Sel_Of_Command) Sel_Count = 0;
+    return false;
 }
 
 void Piece_Placing_Start(Tool_Mode_Id mode) {

@@ -53,11 +53,7 @@ void MouseMove_Text() {
 }
 
 void Pick_Process() {
-    // The first pick after a command's own lines starts the user's selection afresh.
-    if (Sel_Of_Command) {
-        Sel_Count = 0;
-        Sel_Of_Command = false;
-    }
+    Selection_Resume();
     Draw_Line_Hilite();
     Work_Val = 0;
     for (Idx_Line = 1; Idx_Line <= Sel_Count; ++Idx_Line) {
@@ -74,6 +70,7 @@ void Pick_Process() {
         ++Sel_Count;
         Sel_List[Sel_Count] = Cur_Line;
     }
+    Selection_Record();
     if (Sel_Count > 0) Menu_Kind = Menu_Kind_Batch;
     Cmd_Name = "ピック処理";
     Drafting().Set_Text("info", std::to_string(Sel_Count));

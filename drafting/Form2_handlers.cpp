@@ -19,7 +19,6 @@
 #include "commands/thinning.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
-#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
@@ -50,7 +49,7 @@ int Palette_Row(float Y, int rows) {
 // snapshots; the colour redraws only the selection, the others everything. A piece waiting to be
 // placed or a command's picks are no selection: nothing changes.
 void Batch_Change(int slot, std::int16_t value) {
-    if (Sel_Of_Command) return;
+    if (!Selection_Is_Users()) return;
     Tool_Mode = 0;
     Cmd_Name = "一括_赤色表示しない";
     Undo_Push();

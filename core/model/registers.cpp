@@ -60,6 +60,30 @@ std::string Str_Slots[Str_Slot_Count];
 std::int16_t Sel_Count;
 std::int16_t Sel_List[Line_Capacity + 1];
 bool Sel_Of_Command;
+
+namespace {
+// The selection the user's selecting last left: count and list.
+std::int16_t User_Sel_Count;
+std::int16_t User_Sel_List[Line_Capacity + 1];
+}  // namespace
+
+void Selection_Record() {
+    User_Sel_Count = Sel_Count < 0 ? std::int16_t{0} : Sel_Count;
+    for (int i = 1; i <= User_Sel_Count && i <= Line_Capacity; ++i) User_Sel_List[i] = Sel_List[i];
+}
+
+void Selection_Resume() {
+    if (Selection_Matches_Record()) return;
+    Sel_Count = 0;
+    Sel_Of_Command = false;
+}
+
+bool Selection_Matches_Record() {
+    if (Sel_Of_Command || Sel_Count != User_Sel_Count) return false;
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i)
+        if (Sel_List[i] != User_Sel_List[i]) return false;
+    return true;
+}
 float Group_Value;
 std::string Group_Id;
 std::int16_t Id_Digits[10];
@@ -217,6 +241,7 @@ void Reset_Registers() {
     Sel_Count = {};
     basic::Zero_Table(&Sel_List, sizeof Sel_List);
     Sel_Of_Command = false;
+    User_Sel_Count = 0;
     Group_Value = {};
     Group_Id = {};
     basic::Zero_Table(&Id_Digits, sizeof Id_Digits);

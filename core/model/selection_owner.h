@@ -1,8 +1,18 @@
 // Whose lines the selection registers Sel_Count and Sel_List hold.
 #pragma once
 
-// True while the two registers hold a command's own lines rather than lines the user chose: a
-// generator's piece waiting to be placed (Sel_Count counts its lines in the piece buffer, Sel_List
-// names the layer-1 slots they will take) or a generator's base-line pick. No command reads them
-// as the user's selection then; the end of the running command (Cmd_Reset) empties them.
+// True while the two registers hold a generator's piece waiting to be placed (Sel_Count counts its
+// lines in the piece buffer, Sel_List names the layer-1 slots they will take) or a generator's
+// base-line pick. The end of the running command (Cmd_Reset) empties them.
 extern bool Sel_Of_Command;
+
+// The user's own selecting (the Shift-click pick, the range selection, the drop of the
+// selection) records the selection it leaves. Many commands write the same registers with their
+// own picks and leave them there when they end.
+void Selection_Record();
+// The user's selecting goes on from the selection it last left: a command's picks or a
+// generator's piece in the registers are dropped first (Sel_Count 0, no longer the command's).
+void Selection_Resume();
+// True when the registers hold what the user's selecting last left (an empty selection
+// included) and no generator's piece or pick is in them.
+bool Selection_Matches_Record();

@@ -19,6 +19,7 @@
 #include "core/geometry/kernel_math.h"
 #include "core/geometry/pick_radius.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
@@ -187,6 +188,8 @@ void Release_Steps(class Form2& form, int Shift, float X, float Y) {
     }
 
     if (Tool_Name == "一括処理用パーツ捕獲") {
+        // The parts the user's box took for the batch menu are the user's selection.
+        Selection_Record();
         Show_Batch_Menu(form);
         Tool_Name = "";
     }
@@ -362,7 +365,9 @@ void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float
     Input_Clear();
     form.info.Text(Layer_Count == 1 ? Msg_Table[118] : Msg_Table[119]);
     Draw_Colour = Line_Colour;
+    Selection_Resume();
     Disp_Import_Sel();
+    Selection_Record();
     if (Sel_Count > 0) {
         for (int i = 1; i <= Sel_Count; ++i) {
             Cur_Line = Sel_List[i];

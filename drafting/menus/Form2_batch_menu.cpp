@@ -377,6 +377,9 @@ void Form2::Pic一括Menu_MouseDown(int, int, float, float Y) {
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";
     Box_Drag = 0;
+    // Every row acts on the user's selection; a command's picks left in the registers are
+    // emptied here, so that no row reads them as lines the user chose.
+    Selection_Is_Users();
     Batch_Row_Run(*this, row);
     if (row != Row_Align && Opt_Flags != 0) View_Reset_Cursor();
 }

@@ -94,7 +94,7 @@ void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
     // Tool letters, while the text panel (where letters are typing) is out of view.
     if (Frm_text.Left() < 0) {
         if (KeyCode == Key_Rotate) {
-            if (Sel_Count == 0) {
+            if (!Selection_Is_Users() || Sel_Count == 0) {
                 Cmd_Reset();
                 Redraw_All();
                 info.Text(Msg_Table[60]);

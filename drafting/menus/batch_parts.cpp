@@ -13,7 +13,6 @@
 #include "commands/line_edit.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
-#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
@@ -132,7 +131,7 @@ void Batch_Parts_Auto() {
 
 void Batch_Delete() {
     // A piece waiting to be placed or a command's picks are no lines the user chose.
-    if (Sel_Count <= 0 || Sel_Of_Command) return;
+    if (!Selection_Is_Users() || Sel_Count <= 0) return;
     Undo_Push();
     Sel_Delete();
     Undo_Push();

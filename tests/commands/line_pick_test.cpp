@@ -8,6 +8,7 @@
 #include "app/drafting_link.h"
 #include "app/run_state.h"
 #include "commands/line_pick.h"
+#include "core/model/selection_owner.h"
 #include "core/geometry/picking.h"
 #include "render/render_fixture.h"
 
@@ -182,6 +183,7 @@ TEST_F(Line_Pick, PickProcessLeavesMenuKindWhenTheSelectionEmpties) {
     Cur_Line = 1;
     Sel_Count = 1;
     Sel_List[1] = 1;
+    Selection_Record();
     Menu_Kind = 1;
     Pick_Process();
     EXPECT_EQ(Sel_Count, 0);

@@ -18,6 +18,7 @@
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/form2_window_fixture.h"
@@ -59,6 +60,7 @@ protected:
             Sel_List[l] = static_cast<std::int16_t>(l);
         }
         Sel_Count = 3;
+        Selection_Record();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "app/run_state.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
+#include "core/model/selection_owner.h"
 #include "commands/parts_fixes.h"
 #include "core/files/drawing_file.h"
 #include "core/model/tables.h"
@@ -60,6 +61,7 @@ protected:
     static void Select(std::initializer_list<std::int16_t> lines) {
         Sel_Count = 0;
         for (std::int16_t line : lines) Sel_List[++Sel_Count] = line;
+        Selection_Record();
     }
     // Registers as the selection left them when the batch menu came.
     void Batch_Menu_Out() {
@@ -305,6 +307,7 @@ TEST_F(Batch_Menu, NewDrawingKeepsTheSelectionMovedToTheCorner) {
         Batch_Menu_Out();
         Sel_Count = 0;
         for (std::int16_t line : c.selection) Sel_List[++Sel_Count] = line;
+        Selection_Record();
         Click(4);
         ASSERT_EQ(Line_Count[1], c.lines_left);
         EXPECT_EQ(file_ui::File_Label(), "新規作成");
@@ -394,6 +397,7 @@ TEST_F(Batch_Menu, StoringRefusesAFullBoxOrTooManyLines) {
         Batch_Menu_Out();
         Sel_Count = c.selected;
         for (int k = 1; k <= c.selected; ++k) Sel_List[k] = 1;
+        Selection_Record();
         platform::Dialog_Script::Answer_Message(platform::vbTryAgain);
         Click(31);
         ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
@@ -431,6 +435,7 @@ TEST_F(Batch_Menu, CollarRowsCheckTheirLinesFirst) {
         Batch_Menu_Out();
         Sel_Count = 0;
         for (int line = 1; line <= c.selected; ++line) Sel_List[++Sel_Count] = static_cast<std::int16_t>(line);
+        Selection_Record();
         platform::Dialog_Script::Clear();
         if (c.message[0] == '+') {
             platform::Dialog_Script::Answer_Message(platform::vbCancel);
@@ -610,6 +615,7 @@ TEST_F(Batch_Menu, PartIndividualTakesAtMost500Lines) {
         }
         Batch_Menu_Out();
         Sel_Count = static_cast<std::int16_t>(count);
+        Selection_Record();
         Click(29);
         EXPECT_EQ(Sel_Count, 0);
         EXPECT_EQ(f->Text1.Text(), "");

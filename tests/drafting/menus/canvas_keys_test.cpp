@@ -6,6 +6,7 @@
 #include "app/modes.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
 #include "menu_fixture.h"
@@ -100,6 +101,7 @@ TEST_F(Canvas_Keys, RotateKeyTurnsTheSelectionWithoutEndingItsCommand) {
     Key_Command = 0;
     f->pic9.SetFocus();
     Sel_Count = 2;
+    Selection_Record();
     Click_Step = 2;
     Copy_Mode = 1;
     Key(Letter('K'));

@@ -1,14 +1,17 @@
 // A generator's piece handed over for placing sits in the selection registers (its line count,
 // the slots it will take): no key the canvas takes, no main-menu row and no menu-bar entry, nor
 // the Delete key after any of them, may read it as lines the user chose and change the drawing.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/modes.h"
+#include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "drafting/canvas_gestures.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_bar_table.h"
 #include "generators/collar/frill.h"
@@ -101,21 +104,9 @@ struct Road {
 
 class Piece_Selection : public Menu_Test {
 protected:
-    // Every key code the canvas may be given, every row of the main menu, every entry of the menu
-    // bar's two menus and every cell of the colour, line-style, point and pen palettes.
-    std::vector<Road> Roads() {
+    // Every cell of the colour, line-style, point and pen palettes.
+    static std::vector<Road> Palette_Roads() {
         std::vector<Road> roads;
-        for (int key = 1; key <= 254; ++key)
-            roads.push_back({"key " + std::to_string(key),
-                             [key](class Form2& f) { platform::Simulate::Key(f.pic9, key); }});
-        for (int row = 1; row < Main_Menu_Rows; ++row)
-            roads.push_back({"main-menu row " + std::to_string(row), [this, row](class Form2&) { Press_Row(row); }});
-        for (const Menu_Bar_Entry& e : M1_Entries)
-            roads.push_back({"m1(" + std::to_string(e.index) + ")",
-                             [&e](class Form2& f) { platform::Simulate::Choose(f.m1(e.index)); }});
-        for (const Menu_Bar_Entry& e : Pm2_Entries)
-            roads.push_back({"pm2(" + std::to_string(e.index) + ")",
-                             [&e](class Form2& f) { platform::Simulate::Choose(f.pm2(e.index)); }});
         struct Palette {
             const char* name;
             platform::PictureBox Form2::*box;
@@ -133,6 +124,25 @@ protected:
                                          platform::Simulate::Mouse_Down(box, x, y, 1);
                                          platform::Simulate::Mouse_Up(box, x, y, 1);
                                      }});
+        return roads;
+    }
+
+    // Every key code the canvas may be given, every row of the main menu, every entry of the menu
+    // bar's two menus and every cell of the palettes.
+    std::vector<Road> Roads() {
+        std::vector<Road> roads;
+        for (int key = 1; key <= 254; ++key)
+            roads.push_back({"key " + std::to_string(key),
+                             [key](class Form2& f) { platform::Simulate::Key(f.pic9, key); }});
+        for (int row = 1; row < Main_Menu_Rows; ++row)
+            roads.push_back({"main-menu row " + std::to_string(row), [this, row](class Form2&) { Press_Row(row); }});
+        for (const Menu_Bar_Entry& e : M1_Entries)
+            roads.push_back({"m1(" + std::to_string(e.index) + ")",
+                             [&e](class Form2& f) { platform::Simulate::Choose(f.m1(e.index)); }});
+        for (const Menu_Bar_Entry& e : Pm2_Entries)
+            roads.push_back({"pm2(" + std::to_string(e.index) + ")",
+                             [&e](class Form2& f) { platform::Simulate::Choose(f.pm2(e.index)); }});
+        for (Road& r : Palette_Roads()) roads.push_back(std::move(r));
         return roads;
     }
 };
@@ -175,6 +185,90 @@ TEST_F(Piece_Selection, DeleteDropsThePiece) {
             EXPECT_EQ(Sel_Count, 0);
         }
     }
+}
+
+// A command's picks: every main-menu row (the tool letters arm the same rows) starts its command,
+// which picks lines 3 and 4 the way the corner tools write them (Sel_Count = 2). The command is
+// ended by a right click on the canvas, by Escape or by another main-menu row; then neither
+// Delete, Backspace, the rotation key nor any palette cell may change the drawing, and the stale
+// picks are gone.
+class Command_Picks : public Piece_Selection {
+protected:
+    struct End {
+        std::string name;
+        std::function<void(Command_Picks&)> run;
+    };
+    static std::vector<End> Ends(int row) {
+        const int other = row % (Main_Menu_Rows - 1) + 1;
+        return {{"a right click", [](Command_Picks& t) {
+                     platform::Simulate::Mouse_Down(t.f->pic9, 10, 10, 2);
+                     platform::Simulate::Mouse_Up(t.f->pic9, 10, 10, 2);
+                 }},
+                {"Escape", [](Command_Picks& t) { platform::Simulate::Key(t.f->pic9, platform::vbKeyEscape); }},
+                {"main-menu row " + std::to_string(other), [other](Command_Picks& t) { t.Press_Row(other); }}};
+    }
+    void Command_Picked(int row) {
+        Cmd_Reset();
+        Selection_Drop();
+        f->Frm_text.Left(-100000000);
+        Fifteen_Lines();
+        Press_Row(row);
+        Sel_Count = 2;
+        Sel_List[1] = 3;
+        Sel_List[2] = 4;
+    }
+    // A Shift-click on the middle of `line` (the lines lie at y = 100,000 + 20,000 line).
+    void Shift_Click(int line) {
+        Canvas_Gestures gestures(*f);
+        gestures.Set_Up(0.004f, 0, 0);   // 250 model units a pixel
+        Pick_Base = 5125;
+        gestures.Click(200000, 100000.0f + 20000.0f * line, Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    }
+};
+
+TEST_F(Command_Picks, AreNoSelectionAfterTheCommandEnds) {
+    std::vector<Road> takers = Palette_Roads();
+    for (int key : {platform::vbKeyDelete, platform::vbKeyBack, Letter('K')})
+        takers.push_back({"key " + std::to_string(key), [key](class Form2& f) { platform::Simulate::Key(f.pic9, key); }});
+    for (int row = 1; row < Main_Menu_Rows; ++row)
+        for (const End& e : Ends(row))
+            for (const Road& r : takers) {
+                SCOPED_TRACE("main-menu row " + std::to_string(row) + ", ended by " + e.name + ", then " + r.name);
+                Command_Picked(row);
+                const std::vector<Line_Record> before = Drawing();
+                e.run(*this);
+                f->pic9.SetFocus();
+                r.take(*f);
+                ASSERT_EQ(Drawing(), before);
+                platform::Simulate::Key(f->pic9, platform::vbKeyDelete);
+                ASSERT_EQ(Drawing(), before);
+            }
+}
+
+// The user's own Shift-click selection after such a command is what Delete takes: exactly the
+// lines clicked, none of the command's picks.
+TEST_F(Command_Picks, DeleteTakesExactlyTheUsersShiftClicks) {
+    for (int row = 1; row < Main_Menu_Rows; ++row)
+        for (const End& e : Ends(row)) {
+            SCOPED_TRACE("main-menu row " + std::to_string(row) + ", ended by " + e.name);
+            Command_Picked(row);
+            e.run(*this);
+            Cmd_Reset();
+            Tool_Mode = Mode_Idle;
+            f->pic9.SetFocus();
+            Shift_Click(6);
+            Shift_Click(11);
+            std::vector<std::string> expected;
+            for (int line = 1; line <= Drawing_Lines; ++line)
+                if (line != 6 && line != 11) expected.push_back("線" + std::to_string(line));
+            platform::Simulate::Key(f->pic9, platform::vbKeyDelete);
+            std::vector<std::string> names;
+            for (int line = 1; line <= Line_Count[1]; ++line) names.push_back(Line_Name[1][line]);
+            std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+                return std::stoi(a.substr(3)) < std::stoi(b.substr(3));
+            });
+            ASSERT_EQ(names, expected);
+        }
 }
 
 }  // namespace
