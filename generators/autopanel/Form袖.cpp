@@ -52,6 +52,8 @@ const Panel_Layout* Panel_Layout_Of(std::string_view tool_name) {
     return nullptr;
 }
 
+std::span<const Panel_Layout> Panel_Layouts() { return Layouts; }
+
 bool Panel_Size_Of(std::string_view tool_name, int& width, int& height) {
     const Panel_Layout* l = Panel_Layout_Of(tool_name);
     if (!l) return false;

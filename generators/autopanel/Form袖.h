@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "app/drawing_keep.h"
@@ -182,6 +183,8 @@ struct Panel_Layout {
     bool disables_drafting;
 };
 const Panel_Layout* Panel_Layout_Of(std::string_view tool_name);
+// Every layout the panel takes, one a tool.
+std::span<const Panel_Layout> Panel_Layouts();
 bool Panel_Size_Of(std::string_view tool_name, int& width, int& height);
 
 // The template grid's cell (1..28) of a point in the (0,0)-(4,7) scale.
