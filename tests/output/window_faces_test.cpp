@@ -144,7 +144,7 @@ window_face::Rules Page_Picture_Rules(const platform::Control& any) {
     return rules;
 }
 
-// Controls that need no caption of their own, and why, by window and control name.
+// Controls that need no caption of their own, or are named otherwise, and why, by window and control name.
 struct Exempt {
     const char* window;
     const char* control;
@@ -153,6 +153,7 @@ struct Exempt {
 const Exempt Says_What_It_Is[] = {
     {"F_Kiri", "n_info", "the guidance line over the canvas says what to do in its own words"},
     {"F履歴", "info", "the guidance line over the history picture says what to do in its own words"},
+    {"F生地", "Text_幅", "the width box closes the 生地幅 frame, named by the frame's caption over its width buttons"},
 };
 // Pictures laid under other controls on purpose, by window and control name, and why.
 const Exempt Laid_Under[] = {
@@ -170,7 +171,6 @@ const Exempt Name_Left_To_Mend[] = {
     {"ベルト", "c釦", "no name within reach in the page picture"},
     {"ダーツ処理", "Textダーツ角度", "no name within reach in the page picture"},
     {"タック山", "Textダーツ角度", "no name within reach in the page picture"},
-    {"F生地", "Text_幅", "no name within reach in the picture behind it"},
 };
 // Controls laid over another today, by window and name of the one in front: faults left to mend.
 const Exempt Cover_Left_To_Mend[] = {
