@@ -249,6 +249,11 @@ void Eri::Piece_Line_From(int n, const float* xs, const float* ys, int count) {
 }
 
 void Eri::Command2_Click() {
+    Sel_Count = static_cast<std::int16_t>(Collar1_To_Piece_Buffer());
+    Hand_Over_Finish();
+}
+
+int Eri::Collar1_To_Piece_Buffer() {
     int n = 0;
     for (int g = First_Handed_Group; g <= Last_Handed_Group; ++g) {
         for (int k = 1; k <= Eri_Store_Count[g] && n < Line_Capacity; ++k) {
@@ -258,8 +263,7 @@ void Eri::Command2_Click() {
             Piece_Name[n] = Stage_Name[g][k];
         }
     }
-    Sel_Count = static_cast<std::int16_t>(n);
-    Hand_Over_Finish();
+    return n;
 }
 
 void Eri::Com_実行2_Click() {

@@ -194,6 +194,8 @@ public:
     void Pic_台衿先形状_MouseUp(int Button, int Shift, float X, float Y);
     void Pic1_MouseDown(int Button, int Shift, float X, float Y);
     void Command2_Click();
+    // Writes collar 1's staged lines into the piece buffer as they are handed over; their count.
+    int Collar1_To_Piece_Buffer();
     void Com_実行2_Click();
     void Command5_Click();
     void Command6_Click();

@@ -2,11 +2,13 @@
 // size class, lists and class defaults) and its drafting in centimetres (stand lines, the
 // collar body spread open at the shoulder point, the slash angle and amount).
 #include <cmath>
+#include <cstring>
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/offset.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/geometry/points.h"
 #include "core/geometry/spline.h"
 #include "core/model/box_number.h"
@@ -99,6 +101,35 @@ void Eri::Lengthen(float target) {
 }
 
 void Eri::衿_1() {
+    // What the window shows and would hand over, kept so that a drafting the values cannot make
+    // leaves the last sound collar in place.
+    const auto kept_count = Eri_Store_Count;
+    const auto kept_npts = Eri_Store_Npts;
+    const auto kept_x = Eri_Store_X, kept_y = Eri_Store_Y;
+    const auto kept_attr = Eri_Store_Attr;
+    const auto kept_text = Eri_Store_Text;
+    const auto kept_names = Stage_Name;
+    const std::int16_t kept_guides = Guide_Count;
+    struct {
+        decltype(Guide_Npts) npts;
+        decltype(Guide_X) x, y;
+    } kept_guide;
+    std::memcpy(kept_guide.npts, Guide_Npts, sizeof Guide_Npts);
+    std::memcpy(kept_guide.x, Guide_X, sizeof Guide_X);
+    std::memcpy(kept_guide.y, Guide_Y, sizeof Guide_Y);
+    const auto Refuse = [&] {
+        Eri_Store_Count = kept_count;
+        Eri_Store_Npts = kept_npts;
+        Eri_Store_X = kept_x, Eri_Store_Y = kept_y;
+        Eri_Store_Attr = kept_attr;
+        Eri_Store_Text = kept_text;
+        Stage_Name = kept_names;
+        Guide_Count = kept_guides;
+        std::memcpy(Guide_Npts, kept_guide.npts, sizeof Guide_Npts);
+        std::memcpy(Guide_X, kept_guide.x, sizeof Guide_X);
+        std::memcpy(Guide_Y, kept_guide.y, sizeof Guide_Y);
+        Collar1_Failure();
+    };
     try {
         C1_BC_Width = Box_Value(c1_BC巾);
         C1_Wing_Width = Box_Value(c1_羽巾);
@@ -158,9 +189,11 @@ void Eri::衿_1() {
             Register_Stage(74, 5, "台衿・前端のカーブ", xs3, ys3);
         }
 
-        if (!Collar1_Body()) Collar1_Failure();
+        // A collar whose lines fold back or cross themselves is refused as one the values
+        // cannot draft.
+        if (!Collar1_Body() || !Piece_Buffer_Sound(Collar1_To_Piece_Buffer(), {})) Refuse();
     } catch (const Toolkit_Error&) {
-        Collar1_Failure();
+        Refuse();
     }
     Curve_Len_Req = 0;
     DISP2();

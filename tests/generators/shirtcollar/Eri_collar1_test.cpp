@@ -262,16 +262,20 @@ TEST_F(Eri_Collar1, LengtheningMovesTheFirstPointWithinOneSharedBudget) {
     }
 }
 
-TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheStandLines) {
+TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheLastDrafting) {
     const struct {
         const char* name;
         float back, front;
         const char* open;
-        int lines;  // staged lines after the run
     } cases[] = {
-        {"opening width equal to the front neckline", 8, 12, "12", 5},
-        {"opening width above it", 8, 12, "13", 5},
-        {"a toolkit failure (no back neckline)", 0, 12, "2", 5},
+        {"opening width equal to the front neckline", 8, 12, "12"},
+        {"opening width above it", 8, 12, "13"},
+        {"a toolkit failure (no back neckline)", 0, 12, "2"},
+    };
+    const auto Staged = [](const class Eri& w) {
+        int lines = 0;
+        for (int g = 0; g <= 100; ++g) lines += w.Eri_Store_Count[g];
+        return lines;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +285,7 @@ TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheStandLines) {
         const std::size_t shown = platform::Dialog_Script::Shown().size();
         const std::string angle = w.Lbl_01_切り開き角.Caption();
         const std::string amount = w.Lbl_01_切り開き量.Caption();
+        const int lines = Staged(w), guides = w.Guide_Count;
         w.c1_開き巾.Text(c.open);
         w.衿_1();
         ASSERT_EQ(platform::Dialog_Script::Shown().size(), shown + 1);
@@ -288,10 +293,8 @@ TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheStandLines) {
         EXPECT_EQ(d.title, Error_Title);
         EXPECT_EQ(d.prompt, Error_Text);
         EXPECT_EQ(d.style, 70);
-        int lines = 0;
-        for (int g = 0; g <= 100; ++g) lines += w.Eri_Store_Count[g];
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(w.Guide_Count, 0);
+        EXPECT_EQ(Staged(w), lines);
+        EXPECT_EQ(w.Guide_Count, guides);
         EXPECT_EQ(w.Lbl_01_切り開き角.Caption(), angle);
         EXPECT_EQ(w.Lbl_01_切り開き量.Caption(), amount);
         EXPECT_EQ(w.Eri_Colour, 15);  // the staged display ran

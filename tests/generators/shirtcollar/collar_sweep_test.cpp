@@ -4,6 +4,7 @@
 // would not be is refused and the last sound drafting is handed over instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,11 +13,33 @@
 #include "core/geometry/outline_crossing.h"
 #include "core/model/registers.h"
 #include "eri_fixture.h"
+#include "generators/drawn_outline_check.h"
 #include "platform/dialogs.h"
 
 namespace {
 
 constexpr std::int16_t Seam_Colour = 14;
+
+// The window's draftings: the collar-type menu row and option that choose each, its boxes, its
+// hand-over and the hand-over lines of its closed outlines.
+struct Drafting {
+    const char* drafting;
+    int row;  // of the collar-type menu: collar 1 in row 0, the two-piece collars in row 1
+    platform::OptionButton Eri::*option;
+    std::vector<platform::ComboBox Eri::*> boxes;
+    void (Eri::*hand_over)();
+    std::vector<std::vector<int>> outlines;
+};
+const Drafting Draftings[] = {
+    {"collar 1", 0, nullptr, {&Eri::c1_BC巾, &Eri::c1_羽巾, &Eri::c1_開き巾, &Eri::c1_付け根角度},
+     &Eri::Command2_Click, {}},
+    {"with stand", 1, &Eri::Option1,
+     {&Eri::c台衿BC巾, &Eri::c上衿BC巾, &Eri::c上衿開き巾, &Eri::c上衿前巾, &Eri::c衿先角度, &Eri::c付け根角度},
+     &Eri::Com_実行2_Click, {}},
+    {"without stand", 1, &Eri::Option2,
+     {&Eri::cハマ上衿BC巾, &Eri::cハマ上衿開き巾, &Eri::cハマ衿先角度, &Eri::cハマ付け根角度, &Eri::c上衿前巾},
+     &Eri::Com_実行2_Click, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}},
+};
 
 class Collar_Sweep : public Eri_Window {
 protected:
@@ -68,24 +91,7 @@ TEST_F(Collar_Sweep, NoListEntryHandsOverABrokenCollar) {
     for (const Necklines& pair : pairs) {
         SCOPED_TRACE(pair.name);
         // Each drafting in a window opened anew: what it hands over is its own or nothing.
-        const struct {
-            const char* drafting;
-            int row;  // of the collar-type menu: collar 1 in row 0, the two-piece collars in row 1
-            platform::OptionButton Eri::*option;
-            std::vector<platform::ComboBox Eri::*> boxes;
-            void (Eri::*hand_over)();
-            std::vector<std::vector<int>> outlines;
-        } draftings[] = {
-            {"collar 1", 0, nullptr, {&Eri::c1_BC巾, &Eri::c1_羽巾, &Eri::c1_開き巾, &Eri::c1_付け根角度},
-             &Eri::Command2_Click, {}},
-            {"with stand", 1, &Eri::Option1,
-             {&Eri::c台衿BC巾, &Eri::c上衿BC巾, &Eri::c上衿開き巾, &Eri::c上衿前巾, &Eri::c衿先角度, &Eri::c付け根角度},
-             &Eri::Com_実行2_Click, {}},
-            {"without stand", 1, &Eri::Option2,
-             {&Eri::cハマ上衿BC巾, &Eri::cハマ上衿開き巾, &Eri::cハマ衿先角度, &Eri::cハマ付け根角度, &Eri::c上衿前巾},
-             &Eri::Com_実行2_Click, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}},
-        };
-        for (const auto& d : draftings) {
+        for (const Drafting& d : Draftings) {
             SCOPED_TRACE(d.drafting);
             Open_On(pair.back, pair.front);
             class Eri& w = Eri();
@@ -144,6 +150,71 @@ TEST_F(Collar_Sweep, TheSeamLoopOfTheCollarWithoutStandClosesAtItsEnds) {
                         }
                 EXPECT_TRUE(met) << "line " << line << (last ? " last" : " first") << " end at " << x << ", " << y;
             }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Drafts a pair of boxes takes at most: every entry of one box against every stride-th entry of
+// the other, the entries taken moving on by one with each entry so that every entry of both is
+// drafted.
+constexpr int Pair_Budget = 120;
+constexpr double Half_Mm = 500, Half_Cm = 5000;  // model units
+
+// What is wrong with the known outlines the window handed over, by the test's own check: each
+// closes end to end and does not cross itself or fold back.
+std::string Drawn_Fault(const std::vector<std::vector<int>>& outlines) {
+    for (const std::vector<int>& o : outlines)
+        if (std::string f = drawn_outline::Outline_Fault(o, Half_Mm, Half_Cm); !f.empty()) return f;
+    return "";
+}
+
+// Every entry of each box against a rotating subset of every other box of the same drafting,
+// on the window's own necklines: each hand-over is sound by the program's check and the test's
+// own (the refused ones hand over the last sound drafting, checked the same way).
+TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
+    for (const Drafting& d : Draftings) {
+        SCOPED_TRACE(d.drafting);
+        Open_On(80000, 120000);
+        class Eri& w = Eri();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        platform::Simulate::Mouse_Down(w.Pic0, 5, 5 + 712 / 5 * d.row);
+        if (d.option) platform::Simulate::Click(w.*d.option);
+        for (std::size_t ai = 0; ai < d.boxes.size(); ++ai)
+            for (std::size_t bi = ai + 1; bi < d.boxes.size(); ++bi) {
+                platform::ComboBox& a = w.*d.boxes[ai];
+                platform::ComboBox& b = w.*d.boxes[bi];
+                const int own_a = a.ListIndex(), own_b = b.ListIndex();
+                const int stride = std::max(1, a.ListCount() * b.ListCount() / Pair_Budget);
+                std::vector<std::string> broken;
+                for (int i = 0; i < a.ListCount(); ++i)
+                    for (int j = i % stride; j < b.ListCount(); j += stride) {
+                        platform::Dialog_Script::Clear();
+                        for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                        a.ListIndex(i);
+                        b.ListIndex(j);
+                        (w.*d.hand_over)();
+                        const bool seamed = Sel_Count >= 10 && Piece_Attr[6][0] == Seam_Colour;
+                        const std::vector<std::vector<int>> outlines =
+                            seamed ? d.outlines : std::vector<std::vector<int>>{};
+                        std::string f;
+                        if (!Piece_Buffer_Sound(Sel_Count, outlines))
+                            f = "the program's check fails";
+                        else
+                            f = Drawn_Fault(outlines);
+                        if (!f.empty()) broken.push_back(a.List(i) + " / " + b.List(j) + ": " + f);
+                    }
+                platform::Dialog_Script::Clear();
+                for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                a.ListIndex(own_a);
+                b.ListIndex(own_b);
+                platform::Dialog_Script::Clear();
+                EXPECT_EQ(broken, std::vector<std::string>{}) << "box " << ai + 1 << " x box " << bi + 1;
+            }
+        platform::Forms::Unload<class Eri>();
+        Sel_Count = 0;
     }
 }
 
