@@ -297,9 +297,9 @@ std::string Dialog_Script::Next_Popup_Choice() { return Take(Script_Entry::Popup
 
 void Report_Handler_Error(const std::exception& error) {
     // A box's number the drafting cannot use is no error of the program: its refusal, as the
-    // reader wrote it, names the box.
+    // reader wrote it, names the box, under the title every refusal of a typed value has.
     if (const auto* refused = dynamic_cast<const basic::Box_Refused*>(&error)) {
-        MsgBox(refused->what(), vbExclamation);
+        MsgBox(refused->what(), vbExclamation, "入力値エラー");
         return;
     }
     MsgBox(std::string("     < 処理中にエラーが発生しました（") + error.what() + "）。この操作は中止されました。 >",

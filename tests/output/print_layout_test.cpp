@@ -6,6 +6,7 @@
 
 #include "app/menu_registers.h"
 #include "app/tool_state.h"
+#include "core/basic/box_refused.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -49,7 +50,7 @@ TEST_F(Print_Layout, PaperSizes) {
         float width, height;
     };
     form->Text横寸法1.Text("55.5cm");
-    form->Text縦寸法1.Text("x");
+    form->Text縦寸法1.Text("");
     const Case cases[] = {{"A0", 841000, 1189000}, {"A4", 210000, 297000}, {"B3", 364000, 515000},
                           {"B5", 182000, 257000},  {"ユーザー定義", 555000, 0}, {"ハガキ", 0, 0}};
     for (const Case& c : cases) {
@@ -59,6 +60,10 @@ TEST_F(Print_Layout, PaperSizes) {
         EXPECT_FLOAT_EQ(Box_X2, c.width);
         EXPECT_FLOAT_EQ(Box_Y2, c.height);
     }
+    // A user size the box cannot give as a number is refused by the box's name, not read as 0.
+    form->Text縦寸法1.Text("x");
+    Str_Slots[1] = "ユーザー定義";
+    EXPECT_THROW(Paper_Size_Set(), basic::Box_Refused);
 }
 
 TEST_F(Print_Layout, RangeIsCutIntoPagesOfTheUsableSize) {
