@@ -1,5 +1,6 @@
 // Drawing of text elements (kind 98 in the stroke font, kind 99 in the digit font) and the
 // layout of length labels in the digit font.
+#include <algorithm>
 #include <cmath>
 
 #include "app/drafting_link.h"
@@ -82,8 +83,9 @@ void Layout_Digits() {
 
 void VText_Render() {
     if (!Element_Has(4)) return;
-    auto& pen = Line_Attr[Cur_Layer][Ref_Line][5];
-    if (pen < 1) pen = 1;
+    // A text kept with no pen width is drawn one pixel wide; drawing it leaves the drawing's
+    // tables as they are, so a redraw never changes what the backup and the files hold.
+    const std::int16_t pen = std::max<std::int16_t>(Line_Attr[Cur_Layer][Ref_Line][5], 1);
     if (!Printing()) {
         Pen_Width = pen;
         Canvas_Draw_Width();

@@ -213,8 +213,11 @@ TEST_F(Stroke_Text_Render, DrawsEachStrokeScaledFromTheTopLeftCorner) {
     EXPECT_NEAR(segs[0].y2, 210000 + 6400 * f, 1);
     EXPECT_NEAR(segs[1].x2, 100000 + 3200 * f, 1);
     EXPECT_EQ(Segments(11).size(), 2u);
-    // A pen width of 0 is stored as 1; the pen goes back to 1 afterwards.
-    EXPECT_EQ(Line_Attr[1][1][5], 1);
+    // A pen width of 0 draws one pixel wide and stays 0 in the drawing: a redraw changes no
+    // table the backup and the files are written from. The pen goes back to 1 afterwards.
+    EXPECT_EQ(Line_Attr[1][1][5], 0);
+    for (const auto& r : Log())
+        if (r.kind == platform::Draw_Record::Line) EXPECT_EQ(r.draw_width, 1);
     EXPECT_EQ(Pen_Width, 1);
 }
 
