@@ -143,6 +143,12 @@ void Keep_Typing_Typed(QComboBox* box) {
     QObject::disconnect(edit, SIGNAL(editingFinished()), box, nullptr);
 }
 
+// A text the program puts in the box (set or chosen) is read from its first character: the caret
+// goes to its start, as a box too narrow for the text shows the caret's end.
+void Show_From_Start(QComboBox* box) {
+    if (QLineEdit* edit = box->lineEdit()) edit->setCursorPosition(0);
+}
+
 // A combo box that tells when its list drops down.
 class Combo_Widget : public QComboBox {
 public:
@@ -209,6 +215,7 @@ void ComboBox::Text(std::string_view value) {
     list_index_ = match;
     box->setCurrentIndex(match);
     box->setEditText(q);
+    Show_From_Start(box);
     syncing_ = false;
     if (changed) Change();
 }
@@ -251,6 +258,7 @@ void ComboBox::Items_Changed() {
     QString text = box->currentText();
     Fill(box, items_, list_index_);
     if (box->isEditable() && list_index_ < 0) box->setEditText(text);
+    Show_From_Start(box);
     syncing_ = false;
 }
 
@@ -258,6 +266,7 @@ void ComboBox::Selection_Changed() {
     QComboBox* box = Combo(this);
     box->setCurrentIndex(list_index_);
     if (list_index_ < 0 && box->isEditable()) box->setEditText({});
+    Show_From_Start(box);
 }
 
 // ---- ListBox ----

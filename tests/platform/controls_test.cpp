@@ -81,6 +81,38 @@ TEST_F(Controls_Test, ASetTextShowsItsStartAndTypingKeepsTheCaret) {
     EXPECT_EQ(f->Text1.Text(), "123");
 }
 
+// A combo too narrow for its text shows the text's first characters however the text came:
+// set by the program, chosen from the list by the program or by the user.
+TEST_F(Controls_Test, AComboShowsItsTextFromItsStart) {
+    f->Show();
+    ComboBox& c = f->Cmb単位;
+    const std::string start = "WWWW", long_text = start + std::string(200, 'i');
+    c.AddItem(long_text);
+    const int last = c.ListCount() - 1;
+    const struct {
+        const char* way;
+        std::function<void()> put;
+    } ways[] = {
+        {"Text", [&] { c.Text(long_text); }},
+        {"ListIndex", [&] { c.ListIndex(last); }},
+        {"the user's choice", [&] { Simulate::Choose(c, last); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        c.Text(start);
+        const Picture short_face = Face_Picture(c);
+        w.put();
+        ASSERT_EQ(c.Text(), long_text);
+        EXPECT_EQ(c.SelStart(), 0);
+        const Picture long_face = Face_Picture(c);
+        int differ = 0;
+        for (int y = 0; y < short_face.Height_Pixels(); ++y)
+            for (int x = 0; x < short_face.Width_Pixels() / 4; ++x)
+                differ += short_face.Pixel(x, y) != long_face.Pixel(x, y);
+        EXPECT_EQ(differ, 0) << "the combo does not show the text's first characters";
+    }
+}
+
 // A left click on a text box raises its Click and still puts the caret where it was pressed.
 TEST_F(Controls_Test, TextBoxRaisesClickFromALeftClick) {
     int clicks = 0;
@@ -417,7 +449,7 @@ TEST_F(Controls_Test, FocusMovesWithGotAndLostFocus) {
     f->Cmb単位.ListIndex(0);
     f->Cmb単位.SetFocus();
     Simulate::Type(f->Cmb単位, "5");
-    EXPECT_EQ(f->Cmb単位.Text(), "mm5");
+    EXPECT_EQ(f->Cmb単位.Text(), "5mm");   // a chosen entry shows from its start, the caret there
     EXPECT_EQ(f->Cmb単位.ListIndex(), -1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(presses, 1);
