@@ -117,7 +117,9 @@ std::set<std::string> Program_Windows() {
 }
 
 // Pages that draw the names of their boxes into a picture the boxes stand on: a picture holding a
-// box whole is the page's backdrop, and every box on it is named by the picture's ink beside it.
+// box whole lies under it on purpose, the one holding the most boxes is the page's backdrop, and
+// every box on a picture is named by the backdrop's ink beside it (a canvas holds at most its
+// guidance line, which names itself).
 window_face::Rules Page_Picture_Rules(const platform::Control& any) {
     window_face::Rules rules;
     const std::vector<platform::Control*> controls = platform::Window_Controls(any);
@@ -127,19 +129,23 @@ window_face::Rules Page_Picture_Rules(const platform::Control& any) {
     auto inside = [](const platform::Pixel_Rect& in, const platform::Pixel_Rect& out) {
         return !in.Empty() && out.left <= in.left && out.top <= in.top && in.right <= out.right && in.bottom <= out.bottom;
     };
+    int most = 0;
     for (const platform::Control* c : controls) {
         if (!dynamic_cast<const platform::Image*>(c) && !dynamic_cast<const platform::PictureBox*>(c)) continue;
         const platform::Pixel_Rect picture = platform::Seen_Rect(*c);
         if (picture.Empty()) continue;
-        bool holds_a_box = false;
+        int boxes = 0;
         for (const platform::Control* o : controls)
-            if (o != c && inside(platform::Seen_Rect(*o), picture)) {
-                holds_a_box = holds_a_box || box(o);
-                if (box(o)) rules.picture_named.push_back(o);
+            if (o != c && box(o) && inside(platform::Seen_Rect(*o), picture)) {
+                ++boxes;
+                rules.picture_named.push_back(o);
             }
-        if (!holds_a_box) continue;
+        if (boxes == 0) continue;
         rules.backgrounds.push_back(c);
-        if (!rules.backdrop) rules.backdrop = c;
+        if (boxes > most) {
+            most = boxes;
+            rules.backdrop = c;
+        }
     }
     return rules;
 }
@@ -163,14 +169,7 @@ const Exempt Laid_Under[] = {
 
 // Controls whose name the face check does not find within reach today: faults left to mend.
 const Exempt Name_Left_To_Mend[] = {
-    {"F_Kiri", "cプリーツ量_上", "no name within reach in the guide picture"},
-    {"F_Kiri", "cプリーツ量_下", "no name within reach in the guide picture"},
-    {"F_Kiri", "c上伸ばし量", "no name within reach in the guide picture"},
-    {"F_Kiri", "c折り山長", "no name within reach in the guide picture"},
     {"F日時", "Text1", "no caption beside it"},
-    {"ベルト", "c釦", "no name within reach in the page picture"},
-    {"ダーツ処理", "Textダーツ角度", "no name within reach in the page picture"},
-    {"タック山", "Textダーツ角度", "no name within reach in the page picture"},
 };
 // Controls laid over another today, by window and name of the one in front: faults left to mend.
 const Exempt Cover_Left_To_Mend[] = {

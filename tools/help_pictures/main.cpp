@@ -125,8 +125,9 @@ void Pleat_Guide(platform::PictureBox& pic) {
         Text_At(pic, 36, top + 3, tabs[i].name);
     }
     Text_At(pic, 160, 8, "① 種類");
+    // Each name ends just left of its box, which starts at X 200.
     const char* names[] = {"② 上切り開き量", "③ 縫い代巾", "④ 折り山の長さ", "⑤ 下切り開き量"};
-    for (int i = 0; i < 4; ++i) Text_At(pic, 8, 179 + 35.0f * i, names[i]);
+    for (int i = 0; i < 4; ++i) Text_At(pic, 194 - pic.TextWidth(names[i]), 179 + 35.0f * i, names[i]);
 
     // A part cut by its red slash line; the fold line reaches ③ above the top, ④ long.
     const float left = 40, right = 250, top = 345, bottom = 465, slash = 145;

@@ -130,6 +130,7 @@ void Draw_Belt_Page(platform::PictureBox& pic, int width, int height) {
     Measure(pic, 306, t, 306, b, Red);                          // band width
     pic.Circle(210, 160, 8, Light_Green);                       // button
     Measure(pic, 202, 146, 218, 146, Light_Green);              // button size
+    Text_At(pic, 181, 88, "釦サイズ", 8, Light_Green);          // over its box (2700, 1580 twips)
     Measure(pic, 150, t, 150, t + 5, White);                    // stitching distance
     Measure(pic, cf, b + 14, r, b + 14, Cyan);                  // extension
     // The band stretch: seam allowances above and below, belt loops measured from the centre
