@@ -124,7 +124,8 @@ void F日時::Form_Activate() {
     Combo1.AddItem(Pattern);
     if (Mode == Dated_Mode::Overwrite) {
         Frm_他図取り込み.Visible(false);
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&Dir1, &Drive1, &Text1, &Frm_日時})
+        for (platform::Control* c :
+             std::initializer_list<platform::Control*>{&Dir1, &Drive1, &Lbl_Text1, &Text1, &Image1, &Frm_日時})
             c->Visible(false);
         Put(File1, {100, 120, 6000, 8500});
         Put(Pic1, {6200, 120, 9100, 9100});
@@ -135,12 +136,17 @@ void F日時::Form_Activate() {
     }
     Frm_上書き.Visible(false);
     Dir1.Path(Drive_Folder(Dated_Drive));
-    // The folder list ends above the name box (and the dated-save frame below it), which would
-    // otherwise cover its lower rows.
-    Put(Dir1, {120, 480, 4575, Mode == Dated_Mode::Dated ? 6600.0f : 7100.0f});
+    // The folder list ends above the name box's caption (and the dated-save frame below the box),
+    // which would otherwise cover its lower rows.
+    Put(Dir1, {120, 480, 4575, Mode == Dated_Mode::Dated ? 6600.0f : 6860.0f});
+    Lbl_Text1.Caption("ファイル名");
+    Put(Lbl_Text1, {120, 7420, 4600, 255});
     Put(Text1, {120, 7700, 4600, 300});
+    // The picture a typed name previews has its own place below the thumbnail, left of the
+    // import frame.
+    Put(Image1, {9000, 7000, Preview_Longest, Preview_Longest});
     const Spot dated_frame{120, 8200, 4550, 700};
-    const Spot import_frame{9500, 7800, 5800, 700};
+    const Spot import_frame{10300, 7800, 5000, 700};
     if (Mode == Dated_Mode::Open2) {
         Frm_日時.Visible(false);
     } else {
@@ -154,7 +160,7 @@ void F日時::Form_Activate() {
         Frm_他図取り込み.Visible(false);
     } else {
         Put(Frm_他図取り込み, import_frame);
-        Put(Com_他図取り込み, {2200, 220, 1575, 375});
+        Put(Com_他図取り込み, {1400, 220, 1575, 375});
     }
     Put(File1, {4880, 120, 4000, 9130});
     Put(Pic1, {9000, 120, 6800, 6800});

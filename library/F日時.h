@@ -28,6 +28,7 @@ public:
     platform::DirListBox Dir1{this};
     platform::ComboBox Combo1{this};
     platform::FileListBox File1{this};
+    platform::Label Lbl_Text1{this};   // the caption over Text1
     platform::TextBox Text1{this};
     platform::PictureBox Pic1{this};
     platform::Image Image1{this};

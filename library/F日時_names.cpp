@@ -8,6 +8,7 @@ void F日時::Name_Controls() {
         {"Dir1", &Dir1},
         {"Combo1", &Combo1},
         {"File1", &File1},
+        {"Lbl_Text1", &Lbl_Text1},
         {"Text1", &Text1},
         {"Pic1", &Pic1},
         {"Image1", &Image1},

@@ -93,9 +93,9 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
         float dir_height;
     } cases[] = {
         {"日時で保管", Dated_Mode::Dated, true, true, false, false, false, 6600},
-        {"開くⅡ", Dated_Mode::Open2, true, false, false, true, false, 7100},
+        {"開くⅡ", Dated_Mode::Open2, true, false, false, true, false, 6860},
         {"上書き履歴", Dated_Mode::Overwrite, false, false, false, false, true, 0},
-        {"保存_New", Dated_Mode::Other, true, true, true, true, false, 7100},
+        {"保存_New", Dated_Mode::Other, true, true, true, true, false, 6860},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cmd_name);
@@ -105,6 +105,7 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
         EXPECT_EQ(w.Dir1.Visible(), c.lists);
         EXPECT_EQ(w.Drive1.Visible(), c.lists);
         EXPECT_EQ(w.Text1.Visible(), c.lists);
+        EXPECT_EQ(w.Lbl_Text1.Visible(), c.lists);
         EXPECT_EQ(w.Frm_日時.Visible(), c.dated_frame);
         EXPECT_EQ(w.Frm_日時.Visible() && w.Com_日時保存.Visible(), c.save_button);
         EXPECT_EQ(w.Frm_他図取り込み.Visible(), c.import_frame);
@@ -112,7 +113,7 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
         if (c.lists) {
             EXPECT_FLOAT_EQ(w.Dir1.Height(), c.dir_height);
             // Nothing covers the folder list.
-            EXPECT_LE(w.Dir1.Top() + w.Dir1.Height(), w.Text1.Top());
+            EXPECT_LE(w.Dir1.Top() + w.Dir1.Height(), w.Lbl_Text1.Top());
             if (c.dated_frame) EXPECT_LE(w.Dir1.Top() + w.Dir1.Height(), w.Frm_日時.Top());
         }
         EXPECT_EQ(w.Text1.Text(), "26年12月12  09時30分");

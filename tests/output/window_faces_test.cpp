@@ -167,15 +167,6 @@ const Exempt Laid_Under[] = {
     {"F履歴", "PicM", "the history picture: the guidance line stands on it"},
 };
 
-// Controls whose name the face check does not find within reach today: faults left to mend.
-const Exempt Name_Left_To_Mend[] = {
-    {"F日時", "Text1", "no caption beside it"},
-};
-// Controls laid over another today, by window and name of the one in front: faults left to mend.
-const Exempt Cover_Left_To_Mend[] = {
-    {"F日時", "Image1", "the picture preview has no place of its own and lies over the drive list Drive1"},
-};
-
 platform::Control* Control_Named(const platform::Control& any, std::string_view name) {
     for (platform::Control* c : platform::Window_Controls(any))
         if (c->Name() == name) return c;
@@ -194,9 +185,7 @@ window_face::Rules Rules_Of(std::string_view window, const platform::Control& an
             }
     };
     add(Says_What_It_Is, rules.unnamed);
-    add(Name_Left_To_Mend, rules.unnamed);
     add(Laid_Under, rules.backgrounds);
-    add(Cover_Left_To_Mend, rules.backgrounds);
     return rules;
 }
 
