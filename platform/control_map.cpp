@@ -221,8 +221,14 @@ std::vector<Unnamed_Control> Unnamed_Controls(Form& form) {
     QWidget* window = form.Window_Widget();
     const QRect everywhere(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
     for (const Listed& c : Listed_Controls(window, everywhere)) {
+        // A menu entry is named by its caption: a blank one leaves the entry without a name.
+        if (c.kind) {
+            if (c.name.trimmed().isEmpty())
+                unnamed.push_back({c.kind, static_cast<float>(c.seen.x()), static_cast<float>(c.seen.y())});
+            continue;
+        }
         Control* control = Control::Of_Widget(c.widget);
-        if (c.kind || !control || control->Widget() != c.widget || !control->Name().empty()) continue;
+        if (!control || control->Widget() != c.widget || !control->Name().empty()) continue;
         unnamed.push_back({Kind_Of(c.widget), control->Left(), control->Top()});
     }
     return unnamed;

@@ -34,8 +34,9 @@ void Control_Map_End();
 
 class Form;
 // The controls of the window that the map would list without a name (shown, enabled and in
-// sight, but never given their member name): its kind and place, for a test that every control
-// a user can reach is in the map by its name.
+// sight, but never given their member name; a menu-bar entry with a blank caption): its kind and
+// place (a menu entry's in screen pixels), for a test that every control a user can reach is in
+// the map by its name.
 struct Unnamed_Control {
     std::string kind;
     float left = 0, top = 0;

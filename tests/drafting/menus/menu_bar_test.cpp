@@ -7,6 +7,7 @@
 #include "commands/canvas_registers.h"
 #include "core/model/tables.h"
 #include "menu_fixture.h"
+#include "platform/control_map.h"
 #include "platform/screen.h"
 #include "render/draw_state.h"
 
@@ -97,6 +98,13 @@ TEST_F(Menu_Bar, MenuBarAndMainMenuCountTogetherForTheHistoryCopy) {
     EXPECT_EQ(Autosave_Count, 0);
     EXPECT_TRUE(std::filesystem::exists(Path("User/履歴/200.tca")));
     EXPECT_EQ(History_Reason, "自動");
+}
+
+// Every entry of the bar a user can click reads as what it is, on the screen and in the screen
+// map, which names a menu entry by its caption.
+TEST_F(Menu_Bar, EveryEntryOfTheBarHasACaption) {
+    for (const platform::Unnamed_Control& c : platform::Unnamed_Controls(*f))
+        if (c.kind == "menu") ADD_FAILURE() << "the menu-bar entry at x " << c.left << " has no caption";
 }
 
 TEST_F(Menu_Bar, PointEntriesAreHiddenAndReturnThePointer) {
