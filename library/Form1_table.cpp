@@ -19,9 +19,10 @@ Box Preview_Step(float width) {
 }
 
 Box Size_Label_Place(int i) {
-    const float top = 210.0f + 240.0f * (i - 1);
-    if (i == 7 || i == 17 || i == 22) return {380, top, 2000, 255};
-    return {1260, top, 1215, 255};
+    constexpr float Pitch = 240;
+    const float top = 210.0f + Pitch * (i - 1);
+    if (i == 7 || i == 17 || i == 22) return {380, top, 2000, Pitch};
+    return {1260, top, Size_Caption_Place.width - 1260, Pitch};
 }
 
 std::string_view Bar2_Tip(int button) {

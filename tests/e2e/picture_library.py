@@ -33,7 +33,7 @@ PAD_FROM_COLUMN = (21, 389)     # the tool pad's inside from the panel column's 
 PAD_CELL = 74 / 3               # pixels per pad cell
 SELECTOR_CELL1 = (38, -139)     # the selector's cell 1 from the tool pad's inside
 ROW_NEW = 4                     # the file menu's " 新規作成"
-BAR1 = ((5950 + 725) * TWIP, (7250 + 110) * TWIP, 600 * TWIP, 330 * TWIP)   # left, top, button w, h
+BAR1 = ((6230 + 725) * TWIP, (7250 + 110) * TWIP, 600 * TWIP, 330 * TWIP)   # left, top, button w, h
 SAVE_BUTTON, OPEN_BUTTON = 3, 2
 
 

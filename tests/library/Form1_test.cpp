@@ -122,8 +122,9 @@ TEST_F(Library_Window, TabsLoadAPageOnceAndStoresShowTheirOnePage) {
     Page_Base = 300;
     class Form1& store = Open("書庫\\画像1\\");
     EXPECT_EQ(Page_Base, 0);
-    EXPECT_EQ(store.pp(1).Width(), 760);
-    EXPECT_EQ(store.pp(1).Height(), 1520);
+    // The 100 x 200 picture fitted to the cell's width, 750 twips, just under the column pitch.
+    EXPECT_EQ(store.pp(1).Width(), 750);
+    EXPECT_EQ(store.pp(1).Height(), 1500);
     EXPECT_FALSE(store.Frm_ボタン.Visible());
     EXPECT_TRUE(store.Frm_ボタン2.Visible());
     EXPECT_EQ(store.pp(1).Picture().Width_Pixels(), width_of("書庫/画像1/1.jpg"));

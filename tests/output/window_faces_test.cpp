@@ -21,6 +21,7 @@
 #include "generators/autopanel/Form袖.h"
 #include "generators/shirtcollar/F衿1.h"
 #include "generators/sleeve/F袖.h"
+#include "library/Form1.h"
 #include "library/F履歴.h"
 #include "library/F日時.h"
 #include "output/FormOption.h"
@@ -55,6 +56,14 @@ const platform::Control& Shown(W& w, const platform::Control& c) {
     return c;
 }
 
+// The library opened on `folder` as its pad opens it, active.
+const platform::Control& Library_Shown(const char* folder) {
+    Library_Show(folder);
+    platform::Simulate::Activate(Form1());
+    return Form1().Frame1;
+}
+void Library_Closed() { Form1().Close_Quietly(); }
+
 const Window_Case Windows[] = {
     {"FormDXF_Out", [] -> const platform::Control& { return Shown(FormDXF_Out(), FormDXF_Out().Command5); },
      Unload<class FormDXF_Out>()},
@@ -68,6 +77,9 @@ const Window_Case Windows[] = {
     {"FormGR", [] -> const platform::Control& { return Shown(FormGR(), FormGR().Img1); }, Unload<class FormGR>()},
     {"F日時", [] -> const platform::Control& { return Shown(F日時(), F日時().Drive1); }, Unload<class F日時>()},
     {"F履歴", [] -> const platform::Control& { return Shown(F履歴(), F履歴().PicM); }, Unload<class F履歴>()},
+    // The library as a shelf of drawings and as an image store.
+    {"Form1", [] -> const platform::Control& { return Library_Shown("書庫1"); }, Library_Closed},
+    {"Form1", [] -> const platform::Control& { return Library_Shown("書庫\\画像1\\"); }, Library_Closed},
 };
 
 // Windows whose face is checked by a test of their own, page by page and in the states a user
@@ -91,12 +103,6 @@ struct Not_Faced {
 };
 const Not_Faced Never_Opened[] = {
     {"F_N", "an older seam-allowance window kept for its tests; the finishing window's seam panel took its place"},
-};
-
-// Windows whose face fails today in ways too wide for a local mend, and what fails: left to mend.
-const Not_Faced Left_To_Mend_Windows[] = {
-    {"Form1", "the thumbnails of the library grid overlap their neighbours and the frame cuts the right 4 pixels "
-              "of every label column"},
 };
 
 // Every window of the program names its controls in a file <window>_names.cpp.
@@ -160,11 +166,14 @@ const Exempt Says_What_It_Is[] = {
     {"F_Kiri", "n_info", "the guidance line over the canvas says what to do in its own words"},
     {"F履歴", "info", "the guidance line over the history picture says what to do in its own words"},
     {"F生地", "Text_幅", "the width box closes the 生地幅 frame, named by the frame's caption over its width buttons"},
+    {"Form1", "Txt_No", "the hovered entry's number reads \"No.\" and the number"},
+    {"Form1", "Text2", "the hovered picture's number reads \"No.\" and the number"},
 };
 // Pictures laid under other controls on purpose, by window and control name, and why.
 const Exempt Laid_Under[] = {
     {"F_Kiri", "Pu", "the drawing canvas: the guidance line and the side frame stand on its edge"},
     {"F履歴", "PicM", "the history picture: the guidance line stands on it"},
+    {"Form1", "Image1", "the size table's row captions: each value stands beside its caption on it"},
 };
 
 platform::Control* Control_Named(const platform::Control& any, std::string_view name) {
@@ -206,7 +215,6 @@ TEST(Window_Faces, EveryWindowOfTheProgramIsFaced) {
     std::set<std::string> faced;
     for (const Window_Case& w : Windows) faced.insert(w.name);
     for (const Not_Faced& w : Never_Opened) faced.insert(w.name);
-    for (const Not_Faced& w : Left_To_Mend_Windows) faced.insert(w.name);
     faced.insert("Form袖");   // the tool panel: every layout below
     for (const Faced_Elsewhere& w : Faced_By_Their_Own_Test) faced.insert(w.name);
     const std::set<std::string> windows = Program_Windows();
