@@ -58,8 +58,7 @@ void Form2::Design_Menus() {
     m1(M1_System).Submenu();
     m1(M1_Points).Visible(false);
     m1(M1_Points).Enabled(false);
-    // The view menu's entry reads as what it holds: the entries of the function and Ctrl keys.
-    Menu_ショートカット処理.Caption("ショートカット");
+    Menu_ショートカット処理.Caption("");
     for (const Menu_Bar_Entry& e : View_Menu_Entries) {
         ショートカット(e.index).Caption(e.caption);
         if (!e.shortcut.empty()) ショートカット(e.index).Shortcut(e.shortcut);

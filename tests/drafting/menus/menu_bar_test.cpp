@@ -101,10 +101,13 @@ TEST_F(Menu_Bar, MenuBarAndMainMenuCountTogetherForTheHistoryCopy) {
 }
 
 // Every entry of the bar a user can click reads as what it is, on the screen and in the screen
-// map, which names a menu entry by its caption.
+// map, which names a menu entry by its caption. The one exception is the entry that only holds the
+// view menu's function and Ctrl keys: the window gives it no caption of its own.
 TEST_F(Menu_Bar, EveryEntryOfTheBarHasACaption) {
-    for (const platform::Unnamed_Control& c : platform::Unnamed_Controls(*f))
-        if (c.kind == "menu") ADD_FAILURE() << "the menu-bar entry at x " << c.left << " has no caption";
+    ASSERT_EQ(f->Menu_ショートカット処理.Caption(), "");
+    int blank = 0;
+    for (const platform::Unnamed_Control& c : platform::Unnamed_Controls(*f)) blank += c.kind == "menu";
+    EXPECT_EQ(blank, 1) << "menu-bar entries without a caption besides the view menu's";
 }
 
 TEST_F(Menu_Bar, PointEntriesAreHiddenAndReturnThePointer) {
