@@ -58,6 +58,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
     s.Pixels();
     s.arcs.Clear();
+    s.plain_clear = false;
     if (width == 0 || height == 0) {
         s.image = QImage();
         return;
@@ -93,6 +94,7 @@ long Drawing_Surface::Surface_BackColor() const { return surface_->back_color; }
 void Drawing_Surface::Surface_BackColor(long value) {
     // Setting the background colour clears the surface, as the original does.
     surface_->back_color = value;
+    surface_->plain_clear = false;
     Cls_Without_Log();
 }
 float Drawing_Surface::CurrentX() const { return surface_->current_x; }
@@ -124,13 +126,29 @@ void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float
 void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
-    s.Pixels().fill(qt::To_Rgb(s.back_color));
+    const QRgb fill = qt::To_Rgb(s.back_color);
+    if (s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()) {
+        // Outside the box drawn on since the last clear the image is that clear's fill still.
+        const QRect area = s.touched.intersected(s.image.rect());
+        QImage& image = s.Pixels();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            raster::Fill_Pixels(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left(), area.width(),
+                                0xFF000000u | fill);
+        raster::Settle_Vector_State();
+        if (!area.isEmpty()) s.Changed(area);
+        s.touched = QRect();
+        return;
+    }
+    s.Pixels().fill(fill);
     if (!s.picture.Empty()) {
         QPainter p(&s.image);
         p.drawImage(0, 0, s.picture.data()->image);
     }
     raster::Settle_Vector_State();
     s.Changed(s.image.rect());
+    s.plain_clear = s.picture.Empty();
+    s.cleared_rgb = fill;
+    s.touched = QRect();
 }
 
 void Drawing_Surface::Cls() {
@@ -483,7 +501,11 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.setFont(font);
             p.setPen(QColor(pen));
             p.drawText(x0, y0 + fm.ascent(), q);
-            s.Changed(cell);
+            // The glyphs' ink may reach past the cell (overhangs, marks below the line): the
+            // change covers their bounding box with a line's height to spare.
+            const int spare = fm.height();
+            s.Changed(cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
+                          .adjusted(-spare, -spare, spare, spare));
         } else {
             raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
             QFont sharp = font;

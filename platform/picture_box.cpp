@@ -20,6 +20,11 @@ public:
     Drawing_Surface::Surface_Impl* surface = nullptr;
     int border = 2;
 
+    // The paint covers every pixel of the widget (the image inside, two lines of border
+    // around it), so nothing under it is painted first: neither the window's background nor
+    // a frame's is filled in behind a canvas each time a part of it is shown anew.
+    Picture_Widget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
     // Asks for a repaint of the drawn area (pixels of the image). The areas drawn until the
     // event loop comes round are united into one request: a request per primitive would make
     // the widget's dirty region, and with it every further drawing call, grow with the number

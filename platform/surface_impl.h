@@ -66,6 +66,12 @@ struct Drawing_Surface::Surface_Impl {
     bool in_paint = false;
     // Asks the owner to show a changed area (pixels of the drawing area).
     std::function<void(const QRect&)> changed;
+    // Whether the image is all the last clear's plain fill (`cleared_rgb`, no picture) outside
+    // `touched`, the box of every area changed since: the next clear in that colour fills
+    // only that box, and only that box is shown anew.
+    bool plain_clear = false;
+    QRgb cleared_rgb = 0;
+    QRect touched;
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }
@@ -95,6 +101,7 @@ struct Drawing_Surface::Surface_Impl {
         return const_cast<QImage&>(image);
     }
     void Changed(const QRect& area) {
+        touched |= area;
         if (!in_paint && changed) changed(area);
     }
 };
