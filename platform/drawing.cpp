@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/ellipse_pixels.h"
@@ -28,6 +29,16 @@ Qt::BrushStyle Hatch(int fill_style) {
         case vbDiagonalCross: return Qt::DiagCrossPattern;
         default: return Qt::SolidPattern;
     }
+}
+
+// An RGB32 image of zeros, black: its memory comes from pages the system hands out zeroed
+// and untouched, so that a black area takes memory only where something is drawn on it (the
+// drafting canvas reaches below the screen's edge). Null when the memory is not there.
+QImage Zeroed_Image(int width, int height) {
+    const auto line = static_cast<qsizetype>(width) * 4;
+    void* bits = std::calloc(static_cast<std::size_t>(line) * static_cast<std::size_t>(height), 1);
+    if (bits == nullptr) return QImage();
+    return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, std::free, bits);
 }
 
 }  // namespace
@@ -58,19 +69,30 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
     s.Pixels();
     s.arcs.Clear();
-    s.plain_clear = false;
     if (width == 0 || height == 0) {
         s.image = QImage();
+        s.plain_clear = false;
         return;
     }
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(qt::To_Rgb(s.back_color));
-    if (!s.image.isNull() || !s.picture.Empty()) {
-        // What the area uncovers shows the picture; the drawing so far stays over it.
+    const QRgb fill = qt::To_Rgb(s.back_color);
+    QImage grown = (fill & 0xFFFFFFu) == 0 ? Zeroed_Image(width, height) : QImage();
+    if (grown.isNull()) {
+        grown = QImage(width, height, QImage::Format_RGB32);
+        grown.fill(fill);
+    }
+    // What the area uncovers shows the picture; the drawing so far stays over it. An image
+    // that is the same plain fill outside the box drawn on brings that box alone.
+    const QRect kept = s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()
+                           ? s.touched.intersected(s.image.rect())
+                           : s.image.rect();
+    if (!kept.isEmpty() || !s.picture.Empty()) {
         QPainter p(&grown);
         if (!s.picture.Empty()) p.drawImage(0, 0, s.picture.data()->image);
-        if (!s.image.isNull()) p.drawImage(0, 0, s.image);
+        if (!kept.isEmpty()) p.drawImage(kept.topLeft(), s.image, kept);
     }
+    s.plain_clear = s.picture.Empty();
+    s.cleared_rgb = fill;
+    s.touched = kept;
     s.image = std::move(grown);
 }
 

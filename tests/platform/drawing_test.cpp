@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -336,21 +337,12 @@ TEST_F(Drawing_Test, GrowingBoxUncoversItsPicture) {
     EXPECT_EQ(At(50, 10), vbRed);
 }
 
-}  // namespace
-
-// A clear after drawing leaves every pixel as a clear of the whole image does: over a generated
-// run of drawing steps (every shape, pen, mode and style, texts and pictures, partly off the
-// image) one box is cleared with Cls, its twin by setting its background colour again, which
-// fills the whole image; the two images are compared after every step.
+// A clear after drawing leaves every pixel as a clear of the whole image does, on white and on
+// black (where a box made anew is left to the system's zeroed pages): over a generated run of
+// drawing steps (every shape, pen, mode and style, texts and pictures, partly off the image)
+// one box is cleared with Cls, its twin by setting its background colour again, which fills
+// the whole image; the two images are compared after every step.
 TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
-    Canvas twin;
-    PictureBox& a = canvas.pic;
-    PictureBox& b = twin.pic;
-    std::uint32_t seed = 12345;
-    auto next = [&seed](int n) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
-    };
     const Picture dots = [&] {
         Canvas source(9);
         source.pic.ScaleMode(vbPixels);
@@ -359,47 +351,77 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
     }();
     const long colours[] = {vbRed, vbBlue, vbWhite, vbBlack, RGB(30, 200, 90), QBColor(14)};
     const int modes[] = {vbCopyPen, vbXorPen, vbInvert, vbMergePen, vbNotXorPen};
-    for (int step = 0; step < 3000; ++step) {
-        SCOPED_TRACE(step);
-        const int kind = next(12);
-        if (kind == 0) {
-            a.Cls();
-            b.BackColor(b.BackColor());
-        } else if (kind == 1 && next(8) == 0) {
-            const long back = colours[next(6)];
-            a.BackColor(back);
-            b.BackColor(back);
-        } else {
-            const float x1 = static_cast<float>(next(160) - 30), y1 = static_cast<float>(next(160) - 30);
-            const float x2 = static_cast<float>(next(160) - 30), y2 = static_cast<float>(next(160) - 30);
-            const long colour = colours[next(6)];
-            const int mode = modes[next(5)], width = 1 + next(4), style = next(5), fill = next(8);
-            const int shape = next(8);
-            const float xs[] = {x1, x2, y1, x2}, ys[] = {y1, y2, x1, y1};
-            for (PictureBox* pic : {&a, &b}) {
-                pic->ScaleMode(vbPixels);
-                pic->DrawMode(mode);
-                pic->DrawWidth(width);
-                pic->DrawStyle(style);
-                pic->FillStyle(fill);
-                pic->FillColor(colour);
-                pic->ForeColor(colour);
-                switch (shape) {
-                    case 0: pic->Line(x1, y1, x2, y2, colour); break;
-                    case 1: pic->Line(x1, y1, x2, y2, colour, Box); break;
-                    case 2: pic->Line(x1, y1, x2, y2, colour, Box_Filled); break;
-                    case 3: pic->Circle(x1, y1, std::fabs(x2 - x1) / 2 + 1, colour); break;
-                    case 4: pic->Circle(x1, y1, std::fabs(y2 - y1) / 2 + 1, colour, -0.5f, -2.0f, 0.6f); break;
-                    case 5: pic->Polyline(xs, ys, 4, colour); break;
-                    case 6:
-                        pic->CurrentX(x1);
-                        pic->CurrentY(y1);
-                        pic->Print(step % 2 ? "寸法 fgjy" : "Wy,");
-                        break;
-                    default: pic->PaintPicture(dots, x1, y1); break;
+    for (long back : {vbWhite, vbBlack}) {
+        SCOPED_TRACE(back);
+        Canvas one, twin;
+        PictureBox& a = one.pic;
+        PictureBox& b = twin.pic;
+        a.BackColor(back);
+        a.Move(0, 0, 120, 110);
+        b.Move(0, 0, 120, 110);
+        b.BackColor(back);
+        ASSERT_EQ(a.Backing(), b.Backing());
+        std::uint32_t seed = 12345;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+        };
+        for (int step = 0; step < 3000; ++step) {
+            SCOPED_TRACE(step);
+            const int kind = next(12);
+            if (kind == 0) {
+                a.Cls();
+                b.BackColor(b.BackColor());
+            } else if (kind == 1 && next(8) == 0) {
+                const long colour = colours[next(6)];
+                a.BackColor(colour);
+                b.BackColor(colour);
+            } else if (kind == 1) {
+                // A box resized keeps its pixels where they were on its own colour.
+                const QImage before = a.Backing().copy();
+                const float width = static_cast<float>(60 + next(80)), height = static_cast<float>(60 + next(80));
+                a.Move(0, 0, width, height);
+                b.Move(0, 0, width, height);
+                QImage grown(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+                grown.fill(QColor(a.BackColor() & 0xFF, (a.BackColor() >> 8) & 0xFF, (a.BackColor() >> 16) & 0xFF));
+                QPainter(&grown).drawImage(0, 0, before);
+                ASSERT_EQ(a.Backing(), grown);
+            } else {
+                const float x1 = static_cast<float>(next(180) - 30), y1 = static_cast<float>(next(170) - 30);
+                const float x2 = static_cast<float>(next(180) - 30), y2 = static_cast<float>(next(170) - 30);
+                const long colour = colours[next(6)];
+                const int mode = modes[next(5)], width = 1 + next(4), style = next(5), fill = next(8);
+                const int shape = next(8);
+                const float xs[] = {x1, x2, y1, x2}, ys[] = {y1, y2, x1, y1};
+                for (PictureBox* pic : {&a, &b}) {
+                    pic->ScaleMode(vbPixels);
+                    pic->DrawMode(mode);
+                    pic->DrawWidth(width);
+                    pic->DrawStyle(style);
+                    pic->FillStyle(fill);
+                    pic->FillColor(colour);
+                    pic->ForeColor(colour);
+                    switch (shape) {
+                        case 0: pic->Line(x1, y1, x2, y2, colour); break;
+                        case 1: pic->Line(x1, y1, x2, y2, colour, Box); break;
+                        case 2: pic->Line(x1, y1, x2, y2, colour, Box_Filled); break;
+                        case 3: pic->Circle(x1, y1, std::fabs(x2 - x1) / 2 + 1, colour); break;
+                        case 4: pic->Circle(x1, y1, std::fabs(y2 - y1) / 2 + 1, colour, -0.5f, -2.0f, 0.6f); break;
+                        case 5: pic->Polyline(xs, ys, 4, colour); break;
+                        case 6:
+                            pic->CurrentX(x1);
+                            pic->CurrentY(y1);
+                            pic->Print(step % 2 ? "寸法 fgjy" : "Wy,");
+                            break;
+                        default: pic->PaintPicture(dots, x1, y1); break;
+                    }
                 }
             }
+            ASSERT_EQ(a.Backing(), b.Backing());
+            const float x = static_cast<float>(next(120)), y = static_cast<float>(next(110));
+            ASSERT_EQ(a.Point(x, y), b.Point(x, y));
         }
-        ASSERT_EQ(a.Backing(), b.Backing());
     }
 }
+
+}  // namespace
