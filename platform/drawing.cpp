@@ -32,8 +32,9 @@ Qt::BrushStyle Hatch(int fill_style) {
 }
 
 // An RGB32 image of zeros, black: its memory comes from pages the system hands out zeroed
-// and untouched, so that a black area takes memory only where something is drawn on it (the
-// drafting canvas reaches below the screen's edge). Null when the memory is not there.
+// and untouched, so that an area takes memory only where something is drawn on it or shown
+// (the drafting canvas reaches below the screen's edge; a window's own area is mostly never
+// drawn on). Null when the memory is not there.
 QImage Zeroed_Image(int width, int height) {
     const auto line = static_cast<qsizetype>(width) * 4;
     void* bits = std::calloc(static_cast<std::size_t>(line) * static_cast<std::size_t>(height), 1);
@@ -67,7 +68,7 @@ void Drawing_Surface::Surface_Resized(int width, int height, bool keep_unit) {
 
 void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
-    s.Pixels();
+    s.held_painter.reset();
     s.arcs.Clear();
     if (width == 0 || height == 0) {
         s.image = QImage();
@@ -75,25 +76,34 @@ void Drawing_Surface::Resize_Image(int width, int height) {
         return;
     }
     const QRgb fill = qt::To_Rgb(s.back_color);
-    QImage grown = (fill & 0xFFFFFFu) == 0 ? Zeroed_Image(width, height) : QImage();
-    if (grown.isNull()) {
-        grown = QImage(width, height, QImage::Format_RGB32);
-        grown.fill(fill);
-    }
     // What the area uncovers shows the picture; the drawing so far stays over it. An image
     // that is the same plain fill outside the box drawn on brings that box alone.
     const QRect kept = s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()
                            ? s.touched.intersected(s.image.rect())
                            : s.image.rect();
-    if (!kept.isEmpty() || !s.picture.Empty()) {
+    const bool plain = kept.isEmpty() && s.picture.Empty();
+    QImage grown = Zeroed_Image(width, height);
+    bool unmade = false;
+    if (grown.isNull()) {
+        grown = QImage(width, height, QImage::Format_RGB32);
+        grown.fill(fill);
+    } else if ((fill & 0xFFFFFFu) != 0) {
+        // Zeros are black already; another colour is written when the image is first used.
+        if (plain)
+            unmade = true;
+        else
+            grown.fill(fill);
+    }
+    if (!plain) {
         QPainter p(&grown);
         if (!s.picture.Empty()) p.drawImage(0, 0, s.picture.data()->image);
-        if (!kept.isEmpty()) p.drawImage(kept.topLeft(), s.image, kept);
+        if (!kept.isEmpty()) p.drawImage(kept.topLeft(), s.Pixels(), kept);
     }
     s.plain_clear = s.picture.Empty();
     s.cleared_rgb = fill;
     s.touched = kept;
     s.image = std::move(grown);
+    s.unmade = unmade;
 }
 
 const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
@@ -149,6 +159,16 @@ void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
     const QRgb fill = qt::To_Rgb(s.back_color);
+    if (s.unmade && s.picture.Empty()) {
+        // Not written yet: the image is the new colour throughout as it stands.
+        s.plain_clear = true;
+        if (s.cleared_rgb != fill) {
+            s.cleared_rgb = fill;
+            s.Changed(s.image.rect());
+        }
+        s.touched = QRect();
+        return;
+    }
     if (s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()) {
         // Outside the box drawn on since the last clear the image is that clear's fill still.
         const QRect area = s.touched.intersected(s.image.rect());
@@ -191,7 +211,7 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     QRgb pen = qt::To_Rgb(color);
     QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
     QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
@@ -270,7 +290,7 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     s.current_y = ys[count - 1];
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
     const QRgb pen = qt::To_Rgb(color);
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     // Every point in pixels first, in one pass.
     std::vector<int> scratch_px;
     int stack_px[2 * 512];
@@ -379,7 +399,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             p.drawPath(path);
         };
     };
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     if (s.draw_mode == vbCopyPen) {
         // The copy pen sets the pixels the shape covers; the same shape drawn again covers
         // the same pixels.
@@ -471,7 +491,7 @@ void Drawing_Surface::PSet(float x, float y, long color) {
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QPoint p(raster::Round_Px(X_To_Pixels(x)), raster::Round_Px(Y_To_Pixels(y)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     if (w == 1) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
@@ -529,7 +549,7 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             s.Changed(cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
                           .adjusted(-spare, -spare, spare, spare));
         } else {
-            raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+            raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {

@@ -33,7 +33,7 @@ void Form_Client::paintEvent(QPaintEvent*) {
         s.in_paint = false;
     }
     QPainter p(this);
-    if (!form_->Backing().isNull()) p.drawImage(0, 0, form_->Backing());
+    s.Show(p, QPoint(0, 0));
 }
 
 void Form_Client::resizeEvent(QResizeEvent*) { form_->Client_Resized(width(), height()); }

@@ -57,7 +57,7 @@ protected:
             surface->in_paint = false;
         }
         QPainter p(this);
-        if (!box->Backing().isNull()) p.drawImage(border, border, box->Backing());
+        surface->Show(p, QPoint(border, border));
         if (border > 0) {
             QRect r = rect();
             p.setPen(QColor(0x80, 0x80, 0x80));
@@ -103,7 +103,8 @@ void PictureBox::Area_Resized(bool keep_unit) {
     auto* w = Widget_Of(this);
     if (!w || !w->box) return;
     int width = std::max(0, w->width() - 2 * w->border), height = std::max(0, w->height() - 2 * w->border);
-    bool same = width == Backing().width() && height == Backing().height() && !Backing().isNull();
+    const QImage& image = surface().image;   // its size alone: the pixels are not needed
+    bool same = width == image.width() && height == image.height() && !image.isNull();
     Surface_Resized(width, height, keep_unit);
     if (same) return;
     if (ScaleMode() == vbUser) Relayout_Children();

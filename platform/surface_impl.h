@@ -72,6 +72,10 @@ struct Drawing_Surface::Surface_Impl {
     bool plain_clear = false;
     QRgb cleared_rgb = 0;
     QRect touched;
+    // The image is `cleared_rgb` throughout but not yet written: its memory, pages the system
+    // hands out zeroed, is taken when the image is first drawn on or read, and a window that
+    // never draws on its own area shows that colour without it.
+    mutable bool unmade = false;
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }
@@ -98,7 +102,24 @@ struct Drawing_Surface::Surface_Impl {
     // The image for direct pixel access: the held painter ends first.
     QImage& Pixels() const {
         held_painter.reset();
-        return const_cast<QImage&>(image);
+        return Drawn_On();
+    }
+    // The image to draw on, the held painter left open.
+    QImage& Drawn_On() const {
+        auto& pixels = const_cast<QImage&>(image);
+        if (unmade) {
+            unmade = false;
+            pixels.fill(cleared_rgb);
+        }
+        return pixels;
+    }
+    // Shows the image at `at` on `p`: a colour not yet written is filled in.
+    void Show(QPainter& p, QPoint at) const {
+        if (image.isNull()) return;
+        if (unmade)
+            p.fillRect(QRect(at, image.size()), QColor(cleared_rgb));
+        else
+            p.drawImage(at, Pixels());
     }
     void Changed(const QRect& area) {
         touched |= area;

@@ -1,5 +1,5 @@
 #include <QImage>
-#include <QPainter>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -337,11 +337,13 @@ TEST_F(Drawing_Test, GrowingBoxUncoversItsPicture) {
     EXPECT_EQ(At(50, 10), vbRed);
 }
 
-// A clear after drawing leaves every pixel as a clear of the whole image does, on white and on
-// black (where a box made anew is left to the system's zeroed pages): over a generated run of
-// drawing steps (every shape, pen, mode and style, texts and pictures, partly off the image)
-// one box is cleared with Cls, its twin by setting its background colour again, which fills
-// the whole image; the two images are compared after every step.
+// What a box shows and holds after any run of drawing steps is what it would show and hold
+// had every clear filled its whole image and had its image been written at once: over a
+// generated run of steps (every shape, pen, mode and style, texts, pictures, clears, colours,
+// resizes, partly off the image) on white and on black, one box goes its own way while its
+// twin is cleared by setting its background colour again (the whole image filled) and read
+// after every step (its image written); the widgets' pictures are compared after every step,
+// the images now and then (a read writes the image).
 TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
     const Picture dots = [&] {
         Canvas source(9);
@@ -351,6 +353,7 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
     }();
     const long colours[] = {vbRed, vbBlue, vbWhite, vbBlack, RGB(30, 200, 90), QBColor(14)};
     const int modes[] = {vbCopyPen, vbXorPen, vbInvert, vbMergePen, vbNotXorPen};
+    auto shown = [](PictureBox& pic) { return pic.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     for (long back : {vbWhite, vbBlack}) {
         SCOPED_TRACE(back);
         Canvas one, twin;
@@ -360,7 +363,16 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
         a.Move(0, 0, 120, 110);
         b.Move(0, 0, 120, 110);
         b.BackColor(back);
-        ASSERT_EQ(a.Backing(), b.Backing());
+        b.Backing();
+        // A box not drawn on yet, in every colour in turn.
+        for (long colour : colours) {
+            a.BackColor(colour);
+            b.BackColor(colour);
+            b.Backing();
+            ASSERT_EQ(shown(a), shown(b));
+        }
+        a.BackColor(back);
+        b.BackColor(back);
         std::uint32_t seed = 12345;
         auto next = [&seed](int n) {
             seed = seed * 1664525u + 1013904223u;
@@ -377,15 +389,9 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
                 a.BackColor(colour);
                 b.BackColor(colour);
             } else if (kind == 1) {
-                // A box resized keeps its pixels where they were on its own colour.
-                const QImage before = a.Backing().copy();
                 const float width = static_cast<float>(60 + next(80)), height = static_cast<float>(60 + next(80));
                 a.Move(0, 0, width, height);
                 b.Move(0, 0, width, height);
-                QImage grown(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-                grown.fill(QColor(a.BackColor() & 0xFF, (a.BackColor() >> 8) & 0xFF, (a.BackColor() >> 16) & 0xFF));
-                QPainter(&grown).drawImage(0, 0, before);
-                ASSERT_EQ(a.Backing(), grown);
             } else {
                 const float x1 = static_cast<float>(next(180) - 30), y1 = static_cast<float>(next(170) - 30);
                 const float x2 = static_cast<float>(next(180) - 30), y2 = static_cast<float>(next(170) - 30);
@@ -417,9 +423,13 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
                     }
                 }
             }
-            ASSERT_EQ(a.Backing(), b.Backing());
-            const float x = static_cast<float>(next(120)), y = static_cast<float>(next(110));
-            ASSERT_EQ(a.Point(x, y), b.Point(x, y));
+            b.Backing();
+            ASSERT_EQ(shown(a), shown(b));
+            if (next(10) == 0) {
+                ASSERT_EQ(a.Backing(), b.Backing());
+                const float x = static_cast<float>(next(60)), y = static_cast<float>(next(60));
+                ASSERT_EQ(a.Point(x, y), b.Point(x, y));
+            }
         }
     }
 }
