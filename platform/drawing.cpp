@@ -72,7 +72,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     s.arcs.Clear();
     if (width == 0 || height == 0) {
         s.image = QImage();
-        s.plain_clear = false;
+        s.plain_clear = s.unmade = false;
         return;
     }
     const QRgb fill = qt::To_Rgb(s.back_color);
@@ -88,8 +88,9 @@ void Drawing_Surface::Resize_Image(int width, int height) {
         grown = QImage(width, height, QImage::Format_RGB32);
         grown.fill(fill);
     } else if ((fill & 0xFFFFFFu) != 0) {
-        // Zeros are black already; another colour is written when the image is first used.
-        if (plain)
+        // Zeros are black already; another colour is written now or when the image is first
+        // used.
+        if (plain && s.fill_when_used)
             unmade = true;
         else
             grown.fill(fill);
