@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/ellipse_pixels.h"
@@ -28,6 +29,17 @@ Qt::BrushStyle Hatch(int fill_style) {
         case vbDiagonalCross: return Qt::DiagCrossPattern;
         default: return Qt::SolidPattern;
     }
+}
+
+// An RGB32 image of zeros, black: its memory comes from pages the system hands out zeroed
+// and untouched, so that an area takes memory only where something is drawn on it or shown
+// (the drafting canvas reaches below the screen's edge; a window's own area is mostly never
+// drawn on). Null when the memory is not there.
+QImage Zeroed_Image(int width, int height) {
+    const auto line = static_cast<qsizetype>(width) * 4;
+    void* bits = std::calloc(static_cast<std::size_t>(line) * static_cast<std::size_t>(height), 1);
+    if (bits == nullptr) return QImage();
+    return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, std::free, bits);
 }
 
 }  // namespace
@@ -56,21 +68,43 @@ void Drawing_Surface::Surface_Resized(int width, int height, bool keep_unit) {
 
 void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
-    s.Pixels();
+    s.held_painter.reset();
     s.arcs.Clear();
     if (width == 0 || height == 0) {
         s.image = QImage();
+        s.plain_clear = s.unmade = false;
         return;
     }
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(qt::To_Rgb(s.back_color));
-    if (!s.image.isNull() || !s.picture.Empty()) {
-        // What the area uncovers shows the picture; the drawing so far stays over it.
+    const QRgb fill = qt::To_Rgb(s.back_color);
+    // What the area uncovers shows the picture; the drawing so far stays over it. An image
+    // that is the same plain fill outside the box drawn on brings that box alone.
+    const QRect kept = s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()
+                           ? s.touched.intersected(s.image.rect())
+                           : s.image.rect();
+    const bool plain = kept.isEmpty() && s.picture.Empty();
+    QImage grown = Zeroed_Image(width, height);
+    bool unmade = false;
+    if (grown.isNull()) {
+        grown = QImage(width, height, QImage::Format_RGB32);
+        grown.fill(fill);
+    } else if ((fill & 0xFFFFFFu) != 0) {
+        // Zeros are black already; another colour is written now or when the image is first
+        // used.
+        if (plain && s.fill_when_used)
+            unmade = true;
+        else
+            grown.fill(fill);
+    }
+    if (!plain) {
         QPainter p(&grown);
         if (!s.picture.Empty()) p.drawImage(0, 0, s.picture.data()->image);
-        if (!s.image.isNull()) p.drawImage(0, 0, s.image);
+        if (!kept.isEmpty()) p.drawImage(kept.topLeft(), s.Pixels(), kept);
     }
+    s.plain_clear = s.picture.Empty();
+    s.cleared_rgb = fill;
+    s.touched = kept;
     s.image = std::move(grown);
+    s.unmade = unmade;
 }
 
 const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
@@ -93,6 +127,7 @@ long Drawing_Surface::Surface_BackColor() const { return surface_->back_color; }
 void Drawing_Surface::Surface_BackColor(long value) {
     // Setting the background colour clears the surface, as the original does.
     surface_->back_color = value;
+    surface_->plain_clear = false;
     Cls_Without_Log();
 }
 float Drawing_Surface::CurrentX() const { return surface_->current_x; }
@@ -124,13 +159,39 @@ void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float
 void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
-    s.Pixels().fill(qt::To_Rgb(s.back_color));
+    const QRgb fill = qt::To_Rgb(s.back_color);
+    if (s.unmade && s.picture.Empty()) {
+        // Not written yet: the image is the new colour throughout as it stands.
+        s.plain_clear = true;
+        if (s.cleared_rgb != fill) {
+            s.cleared_rgb = fill;
+            s.Changed(s.image.rect());
+        }
+        s.touched = QRect();
+        return;
+    }
+    if (s.plain_clear && s.cleared_rgb == fill && s.picture.Empty()) {
+        // Outside the box drawn on since the last clear the image is that clear's fill still.
+        const QRect area = s.touched.intersected(s.image.rect());
+        QImage& image = s.Pixels();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            raster::Fill_Pixels(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left(), area.width(),
+                                0xFF000000u | fill);
+        raster::Settle_Vector_State();
+        if (!area.isEmpty()) s.Changed(area);
+        s.touched = QRect();
+        return;
+    }
+    s.Pixels().fill(fill);
     if (!s.picture.Empty()) {
         QPainter p(&s.image);
         p.drawImage(0, 0, s.picture.data()->image);
     }
     raster::Settle_Vector_State();
     s.Changed(s.image.rect());
+    s.plain_clear = s.picture.Empty();
+    s.cleared_rgb = fill;
+    s.touched = QRect();
 }
 
 void Drawing_Surface::Cls() {
@@ -151,7 +212,7 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     QRgb pen = qt::To_Rgb(color);
     QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
     QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
@@ -230,7 +291,7 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     s.current_y = ys[count - 1];
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
     const QRgb pen = qt::To_Rgb(color);
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     // Every point in pixels first, in one pass.
     std::vector<int> scratch_px;
     int stack_px[2 * 512];
@@ -339,7 +400,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             p.drawPath(path);
         };
     };
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     if (s.draw_mode == vbCopyPen) {
         // The copy pen sets the pixels the shape covers; the same shape drawn again covers
         // the same pixels.
@@ -431,7 +492,7 @@ void Drawing_Surface::PSet(float x, float y, long color) {
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QPoint p(raster::Round_Px(X_To_Pixels(x)), raster::Round_Px(Y_To_Pixels(y)));
-    raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     if (w == 1) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
@@ -483,9 +544,13 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.setFont(font);
             p.setPen(QColor(pen));
             p.drawText(x0, y0 + fm.ascent(), q);
-            s.Changed(cell);
+            // The glyphs' ink may reach past the cell (overhangs, marks below the line): the
+            // change covers their bounding box with a line's height to spare.
+            const int spare = fm.height();
+            s.Changed(cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
+                          .adjusted(-spare, -spare, spare, spare));
         } else {
-            raster::Rasterizer r(s.image, s.draw_mode, &s.held_painter);
+            raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {

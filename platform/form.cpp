@@ -33,7 +33,7 @@ void Form_Client::paintEvent(QPaintEvent*) {
         s.in_paint = false;
     }
     QPainter p(this);
-    if (!form_->Backing().isNull()) p.drawImage(0, 0, form_->Backing());
+    s.Show(p, QPoint(0, 0));
 }
 
 void Form_Client::resizeEvent(QResizeEvent*) { form_->Client_Resized(width(), height()); }
@@ -188,6 +188,8 @@ Form::Form() : form_(std::make_unique<Form_Impl>()) {
     Surface_State().changed = [w](const QRect& area) { w->client->update(area); };
     Surface_State().back_color = vbButtonFace;
     Surface_State().fore_color = vbButtonText;
+    // A window's own area is seldom drawn on: its colour is written only when it is.
+    Surface_State().fill_when_used = true;
     // A new window has the original's default size of 4800 x 3600 twips.
     form_->width = 4800;
     form_->height = 3600;

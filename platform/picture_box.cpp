@@ -20,6 +20,11 @@ public:
     Drawing_Surface::Surface_Impl* surface = nullptr;
     int border = 2;
 
+    // The paint covers every pixel of the widget (the image inside, two lines of border
+    // around it), so nothing under it is painted first: neither the window's background nor
+    // a frame's is filled in behind a canvas each time a part of it is shown anew.
+    Picture_Widget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
     // Asks for a repaint of the drawn area (pixels of the image). The areas drawn until the
     // event loop comes round are united into one request: a request per primitive would make
     // the widget's dirty region, and with it every further drawing call, grow with the number
@@ -52,7 +57,7 @@ protected:
             surface->in_paint = false;
         }
         QPainter p(this);
-        if (!box->Backing().isNull()) p.drawImage(border, border, box->Backing());
+        surface->Show(p, QPoint(border, border));
         if (border > 0) {
             QRect r = rect();
             p.setPen(QColor(0x80, 0x80, 0x80));
@@ -98,7 +103,8 @@ void PictureBox::Area_Resized(bool keep_unit) {
     auto* w = Widget_Of(this);
     if (!w || !w->box) return;
     int width = std::max(0, w->width() - 2 * w->border), height = std::max(0, w->height() - 2 * w->border);
-    bool same = width == Backing().width() && height == Backing().height() && !Backing().isNull();
+    const QImage& image = surface().image;   // its size alone: the pixels are not needed
+    bool same = width == image.width() && height == image.height() && !image.isNull();
     Surface_Resized(width, height, keep_unit);
     if (same) return;
     if (ScaleMode() == vbUser) Relayout_Children();

@@ -66,6 +66,19 @@ struct Drawing_Surface::Surface_Impl {
     bool in_paint = false;
     // Asks the owner to show a changed area (pixels of the drawing area).
     std::function<void(const QRect&)> changed;
+    // Whether the image is all the last clear's plain fill (`cleared_rgb`, no picture) outside
+    // `touched`, the box of every area changed since: the next clear in that colour fills
+    // only that box, and only that box is shown anew.
+    bool plain_clear = false;
+    QRgb cleared_rgb = 0;
+    QRect touched;
+    // The image is `cleared_rgb` throughout but not yet written: its memory, pages the system
+    // hands out zeroed, is taken when the image is first drawn on or read, and a window that
+    // never draws on its own area shows that colour without it. Only an area that asks for it
+    // (`fill_when_used`) is left so when made; a picture box, drawn on as a rule, is filled at
+    // once, before its first drawing.
+    mutable bool unmade = false;
+    bool fill_when_used = false;
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }
@@ -92,9 +105,27 @@ struct Drawing_Surface::Surface_Impl {
     // The image for direct pixel access: the held painter ends first.
     QImage& Pixels() const {
         held_painter.reset();
-        return const_cast<QImage&>(image);
+        return Drawn_On();
+    }
+    // The image to draw on, the held painter left open.
+    QImage& Drawn_On() const {
+        auto& pixels = const_cast<QImage&>(image);
+        if (unmade) {
+            unmade = false;
+            pixels.fill(cleared_rgb);
+        }
+        return pixels;
+    }
+    // Shows the image at `at` on `p`: a colour not yet written is filled in.
+    void Show(QPainter& p, QPoint at) const {
+        if (image.isNull()) return;
+        if (unmade)
+            p.fillRect(QRect(at, image.size()), QColor(cleared_rgb));
+        else
+            p.drawImage(at, Pixels());
     }
     void Changed(const QRect& area) {
+        touched |= area;
         if (!in_paint && changed) changed(area);
     }
 };

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -334,6 +335,125 @@ TEST_F(Drawing_Test, GrowingBoxUncoversItsPicture) {
     EXPECT_EQ(At(80, 80), vbRed);
     EXPECT_EQ(At(5, 10), vbBlue);
     EXPECT_EQ(At(50, 10), vbRed);
+}
+
+// What an area shows and holds after any run of drawing steps is what it would show and hold
+// had every clear filled its whole image and had its image been written at once: over a
+// generated run of steps (every shape, pen, mode and style, texts, pictures, clears, colours,
+// resizes, partly off the image) on white and on black, area `a` goes its own way while its
+// twin `b` is cleared by setting its background colour again (the whole image filled) and
+// read after every step (its image written); what the two show is compared after every step,
+// their images now and then (a read writes the image). `shown` gives what an area's widget
+// shows, `resize` sizes an area in pixels.
+template <class Area, class Shown, class Resize>
+void Compare_With_Whole_Clears(Area& a, Area& b, long back, Shown shown, Resize resize) {
+    const Picture dots = [&] {
+        Canvas source(9);
+        source.pic.ScaleMode(vbPixels);
+        source.pic.Line(1, 1, 7, 5, vbRed, Box_Filled);
+        return source.pic.Image();
+    }();
+    const long colours[] = {vbRed, vbBlue, vbWhite, vbBlack, RGB(30, 200, 90), QBColor(14)};
+    const int modes[] = {vbCopyPen, vbXorPen, vbInvert, vbMergePen, vbNotXorPen};
+    a.BackColor(back);
+    resize(a, 120, 110);
+    resize(b, 120, 110);
+    b.BackColor(back);
+    b.Backing();
+    // An area not drawn on yet, in every colour in turn.
+    for (long colour : colours) {
+        a.BackColor(colour);
+        b.BackColor(colour);
+        b.Backing();
+        ASSERT_EQ(shown(a), shown(b));
+    }
+    a.BackColor(back);
+    b.BackColor(back);
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        const int kind = next(12);
+        if (kind == 0) {
+            a.Cls();
+            b.BackColor(b.BackColor());
+        } else if (kind == 1 && next(8) == 0) {
+            const long colour = colours[next(6)];
+            a.BackColor(colour);
+            b.BackColor(colour);
+        } else if (kind == 1) {
+            const int width = 60 + next(80), height = 60 + next(80);
+            resize(a, width, height);
+            resize(b, width, height);
+        } else {
+            const float x1 = static_cast<float>(next(180) - 30), y1 = static_cast<float>(next(170) - 30);
+            const float x2 = static_cast<float>(next(180) - 30), y2 = static_cast<float>(next(170) - 30);
+            const long colour = colours[next(6)];
+            const int mode = modes[next(5)], width = 1 + next(4), style = next(5), fill = next(8);
+            const int shape = next(8);
+            const float xs[] = {x1, x2, y1, x2}, ys[] = {y1, y2, x1, y1};
+            for (Area* area : {&a, &b}) {
+                area->ScaleMode(vbPixels);
+                area->DrawMode(mode);
+                area->DrawWidth(width);
+                area->DrawStyle(style);
+                area->FillStyle(fill);
+                area->FillColor(colour);
+                area->ForeColor(colour);
+                switch (shape) {
+                    case 0: area->Line(x1, y1, x2, y2, colour); break;
+                    case 1: area->Line(x1, y1, x2, y2, colour, Box); break;
+                    case 2: area->Line(x1, y1, x2, y2, colour, Box_Filled); break;
+                    case 3: area->Circle(x1, y1, std::fabs(x2 - x1) / 2 + 1, colour); break;
+                    case 4: area->Circle(x1, y1, std::fabs(y2 - y1) / 2 + 1, colour, -0.5f, -2.0f, 0.6f); break;
+                    case 5: area->Polyline(xs, ys, 4, colour); break;
+                    case 6:
+                        area->CurrentX(x1);
+                        area->CurrentY(y1);
+                        area->Print(step % 2 ? "寸法 fgjy" : "Wy,");
+                        break;
+                    default: area->PaintPicture(dots, x1, y1); break;
+                }
+            }
+        }
+        b.Backing();
+        ASSERT_EQ(shown(a), shown(b));
+        if (next(10) == 0) {
+            ASSERT_EQ(a.Backing(), b.Backing());
+            const float x = static_cast<float>(next(60)), y = static_cast<float>(next(60));
+            ASSERT_EQ(a.Point(x, y), b.Point(x, y));
+        }
+    }
+}
+
+QImage Shown_By(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
+    for (long back : {vbWhite, vbBlack}) {
+        SCOPED_TRACE(back);
+        {
+            SCOPED_TRACE("picture box");
+            Canvas one, twin;
+            Compare_With_Whole_Clears(
+                one.pic, twin.pic, back, [](PictureBox& pic) { return Shown_By(pic.Widget()); },
+                [](PictureBox& pic, int width, int height) {
+                    pic.Move(0, 0, static_cast<float>(width), static_cast<float>(height));
+                });
+        }
+        {
+            SCOPED_TRACE("window");
+            Canvas one, twin;
+            Compare_With_Whole_Clears(
+                static_cast<Form&>(one), static_cast<Form&>(twin), back,
+                [](Form& form) { return Shown_By(form.Child_Host()); },
+                [](Form& form, int width, int height) {
+                    form.Move(0, 0, static_cast<float>(width) * 15, static_cast<float>(height) * 15);
+                });
+        }
+    }
 }
 
 }  // namespace
