@@ -35,9 +35,12 @@ import startup_shutdown as e2e  # noqa: E402
 # presses in its window, each (control, columns, rows, cell counted from 1 along the rows) on a
 # picture of cells, or (control,) on a button.
 SELF_HIDE = (
-    ("collar type", (("Pic衿", 3, 6, 4), ("Com_衿1実行",))),   # type 4, then 実　行
-    ("collar type", (("Pic衿", 3, 6, 18),)),                  # type 18 hands over at the press
-    ("sleeve", (("PicM", 4, 5, 1), ("Com_実行1",))),
+    ("collar type", (("Pic衿", 3, 6, 4), ("Com_衿1実行",))),        # type 4, then 実　行
+    ("collar type", (("Pic衿", 3, 6, 18),)),                       # type 18 hands over at the press
+    ("sleeve", (("PicM", 4, 5, 1), ("Com_実行1",))),               # style 1, then 実行
+    ("automatic collar", (("Pic0", 3, 5, 1), ("Command2",))),      # menu cell 1, then 実　行
+    ("seam allowance", (("Com_実行",),)),
+    ("lining", (("Button_裏地_実行",),)),
 )
 LETTER = "l"
 
@@ -143,7 +146,8 @@ def closed_by_close_box(d, tmp):
 
 def press(hand, window_title, spot):
     m = hand.control_map()
-    window = next(w for w in m.windows.values() if w["title"] == window_title)
+    window = next(w for w in m.windows.values()
+                  if window_title in w["title"] and openers.DRAFTING_MARK not in w["title"])
     c = next(c for c in window["controls"] if c["name"] == spot[0])
     if len(spot) == 1:
         hand.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
