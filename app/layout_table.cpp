@@ -132,7 +132,8 @@ constexpr Place Common_Rows[] = {
     {14, "Option2", 180, 9500, 500},
     {14, "Option1", 180, 9900, 500},
     {14, "Pic生地区分", 260, 240, 900, 2600},
-    {14, "Frm_DataBase", Off, 0, 3500, 9000},
+    // The size table lies over the canvas (window pixels; its place by Form2::Size_Table_Place).
+    {14, "Frm_DataBase", Off, 0, 233, 600},
     {14, "Img_Data", 0, 0, 2500, 7950},
     {14, "Text_線長", 120, 30, 855, 270, Keep, 8},
     {14, "Text_角度", 1320, 30, 855, 270, Keep, 8},

@@ -154,7 +154,7 @@ public:
     platform::Image Imgパネルライン{&Frm_Auto作図};
     platform::ComboBox cダーツ{&Frm_Auto作図};
 
-    platform::Frame Frm_DataBase{&Frm基地};          // specification-sheet panel
+    platform::Frame Frm_DataBase{this};              // specification-sheet panel
     platform::Image Img_Data{&Frm_DataBase};
     platform::TextBox Text_線長{&Frm_DataBase};
     platform::TextBox Text_角度{&Frm_DataBase};
@@ -507,6 +507,11 @@ private:
 
 public:
     // ---- size table, product label panel, fabric class picker, tool pad and archive panels ----
+    // Places the size table beside the storage box: whichever of the two opens calls it
+    // (drafting/Form2_toolbar.cpp).
+    void Size_Table_Place();
+    // Shows the storage box, the open size table placed beside it.
+    void Storage_Box_Show();
     // Composes the product label from the label panel's boxes, combos, check box and options
     // into piece lines 1..n (n <= 4: product number, part name, cut counts, full interlining)
     // and arms the label-placing tool. Reads Txt_No, Txt_名称, the combos, Check5, Option1..4,
@@ -606,8 +611,6 @@ private:
     void cダーツ_Click();
     // Cells of the left toolbar with more than a few steps (drafting/Form2_toolbar.cpp).
     void Toolbar_Storage_Box();
-    // Places the open storage box clear of the open size table.
-    void Storage_Box_Place();
     void Toolbar_Stamps();
     void Toolbar_Range(int method, int entry);
     void Toolbar_Clear_Boxes();

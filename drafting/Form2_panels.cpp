@@ -59,7 +59,7 @@ void Form2::Wire_Panels() {
 void Form2::Com_PLOT用LOAD_Click() {
     File_Open_Dialog();
     Zoom_All();
-    Frmk_Box.Visible(true);
+    Storage_Box_Show();
     Store_Mode = 30;
 }
 

@@ -142,10 +142,7 @@ void Form2::Size_Table_Show() {
     Measure_Total = 0;
     Text_線長.Text("");
     Text_角度.Text("");
-    // In front of the panel column's buttons that share its corner.
-    Frm_DataBase.Left(0);
-    Frm_DataBase.ZOrder(0);
-    if (Frmk_Box.Visible()) Storage_Box_Place();
+    Size_Table_Place();
     Text_線長.Text(File_Header[Length_Field]);
     Txt_No.Text(Prod_No);
     file_ui::Show_Spec_Fields();

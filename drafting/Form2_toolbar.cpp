@@ -1,6 +1,7 @@
 // The left toolbar Pic7: 32 cells, 4 across and 8 down. A press opens or closes a panel, arms
 // a tool, fits the view, steps the undo history, saves a dated copy or switches the canvas
 // colours for a screen capture; moving over a cell shows its tooltip.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,7 +25,6 @@
 #include "drafting/pad_press.h"
 #include "library/collar_box.h"
 #include "platform/dialogs.h"
-#include "platform/seen.h"
 #include "render/canvas.h"
 #include "render/cmd_state.h"
 #include "render/draw_state.h"
@@ -78,8 +78,8 @@ bool View_Strip_On() { return basic::Val_Or(Options[34], 0) == 1; }
 
 namespace {
 
-// The storage box's top as the layout places it on this screen (pixels).
-float Storage_Box_Top() {
+// The top of the panels that open below the guidance line (pixels), as the layout places them.
+float Below_Guidance() {
     const layout::Screen_Layout& l = Small_Screen() ? layout::Small_Layout : layout::Large_Layout;
     for (const layout::Place& p : l.places)
         if (p.control == "Frmk_Box" && p.Top) return *p.Top;
@@ -88,17 +88,24 @@ float Storage_Box_Top() {
 
 }  // namespace
 
-// The storage box and the size table open together: the box lies below the table where the
-// screen has room for it there, so that it covers none of the table's cells and row names.
-// Whichever of the two opens second places the box by this rule.
-void Form2::Storage_Box_Place() {
-    Frmk_Box.Top(Storage_Box_Top());
-    if (Frm_DataBase.Left() != 0) return;
-    const platform::Pixel_Rect table = platform::Seen_Rect(Frm_DataBase);
-    const platform::Pixel_Rect box = platform::Screen_Rect(Frmk_Box);
-    if (!(table.left < box.right && box.left < table.right && table.top < box.bottom && box.top < table.bottom)) return;
-    const int down = table.bottom - box.top + 4;
-    if (box.bottom + down <= platform::Screen::Height_Pixels()) Frmk_Box.Top(Frmk_Box.Top() + down);
+// The size table and the storage box open together in either order. The box keeps its place at
+// the top left below the guidance line; the table lies over the canvas left of the strip where
+// the drawn menus come up beside the panel column, so that it covers neither the column's
+// toolbar and pads nor the menus, below the guidance line, and below the box where the box
+// reaches that far across. Whichever of the two opens second places the table by this rule.
+void Form2::Size_Table_Place() {
+    constexpr float Gap = 4;
+    const float left = Frm基地.Left() - Menus_Width() - Frm_DataBase.Width();
+    float top = Below_Guidance();
+    if (Frmk_Box.Visible() && left < Frmk_Box.Left() + Frmk_Box.Width())
+        top = std::max(top, Frmk_Box.Top() + Frmk_Box.Height() + Gap);
+    Frm_DataBase.Move(left, top);
+    Frm_DataBase.ZOrder(0);
+}
+
+void Form2::Storage_Box_Show() {
+    Frmk_Box.Visible(true);
+    if (Frm_DataBase.Left() != Off_Screen) Size_Table_Place();
 }
 
 // Cell 1: the stamp palette or the storage box closes; with neither open the storage box opens.
@@ -116,8 +123,7 @@ void Form2::Toolbar_Storage_Box() {
     }
     Frm画面戻る.Left(Off_Screen);
     Frm_衿1.Left(Off_Screen);
-    Frmk_Box.Visible(true);
-    Storage_Box_Place();
+    Storage_Box_Show();
     Store_Mode = 30;
     TextK_Info.Text("Save to k.txt ");
 }

@@ -32,6 +32,9 @@ void Menu_Panel_Top();
 void Menu_Panel_Height();
 // Parks the eight drawn menus off-screen. Writes the menus' Left.
 void Menu_Panels_Hide();
+// The width of the widest drawn menu that comes up just left of the panel column (the main and
+// the batch menu; the submenus come up inside the column): that strip of the window (pixels).
+float Menus_Width();
 // Brings a drawn menu of the window (the main or the batch menu) up just left of the panel
 // column, in front of the canvas, so that it covers none of the column's keys and boxes.
 // Reads Frm基地's place; writes the menu's Left and stacking.

@@ -1,4 +1,5 @@
 // The text panel, the drawn menus and the view anchor, rearranged after start-up.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -69,12 +70,26 @@ void Menu_Panel_Height() {
     }
 }
 
-void Menu_Panels_Hide() {
+namespace {
+
+std::array<platform::PictureBox*, 8> Drawn_Menus() {
     class Form2& form = Form2();
-    for (platform::PictureBox* menu :
-         {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3, &form.PicMenu4, &form.PicMenu5,
-          &form.PicMenu6, &form.Pic一括Menu, &form.Pic一括Sub1})
-        menu->Left(Off_Screen);
+    return {&form.PicMenu1, &form.PicMenu2, &form.PicMenu3, &form.PicMenu4,
+            &form.PicMenu5, &form.PicMenu6, &form.Pic一括Menu, &form.Pic一括Sub1};
+}
+
+}  // namespace
+
+void Menu_Panels_Hide() {
+    for (platform::PictureBox* menu : Drawn_Menus()) menu->Left(Off_Screen);
+}
+
+float Menus_Width() {
+    class Form2& form = Form2();
+    float widest = 0;
+    for (platform::PictureBox* menu : Drawn_Menus())
+        if (&menu->Container_Of() == static_cast<platform::Container*>(&form)) widest = std::max(widest, menu->Width());
+    return widest;
 }
 
 void Menu_Beside_Column(platform::Control& menu) {

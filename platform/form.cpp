@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_impl.h"
 #include "platform/menu.h"
+#include "platform/picture_box.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"
 #include "platform/surface_impl.h"
@@ -92,6 +93,26 @@ void Form_Window::Layout_Client() {
 }
 
 namespace {
+// A control a user sees in its window: shown, and not parked out of sight of its containers or
+// of the window (the program puts menus and panels away by moving them far off).
+bool In_Sight(const QWidget* w, const QWidget* window) {
+    if (!w->isVisibleTo(window)) return false;
+    QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (p == window) break;
+    }
+    return !seen.isEmpty();
+}
+
+// A control of the window that takes the keyboard now: one of the program's own, in sight,
+// enabled and taking the focus.
+bool Takes_Keys(QWidget* w, QWidget* window) {
+    const Control* control = Control::Of_Widget(w);
+    return control && control->Widget() == w && w->focusPolicy() != Qt::NoFocus && w->isEnabled() &&
+           In_Sight(w, window);
+}
+
 // A window shown for the first time gives the keyboard focus to its first control in tab order
 // that can take it, as the original does: picture boxes count (they take the focus there), labels,
 // frames and images do not. Qt would pass over the picture boxes to the first box that takes Tab,
@@ -100,21 +121,31 @@ namespace {
 void Give_First_Focus(QWidget* window) {
     QWidget* first = nullptr;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        Control* control = Control::Of_Widget(w);
-        if (!control || control->Widget() != w || w->focusPolicy() == Qt::NoFocus) continue;
-        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        if (!Takes_Keys(w, window)) continue;
         if (!first) first = w;
         if (w->focusPolicy() & Qt::TabFocus) {
             first->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
     }
+    window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// The window's focused control still takes the keyboard: shown and enabled.
-bool Keeps_Focus(QWidget* window) {
-    QWidget* focus = window->focusWidget();
-    return focus && focus->isVisible() && focus->isEnabled() && focus->focusPolicy() != Qt::NoFocus;
+// A focused control still takes the keyboard: in sight and enabled, and a picture
+// box only where its keys do something (its own key handlers, or the window's with KeyPreview).
+// One hidden, disabled, put away out of sight (a menu pressed last and parked off the window) or a
+// pad without keys (the tool pad that opened the window just closed) gives it up: keys typed
+// there would vanish, and Qt would hand them to the first box that takes Tab.
+bool Takes_Keyboard(QWidget* focus, QWidget* window, bool key_preview) {
+    if (!focus || !focus->isEnabled() || !In_Sight(focus, window)) return false;
+    // A part of one of the program's controls (the edit of a combo box) keeps it as the control.
+    for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
+        const Control* control = Control::Of_Widget(w);
+        if (!control) continue;
+        if (key_preview || !dynamic_cast<const PictureBox*>(control)) return true;
+        return control->KeyDown.Connected() || control->KeyPress.Connected() || control->KeyUp.Connected();
+    }
+    return false;
 }
 
 // Key events reach the window itself when no control took them: only then are they the
@@ -128,10 +159,23 @@ bool Own_Key(QWidget* window) {
 void Form_Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (form_->Events_Suppressed()) return;
-    // A window active again whose focused control was taken from it (the window was disabled
-    // while another one was up, or the control was hidden) gives the keyboard by the first-focus
-    // rule, before Qt would give it to the first box that takes Tab.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Keeps_Focus(this)) Give_First_Focus(this);
+    // A window active again, or enabled again while active (a generator window enables the
+    // drafting window only after it closed), whose focused control no longer takes the keyboard
+    // gives it back to the control that had it when the window was disabled (Qt forgets that
+    // one), or else by the first-focus rule, before Qt would give it to the first box that takes
+    // Tab.
+    const bool regained = event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange;
+    if (regained && isActiveWindow() && isEnabled()) {
+        const bool key_preview = form_->KeyPreview();
+        QWidget* before = focus_before_disabled;
+        focus_before_disabled = nullptr;
+        if (!Takes_Keyboard(focusWidget(), this, key_preview)) {
+            if (Takes_Keyboard(before, this, key_preview))
+                before->setFocus(Qt::ActiveWindowFocusReason);
+            else
+                Give_First_Focus(this);
+        }
+    }
     // The window system may report an activation late: a message box that closes gives the focus
     // back to its window after events queued behind it have hidden that window (a generator
     // window that handed its piece over). A hidden form is never activated.
@@ -291,6 +335,7 @@ void Form::Visible(bool value) {
 bool Form::Enabled() const { return form_->enabled; }
 void Form::Enabled(bool value) {
     form_->enabled = value;
+    if (!value && form_->window->isEnabled()) form_->window->focus_before_disabled = form_->window->focusWidget();
     form_->window->setEnabled(value);
 }
 

@@ -39,6 +39,8 @@ public:
     // Set while code moves or sizes the window, so the window's own size events do not
     // overwrite the values code set.
     bool placing = false;
+    // The control that had the keyboard when code disabled the window (Qt forgets it).
+    QPointer<QWidget> focus_before_disabled;
     // Places the menu bar and the client area in the window's present size.
     void Layout_Client();
 

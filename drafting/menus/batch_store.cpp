@@ -38,7 +38,7 @@ void Refuse(const std::string& message) {
 // the lines out of sight with no sign of where they went.
 void Box_Into_View(class Form2& form) {
     form.Frmk_Box.Left(0);
-    form.Frmk_Box.Visible(true);
+    form.Storage_Box_Show();
     Store_Draw(form.PicK);
     Store_Mode = Store_Open_Mode;
 }

@@ -128,7 +128,7 @@ TEST_F(Tool_Pad, TheSizeTableOpensWithTheDrawingsFields) {
     Measure_Total = 4;
     f->Text_角度.Text("30");
     Press(f->Pic1, 12, 3);
-    EXPECT_EQ(f->Frm_DataBase.Left(), 0);
+    EXPECT_NE(f->Frm_DataBase.Left(), layout::Off_Screen);
     EXPECT_EQ(Tool_Mode, Mode_Idle);
     EXPECT_EQ(Len_Result, 0);
     EXPECT_EQ(Measure_Total, 0);

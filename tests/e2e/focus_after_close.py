@@ -1,10 +1,16 @@
-"""End to end: the keyboard goes back to the drafting window after a window closes. For each
-window a user opens from the drafting window and closes (the DXF export dialog, the 上書き履歴
-browser, the tool pad's history, the one-piece sleeve window and the collar-type window, each
-closed by its close box), the key L then starts the line tool at once and two clicks on the
-canvas draw a line: the screen map's line count grows by one each time, and User/BackUp written
-at the normal close holds the start drawing's lines and each drawn line, one tenth of the canvas
-long.
+"""End to end: the keyboard goes back to the drafting window after a window closes or hides
+itself, and nothing typed lands in the guidance line `info`.
+
+Every opener of openers.OPENERS (the program's menu rows, pad cells and canvas picks) is run on a
+drawing of all the lines the openers pick; each window that comes up is closed by its close box
+(a window opened from another one first, then that one). After each, the key L starts the line
+tool at once and two clicks on the canvas draw a line: the screen map's line count grows by one,
+the guidance line does not end in the letter typed, and User/BackUp written at the normal close
+holds the start drawing's lines and each drawn line, one tenth of the canvas long.
+
+A second session takes the roads on which a window hides itself after handing its piece over
+(SELF_HIDE): L typed at once drops the piece following the mouse and starts the line tool, and
+two clicks draw a line.
 
 The windows are opened as openers.py opens them; the canvas points come from the view the screen
 map's note gives, so no pixel is fixed.
@@ -25,9 +31,22 @@ import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
-# The openers of the windows closed, by name (openers.OPENERS).
-CLOSED = ("dxf save", "history", "pad history", "sleeve", "collar type")
-PICKED = ("back neckline", "front neckline", "back armhole", "front armhole")
+# The roads on which a window hands its piece over and hides itself: the opener, then the
+# presses in its window, each (control, columns, rows, cell counted from 1 along the rows) on a
+# picture of cells, or (control,) on a button.
+SELF_HIDE = (
+    ("collar type", (("Pic衿", 3, 6, 4), ("Com_衿1実行",))),        # type 4, then 実　行
+    ("collar type", (("Pic衿", 3, 6, 18),)),                       # type 18 hands over at the press
+    ("sleeve", (("PicM", 4, 5, 1), ("Com_実行1",))),               # style 1, then 実行
+    ("automatic collar", (("Pic0", 3, 5, 1), ("Command2",))),      # menu cell 1, then 実　行
+    ("seam allowance", (("Com_実行",),)),
+    ("lining", (("Button_裏地_実行",),)),
+)
+LETTER = "l"
+
+
+def other_windows(d):
+    return [(w, t) for w, t in e2e.top_windows(d) if openers.DRAFTING_MARK not in t]
 
 
 def drafting_active(hand, seconds=6.0):
@@ -42,52 +61,126 @@ def drafting_active(hand, seconds=6.0):
     raise AssertionError("the drafting window did not come back: %s" % [w["title"] for w in shown])
 
 
-def free_points(m):
-    """Two screen points of the canvas a tenth of its width apart, below its middle, and the
-    model distance between them under the map's view."""
+def close_all(d, hand):
+    """Closes the windows over the drafting window by their close boxes, the one opened last
+    first, until the drafting window is back."""
+    for _ in range(4):
+        others = other_windows(d)
+        if not others:
+            break
+        e2e.close_request(d, others[-1][0])
+        hand.settle(1.0)
+    return drafting_active(hand)
+
+
+def free_points(m, k):
+    """Two screen points of the canvas a tenth of its width apart, in the strip below the start
+    drawing, a place of their own for each `k` (a click on a line drawn before would catch its
+    end), and the model distance between them under the map's view."""
     canvas = openers.named_control(m, "pic9")
     kx = openers.view(m)[0]
-    y = canvas["y"] + canvas["h"] * 3 // 4
-    x1 = canvas["x"] + canvas["w"] // 5
+    y = canvas["y"] + canvas["h"] - 12 - 16 * (k % 4)
+    x1 = canvas["x"] + canvas["w"] // 5 + (k // 4) * canvas["w"] // 8
     x2 = x1 + canvas["w"] // 10
     return (x1, y), (x2, y), (x2 - x1) / abs(kx)
 
 
+def letter_draws_a_line(hand, m, road, k):
+    """L typed now, then two canvas clicks: one line more, and the guidance line took no letter.
+    Ends the tool with a right click, as a user does before the next window; the length drawn."""
+    before = m.lines()
+    first, second, length = free_points(m, k)
+    hand.key(LETTER)
+    guidance = openers.named_control(hand.control_map(), "info")["text"] or ""
+    assert not guidance.endswith(LETTER), "%s: the letter typed went into the guidance line: %r" % (road, guidance)
+    hand.click(*first)
+    hand.click(*second)
+    m = hand.control_map()
+    assert m.lines() == before + 1, "%s: L and two clicks drew no line (%s lines, %s before)" % (
+        road, m.lines(), before)
+    hand.click(first[0], first[1], button=3)
+    return length
+
+
+def start(d, tmp, name):
+    app = e2e.program_copy(sys.argv[1], os.path.join(tmp, name))
+    drawing = os.path.join(tmp, name + ".tca")
+    with open(drawing, "wb") as f:
+        f.write(e2e.drawing_bytes(drawing, list(openers.PICK_LINES.values())))
+    proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
+    return app, proc, main_window, hand
+
+
+def closed_by_close_box(d, tmp):
+    app, proc, main_window, hand = start(d, tmp, "close_box")
+    lengths, closed = [], []
+    try:
+        for opener in openers.OPENERS:
+            title = openers.open_window(hand, opener, openers.PICK_LINES, 10.0)
+            assert title == (opener.title or ""), "%s: no window (%r)" % (opener.name, title)
+            if opener.title is None:
+                hand.settle(1.5)   # a window without a title of its own to wait for
+            if not other_windows(d):
+                # A tool of the drafting window itself: a right click ends it.
+                m = hand.control_map()
+                canvas = openers.named_control(m, "pic9")
+                hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] - 10, button=3)
+                continue
+            m = close_all(d, hand)
+            lengths.append(letter_draws_a_line(hand, m, opener.name + " closed", len(lengths)))
+            closed.append(opener.name)
+        e2e.finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    # The backup holds the start drawing's lines (its points are no lines) and the lines drawn.
+    start_lines = {(p[:2], p[2:]) for p in openers.PICK_LINES.values() if p[:2] != p[2:]}
+    lines = [(begin, end) for _, begin, end in hd.backup_lines(app)]
+    drawn = [line for line in lines if line not in start_lines]
+    assert len(lines) == len(start_lines) + len(closed) == len(start_lines) + len(drawn), (closed, lines)
+    # The backup keeps its own order of lines; the views differ, so the lengths are compared as sets.
+    for drawn_length, length in zip(sorted(math.dist(*line) for line in drawn), sorted(lengths)):
+        assert abs(drawn_length - length) <= 0.05 * length, (drawn_length, length)
+    return closed
+
+
+def press(hand, window_title, spot):
+    m = hand.control_map()
+    window = next(w for w in m.windows.values()
+                  if window_title in w["title"] and openers.DRAFTING_MARK not in w["title"])
+    c = next(c for c in window["controls"] if c["name"] == spot[0])
+    if len(spot) == 1:
+        hand.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
+    else:
+        _, columns, rows, cell = spot
+        hand.click(int(c["x"] + ((cell - 1) % columns + 0.5) * c["w"] / columns),
+                   int(c["y"] + ((cell - 1) // columns + 0.5) * c["h"] / rows))
+    hand.settle(0.8)
+
+
+def hidden_after_hand_over(d, tmp):
+    _, proc, main_window, hand = start(d, tmp, "self_hide")
+    try:
+        for k, (name, spots) in enumerate(SELF_HIDE):
+            opener = openers.by_name(name)
+            assert openers.open_window(hand, opener, openers.PICK_LINES, 10.0) == opener.title, name
+            for spot in spots:
+                press(hand, opener.title, spot)
+            m = drafting_active(hand)
+            letter_draws_a_line(hand, m, name + " hid itself after " + spots[-1][0], k)
+        e2e.finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+
+
 def main():
-    source = sys.argv[1]
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "lines.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, [openers.PICK_LINES[n] for n in PICKED]))
-        proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
-        lengths = []
-        for name in CLOSED:
-            opener = openers.by_name(name)
-            title = openers.open_window(hand, opener, openers.PICK_LINES, 10.0)
-            assert title == opener.title, "%s: no window (%r)" % (name, title)
-            for w, t in e2e.top_windows(d):
-                if opener.title in t and openers.DRAFTING_MARK not in t:
-                    e2e.close_request(d, w)
-            m = drafting_active(hand)
-            before = m.lines()
-            first, second, length = free_points(m)
-            hand.key("l")
-            hand.click(*first)
-            hand.click(*second)
-            m = hand.control_map()
-            assert m.lines() == before + 1, "%s closed: L and two clicks drew no line (%s lines)" % (name, m.lines())
-            lengths.append(length)
-            # A right click ends the tool, as a user does before the next window.
-            hand.click(first[0], first[1] - 40, button=3)
-        e2e.finish(d, proc, main_window)
-        lines = hd.backup_lines(app)
-        assert len(lines) == len(PICKED) + len(CLOSED), lines
-        for (_, start, end), length in zip(lines[len(PICKED):], lengths):
-            drawn = math.dist(start, end)
-            assert abs(drawn - length) <= 0.05 * length, (start, end, length)
-    print("focus after close: L and two clicks drew a line after each of %d windows closed" % len(CLOSED))
+        closed = closed_by_close_box(d, tmp)
+        hidden_after_hand_over(d, tmp)
+    print("focus after close: L and two clicks drew a line after each of %d windows closed (%s) and %d hid "
+          "themselves" % (len(closed), ", ".join(closed), len(SELF_HIDE)))
 
 
 if __name__ == "__main__":

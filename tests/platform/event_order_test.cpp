@@ -283,6 +283,23 @@ TEST_F(Event_Order_Test, AWindowFirstFocusesItsFirstControlThatTakesTheFocus) {
     EXPECT_FALSE(guidance.Has_Focus());
 }
 
+// A window of pixels with a guidance text along its top, a canvas below it and an entry box
+// below that, made in this order (their tab order).
+struct Guided_Window {
+    Form w;
+    TextBox guidance{&w};
+    PictureBox canvas{&w};
+    TextBox entry{&w};
+    Guided_Window() {
+        w.ScaleMode(vbPixels);
+        guidance.Guidance();
+        guidance.Move(0, 0, 200, 20);
+        canvas.Move(0, 30, 100, 100);
+        entry.Move(0, 140, 100, 20);
+        guidance.Text("guide");
+    }
+};
+
 // A guidance text never takes the keyboard: not by a click, not by Tab, and not when its window
 // is active again after another window closed or hid itself, also when the window was disabled
 // meanwhile (Qt then forgets its focused control and would pick the first box that takes Tab).
@@ -291,16 +308,11 @@ TEST_F(Event_Order_Test, AGuidanceTextNeverTakesTheKeyboard) {
     for (bool disabled : {false, true}) {
         for (bool unload : {false, true}) {
             SCOPED_TRACE(std::string(disabled ? "disabled meanwhile, " : "") + (unload ? "unloaded" : "hidden"));
-            Form w;
-            w.ScaleMode(vbPixels);
-            TextBox guidance(&w);
-            PictureBox canvas(&w);
-            TextBox entry(&w);
-            guidance.Guidance();
-            guidance.Move(0, 0, 200, 20);
-            canvas.Move(0, 30, 100, 100);
-            entry.Move(0, 140, 100, 20);
-            guidance.Text("guide");
+            Guided_Window g;
+            Form& w = g.w;
+            TextBox& guidance = g.guidance;
+            PictureBox& canvas = g.canvas;
+            TextBox& entry = g.entry;
             w.Show();
             Simulate::Click(guidance, 5, 5);
             EXPECT_FALSE(guidance.Has_Focus()) << "a click";
@@ -322,6 +334,63 @@ TEST_F(Event_Order_Test, AGuidanceTextNeverTakesTheKeyboard) {
             Simulate::Key(w, vbKeyA + ('L' - 'A'));
             EXPECT_EQ(guidance.Text(), "guide");
             EXPECT_EQ(entry.Text(), "");
+        }
+    }
+}
+
+// A window active again, after another one closed, gives the keyboard back where keys do
+// something. The control pressed last keeps it while it is in sight and takes keys (an entry
+// box); a menu picture put away far off, or a pad without keys of its own (the pad that opened
+// the window just closed), gives it to the canvas. So whether the window stayed enabled, was
+// disabled while the other one was up, or is enabled only after its activation, as the drafting
+// window is after a generator window closed.
+TEST_F(Event_Order_Test, AWindowActiveAgainGivesTheKeyboardWhereKeysDoSomething) {
+    enum class Last { Entry, Parked_Menu, Pad };
+    struct Case {
+        const char* name;
+        Last last;
+        bool keeps;   // the control pressed last keeps the keyboard
+    };
+    const Case cases[] = {
+        {"an entry box", Last::Entry, true},
+        {"a menu put away", Last::Parked_Menu, false},
+        {"a pad without keys", Last::Pad, false},
+    };
+    for (const Case& c : cases) {
+        struct Disabling {
+            const char* name;
+            bool disabled, enabled_late;
+        };
+        for (const Disabling& d : {Disabling{"never disabled", false, false},
+                                   Disabling{"enabled again before the activation", true, false},
+                                   Disabling{"enabled again after the activation", true, true}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + d.name);
+            Guided_Window g;
+            Form& w = g.w;
+            PictureBox menu(&w);
+            PictureBox pad(&w);
+            menu.Move(110, 30, 40, 100);
+            pad.Move(160, 30, 40, 100);
+            std::string canvas_keys;
+            g.canvas.KeyDown = [&canvas_keys](int& code, int) { canvas_keys += static_cast<char>(code); };
+            w.Show();
+            Control& pressed = c.last == Last::Entry ? static_cast<Control&>(g.entry)
+                               : c.last == Last::Pad ? static_cast<Control&>(pad)
+                                                     : static_cast<Control&>(menu);
+            Simulate::Click(pressed, 5, 5);
+            ASSERT_TRUE(pressed.Has_Focus());
+            if (c.last == Last::Parked_Menu) menu.Left(-20000);
+            auto other = std::make_unique<Form>();
+            if (d.disabled) w.Enabled(false);
+            other->Show();
+            if (!d.enabled_late) w.Enabled(true);
+            other->Unload();
+            Simulate::Activate(w);
+            if (d.enabled_late) w.Enabled(true);
+            EXPECT_EQ(pressed.Has_Focus(), c.keeps);
+            Simulate::Key(w, vbKeyA + ('L' - 'A'));
+            EXPECT_EQ(canvas_keys, c.keeps ? "" : "L");
+            EXPECT_EQ(g.guidance.Text(), "guide");
         }
     }
 }
