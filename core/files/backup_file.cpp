@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,9 +47,9 @@ public:
         changed_.wait(lock, [this] { return !pending_; });
     }
 
-    // Hands `bytes` over to be written to `file` (a path of this file system), followed by the
-    // body of `body` when it is given, and takes back the buffer of the write before, to make
-    // the next bytes in.
+    // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
+    // when missing), followed by the body of `body` when it is given, and takes back the buffer
+    // of the write before, to make the next bytes in.
     void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body) {
         {
             std::unique_lock lock(mutex_);
@@ -75,6 +77,8 @@ private:
                 out.Bytes().swap(bytes_);
                 body_.reset();
             }
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
             basic::Write_File_Replace(file_, bytes_);
             lock.lock();
             pending_ = false;
@@ -243,7 +247,6 @@ std::string Backup_Target() {
         basic::File_Copy(path, path + ".damaged");
         Backup_Damaged.clear();
     }
-    basic::Folder_Create("user");
     return path;
 }
 
@@ -264,6 +267,7 @@ void Make_Kept_Bytes(bool body) {
 bool Backup_Save() {
     const std::string path = Backup_Target();
     if (path.empty()) return true;
+    basic::Folder_Create("user");
     Make_Kept_Bytes(true);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -326,16 +325,20 @@ TEST_F(Undo_Test, SnapshotBodyIsTheTablesBody) {
 
 // While the program runs its event loop, a step's backup is written behind the step: after each
 // push, step back and step forward the file holds the bytes a backup written at once holds, a
-// reader of the file waits for the write, and a snapshot of another layer still backs layer 1 up.
+// reader of the file waits for the write, a snapshot of another layer still backs layer 1 up, and
+// a missing folder is made.
 TEST_F(Undo_Test, StepsWrittenBehindLeaveTheBackupOfTheLastStep) {
     struct Behind {
         Behind() { Backup_Steps_Behind(true); }
         ~Behind() { Backup_Steps_Behind(false); }
     } behind;
-    const auto file_bytes = [this] {
-        std::ifstream in(dir / "User" / "BackUp", std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto file_bytes = [] {
+        std::string bytes;
+        EXPECT_TRUE(basic::Read_File("user\\BackUp", bytes));
+        return bytes;
     };
+    // The first write makes the folder a user removed.
+    std::filesystem::remove_all(dir / "User");
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
         Generated_Drawing(k);
