@@ -1,6 +1,8 @@
 #include "app/undo_steps.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "app/drafting_link.h"
 #include "app/file_ui.h"
@@ -31,7 +33,7 @@ void After_Step(int layer) {
         Cur_Layer = kept;
     }
     Redraw_All();
-    Backup_Save();
+    Backup_Save_Step();
 }
 
 // The guard of Undo_Push: puts back every drawing layer that is not inside the drawing's world
@@ -64,7 +66,11 @@ void Undo_Push() {
     if (Restored_Non_Finite()) return;
     View_History_Record();
     Undo_Snapshot_Take();
-    Backup_Save();
+    // The snapshot just taken holds the drawing as the backup keeps it when it is of layer 1:
+    // the backup's body is made from it behind the step.
+    std::shared_ptr<const Undo_Snapshot> taken = Undo_Slot_Snapshot(Undo_Slots);
+    if (taken && taken->Undo_Layer != 1) taken.reset();
+    Backup_Save_Step(std::move(taken));
 }
 
 void Undo_Back() {

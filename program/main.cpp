@@ -10,6 +10,7 @@
 
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/backup_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/basic/shared_state.h"
 #include "core/model/tables.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
         return note + view;
     });
     Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
+    Backup_Steps_Behind(true);
     const int code = platform::Run_Event_Loop();
+    Backup_Steps_Behind(false);
     platform::Control_Map_End();
     // The program ends here at once: no window outlives the event loop.
     std::fflush(nullptr);

@@ -37,6 +37,11 @@ Unsigned Get(std::string_view bytes) {
 }  // namespace
 
 void Binary_Writer::I16(std::int16_t value) { Put(bytes_, static_cast<std::uint16_t>(value)); }
+void Binary_Writer::I16s(const std::int16_t* values, std::size_t count) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + 2 * count);
+    for (std::size_t k = 0; k < count; ++k) Store(bytes_.data() + at + 2 * k, static_cast<std::uint16_t>(values[k]));
+}
 void Binary_Writer::I16_At(std::size_t at, std::int16_t value) { Store(bytes_.data() + at, static_cast<std::uint16_t>(value)); }
 void Binary_Writer::I32(std::int32_t value) { Put(bytes_, static_cast<std::uint32_t>(value)); }
 void Binary_Writer::F32(float value) { Put(bytes_, std::bit_cast<std::uint32_t>(value)); }

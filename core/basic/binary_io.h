@@ -12,6 +12,8 @@ namespace basic {
 class Binary_Writer {
 public:
     void I16(std::int16_t value);
+    // I16(values[k]) for k = 0..count-1, in one growth of the buffer.
+    void I16s(const std::int16_t* values, std::size_t count);
     // Overwrites the two bytes at `at` (written before) with `value`: a count known only later.
     void I16_At(std::size_t at, std::int16_t value);
     void I32(std::int32_t value);

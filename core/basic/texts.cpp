@@ -55,13 +55,15 @@ private:
     iconv_t cd_;
 };
 
+// One converter a thread: a converter keeps state while it converts, and the backup of a step
+// converts its names on a thread of its own.
 Converter& To_Cp() {
-    static Converter c("CP932", "UTF-8");
+    static thread_local Converter c("CP932", "UTF-8");
     return c;
 }
 
 Converter& From_Cp() {
-    static Converter c("UTF-8", "CP932");
+    static thread_local Converter c("UTF-8", "CP932");
     return c;
 }
 
@@ -225,8 +227,8 @@ void Append_Fixed_Field(std::string& out, std::string_view utf8, std::size_t wid
         std::string text, bytes;
         std::size_t width = 0;
     };
-    static std::array<Made, 8> made;
-    static std::size_t next = 0;
+    static thread_local std::array<Made, 8> made;
+    static thread_local std::size_t next = 0;
     for (const Made& m : made)
         if (m.width == width && m.text == utf8) {
             out += m.bytes;

@@ -2,9 +2,14 @@
 #include "core/files/backup_file.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/basic/basic.h"
@@ -14,12 +19,89 @@
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
+#include "core/model/undo.h"
 
 std::string Backup_Name;
 std::string Backup_Damaged;
 
 namespace {
+// Writes the main backup of each step on a thread of its own: the step goes on (its redraw, the
+// next event) while the system writes the file and renames it over the old one, which costs
+// more than making the bytes. One write is under way at most; every other use of a backup file,
+// the next step's included, waits for it to end first, and so does the program's end. A write
+// ends a millisecond or two after its step, long before a user could act again.
+class Step_Writer {
+public:
+    ~Step_Writer() {
+        {
+            std::unique_lock lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // Waits for the write under way to end.
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+    }
+
+    // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
+    // when missing), followed by the body of `body` when it is given, and takes back the buffer
+    // of the write before, to make the next bytes in.
+    void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !pending_; });
+            file_ = std::move(file);
+            bytes_.swap(bytes);
+            body_ = std::move(body);
+            pending_ = true;
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        changed_.notify_all();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return pending_ || stop_; });
+            if (!pending_) return;
+            lock.unlock();
+            if (body_) {
+                basic::Binary_Writer out;
+                out.Bytes().swap(bytes_);
+                Write_Snapshot_Body(out, Body_Format{}, *body_);
+                out.Bytes().swap(bytes_);
+                body_.reset();
+            }
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+            basic::Write_File_Replace(file_, bytes_);
+            lock.lock();
+            pending_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string file_, bytes_;
+    std::shared_ptr<const Undo_Snapshot> body_;
+    bool pending_ = false, stop_ = false;
+    std::thread thread_;
+};
+
+Step_Writer& Step_Writes() {
+    static Step_Writer writer;
+    return writer;
+}
+bool Steps_Behind = false;
+
 void Reset_Backup() {
+    Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
 }
@@ -125,13 +207,18 @@ std::string Backup_Path(const std::string& selector) {
 }
 
 namespace {
-// The backup's records: the current file, the header, layer 1's body.
-void Write_Backup(basic::Binary_Writer& out) {
+// The backup's records before the drawing: the current file, the header.
+void Write_Backup_Header(basic::Binary_Writer& out) {
     Write_Record(out, Cur_File);
     File_Header[1] = Lib_Folder;
     File_Header[2] = Prod_No;
     File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
+}
+
+// The backup's records: the header, layer 1's body.
+void Write_Backup(basic::Binary_Writer& out) {
+    Write_Backup_Header(out);
     Write_Layer1_Body(out, Body_Format{});
 }
 }  // namespace
@@ -143,33 +230,67 @@ std::string Backup_Bytes() {
     return std::move(out.Bytes());
 }
 
-bool Backup_Save() {
+namespace {
+// What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
+// Modified set; empty while a view is in the tables, when nothing is written.
+std::string Backup_Target() {
+    Step_Writes().Wait();
     Modified = -1;
-    const std::string path = Backup_Path(Backup_Name);
+    std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
     // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
     // the one shown before the view, until the view has ended.
-    if (Temporary_View_In_Tables()) return true;
+    if (Temporary_View_In_Tables()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {
         basic::File_Copy(path, path + ".damaged");
         Backup_Damaged.clear();
     }
-    // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
-    // drawing's size, a backup neither grows nor copies it.
-    static std::string kept;
-    basic::Binary_Writer out;
-    out.Bytes().swap(kept);
-    out.Bytes().clear();
-    Write_Backup(out);
-    basic::Folder_Create("user");
-    // Rewritten at every step: the system keeps it through the program's death without the
-    // wait for the disk that the user's own saves make.
-    const bool written = basic::Write_File_Replace(path, out.Bytes());
-    out.Bytes().swap(kept);
-    return written;
+    return path;
 }
+
+// The bytes are made in a buffer kept from one backup to the next: once it has grown to the
+// drawing's size, a backup neither grows nor copies it.
+std::string Kept_Bytes;
+
+void Make_Kept_Bytes(bool body) {
+    basic::Binary_Writer out;
+    out.Bytes().swap(Kept_Bytes);
+    out.Bytes().clear();
+    Write_Backup_Header(out);
+    if (body) Write_Layer1_Body(out, Body_Format{});
+    out.Bytes().swap(Kept_Bytes);
+}
+}  // namespace
+
+bool Backup_Save() {
+    const std::string path = Backup_Target();
+    if (path.empty()) return true;
+    basic::Folder_Create("user");
+    Make_Kept_Bytes(true);
+    // The system keeps the file through the program's death without the wait for the disk that
+    // the user's own saves make.
+    return basic::Write_File_Replace(path, Kept_Bytes);
+}
+
+void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1) {
+    if (!Steps_Behind) {
+        Backup_Save();
+        return;
+    }
+    const std::string path = Backup_Target();
+    if (path.empty()) return;
+    Make_Kept_Bytes(layer1 == nullptr);
+    Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1));
+}
+
+void Backup_Steps_Behind(bool behind) {
+    Steps_Behind = behind;
+    if (!behind) Step_Writes().Wait();
+}
+
+void Backup_Writes_Wait() { Step_Writes().Wait(); }
 
 namespace {
 // The tables from a backup's bytes as read (`found`: whether there were any to read).
@@ -202,6 +323,7 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
 }  // namespace
 
 Backup_Status Backup_Restore(int* lines_skipped) {
+    Step_Writes().Wait();
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
     std::string bytes;
@@ -212,6 +334,7 @@ Backup_Status Backup_Restore(int* lines_skipped) {
 Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, "", nullptr); }
 
 int Backup_Whole_Lines(const std::string& selector) {
+    Step_Writes().Wait();
     const std::string path = Backup_Path(selector);
     std::string bytes;
     if (!basic::File_Exists(path) || !basic::Read_File(path, bytes)) return -1;

@@ -4,7 +4,10 @@
 // "BackUp3" park whole drawings for some tools.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "core/model/undo.h"
 
 // Selector of the file for the next Backup_Save or Backup_Load: "BackUp2", "BackUp3" or
 // "BackUp4" (the same file as "BackUp3"); anything else is the main backup. Every call clears it.
@@ -24,6 +27,19 @@ std::string Backup_Path(const std::string& selector);
 // view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
 // the user's drawing of before the view (true).
 bool Backup_Save();
+
+// Backup_Save of a drafting step (an undo snapshot, a step back or forward). While the program
+// runs its event loop (Backup_Steps_Behind), only the header's bytes are made at once: the body
+// (from `layer1`, a snapshot of layer 1 as the tables hold it now, when given; else from the
+// tables at once) and the file are made by a thread of its own while the step goes on (a
+// millisecond or two), and every later read or write of a backup file waits for that write
+// first. Otherwise it is Backup_Save. A write that fails leaves the file of the step before.
+void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1 = nullptr);
+// Whether Backup_Save_Step writes behind the step (off at start); turning it off waits for the
+// write under way.
+void Backup_Steps_Behind(bool behind);
+// Waits for the write of a step under way to end (the program's end waits for it).
+void Backup_Writes_Wait();
 
 // The bytes Backup_Save writes for the drawing as it is now (a whole drawing kept in memory).
 // Reads what Backup_Save reads; writes File_Header 1, 2 and 50 as it does.

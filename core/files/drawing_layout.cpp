@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/basic/basic.h"
 
@@ -32,62 +33,113 @@ std::string Record_Path(const std::string& record, const std::string& known) {
 
 namespace {
 
-// The layer count 1 and layer 1's outline items. An item or line with a point that is not a
-// finite number is left out of every file (the reader would stop at it and lose the rest).
-// Each count is written where it belongs once the entries after it are: one look at each.
-void Write_Layer1_Items(basic::Binary_Writer& out, const Body_Format& format) {
-    out.I16(1);
-    const std::size_t count_at = out.Bytes().size();
-    out.I16(0);
-    std::int16_t items = 0;
-    for (int item = 1; item <= Item_Count[1]; ++item) {
-        if (!Item_Finite(1, item)) continue;
-        ++items;
-        for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(Item_Attr[1][item][slot]);
-        const int n = Item_Npts[1][item];
-        out.I16(static_cast<std::int16_t>(n));
-        if (n > 0) out.F32_Pairs(Item_X[1][item] + 1, Item_Y[1][item] + 1, static_cast<std::size_t>(n));
-    }
-    out.I16_At(count_at, items);
+// An outline item or a line as a body writes it: its points at xs[0..n-1], ys[0..n-1].
+struct Item_Record {
+    const std::int16_t* attr;
+    int n;
+    const float* xs;
+    const float* ys;
+};
+struct Line_Record {
+    const std::int16_t* attr;
+    int n;
+    const float* xs;
+    const float* ys;
+    float group;
+    std::string_view name;
+};
+
+// Whether a record's points are all finite numbers (n clamped to 0..33 as Points_Finite does).
+template <class Record>
+bool Finite(const Record& r) {
+    return Values_Finite(r.xs, r.ys, std::clamp(r.n, 0, static_cast<int>(Point_Capacity)));
 }
 
-void Write_Line(basic::Binary_Writer& out, const Body_Format& format, const std::int16_t* attr, int n,
-                const float* xs, const float* ys, float group, const std::string& name) {
-    for (int slot = 0; slot < 7; ++slot) out.I16(attr[slot]);
-    out.I16(static_cast<std::int16_t>(n));
-    if (n > 0) out.F32_Pairs(xs + 1, ys + 1, static_cast<std::size_t>(n));
-    if (format.Group_Values) out.F32(group);
-    out.Text(name, Line_Name_Width);
+void Put_Record(basic::Binary_Writer& out, const Body_Format& format, const Item_Record& item) {
+    for (int slot = 0; slot < format.Item_Attrs; ++slot) out.I16(item.attr[slot]);
+    out.I16(static_cast<std::int16_t>(item.n));
+    if (item.n > 0) out.F32_Pairs(item.xs, item.ys, static_cast<std::size_t>(item.n));
+}
+
+void Put_Record(basic::Binary_Writer& out, const Body_Format& format, const Line_Record& line) {
+    // The seven attributes and the point count in one growth of the buffer.
+    std::int16_t head[8];
+    std::copy_n(line.attr, 7, head);
+    head[7] = static_cast<std::int16_t>(line.n);
+    out.I16s(head, 8);
+    if (line.n > 0) out.F32_Pairs(line.xs, line.ys, static_cast<std::size_t>(line.n));
+    if (format.Group_Values) out.F32(line.group);
+    out.Text(line.name, Line_Name_Width);
+}
+
+// `count` records, record k (from 0) given by record_at(k), after their count: a record with a
+// point that is not a finite number is left out of every file (the reader would stop at it and
+// lose the rest), and the count is written where it belongs once the records after it are:
+// one look at each.
+template <class Record_At>
+void Write_Records(basic::Binary_Writer& out, const Body_Format& format, int count, Record_At record_at) {
+    const std::size_t count_at = out.Bytes().size();
+    out.I16(0);
+    std::int16_t written = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto record = record_at(k);
+        if (!Finite(record)) continue;
+        ++written;
+        Put_Record(out, format, record);
+    }
+    out.I16_At(count_at, written);
+}
+
+// The layer count 1, then `items` outline items and `lines` lines.
+template <class Item_At, class Line_At>
+void Write_Body(basic::Binary_Writer& out, const Body_Format& format, int items, Item_At item_at, int lines,
+                Line_At line_at) {
+    out.I16(1);
+    Write_Records(out, format, items, item_at);
+    Write_Records(out, format, lines, line_at);
+}
+
+Item_Record Layer1_Item(int k) {
+    const int item = k + 1;
+    return {Item_Attr[1][item], Item_Npts[1][item], Item_X[1][item] + 1, Item_Y[1][item] + 1};
 }
 
 }  // namespace
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer) {
-    Write_Layer1_Items(out, format);
-    const std::size_t count_at = out.Bytes().size();
-    out.I16(0);
-    std::int16_t lines = 0;
-    for (int line = 1; line <= Line_Count[1]; ++line) {
-        const float* xs = Line_X[point_layer][line];
-        const float* ys = Line_Y[point_layer][line];
-        if (!Points_Finite(xs, ys, Line_Npts[1][line])) continue;
-        ++lines;
-        Write_Line(out, format, Line_Attr[1][line], Line_Npts[1][line], xs, ys, Line_Group[1][line], Line_Name[1][line]);
-    }
-    out.I16_At(count_at, lines);
+    Write_Body(out, format, Item_Count[1], Layer1_Item, Line_Count[1], [point_layer](int k) {
+        const int line = k + 1;
+        return Line_Record{Line_Attr[1][line],  Line_Npts[1][line],  Line_X[point_layer][line] + 1,
+                           Line_Y[point_layer][line] + 1, Line_Group[1][line], Line_Name[1][line]};
+    });
 }
 
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines) {
-    Write_Layer1_Items(out, format);
-    const std::size_t count_at = out.Bytes().size();
-    out.I16(0);
-    std::int16_t written = 0;
-    for (const Body_Line& line : lines) {
-        if (!Points_Finite(line.X, line.Y, line.Npts)) continue;
-        ++written;
-        Write_Line(out, format, line.Attr, line.Npts, line.X, line.Y, line.Group, line.Name);
-    }
-    out.I16_At(count_at, written);
+    Write_Body(out, format, Item_Count[1], Layer1_Item, static_cast<int>(lines.size()), [&lines](int k) {
+        const Body_Line& line = lines[static_cast<std::size_t>(k)];
+        return Line_Record{line.Attr, line.Npts, line.X + 1, line.Y + 1, line.Group, line.Name};
+    });
+}
+
+void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, const Undo_Snapshot& snapshot) {
+    // The points of the items, then of the lines, follow each other: where record k's begin.
+    std::vector<std::size_t> item_at(snapshot.items.size() + 1, 0), line_at(snapshot.lines.size() + 1, 0);
+    for (std::size_t k = 0; k < snapshot.items.size(); ++k) item_at[k + 1] = item_at[k] + static_cast<std::size_t>(snapshot.items[k].npts);
+    for (std::size_t k = 0; k < snapshot.lines.size(); ++k) line_at[k + 1] = line_at[k] + static_cast<std::size_t>(snapshot.lines[k].npts);
+    Write_Body(
+        out, format, static_cast<int>(snapshot.items.size()),
+        [&](int k) {
+            const Undo_Item& item = snapshot.items[static_cast<std::size_t>(k)];
+            const std::size_t at = item_at[static_cast<std::size_t>(k)];
+            return Item_Record{item.attr, item.npts, snapshot.item_xs.data() + at, snapshot.item_ys.data() + at};
+        },
+        static_cast<int>(snapshot.lines.size()),
+        [&](int k) {
+            const Undo_Line& line = snapshot.lines[static_cast<std::size_t>(k)];
+            const std::size_t at = line_at[static_cast<std::size_t>(k)];
+            return Line_Record{line.attr, line.npts, snapshot.line_xs.data() + at, snapshot.line_ys.data() + at, line.group,
+                               std::string_view(snapshot.names).substr(line.name_at, line.name_size)};
+        });
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/basic/binary_io.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 
 // How a body is laid out for one format version.
 struct Body_Format {
@@ -69,6 +70,9 @@ std::string Record_Path(const std::string& record, const std::string& known);
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, int point_layer = 1);
 // The same with `lines` in place of layer 1's lines, after layer 1's items.
 void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, const std::vector<Body_Line>& lines);
+// The same body made from an undo snapshot (of layer 1 as it was when taken): the same bytes as
+// Write_Layer1_Body made then. Reads nothing but the snapshot, so another thread may make it.
+void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, const Undo_Snapshot& snapshot);
 
 // ---- reading ----
 

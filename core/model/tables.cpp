@@ -141,17 +141,18 @@ void Line_Attr_Reset() { Fresh_Line_Attrs(1, Cur_Line); }
 
 void Line_Attr_Reset_Current() { Fresh_Line_Attrs(Cur_Layer, Cur_Line); }
 
-bool Points_Finite(const float* xs, const float* ys, int n) {
-    n = std::clamp(n, 0, Point_Capacity);
+bool Values_Finite(const float* xs, const float* ys, int n) {
     // Without a branch per point: a float is infinite or NaN exactly when its exponent bits are
     // all ones, and adding one to that exponent then carries into the top bit. The lines of a
     // drawing are nearly always finite, so every point is read anyway.
     constexpr std::uint32_t exponent = 0x7f800000u, carry = 0x00800000u;
     std::uint32_t any = 0;
-    for (int p = 1; p <= n; ++p)
+    for (int p = 0; p < n; ++p)
         any |= ((std::bit_cast<std::uint32_t>(xs[p]) & exponent) + carry) | ((std::bit_cast<std::uint32_t>(ys[p]) & exponent) + carry);
     return (any & 0x80000000u) == 0;
 }
+
+bool Points_Finite(const float* xs, const float* ys, int n) { return Values_Finite(xs + 1, ys + 1, std::clamp(n, 0, Point_Capacity)); }
 
 bool Line_Finite(int layer, int line) { return Points_Finite(Line_X[layer][line], Line_Y[layer][line], Line_Npts[layer][line]); }
 
@@ -215,11 +216,34 @@ double Points_Length(const float* xs, const float* ys, int n) {
     return length;
 }
 
+namespace {
+// Whether the polyline through points 1..n (all inside the world) is no longer than Longest_Line.
+// Its length is at most the sum of |dx| + |dy| over its segments, a sum without square roots
+// that four running single-precision totals add up side by side (the compiler makes them one
+// vector operation): each term is off by less than a part in ten million, so a sum below the
+// limit by a part in ten thousand is a line within it. A drawing's lines lie far below the
+// limit; only a line whose sum comes near it has its length summed as Points_Length does.
+bool Length_Within_Limit(const float* xs, const float* ys, int n) {
+    float sums[4] = {};
+    int p = 2;
+    for (; p + 3 <= n; p += 4)
+        for (int k = 0; k < 4; ++k)
+            sums[k] += std::fabs(xs[p + k] - xs[p + k - 1]) + std::fabs(ys[p + k] - ys[p + k - 1]);
+    for (; p <= n; ++p) sums[0] += std::fabs(xs[p] - xs[p - 1]) + std::fabs(ys[p] - ys[p - 1]);
+    constexpr float surely_within = static_cast<float>(Longest_Line * (1.0 - 1e-4));
+    if ((sums[0] + sums[1]) + (sums[2] + sums[3]) <= surely_within) return true;
+    return Points_Length(xs, ys, n) <= Longest_Line;
+}
+}  // namespace
+
 bool Points_In_World(const float* xs, const float* ys, int n, bool frame) {
-    if (!Points_Finite(xs, ys, n)) return false;
-    for (int p = 1; p <= std::clamp(n, 0, Point_Capacity); ++p)
-        if (std::fabs(xs[p]) > World_Extent || std::fabs(ys[p]) > World_Extent) return false;
-    return frame || Points_Length(xs, ys, n) <= Longest_Line;
+    n = std::clamp(n, 0, Point_Capacity);
+    // One look at each point: a point that is not finite fails the comparison as one far out
+    // does (World_Extent is a whole number a float holds exactly).
+    constexpr float extent = static_cast<float>(World_Extent);
+    bool inside = true;
+    for (int p = 1; p <= n; ++p) inside &= (std::fabs(xs[p]) <= extent) & (std::fabs(ys[p]) <= extent);
+    return inside && (frame || Length_Within_Limit(xs, ys, n));
 }
 
 bool Line_In_World(int layer, int line) {

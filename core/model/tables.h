@@ -61,6 +61,8 @@ extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at st
 
 // Whether points 1..n (n clamped to 0..33) are all finite numbers.
 bool Points_Finite(const float* xs, const float* ys, int n);
+// Whether xs[0..n-1] and ys[0..n-1] are all finite numbers.
+bool Values_Finite(const float* xs, const float* ys, int n);
 bool Line_Finite(int layer, int line);
 bool Item_Finite(int layer, int item);
 // Whether every line and item of `layer` is finite. Reads the layer's tables.

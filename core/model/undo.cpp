@@ -21,30 +21,6 @@ std::int16_t Undo_Fwd_Count;
 
 namespace {
 
-struct Undo_Item {
-    std::int16_t npts;
-    std::int16_t attr[4];
-};
-
-struct Undo_Line {
-    std::int16_t npts;
-    std::int16_t attr[7];
-    float group;
-    std::uint32_t name_at, name_size;   // the line's name in the snapshot's names
-};
-
-// One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
-// of all items (then of all lines) follow each other in xs/ys in table order, and the lines'
-// names in one text, so a snapshot takes a few blocks of memory, not one for every line.
-struct Undo_Snapshot {
-    std::string Undo_File;
-    std::int16_t Undo_Layer = 0;
-    std::vector<Undo_Item> items;
-    std::vector<Undo_Line> lines;
-    std::vector<float> item_xs, item_ys, line_xs, line_ys;
-    std::string names;
-};
-
 // Slots 0..121; an empty pointer is an empty slot.
 std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Undo_Ring;
 
@@ -200,6 +176,10 @@ int Undo_Restore_Forward() {
     ++Undo_Fwd_Count;
     Undo_Back_Count = 0;
     return Restore_Slot(target);
+}
+
+std::shared_ptr<const Undo_Snapshot> Undo_Slot_Snapshot(int slot) {
+    return slot >= 0 && slot <= Undo_Slots ? Undo_Ring[slot] : nullptr;
 }
 
 bool Undo_Slot_Filled(int slot) { return slot >= 0 && slot <= Undo_Slots && Undo_Ring[slot] != nullptr; }

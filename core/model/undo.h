@@ -5,9 +5,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 constexpr int Undo_Slots = 121;   // snapshot slots 1..121, 121 the newest; slot 0 never filled
+
+struct Undo_Item {
+    std::int16_t npts;
+    std::int16_t attr[4];
+};
+
+struct Undo_Line {
+    std::int16_t npts;
+    std::int16_t attr[7];
+    float group;
+    std::uint32_t name_at, name_size;   // the line's name in the snapshot's names
+};
+
+// One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
+// of all items (then of all lines) follow each other in xs/ys in table order, and the lines'
+// names in one text, so a snapshot takes a few blocks of memory, not one for every line.
+struct Undo_Snapshot {
+    std::string Undo_File;
+    std::int16_t Undo_Layer = 0;
+    std::vector<Undo_Item> items;
+    std::vector<Undo_Line> lines;
+    std::vector<float> item_xs, item_ys, line_xs, line_ys;
+    std::string names;
+};
+
+// The snapshot in `slot` (null for an empty slot). A snapshot never changes once taken, so a
+// holder of it may read it on another thread while the ring moves on.
+std::shared_ptr<const Undo_Snapshot> Undo_Slot_Snapshot(int slot);
 
 // Slot of the snapshot that matches the drawing as shown: 121 right after a snapshot, 0 at
 // start-up (before the first snapshot).

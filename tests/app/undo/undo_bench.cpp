@@ -1,6 +1,8 @@
-// Cost of one undo push of a full drawing (3,000 lines of 33 points on layer 1), including the
-// rewrite of the main backup file, and of its parts alone: the snapshot, the finiteness guard
-// and the backup.
+// Cost of one undo push of a full drawing (3,000 lines of 33 points on layer 1) as the running
+// program makes it, its backup's bytes made and the file written behind the step, and of its
+// parts alone: the snapshot, the guard, the backup written at once and its bytes. CPU time is
+// the time of the thread that pushes; real time includes waiting for the write before (every
+// push waits for the last one to end).
 //
 //     build/tests/app/undo/bench_undo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -39,7 +41,7 @@ void Full_Drawing() {
 }
 
 // A fresh state with the full drawing, in a program folder of its own for the backup, removed
-// at the end.
+// at the end (after the last write).
 struct Full_Drawing_In_Folder {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("drimosa-bench-undo-" + std::to_string(::getpid()));
     Full_Drawing_In_Folder() {
@@ -47,17 +49,38 @@ struct Full_Drawing_In_Folder {
         std::filesystem::create_directories(dir / "User");
         basic::Set_App_Dir(dir);
     }
-    ~Full_Drawing_In_Folder() { std::filesystem::remove_all(dir); }
+    ~Full_Drawing_In_Folder() {
+        Backup_Steps_Behind(false);
+        std::filesystem::remove_all(dir);
+    }
 };
 
 void BM_Undo_Push_Full_Drawing(benchmark::State& state) {
     const Full_Drawing_In_Folder drawing;
     Set_Drafting_Link(nullptr);
+    Backup_Steps_Behind(true);
     for (int k = 0; k < 121; ++k) Undo_Push();   // a full ring: every push drops the oldest
     for (auto _ : state) Undo_Push();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Undo_Push_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+// The same push made as a user makes steps, the write of the step before ended (outside the
+// timing): the push's own time, the write running beside what follows it.
+void BM_Undo_Push_Step_Apart(benchmark::State& state) {
+    const Full_Drawing_In_Folder drawing;
+    Set_Drafting_Link(nullptr);
+    Backup_Steps_Behind(true);
+    for (int k = 0; k < 121; ++k) Undo_Push();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Backup_Writes_Wait();
+        state.ResumeTiming();
+        Undo_Push();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Undo_Push_Step_Apart)->Unit(benchmark::kMillisecond);
 
 // The snapshot alone, without the view history and the backup file around it.
 void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
@@ -68,19 +91,20 @@ void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
 }
 BENCHMARK(BM_Undo_Snapshot_Full_Drawing)->Unit(benchmark::kMillisecond);
 
-// The push's guard alone: the scan of both drawing layers for a point that is not finite.
+// The push's guard alone: both drawing layers looked at for a point or line outside the world.
 void BM_Undo_Guard_Full_Drawing(benchmark::State& state) {
     Full_Drawing();
     for (auto _ : state) {
-        bool finite = Layer_Finite(1);
-        finite = Layer_Finite(2) && finite;
-        benchmark::DoNotOptimize(finite);
+        bool inside = Layer_In_World(1);
+        inside = Layer_In_World(2) && inside;
+        benchmark::DoNotOptimize(inside);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Undo_Guard_Full_Drawing)->Unit(benchmark::kMillisecond);
 
-// The push's backup alone: the bytes made and the file rewritten, and the bytes made alone.
+// The backup written at once, as the program's own saves write it: the bytes made and the file
+// rewritten; and the bytes made alone.
 void BM_Backup_Save_Full_Drawing(benchmark::State& state) {
     const Full_Drawing_In_Folder drawing;
     for (auto _ : state) Backup_Save();

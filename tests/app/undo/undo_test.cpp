@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "app/drafting_link.h"
@@ -12,6 +13,9 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/backup_file.h"
+#include "core/files/drawing_layout.h"
+#include "core/model/undo.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "render/cmd_state.h"
@@ -269,6 +273,89 @@ TEST_F(Undo_Test, StepBackParksAndBringsBackTheRunningCommand) {
     EXPECT_EQ(Cmd_State_Name(), Cmd_State_Free);
     // The step's own guidance stays visible.
     EXPECT_EQ(Info(), "        < 戻る >      あと 59" + Msg_Table[104]);
+}
+
+// A drawing told apart by k, with what a body writer must get right: items and lines of every
+// point count from 0 to 33, names empty, ASCII, Japanese and longer than their field, and with
+// `non_finite` a line and an item holding a point that is no number (the writers leave them out).
+void Generated_Drawing(int k, bool non_finite = false) {
+    const std::string names[] = {"", "abc", "前身頃", std::string(60, 'x'), "後ろ身頃の見返し線と前端線の交点から下へ"};
+    Cur_File = "/tmp/step" + std::to_string(k) + ".tca";
+    Item_Count[1] = static_cast<std::int16_t>(2 + k % 3);
+    for (int i = 1; i <= Item_Count[1]; ++i) {
+        Item_Npts[1][i] = static_cast<std::int16_t>((i * 5 + k) % (Point_Capacity + 1));
+        for (int s = 0; s < 4; ++s) Item_Attr[1][i][s] = static_cast<std::int16_t>(i + s + k);
+        for (int p = 1; p <= Item_Npts[1][i]; ++p) {
+            Item_X[1][i][p] = 10.5f * p + static_cast<float>(i);
+            Item_Y[1][i][p] = -3.25f * p + static_cast<float>(k);
+        }
+    }
+    Line_Count[1] = static_cast<std::int16_t>(40 + k);
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        Line_Npts[1][i] = static_cast<std::int16_t>((i * 7 + k) % (Point_Capacity + 1));
+        for (int s = 0; s < 7; ++s) Line_Attr[1][i][s] = static_cast<std::int16_t>((i * 3 + s + k) % 17);
+        Line_Group[1][i] = 1000.5f * static_cast<float>(i % 4);
+        Line_Name[1][i] = names[(i + k) % 5];
+        for (int p = 1; p <= Line_Npts[1][i]; ++p) {
+            Line_X[1][i][p] = 100.0f * static_cast<float>(p) + 0.125f * static_cast<float>(i);
+            Line_Y[1][i][p] = 50.0f * static_cast<float>(i) - static_cast<float>(p * k);
+        }
+    }
+    if (non_finite) {
+        Line_Npts[1][5] = 3;
+        Line_Y[1][5][2] = std::numeric_limits<float>::quiet_NaN();
+        Item_Npts[1][1] = 2;
+        Item_X[1][1][1] = std::numeric_limits<float>::infinity();
+    }
+}
+
+// The body made from a snapshot of layer 1 is the body the writer makes from the tables.
+TEST_F(Undo_Test, SnapshotBodyIsTheTablesBody) {
+    for (int k = 0; k < 4; ++k)
+        for (bool non_finite : {false, true}) {
+            SCOPED_TRACE("drawing " + std::to_string(k) + (non_finite ? " with a point that is no number" : ""));
+            Generated_Drawing(k, non_finite);
+            Undo_Snapshot_Take();
+            basic::Binary_Writer from_tables, from_snapshot;
+            Write_Layer1_Body(from_tables, Body_Format{});
+            Write_Snapshot_Body(from_snapshot, Body_Format{}, *Undo_Slot_Snapshot(Undo_Slots));
+            EXPECT_EQ(from_snapshot.Bytes(), from_tables.Bytes());
+        }
+}
+
+// While the program runs its event loop, a step's backup is written behind the step: after each
+// push, step back and step forward the file holds the bytes a backup written at once holds, a
+// reader of the file waits for the write, a snapshot of another layer still backs layer 1 up, and
+// a missing folder is made.
+TEST_F(Undo_Test, StepsWrittenBehindLeaveTheBackupOfTheLastStep) {
+    struct Behind {
+        Behind() { Backup_Steps_Behind(true); }
+        ~Behind() { Backup_Steps_Behind(false); }
+    } behind;
+    const auto file_bytes = [] {
+        std::string bytes;
+        EXPECT_TRUE(basic::Read_File("user\\BackUp", bytes));
+        return bytes;
+    };
+    // The first write makes the folder a user removed.
+    std::filesystem::remove_all(dir / "User");
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        Generated_Drawing(k);
+        Cur_Layer = static_cast<std::int16_t>(k == 3 ? 2 : 1);
+        Undo_Push();
+        EXPECT_EQ(Backup_Whole_Lines(""), Line_Count[1]);
+        const std::string at_once = Backup_Bytes();
+        Backup_Writes_Wait();
+        EXPECT_EQ(file_bytes(), at_once);
+    }
+    Cur_Layer = 1;
+    Undo_Back();
+    Backup_Writes_Wait();
+    EXPECT_EQ(file_bytes(), Backup_Bytes());
+    Undo_Forward();
+    Backup_Writes_Wait();
+    EXPECT_EQ(file_bytes(), Backup_Bytes());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The empty drawing, the attributes of a fresh line, the whole-line copy and the finiteness test.
+// The empty drawing, the attributes of a fresh line, the whole-line copy and the finiteness and
+// world tests.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -137,6 +138,54 @@ TEST(Points_Finite_Test, AgreesWithIsfiniteForEveryKindOfValueAndPlace) {
                     EXPECT_EQ(Points_Finite(xs, ys, n), !counted || std::isfinite(value))
                         << "bits " << std::bit_cast<std::uint32_t>(value) << " n " << n << " at " << at << " y " << in_y;
                 }
+}
+
+// Lines of every shape around the world's limits against a check made here in long double:
+// zigzags and straight runs scaled to lengths a little above and below the longest line, every
+// kind of value at every place, each as a line and as a fabric frame (no length limit).
+TEST(Points_In_World_Test, AgreesWithTheLimitsForLinesAroundThem) {
+    using limits = std::numeric_limits<float>;
+    const auto expected = [](const float* xs, const float* ys, int n, bool frame) {
+        long double length = 0;
+        for (int p = 1; p <= n; ++p) {
+            if (!std::isfinite(xs[p]) || !std::isfinite(ys[p])) return false;
+            if (std::fabs(xs[p]) > World_Extent || std::fabs(ys[p]) > World_Extent) return false;
+            if (p > 1) length += std::hypot(static_cast<long double>(xs[p]) - xs[p - 1], static_cast<long double>(ys[p]) - ys[p - 1]);
+        }
+        return frame || length <= static_cast<long double>(Longest_Line);
+    };
+    // Unit shapes: a zigzag (its |dx| + |dy| far above its length), a diagonal, a straight run.
+    struct Shape {
+        const char* name;
+        float dx, dy;   // each segment's step; the zigzag turns dy's sign at every point
+        bool zigzag;
+    };
+    const Shape shapes[] = {{"zigzag", 1.0f, 3.0f, true}, {"diagonal", 1.0f, 1.0f, false}, {"straight", 1.0f, 0.0f, false}};
+    for (const Shape& shape : shapes)
+        for (int n : {2, 3, 5, 17, Point_Capacity})
+            for (double off : {-1e-2, -1e-4, -1e-6, 0.0, 1e-6, 1e-4, 1e-2})
+                for (bool frame : {false, true}) {
+                    float xs[Point_Capacity + 1] = {}, ys[Point_Capacity + 1] = {};
+                    const double segment = std::hypot(shape.dx, shape.dy);
+                    const double scale = Longest_Line * (1.0 + off) / (segment * (n - 1));
+                    for (int p = 1; p <= n; ++p) {
+                        xs[p] = static_cast<float>(-4e6 + scale * shape.dx * (p - 1));
+                        ys[p] = static_cast<float>(shape.zigzag ? scale * shape.dy * (p % 2) : scale * shape.dy * (p - 1));
+                    }
+                    EXPECT_EQ(Points_In_World(xs, ys, n, frame), expected(xs, ys, n, frame))
+                        << shape.name << " n " << n << " off " << off << " frame " << frame;
+                }
+    const float values[] = {0.0f, 1e8f, -1e8f, std::nextafter(1e8f, 2e8f), -2e8f, limits::max(), limits::infinity(),
+                            -limits::infinity(), limits::quiet_NaN(), -limits::quiet_NaN()};
+    for (const float value : values)
+        for (int at = 1; at <= Point_Capacity; ++at)
+            for (bool in_y : {false, true}) {
+                float xs[Point_Capacity + 1], ys[Point_Capacity + 1];
+                for (int p = 0; p <= Point_Capacity; ++p) xs[p] = ys[p] = 1000.0f * p;
+                (in_y ? ys : xs)[at] = value;
+                EXPECT_EQ(Points_In_World(xs, ys, Point_Capacity, true), expected(xs, ys, Point_Capacity, true))
+                    << "value " << value << " at " << at << " y " << in_y;
+            }
 }
 
 }  // namespace
