@@ -213,78 +213,57 @@ bool Outline_Line_Kind(int colour, int kind, int role) {
 
 bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
     if (!Piece_Sound(lines, {})) return false;
-    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
-    for (const Piece_Line_Points& line : lines)
-        for (int k = 1; k <= line.n; ++k) {
-            min_x = std::min<double>(min_x, line.x[k]), max_x = std::max<double>(max_x, line.x[k]);
-            min_y = std::min<double>(min_y, line.y[k]), max_y = std::max<double>(max_y, line.y[k]);
-        }
-    const double extent = std::hypot(max_x - min_x, max_y - min_y), near = extent / 1000, gap = extent / 100;
+    const auto extent_of = [&](const std::vector<std::size_t>& numbers) {
+        double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+        for (std::size_t i : numbers)
+            for (int k = 1; k <= lines[i].n; ++k) {
+                min_x = std::min<double>(min_x, lines[i].x[k]), max_x = std::max<double>(max_x, lines[i].x[k]);
+                min_y = std::min<double>(min_y, lines[i].y[k]), max_y = std::max<double>(max_y, lines[i].y[k]);
+            }
+        return std::hypot(max_x - min_x, max_y - min_y);
+    };
+    std::vector<std::size_t> all(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) all[i] = i;
+    const double extent = extent_of(all), near = extent / 1000, along = extent / 100;
     std::vector<Outline_Line> drawn;
     for (const Piece_Line_Points& line : lines) drawn.push_back(Drawn_Line(line.x, line.y, line.n, line.curve));
     const auto end_of = [&](std::size_t i, int p) { return Outline_Point{lines[i].x[p], lines[i].y[p]}; };
-    const auto meet = [&](const Outline_Point& a, const Outline_Point& b) { return std::hypot(a.x - b.x, a.y - b.y) <= near; };
-    const std::vector<std::vector<std::size_t>> outlines = Outlines_Meeting(lines, near);
-    // The free ends of each outline (ends meeting no end of another of its lines) and whether
-    // each end meets exactly one other (a simple loop).
-    std::vector<std::vector<Outline_Point>> free_ends(outlines.size());
-    std::vector<Outline_Line> closed_segments;  // the segments of the outlines' closed parts
-    for (std::size_t o = 0; o < outlines.size(); ++o) {
-        bool simple_loop = true;
-        for (std::size_t i : outlines[o])
-            for (int p : {1, lines[i].n}) {
-                int ends_met = 0;
-                for (std::size_t j : outlines[o])
-                    for (int q : {1, lines[j].n}) ends_met += j != i && meet(end_of(i, p), end_of(j, q));
-                simple_loop = simple_loop && ends_met == 1;
-                if (ends_met == 0) free_ends[o].push_back(end_of(i, p));
-            }
-        std::vector<Outline_Line> own;
-        for (std::size_t i : outlines[o]) own.push_back(drawn[i]);
-        if (simple_loop && Outline_Crosses_Itself(own)) return false;
-        // Its closed part: the lines left when lines with an end meeting no other's are taken
-        // away, again and again.
-        std::vector<std::size_t> core = outlines[o];
-        const auto loose = [&](std::size_t i) {
-            for (int p : {1, lines[i].n}) {
-                bool met = false;
-                for (std::size_t j : core)
-                    for (int q : {1, lines[j].n}) met = met || (j != i && meet(end_of(i, p), end_of(j, q)));
-                if (!met) return true;
-            }
-            return false;
-        };
-        for (auto at = std::find_if(core.begin(), core.end(), loose); at != core.end();
-             at = std::find_if(core.begin(), core.end(), loose))
-            core.erase(at);
-        for (std::size_t i : core)
-            for (std::size_t k = 1; k < drawn[i].size(); ++k) closed_segments.push_back({drawn[i][k - 1], drawn[i][k]});
-    }
-    // Inside the outlines' closed parts, by the even-odd count of their segments a ray crosses.
-    const auto inside_a_closed_outline = [&](const Outline_Point& p) {
-        bool inside = false;
-        for (const Outline_Line& s : closed_segments)
-            if ((s[0].y > p.y) != (s[1].y > p.y) && p.x < s[0].x + (p.y - s[0].y) * (s[1].x - s[0].x) / (s[1].y - s[0].y))
-                inside = !inside;
-        return inside;
-    };
+    const auto distance = [](const Outline_Point& a, const Outline_Point& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    // Whether p lies on line j as drawn, within `along`.
     const auto on_line = [&](const Outline_Point& p, std::size_t j) {
         const Outline_Line& d = drawn[j];
         for (std::size_t k = 1; k < d.size(); ++k)
-            if (Distance_To_Segment(p, d[k - 1], d[k]) <= gap) return true;
-        return d.size() == 1 && std::hypot(p.x - d[0].x, p.y - d[0].y) <= gap;
+            if (Distance_To_Segment(p, d[k - 1], d[k]) <= along) return true;
+        return d.size() == 1 && distance(p, d[0]) <= along;
     };
-    for (std::size_t o = 0; o < outlines.size(); ++o)
-        for (const Outline_Point& end : free_ends[o]) {
-            if (inside_a_closed_outline(end)) continue;
-            bool closed = false;
-            for (std::size_t i : outlines[o]) {
-                if (!(meet(end, end_of(i, 1)) || meet(end, end_of(i, lines[i].n)))) continue;
-                for (std::size_t j = 0; j < lines.size() && !closed; ++j)
-                    closed = j != i && !lines[j].mark && (on_line(end, j) || Outline_Crosses_Itself({drawn[i], drawn[j]}));
+    for (const std::vector<std::size_t>& outline : Outlines_Meeting(lines, near)) {
+        // The ends meeting no end of another line of the outline, and whether every end meets
+        // exactly one (a simple loop).
+        std::vector<std::pair<std::size_t, Outline_Point>> free_ends;
+        bool simple_loop = true;
+        for (std::size_t i : outline)
+            for (int p : {1, lines[i].n}) {
+                int ends_met = 0;
+                for (std::size_t j : outline)
+                    for (int q : {1, lines[j].n}) ends_met += j != i && distance(end_of(i, p), end_of(j, q)) <= near;
+                simple_loop = simple_loop && ends_met == 1;
+                if (ends_met == 0) free_ends.push_back({i, end_of(i, p)});
             }
-            if (!closed) return false;
+        std::vector<Outline_Line> own;
+        for (std::size_t i : outline) own.push_back(drawn[i]);
+        if (simple_loop && Outline_Crosses_Itself(own)) return false;
+        // Two free ends farther apart than a tenth of the outline's extent make an open figure
+        // drawn so (an armhole, a guide); nearer, a loop that fails to close, unless each of
+        // them lies on another line of the piece that is no mark.
+        if (free_ends.size() != 2 || distance(free_ends[0].second, free_ends[1].second) > extent_of(outline) / 10)
+            continue;
+        for (const auto& [line, end] : free_ends) {
+            bool along_a_line = false;
+            for (std::size_t j = 0; j < lines.size() && !along_a_line; ++j)
+                along_a_line = j != line && !lines[j].mark && on_line(end, j);
+            if (!along_a_line) return false;
         }
+    }
     return true;
 }
 

@@ -63,12 +63,12 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
 // piece handed to it: the outline lines (`outline`) that meet end to end (within a thousandth
 // of the piece's extent) make up the piece's outlines; a line meeting no other outline line (a
 // grain line, a line handed over alone) is no outline. An outline whose every end meets
-// exactly one other end (a simple loop) must not cross itself. An outline of two or more
-// lines must close: no end of it may lie in the open. An end is not in the open when it lies
-// inside a closed outline of the piece (a line drawn on a part), on a line of the piece that is
-// no mark (within a hundredth of the piece's extent: a part may close along a line it shares
-// with another part), or at the end of a line that crosses such a line (a line may run on past
-// the line where its part ends). Writes what Drawn_Line writes.
+// exactly one other end (a simple loop) must not cross itself. An outline with two free ends
+// (meeting no end of another of its lines) within a tenth of its extent of each other is a loop
+// that must close: each of the two must lie on another line of the piece that is no mark
+// (within a hundredth of the piece's extent: a part may close along a line it shares with
+// another); free ends farther apart make an open figure the window draws so (an armhole, a
+// guide line). Writes what Drawn_Line writes.
 bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines);
 
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where

@@ -46,20 +46,28 @@ struct Piece_Case {
 
 const Piece_Case Cases[] = {
     {"a closed square", Square(Top), true},
-    {"the square with a grain line of its own and a guide line ending inside it",
+    {"the square with a grain line of its own and a guide line from a corner",
      Square_And({{{{50000, 10000}, {50000, 90000}}}, {{{0, 100000}, {30000, 70000}}}, {{{30000, 70000}, {60000, 60000}}}}),
      true},
     {"two parts closing along the line they share",
      Square_And({{{{0, 100000}, {0, 140000}}}, {{{0, 140000}, {100000, 140000}}}, {{{100000, 140000}, {100000, 100000}}}}),
      true},
-    {"a part closing on a line of another part, 2 mm off its corner",
-     Square_And({{{{2000, 100000}, {2000, 140000}}}, {{{2000, 140000}, {60000, 140000}}}, {{{60000, 140000}, {60000, 100000}}}}),
+    {"a part closing on a line of another part, 1 mm off its corner",
+     Square_And({{{{1000, 100000}, {1000, 101000}}}, {{{1000, 101000}, {1000, 140000}, {100000, 140000}}},
+                 {{{100000, 140000}, {100000, 100000}}}}),
      true},
-    {"open: the left side missing", {Square(Top)[0], Square(Top)[1], Top}, false},
-    {"open: a side stopping short of the corner",
+    {"an open figure: three sides, as an armhole or a guide is drawn", {Square(Top)[0], Square(Top)[1], Top}, true},
+    {"open: a side stopping 1 cm short of the corner",
      [] {
          std::vector<Line> lines = Square(Top);
-         lines[3] = {{{0, 100000}, {0, 30000}}};
+         lines[3] = {{{0, 100000}, {0, 10000}}};
+         return lines;
+     }(),
+     false},
+    {"open: a side running 5 mm past the corner",
+     [] {
+         std::vector<Line> lines = Square(Top);
+         lines[3] = {{{0, 100000}, {0, -5000}}};
          return lines;
      }(),
      false},
