@@ -1,9 +1,8 @@
 """End to end: the door every piece passes on its way into the drawing, in the real DrimosaApp
-under an X server. A drawing of a 10 x 5 cm part whose left side stops 1 cm short of its corner
+under an X server. A drawing of a 10 x 5 cm part whose right and left sides are drawn across it
 opens; the parts menu's " 縫い代" row and a click on the part open the finishing window on its
-seam panel, and "実 行" would write seam lines that leave the same gap. The door refuses them
-with the range message; the drawing, and User/BackUp with it, holds the part's four lines as
-before.
+seam panel, and "実 行" would write seam lines that cross themselves. The door refuses them with
+the range message; the drawing, and User/BackUp with it, holds the part's four lines as before.
 
 Usage (inside an X server, e.g. xvfb-run): door_refusal.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by the screen size.
@@ -36,7 +35,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "open_part.tca")
+        drawing = os.path.join(tmp, "crossed_part.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.drawing_bytes(drawing, PART))
 
