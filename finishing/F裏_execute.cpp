@@ -17,6 +17,7 @@
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
 #include "garment/sub_line_table.h"
+#include "generators/toolkit/piece_door.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"
@@ -68,11 +69,16 @@ void F裏::Com_実行_Click() {
 void F裏::Seam_Execute() {
     n_初期化();
     const int items = std::clamp<int>(Item_Count[2], 0, Item_Capacity);
-    // All or nothing: the seam outlines and the corner lines go in together or not at all.
-    if (Line_Count[1] + items + Seam_Count <= Line_Capacity) {
+    // All or nothing: the seam outlines and the corner lines go in together or not at all, and
+    // only when they pass the door as one piece.
+    const int first = Line_Count[1] + 1;
+    const bool room = Line_Count[1] + items + Seam_Count <= Line_Capacity;
+    if (room) {
         Cur_Layer = 1;
         Undo_Push();
         Append_Seam_Lines(items);
+    }
+    if (room && Piece_Door_Admits_Written(first)) {
         Cur_Layer = 1;
         Undo_Push();
         Layer_Count = 1;
@@ -130,6 +136,7 @@ void F裏::Grading_Execute() {
             break;
         }
         New_Group_Value();
+        const int size_first = Line_Count[1] + 1;
         for (int m = 1; m <= lines; ++m) {
             if (!written(m)) continue;
             const int line = Line_Append_Keep_Current(1, GR_X[s][m], GR_Y[s][m], std::min(points_of(m), Point_Capacity));
@@ -139,6 +146,8 @@ void F裏::Grading_Execute() {
             Line_Name[1][line] = Sub_Name[m].substr(0, Line_Name_Width);
         }
         Append_Seam_Lines(seams);
+        // A size whose lines are not a sound piece is refused at the door and left out.
+        if (!Piece_Door_Admits_Written(size_first)) continue;
         const int label = Line_Append_Keep_Current(1, Aux_X[0], Aux_Y[0], 5);
         if (label == 0) continue;
         for (int a = 0; a < 7; ++a) Line_Attr[1][label][a] = 0;

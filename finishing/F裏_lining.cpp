@@ -1,6 +1,7 @@
 // The lining button of the finishing window: the part graded into size slot 4 is written 30 cm
 // below the part, with the part's outline in the base size on it and an arrow from the part
-// down to the lining, as one undo step; the drafting window then waits for the next part.
+// down to the lining, as one undo step, when it passes the door as a sound piece; the drafting
+// window then waits for the next part.
 #include <algorithm>
 
 #include "app/modes.h"
@@ -14,6 +15,7 @@
 #include "garment/group_seam.h"
 #include "garment/seam_allowance.h"
 #include "garment/sub_line_table.h"
+#include "generators/toolkit/piece_door.h"
 #include "render/view.h"
 
 namespace {
@@ -58,6 +60,7 @@ void F裏::Button_裏地_実行_Click() {
     const float middle_x = (min_x + max_x) / 2;
     const float drop = (max_y - min_y) + Lining_Gap;
     New_Group_Value();
+    const int first = Line_Count[1] + 1;
 
     // The lining piece: every working line in slot 4, moved down. A text or label goes along
     // unless it is a positive number (a measure written on the part), kept by colour 11 or by
@@ -81,8 +84,11 @@ void F裏::Button_裏地_実行_Click() {
         Line_Name[1][line] = Sub_Name[c].substr(0, Line_Name_Width);
     }
     Lining_Outline_And_Arrow(drop, middle_x, max_y);
-    Cur_Layer = 1;
-    Undo_Push();
+    // The lining enters the drawing only when it passes the door as one piece.
+    if (Piece_Door_Admits_Written(first)) {
+        Cur_Layer = 1;
+        Undo_Push();
+    }
     終了();
     Cmd_Reset();
     Zoom_All();

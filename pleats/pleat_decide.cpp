@@ -15,9 +15,12 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "garment/sub_line_table.h"
+#include "generators/toolkit/piece_door.h"
 #include "render/canvas.h"
 
 namespace {
+
+constexpr std::int16_t Fold_Colour = 8;  // the fold lines of the pleats, drawn in grey
 
 // Appends a line to layer 1; returns its index.
 int Append_Line(int npts, const float* xs, const float* ys, const std::int16_t* attr, float group,
@@ -89,6 +92,22 @@ bool Pleat_Decide(const Pleat_Data& d) {
         Info_Msg();
         return false;
     }
+    // The pleated part, with its fold lines, replaces the part only when it is a sound piece
+    // (the door's check); otherwise the door's refusal is the guidance.
+    std::vector<Piece_Line_Points> pleated;
+    for (int k = 1; k <= d.Pleat_Count; ++k)
+        pleated.push_back(Piece_Line_Of(d.Pleat_X[k], d.Pleat_Y[k], d.Pleat_Npts[k], d.Pleat_Attr[k]));
+    for (int i = 1; i <= Line_Count[0]; ++i) {
+        std::int16_t fold[7];
+        std::copy(Line_Attr[0][i], Line_Attr[0][i] + 7, fold);
+        fold[0] = Fold_Colour;
+        pleated.push_back(Piece_Line_Of(Line_X[0][i], Line_Y[0][i], Line_Npts[0][i], fold));
+    }
+    if (!Piece_Whole_Sound(pleated)) {
+        Msg_Text = Piece_Door_Refusal;
+        Info_Msg();
+        return false;
+    }
     Sel_Count = static_cast<std::int16_t>(part_lines);
     for (int k = 1; k <= part_lines; ++k) Sel_List[k] = part[k - 1];
     const float part_group = part_lines > 0 ? Sub_Group[1] : Group_Value;
@@ -106,7 +125,7 @@ bool Pleat_Decide(const Pleat_Data& d) {
     }
     for (int i = 1; i <= Line_Count[0]; ++i) {
         const int k = Append_Line(Line_Npts[0][i], Line_X[0][i], Line_Y[0][i], Line_Attr[0][i], part_group, blank);
-        Line_Attr[1][k][0] = 8;
+        Line_Attr[1][k][0] = Fold_Colour;
         Line_Attr[1][k][4] = 3;
     }
     Cur_Layer = 1;

@@ -22,5 +22,7 @@ void Pleat_Part_Keep();
 // to (Cursor_X, Cursor_Y).
 // When layer 1 has no room for the result, nothing changes: message 9 is shown through
 // Info_Msg and false returned; the same with Pleat_Part_Gone_Text when a line of the part is
-// no longer in layer 1. Sel_Count and Sel_List become the part.
+// no longer in layer 1, and with the door's refusal (Piece_Door_Refusal) when the pleated part
+// with its fold lines is no sound piece (Piece_Whole_Sound). Sel_Count and Sel_List become the
+// part.
 bool Pleat_Decide(const Pleat_Data& d);

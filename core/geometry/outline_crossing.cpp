@@ -7,6 +7,7 @@
 
 #include "core/geometry/spline.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 
 namespace {
 
@@ -37,6 +38,37 @@ bool Proper_Crossing(const Segment& s, const Segment& t, Outline_Point& at) {
 
 // Kinds 7 and up are markers, buttons and texts, drawn as symbols.
 constexpr int First_Mark_Kind = 7;
+constexpr int Outline_Colour = 15, Cut_Colour = 14, Mark_Role = 3;
+
+double Distance_To_Segment(const Outline_Point& p, const Outline_Point& a, const Outline_Point& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + dx * t - p.x, a.y + dy * t - p.y);
+}
+
+// The outlines of a piece: its outline lines grouped by ends that meet (within `near`).
+std::vector<std::vector<std::size_t>> Outlines_Meeting(const std::vector<Piece_Line_Points>& lines, double near) {
+    std::vector<std::size_t> root(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) root[i] = i;
+    const auto find = [&](std::size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    const auto meet = [&](const Piece_Line_Points& a, const Piece_Line_Points& b) {
+        for (int p : {1, a.n})
+            for (int q : {1, b.n})
+                if (std::hypot(double(a.x[p]) - b.x[q], double(a.y[p]) - b.y[q]) <= near) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j)
+            if (lines[i].outline && lines[j].outline && meet(lines[i], lines[j])) root[find(i)] = find(j);
+    std::vector<std::vector<std::size_t>> outlines(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].outline) outlines[find(i)].push_back(i);
+    std::erase_if(outlines, [](const std::vector<std::size_t>& o) { return o.size() < 2; });
+    return outlines;
+}
 
 }  // namespace
 
@@ -173,6 +205,85 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
         if (Outline_Crosses_Itself(own)) return false;
     }
     return true;
+}
+
+bool Outline_Line_Kind(int colour, int kind, int role) {
+    return (colour == Outline_Colour || colour == Cut_Colour) && kind < First_Mark_Kind && role != Mark_Role;
+}
+
+bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
+    if (!Piece_Sound(lines, {})) return false;
+    const auto extent_of = [&](const std::vector<std::size_t>& numbers) {
+        double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+        for (std::size_t i : numbers)
+            for (int k = 1; k <= lines[i].n; ++k) {
+                min_x = std::min<double>(min_x, lines[i].x[k]), max_x = std::max<double>(max_x, lines[i].x[k]);
+                min_y = std::min<double>(min_y, lines[i].y[k]), max_y = std::max<double>(max_y, lines[i].y[k]);
+            }
+        return std::hypot(max_x - min_x, max_y - min_y);
+    };
+    std::vector<std::size_t> all(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) all[i] = i;
+    const double extent = extent_of(all), near = extent / 1000, along = extent / 100;
+    std::vector<Outline_Line> drawn;
+    for (const Piece_Line_Points& line : lines) drawn.push_back(Drawn_Line(line.x, line.y, line.n, line.curve));
+    const auto end_of = [&](std::size_t i, int p) { return Outline_Point{lines[i].x[p], lines[i].y[p]}; };
+    const auto distance = [](const Outline_Point& a, const Outline_Point& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    // Whether p lies on line j as drawn, within `along`.
+    const auto on_line = [&](const Outline_Point& p, std::size_t j) {
+        const Outline_Line& d = drawn[j];
+        for (std::size_t k = 1; k < d.size(); ++k)
+            if (Distance_To_Segment(p, d[k - 1], d[k]) <= along) return true;
+        return d.size() == 1 && distance(p, d[0]) <= along;
+    };
+    for (const std::vector<std::size_t>& outline : Outlines_Meeting(lines, near)) {
+        // The ends meeting no end of another line of the outline, and whether every end meets
+        // exactly one (a simple loop).
+        std::vector<std::pair<std::size_t, Outline_Point>> free_ends;
+        bool simple_loop = true;
+        for (std::size_t i : outline)
+            for (int p : {1, lines[i].n}) {
+                int ends_met = 0;
+                for (std::size_t j : outline)
+                    for (int q : {1, lines[j].n}) ends_met += j != i && distance(end_of(i, p), end_of(j, q)) <= near;
+                simple_loop = simple_loop && ends_met == 1;
+                if (ends_met == 0) free_ends.push_back({i, end_of(i, p)});
+            }
+        std::vector<Outline_Line> own;
+        for (std::size_t i : outline) own.push_back(drawn[i]);
+        if (simple_loop && Outline_Crosses_Itself(own)) return false;
+        // Two free ends farther apart than a tenth of the outline's extent make an open figure
+        // drawn so (an armhole, a guide); nearer, a loop that fails to close, unless each of
+        // them lies on another line of the piece that is no mark.
+        if (free_ends.size() != 2 || distance(free_ends[0].second, free_ends[1].second) > extent_of(outline) / 10)
+            continue;
+        for (const auto& [line, end] : free_ends) {
+            bool along_a_line = false;
+            for (std::size_t j = 0; j < lines.size() && !along_a_line; ++j)
+                along_a_line = j != line && !lines[j].mark && on_line(end, j);
+            if (!along_a_line) return false;
+        }
+    }
+    return true;
+}
+
+Piece_Line_Points Piece_Line_Of(const float* x, const float* y, int n, const std::int16_t* attr) {
+    return {x, y, std::clamp(n, 0, Point_Capacity), attr[3] != 0, attr[2] >= First_Mark_Kind,
+            Outline_Line_Kind(attr[0], attr[2], attr[6])};
+}
+
+bool Piece_Buffer_Whole_Sound(int count) {
+    std::vector<Piece_Line_Points> lines;
+    for (int i = 1; i <= count && i <= Line_Capacity; ++i)
+        lines.push_back(Piece_Line_Of(Piece_X[i], Piece_Y[i], Aux_Count[i], Piece_Attr[i]));
+    return Piece_Whole_Sound(lines);
+}
+
+bool Layer_Lines_Whole_Sound(int layer, int first, int last) {
+    std::vector<Piece_Line_Points> lines;
+    for (int i = std::max(first, 1); i <= last && i <= Line_Capacity; ++i)
+        lines.push_back(Piece_Line_Of(Line_X[layer][i], Line_Y[layer][i], Line_Npts[layer][i], Line_Attr[layer][i]));
+    return Piece_Whole_Sound(lines);
 }
 
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {

@@ -3,6 +3,7 @@
 // drafting that breaks this, and the tests sweep their value lists with it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct Outline_Point {
@@ -39,7 +40,16 @@ struct Piece_Line_Points {
     int n;
     bool curve;
     bool mark = false;
+    bool outline = false;  // drawn as the piece's outline (Outline_Line_Kind)
 };
+
+// Whether a line of these attributes is drawn as a piece's outline: in the outline colour 15 or
+// the cut colour 14, no mark (kind below 7) and no generated mark or hem mark (role 3). Grain
+// lines, notches, guide lines and texts are drawn in other colours or kinds.
+bool Outline_Line_Kind(int colour, int kind, int role);
+// A line of points x/y 1..n (n clamped to 0..33) with the seven slots of Line_Attr: a curve
+// by slot 3, a mark by its kind (slot 2, 7 or more), an outline line by Outline_Line_Kind.
+Piece_Line_Points Piece_Line_Of(const float* x, const float* y, int n, const std::int16_t* attr);
 
 // Whether the lines make a sound piece: every point finite, no curve but a mark folding back,
 // no line but a mark crossing itself as drawn farther than a hundredth of the piece's extent
@@ -49,6 +59,23 @@ struct Piece_Line_Points {
 // itself. Writes what Drawn_Line writes.
 bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<std::vector<int>>& outlines);
 
+// Piece_Sound with the piece's outline taken as a whole, as the drafting window checks every
+// piece handed to it: the outline lines (`outline`) that meet end to end (within a thousandth
+// of the piece's extent) make up the piece's outlines; a line meeting no other outline line (a
+// grain line, a line handed over alone) is no outline. An outline whose every end meets
+// exactly one other end (a simple loop) must not cross itself. An outline with two free ends
+// (meeting no end of another of its lines) within a tenth of its extent of each other is a loop
+// that must close: each of the two must lie on another line of the piece that is no mark
+// (within a hundredth of the piece's extent: a part may close along a line it shares with
+// another); free ends farther apart make an open figure the window draws so (an armhole, a
+// guide line). Writes what Drawn_Line writes.
+bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines);
+
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where
 // Piece_Attr slot 3 is not 0, a mark where its kind, slot 2, is 7 or more).
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines);
+// Piece_Whole_Sound for piece-buffer lines 1..count (an outline line by Outline_Line_Kind of
+// Piece_Attr slots 0, 2 and 6).
+bool Piece_Buffer_Whole_Sound(int count);
+// Piece_Whole_Sound for lines first..last of `layer` of the drawing.
+bool Layer_Lines_Whole_Sound(int layer, int first, int last);

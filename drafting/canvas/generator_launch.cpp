@@ -13,7 +13,6 @@
 #include "commands/measure_along.h"
 #include "commands/placing.h"
 #include "core/geometry/capture.h"
-#include "core/geometry/outline_crossing.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
@@ -29,6 +28,7 @@
 #include "generators/shirtcollar/Eri.h"
 #include "generators/shirtcollar/F衿1.h"
 #include "generators/sleeve/F袖.h"
+#include "generators/toolkit/piece_door.h"
 #include "generators/toolkit/piece_place.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "render/canvas.h"
@@ -43,8 +43,6 @@ constexpr std::int16_t Button_Symbol_Kind = 10;
 constexpr int Msg_Next_Line = 16;
 constexpr std::int16_t Main_Menu = 1;
 const char* const Eight_Blanks = "        ";
-const char* const Range_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
-const char* const Unsound_Piece_Title = "     < 図形を配置できません。>";
 
 // The generator window each tool name of mode 100 opens; the drafting window waits disabled.
 struct Generator_Opener {
@@ -101,6 +99,18 @@ bool Drop_Start(int Shift, float X, float Y) {
     return true;
 }
 
+// The door every placing click passes (generators/toolkit/piece_door.h): a piece that is not
+// sound is refused, nothing is placed and the placement ends; the one-piece sleeve window, when
+// it waits under the drafting window, comes back to the front with its last sound drafting.
+bool Door_Refuses(class Form2& form) {
+    if (Piece_Door_Admits_Buffer(Sel_Count)) return false;
+    Sel_Count = 0;
+    Placing = 0;
+    End_Placement(form);
+    if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
+    return true;
+}
+
 }  // namespace
 
 // Mode 100: the first click measures the first base line and highlights it, the second
@@ -146,20 +156,11 @@ bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
 
 // Mode 101: the piece that follows the mouse is dropped into layer 1, captured to a nearby
 // point, as one undo step. Without room for all its lines nothing is placed and nothing is
-// said. A piece that is not sound, whichever window drafted it (a point not finite, a curve
-// folding back, a line crossing itself: Piece_Buffer_Sound), is refused with the range
-// message: nothing is placed and the placement ends. The product label
-// sends the user back to its panel.
+// said. A piece that is not sound, whichever window drafted it, is refused at the door
+// (Door_Refuses). The product label sends the user back to its panel.
 bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
     Cmd_Name.clear();
-    if (!Piece_Buffer_Sound(Sel_Count, {})) {
-        platform::MsgBox(Range_Text, platform::vbInformation + platform::vbCancelTryContinue, Unsound_Piece_Title);
-        Sel_Count = 0;
-        Placing = 0;
-        End_Placement(form);
-        if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
-        return true;
-    }
+    if (Door_Refuses(form)) return true;
     if (!Drop_Start(Shift, X, Y)) return true;
     Piece_Place();
     if (Tool_Name == "品番記入") {
@@ -177,9 +178,11 @@ bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
 
 // Mode 102: the product label is dropped; every label line joins the part under the click.
 // The label fields are emptied and the mode stays for the next label. Without room nothing is
-// placed; a click after the label was placed finds nothing to place and takes no undo step.
+// placed; a click after the label was placed finds nothing to place and takes no undo step. A
+// label that is not sound is refused at the door.
 bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y) {
     if (Sel_Count < 1) return true;
+    if (Door_Refuses(form)) return true;
     if (!Drop_Start(Shift, X, Y)) return true;
     Label_Place();
     Placing = 0;
@@ -189,8 +192,10 @@ bool Press_Item_No_Label(class Form2& form, int Shift, float X, float Y) {
     return true;
 }
 
-// Mode 103: the button-hole group is laid onto the picked line and the command ends.
+// Mode 103: the button-hole group is laid onto the picked line and the command ends; a group
+// that is not sound is refused at the door.
 bool Press_Place_Piece2(class Form2& form, int, float X, float Y) {
+    if (Door_Refuses(form)) return true;
     Grip_X = X;
     Grip_Y = Y;
     Pick_Line4();

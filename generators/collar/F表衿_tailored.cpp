@@ -11,6 +11,7 @@
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "garment/sub_line_table.h"
+#include "generators/toolkit/piece_door.h"
 #include "generators/collar/F表衿.h"
 #include "render/draw_state.h"
 #include "render/view.h"
@@ -177,10 +178,12 @@ void F表衿::Tailored_Press() {
 
 void F表衿::Command2_Click() {
     if (values.Col_Draft_Count <= 0) return;
+    const int first = Line_Count[1] + 1;
     const Tailored_Written written = Tailored_Register(values);
     // The guidance line that says why lies under this window: the user reads it in a box.
     if (written == Tailored_Written::No_Room) platform::MsgBox(Msg_Text, platform::vbExclamation);
-    if (written != Tailored_Written::Done) return;
+    // What was written stays only when it passes the door as one piece.
+    if (written != Tailored_Written::Done || !Piece_Door_Admits_Written(first)) return;
     Pu.Cls();
     Pu.AutoRedraw(false);
     // The snapshot is of the drawing's layer, whatever the canvas's search left in Cur_Layer.

@@ -138,8 +138,8 @@ TEST_F(Generator_Launch, TheFacingHandsAWholeChainToTheCollarWindowOnly) {
     F表衿().Unload();
 }
 
-// The tool panel registers a 10 x 7 cm piece, hands it over and the user drops it onto the
-// end of a drawing line.
+// The tool panel registers a 10 x 7 cm piece (three sides and a curved top), hands it over and
+// the user drops it onto the end of a drawing line.
 TEST_F(Generator_Launch, ThePanelsPieceFollowsTheMouseAndLandsOnTheCapturedPoint) {
     Line_Count[1] = 0;
     Put_Line(1, {{300000, 300000}, {400000, 300000}});
@@ -148,9 +148,9 @@ TEST_F(Generator_Launch, ThePanelsPieceFollowsTheMouseAndLandsOnTheCapturedPoint
     form->Enabled(false);
     panel.Gen_Piece_Count = 0;
     Str_Buf = "";
-    const float poly[][2] = {{0, 0}, {10, 0}, {10, 5}};
-    Work_Count = 3;
-    for (int k = 1; k <= 3; ++k) Work_X[k] = poly[k - 1][0], Work_Y[k] = poly[k - 1][1];
+    const float poly[][2] = {{0, 5}, {0, 0}, {10, 0}, {10, 5}};
+    Work_Count = 4;
+    for (int k = 1; k <= 4; ++k) Work_X[k] = poly[k - 1][0], Work_Y[k] = poly[k - 1][1];
     ASSERT_TRUE(panel.Out_Add_Poly());
     const float curve[][2] = {{0, 5}, {5, 7}, {10, 5}};
     Ctrl_Count = 2;
@@ -169,7 +169,7 @@ TEST_F(Generator_Launch, ThePanelsPieceFollowsTheMouseAndLandsOnTheCapturedPoint
     for (int k = 0; k < 4; ++k) gestures->Move(405000, 302000, 0);
     gestures->Click(405000, 302000);
     ASSERT_EQ(Line_Count[1], 3);
-    Expect_Points(2, {{350000, 265000}, {450000, 265000}, {450000, 315000}});
+    Expect_Points(2, {{350000, 315000}, {350000, 265000}, {450000, 265000}, {450000, 315000}});
     Expect_Points(3, {{350000, 315000}, {400000, 335000}, {450000, 315000}});
     EXPECT_EQ(Line_Attr[1][2][0], 15);
     EXPECT_EQ(Line_Attr[1][3][0], 15);

@@ -1,0 +1,26 @@
+#include "generators/toolkit/piece_door.h"
+
+#include <algorithm>
+
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+bool Refused() {
+    platform::MsgBox(Piece_Door_Refusal, platform::vbInformation + platform::vbCancelTryContinue, Piece_Door_Title);
+    return false;
+}
+
+}  // namespace
+
+bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines) { return Piece_Whole_Sound(lines) || Refused(); }
+
+bool Piece_Door_Admits_Buffer(int count) { return Piece_Buffer_Whole_Sound(count) || Refused(); }
+
+bool Piece_Door_Admits_Written(int first) {
+    if (Layer_Lines_Whole_Sound(1, first, Line_Count[1])) return true;
+    Line_Count[1] = static_cast<std::int16_t>(std::clamp(first - 1, 0, static_cast<int>(Line_Count[1])));
+    return Refused();
+}

@@ -1,0 +1,30 @@
+// The one door by which a piece a window drafted enters the drawing: whatever window drafted it
+// and whether or not that window checked it, a piece that is not sound (a point not finite, a
+// curve folding back, a line crossing itself, an outline that does not close or crosses itself:
+// Piece_Whole_Sound) is refused with the range message and nothing of it enters the drawing.
+// A window that knows better refuses earlier with its own message.
+#pragma once
+
+#include <vector>
+
+#include "app/modes.h"
+#include "core/geometry/outline_crossing.h"
+
+// The modes in which a handed-over piece follows the mouse until a click drops it into the
+// drawing (Piece_Placing_Start): the generators' pieces, the product label and the button-hole
+// group laid onto a line. Their clicks all pass the door with the piece buffer.
+inline constexpr Tool_Mode_Id Piece_Placing_Modes[] = {Mode_Place_Piece, Mode_Item_No_Label, Mode_Place_Piece2};
+
+// The refusal's message and title.
+inline constexpr const char* Piece_Door_Refusal =
+    "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
+inline constexpr const char* Piece_Door_Title = "     < 図形を配置できません。>";
+
+// Whether the lines may enter the drawing as one piece; when not, the refusal is shown.
+bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines);
+// The same for piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr).
+bool Piece_Door_Admits_Buffer(int count);
+// The same for the lines first..Line_Count(1) a window has just written into layer 1 as one
+// piece; when they are refused they are taken out again (Line_Count(1) = first - 1), so that
+// the drawing is as it was before the window wrote.
+bool Piece_Door_Admits_Written(int first);

@@ -1,0 +1,198 @@
+// The door every piece a window drafted passes on its way into the drawing: over each road the
+// program has for it (every placing mode a hand-over arms, and the lines a window writes into
+// layer 1 itself), a sound piece enters the drawing and each broken one is refused with the
+// range message, the drawing's tables as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/modes.h"
+#include "app/piece_placing.h"
+#include "app/tool_state.h"
+#include "commands/placing.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/moving_copy.h"
+#include "generators/toolkit/piece_door.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+struct Line {
+    std::vector<std::pair<float, float>> points;
+    bool curve = false;
+    std::int16_t colour = 15;
+};
+
+// A 10 cm square part, its top side `top` (from the right corner to the left one).
+std::vector<Line> Square(const Line& top) {
+    return {{{{0, 0}, {100000, 0}}}, {{{100000, 0}, {100000, 100000}}}, top, {{{0, 100000}, {0, 0}}}};
+}
+const Line Top{{{100000, 100000}, {0, 100000}}};
+std::vector<Line> Square_And(const std::vector<Line>& more) {
+    std::vector<Line> lines = Square(Top);
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+struct Piece_Case {
+    const char* what;
+    std::vector<Line> lines;
+    bool sound;
+};
+
+const Piece_Case Cases[] = {
+    {"a closed square", Square(Top), true},
+    {"the square with a grain line of its own and a guide line from a corner",
+     Square_And({{{{50000, 10000}, {50000, 90000}}}, {{{0, 100000}, {30000, 70000}}}, {{{30000, 70000}, {60000, 60000}}}}),
+     true},
+    {"two parts closing along the line they share",
+     Square_And({{{{0, 100000}, {0, 140000}}}, {{{0, 140000}, {100000, 140000}}}, {{{100000, 140000}, {100000, 100000}}}}),
+     true},
+    {"a part closing on a line of another part, 1 mm off its corner",
+     Square_And({{{{1000, 100000}, {1000, 101000}}}, {{{1000, 101000}, {1000, 140000}, {100000, 140000}}},
+                 {{{100000, 140000}, {100000, 100000}}}}),
+     true},
+    {"an open figure: three sides, as an armhole or a guide is drawn", {Square(Top)[0], Square(Top)[1], Top}, true},
+    {"open: a side stopping 1 cm short of the corner",
+     [] {
+         std::vector<Line> lines = Square(Top);
+         lines[3] = {{{0, 100000}, {0, 10000}}};
+         return lines;
+     }(),
+     false},
+    {"open: a side running 5 mm past the corner",
+     [] {
+         std::vector<Line> lines = Square(Top);
+         lines[3] = {{{0, 100000}, {0, -5000}}};
+         return lines;
+     }(),
+     false},
+    {"crossing itself: a bow-tie",
+     {{{{0, 0}, {100000, 0}}}, {{{100000, 0}, {0, 100000}}}, {{{0, 100000}, {100000, 100000}}},
+      {{{100000, 100000}, {0, 0}}}},
+     false},
+    {"folded back: the top curve runs out and back",
+     Square({{{100000, 100000}, {80000, 102000}, {50000, 100000}, {70000, 100000}, {0, 100000}}, true}), false},
+    {"a point not finite", Square({{{100000, 100000}, {NAN, 100000}, {0, 100000}}}), false},
+};
+
+// The drawing's tables of layer 1, to compare before and after.
+struct Drawing {
+    int count;
+    std::vector<std::vector<float>> points;
+    std::vector<std::vector<std::int16_t>> attrs;
+    std::vector<float> groups;
+    std::vector<std::string> names;
+    bool operator==(const Drawing&) const = default;
+};
+Drawing Layer_1() {
+    Drawing d{Line_Count[1], {}, {}, {}, {}};
+    for (int i = 1; i <= Line_Count[1]; ++i) {
+        std::vector<float> p{static_cast<float>(Line_Npts[1][i])};
+        for (int k = 1; k <= Line_Npts[1][i]; ++k) p.insert(p.end(), {Line_X[1][i][k], Line_Y[1][i][k]});
+        d.points.push_back(p);
+        d.attrs.emplace_back(Line_Attr[1][i], Line_Attr[1][i] + 7);
+        d.groups.push_back(Line_Group[1][i]);
+        d.names.push_back(Line_Name[1][i]);
+    }
+    return d;
+}
+
+class Piece_Door : public Hand_Drafting_Test {
+protected:
+    void SetUp() override {
+        Hand_Drafting_Test::SetUp();
+        gestures->Set_Up(0.002f, -100000, -50000);
+        Put_Line(1, {{300000, 300000}, {400000, 300000}});
+        Line_Group[1][1] = 5551201;
+        platform::Dialog_Script::Clear();
+    }
+    // The piece in the piece buffer, as every generator window leaves it at a hand-over.
+    static void To_Buffer(const std::vector<Line>& lines) {
+        for (std::size_t i = 1; i <= lines.size(); ++i) {
+            const Line& line = lines[i - 1];
+            Aux_Count[i] = static_cast<std::int16_t>(line.points.size());
+            for (std::size_t k = 1; k <= line.points.size(); ++k) {
+                Piece_X[i][k] = line.points[k - 1].first;
+                Piece_Y[i][k] = line.points[k - 1].second;
+            }
+            for (int s = 0; s < 7; ++s) Piece_Attr[i][s] = 0;
+            Piece_Attr[i][0] = line.colour;
+            Piece_Attr[i][3] = line.curve ? 1 : 0;
+            Piece_Group[i] = 0;
+            Piece_Name[i] = "";
+        }
+        Sel_Count = static_cast<std::int16_t>(lines.size());
+    }
+    // What was shown: the door's refusal or nothing.
+    static bool Refusal_Shown() {
+        const auto& shown = platform::Dialog_Script::Shown();
+        return shown.size() == 1 && shown[0].prompt == Piece_Door_Refusal && shown[0].title == Piece_Door_Title;
+    }
+};
+
+TEST_F(Piece_Door, EveryPlacingModeLetsASoundPieceInAndRefusesEachBrokenOne) {
+    for (const Tool_Mode_Id mode : Piece_Placing_Modes)
+        for (const Piece_Case& c : Cases) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", " + c.what);
+            SetUp();
+            To_Buffer(c.lines);
+            Grip_X = Grip_Y = 50000;
+            Drag_Count = 0;
+            Piece_Copy_Moved = false;
+            Placing = -1;
+            Cmd_Name = "Grup移動";
+            Piece_Placing_Start(mode);
+            const Drawing before = Layer_1();
+            platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            gestures->Click(350000, 300000);
+            if (c.sound) {
+                EXPECT_GT(Line_Count[1], before.count);
+                EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+            } else {
+                EXPECT_EQ(Layer_1(), before);
+                EXPECT_TRUE(Refusal_Shown());
+                EXPECT_EQ(Sel_Count, 0);
+                EXPECT_EQ(Tool_Mode, Mode_Idle);
+            }
+            platform::Dialog_Script::Clear();
+            platform::Forms::Unload_All();
+        }
+}
+
+// The road of a window that writes its piece into layer 1 itself (the finishing window's seam
+// allowance, grading and lining): what it wrote stays only when it passes the door.
+TEST_F(Piece_Door, LinesWrittenIntoTheDrawingStayOnlyAsASoundPiece) {
+    for (const Piece_Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const Drawing before = Layer_1();
+        for (const Line& line : c.lines) {
+            const int k = ++Line_Count[1];
+            Line_Npts[1][k] = static_cast<std::int16_t>(line.points.size());
+            for (std::size_t p = 1; p <= line.points.size(); ++p) {
+                Line_X[1][k][p] = line.points[p - 1].first;
+                Line_Y[1][k][p] = line.points[p - 1].second;
+            }
+            for (int s = 0; s < 7; ++s) Line_Attr[1][k][s] = 0;
+            Line_Attr[1][k][0] = line.colour;
+            Line_Attr[1][k][3] = line.curve ? 1 : 0;
+        }
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        EXPECT_EQ(Piece_Door_Admits_Written(before.count + 1), c.sound);
+        if (c.sound) {
+            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
+            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+        } else {
+            EXPECT_EQ(Layer_1(), before);
+            EXPECT_TRUE(Refusal_Shown());
+        }
+        platform::Dialog_Script::Clear();
+    }
+}
+
+}  // namespace
