@@ -20,6 +20,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "finishing/seam_window.h"
+#include "generators/toolkit/piece_door.h"
 #include "output/out_line.h"
 #include "garment/seam_allowance.h"
 #include "pleats/pleat_data.h"
@@ -57,6 +58,10 @@ protected:
 struct Road {
     const char* name;
     std::function<void(float bad)> change;
+    // The guidance of a window that refuses a point that is not finite before the step's guard
+    // sees it (the pleat window hands its pleated part to the door first); empty where the
+    // guard's dialog is the refusal.
+    const char* window_refusal = "";
 };
 
 const Road Roads[] = {
@@ -123,7 +128,8 @@ const Road Roads[] = {
          Sel_Count = 0;
          Line_Count[0] = 0;
          Pleat_Decide(*d);
-     }},
+     },
+     Piece_Door_Refusal},
 };
 
 TEST_F(Non_Finite_Guard, EveryRoadInIsRefusedAndTheDrawingStaysAsItWas) {
@@ -134,9 +140,16 @@ TEST_F(Non_Finite_Guard, EveryRoadInIsRefusedAndTheDrawingStaysAsItWas) {
             SCOPED_TRACE(std::string(road.name) + ", " + std::to_string(bad));
             platform::Dialog_Script::Clear();
             platform::Dialog_Script::Answer_Message(platform::vbOK);
+            Msg_Text.clear();
             road.change(bad);
-            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
-            EXPECT_EQ(platform::Dialog_Script::Shown().front().prompt, Non_Finite_Refusal);
+            if (*road.window_refusal) {
+                EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+                EXPECT_EQ(Msg_Text, road.window_refusal);
+                platform::Dialog_Script::Clear();   // the answer nobody asked for
+            } else {
+                ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+                EXPECT_EQ(platform::Dialog_Script::Shown().front().prompt, Non_Finite_Refusal);
+            }
             Expect_Start_Drawing();
             // The backup mirrors the drawing as it was and reads back whole.
             EXPECT_EQ(Backup_Whole_Lines(""), Start_Lines);
