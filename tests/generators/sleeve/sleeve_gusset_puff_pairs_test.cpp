@@ -73,6 +73,63 @@ TEST_F(Sleeve_Gusset_Puff_Pairs, EveryPairOfGussetEntriesDraftsASoundSleeveOrIsR
     }
 }
 
+// Each arrow of the gusset panel and each step button of the puff page pressed again and again
+// from the factory values, at the first, middle and last cap height of the style's list: every
+// press gives a sound sleeve or is refused with the last sound one kept.
+TEST_F(Sleeve_Gusset_Puff_Pairs, EveryArrowPressedOnAndOnDraftsASoundSleeveOrIsRefused) {
+    constexpr int Presses = 20;
+    for (const Sweep_Armhole& armhole : Sweep_Armholes) {
+        SCOPED_TRACE(armhole.name);
+        class F袖& w = Factory(armhole, Gusset_Cell);
+        const F袖::Sleeve_Values factory = w.Sleeve_Now();
+        platform::Image* const arrows[] = {
+            &w.Img_Bマチ1UP, &w.Img_Bマチ1Down, &w.Img_Bマチ2UP, &w.Img_Bマチ2Down, &w.Img_Bマチ3UP, &w.Img_Bマチ3Down,
+            &w.Img_Bマチ4UP, &w.Img_Bマチ4Down, &w.Img_Fマチ1UP, &w.Img_Fマチ1Down, &w.Img_Fマチ2UP, &w.Img_Fマチ2Down,
+            &w.Img_Fマチ3UP, &w.Img_Fマチ3Down, &w.Img_Fマチ4UP, &w.Img_Fマチ4Down};
+        for (platform::Image* arrow : arrows)
+            for (int cap : {0, w.c山高_01.ListCount() / 2, w.c山高_01.ListCount() - 1}) {
+                Answer_All();
+                w.Put_Sleeve(factory);
+                w.c山高_01.ListIndex(cap);
+                std::vector<std::string> broken;
+                for (int k = 1; k <= Presses; ++k) {
+                    Answer_All();
+                    platform::Simulate::Mouse_Down(*arrow, 1, 1);
+                    platform::Simulate::Mouse_Up(*arrow, 1, 1);
+                    if (const std::string f = Gusset_Fault(w); !f.empty()) broken.push_back(std::to_string(k) + ": " + f);
+                }
+                EXPECT_EQ(broken, std::vector<std::string>{}) << arrow->Name() << " at " << w.c山高_01.List(cap);
+            }
+    }
+    for (const Sweep_Armhole& armhole : Sweep_Armholes) {
+        SCOPED_TRACE(armhole.name);
+        class F袖& w = Factory(armhole, Puff_Cell);
+        platform::CommandButton* const buttons[] = {&w.Com_BL, &w.Com_BR, &w.Com_FL, &w.Com_FR, &w.Com_B小, &w.Com_B大,
+                                                    &w.Com_F小, &w.Com_F大, &w.Com_M小, &w.Com_M大, &w.Com_Gy, &w.Com_St};
+        platform::Image* const ovals[] = {&w.Img楕円1, &w.Img楕円2};
+        const auto press_each = [&](auto& controls, auto press) {
+            for (auto* control : controls)
+                for (int cap : {0, w.c山高_Paf.ListCount() / 2, w.c山高_Paf.ListCount() - 1}) {
+                    Answer_All();
+                    platform::Simulate::Click(w.Btn_出荷時_Paf);
+                    w.c山高_Paf.ListIndex(cap);
+                    std::vector<std::string> broken;
+                    for (int k = 1; k <= Presses; ++k) {
+                        Answer_All();
+                        press(*control);
+                        if (const std::string f = Puff_Fault(w); !f.empty()) broken.push_back(std::to_string(k) + ": " + f);
+                    }
+                    EXPECT_EQ(broken, std::vector<std::string>{}) << control->Name() << " at " << w.c山高_Paf.List(cap);
+                }
+        };
+        press_each(buttons, [](platform::CommandButton& b) { platform::Simulate::Click(b); });
+        press_each(ovals, [](platform::Image& i) {
+            platform::Simulate::Mouse_Down(i, 1, 1);
+            platform::Simulate::Mouse_Up(i, 1, 1);
+        });
+    }
+}
+
 TEST_F(Sleeve_Gusset_Puff_Pairs, EveryPairOfPuffEntriesDraftsASoundSleeveOrIsRefused) {
     for (const Sweep_Armhole& armhole : Sweep_Armholes) {
         SCOPED_TRACE(armhole.name);
