@@ -221,6 +221,8 @@ void F表衿::Command7_Click() { Frill_By_Angle("360度"); }
 void F表衿::cフリル高さ_Click() {
     Frill_Texts texts = Frill_Texts_Of();
     Frill_Band_Preview(texts);
+    // The band shown is what 決定 hands over now, not a fan drafted before it.
+    frill_drafted_ = false;
     Lbl下.Caption(texts.bottom);
     Disp_初期画面();
 }
