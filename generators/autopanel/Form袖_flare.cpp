@@ -18,6 +18,8 @@ constexpr std::int16_t Flare_Colour = 15;
 constexpr int Curve_Slot = 3;
 const char* const Eight_Blanks = "        ";
 const char* const Flare_Refused = "     この値では作図できません。（ 上と下は異なる値、点数は 0～18 ） ";
+const char* const Flare_Overlaps_Refused =
+    "     この値ではフレアーが一周を超えて重なるため、作図できません。（ 上と下の差は丈の 6.28 倍まで ） ";
 
 // The number the box's text starts with (0 for none), kept within 1..500; the box shows the
 // bound it was moved to.
@@ -52,17 +54,27 @@ Panel_Line Flare_Line(std::int16_t curve) {
     return line;
 }
 
+// The waist radius R0 = L T / (B - T).
+float Waist_Radius(const Flare_Values& v) { return v.length * v.top / (v.bottom - v.top); }
+
+// The angle the sector turns through about its apex, in degrees (T / R0 radians).
+double Sector_Degrees(const Flare_Values& v) {
+    return v.top * 180.0 / (static_cast<double>(Waist_Radius(v)) * std::numbers::pi);
+}
+
 }  // namespace
 
+bool Flare_Overlaps(const Flare_Values& v) { return std::fabs(Sector_Degrees(v)) > 360; }
+
 bool Flare_Drawable(const Flare_Values& v) {
-    return v.bottom != v.top && v.points >= Flare_Points_Min && v.points <= Flare_Points_Max;
+    return v.bottom != v.top && v.points >= Flare_Points_Min && v.points <= Flare_Points_Max && !Flare_Overlaps(v);
 }
 
 std::vector<Panel_Line> Flare_Lines(const Flare_Values& v) {
-    const float r0 = v.length * v.top / (v.bottom - v.top);
+    const float r0 = Waist_Radius(v);
     const float r1 = r0 + v.length;
     constexpr double pi = std::numbers::pi;
-    const double degrees = v.top * 180.0 / (static_cast<double>(r0) * pi);
+    const double degrees = Sector_Degrees(v);
     const double step = degrees * (-pi / 180) / (v.points - 1);
 
     Panel_Line side1 = Flare_Line(0), hem = Flare_Line(1), waist = Flare_Line(1), side2 = Flare_Line(0);
@@ -89,7 +101,7 @@ void Form袖::Img_フレアー実行_MouseDown(int, int, float, float) {
     Img_フレアー実行.BorderStyle(1);
     const Flare_Values v = Flare_Page(*this);
     if (!Flare_Drawable(v)) {
-        Msg_Text = Flare_Refused;
+        Msg_Text = v.bottom != v.top && Flare_Overlaps(v) ? Flare_Overlaps_Refused : Flare_Refused;
         platform::MsgBox(Msg_Text, platform::vbInformation | platform::vbOKOnly, "");
         return;
     }

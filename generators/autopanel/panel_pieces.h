@@ -33,7 +33,11 @@ struct Flare_Values {
 };
 inline constexpr int Flare_Points_Min = 2, Flare_Points_Max = 20;
 
-// Whether the sector can be drawn: B differs from T and N lies in 2..20.
+// Whether the sector would turn through more than a full circle about its apex and lie over
+// itself: B and T differ by more than 2 pi L.
+bool Flare_Overlaps(const Flare_Values& v);
+// Whether the sector can be drawn: B differs from T, N lies in 2..20 and the sector does not
+// overlap itself.
 bool Flare_Drawable(const Flare_Values& v);
 // The sector about the apex (0, 0): side (0, R0)-(0, R1), hem curve P0..P(N-1), waist curve
 // Q(N-1)..Q0 and side P(N-1)-Q(N-1), with R0 = L T / (B - T), R1 = R0 + L and the arcs turning

@@ -11,6 +11,7 @@
 #include "drafting/Form2.h"
 #include "garment/sub_line_table.h"
 #include "generators/collar/F表衿_table.h"
+#include "platform/dialogs.h"
 #include "render/canvas.h"
 
 namespace {
@@ -22,6 +23,9 @@ constexpr float Negative_Shift = 50000000;  // added to every X of a copy reachi
 constexpr float Axis_Tolerance = 200;       // |dX| of a two-point line taken as vertical
 constexpr float Mirror_Distance = 100000;   // parts farther than this from the axis are mirrored
 constexpr int Black = 0;
+const char* const Frill_Overlaps_Title = "     < フリルの値をご確認ください。>";
+const char* const Frill_Overlaps_Text =
+    "この値ではフリルが一周を超えて重なるため、作図できません。値を変えて作図し直してください。";
 
 }  // namespace
 
@@ -171,6 +175,9 @@ void F表衿::フリル実行_寸法() {
     Frill_Texts texts = Frill_Texts_Of();
     const bool drafted = ::フリル実行_寸法(values, *this, texts);
     Frill_Texts_Back(texts);
+    // A fan past a full circle is refused; the canvas keeps the last frill it showed.
+    if (!drafted && Frill_Fan_Overlaps(texts))
+        platform::MsgBox(Frill_Overlaps_Text, platform::vbInformation | platform::vbOKOnly, Frill_Overlaps_Title);
     if (!drafted) return;
     frill_drafted_ = true;
     Disp_初期画面();
@@ -214,6 +221,8 @@ void F表衿::Command7_Click() { Frill_By_Angle("360度"); }
 void F表衿::cフリル高さ_Click() {
     Frill_Texts texts = Frill_Texts_Of();
     Frill_Band_Preview(texts);
+    // The band shown is what 決定 hands over now, not a fan drafted before it.
+    frill_drafted_ = false;
     Lbl下.Caption(texts.bottom);
     Disp_初期画面();
 }

@@ -237,7 +237,7 @@ private:
     void Adjust(platform::Image& image, float& value, float step);
     void Tailor_Redraft();
 
-    bool frill_drafted_ = false;  // a frill was drafted since the activation
+    bool frill_drafted_ = false;  // a frill was drafted since the activation or the last height chosen
     bool box_drawn_ = false;      // a drag box was drawn since the last press on the canvas
 };
 

@@ -89,6 +89,13 @@ constexpr Arc_Selection Arcs[] = {
 
 }  // namespace
 
+bool Frill_Fan_Overlaps(const Frill_Texts& texts) {
+    const float top = Read(texts.top), bottom = Read(texts.bottom), height = Read(texts.height);
+    // The fan turns through T / r radians, r = T x H / (B - T), as the draft computes it.
+    const float r = top * height / (bottom - top);
+    return std::fabs(top * 180 / (r * Pi_Single)) > 360;
+}
+
 void Frill_Bottom_Step(Frill_Texts& texts, float amount) {
     texts.bottom = basic::Str(float(Read(texts.bottom) + amount));
 }
@@ -121,7 +128,7 @@ bool フリル実行_寸法(Collar_Values& v, Piece_Registration& reg, Frill_Tex
     if (ratio > 1.3f) n = 17;
     if (ratio > 1.8f) n = 25;
     if (ratio > 2.2f) n = 32;
-    if (bottom == top) return false;
+    if (bottom == top || Frill_Fan_Overlaps(texts)) return false;
     const float r = top * height / (bottom - top);
     const float sweep = top * 180 / (r * Pi_Single);
     const double step = -(Pi_Double / 180) * sweep / (n - 1);

@@ -25,11 +25,16 @@ inline constexpr float Frill_Step_2Cm = 2, Frill_Step_1Cm = 1, Frill_Step_5mm = 
 // Adds `amount` to the bottom length as a Single and writes it back, unbounded.
 void Frill_Bottom_Step(Frill_Texts& texts, float amount);
 
+// Whether the fan of the texts' lengths turns through more than a full circle, so that it lies
+// over itself: the bottom and top lengths differ by more than 2 pi times the height.
+bool Frill_Fan_Overlaps(const Frill_Texts& texts);
+
 // Draft by lengths: top, bottom (both 1..500) and height (1..50), each corrected value written
 // back as "1", "500" or "50"; 8, 17, 25 or 32 points per arc as the bottom grows against the
 // top. Registers the four lines through `reg` (eight blanks as their text), writes the amount,
-// Col_Frill_Height/Radius, and the working copy, Col_Line_Count 4. Equal lengths or any
-// non-finite radius, step or point change nothing beyond the corrected texts: false.
+// Col_Frill_Height/Radius, and the working copy, Col_Line_Count 4. Equal lengths, a fan that
+// overlaps itself (Frill_Fan_Overlaps of the corrected texts) or any non-finite radius, step or
+// point change nothing beyond the corrected texts: false.
 bool フリル実行_寸法(Collar_Values& v, Piece_Registration& reg, Frill_Texts& texts);
 
 // Draft by angle from Cmd_Name ("90度", "180度", "270度", "360度"): top and height bounded as

@@ -123,17 +123,11 @@ void F袖::Wire() {
         初期化();
         Sode_Draft();
     };
-    for (platform::ComboBox* cap : {&c_Bイセ_01, &c_Fイセ_01, &c山高_01})
-        cap->Click = [this] { Pic_マチ.Visible() ? make_山_マチ付き() : Sode_Draft(); };
-    c袖丈_01.Click = [this] { Sode_Draft(); };
+    for (platform::ComboBox* whole : {&c_Bイセ_01, &c_Fイセ_01, &c山高_01, &c袖丈_01})
+        whole->Click = [this] { Sode_Draft(); };
     for (platform::ComboBox* body : {&c袖口囲_01, &c脇調整_01, &cカフス巾, &cギャザー倍率, &cケンボロ巾, &cケンボロ長,
                                      &cケン先, &cタック1, &cタック間, &c行って来い長})
-        body->Click = [this] {
-            if (Pic_マチ.Visible())
-                Sode_Body_Draft();
-            else
-                Sode_Body_Redraft();
-        };
+        body->Click = [this] { Sode_Body_Redraft(); };
     struct Arrow {
         platform::Image* image;
         float* offset;
@@ -184,7 +178,7 @@ void F袖::PicM_MouseDown(int, int, float X, float Y) {
         Frm_袖_01.Visible(true);
         if (cell == Gusset_Cell) {
             Pic_マチ.Visible(true);
-            make_山_マチ付き();
+            Sode_Draft();
         } else if (cell == Puff_Cell) {
             meke_パフスリーブ();
         } else {
@@ -214,10 +208,6 @@ void F袖::Show_Two_Piece() { platform::Forms::Get<F二枚袖>().Show(platform::
 
 void F袖::Com_実行1_Click() {
     Cap_Step = Search_Step;
-    if (Pic_マチ.Visible()) {
-        if (make_山_マチ付き()) OUT処理();
-        return;
-    }
     // Values typed since the last drafting are drafted and shown first: only a sleeve the
     // preview showed is handed over.
     const bool shown = Sleeve_Sound.kept && Sleeve_Now() == Sleeve_Sound;

@@ -140,12 +140,14 @@ public:
         float b_size = 0, b_pos = 0, m_size = 0, oval = 1, f_size = 0, f_pos = 0, gather = 0;
     } Puff_Sound;
 
-    // The sleeve page's box texts and cap offsets of the last sound plain sleeve, put back when
-    // a change drafts a sleeve that is not sound; `kept` is false until one was drafted.
+    // The sleeve page's box texts, cap offsets and gusset offsets of the last sound sleeve, put
+    // back when a change drafts a sleeve that is not sound; `kept` is false until one was drafted.
     struct Sleeve_Values {
         bool kept = false;
         std::array<std::string, 14> texts;
         float b_low = 0, b_up = 0, f_low = 0, f_up = 0;
+        std::array<double, 5> gusset = {};  // width, F2, F3, B2, B3
+        float gusset_f4 = 0, gusset_b4 = 0;
         bool operator==(const Sleeve_Values&) const = default;
     } Sleeve_Sound;
 
@@ -172,6 +174,9 @@ public:
     float Split_X = 0, Split_Y = 0;
     // Lines the last cap draft registered; the body continues after them.
     std::int16_t Cap_Line_Count = 5;
+    // The piece lines of the last cap draft's front and back halves (the gusset sleeve's
+    // follow their reference curves).
+    std::int16_t Front_Half_Line = 1, Back_Half_Line = 2;
     // The hem line the last body draft registered (the two under-arm seams are the last lines).
     std::int16_t Hem_Line = 0;
 
@@ -201,24 +206,27 @@ public:
     void OUT処理();
 
     // ---- drafts ----
-    // The whole plain sleeve: cap, then body. False when the cap cannot be built (the message
-    // was shown and the last draft stays) or the sleeve is not sound (Sleeve_Kept_Sound).
+    // The whole sleeve of the style shown (the gusset sleeve while the gusset panel shows, else
+    // the plain one): cap, then body. False when the cap cannot be built (the message was shown
+    // and the last draft stays) or the sleeve is not sound (Sleeve_Kept_Sound).
     bool Sode_Draft();
     // Sode_Draft without the soundness check.
+    bool Draft_Shown_Style();
     bool Draft_Plain();
     // The body drafted again over the last cap, then Sleeve_Kept_Sound.
     bool Sode_Body_Redraft();
-    // Whether the drafted plain sleeve is sound: its hem lies below the biceps line, its outline
+    // Whether the drafted sleeve is sound: its hem lies below the biceps line, its outline
     // (the two cap halves, the seams and the hem) closes and does not cross itself, no curve folds back and no line crosses itself
-    // (Piece_Buffer_Sound). A sound sleeve's texts are kept; one that is not is
+    // (Piece_Buffer_Sound). A sound sleeve's values are kept; one that is not is
     // refused with the sleeve's message and the last sound sleeve is drafted again from its
-    // kept texts (none kept, or no longer sound: nothing is left to hand over).
+    // kept values (none kept, or no longer sound: nothing is left to hand over).
     bool Sleeve_Kept_Sound();
     bool Sleeve_Piece_Sound() const;
     Sleeve_Values Sleeve_Now();
     void Put_Sleeve(const Sleeve_Values& v);
     // The gusset sleeve: the plain cap's lower parts and biceps line as references, the cap
-    // raised by the gusset width; false when the cap cannot be built, as the plain draft.
+    // raised by the gusset width; false when the cap cannot be built, as the plain draft. No
+    // soundness check: Sode_Draft drafts it checked while the gusset panel shows.
     bool make_山_マチ付き();
     // The puff sleeve from the puff page's boxes and values. A sleeve that is not sound (its
     // outline crosses itself: a hem above the biceps line) is refused with the cap height's

@@ -30,7 +30,6 @@ constexpr std::string_view Broken_Sleeve_Title = "     < 袖の値をご確認�
 constexpr std::string_view Broken_Sleeve_Text =
     "この値では袖の線が交差するため、袖を作図できません。値を変えて作図し直してください。";
 // The cap halves are the first two lines of the sleeve.
-constexpr int Front_Cap_Line = 1, Back_Cap_Line = 2;
 
 // Curve samples that become the control points of the fitted halves.
 constexpr int Front_Samples[] = {1, 6, 11, 14, 18, 25, 28, 29};      // then D
@@ -306,7 +305,9 @@ void F袖::Front_Mark() {
     Cap_Line_Count = Gen_Piece_Count;
 }
 
-bool F袖::Sode_Draft() { return Draft_Plain() && Sleeve_Kept_Sound(); }
+bool F袖::Sode_Draft() { return Draft_Shown_Style() && Sleeve_Kept_Sound(); }
+
+bool F袖::Draft_Shown_Style() { return Pic_マチ.Visible() ? make_山_マチ付き() : Draft_Plain(); }
 
 bool F袖::Draft_Plain() {
     if (!Cap_Prepare()) return false;
@@ -320,6 +321,7 @@ bool F袖::Draft_Plain() {
     Ctrl_Y[0] = Cap_Height;
     山の仕上げ_F();
     Front_End_X = Register_Half(Front_Cap_Count, 0, Front_Cap_X, Front_Cap_Y, Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+    Front_Half_Line = Gen_Piece_Count;
 
     // Back half B0..B10, the cap top first.
     Back_Cap_Count = 10;
@@ -329,6 +331,7 @@ bool F袖::Draft_Plain() {
     Ctrl_Y[10] = Cap_Height;
     山の仕上げ_B();
     Back_End_X = Register_Half(Back_Cap_Count, Back_Cap_Count, Back_Cap_X, Back_Cap_Y, Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+    Back_Half_Line = Gen_Piece_Count;
 
     // The cap-top notch, the biceps line and the front mark.
     Cap_Notch();
@@ -344,7 +347,7 @@ bool F袖::Sode_Body_Redraft() {
 }
 
 bool F袖::Sleeve_Piece_Sound() const {
-    const std::vector<int> outline = {Front_Cap_Line, Back_Cap_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
+    const std::vector<int> outline = {Front_Half_Line, Back_Half_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
     // A hem at or above the biceps line folds the sleeve over its cap, whether or not its lines
     // cross.
     return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {outline});
@@ -356,7 +359,7 @@ bool F袖::Sleeve_Kept_Sound() {
         return true;
     }
     platform::MsgBox(Broken_Sleeve_Text, platform::vbInformation + platform::vbCancelTryContinue, Broken_Sleeve_Title);
-    const bool redrafted = Sleeve_Sound.kept && (Put_Sleeve(Sleeve_Sound), Draft_Plain()) && Sleeve_Piece_Sound();
+    const bool redrafted = Sleeve_Sound.kept && (Put_Sleeve(Sleeve_Sound), Draft_Shown_Style()) && Sleeve_Piece_Sound();
     if (!redrafted) {
         // Nothing sound to show: no piece is left to hand over.
         Sleeve_Sound.kept = false;

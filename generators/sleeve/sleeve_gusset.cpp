@@ -59,6 +59,7 @@ bool F袖::make_山_マチ付き() {
         Ctrl_X[k] = Cap_Sample_X[i], Ctrl_Y[k] = Cap_Sample_Y[i];
     }
     Front_End_X = Register_Half(Front_Cap_Count, 0, Front_Cap_X, Front_Cap_Y, Lbl_F袖山_01, Lbl_F山差_01, FAH_Cm);
+    Front_Half_Line = Gen_Piece_Count;
 
     // The back list D, C32 .. C60: the plain half, then the raised one.
     Back_Cap_Count = 8;
@@ -82,6 +83,7 @@ bool F袖::make_山_マチ付き() {
     山の仕上げ_B();
     Biceps_Y = Ctrl_Y[8];
     Back_End_X = Register_Half(Back_Cap_Count, Back_Cap_Count, Back_Cap_X, Back_Cap_Y, Lbl_B袖山_01, Lbl_B山差_01, BAH_Cm);
+    Back_Half_Line = Gen_Piece_Count;
 
     // The cap-top notch, the plain biceps line (the sleeve width is the plain cap's) and the
     // front mark.
@@ -117,13 +119,13 @@ void F袖::Wire_Gusset() {
                 *a.wide += a.change;
             else
                 *a.narrow += static_cast<float>(a.change);
-            make_山_マチ付き();
+            Sode_Draft();
         };
         a.image->MouseUp = [a](int, int, float, float) { a.image->BorderStyle(0); };
     }
     Img_マチ表示ボタン.MouseDown = [this](int, int, float, float) {
         Pic_マチ.Visible(true);
-        make_山_マチ付き();
+        Sode_Draft();
     };
     Img_マチキャンセル.Click = [this] {
         Pic_マチ.Visible(false);

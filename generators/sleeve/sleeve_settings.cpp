@@ -85,7 +85,9 @@ void F袖::人形対策() {
 }
 
 F袖::Sleeve_Values F袖::Sleeve_Now() {
-    Sleeve_Values v{true, {}, Cap_Adj_B_Low, Cap_Adj_B_Up, Cap_Adj_F_Low, Cap_Adj_F_Up};
+    Sleeve_Values v{true, {}, Cap_Adj_B_Low, Cap_Adj_B_Up, Cap_Adj_F_Low, Cap_Adj_F_Up,
+                    {Gusset_Width_Adj, Gusset_F2_Adj, Gusset_F3_Adj, Gusset_B2_Adj, Gusset_B3_Adj}, Gusset_F4_Adj,
+                    Gusset_B4_Adj};
     int k = 0;
     for (platform::ComboBox* box : Text_Boxes(*this)) v.texts[k++] = box->Text();
     v.texts[k] = c袖口囲_01.Text();
@@ -97,4 +99,7 @@ void F袖::Put_Sleeve(const Sleeve_Values& v) {
     for (platform::ComboBox* box : Text_Boxes(*this)) box->Text(v.texts[k++]);
     c袖口囲_01.Text(v.texts[k]);
     Cap_Adj_B_Low = v.b_low, Cap_Adj_B_Up = v.b_up, Cap_Adj_F_Low = v.f_low, Cap_Adj_F_Up = v.f_up;
+    Gusset_Width_Adj = v.gusset[0], Gusset_F2_Adj = v.gusset[1], Gusset_F3_Adj = v.gusset[2];
+    Gusset_B2_Adj = v.gusset[3], Gusset_B3_Adj = v.gusset[4];
+    Gusset_F4_Adj = v.gusset_f4, Gusset_B4_Adj = v.gusset_b4;
 }

@@ -1,8 +1,10 @@
 """End to end: a frill drafted in the collar drafting window of the real DrimosaApp under an X
 server. A drawing of one straight line of 20 cm opens; the main menu's sewing row and the sewing
 box's " フリル" row arm the frill tool, and a click on the line opens the collar window on it. The
-height " 5" is typed into its height box, "+2Cm" is pressed five times (bottom length 30 cm),
-"決定" hands the frill over, and a click at the screen point of (500000, 500000) places it. At the
+height " 2" is typed into its height box and "+2Cm" pressed seven times: the seventh fan (bottom
+length 34 cm, 14 cm more than the top over a height of 2 cm) would turn past a full circle, and
+the window's message ("フリルの値をご確認ください") comes and is answered. Then " 5" is typed
+into the height box, "-2Cm" is pressed twice (bottom length 30 cm), "決定" hands the frill over, and a click at the screen point of (500000, 500000) places it. At the
 close User/BackUp holds the line and the four frill lines: the radial edge from (500000, 500000)
 to (500000, 550000), the outer and the inner arc of 17 points each, and the second radial edge.
 
@@ -24,6 +26,7 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import file_menu as fm  # noqa: E402
 import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import panel_line as pl  # noqa: E402
@@ -35,10 +38,13 @@ SEWING_FRILL = 17    # " フリル"
 SEWING_ROWS = 18
 COLLAR_TITLE = "衿作図"
 # Pixels from the collar window's client origin (twips / 15): the frill frame at Left 9300,
-# Top 1000; its height box at (1800, 5950), "+2Cm" at (3300, 4600), "決定" at (1650, 7700).
+# Top 1000; its height box at (1800, 5950), "+2Cm" at (3300, 4600), "-2Cm" at (4500, 4600),
+# "決定" at (1650, 7700).
 FRAME = (9300 / 15, 1000 / 15)
 HEIGHT_BOX = (FRAME[0] + (1800 + 600) / 15, FRAME[1] + (5950 + 150) / 15)
 PLUS_2CM = (FRAME[0] + (3300 + 550) / 15, FRAME[1] + (4600 + 200) / 15)
+MINUS_2CM = (FRAME[0] + (4500 + 550) / 15, FRAME[1] + (4600 + 200) / 15)
+REFUSAL_TITLE = "フリルの値をご確認ください"
 DECIDE = (FRAME[0] + (1650 + 1300) / 15, FRAME[1] + (7700 + 300) / 15)
 
 
@@ -117,12 +123,31 @@ def frill(d, proc, folder, canvas_tools=None):
     gw.shot(d, folder, "frill_opened")
     if canvas_tools:
         canvas_tools(d, ox, oy, folder)
-    hd.click(ox + int(HEIGHT_BOX[0]), oy + int(HEIGHT_BOX[1]))
-    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
-    subprocess.run(["xdotool", "type", " 5"], check=True)
-    time.sleep(0.3)
-    for _ in range(5):
+
+    def height(text):
+        hd.click(ox + int(HEIGHT_BOX[0]), oy + int(HEIGHT_BOX[1]))
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", text], check=True)
+        time.sleep(0.3)
+
+    def refusals():
+        return [w for w, t in e2e.top_windows(d) if REFUSAL_TITLE in t]
+
+    height(" 2")
+    for _ in range(6):
         hd.click(ox + int(PLUS_2CM[0]), oy + int(PLUS_2CM[1]))
+    assert not refusals(), "a refusal of a fan within a full circle"
+    hd.click(ox + int(PLUS_2CM[0]), oy + int(PLUS_2CM[1]))
+    message = e2e.wait_for(d, lambda t: REFUSAL_TITLE in t, "the frill's message")
+    gw.shot(d, folder, "frill_refused")
+    fm.answer_return(d, message)
+    end = time.time() + 10
+    while refusals() and time.time() < end:
+        time.sleep(0.2)
+    assert not refusals(), "the frill's message stays"
+    height(" 5")
+    for _ in range(2):
+        hd.click(ox + int(MINUS_2CM[0]), oy + int(MINUS_2CM[1]))
     gw.shot(d, folder, "frill_drafted")
     hd.click(ox + int(DECIDE[0]), oy + int(DECIDE[1]))
     target = at(500000.0, 500000.0)

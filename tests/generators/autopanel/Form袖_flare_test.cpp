@@ -27,6 +27,7 @@ using platform::Dialog_Script;
 
 constexpr float Cm = 10000;
 const char* const Refused = "     この値では作図できません。（ 上と下は異なる値、点数は 0～18 ） ";
+const char* const Overlaps = "     この値ではフレアーが一周を超えて重なるため、作図できません。（ 上と下の差は丈の 6.28 倍まで ） ";
 
 double Arc(float r, float x1, float y1, float x2, float y2) {
     return std::fabs(r) * std::fabs(std::atan2(x1 * y2 - y1 * x2, x1 * x2 + y1 * y2));
@@ -159,13 +160,13 @@ TEST_F(Flare_Page, ThePageReadsRoundsAndClampsItsValues) {
     };
     const auto points = [](class Form袖& p) -> platform::Control* { return &p.c点数; };
     const auto length = [](class Form袖& p) -> platform::Control* { return &p.Text丈; };
-    const auto bottom = [](class Form袖& p) -> platform::Control* { return &p.Text下; };
+    const auto top = [](class Form袖& p) -> platform::Control* { return &p.Text上; };
     const Case cases[] = {
         {"half up to even", points, "2.5", "2.5", 4, 680000},
         {"half down to even", points, "3.5", "3.5", 6, 680000},
         {"no points between", points, "0", "0", 2, 680000},
-        {"no number", length, "abc", "1", 6, 10000},
-        {"past the top", bottom, "600", "500", 6, 680000},
+        {"no number", top, "abc", "1", 6, 680000},
+        {"past the top", length, "600", "500", 6, 5000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,27 +184,33 @@ TEST_F(Flare_Page, ThePageReadsRoundsAndClampsItsValues) {
     }
 }
 
-// A sector needs a hem different from the waist and 0..18 points between the ends: other
-// values are refused with a message, nothing is registered and the panel stays.
+// A sector needs a hem different from the waist, 0..18 points between the ends and no more
+// than a full turn about its apex (hem and waist at most 2 pi lengths apart): other values are
+// refused with a message, nothing is registered and the panel stays.
 TEST_F(Flare_Page, ValuesNoSectorCanTakeAreRefused) {
     struct Case {
         const char* points;
         const char* bottom;
+        const char* length;
+        const char* message;
     };
-    const Case cases[] = {{"4", "16"}, {"19", "32"}, {"-1", "32"}, {"99999", "32"}, {"-3", "32"}};
+    const Case cases[] = {{"4", "16", "68", Refused},     {"19", "32", "68", Refused},  {"-1", "32", "68", Refused},
+                          {"99999", "32", "68", Refused}, {"-3", "32", "68", Refused},  {"4", "32", "2.5", Overlaps},
+                          {"4", "1", "2", Overlaps}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.points) + " " + c.bottom);
+        SCOPED_TRACE(std::string(c.points) + " " + c.bottom + " " + c.length);
         Dialog_Script::Clear();
         class Form袖& panel = Open();
         panel.c点数.Text(c.points);
         panel.Text下.Text(c.bottom);
+        panel.Text丈.Text(c.length);
         panel.Gen_Piece_Count = 0;
         Sel_Count = 0;
         Tool_Mode = Mode_Idle;
         Dialog_Script::Answer_Message(platform::vbOK);
         Run(panel);
         ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
-        EXPECT_EQ(Dialog_Script::Shown()[0].prompt, Refused);
+        EXPECT_EQ(Dialog_Script::Shown()[0].prompt, c.message);
         EXPECT_EQ(Dialog_Script::Shown()[0].title, "");
         EXPECT_EQ(Dialog_Script::Shown()[0].style, platform::vbInformation | platform::vbOKOnly);
         EXPECT_EQ(panel.Gen_Piece_Count, 0);

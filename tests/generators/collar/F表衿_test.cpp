@@ -155,6 +155,24 @@ TEST_F(Collar_Window, AnOpeningAfterTheHandOverActivatesTheWindowAgain) {
     EXPECT_EQ(w.values.Col_Line_Count, 4);
 }
 
+// A height chosen from the list after a fan was drafted shows the band of the top length: 決定
+// hands over that band, not the fan no longer shown.
+TEST_F(Collar_Window, AHeightChosenAfterAFanHandsOverTheBandItShows) {
+    Open_Frill();
+    class F表衿& w = F表衿();
+    Click(w.Com2Cm);
+    ASSERT_EQ(Aux_Count[2], 8);
+    w.cフリル高さ.ListIndex(2);
+    ASSERT_EQ(Sub_Npts[2], 2);
+    Click(w.Command1);
+    ASSERT_EQ(Sel_Count, 4);
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_EQ(Aux_Count[k], Sub_Npts[k]) << k;
+        EXPECT_EQ(Piece_X[k][2], Sub_X[k][2]) << k;
+        EXPECT_EQ(Piece_Y[k][2], Sub_Y[k][2]) << k;
+    }
+}
+
 TEST_F(Collar_Window, TheCloseBoxDropsTheSelectionAndTheNextOpeningLoadsAfresh) {
     Open_Frill();
     class F表衿& w = F表衿();

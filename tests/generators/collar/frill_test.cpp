@@ -123,7 +123,9 @@ TEST_F(Frill, OutOfRangeValuesAreBoundedAndWrittenBack) {
 }
 
 TEST_F(Frill, ADraftThatCannotBeMadeChangesNothing) {
-    const Frill_Texts cases[] = {{"20", "20", "5", "x"}, {"20", " 20", "1E400", "x"}, {"1E400", "30", "5", "x"}};
+    // Equal lengths, no height or top, a fan of more than a full turn (30 cm more over 2 cm).
+    const Frill_Texts cases[] = {
+        {"20", "20", "5", "x"}, {"20", " 20", "1E400", "x"}, {"1E400", "30", "5", "x"}, {"20", "50", "2", "x"}};
     for (const Frill_Texts& c : cases) {
         SetUp();
         Leave_Other_Piece();

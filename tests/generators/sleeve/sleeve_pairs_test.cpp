@@ -10,52 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "core/geometry/outline_crossing.h"
-#include "generators/sleeve/sleeve_factory.h"
-#include "sleeve_fixture.h"
-#include "generators/drawn_outline_check.h"
+#include "sleeve_pairs_fixture.h"
 
 namespace {
 
 const std::string Broken_Title = "     < 袖の値をご確認ください。>";
-constexpr double Half_Mm = 500, Half_Cm = 5000;  // model units
 // Drafts a pair of boxes takes at most: every entry of each box is drafted, against every
 // stride-th entry of the other, the entries taken moving on by one with each entry.
 constexpr int Pair_Budget = 300;
 
-struct Armhole {
-    const char* name;
-    float back, front;
-};
-const Armhole Armholes[] = {{"20 and 21 cm", 200000, 210000}, {"12 and 13 cm", 120000, 130000}};
-
-class Sleeve_Pairs : public Sleeve_Test {
+class Sleeve_Pairs : public Sleeve_Pairs_Test {
 protected:
-    // The window over the armholes with the factory texts, the style of `cell` drafted.
-    class F袖& Factory(const Armhole& a, int cell) {
-        platform::Forms::Unload<class F袖>();
-        Line_Count[1] = 0;
-        for (int entry = 90; entry <= 124; ++entry) Options[entry] = Sleeve_Factory_Text(entry);
-        class F袖& w = Open(a.back, a.front);
-        Answer_All();
-        Menu_Press(w, float((cell - 1) % 4) + 0.5f, float((cell - 1) / 4) + 0.5f);
-        platform::Dialog_Script::Clear();
-        return w;
-    }
-    static void Answer_All() {
-        platform::Dialog_Script::Clear();
-        for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
-    }
-    // What is wrong with the sleeve the window shows (empty when nothing): the program's check
-    // and the test's own on its outline, the two cap halves, the seams (the last two lines) and
-    // the hem.
+    // What is wrong with the sleeve the window shows: its outline, the two cap halves, the
+    // seams (the last two lines) and the hem.
     static std::string Fault(const class F袖& w) {
         const int n = w.Gen_Piece_Count;
-        if (n == 0) return "";  // nothing shown, nothing to hand over
-        if (Sel_Count != n || w.Preview_Count != n) return "the preview is not the piece";
-        const std::vector<int> outline = {1, 2, n - 1, w.Hem_Line, n};
-        if (!Piece_Buffer_Sound(n, {outline})) return "the program's check fails";
-        return drawn_outline::Outline_Fault(outline, Half_Mm, Half_Cm);
+        return Shown_Fault(w, {1, 2, n - 1, w.Hem_Line, n});
     }
 };
 
@@ -99,7 +69,7 @@ Pair_Result Sweep(class F袖& w, platform::ComboBox& a, platform::ComboBox& b, b
 TEST_F(Sleeve_Pairs, EveryPairOfListEntriesDraftsASoundSleeveOrIsRefused) {
     // Straight hem without opening, curved hem, S hem with tucks and placket, gathers.
     for (int cell : {1, 4, 10, 15}) {
-        for (const Armhole& armhole : Armholes) {
+        for (const Sweep_Armhole& armhole : Sweep_Armholes) {
             SCOPED_TRACE(std::string(armhole.name) + ", style " + std::to_string(cell));
             class F袖& w = Factory(armhole, cell);
             EXPECT_EQ(Fault(w), "") << "the factory values";

@@ -316,9 +316,11 @@ TEST_F(Sleeve_Styles, TheGussetCapRisesByTheGussetWidth) {
     EXPECT_EQ(Sel_Count, 14);
     EXPECT_EQ(w.Lbl_マチ巾.Caption(), "3.1");
 
-    // The plain draft under the panel continues the body right after its own five lines.
+    // The initialise button under the panel drafts the gusset sleeve the panel shows, as
+    // 実行 hands it over, not the plain one.
     platform::Simulate::Click(w.Btn_出荷時);
-    EXPECT_EQ(Sel_Count, 12);
+    EXPECT_EQ(Sel_Count, 14);
+    EXPECT_EQ(Piece_Attr[1][0], 8);
 
     // A cap higher than the armhole is refused like the plain cap; the last draft stays.
     platform::Simulate::Mouse_Down(w.Img_マチ表示ボタン, 1, 1);
