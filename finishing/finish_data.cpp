@@ -788,9 +788,7 @@ void Finish_Data::Outline_Turn() {
 }
 
 double Seam_Width_Typed(const std::string& text, bool single) {
-    // The reader's check; the width itself is the text's Double, whose rounding the slot keeps.
-    Box_Value(text, "縫い代巾");
-    const double value = basic::Val(text) * 10;
+    const double value = Box_Double(text, "縫い代巾") * 10;
     // The click keeps the product as a Single first ("0.149999999" becomes 1.5 there).
     return single ? static_cast<double>(static_cast<float>(value)) : value;
 }
