@@ -51,9 +51,11 @@ PAGES = {
     # the one-piece sleeve's style menu, cell 1 (50 + 100 twips into the frame, cells of 1425 x
     # 2000): the sleeve page
     "sleeve": [[((50 + 1425 / 2) / openers.TWIPS, (100 + 2000 / 2) / openers.TWIPS)]],
-    # the collar-type menu, 3 x 6 cells over 7190 x 10110 twips: type 4 (column 0, row 1) shows
-    # the panel of the collar's boxes
-    "collar type": [[(0.5 * 7190 / 3 / openers.TWIPS, 1.5 * 10110 / 6 / openers.TWIPS)]],
+    # the collar-type menu, 3 x 6 cells over 7190 x 10110 twips (type n in column (n - 1) % 3,
+    # row (n - 1) // 3): types 4 (upper collar and wing), 7 (with stand) and 9 (one-piece
+    # collar) show every box of its panel
+    "collar type": [[((column + 0.5) * 7190 / 3 / openers.TWIPS, (row + 0.5) * 10110 / 6 / openers.TWIPS)]
+                    for column, row in ((0, 1), (0, 2), (2, 2))],
     # the automatic collar's menu, 3 x 5 cells over 391 x 712 pixels: collar 1 (cell 1), the
     # collar with stand (cell 4) and, with 台衿なし (Option2), the collar without stand
     "automatic collar": [[(391 / 6, 712 / 10)], [(391 / 6, 712 * 3 / 10)], [(391 / 6, 712 * 3 / 10), "Option2"]],
