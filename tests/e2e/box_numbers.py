@@ -47,10 +47,16 @@ CANVAS_ACTION = ("grading", "lining")
 # Windows that open on a picture menu: the pages of boxes behind it, each the presses that bring
 # it from the window just opened: a point of the window in pixels from its client origin, or a
 # control of the window by its name.
+def sleeve_cell(cell):
+    """The one-piece sleeve's style menu, 4 cells a row of 1425 x 2000 twips from (50, 100)."""
+    return ((50 + 1425 * ((cell - 1) % 4 + 0.5)) / openers.TWIPS, (100 + 2000 * ((cell - 1) // 4 + 0.5)) / openers.TWIPS)
+
+
 PAGES = {
-    # the one-piece sleeve's style menu, cell 1 (50 + 100 twips into the frame, cells of 1425 x
-    # 2000): the sleeve page
-    "sleeve": [[((50 + 1425 / 2) / openers.TWIPS, (100 + 2000 / 2) / openers.TWIPS)]],
+    # the one-piece sleeve: the sleeve page of the tube sleeve (cell 1), of the styles with boxes
+    # of their own (5 行って来い, 9 タックとケンボロ, 11 with buttons, 13 タックと行って来い,
+    # 15 ギャザーと行って来い), the gusset (17) and the puff page (18)
+    "sleeve": [[sleeve_cell(cell)] for cell in (1, 5, 9, 11, 13, 15, 17, 18)],
     # the collar-type menu, 3 x 6 cells over 7190 x 10110 twips (type n in column (n - 1) % 3,
     # row (n - 1) // 3): types 4 (upper collar and wing), 7 (with stand) and 9 (one-piece
     # collar) show every box of its panel
@@ -60,6 +66,11 @@ PAGES = {
     # collar with stand (cell 4) and, with 台衿なし (Option2), the collar without stand
     "automatic collar": [[(391 / 6, 712 / 10)], [(391 / 6, 712 * 3 / 10)], [(391 / 6, 712 * 3 / 10), "Option2"]],
 }
+# Boxes a page shows that another page of the window sweeps, read alike on both: the one-piece
+# sleeve's cap and body boxes, read before any style's drafting, on every style page but the
+# first.
+SWEPT_ELSEWHERE = {("sleeve", k): ("c山高_01", "c_Bイセ_01", "c_Fイセ_01", "c袖丈_01", "c脇調整_01", "c袖口囲_01")
+                   for k in range(2, 9)}
 NUMBER = re.compile(r"^\s*[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?\s*$")
 # The screen map is rewritten four times a second on the program's event loop: a rewrite two
 # ticks after an input comes after the program answered it.
@@ -202,9 +213,9 @@ class Driver(openers.Hand):
         return m if self.window(m) else self.open(lines)
 
 
-def try_window(d, source, tmp, opener, page, failures):
-    """One session of the program on a page of the window: every numeric box the page shows
-    takes each of TYPED; the count of values typed."""
+def try_window(d, source, tmp, opener, page, skipped, failures):
+    """One session of the program on a page of the window: every numeric box the page shows but
+    those `skipped` takes each of TYPED; the count of values typed."""
     app = e2e.program_copy(source, tempfile.mkdtemp(prefix=opener.name.replace(" ", "_"), dir=tmp))
     drawing = os.path.join(app, "start.tca")
     monkey.start_drawing(drawing)
@@ -213,7 +224,7 @@ def try_window(d, source, tmp, opener, page, failures):
     tried = 0
     try:
         m = driver.open(openers.PICK_LINES)
-        boxes = driver.numeric_boxes(m)
+        boxes = [b for b in driver.numeric_boxes(m) if b[0] not in skipped]
         print("%s: boxes %s" % (opener.name, " ".join(n for n, _ in boxes)), flush=True)
         for name, index in boxes:
             word = box_word(name)
@@ -284,7 +295,7 @@ def main():
         for opener, k, page in pages[share[0] - 1::share[1]]:
             name = opener.name if len(PAGES.get(opener.name, [[]])) == 1 else "%s/%d" % (opener.name, k)
             try:
-                tried = try_window(d, source, tmp, opener, page, failures)
+                tried = try_window(d, source, tmp, opener, page, SWEPT_ELSEWHERE.get((opener.name, k), ()), failures)
             except Failure as f:
                 # An opener that misses its picks on this screen says so; it is no refusal.
                 print("not tried: %s" % f, flush=True)
