@@ -1,12 +1,12 @@
 // The text-change panel Frm_Txt変更: the text element picked on the canvas (Arg_Line1 of
 // layer 1) takes the edited text of Text_Txt変更 with a box rebuilt for it ("決 定"), every
 // line carrying the same text is renamed ("総替え"), or the edited text is registered ("登 録").
-#include <cmath>
 #include <string>
 
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int Box_Points = 5;   // the outline box: points 1..5, point 5 = point 1
+constexpr float Units_Per_Mm = Units_Per_Cm / 10;
+// The height box as a refusal names it.
+constexpr const char* Text_Height_Caption = "文字高さ";
 
 // Whether Arg_Line1 names a line of layer 1. With nothing picked it is 0, and line slot 0
 // holds no drawing line: changing it, or every line sharing its (often empty) text, would
@@ -40,20 +43,18 @@ void Erase_Picked_Text() {
 // and what Vec_Angle_Deg writes; two undo snapshots.
 void Form2::Btn変更決定_Click() {
     if (!Text_Picked()) return;
+    const std::string text = Text_Txt変更.Text();
+    // The height is read before anything changes; it keeps the new box, a line round the text
+    // (its length half the height a byte), no longer than a line of the drawing can be.
+    const float bytes = static_cast<float>(Ansi_Byte_Len(text));
+    const float longest = World_Units / Units_Per_Mm / (bytes + 2);
+    const float h = Box_Value(Text4.Text(), Text_Height_Caption, {-longest, longest}) * Units_Per_Mm;
+    const float w = basic::Sng(static_cast<double>(bytes) * h / 2);
+
     const int line = Arg_Line1;
     Cur_Line = Arg_Line1;
     Undo_Push();
     Erase_Picked_Text();
-
-    const std::string text = Text_Txt変更.Text();
-    float h = 0;
-    try {
-        h = basic::Sng(basic::Val(Text4.Text()) * 1000);
-    } catch (const basic::Overflow&) {
-        return;   // a height past any number: the handler ends, as on a run-time error
-    }
-    const float w = basic::Sng(static_cast<double>(Ansi_Byte_Len(text)) * h / 2);
-    if (!std::isfinite(h) || !std::isfinite(w)) return;
 
     const float x1 = Line_X[1][line][1], y1 = Line_Y[1][line][1];
     Geo_X0 = Line_X[1][line][2] - x1;

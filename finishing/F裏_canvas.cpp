@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/menu_registers.h"
+#include "core/basic/box_refused.h"
 #include "app/messages.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
@@ -549,4 +550,14 @@ void F裏::Pic_Zoom_MouseUp(int, int, float, float) { Pic_Zoom.Cls(); }
 void Seam_Window::Refuse(const std::string& text) {
     n_info.BackColor(Palette_Colour(Colour_Refusal));
     n_info.Text(text);
+}
+
+bool Seam_Window::Typed_Width(bool single, double& mm) {
+    try {
+        mm = Seam_Width_Typed(Text_N.Text(), single);
+        return true;
+    } catch (const basic::Box_Refused& refused) {
+        Refuse(refused.what());
+        return false;
+    }
 }

@@ -27,7 +27,6 @@ namespace {
 constexpr int Colour_Slot = 0, Width_Slot = 1, Kind_Slot = 2, Curve_Slot = 3;
 constexpr int Seam_Colour = 14, Label_Colour = 7, Text_Kept_Colour = 11;
 constexpr int Kind_Text = 98, Kind_Label = 99, Kind_Size_Label = 98;
-constexpr const char* Too_Wide = "    入力された値が大きすぎます。（ 3276.7Cm まで ）";
 
 // Slots 4 and 6 = 2 mark a seam line: the next opening of the part removes it.
 void Seam_Attributes(int line, int colour, int curve) {
@@ -180,14 +179,10 @@ void F裏::Com_中止_Click() {
 
 void Seam_Window::Com_ALL_Click() {
     Layer_Count = 2;
-    std::int16_t mm = 0;
-    // A width whose millimetres do not fit the items' 16-bit slot is refused, nothing changed.
-    if (!Seam_Width_Mm(Text_N.Text(), false, mm)) {
-        Refuse(Too_Wide);
-        return;
-    }
+    double mm = 0;
+    if (!Typed_Width(false, mm)) return;
     const int items = std::clamp<int>(Item_Count[2], 0, Item_Capacity);
-    for (int i = 1; i <= items; ++i) Item_Attr[2][i][Width_Slot] = mm;
+    for (int i = 1; i <= items; ++i) Item_Attr[2][i][Width_Slot] = Seam_Width_Rounded(mm);
     SA_Dispatch();
     Disp_縫い代画面();
 }

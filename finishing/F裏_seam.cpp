@@ -30,7 +30,6 @@ constexpr int Msg_Join_Limit = 2, Msg_Older_Join_Limit = 382, Msg_Older_Same_Lin
 constexpr float Start_Mark_Radius = 18;
 constexpr int Middle_Dot_Limit = 13;   // lines of fewer points show their middle points
 constexpr const char* Same_Line = "    同一線が選択されました。";
-constexpr const char* Too_Wide = "    入力された値が大きすぎます。（ 3276.7Cm まで ）";
 
 struct Dot {
     int colour;
@@ -349,14 +348,10 @@ void F裏::Img縫い代Help_MouseDown(int, int, float, float) {
 void Seam_Window::Width_Click() {
     外周線の検索(Mouse_X, Mouse_Y);
     if (Fin_Hit_Line < 1) return;
-    std::int16_t mm = 0;
-    // A width whose millimetres do not fit the item's 16-bit slot is refused, nothing changed.
-    if (!Seam_Width_Mm(Text_N.Text(), true, mm)) {
-        Refuse(Too_Wide);
-        return;
-    }
-    SA_Width_Val = basic::Sng(basic::Val(Text_N.Text()) * 10);
-    Item_Attr[Working_Layer()][Fin_Hit_Line][Width_Slot] = mm;
+    double mm = 0;
+    if (!Typed_Width(true, mm)) return;
+    SA_Width_Val = static_cast<float>(mm);
+    Item_Attr[Working_Layer()][Fin_Hit_Line][Width_Slot] = Seam_Width_Rounded(mm);
     SA_Dispatch();
     Disp_縫い代画面();
 }

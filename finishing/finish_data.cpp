@@ -11,6 +11,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/spline.h"
+#include "core/model/box_number.h"
 #include "core/model/group_id.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -786,13 +787,12 @@ void Finish_Data::Outline_Turn() {
     }
 }
 
-bool Seam_Width_Mm(const std::string& text, bool single, std::int16_t& mm) {
-    const double value = basic::Val(text) * 10;
+double Seam_Width_Typed(const std::string& text, bool single) {
+    const double value = Box_Double(text, "縫い代巾") * 10;
     // The click keeps the product as a Single first ("0.149999999" becomes 1.5 there).
-    const double rounded = single ? std::nearbyint(static_cast<double>(static_cast<float>(value))) : std::nearbyint(value);
-    if (!(rounded >= -32768 && rounded <= 32767)) return false;
-    mm = static_cast<std::int16_t>(rounded);
-    return true;
+    return single ? static_cast<double>(static_cast<float>(value)) : value;
 }
+
+std::int16_t Seam_Width_Rounded(double mm) { return static_cast<std::int16_t>(std::nearbyint(mm)); }
 
 std::string Seam_Width_Label(std::int16_t mm) { return basic::Str(mm / 10.0); }

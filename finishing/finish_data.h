@@ -232,10 +232,13 @@ void Finish_Undo_Rotate();
 // layers 1 and 2; writes Id_Digits, Group_Id, Group_Value.
 void New_Group_Value();
 
-// A seam width typed in centimetres as whole millimetres: Val(text) x 10 held as a Single, then
-// rounded half to even (the click on a line); `single` false rounds the Double (ALL). False when
-// the millimetres do not fit Item_Attr's 16 bits.
-bool Seam_Width_Mm(const std::string& text, bool single, std::int16_t& mm);
+// A seam width typed in centimetres, in millimetres: Val(text) x 10, held as a Single for the
+// click on a line, as the Double for ALL (`single` false). The box reader reads the text first:
+// one without a number, or a width beyond the drawing's world, raises basic::Box_Refused naming
+// the box (縫い代巾).
+double Seam_Width_Typed(const std::string& text, bool single);
+// A width in millimetres as Item_Attr keeps it: rounded half to even.
+std::int16_t Seam_Width_Rounded(double mm);
 // The label of a stored width: millimetres / 10 as Str writes it (" 1.5", " .5", " 0").
 std::string Seam_Width_Label(std::int16_t mm);
 

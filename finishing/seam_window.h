@@ -69,6 +69,9 @@ protected:
     void Line_Polyline(const float* xs, const float* ys, int n, bool curved);
     // The guidance box on red with `text`.
     void Refuse(const std::string& text);
+    // The width in the box, in millimetres (Seam_Width_Typed); false, with the reader's refusal
+    // in the guidance box and nothing changed, where the box holds no width the drawing can take.
+    bool Typed_Width(bool single, double& mm);
     // The seam actions of a canvas click in states 1, 28, 1100, 1120, 1140 and 1150, and 100.
     void Join_Outline_Click();
     void Join_Working_Click();

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -18,6 +19,7 @@
 #include "output/out_line.h"
 #include "output/plot_order.h"
 #include "output/plot_serial.h"
+#include "platform/event.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
 #include "render/view.h"
@@ -124,7 +126,13 @@ void FormOption::Form_Load() {
     cミシ目間隔.Text(Options[Entry_Kept]);
     c切り残し量.Text(Options[Entry_Kept + 1]);
     c角切り残し量.Text(Options[Entry_Kept + 2]);
-    Plot_Scale = basic::Sng(basic::Val(Text_A(8).Text()) * 0.01);
+    // The magnification is taken at the load only: one the box reader refuses is refused by the
+    // box's name and the last magnification stays.
+    try {
+        Plot_Scale = basic::Sng(Box_Double(Text_A(8).Text(), "倍率") * 0.01);
+    } catch (const basic::Box_Refused& refused) {
+        platform::Report_Handler_Error(refused);
+    }
     Move(Left(), Top(), plot_window::Window_Width, plot_window::Window_Height);
     for (int port = 1; port <= plot_window::Port_Count; ++port) cポート.AddItem(std::to_string(port));
 }

@@ -30,7 +30,7 @@ bool Starts_With_Number(std::string_view text) {
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // The value of the text when it is a number inside the range; an empty box reads as 0.
-std::optional<float> In_Range(std::string_view text, const Box_Range& range) {
+std::optional<double> In_Range(std::string_view text, const Box_Range& range) {
     if (!Blank(text) && !Starts_With_Number(text)) return std::nullopt;
     double value;
     try {
@@ -39,7 +39,7 @@ std::optional<float> In_Range(std::string_view text, const Box_Range& range) {
         return std::nullopt;
     }
     if (!(value >= range.low && value <= range.high)) return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 }  // namespace
@@ -62,7 +62,11 @@ std::string Box_Caption(std::string_view name) {
 }
 
 float Box_Value(std::string_view text, std::string_view member_name, const Box_Range& range) {
-    if (const std::optional<float> value = In_Range(text, range)) return *value;
+    return static_cast<float>(Box_Double(text, member_name, range));
+}
+
+double Box_Double(std::string_view text, std::string_view member_name, const Box_Range& range) {
+    if (const std::optional<double> value = In_Range(text, range)) return *value;
     if (!range.message.empty()) throw basic::Box_Refused(std::string(range.message));
     if (!Blank(text) && !Starts_With_Number(text)) throw basic::Box_Refused(Box_Not_A_Number(member_name));
     throw basic::Box_Refused("        " + Box_Caption(member_name) + " は [ " + basic::Plain_Number(range.low) + "～" +
@@ -73,4 +77,6 @@ std::string Box_Not_A_Number(std::string_view member_name) {
     return "        " + Box_Caption(member_name) + " には数値を入力して下さい。";
 }
 
-float Stored_Value(std::string_view text, const Box_Range& range) { return In_Range(text, range).value_or(0.0f); }
+float Stored_Value(std::string_view text, const Box_Range& range) {
+    return static_cast<float>(In_Range(text, range).value_or(0.0));
+}

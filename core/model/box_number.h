@@ -39,6 +39,10 @@ std::string Box_Caption(std::string_view member_name);
 // basic::Box_Refused otherwise.
 float Box_Value(std::string_view text, std::string_view member_name, const Box_Range& range = World_Range);
 
+// The same value as the text's Double, for a caller that scales it before it keeps it as a
+// Single (a seam width in millimetres, a plotter's magnification).
+double Box_Double(std::string_view text, std::string_view member_name, const Box_Range& range = World_Range);
+
 // The refusal of a text that holds no number, for the box named `member_name`.
 std::string Box_Not_A_Number(std::string_view member_name);
 

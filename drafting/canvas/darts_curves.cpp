@@ -17,6 +17,7 @@
 #include "core/basic/basic.h"
 #include "core/geometry/capture.h"
 #include "core/geometry/picking.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -235,7 +236,9 @@ bool Press_Dart(class Form2& form, int Shift, float, float) {
     if (k == 2) return true;
     Points_Done();
     form.Text1.Text("");
-    float w = basic::Sng(basic::Val(form.cダーツ.Text()) * 10000 / 2);
+    // The width in cm through the box reader (a text without a number or a width no line of the
+    // drawing can take is refused by the box's name); none typed, or 0, draws a 1 cm dart.
+    float w = Box_Value(form.cダーツ) * Units_Per_Cm / 2;
     if (!(w > 0)) w = 5000;
     // Four lines of layer 1 or none.
     if (!Layer_Has_Room(1, 4)) return true;

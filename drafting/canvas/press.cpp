@@ -8,6 +8,7 @@
 #include "app/tool_state.h"
 #include "commands/canvas_registers.h"
 #include "commands/line_pick.h"
+#include "core/basic/box_refused.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
 #include "core/model/temporary_views.h"
@@ -16,6 +17,7 @@
 #include "drafting/canvas/canvas_point.h"
 #include "drafting/canvas/dispatch.h"
 #include "platform/dialogs.h"
+#include "platform/event.h"
 #include "platform/screen.h"
 #include "render/view.h"
 
@@ -29,12 +31,15 @@ constexpr int Shift_Key = 1;
 }  // namespace
 
 // A runtime error anywhere in the press, branches included, ends the press silently; what
-// was done before it stays. A test's unanswered dialog still fails the test.
+// was done before it stays. A box's number the press cannot use ends it with the box's
+// refusal shown. A test's unanswered dialog still fails the test.
 void Form2::pic9_MouseDown(int Button, int Shift, float X, float Y) {
     try {
         Canvas_Press(Button, Shift, X, Y);
     } catch (const platform::Unscripted_Dialog&) {
         throw;
+    } catch (const basic::Box_Refused& refused) {
+        platform::Report_Handler_Error(refused);
     } catch (const std::exception&) {
     }
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr int Search_Limit = 500;   // iterations after the first evaluation: 501
 constexpr int Fit_Limit = 1001;
 constexpr float Cap_Floor = 0.5f;
+// The eases a cap takes, in cm: the span of the ease boxes' lists (Ease_List). A cap eased by
+// more is no longer set into its armhole but gathered, which the cap's drafting does not make.
+constexpr Box_Range Ease_Range{-1, 20};
 constexpr float Biceps_Run = 50;    // cm from the centre line to the biceps line's second point
 constexpr std::string_view Cap_Too_High_Title = "     < 山高の値をご確認ください。>";
 constexpr std::string_view Cap_Too_High_Text = "山高がアームホールの長さを超えているため、袖山を作図できません。";
@@ -202,12 +205,17 @@ void F袖::山の仕上げ_B() {
 }
 
 bool F袖::Cap_Prepare() {
-    New_Draft_Group();
     if (basic::Val_Or(c山高_01.Text(), 0) < Cap_Floor) c山高_01.Text("0.5");
-    Cap_Height = Box_Value(c山高_01);
+    // All three boxes are read before anything of the draft changes, so that a refused one
+    // leaves the last sleeve as it was.
+    const float cap_height = Box_Value(c山高_01);
+    const float back_ease = Box_Value(c_Bイセ_01, Ease_Range);
+    const float front_ease = Box_Value(c_Fイセ_01, Ease_Range);
+    New_Draft_Group();
+    Cap_Height = cap_height;
     Biceps_Y = Cap_Height;
-    Back_Ease = Box_Value(c_Bイセ_01);
-    Front_Ease = Box_Value(c_Fイセ_01);
+    Back_Ease = back_ease;
+    Front_Ease = front_ease;
     FAH_Cm = Gen_Len2 / Units_Per_Cm;
     BAH_Cm = Gen_Len1 / Units_Per_Cm;
     Cap_Top_X = Cap_Top_Y = 0;

@@ -16,6 +16,7 @@
 #include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/form2_window_fixture.h"
+#include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/phrases.h"
 
@@ -124,6 +125,41 @@ TEST_F(Text_Edit, OneStepBackUndoesTheChange) {
         EXPECT_EQ(Line_Name[1][2], Phrase_Fit("old"));
         EXPECT_EQ(Line_X[1][1][2], 110000);
     }
+}
+
+// A height whose box would be longer than a line of the drawing can be (10 m round the box,
+// whose length is half the height a byte) or no height at all is refused by the box's name
+// before anything changes: the text, its box and the undo steps stay.
+TEST_F(Text_Edit, AHeightNoLineCanTakeIsRefusedAndNothingChanges) {
+    const struct {
+        const char *text, *height, *refusal;
+    } cases[] = {
+        {"AB", "1e39", "        文字高さ は [ -2500～2500 ] の範囲内でお使い下さい。"},
+        {"AB", "-2500.5", "        文字高さ は [ -2500～2500 ] の範囲内でお使い下さい。"},
+        {"前身頃前身頃前身頃前身頃", "385", "        文字高さ は [ -384.6154～384.6154 ] の範囲内でお使い下さい。"},
+        {"AB", "abc", "        文字高さ には数値を入力して下さい。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.height);
+        Put_Line(1, Phrase_Fit("old"), Text_Kind);
+        Arg_Line1 = 1;
+        const std::int16_t undo_pos = Undo_Pos;
+        f->Text_Txt変更.Text(c.text);
+        f->Text4.Text(c.height);
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        platform::Simulate::Click(f->Btn変更決定);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.refusal);
+        EXPECT_EQ(Line_Name[1][1], Phrase_Fit("old"));
+        Expect_Box(1, {{{100000, 100000}, {110000, 100000}, {110000, 95000}, {100000, 95000}, {100000, 100000}}});
+        EXPECT_EQ(Undo_Pos, undo_pos);
+    }
+    // About the highest the 24-byte text takes: a box of 9.98 m.
+    f->Text_Txt変更.Text("前身頃前身頃前身頃前身頃");
+    f->Text4.Text("384");
+    platform::Simulate::Click(f->Btn変更決定);
+    EXPECT_NEAR(Line_X[1][1][2], 100000 + 12 * 384000.0f, 1);
 }
 
 // With nothing picked neither button touches line slot 0 or the unnamed lines that share its

@@ -1,12 +1,15 @@
 """End to end: numbers no drawing can hold, typed into every numeric box of every window.
 
 Each window the drivers know how to open (openers.OPENERS: the drafting tools' windows, opened
-from the menus with the picks they ask for) is opened on a fresh start of the real DrimosaApp.
-Its boxes are the text and combo boxes the screen map lists in it (platform/control_map.h), with
-the text each holds; a box is numeric when that text is a number or empty (a value to be typed). Into each numeric box go, one
-after the other, 300 "9"s, "1e39", "1e30", "-1e38" and "abc", each entered and then handed to
-the window's action (its run control where it has one, after a click on its canvas where its
-values act on one); every message box that comes up is read and answered. Checked:
+from the menus with the picks they ask for) is opened on a fresh start of the real DrimosaApp;
+a window that opens on a picture menu once for each page of boxes behind it (PAGES). Its boxes
+are the text and combo boxes the screen map lists in it (platform/control_map.h), with the text
+each holds; a box is numeric when that text is a number or empty (a value to be typed). Into
+each numeric box go, one after the other, 300 "9"s, "1e39", "1e30", "-1e38" and "abc", each
+entered and then handed to the window's action (its run control where it has one, after a click
+on its canvas where its values act on one); every message box that comes up is read and
+answered; then the box gets its sound value back. Each step waits until the program has answered
+it (the screen map rewritten after it), no longer. Checked:
 - no message reports an error inside the program;
 - a message after a typed value names the box it refuses (the Japanese of the box's name), unless
   the window put its own value into the box instead of the one typed (a floor it keeps);
@@ -14,7 +17,7 @@ values act on one); every message box that comes up is read and answered. Checke
   world: a point that is not finite or a line longer than 10 m (but a fabric frame).
 
 Usage (inside an X server, e.g. xvfb-run): box_numbers.py <program folder> [k/n] [window name ...]
-(k/n: the k-th of n shares of the windows.)
+(k/n: the k-th of n shares of the windows' pages.)
 """
 
 import math
@@ -41,10 +44,38 @@ INTERNAL_ERROR_MARKS = monkey.INTERNAL_ERROR_MARKS
 FILE_WINDOWS = ("dxf save", "history", "storage box", "pad library", "pad history")
 # Windows whose values act on a click on their own canvas (a grading step, an increment).
 CANVAS_ACTION = ("grading", "lining")
-# The one-piece sleeve window opens on its style menu: cell 1 (50 + 100 twips into the frame,
-# cells of 1425 x 2000) brings the sleeve page with its boxes.
-FIRST_CELL = {"sleeve": ((50 + 1425 / 2) / openers.TWIPS, (100 + 2000 / 2) / openers.TWIPS)}
+# Windows that open on a picture menu: the pages of boxes behind it, each the presses that bring
+# it from the window just opened: a point of the window in pixels from its client origin, or a
+# control of the window by its name.
+def sleeve_cell(cell):
+    """The one-piece sleeve's style menu, 4 cells a row of 1425 x 2000 twips from (50, 100)."""
+    return ((50 + 1425 * ((cell - 1) % 4 + 0.5)) / openers.TWIPS, (100 + 2000 * ((cell - 1) // 4 + 0.5)) / openers.TWIPS)
+
+
+PAGES = {
+    # the one-piece sleeve: the sleeve page of the tube sleeve (cell 1), of the styles with boxes
+    # of their own (5 行って来い, 9 タックとケンボロ, 11 with buttons, 13 タックと行って来い,
+    # 15 ギャザーと行って来い), the gusset (17) and the puff page (18)
+    "sleeve": [[sleeve_cell(cell)] for cell in (1, 5, 9, 11, 13, 15, 17, 18)],
+    # the collar-type menu, 3 x 6 cells over 7190 x 10110 twips (type n in column (n - 1) % 3,
+    # row (n - 1) // 3): types 4 (upper collar and wing), 7 (with stand) and 9 (one-piece
+    # collar) show every box of its panel
+    "collar type": [[((column + 0.5) * 7190 / 3 / openers.TWIPS, (row + 0.5) * 10110 / 6 / openers.TWIPS)]
+                    for column, row in ((0, 1), (0, 2), (2, 2))],
+    # the automatic collar's menu, 3 x 5 cells over 391 x 712 pixels: collar 1 (cell 1), the
+    # collar with stand (cell 4) and, with 台衿なし (Option2), the collar without stand
+    "automatic collar": [[(391 / 6, 712 / 10)], [(391 / 6, 712 * 3 / 10)], [(391 / 6, 712 * 3 / 10), "Option2"]],
+}
+# Boxes a page shows that another page of the window sweeps, read alike on both: the one-piece
+# sleeve's cap and body boxes, read before any style's drafting, on every style page but the
+# first.
+SWEPT_ELSEWHERE = {("sleeve", k): ("c山高_01", "c_Bイセ_01", "c_Fイセ_01", "c袖丈_01", "c脇調整_01", "c袖口囲_01")
+                   for k in range(2, 9)}
 NUMBER = re.compile(r"^\s*[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?\s*$")
+# The screen map is rewritten four times a second on the program's event loop: a rewrite two
+# ticks after an input comes after the program answered it.
+IDLE_TICKS = 2
+IDLE_SECONDS = 20.0
 
 
 class Failure(Exception):
@@ -75,24 +106,40 @@ def outside_lines(app):
 
 
 class Driver(openers.Hand):
-    def __init__(self, map_path, proc, opener):
+    def __init__(self, map_path, proc, opener, page):
         super().__init__(map_path, proc)
-        self.opener = opener
+        self.opener, self.page = opener, page
+
+    def idle_map(self):
+        """The map once the program answered what came before: a rewrite IDLE_TICKS ticks after
+        the call (no rewrite comes while a handler runs)."""
+        first = self.current_map()
+        start = first.tick if first else -1
+        deadline = time.time() + IDLE_SECONDS
+        while time.time() < deadline:
+            self.settle(0.05)
+            m = self.current_map()
+            if m and m.tick >= start + IDLE_TICKS:
+                return m
+            if self.proc.poll() is not None:
+                break
+        return self.current_map()
 
     def window(self, m):
-        return next((w for w in m.windows.values() if w["title"] == self.opener.title), None) if m else None
+        """The opener's window in the map: the one whose title holds the opener's title (the
+        automatic collar's title goes on after it), not the drafting window."""
+        return next((w for w in m.windows.values() if self.opener.title in w["title"] and
+                     openers.DRAFTING_MARK not in w["title"]), None) if m else None
 
     def messages(self):
-        """The texts of the message boxes that come up, each answered with its default button."""
-        texts, quiet = [], 0
-        while quiet < 2:
-            self.settle(0.15)
-            m = self.control_map()
+        """The texts of the message boxes that come up, each answered with its default button,
+        and the map once none is up."""
+        texts = []
+        while True:
+            m = self.idle_map()
             boxes = [w for w in m.windows.values() if w["modal"] and w["text"]] if m else []
             if not boxes:
-                quiet += 1
-                continue
-            quiet = 0
+                return texts, m
             box = boxes[-1]
             texts.append(box["text"])
             buttons = [c for c in box["controls"] if c["kind"] == "button"]
@@ -100,7 +147,6 @@ class Driver(openers.Hand):
                 self.click(buttons[0]["x"] + buttons[0]["w"] // 2, buttons[0]["y"] + buttons[0]["h"] // 2)
             else:
                 self.key("Return")
-        return texts
 
     def open(self, lines):
         title = openers.open_window(self, self.opener, lines)
@@ -111,16 +157,21 @@ class Driver(openers.Hand):
             title = openers.open_window(self, self.opener, lines)
         if title != self.opener.title:
             raise Failure("%s: the window did not open (%r)" % (self.opener.name, title))
-        self.settle(1.0)
-        first = FIRST_CELL.get(self.opener.name)
-        if first:
-            w = self.window(self.control_map())
-            self.click(w["x"] + int(first[0]), w["y"] + int(first[1]))
-            self.settle(1.0)
-        self.messages()
+        _, m = self.messages()
+        for step in self.page:
+            w = self.window(m)
+            if isinstance(step, str):
+                c = next((c for c in w["controls"] if c["name"] == step), None) if w else None
+                if c is None:
+                    raise Failure("%s: no %s to press" % (self.opener.name, step))
+                self.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
+            else:
+                self.click(w["x"] + int(step[0]), w["y"] + int(step[1]))
+            _, m = self.messages()
+        return m
 
-    def numeric_boxes(self):
-        w = self.window(self.control_map())
+    def numeric_boxes(self, m):
+        w = self.window(m)
         return [(c["name"], c["index"]) for c in w["controls"]
                 if c["kind"] in ("text", "combo") and c["text"] is not None and
                 (NUMBER.match(c["text"]) or not c["text"].strip())] if w else []
@@ -128,6 +179,13 @@ class Driver(openers.Hand):
     def find(self, m, name, index):
         w = self.window(m)
         return next((c for c in w["controls"] if c["name"] == name and c["index"] == index), None) if w else None
+
+    def enter(self, box, text):
+        """`text` typed over what the box holds, and entered."""
+        self.click(box["x"] + box["w"] // 2, box["y"] + box["h"] // 2)
+        self.key("ctrl+a")
+        self.xdo("type", "--delay", 2, text)
+        self.key("Return")
 
     def act(self, m):
         """The window's action on what its boxes hold: a click on its canvas where its values act
@@ -137,7 +195,7 @@ class Driver(openers.Hand):
             pictures = [c for c in w["controls"] if c["kind"] == "picture"]
             canvas = max(pictures, key=lambda c: c["w"] * c["h"])
             self.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)
-            self.settle(0.5)
+            self.idle_map()
         names = self.opener.run if isinstance(self.opener.run, tuple) else (self.opener.run,)
         # (The block window's export ends the program at once: its boxes act on their own.)
         run = [c for c in w["controls"] if c["name"] in names and c["name"] not in monkey.ENDS_AT_ONCE]
@@ -146,48 +204,49 @@ class Driver(openers.Hand):
 
     def place(self, lines):
         """A drafted piece handed over for placing: a click on an empty place of the canvas puts
-        it there, and the window is opened again where it went away."""
-        m = self.control_map()
+        it there, and the window is opened again on its page where it went away. The map after."""
+        m = self.idle_map()
         spot = openers.line_point(m, lines["batch spot"])
         if spot and openers.on_canvas(m, spot):
             self.click(*spot)
-            self.settle(0.8)
-        self.messages()
-        if not self.window(self.control_map()):
-            self.open(lines)
+        _, m = self.messages()
+        return m if self.window(m) else self.open(lines)
 
 
-def try_window(d, source, tmp, opener, failures):
-    app = e2e.program_copy(source, os.path.join(tmp, opener.name.replace(" ", "_")))
+def try_window(d, source, tmp, opener, page, skipped, failures):
+    """One session of the program on a page of the window: every numeric box the page shows but
+    those `skipped` takes each of TYPED; the count of values typed."""
+    app = e2e.program_copy(source, tempfile.mkdtemp(prefix=opener.name.replace(" ", "_"), dir=tmp))
     drawing = os.path.join(app, "start.tca")
     monkey.start_drawing(drawing)
     proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
-    driver = Driver(hand.map_path, proc, opener)
+    driver = Driver(hand.map_path, proc, opener, page)
     tried = 0
     try:
-        driver.open(openers.PICK_LINES)
-        boxes = driver.numeric_boxes()
+        m = driver.open(openers.PICK_LINES)
+        boxes = [b for b in driver.numeric_boxes(m) if b[0] not in skipped]
         print("%s: boxes %s" % (opener.name, " ".join(n for n, _ in boxes)), flush=True)
         for name, index in boxes:
             word = box_word(name)
+            box = driver.find(m, name, index)
+            sound = box["text"] if box else None
             for typed in TYPED:
-                m = driver.control_map()
                 box = driver.find(m, name, index)
                 if box is None:
                     break   # the box went with a page the window turned
                 where = "%s: %s(%d) = %s" % (opener.name, name, index, typed if len(typed) < 20 else "300 nines")
-                driver.click(box["x"] + box["w"] // 2, box["y"] + box["h"] // 2)
-                driver.key("ctrl+a")
-                driver.xdo("type", "--delay", 2, typed)
-                driver.key("Return")
-                texts = driver.messages()
-                m = driver.control_map()
+                driver.enter(box, typed)
+                texts, m = driver.messages()
                 held = driver.find(m, name, index)
-                if driver.window(m) is not None:
+                # A box that kept every typed character out still holds its sound value: the
+                # window would act on what it held before, so it is not run again for it.
+                kept_out = held is not None and held["text"] == sound and not texts
+                if driver.window(m) is not None and not kept_out:
                     driver.act(m)
-                texts += driver.messages()
+                    more, m = driver.messages()
+                    texts += more
                 tried += 1
-                after = driver.find(driver.control_map(), name, index)
+                after = driver.find(m, name, index)
                 # The box does not hold what was typed: its key filter kept some characters out,
                 # or the window put its own value in (a floor it keeps).
                 replaced = any(c is not None and c["text"] != typed for c in (held, after))
@@ -198,16 +257,13 @@ def try_window(d, source, tmp, opener, failures):
                         failures.append("%s: a message that does not name the box: %s" % (where, text.strip()))
                 for k, why in outside_lines(app):
                     failures.append("%s: line %d of the drawing is outside its world (%s)" % (where, k, why))
-                if driver.window(driver.control_map()) is None:
-                    driver.place(openers.PICK_LINES)
-                if after is not None and driver.find(driver.control_map(), name, index):
-                    # The box back to a sound value before the next one.
-                    b = driver.find(driver.control_map(), name, index)
-                    driver.click(b["x"] + b["w"] // 2, b["y"] + b["h"] // 2)
-                    driver.key("ctrl+a")
-                    driver.xdo("type", "--delay", 2, box["text"])
-                    driver.key("Return")
-                    driver.messages()
+                if driver.window(m) is None:
+                    m = driver.place(openers.PICK_LINES)
+            # The box back to its sound value before the next one.
+            box = driver.find(m, name, index)
+            if box is not None and sound is not None:
+                driver.enter(box, sound)
+                _, m = driver.messages()
     finally:
         e2e.close_request(d, main_window)
         deadline = time.time() + 20
@@ -228,22 +284,24 @@ def try_window(d, source, tmp, opener, failures):
 def main():
     source = sys.argv[1]
     chosen = [a for a in sys.argv[2:] if "/" not in a]
-    # "k/n": the k-th of n shares of the windows, so that the shares run side by side.
+    # "k/n": the k-th of n shares of the windows' pages, so that the shares run side by side.
     share = next((tuple(int(v) for v in a.split("/")) for a in sys.argv[2:] if "/" in a), (1, 1))
     d = display.Display()
     failures, summary = [], []
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         windows = [o for o in openers.OPENERS if o.title and o.name not in FILE_WINDOWS and
                    (not chosen or o.name in chosen)]
-        for opener in windows[share[0] - 1::share[1]]:
+        pages = [(o, k, page) for o in windows for k, page in enumerate(PAGES.get(o.name, [[]]), 1)]
+        for opener, k, page in pages[share[0] - 1::share[1]]:
+            name = opener.name if len(PAGES.get(opener.name, [[]])) == 1 else "%s/%d" % (opener.name, k)
             try:
-                tried = try_window(d, source, tmp, opener, failures)
+                tried = try_window(d, source, tmp, opener, page, SWEPT_ELSEWHERE.get((opener.name, k), ()), failures)
             except Failure as f:
                 # An opener that misses its picks on this screen says so; it is no refusal.
                 print("not tried: %s" % f, flush=True)
                 tried = 0
-            summary.append("%s %d" % (opener.name, tried))
-            print("%s: %d values typed" % (opener.name, tried), flush=True)
+            summary.append("%s %d" % (name, tried))
+            print("%s: %d values typed" % (name, tried), flush=True)
     if failures:
         print("\n".join(failures))
         sys.exit(1)

@@ -4,7 +4,9 @@ front one 21 cm long; the sewing box's sleeve row and two picks open the window,
 menu's first cell drafts the tube sleeve, "19.5" is typed into the cap-height box, "50" into
 the cuff box and "10" into the length box, and "実行" is pressed: the sleeve's message comes
 ("袖の値をご確認ください"), is answered, and the window stays with the last sound sleeve,
-nothing handed over. The window closed, the program ends: User/BackUp holds the two armholes
+nothing handed over. Then "99" is typed into the back-ease box, beyond its list, and "実行"
+pressed: the refusal of a typed value comes ("入力値エラー"), naming the box (Bイセ), and again
+nothing is handed over. The window closed, the program ends: User/BackUp holds the two armholes
 only. Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
 
 Usage (inside an X server, e.g. xvfb-run): sleeve_refusal.py <program folder>
@@ -21,12 +23,14 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import pleats  # noqa: E402
 import puff_sleeve as ps  # noqa: E402
 import sleeve  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 REFUSAL_TITLE = "袖の値をご確認ください"
+BOX_REFUSAL_TITLE = "入力値エラー"
 sleeve.BACK = ((200000, 100000), (200000, 300000))
 sleeve.FRONT = ((500000, 100000), (500000, 310000))
 
@@ -67,12 +71,26 @@ def main():
         pleats.shot("sleeve_refused_kept.png")
         # Nothing handed over: the sleeve window is still there.
         e2e.wait_for(d, lambda t: t == "袖", "the sleeve window kept", timeout=3)
+        # An ease beyond the box's list: refused by the box's name.
+        type_only(origin, 1090, 3450, "99")  # Bイセ
+        ps.twips_click(origin, 4550 + 625, 9680 + 187)  # "実行"
+        message = e2e.wait_for(d, lambda t: BOX_REFUSAL_TITLE in t, "the ease box's refusal")
+        m = openers.Hand(os.path.join(tmp, "armholes.tca.map"), proc).control_map()
+        texts = [w["text"] for w in m.windows.values() if w["modal"] and w["text"]] if m else []
+        assert any("Bイセ" in t for t in texts), texts
+        pleats.shot("sleeve_ease_refused.png")
+        fm.answer_return(d, message)
+        end = time.time() + 10
+        while any(BOX_REFUSAL_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
+            time.sleep(0.2)
+        e2e.wait_for(d, lambda t: t == "袖", "the sleeve window kept after the ease", timeout=3)
         e2e.close_request(d, window)
         time.sleep(1.0)
         e2e.finish(d, proc, main_window)
         lines = hd.backup_lines(app)
         assert len(lines) == 2, lines
-    print("end to end: the sleeve window refuses a sleeve whose lines would cross and places nothing")
+    print("end to end: the sleeve window refuses a sleeve whose lines would cross, and an ease beyond its list"
+          " by the box's name, and places nothing")
 
 
 if __name__ == "__main__":

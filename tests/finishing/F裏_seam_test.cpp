@@ -19,7 +19,10 @@ namespace {
 
 using Segment = std::pair<std::pair<float, float>, std::pair<float, float>>;
 
-constexpr const char* Too_Wide = "    入力された値が大きすぎます。（ 3276.7Cm まで ）";
+// A width no line of the drawing can take, and a text without a number: refused by the box's
+// name in the guidance box.
+constexpr const char* Too_Wide = "        縫い代巾 は [ -1000～1000 ] の範囲内でお使い下さい。";
+constexpr const char* No_Width = "        縫い代巾 には数値を入力して下さい。";
 
 class F裏_Seam : public F裏_Test {
 protected:
@@ -135,11 +138,13 @@ TEST_F(F裏_Seam, CancelWritesNothingAndAllGivesEveryLineOneWidth) {
         platform::Simulate::Click(w.Com_ALL);
         EXPECT_EQ(Widths(), c.widths);
     }
-    // Too wide for the items' 16-bit slot: refused, nothing changed.
-    w.Text_N.Text("3276.8");
-    platform::Simulate::Click(w.Com_ALL);
-    EXPECT_EQ(w.n_info.Text(), Too_Wide);
-    EXPECT_EQ(Widths(), (std::vector<int>{1, 1, 1, 1}));
+    // Wider than a line of the drawing, or no number: refused, nothing changed.
+    for (const auto& [text, refusal] : {std::pair{"1000.1", Too_Wide}, {"3276.8", Too_Wide}, {"abc", No_Width}}) {
+        w.Text_N.Text(text);
+        platform::Simulate::Click(w.Com_ALL);
+        EXPECT_EQ(w.n_info.Text(), refusal) << text;
+        EXPECT_EQ(Widths(), (std::vector<int>{1, 1, 1, 1})) << text;
+    }
 
     platform::Simulate::Click(w.Com_中止);
     platform::DoEvents();
@@ -158,7 +163,7 @@ TEST_F(F裏_Seam, ClickedWidthIsRoundedFromTheSingleAndRefusedWhenTooWide) {
         const char* label;
     } cases[] = {
         {"0.25", 2, " .2"}, {"0.5", 5, " .5"}, {"0.15", 2, " .2"}, {"0.149999999", 2, " .2"}, {"0.35", 4, " .4"},
-        {"0.45", 4, " .4"}, {"0.05", 0, " 0"}, {"1.7", 17, " 1.7"}, {"abc", 0, " 0"}, {"3276.7", 32767, " 3276.7"},
+        {"0.45", 4, " .4"}, {"0.05", 0, " 0"}, {"1.7", 17, " 1.7"}, {"", 0, " 0"}, {"1000", 10000, " 1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -167,10 +172,12 @@ TEST_F(F裏_Seam, ClickedWidthIsRoundedFromTheSingleAndRefusedWhenTooWide) {
         EXPECT_EQ(Item_Attr[2][1][1], c.mm);
         EXPECT_EQ(Seam_Width_Label(Item_Attr[2][1][1]), c.label);
     }
-    w.Text_N.Text("3276.8");
-    Pu_Click(w, 600, 350);
-    EXPECT_EQ(Item_Attr[2][1][1], 32767);
-    EXPECT_EQ(w.n_info.Text(), Too_Wide);
+    for (const auto& [text, refusal] : {std::pair{"1000.1", Too_Wide}, {"abc", No_Width}}) {
+        w.Text_N.Text(text);
+        Pu_Click(w, 600, 350);
+        EXPECT_EQ(Item_Attr[2][1][1], 10000) << text;
+        EXPECT_EQ(w.n_info.Text(), refusal) << text;
+    }
     EXPECT_EQ(Tool_Mode, Finish_Mode_SA_Outline);
 }
 

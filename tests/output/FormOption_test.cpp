@@ -338,6 +338,31 @@ TEST_F(Plotter_Dialog_Test, KeptSettings) {
     EXPECT_FLOAT_EQ(Plot_Scale, 0.01f) << "the stored magnification at the next load";
 }
 
+// A magnification the box reader refuses (no number, none a drawing can hold) is refused by the
+// box's name at the load, and the last magnification stays.
+TEST_F(Plotter_Dialog_Test, AMagnificationNoDrawingCanHoldIsRefusedAtTheLoad) {
+    const struct {
+        std::string text, refusal;
+    } cases[] = {
+        {std::string(300, '9'), "        倍率 は [ -1000～1000 ] の範囲内でお使い下さい。"},
+        {"1e39", "        倍率 は [ -1000～1000 ] の範囲内でお使い下さい。"},
+        {"abc", "        倍率 には数値を入力して下さい。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Plot_Scale = 0.5f;
+        Options[502] = c.text;
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        FormOption();
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.refusal);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "入力値エラー");
+        EXPECT_FLOAT_EQ(Plot_Scale, 0.5f);
+        platform::Forms::Unload<class FormOption>();
+    }
+}
+
 // The plotter buttons beside the print panel.
 TEST_F(Plotter_Dialog_Test, PlotterButtons) {
     f->Frmk_Box.Visible(true);

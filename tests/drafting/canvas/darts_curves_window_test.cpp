@@ -11,6 +11,7 @@
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
 #include "core/model/registers.h"
+#include "platform/dialogs.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
@@ -141,6 +142,35 @@ TEST_F(Darts_Curves_Window, DrawnDartFromThreeClicks) {
     Expect_Points(4, {{115000, 200000}, {100000, 100000}});
     EXPECT_EQ(Line_Attr[1][1][0], 15);
     EXPECT_EQ(Snapshots(), 2);
+}
+
+// A dart width with no number or none a line of the drawing can take is refused by the box's
+// name at the third click: nothing is drawn and the tool starts again.
+TEST_F(Darts_Curves_Window, ADartWidthNoLineCanTakeIsRefused) {
+    const struct {
+        std::string width, refusal;
+    } cases[] = {
+        {std::string(300, '9'), "        ダーツ は [ -1000～1000 ] の範囲内でお使い下さい。"},
+        {"1e30", "        ダーツ は [ -1000～1000 ] の範囲内でお使い下さい。"},
+        {"abc", "        ダーツ には数値を入力して下さい。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        Tool_Mode = Mode_Dart;
+        Click_Step = 0;
+        form->cダーツ.Text(c.width);
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        gestures->Click(100000, 100000);
+        gestures->Move(110000, 200000, 0);
+        gestures->Click(110000, 200000);
+        gestures->Move(120000, 100000, 0);
+        gestures->Click(120000, 100000);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.refusal);
+        EXPECT_EQ(Line_Count[1], 0);
+        EXPECT_EQ(Click_Step, 0);
+    }
 }
 
 TEST_F(Darts_Curves_Window, FoldMarkSizedByTheLine) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/outline_crossing.h"
@@ -73,13 +74,13 @@ TEST_F(Sleeve_Refusal, CrossingSleevesFromTheListsAreRefusedAndTheLastSoundOneSt
     }
 }
 
-// 実行 hands over only what the preview shows: an ease typed and not yet drafted ("99", a
+// 実行 hands over only what the preview shows: an ease typed and not yet drafted ("9.5", a
 // sleeve the drafting can make) is drafted and shown by the first press, placed by the next.
 TEST_F(Sleeve_Refusal, A実行AfterTypingShowsTheSleeveBeforeHandingItOver) {
     for (platform::ComboBox F袖::*box : {&F袖::c_Fイセ_01, &F袖::c_Bイセ_01}) {
         class F袖& w = Factory();
         const std::vector<float> shown = Piece_Points();
-        (w.*box).Text("99");
+        (w.*box).Text("9.5");
         platform::Simulate::Click(w.Com_実行1);
         EXPECT_NE(Tool_Mode, Mode_Place_Piece) << (w.*box).Name();
         EXPECT_TRUE(w.Visible());
@@ -91,6 +92,40 @@ TEST_F(Sleeve_Refusal, A実行AfterTypingShowsTheSleeveBeforeHandingItOver) {
         platform::Forms::Unload<class F袖>();
         Line_Count[1] = 0;
         Tool_Mode = 0;
+    }
+}
+
+// An ease beyond the ends of its box's list is refused by the box's name, typed or run: the
+// preview keeps the last sound sleeve and 実行 places nothing. The list's own ends draft.
+TEST_F(Sleeve_Refusal, AnEaseBeyondItsListIsRefusedByTheBoxsName) {
+    const std::pair<platform::ComboBox F袖::*, std::string> boxes[] = {{&F袖::c_Fイセ_01, "Fイセ"}, {&F袖::c_Bイセ_01, "Bイセ"}};
+    for (const auto& [box, name] : boxes) {
+        class F袖& w = Factory();
+        const platform::ComboBox& list = w.*box;
+        const double first = basic::Val(list.List(0)), last = basic::Val(list.List(list.ListCount() - 1));
+        for (const std::string& typed : {std::string("99"), basic::Plain_Number(last + 0.5), basic::Plain_Number(first - 0.5)}) {
+            SCOPED_TRACE(name + " = " + typed);
+            const std::vector<float> shown = Piece_Points();
+            (w.*box).Text(typed);
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            platform::Simulate::Click(w.Com_実行1);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "入力値エラー");
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt,
+                      "        " + name + " は [ " + basic::Plain_Number(first) + "～" + basic::Plain_Number(last) +
+                          " ] の範囲内でお使い下さい。");
+            platform::Dialog_Script::Clear();
+            EXPECT_EQ(Piece_Points(), shown);
+            EXPECT_TRUE(w.Visible());
+            EXPECT_NE(Tool_Mode, Mode_Place_Piece);
+        }
+        for (const std::string& end : {list.List(0), list.List(list.ListCount() - 1)}) {
+            (w.*box).Text(end);
+            platform::Simulate::Click(w.Com_実行1);
+            EXPECT_TRUE(platform::Dialog_Script::Shown().empty()) << end;
+        }
+        platform::Forms::Unload<class F袖>();
+        Line_Count[1] = 0;
     }
 }
 
