@@ -10,7 +10,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -32,19 +31,8 @@ DOOR_TITLE = "図形を配置できません"
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "crossed_part.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, PART))
-
-        proc = e2e.start(app, [drawing])
-        try:
-            before = session(d, proc, app, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
+    with e2e.run_on_drawing(source, d, PART, lambda d, proc, folder, app: session(d, proc, app, folder),
+                            "crossed_part.tca") as (app, before):
         after = hd.backup_records(app, attributes=True)
         assert after == before, (before, after)
         assert len(after) == 4, after

@@ -18,7 +18,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -98,20 +97,8 @@ def shot(d, folder, name):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "rectangle.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, RECTANGLE))
-
-        proc = e2e.start(app, [drawing])
-        try:
-            grade(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
-
+    with e2e.run_on_drawing(source, d, RECTANGLE, lambda d, proc, folder, app: grade(d, proc, folder),
+                            "rectangle.tca") as (app, _):
         lines = hd.backup_lines(app)
         assert len(lines) == 5, lines
         kept = [(n, first, last) for n, first, last in lines[:4]]

@@ -23,7 +23,6 @@ import math
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -60,18 +59,8 @@ def sides(lines):
 def session(source, d, run):
     """A fresh program folder started with the rectangle, `run(d, proc, folder)` on it; yields the
     program folder after the program ended."""
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "rectangle.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, RECTANGLE))
-        proc = e2e.start(app, [drawing])
-        try:
-            run(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
+    with e2e.run_on_drawing(source, d, RECTANGLE, lambda d, proc, folder, app: run(d, proc, folder),
+                            "rectangle.tca") as (app, _):
         yield app
 
 

@@ -15,7 +15,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -42,20 +41,8 @@ SEAMS = [((315000.0, 360000.0), (315000.0, 290000.0)), ((315000.0, 290000.0), (1
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = e2e.program_copy(source, tmp)
-        drawing = os.path.join(tmp, "rectangle.tca")
-        with open(drawing, "wb") as f:
-            f.write(e2e.drawing_bytes(drawing, RECTANGLE))
-
-        proc = e2e.start(app, [drawing])
-        try:
-            session(d, proc, folder)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
-
+    with e2e.run_on_drawing(source, d, RECTANGLE, lambda d, proc, folder, app: session(d, proc, folder),
+                            "rectangle.tca") as (app, _):
         lines = [(slots, points, group) for slots, points, group, _ in hd.backup_records(app, attributes=True)]
         assert len(lines) == 8, [(a, p) for a, p, _ in lines]
         part_group = lines[0][2]

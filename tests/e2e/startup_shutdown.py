@@ -5,6 +5,7 @@ Usage (inside an X server, e.g. xvfb-run): startup_shutdown.py <program folder>
 With DRIMOSA_E2E_SCREENSHOT=<file.png> the screenshot of the first run is kept there.
 """
 
+import contextlib
 import os
 import shutil
 import struct
@@ -124,6 +125,26 @@ def close_request(d, window):
                                          data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(event, event_mask=X.NoEventMask)
     d.flush()
+
+
+@contextlib.contextmanager
+def run_on_drawing(source, d, lines, run, name="drawing.tca"):
+    """A fresh copy of the program folder started on a drawing of `lines` (x1, y1, x2, y2) and
+    `run(d, proc, folder, app)` on it; yields the program folder and what `run` returned once the
+    program has ended (killed if it still runs), so that its backup can be read."""
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
+        app = program_copy(source, tmp)
+        drawing = os.path.join(tmp, name)
+        with open(drawing, "wb") as f:
+            f.write(drawing_bytes(drawing, lines))
+        proc = start(app, [drawing])
+        try:
+            result = run(d, proc, folder, app)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+        yield app, result
 
 
 def start(app, args, cwd=None, control_map=None):
