@@ -154,7 +154,7 @@ public:
     platform::Image Imgパネルライン{&Frm_Auto作図};
     platform::ComboBox cダーツ{&Frm_Auto作図};
 
-    platform::Frame Frm_DataBase{this};              // specification-sheet panel
+    platform::Frame Frm_DataBase{this};              // size-table panel
     platform::Image Img_Data{&Frm_DataBase};
     platform::TextBox Text_線長{&Frm_DataBase};
     platform::TextBox Text_角度{&Frm_DataBase};

@@ -289,7 +289,6 @@ bool Layer_Lines_Whole_Sound(int layer, int first, int last) {
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {
     std::vector<Piece_Line_Points> lines;
     for (int i = 1; i <= count && i <= Line_Capacity; ++i)
-        lines.push_back({Piece_X[i], Piece_Y[i], std::min<int>(Aux_Count[i], Point_Capacity), Piece_Attr[i][3] != 0,
-                         Piece_Attr[i][2] >= First_Mark_Kind});
+        lines.push_back(Piece_Line_Of(Piece_X[i], Piece_Y[i], Aux_Count[i], Piece_Attr[i]));
     return Piece_Sound(lines, outlines);
 }
