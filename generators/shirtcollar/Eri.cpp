@@ -164,6 +164,28 @@ void Eri::Read_Stand_Measures() {
     Root_Angle2 = Box_Value(c付け根角度);
 }
 
+std::vector<Eri::Box_Ref> Eri::Collar1_Boxes() { return {&c1_BC巾, &c1_羽巾, &c1_開き巾, &c1_付け根角度}; }
+
+std::vector<Eri::Box_Ref> Eri::Stand_Boxes() {
+    return {&Text後衿みつ, &Text前衿みつ, &c台衿BC巾, &c上衿BC巾, &c上衿前巾, &c上衿開き巾, &c付け根角度, &c衿先角度};
+}
+
+std::vector<Eri::Box_Ref> Eri::Flat_Boxes() {
+    return {&Text後衿みつ, &Text前衿みつ, &cハマ上衿BC巾, &c上衿前巾, &cハマ上衿開き巾, &cハマ付け根角度, &cハマ衿先角度};
+}
+
+std::vector<std::string> Eri::Read_Boxes(const std::vector<Box_Ref>& boxes) const {
+    std::vector<std::string> texts;
+    for (const Box_Ref& ref : boxes)
+        std::visit(
+            [&texts](const auto* box) {
+                Box_Value(*box);
+                texts.push_back(box->Text());
+            },
+            ref);
+    return texts;
+}
+
 void Eri::Pic0_MouseDown(int, int, float X, float Y) {
     const int cell = static_cast<int>(std::floor(X)) + 1 + Menu_Columns * static_cast<int>(std::floor(Y));
     Frm_衿_00.Visible(false);
@@ -249,6 +271,10 @@ void Eri::Piece_Line_From(int n, const float* xs, const float* ys, int count) {
 }
 
 void Eri::Command2_Click() {
+    if (Read_Boxes(Collar1_Boxes()) != Drafted_Collar1) {
+        衿_1();
+        return;
+    }
     Sel_Count = static_cast<std::int16_t>(Collar1_To_Piece_Buffer());
     Hand_Over_Finish();
 }
@@ -267,6 +293,11 @@ int Eri::Collar1_To_Piece_Buffer() {
 }
 
 void Eri::Com_実行2_Click() {
+    const bool stand = Option1.Value();
+    if (Read_Boxes(stand ? Stand_Boxes() : Flat_Boxes()) != (stand ? Drafted_Stand : Drafted_Flat)) {
+        stand ? 実行_台衿() : 実行_ハマ衿();
+        return;
+    }
     Sel_Count = Conv_Count;
     for (int i = 1; i <= Conv_Count; ++i) {
         Piece_Line_From(i, Conv_X[i], Conv_Y[i], Conv_Npts[i]);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "generators/toolkit/circle_members.h"
@@ -161,6 +162,23 @@ public:
     float Canvas_Margin_X = 0, Canvas_Margin_Y = 0;
     float Fit_Scale = 0, Fit_OffX = 0, Fit_OffY = 0;  // fitted display
     double Measure_Total = 0;                   // running total of the lengths measured here
+
+    // ---- the boxes each drafting reads ----
+    // A box a drafting reads, typed or with a list. Each is read within the drawing's world,
+    // not within its list: the angle arrows step past the lists' ends and an opening of 0
+    // drafts.
+    using Box_Ref = std::variant<platform::TextBox*, platform::ComboBox*>;
+    // Those of collar 1, of the collar with stand and of the collar without stand.
+    std::vector<Box_Ref> Collar1_Boxes();
+    std::vector<Box_Ref> Stand_Boxes();
+    std::vector<Box_Ref> Flat_Boxes();
+    // Reads every one of `boxes` before anything of a drafting changes, so that a refusal
+    // (basic::Box_Refused, naming the box) leaves the last sound collar shown; their texts.
+    std::vector<std::string> Read_Boxes(const std::vector<Box_Ref>& boxes) const;
+    // The texts of the boxes each collar was last drafted from (collar 1, with stand, without
+    // stand): 実行 hands the collar over only while its boxes still hold them, and drafts and
+    // shows it from the boxes otherwise.
+    std::vector<std::string> Drafted_Collar1, Drafted_Stand, Drafted_Flat;
 
     // ---- procedures ----
     // Neck measure, size class, lists and class defaults of collar 1; places its controls.

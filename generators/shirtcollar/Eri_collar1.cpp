@@ -131,6 +131,7 @@ void Eri::衿_1() {
         Collar1_Failure();
     };
     try {
+        const std::vector<std::string> texts = Read_Boxes(Collar1_Boxes());
         C1_BC_Width = Box_Value(c1_BC巾);
         C1_Wing_Width = Box_Value(c1_羽巾);
         C1_Open_Width = Box_Value(c1_開き巾);
@@ -191,7 +192,10 @@ void Eri::衿_1() {
 
         // A collar whose lines fold back or cross themselves is refused as one the values
         // cannot draft.
-        if (!Collar1_Body() || !Piece_Buffer_Sound(Collar1_To_Piece_Buffer(), {})) Refuse();
+        if (!Collar1_Body() || !Piece_Buffer_Sound(Collar1_To_Piece_Buffer(), {}))
+            Refuse();
+        else
+            Drafted_Collar1 = texts;
     } catch (const Toolkit_Error&) {
         Refuse();
     }

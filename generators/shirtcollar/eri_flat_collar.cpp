@@ -72,12 +72,16 @@ void Piece_Line(int n, std::initializer_list<Pt> pts) {
 }  // namespace
 
 void Eri::実行_ハマ衿() {
+    // Every box is read before a low one is raised to its limit: a text without a number is
+    // refused, not taken for 0 and raised.
+    Read_Boxes(Flat_Boxes());
     Lower_Limit(Text後衿みつ, Min_Back);
     Lower_Limit(Text前衿みつ, Min_Front);
     Lower_Limit(cハマ付け根角度, Min_Root_Angle);
     Lower_Limit(cハマ衿先角度, Min_Point_Angle);
     Neck_Back_Cm = Box_Value(Text後衿みつ);
     Neck_Front_Cm = Box_Value(Text前衿みつ) - Front_Ext;
+    const std::vector<std::string> texts = Read_Boxes(Flat_Boxes());
     C1_BC_Width = Box_Value(cハマ上衿BC巾);
     C1_Wing_Width = Box_Value(c上衿前巾);
     C1_Open_Width = Box_Value(cハマ上衿開き巾);
@@ -184,7 +188,9 @@ void Eri::実行_ハマ衿() {
     } catch (const Toolkit_Error&) {
         sound = false;
     }
-    if (!sound) {
+    if (sound) {
+        Drafted_Flat = texts;
+    } else {
         Put_Back(kept);
         Collar1_Failure();
     }

@@ -189,6 +189,7 @@ void Keep_Last_Drafting(class Eri& w, const Kept_Drafting& kept) {
 }  // namespace
 
 void Eri::実行_台衿() {
+    const std::vector<std::string> texts = Read_Boxes(Stand_Boxes());
     const Kept_Drafting kept = Keep(*this);
     try {
         Stand_Drafting d(*this);
@@ -338,6 +339,7 @@ void Eri::実行_台衿() {
         Conv_Name[i] = Piece_Name[i];
     }
     Sel_Count = static_cast<std::int16_t>(n);
+    Drafted_Stand = texts;
     Curve_Len_Req = 0;
     Disp_全図形_Auto();
 }

@@ -20,7 +20,9 @@ the menu picture fills the top left (3 x 5 cells of 391 x 712 pixels), the colla
 
 The collar without stand: menu cell 4 and "台衿なし" draft it; the last entry of the opening
 width's list, "7.5", would fold its neck edge back, so the range message comes and is answered;
-"実　行" hands over the drafting kept, whose neck edge runs on from the centre back.
+"実　行" drafts from the boxes and is refused again (nothing is handed over while the box shows
+7.5: the window stays and User/BackUp is as it was before); with the kept drafting's "2" typed
+back, "実　行" hands over the drafting kept, whose neck edge runs on from the centre back.
 
 Usage (inside an X server of 1280 x 1024, 1366 x 768 or 1920 x 1080, e.g. xvfb-run):
 automatic_collar.py <program folder>
@@ -138,8 +140,14 @@ def refused_opening(d):
     subprocess.run(["xdotool", "key", "alt+Down"], check=True)
     time.sleep(0.5)
     subprocess.run(["xdotool", "key", "End", "Return"], check=True)
+    range_message(d, "automatic_collar_refused")
+
+
+def range_message(d, shot=None):
+    """The range message, answered."""
     box = e2e.wait_for(d, lambda t: RANGE_TITLE in t, "range message")
-    gw.shot(d, os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tempfile.gettempdir(), "automatic_collar_refused")
+    if shot:
+        gw.shot(d, os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tempfile.gettempdir(), shot)
     fm.answer_return(d, box)
     end = time.time() + 10
     while any(RANGE_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
@@ -147,9 +155,31 @@ def refused_opening(d):
     assert box is not None
 
 
+def kept_opening(d):
+    """The kept drafting's opening width, "2", typed back into the box."""
+    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+    subprocess.run(["xdotool", "type", "2"], check=True)
+
+
 def flat_collar(d, source, tmp, folder):
+    backup = os.path.join(tmp, "DrimosaApp", "User", "BackUp")
+    kept = []
+
+    def read_backup():
+        time.sleep(1.0)   # a backup is written behind the step that makes it
+        return e2e.read(backup) if os.path.exists(backup) else None
+
+    def keep_backup(_):
+        kept.append(read_backup())
+
+    def backup_kept(_):
+        # The refused 実行 placed nothing: the drawing's backup is as it was before it.
+        assert read_backup() == kept[0], "the refused 実行 changed User/BackUp"
+        assert any(TITLE_MARK in t for _, t in e2e.top_windows(d)), "the window went with the refused 実行"
+
     steps = [(CELL_4, "automatic_collar_flat"), (OPTION_2, None), (OPENING_BOX, None), (refused_opening, None),
-             (EXECUTE_2, None)]
+             (keep_backup, None), (EXECUTE_2, "automatic_collar_execute_refused"), (range_message, None),
+             (backup_kept, None), (OPENING_BOX, None), (kept_opening, None), (EXECUTE_2, None)]
     app, _ = run(d, source, tmp, folder, steps)
     lines = hd.backup_records(app)
     assert len(lines) == 13, [len(p) for p, _, _ in lines]

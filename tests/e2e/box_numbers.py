@@ -8,8 +8,10 @@ each holds; a box is numeric when that text is a number or empty (a value to be 
 each numeric box go, one after the other, 300 "9"s, "1e39", "1e30", "-1e38" and "abc", each
 entered and then handed to the window's action (its run control where it has one, after a click
 on its canvas where its values act on one); every message box that comes up is read and
-answered; then the box gets its sound value back. Each step waits until the program has answered
-it (the screen map rewritten after it), no longer. Checked:
+answered; a value that went to another box (the one with the keyboard) is taken out of it again,
+as a user would after its refusal, and after its five values the box gets its sound value back.
+Each step waits until the program has answered it (the screen map rewritten after it), no
+longer. Checked:
 - no message reports an error inside the program;
 - a message after a typed value names the box it refuses (the Japanese of the box's name), unless
   the window put its own value into the box instead of the one typed (a floor it keeps);
@@ -213,6 +215,27 @@ class Driver(openers.Hand):
         return m if self.window(m) else self.open(lines)
 
 
+def put_back(driver, m, boxes, sounds):
+    """Every one of `boxes` that no longer holds its sound text gets it back; the map after."""
+    for name, index in boxes:
+        box = driver.find(m, name, index)
+        sound = sounds.get((name, index))
+        if box is None or sound is None or box["text"] == sound:
+            continue
+        driver.enter(box, sound)
+        _, m = driver.messages()
+        held = driver.find(m, name, index)
+        if held is not None and held["text"] != sound:
+            # The click into the box drafted from what the boxes held and was refused (the
+            # automatic collar drafts on a click into its boxes): the message answered, the
+            # box has the keyboard again.
+            driver.key("ctrl+a")
+            driver.xdo("type", "--delay", 2, sound)
+            driver.key("Return")
+            _, m = driver.messages()
+    return m
+
+
 def try_window(d, source, tmp, opener, page, skipped, failures):
     """One session of the program on a page of the window: every numeric box the page shows but
     those `skipped` takes each of TYPED; the count of values typed."""
@@ -226,6 +249,7 @@ def try_window(d, source, tmp, opener, page, skipped, failures):
         m = driver.open(openers.PICK_LINES)
         boxes = [b for b in driver.numeric_boxes(m) if b[0] not in skipped]
         print("%s: boxes %s" % (opener.name, " ".join(n for n, _ in boxes)), flush=True)
+        sounds = {(n, i): c["text"] for n, i in boxes for c in [driver.find(m, n, i)] if c is not None}
         for name, index in boxes:
             word = box_word(name)
             box = driver.find(m, name, index)
@@ -259,11 +283,11 @@ def try_window(d, source, tmp, opener, page, skipped, failures):
                     failures.append("%s: line %d of the drawing is outside its world (%s)" % (where, k, why))
                 if driver.window(m) is None:
                     m = driver.place(openers.PICK_LINES)
-            # The box back to its sound value before the next one.
-            box = driver.find(m, name, index)
-            if box is not None and sound is not None:
-                driver.enter(box, sound)
-                _, m = driver.messages()
+                # A value that went to another box (the one that had the keyboard when the
+                # window came back or a message closed) is taken out again, as a user would
+                # after its refusal, before the next value.
+                m = put_back(driver, m, [b for b in boxes if b != (name, index)], sounds)
+            m = put_back(driver, m, boxes, sounds)
     finally:
         e2e.close_request(d, main_window)
         deadline = time.time() + 20

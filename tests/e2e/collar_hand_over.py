@@ -3,8 +3,9 @@ speed of the user. On a drawing of a back neckline of 8 cm and a front one of 12
 without stand (menu cell 4, "台衿なし", the two-piece frame's "実　行") is drafted and placed, then
 handed over again from a reopened window; then, three times, "11" is typed into the upper collar's
 opening width, "7" chosen in its centre-back width (the drafting is refused with the range
-message, answered with Return as soon as it has the keyboard), and "実　行" pressed and the piece
-placed, every other event sent without a pause. The message box gives the focus back to the
+message, answered with Return as soon as it has the keyboard), "実　行" pressed (the boxes' values
+are refused again and nothing is handed over), the kept collar's values typed back, and "実　行"
+pressed and the piece placed, every other event sent without a pause. The message box gives the focus back to the
 collar window late, after "実　行" has hidden it; that late activation must not redraft the
 window's first collar into the piece tables between the hand-over and the placement.
 
@@ -94,10 +95,11 @@ def main():
                 openers.opened(hand, "automatic collar", LINES)
                 w = collar_window(hand)
                 opening = box(w, "cハマ上衿開き巾")
+                width = box(w, "cハマ上衿BC巾")
+                drafted = (opening["text"], width["text"])
                 hand.click(opening["x"] + opening["w"] // 3, opening["y"] + opening["h"] // 2)
                 hand.xdo("key", "ctrl+a")
                 hand.xdo("type", "11")
-                width = box(w, "cハマ上衿BC巾")
                 hand.click(width["x"] + width["w"] - 6, width["y"] + width["h"] // 2)   # the list opens
                 time.sleep(0.3)
                 hand.xdo("type", "7")
@@ -106,6 +108,16 @@ def main():
                 # to the collar window under it, which the message blocks).
                 assert hand.wait_title(RANGE_MARK, 10.0, active=True), "no range message"
                 hand.xdo("key", "Return")
+                # The boxes show values the kept collar does not have: "実　行" drafts from them,
+                # is refused again and hands nothing over.
+                hand.click(*execute(collar_window(hand)))
+                assert hand.wait_title(RANGE_MARK, 10.0, active=True), "実行 handed over a collar the boxes do not show"
+                hand.xdo("key", "Return")
+                # The kept collar's values typed back: "実　行" hands it over.
+                for control, text in ((opening, drafted[0]), (width, drafted[1])):
+                    hand.click(control["x"] + control["w"] // 3, control["y"] + control["h"] // 2)
+                    hand.xdo("key", "ctrl+a")
+                    hand.xdo("type", text)
                 hand.click(*execute(collar_window(hand)))
                 hand.control_map()   # the hand-over drawn: the piece follows the mouse from here
                 place(hand, canvas, spot)

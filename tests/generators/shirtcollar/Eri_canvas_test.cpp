@@ -319,6 +319,9 @@ TEST_F(Eri_Canvas, TheConvertedCollarIsHandedOverRespacedAndWithoutGroups) {
     w.Conv_Name[2] = "N";
     Piece_Group[1] = Piece_Group[2] = 1234501;
     Curve_Len_Req = 1;
+    // The boxes hold what the collar shown was drafted from.
+    (w.Option1.Value() ? w.Drafted_Stand : w.Drafted_Flat) =
+        w.Read_Boxes(w.Option1.Value() ? w.Stand_Boxes() : w.Flat_Boxes());
     platform::Simulate::Click(w.Com_実行2);
     ASSERT_EQ(Sel_Count, 2);
     EXPECT_EQ(Aux_Count[1], 33);

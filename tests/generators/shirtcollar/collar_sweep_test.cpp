@@ -1,7 +1,7 @@
 // Every entry of every list of the automatic collar window drafted on the necklines a user
 // picks (the window's own 8 and 12 cm, a short and a long pair): whatever the window hands
 // over for placing is a sound piece (core/geometry/outline_crossing.h). A value whose drafting
-// would not be is refused and the last sound drafting is handed over instead.
+// would not be is refused, and 実行 hands nothing over while the box shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,9 +70,14 @@ protected:
             platform::Dialog_Script::Answer_Message(platform::vbContinue);
             box.ListIndex(entry);
             platform::Dialog_Script::Clear();
+            // 実行 drafts a refused entry again, is refused again and hands nothing over.
+            platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            Tool_Mode = Mode_Auto_Generator;
             (w.*hand_over)();
-            // A refused drafting hands over the last sound one, which may be the stand collar
-            // the two-piece cell drafts first: the outlines belong to the collar with seam lines.
+            platform::Dialog_Script::Clear();
+            if (Tool_Mode != Mode_Place_Piece) continue;
+            // The last drafting handed over may be the stand collar the two-piece cell drafts
+            // first: the outlines belong to the collar with seam lines.
             const bool seamed = Sel_Count >= 10 && Piece_Attr[6][0] == Seam_Colour;
             if (!Piece_Buffer_Sound(Sel_Count, seamed ? outlines : std::vector<std::vector<int>>{}))
                 broken.push_back(box.List(entry));
@@ -132,7 +137,12 @@ TEST_F(Collar_Sweep, TheSeamLoopOfTheCollarWithoutStandClosesAtItsEnds) {
         platform::Dialog_Script::Answer_Message(platform::vbContinue);
         box.ListIndex(i);
         platform::Dialog_Script::Clear();
+        // A refused width is refused again by 実行, which places nothing.
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        Tool_Mode = Mode_Auto_Generator;
         w.Com_実行2_Click();
+        platform::Dialog_Script::Clear();
+        if (Tool_Mode != Mode_Place_Piece) continue;
         ASSERT_GE(Sel_Count, 10);
         const auto End = [](int line, bool last) {
             const int p = last ? Aux_Count[line] : 1;
@@ -173,7 +183,7 @@ std::string Drawn_Fault(const std::vector<std::vector<int>>& outlines) {
 
 // Every entry of each box against a rotating subset of every other box of the same drafting,
 // on the window's own necklines: each hand-over is sound by the program's check and the test's
-// own (the refused ones hand over the last sound drafting, checked the same way).
+// own (the refused ones hand over nothing).
 TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
     for (const Drafting& d : Draftings) {
         SCOPED_TRACE(d.drafting);
@@ -195,7 +205,10 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
                         for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
                         a.ListIndex(i);
                         b.ListIndex(j);
+                        Tool_Mode = Mode_Auto_Generator;
                         (w.*d.hand_over)();
+                        // A refused pair is refused again by 実行, which places nothing.
+                        if (Tool_Mode != Mode_Place_Piece) continue;
                         const bool seamed = Sel_Count >= 10 && Piece_Attr[6][0] == Seam_Colour;
                         const std::vector<std::vector<int>> outlines =
                             seamed ? d.outlines : std::vector<std::vector<int>>{};

@@ -199,11 +199,14 @@ TEST_F(Eri_Flat_Collar, OpeningWidthsThatBreakTheCollarAreRefused) {
         EXPECT_EQ(w.Conv_X[4][2], x);
         EXPECT_EQ(w.Conv_Y[4][2], y);
         EXPECT_EQ(w.Text1.Text(), text1);
-        // 実行 hands over the kept drafting.
+        // The box shows a value the kept drafting does not have: 実行 drafts from the boxes,
+        // is refused again and hands nothing over.
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
         Click(w.Com_実行2);
-        ASSERT_EQ(Sel_Count, 11);
-        EXPECT_NEAR(Piece_X[4][2], x * 10000, 1);
-        w.Show();
+        EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(w.Conv_X[4][2], x);
     }
     platform::Dialog_Script::Clear();
     Choose(w.cハマ上衿開き巾, "5.5");
