@@ -27,6 +27,7 @@
 #include "render/canvas.h"
 #include "render/caption.h"
 #include "render/draw_state.h"
+#include "render/font.h"
 #include "render/line_render.h"
 #include "render/text_elements.h"
 
@@ -206,6 +207,8 @@ void Angle_Mark_Tool() {
 }
 
 void Angle_Mark_Draw() {
+    // A label size the size box refuses stores nothing; the press shows the refusal.
+    Label_Size(static_cast<int>(Str_Slots[1].size()));
     Canvas_Copy_Pen();
     Val_A = static_cast<float>(Angle_A);
     Val_B = static_cast<float>(Angle_B);

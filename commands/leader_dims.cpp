@@ -213,6 +213,8 @@ void Leader_Dim_Preview() {
 }
 
 void Leader_Dim_Make() {
+    // A label size the size box refuses stores nothing; the press shows the refusal.
+    Label_Size(static_cast<int>(Str_Slots[1].size()));
     Undo_Push();
     if (Ctrl_X[1] == Ctrl_X[2] && Ctrl_Y[2] == Ctrl_Y[3] && Ctrl_Y[2] > Ctrl_Y[1]) {
         std::swap(Ctrl_X[1], Ctrl_X[2]);

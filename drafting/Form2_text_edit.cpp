@@ -1,12 +1,12 @@
 // The text-change panel Frm_Txt変更: the text element picked on the canvas (Arg_Line1 of
 // layer 1) takes the edited text of Text_Txt変更 with a box rebuilt for it ("決 定"), every
 // line carrying the same text is renamed ("総替え"), or the edited text is registered ("登 録").
+#include <cstdint>
 #include <string>
 
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
-#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -46,9 +46,10 @@ void Form2::Btn変更決定_Click() {
     const std::string text = Text_Txt変更.Text();
     // The height is read before anything changes; it keeps the new box, a line round the text
     // (its length half the height a byte), no longer than a line of the drawing can be.
-    const float bytes = static_cast<float>(Ansi_Byte_Len(text));
-    const float longest = World_Units / Units_Per_Mm / (bytes + 2);
-    const float h = Box_Value(Text4.Text(), Text_Height_Caption, {-longest, longest}) * Units_Per_Mm;
+    const std::int32_t bytes = Ansi_Byte_Len(text);
+    const float h =
+        static_cast<float>(text_stamp::Size_Mm(Text4.Text(), Text_Height_Caption, text_stamp::Text_Box_Line(bytes))) *
+        Units_Per_Mm;
     const float w = basic::Sng(static_cast<double>(bytes) * h / 2);
 
     const int line = Arg_Line1;

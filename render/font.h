@@ -71,6 +71,12 @@ bool Pattern_Parse();
 void Glyph_Strokes();
 
 // Lays out Str_Slots(1) in the digit font at the typed character size.
+// The size typed in the text panel's size box Form2.Text5 for a label of `digits` digit glyphs,
+// in millimetres: its box, at most two and a half widths and two heights of line round (a
+// leader's label), no longer than a line of the drawing can be (text_stamp::Typed_Size). Raises
+// basic::Box_Refused naming the box otherwise. The layouts below lay a refused size out at no
+// size, for the previews that follow the mouse; a command that stores a label reads it first.
+double Label_Size(int digits);
 // Reads Str_Slots(1), Form2.Text5, Units_Per_Cm; writes Text_Codes, Text_Len, the digit
 // glyphs (0, 1..Text_Len), Work_Val, Text_Size, Text_Width.
 void VText_Layout();

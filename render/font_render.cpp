@@ -12,6 +12,7 @@
 #include "render/draw_state.h"
 #include "render/font.h"
 #include "render/number_format.h"
+#include "render/text_stamp_detail.h"
 
 namespace {
 
@@ -67,14 +68,19 @@ void Pen_Reset() {
 }
 
 // Steps shared by the label layouts: digit glyphs of Text_Codes(1..Text_Len) in digit-font
-// coordinates, and the label's character size and width from the typed size in Form2.Text5.
+// coordinates, and the label's character size and width from the typed size in Form2.Text5
+// (a refused size lays the label out at no size: Label_Size).
 void Layout_Digits() {
     for (int k = 1; k <= Text_Len; ++k) {
         Work_Idx = static_cast<std::int16_t>(k);
         Glyph_Strokes();
     }
     Work_Val = 10000 / Units_Per_Cm;
-    const double typed = basic::Val_Or(Drafting().Text("Text5"), 0);
+    double typed = 0;
+    try {
+        typed = Label_Size(Text_Len);
+    } catch (const basic::Box_Refused&) {
+    }
     Text_Size = static_cast<float>(typed * 0.1 * Work_Val);
     Text_Width = Digit_Advance / Work_Val * static_cast<float>(Text_Len) * Text_Size;
 }
@@ -151,6 +157,12 @@ void Draw_Text_Elem() {
     }
     Scale_Rotate(0, m, x1, y1, f, t);
     for (int k = 1; k <= m; ++k) Draw_Stroke(0, k);
+}
+
+double Label_Size(int digits) {
+    // A digit advances Digit_Advance x a tenth of the size, a label stands a tenth of the size
+    // of a centimetre high.
+    return text_stamp::Typed_Size(2.5 * digits * Digit_Advance / 10 + 2 * Units_Per_Cm / 10);
 }
 
 void VText_Layout() {

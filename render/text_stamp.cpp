@@ -57,7 +57,7 @@ void Text_Element_Attrs(int layer, int line) {
 void Pen_Code_By_Size() {
     if (Pen_Code != 0) return;
     Pen_Code = 1;
-    const double size = text_stamp::Typed_Size();
+    const double size = text_stamp::Stamp_Size();
     if (size > 12) Pen_Code = 2;
     if (size > 50) Pen_Code = 3;
     if (size > 100) Pen_Code = 4;
@@ -96,6 +96,8 @@ void VText_Stamp() {
 
 void VText_Rotate() {
     if (!Layer_Has_Room(Cur_Layer, 1)) return;
+    // The size is read before anything changes: a refused one stores nothing.
+    Pen_Code_By_Size();
     Undo_Push();
     const int layer = Cur_Layer;
     const int line = std::max<int>(Line_Count[layer], 0) + 1;
@@ -109,7 +111,6 @@ void VText_Rotate() {
         Line_Y[layer][line][p] = Aux_Y[1][p];
     }
     Text_Element_Attrs(layer, line);
-    Pen_Code_By_Size();
     Line_Attr[layer][line][5] = Pen_Code;
 
     Undo_Push();

@@ -20,7 +20,8 @@ void VText_Stamp();
 
 // Stores the box of auxiliary polyline 1 as a new text element of layer Cur_Layer. With no
 // width chosen (Pen_Code 0) the pen width follows the size typed: 1, above 12 -> 2, above
-// 50 -> 3, above 100 -> 4; the width found stays in Pen_Code for the texts that follow.
+// 50 -> 3, above 100 -> 4; the width found stays in Pen_Code for the texts that follow. A size
+// the size box refuses (text_stamp::Stamp_Size) raises basic::Box_Refused before anything changes.
 // Reads Cur_Layer, Aux_Count(1)/Aux_X/Aux_Y, Line_Colour, Group_Value, Form2.Text3,
 // Form2.Text5, Pen_Code, Cmd_Name; writes the new line, Line_Count, Cur_Line, Pen_Code,
 // Rubber_On (0), Cmd_Name ("ベクトル文字" -> "text_回転"), Click_Step (0), Box_X1..Box_Y4 (0),
@@ -46,7 +47,9 @@ void Length_Label_Place();
 
 // The length label of the line-length tool after a line was picked: its length formatted
 // for the placing click, and the tag-shaped frame (four digits wide) that follows the mouse
-// in auxiliary polyline 1, turned along the line so that it never reads upside down.
+// in auxiliary polyline 1, turned along the line so that it never reads upside down. A size
+// whose frame no line of the drawing can take, or no number, raises basic::Box_Refused naming
+// the size box.
 // Reads Cur_Layer, Cur_Line, Cur_Seg, trace polylines 0 and 1, Mouse_X/Y, Form2.Text5;
 // writes Ref_Layer, Ref_Line, Base_X/Y, Len_Result, Str_Slots(1), Cur_Seg, Angle_Work, the
 // digit glyphs of "1234", Aux_Count(1)/Aux_X/Aux_Y, trace polyline 1, Snap_On (0),

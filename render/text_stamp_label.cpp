@@ -148,7 +148,12 @@ void Line_Length_Write() {
         Aux_Y[1][p] = frame_y[p - 1];
     }
 
-    Text_Size = static_cast<float>(text_stamp::Typed_Size() * 0.1);
+    // The frame, a tenth of the size across a unit of the digits' font, is the line the placing
+    // click stores.
+    double frame_line = 0;
+    for (int p = 1; p < Frame_Points; ++p)
+        frame_line += std::hypot(double(frame_x[p]) - frame_x[p - 1], double(frame_y[p]) - frame_y[p - 1]);
+    Text_Size = static_cast<float>(text_stamp::Typed_Size(frame_line * 0.1) * 0.1);
     // The label never reads upside down.
     double t = Angle_Work;
     if (static_cast<float>(t) >= static_cast<float>(kernel::Half_Pi) &&

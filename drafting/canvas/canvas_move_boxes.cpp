@@ -25,6 +25,7 @@
 #include "render/line_render.h"
 #include "render/text_elements.h"
 #include "render/text_stamp.h"
+#include "render/text_stamp_detail.h"
 
 namespace {
 
@@ -186,7 +187,14 @@ void Move_Menu_Box(float& X, float& Y) {
 }
 
 void Move_Stamp_Box(class Form2& form, float X, float Y) {
-    Val_B = basic::Sng(basic::Val(form.Text5.Text()) * 1000);
+    // A size the size box refuses shows a box of no size at the mouse; the refusal comes once,
+    // when the user stamps, not at every move.
+    double size = 0;
+    try {
+        size = text_stamp::Stamp_Size();
+    } catch (const basic::Box_Refused&) {
+    }
+    Val_B = basic::Sng(size * 1000);
     Val_A = static_cast<float>(Ansi_Byte_Len(form.Text3.Text())) * Val_B / 2;
     const float left = Stamp_Align == -1 ? X - Val_A / 2 : X;
     Canvas_Xor_Pen();

@@ -34,6 +34,7 @@
 #include "render/line_render.h"
 #include "render/text_elements.h"
 #include "render/text_stamp.h"
+#include "render/text_stamp_detail.h"
 #include "render/view.h"
 
 namespace {
@@ -239,6 +240,8 @@ bool Press_Real_Size(class Form2&, int, float X, float Y) {
 
 bool Press_Text_Stamp(class Form2& form, int, float X, float Y) {
     if (form.Text3.Text().empty()) return true;
+    // A size the size box refuses stamps nothing; the press shows the refusal.
+    text_stamp::Stamp_Size();
     Group_Of_Current();
     Work_Val = std::hypot(X - Geo_RX, Y - Geo_RY);
     // The preview following the mouse keeps the text's box in Box_X3..Box_Y4.

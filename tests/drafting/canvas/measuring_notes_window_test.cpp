@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/modes.h"
 #include "app/options.h"
@@ -18,6 +20,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
+#include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/view.h"
 
@@ -269,6 +272,121 @@ TEST_F(Measuring_Notes_Window, StampsUprightAndCaptured) {
         EXPECT_NEAR(top, c.top, 1);
         EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
     }
+}
+
+// A size no line of the drawing can take, or no number, typed into the size box: the mouse
+// moves over the canvas without a message, and the stamp is refused by the box's name with
+// nothing stored; the largest size whose box a line can take still stamps.
+TEST_F(Measuring_Notes_Window, AStampSizeNoLineCanTakeIsRefusedAtTheStamp) {
+    // "ABCDEFGH" at s mm: a box 4 s wide and s high, 10 s long round (1000 units a mm).
+    const std::string past = "        文字サイズ は [ -1000～1000 ] の範囲内でお使い下さい。";
+    const struct {
+        std::string size, refusal;
+    } sizes[] = {
+        {std::string(300, '9'), past}, {"1e39", past},  {"-1e38", past},
+        {"1000.5", past},              {"abc", "        文字サイズ には数値を入力して下さい。"},
+        {"1000", ""},
+    };
+    for (const char* command : {"スタンプ", "スタンプ+磁石", "スタンプ+傾斜", "text_回転"})
+        for (const auto& c : sizes) {
+            SCOPED_TRACE(std::string(command) + " " + c.size.substr(0, 8));
+            Line_Count[1] = 0;
+            Put_Line(1, {{100000, 100000}, {100000, 50000}});
+            form->Text3.Text("ABCDEFGH");
+            form->Text5.Text(c.size);
+            Stamp_Align = 0;
+            Tool_Mode = Mode_Text_Stamp;
+            Cmd_Name = command;
+            Text_Pending = -1;
+            Click_Step = 0;
+            Drag_Count = 0;
+            platform::Dialog_Script::Clear();
+            if (!c.refusal.empty()) platform::Dialog_Script::Answer_Message(platform::vbOK);
+            const int snapshots = Snapshots();
+            Move_And_Click(130000, 300000, 150000, 300000);
+            if (c.refusal.empty()) {
+                EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+                // The stamp stored, or the vector text staged, in line 2.
+                const int n = 2;
+                ASSERT_EQ(Line_Npts[1][n], 5);
+                double length = 0;
+                for (int k = 1; k < 5; ++k)
+                    length += std::hypot(double(Line_X[1][n][k + 1]) - Line_X[1][n][k],
+                                         double(Line_Y[1][n][k + 1]) - Line_Y[1][n][k]);
+                EXPECT_NEAR(length, 10 * 1000 * 1000, 1);
+                continue;
+            }
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "入力値エラー");
+            EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, c.refusal);
+            EXPECT_EQ(Line_Count[1], 1);
+            EXPECT_EQ(Snapshots(), snapshots);
+            EXPECT_EQ(Cmd_Name, command);
+        }
+    platform::Dialog_Script::Clear();
+}
+
+// The length label's size is read by the same box at the click on the line: a refused size
+// places no label and says so once.
+TEST_F(Measuring_Notes_Window, ALengthLabelOfARefusedSizeIsNotStarted) {
+    for (const char* size : {"abc", "1e39", "-1e38"}) {
+        SCOPED_TRACE(size);
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {300000, 100000}});
+        form->Text5.Text(size);
+        Tool_Mode = Mode_Length_Note;
+        Click_Step = 0;
+        Move_Track = 0;
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Move_And_Click(50000, 50000, 200000, 100000);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find("文字サイズ"), std::string::npos);
+        EXPECT_EQ(Move_Track, 0);
+        EXPECT_EQ(Click_Step, 0);
+        EXPECT_EQ(Line_Count[1], 1);
+    }
+    platform::Dialog_Script::Clear();
+}
+
+// The leader's and the angle note's labels take their size from the same box: with a refused
+// size the mouse moves without a message, and the click that would store the note is refused
+// by the box's name with nothing stored.
+TEST_F(Measuring_Notes_Window, ANoteOfARefusedLabelSizeIsNotStored) {
+    struct Case {
+        const char* name;
+        Tool_Mode_Id mode;
+        std::vector<std::pair<float, float>> clicks;
+    };
+    const Case cases[] = {
+        {"leader", Mode_Leader1, {{120000, 100000}, {200000, 140000}}},
+        {"angle note", Mode_Angle_Note, {{260000, 200000}, {200000, 140000}, {240000, 160000}}},
+    };
+    for (const Case& c : cases)
+        for (const char* size : {"abc", "1e39", "-1e38"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + size);
+            Line_Count[1] = 0;
+            Put_Line(1, {{100000, 200000}, {300000, 200000}});
+            Put_Line(2, {{200000, 100000}, {200000, 300000}});
+            if (c.mode == Mode_Leader1) Put_Line(1, {{100000, 100000}, {300000, 100000}});
+            form->Text5.Text(size);
+            Tool_Mode = c.mode;
+            Click_Step = 0;
+            platform::Dialog_Script::Clear();
+            const int snapshots = Snapshots(), lines = Line_Count[1];
+            std::pair<float, float> from{50000, 50000};
+            for (std::size_t k = 0; k < c.clicks.size(); ++k) {
+                if (k + 1 == c.clicks.size()) platform::Dialog_Script::Answer_Message(platform::vbOK);
+                Move_And_Click(from.first, from.second, c.clicks[k].first, c.clicks[k].second);
+                from = c.clicks[k];
+            }
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+            EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find("文字サイズ"), std::string::npos);
+            EXPECT_EQ(Line_Count[1], lines);
+            EXPECT_EQ(Snapshots(), snapshots);
+            Cmd_Reset();
+        }
+    platform::Dialog_Script::Clear();
 }
 
 TEST_F(Measuring_Notes_Window, VectorTextPlacedThenEndedOrStampingGoesOn) {
