@@ -3,6 +3,7 @@
 #include "library/store_box.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -83,18 +84,23 @@ constexpr int Poly_Room = Poly_Capacity + 1;
 struct Chunk_Polylines {
     float x[Chunk_Lines * Poly_Room], y[Chunk_Lines * Poly_Room];
     int count[Chunk_Lines];
+    // The same in the grid's pixels, ready for the grid to draw.
+    int px[Chunk_Lines * Poly_Room], py[Chunk_Lines * Poly_Room];
+    platform::PictureBox::Pixel_Polyline pixels[Chunk_Lines];
 };
 
 // The polylines of a chunk: a curve through its evaluated points (a curve of fewer than 3
 // points not at all), a line through its own; the same points, in the same arithmetic, as the
 // spline registers give them. Reads the box only, so that chunks can be made on any thread.
 template <class B>
-void Make_Chunk(B box, const Thumbnail_Place& place, const Thumbnail_Chunk& chunk, Chunk_Polylines& out) {
+void Make_Chunk(B box, const platform::PictureBox::Pixel_Map& map, const Thumbnail_Place& place,
+                const Thumbnail_Chunk& chunk, Chunk_Polylines& out) {
     float curve_x[Poly_Room], curve_y[Poly_Room];
     const int k = place.entry;
     for (int l = chunk.first; l <= chunk.last; ++l) {
         int& last = out.count[l - chunk.first];
         last = 0;
+        out.pixels[l - chunk.first] = {};
         const int n = box.Npts[k][l];
         const bool curve = box.Attr[k][l][Curve_Flag_Slot] != 0;
         if (curve && n < 3) continue;
@@ -116,6 +122,8 @@ void Make_Chunk(B box, const Thumbnail_Place& place, const Thumbnail_Chunk& chun
             tx[p - 1] = s * xs[p] + cx;
             ty[p - 1] = s * ys[p] + cy;
         }
+        const int at = (l - chunk.first) * Poly_Room;
+        out.pixels[l - chunk.first] = platform::PictureBox::To_Pixels(map, tx, ty, last, out.px + at, out.py + at);
     }
 }
 
@@ -126,13 +134,16 @@ void Make_Chunk(B box, const Thumbnail_Place& place, const Thumbnail_Chunk& chun
 template <class B>
 class Chunk_Pipeline {
 public:
-    Chunk_Pipeline(B box, const std::vector<Thumbnail_Place>& places, const std::vector<Thumbnail_Chunk>& chunks)
-        : box_(box), places_(places), chunks_(chunks) {
+    Chunk_Pipeline(B box, const platform::PictureBox::Pixel_Map& map, const std::vector<Thumbnail_Place>& places,
+                   const std::vector<Thumbnail_Chunk>& chunks)
+        : box_(box), map_(map), places_(places), chunks_(chunks) {
         const unsigned cores = std::thread::hardware_concurrency();
         const int helpers = cores > 1 ? static_cast<int>(std::min(cores - 1, 3u)) : 0;
         slot_count_ = std::max(1, 4 * helpers);
         slots_ = std::make_unique_for_overwrite<Chunk_Polylines[]>(static_cast<std::size_t>(slot_count_));
+        own_ = std::make_unique_for_overwrite<Chunk_Polylines>();
         made_.assign(static_cast<std::size_t>(slot_count_), -1);
+        busy_.assign(static_cast<std::size_t>(slot_count_), 0);
         for (int h = 0; h < helpers; ++h) threads_.emplace_back([this] { Help(); });
     }
     ~Chunk_Pipeline() {
@@ -140,26 +151,40 @@ public:
             const std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        drawn_cv_.notify_all();
+        free_cv_.notify_all();
     }
     // Chunk j (in order from 0), made.
     const Chunk_Polylines& Take(int j) {
-        Chunk_Polylines& slot = slots_[static_cast<std::size_t>(j % slot_count_)];
+        const auto at = static_cast<std::size_t>(j % slot_count_);
         if (threads_.empty()) {
-            Make(j, slot);
-            return slot;
+            Make(j, slots_[at]);
+            return slots_[at];
         }
         std::unique_lock lock(mutex_);
         if (next_ == j) {
-            // No helper has taken it yet (they are busy, or the system gives them no core):
-            // the drawing thread makes it rather than wait.
+            // No helper has taken it yet (they are busy, or the system gives them no core): the
+            // drawing thread makes it rather than wait, in its slot unless a helper the system
+            // stopped is still writing an earlier chunk there.
             ++next_;
+            if (busy_[at]) {
+                lock.unlock();
+                Make(j, *own_);
+                return *own_;
+            }
+            busy_[at] = true;
             lock.unlock();
-            Make(j, slot);
-            return slot;
+            Make(j, slots_[at]);
+            lock.lock();
+            busy_[at] = false;
+            made_[at] = j;
+            return slots_[at];
         }
-        made_cv_.wait(lock, [&] { return made_[static_cast<std::size_t>(j % slot_count_)] == j; });
-        return slot;
+        // A helper is making it: a helper the system gives no core for a while is not waited
+        // for, the drawing thread makes the chunk itself.
+        if (made_cv_.wait_for(lock, Helper_Wait, [&] { return made_[at] == j; })) return slots_[at];
+        lock.unlock();
+        Make(j, *own_);
+        return *own_;
     }
     // Chunk j is drawn: its slot may take another.
     void Drawn(int j) {
@@ -168,42 +193,55 @@ public:
             const std::lock_guard lock(mutex_);
             drawn_ = j + 1;
         }
-        drawn_cv_.notify_all();
+        free_cv_.notify_all();
     }
 
 private:
+    static constexpr std::chrono::microseconds Helper_Wait{200};
+
     void Make(int j, Chunk_Polylines& slot) {
         const Thumbnail_Chunk& chunk = chunks_[static_cast<std::size_t>(j)];
-        Make_Chunk(box_, places_[static_cast<std::size_t>(chunk.place)], chunk, slot);
+        Make_Chunk(box_, map_, places_[static_cast<std::size_t>(chunk.place)], chunk, slot);
     }
+    // Takes the next chunk once its slot is drawn and free, makes it, and so on to the last.
     void Help() {
         const int total = static_cast<int>(chunks_.size());
         for (;;) {
             int j;
+            std::size_t at;
             {
                 std::unique_lock lock(mutex_);
-                drawn_cv_.wait(lock, [&] { return stop_ || next_ >= total || next_ < drawn_ + slot_count_; });
+                free_cv_.wait(lock, [&] {
+                    return stop_ || next_ >= total ||
+                           (next_ < drawn_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)]);
+                });
                 if (stop_ || next_ >= total) return;
                 j = next_++;
+                at = static_cast<std::size_t>(j % slot_count_);
+                busy_[at] = true;
             }
-            const auto slot = static_cast<std::size_t>(j % slot_count_);
-            Make(j, slots_[slot]);
+            Make(j, slots_[at]);
             {
                 const std::lock_guard lock(mutex_);
-                made_[slot] = j;
+                busy_[at] = false;
+                made_[at] = j;
             }
             made_cv_.notify_one();
+            free_cv_.notify_all();
         }
     }
 
     B box_;
+    const platform::PictureBox::Pixel_Map map_;
     const std::vector<Thumbnail_Place>& places_;
     const std::vector<Thumbnail_Chunk>& chunks_;
     int slot_count_;
     std::unique_ptr<Chunk_Polylines[]> slots_;   // left unwritten until a chunk is made into it
-    std::vector<int> made_;   // the chunk each slot holds, made
+    std::unique_ptr<Chunk_Polylines> own_;       // the drawing thread's, for a chunk it makes itself
+    std::vector<int> made_;                      // the chunk each slot holds, made
+    std::vector<char> busy_;                     // a slot being written
     std::mutex mutex_;
-    std::condition_variable made_cv_, drawn_cv_;
+    std::condition_variable made_cv_, free_cv_;
     int next_ = 0, drawn_ = 0;
     bool stop_ = false;
     std::vector<std::jthread> threads_;   // last: joined before the rest goes
@@ -238,14 +276,17 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
             }
         }
     }
-    {
-        Chunk_Pipeline<B> pipeline(box, places, chunks);
+    if (!chunks.empty()) {
+        Chunk_Pipeline<B> pipeline(box, grid.Pixel_Mapping(), places, chunks);
         for (int j = 0; j < static_cast<int>(chunks.size()); ++j) {
             const Chunk_Polylines& lines = pipeline.Take(j);
             const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
             const long colour = places[static_cast<std::size_t>(chunk.place)].colour;
-            for (int l = 0; l <= chunk.last - chunk.first; ++l)
-                grid.Polyline(lines.x + l * Poly_Room, lines.y + l * Poly_Room, lines.count[l], colour);
+            for (int l = 0; l <= chunk.last - chunk.first; ++l) {
+                const int at = l * Poly_Room;
+                if (!grid.Polyline_Pixels(lines.px + at, lines.py + at, lines.pixels[l], colour))
+                    grid.Polyline(lines.x + at, lines.y + at, lines.count[l], colour);
+            }
             pipeline.Drawn(j);
         }
     }

@@ -2,6 +2,7 @@
 #include "core/basic/basic.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -92,18 +93,35 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
 
 constexpr double Powers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The digits of 0 <= n < 10^7 at `out`, no leading zeros ("0" for 0), written from the last
-// one back; returns their end.
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> Digit_Pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// The seven digits of 0 <= n < 10^7, leading zeros included, at d[0..6]: two by two from two
+// halves, so that the divisions do not wait on each other one digit after the other.
+void Seven_Digits(char* d, std::uint32_t n) {
+    const std::uint32_t high = n / 10000, low = n % 10000;
+    d[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(d + 1, &Digit_Pairs[2 * (high % 100)], 2);
+    std::memcpy(d + 3, &Digit_Pairs[2 * (low / 100)], 2);
+    std::memcpy(d + 5, &Digit_Pairs[2 * (low % 100)], 2);
+}
+
+// The digits of 0 <= n < 10^7 at `out`, no leading zeros ("0" for 0); returns their end. The
+// text has room for eight characters, which are copied whole.
 char* Whole_Digits(char* out, std::uint32_t n) {
     int count = 1;
     for (std::uint32_t limit = 10; count < 7 && n >= limit; limit *= 10) ++count;
-    char* const end = out + count;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (at != out);
-    return end;
+    char digits[16] = {};
+    Seven_Digits(digits, n);
+    std::memcpy(out, digits + 7 - count, 8);
+    return out + count;
 }
 
 // A whole number of at most seven digits, which both the integer and the rounded text share.
@@ -136,8 +154,7 @@ char* Single_Plain(char* out, double value) {
     // they leave past its end is of no account): before the point and after it, or after the
     // point and the zeros a value below 1 has there. Trailing zeros, and a point left last, go.
     char digits[16] = {};
-    auto n = static_cast<std::uint32_t>(whole);
-    for (int k = 6; k >= 0; --k, n /= 10) digits[k] = static_cast<char>('0' + n % 10);
+    Seven_Digits(digits, static_cast<std::uint32_t>(whole));
     char* end;
     if (e >= 0) {
         std::memcpy(out, digits, 8);
