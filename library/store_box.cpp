@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -144,7 +145,15 @@ public:
         own_ = std::make_unique_for_overwrite<Chunk_Polylines>();
         made_.assign(static_cast<std::size_t>(slot_count_), -1);
         busy_.assign(static_cast<std::size_t>(slot_count_), 0);
-        for (int h = 0; h < helpers; ++h) threads_.emplace_back([this] { Help(); });
+        threads_.reserve(static_cast<std::size_t>(helpers));
+        for (int h = 0; h < helpers; ++h) {
+            // A thread the system refuses leaves the work to those it started.
+            try {
+                threads_.emplace_back([this] { Help(); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
     }
     ~Chunk_Pipeline() {
         {
