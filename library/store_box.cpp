@@ -3,6 +3,13 @@
 #include "library/store_box.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "commands/line_edit.h"
 #include "commands/placing.h"
@@ -59,8 +66,201 @@ void Load_Piece(B box, int k) {
     Grip_Y = extent.max_y;
 }
 
+// Where an entry's thumbnail goes: its scale and the centre of its cell, in grid units.
+struct Thumbnail_Place {
+    int entry;
+    float s, cx, cy;
+    long colour;
+};
+
+// Lines first..last of one entry's thumbnail.
+struct Thumbnail_Chunk {
+    int place, first, last;
+};
+
+// The lines of a chunk as the grid draws them: each line's points in grid units, evaluated
+// for a curve, at line * Poly_Room of the buffers.
+constexpr int Chunk_Lines = 50;
+constexpr int Poly_Room = Poly_Capacity + 1;
+struct Chunk_Polylines {
+    float x[Chunk_Lines * Poly_Room], y[Chunk_Lines * Poly_Room];
+    int count[Chunk_Lines];
+    // The same in the grid's pixels, ready for the grid to draw.
+    int px[Chunk_Lines * Poly_Room], py[Chunk_Lines * Poly_Room];
+    platform::PictureBox::Pixel_Polyline pixels[Chunk_Lines];
+};
+
+// The polylines of a chunk: a curve through its evaluated points (a curve of fewer than 3
+// points not at all), a line through its own; the same points, in the same arithmetic, as the
+// spline registers give them. Reads the box only, so that chunks can be made on any thread.
+template <class B>
+void Make_Chunk(B box, const platform::PictureBox::Pixel_Map& map, const Thumbnail_Place& place,
+                const Thumbnail_Chunk& chunk, Chunk_Polylines& out) {
+    float curve_x[Poly_Room], curve_y[Poly_Room];
+    const int k = place.entry;
+    for (int l = chunk.first; l <= chunk.last; ++l) {
+        int& last = out.count[l - chunk.first];
+        last = 0;
+        out.pixels[l - chunk.first] = {};
+        const int n = box.Npts[k][l];
+        const bool curve = box.Attr[k][l][Curve_Flag_Slot] != 0;
+        if (curve && n < 3) continue;
+        const float* xs = box.X[k][l];
+        const float* ys = box.Y[k][l];
+        last = n;
+        if (curve) {
+            // A stored line has at most 33 points, 32 spans: the spline takes them all.
+            const Spline_Points run = Spline_Evaluate_Into(xs + 1, ys + 1, n - 1, curve_x, curve_y);
+            xs = curve_x;
+            ys = curve_y;
+            last = run.stop == Spline_Points::Bad_Span ? 0 : run.made;
+        }
+        last = std::min(last, Poly_Room);
+        float* tx = out.x + (l - chunk.first) * Poly_Room;
+        float* ty = out.y + (l - chunk.first) * Poly_Room;
+        const float s = place.s, cx = place.cx, cy = place.cy;
+        for (int p = 1; p <= last; ++p) {
+            tx[p - 1] = s * xs[p] + cx;
+            ty[p - 1] = s * ys[p] + cy;
+        }
+        const int at = (l - chunk.first) * Poly_Room;
+        out.pixels[l - chunk.first] = platform::PictureBox::To_Pixels(map, tx, ty, last, out.px + at, out.py + at);
+    }
+}
+
+// Chunks made by helper threads a few ahead of the grid, which draws them on the calling
+// thread in order: the same polylines in the same order as drawing them one by one. The
+// calling thread makes a chunk itself when no helper has taken it, and every chunk with a
+// single core.
+template <class B>
+class Chunk_Pipeline {
+public:
+    Chunk_Pipeline(B box, const platform::PictureBox::Pixel_Map& map, const std::vector<Thumbnail_Place>& places,
+                   const std::vector<Thumbnail_Chunk>& chunks)
+        : box_(box), map_(map), places_(places), chunks_(chunks) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const int helpers = cores > 1 ? static_cast<int>(std::min(cores - 1, 3u)) : 0;
+        slot_count_ = std::max(1, 4 * helpers);
+        slots_ = std::make_unique_for_overwrite<Chunk_Polylines[]>(static_cast<std::size_t>(slot_count_));
+        own_ = std::make_unique_for_overwrite<Chunk_Polylines>();
+        made_.assign(static_cast<std::size_t>(slot_count_), -1);
+        busy_.assign(static_cast<std::size_t>(slot_count_), 0);
+        threads_.reserve(static_cast<std::size_t>(helpers));
+        for (int h = 0; h < helpers; ++h) {
+            // A thread the system refuses leaves the work to those it started.
+            try {
+                threads_.emplace_back([this] { Help(); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+    ~Chunk_Pipeline() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        free_cv_.notify_all();
+    }
+    // Chunk j (in order from 0), made.
+    const Chunk_Polylines& Take(int j) {
+        const auto at = static_cast<std::size_t>(j % slot_count_);
+        if (threads_.empty()) {
+            Make(j, slots_[at]);
+            return slots_[at];
+        }
+        std::unique_lock lock(mutex_);
+        if (next_ == j) {
+            // No helper has taken it yet (they are busy, or the system gives them no core): the
+            // drawing thread makes it rather than wait, in its slot unless a helper the system
+            // stopped is still writing an earlier chunk there.
+            ++next_;
+            if (busy_[at]) {
+                lock.unlock();
+                Make(j, *own_);
+                return *own_;
+            }
+            busy_[at] = true;
+            lock.unlock();
+            Make(j, slots_[at]);
+            lock.lock();
+            busy_[at] = false;
+            made_[at] = j;
+            return slots_[at];
+        }
+        // A helper is making it: a helper the system gives no core for a while is not waited
+        // for, the drawing thread makes the chunk itself.
+        if (made_cv_.wait_for(lock, Helper_Wait, [&] { return made_[at] == j; })) return slots_[at];
+        lock.unlock();
+        Make(j, *own_);
+        return *own_;
+    }
+    // Chunk j is drawn: its slot may take another.
+    void Drawn(int j) {
+        if (threads_.empty()) return;
+        {
+            const std::lock_guard lock(mutex_);
+            drawn_ = j + 1;
+        }
+        free_cv_.notify_all();
+    }
+
+private:
+    static constexpr std::chrono::microseconds Helper_Wait{200};
+
+    void Make(int j, Chunk_Polylines& slot) {
+        const Thumbnail_Chunk& chunk = chunks_[static_cast<std::size_t>(j)];
+        Make_Chunk(box_, map_, places_[static_cast<std::size_t>(chunk.place)], chunk, slot);
+    }
+    // Takes the next chunk once its slot is drawn and free, makes it, and so on to the last.
+    void Help() {
+        const int total = static_cast<int>(chunks_.size());
+        for (;;) {
+            int j;
+            std::size_t at;
+            {
+                std::unique_lock lock(mutex_);
+                free_cv_.wait(lock, [&] {
+                    return stop_ || next_ >= total ||
+                           (next_ < drawn_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)]);
+                });
+                if (stop_ || next_ >= total) return;
+                j = next_++;
+                at = static_cast<std::size_t>(j % slot_count_);
+                busy_[at] = true;
+            }
+            Make(j, slots_[at]);
+            {
+                const std::lock_guard lock(mutex_);
+                busy_[at] = false;
+                made_[at] = j;
+            }
+            made_cv_.notify_one();
+            free_cv_.notify_all();
+        }
+    }
+
+    B box_;
+    const platform::PictureBox::Pixel_Map map_;
+    const std::vector<Thumbnail_Place>& places_;
+    const std::vector<Thumbnail_Chunk>& chunks_;
+    int slot_count_;
+    std::unique_ptr<Chunk_Polylines[]> slots_;   // left unwritten until a chunk is made into it
+    std::unique_ptr<Chunk_Polylines> own_;       // the drawing thread's, for a chunk it makes itself
+    std::vector<int> made_;                      // the chunk each slot holds, made
+    std::vector<char> busy_;                     // a slot being written
+    std::mutex mutex_;
+    std::condition_variable made_cv_, free_cv_;
+    int next_ = 0, drawn_ = 0;
+    bool stop_ = false;
+    std::vector<std::jthread> threads_;   // last: joined before the rest goes
+};
+
 template <class B>
 void Thumbnails(B box, platform::PictureBox& grid, int columns) {
+    std::vector<Thumbnail_Place> places;
+    std::vector<Thumbnail_Chunk> chunks;
+    int last_curve_entry = 0, last_curve_line = 0;
     for (int k = 1; k <= box.Count; ++k) {
         const int row = (k - 1) / columns + 1;
         const int column = k - columns * (row - 1);
@@ -73,32 +273,36 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
         // and the later entries are still drawn.
         if (extent.Empty() || !(std::max(w, h) > 0)) continue;
         const float s = w >= h ? Thumbnail_Fill / w : Thumbnail_Fill / h;
-        const float cx = static_cast<float>(column) - 0.5f;
-        const float cy = static_cast<float>(row) - 0.5f;
-        const long colour = Palette_Colour(box.Colour[k]);
+        places.push_back({k, s, static_cast<float>(column) - 0.5f, static_cast<float>(row) - 0.5f,
+                          Palette_Colour(box.Colour[k])});
+        for (int first = 1; first <= box.Line_Total[k]; first += Chunk_Lines)
+            chunks.push_back({static_cast<int>(places.size()) - 1, first,
+                              std::min<int>(first + Chunk_Lines - 1, box.Line_Total[k])});
         for (int l = 1; l <= box.Line_Total[k]; ++l) {
-            const int n = box.Npts[k][l];
-            const bool curve = box.Attr[k][l][Curve_Flag_Slot] != 0;
-            if (curve && n < 3) continue;
-            const float* xs = box.X[k][l];
-            const float* ys = box.Y[k][l];
-            int last = n;
-            if (curve) {
-                Spline_Of_Points(xs, ys, n);
-                xs = Curve_X;
-                ys = Curve_Y;
-                last = Curve_Count;
+            if (box.Attr[k][l][Curve_Flag_Slot] != 0 && box.Npts[k][l] >= 3) {
+                last_curve_entry = k;
+                last_curve_line = l;
             }
-            // One polyline: the same pixels as its segments one by one, at a fraction of the cost.
-            float tx[Poly_Capacity + 1], ty[Poly_Capacity + 1];
-            last = std::min(last, Poly_Capacity + 1);
-            for (int p = 1; p <= last; ++p) {
-                tx[p - 1] = s * xs[p] + cx;
-                ty[p - 1] = s * ys[p] + cy;
-            }
-            grid.Polyline(tx, ty, last, colour);
         }
     }
+    if (!chunks.empty()) {
+        Chunk_Pipeline<B> pipeline(box, grid.Pixel_Mapping(), places, chunks);
+        for (int j = 0; j < static_cast<int>(chunks.size()); ++j) {
+            const Chunk_Polylines& lines = pipeline.Take(j);
+            const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
+            const long colour = places[static_cast<std::size_t>(chunk.place)].colour;
+            for (int l = 0; l <= chunk.last - chunk.first; ++l) {
+                const int at = l * Poly_Room;
+                if (!grid.Polyline_Pixels(lines.px + at, lines.py + at, lines.pixels[l], colour))
+                    grid.Polyline(lines.x + at, lines.y + at, lines.count[l], colour);
+            }
+            pipeline.Drawn(j);
+        }
+    }
+    // The spline registers as drawing the curves one by one leaves them: the last curve's.
+    if (last_curve_entry > 0)
+        Spline_Of_Points(box.X[last_curve_entry][last_curve_line], box.Y[last_curve_entry][last_curve_line],
+                         box.Npts[last_curve_entry][last_curve_line]);
 }
 
 }  // namespace

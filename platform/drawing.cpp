@@ -313,6 +313,52 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     if (!r.Dirty().isNull()) s.Changed(r.Dirty());
 }
 
+Drawing_Surface::Pixel_Map Drawing_Surface::Pixel_Mapping() const {
+    const raster::Pixel_Axis x = surface_->X_Axis(), y = surface_->Y_Axis();
+    return {x.origin, x.basis, x.extent, y.origin, y.basis, y.extent};
+}
+
+Drawing_Surface::Pixel_Polyline Drawing_Surface::To_Pixels(const Pixel_Map& map, const float* xs, const float* ys,
+                                                           int count, int* px, int* py) {
+    Pixel_Polyline line;
+    line.count = count;
+    if (count < 2) return line;
+    const raster::Pixel_Range x_range = raster::Pixels_Of(xs, count, {map.x_origin, map.x_basis, map.x_extent}, px);
+    const raster::Pixel_Range y_range = raster::Pixels_Of(ys, count, {map.y_origin, map.y_basis, map.y_extent}, py);
+    int kept = 1;
+    for (int i = 1; i < count - 1; ++i) {
+        if (px[i] == px[kept - 1] && py[i] == py[kept - 1]) continue;
+        px[kept] = px[i];
+        py[kept] = py[i];
+        ++kept;
+    }
+    px[kept] = px[count - 1];
+    py[kept] = py[count - 1];
+    line.kept = kept + 1;
+    line.low_x = x_range.low;
+    line.high_x = x_range.high;
+    line.low_y = y_range.low;
+    line.high_y = y_range.high;
+    line.last_x = xs[count - 1];
+    line.last_y = ys[count - 1];
+    return line;
+}
+
+bool Drawing_Surface::Polyline_Pixels(const int* px, const int* py, const Pixel_Polyline& line, long color) {
+    Surface_Impl& s = *surface_;
+    if (s.logging || s.draw_width != 1) return false;
+    if (line.count < 2) return true;
+    if (color == Fore_Color) color = s.fore_color;
+    s.current_x = line.last_x;
+    s.current_y = line.last_y;
+    if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return true;
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
+    r.Thin_Polyline(px, py, line.kept, {line.low_x, line.high_x}, {line.low_y, line.high_y}, qt::To_Rgb(color),
+                    s.draw_style);
+    if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+    return true;
+}
+
 void Drawing_Surface::Circle(float x, float y, float radius, long color) {
     Draw_Arc(x, y, radius, color, 0, 0, 1.0f, true);
 }

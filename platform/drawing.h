@@ -165,6 +165,27 @@ public:
     // pixels, log and CurrentX/CurrentY; each point is converted once, and a pen wider than
     // one pixel paints the whole polyline with one painter.
     void Polyline(const float* xs, const float* ys, int count, long color = Fore_Color);
+    // Polylines converted to pixels ahead, on any thread, and drawn later by the drawing's
+    // thread with the pixels Polyline gives the same points. The mapping is the present
+    // scale's; a polyline must be drawn with the mapping it was converted with.
+    struct Pixel_Map {
+        double x_origin = 0, x_basis = 1, x_extent = 1, y_origin = 0, y_basis = 1, y_extent = 1;
+    };
+    struct Pixel_Polyline {
+        int count = 0;   // the points given
+        int kept = 0;    // the pixels kept: none under two points
+        int low_x = 0, high_x = 0, low_y = 0, high_y = 0;
+        float last_x = 0, last_y = 0;   // the last point given, CurrentX/CurrentY after it
+    };
+    Pixel_Map Pixel_Mapping() const;
+    // The pixels of points 0..count - 1 into px/py (room for count), a point in the same pixel
+    // as the one kept before it dropped (a one-pixel line from a pixel to itself draws
+    // nothing), the last point kept. Reads the arrays only.
+    static Pixel_Polyline To_Pixels(const Pixel_Map& map, const float* xs, const float* ys, int count, int* px,
+                                    int* py);
+    // Polyline of points converted by To_Pixels: the same pixels and CurrentX/CurrentY. False,
+    // drawing nothing, where only Polyline draws them (a pen wider than a pixel, the log on).
+    bool Polyline_Pixels(const int* px, const int* py, const Pixel_Polyline& line, long color = Fore_Color);
     // Angles in radians, counter-clockwise from 3 o'clock as seen on the screen; a negative
     // angle also draws the radius to that end. aspect = height / width of the ellipse.
     void Circle(float x, float y, float radius, long color = Fore_Color);

@@ -2,6 +2,7 @@
 #include "core/basic/basic.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -92,43 +93,83 @@ double Decimal_Literal(std::string_view s, bool commas, std::size_t& end, bool& 
 
 constexpr double Powers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> Digit_Pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// The seven digits of 0 <= n < 10^7, leading zeros included, at d[0..6]: two by two from two
+// halves, so that the divisions do not wait on each other one digit after the other.
+void Seven_Digits(char* d, std::uint32_t n) {
+    const std::uint32_t high = n / 10000, low = n % 10000;
+    d[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(d + 1, &Digit_Pairs[2 * (high % 100)], 2);
+    std::memcpy(d + 3, &Digit_Pairs[2 * (low / 100)], 2);
+    std::memcpy(d + 5, &Digit_Pairs[2 * (low % 100)], 2);
+}
+
+// The digits of 0 <= n < 10^7 at `out`, no leading zeros ("0" for 0); returns their end. The
+// text has room for eight characters, which are copied whole.
+char* Whole_Digits(char* out, std::uint32_t n) {
+    int count = 1;
+    for (std::uint32_t limit = 10; count < 7 && n >= limit; limit *= 10) ++count;
+    char digits[16] = {};
+    Seven_Digits(digits, n);
+    std::memcpy(out, digits + 7 - count, 8);
+    return out + count;
+}
+
+// A whole number of at most seven digits, which both the integer and the rounded text share.
+bool Is_Small_Whole(double value) {
+    return std::fabs(value) < 1e7 && static_cast<double>(static_cast<std::int32_t>(value)) == value;
+}
+
 // printf's "%.7G" of a single-precision value from 1E-04 up to 1E+07 (not included), the form
-// without an exponent, written at `out`: the value times the power of ten that brings its seven
-// digits before the point is exact in double precision (24 bits times at most 24), so rounding
-// that to a whole number rounds as printf does, halfway cases to even. Returns the end of the
-// text, or null, with nothing written, for a value outside that range or one whose decade it
-// misjudged.
+// without an exponent and without its sign, written at `out` with no 0 before the point: the
+// value times the power of ten that brings its seven digits before the point is exact in
+// double precision (24 bits times at most 24), so rounding that to a whole number rounds as
+// printf does, halfway cases to even (adding and taking away 2^52 rounds so in the default
+// rounding mode, without a call to the library). Returns the end of the text, or null, with
+// nothing written, for a value outside that range or one whose decade it misjudged.
 char* Single_Plain(char* out, double value) {
     constexpr double Tenths[] = {1e-1, 1e-2, 1e-3, 1e-4};
+    constexpr double Two_52 = 4503599627370496.0;
     const double a = std::fabs(value);
     if (!(a >= 1e-4 && a < 1e7)) return nullptr;
     int e = 6;
     while (e > -4 && a < (e >= 0 ? Powers_Of_Ten[e] : Tenths[-e - 1])) --e;
-    double whole = std::nearbyint(a * Powers_Of_Ten[6 - e]);
+    double whole = (a * Powers_Of_Ten[6 - e] + Two_52) - Two_52;
     if (whole < 1e6 || whole > 1e7) return nullptr;
     if (whole == 1e7) {
         if (e == 6) return nullptr;
         ++e;
         whole = 1e6;
     }
-    // The seven digits, then as many leading zeros as a value below 1 needs: "0" and the
-    // fraction's zeros before the digits.
-    char digits[16];
-    const int zeros = e >= 0 ? 0 : -e;
-    std::memset(digits, '0', static_cast<std::size_t>(zeros));
-    std::to_chars(digits + zeros, digits + sizeof digits, static_cast<long long>(whole));
-    const int before = e >= 0 ? e + 1 : 1;   // digits before the point
-    int last = 7 + zeros;                    // one past the last digit that is not a trailing zero
-    while (last > before && digits[last - 1] == '0') --last;
-    if (value < 0) *out++ = '-';
-    std::memcpy(out, digits, static_cast<std::size_t>(before));
-    out += before;
-    if (last > before) {
-        *out++ = '.';
-        std::memcpy(out, digits + before, static_cast<std::size_t>(last - before));
-        out += last - before;
+    // The seven digits, copied in blocks of fixed size (the text has room for them and what
+    // they leave past its end is of no account): before the point and after it, or after the
+    // point and the zeros a value below 1 has there. Trailing zeros, and a point left last, go.
+    char digits[16] = {};
+    Seven_Digits(digits, static_cast<std::uint32_t>(whole));
+    char* end;
+    if (e >= 0) {
+        std::memcpy(out, digits, 8);
+        out[e + 1] = '.';
+        std::memcpy(out + e + 2, digits + e + 1, 6);
+        end = out + 8;
+    } else {
+        out[0] = '.';
+        std::memcpy(out + 1, "000", 3);
+        std::memcpy(out - e, digits, 8);
+        end = out - e + 7;
     }
-    return out;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+    return end;
 }
 
 // The general number format of the runtime, written at `out` (room for Number_Text_Room
@@ -147,7 +188,12 @@ char* General_To(char* out, double value, int digits) {
     // sign as "0").
     if (std::fabs(value) < Powers_Of_Ten[digits] && value == std::trunc(value))
         return std::to_chars(out, limit, static_cast<long long>(value)).ptr;
-    char* end = digits == 7 ? Single_Plain(out, value) : nullptr;
+    char* end = nullptr;
+    if (digits == 7) {
+        char* at = out;
+        if (value < 0) *at++ = '-';
+        end = Single_Plain(at, value);
+    }
     if (!end) {
         // printf's "%.*G" without its cost: the same digits (to_chars follows printf's rules),
         // the exponent's letter in upper case.
@@ -236,7 +282,16 @@ std::string With_Leading_Zero(std::string text) {
 std::string Plain_Number(float value) { return With_Leading_Zero(CStr(value)); }
 std::string Plain_Number(double value) { return With_Leading_Zero(CStr(value)); }
 
-char* Str_To(char* out, float value) { return With_Sign_Place(out, General_To(out, value, 7)); }
+// The sign place first, then the digits straight after it for the common values: a whole
+// number of up to seven digits (the counts, most coordinates) and a value with an exponent
+// from -4 to 6; the rest takes the general text and moves it behind its sign place.
+char* Str_To(char* out, float value) {
+    const double v = value;
+    *out = v < 0 ? '-' : ' ';
+    if (Is_Small_Whole(v)) return Whole_Digits(out + 1, static_cast<std::uint32_t>(std::fabs(v)));
+    if (char* end = Single_Plain(out + 1, v)) return end;
+    return With_Sign_Place(out, General_To(out, v, 7));
+}
 
 std::string Str(float value) {
     char text[Number_Text_Room];

@@ -100,14 +100,6 @@ struct Span_Block {
     }
 };
 
-// The registers the evaluation leaves after its points 1..made: the count and the last point.
-void Last_Point_Registers(int made) {
-    Curve_Count = static_cast<std::int16_t>(made);
-    if (made == 0) return;
-    Spl_X = Spl_PrevX = Curve_X[made];
-    Spl_Y = Spl_PrevY = Curve_Y[made];
-}
-
 // The failure path: the control polygon becomes the work polyline.
 Spline_Outcome Control_Polygon(int n) {
     int count = n + 1;
@@ -123,60 +115,79 @@ Spline_Outcome Control_Polygon(int n) {
 
 }  // namespace
 
-Spline_Outcome Spline_Evaluate() {
-    const int n = Ctrl_Count;
-    if (n > Max_Spans) return Spline_Outcome::Nothing;
-    Curve_Count = 0;
-    if (n < 0) return Control_Polygon(n);
+Spline_Points Spline_Evaluate_Into(const float* ctrl_x, const float* ctrl_y, int n, float* out_x, float* out_y) {
+    Spline_Points run;
     float p[Table_Size] = {}, h[Table_Size] = {};
     for (int i = 1; i <= n; ++i) {
-        p[i] = p[i - 1] + kernel::Dist(Ctrl_X[i], Ctrl_Y[i], Ctrl_X[i - 1], Ctrl_Y[i - 1]);
+        p[i] = p[i - 1] + kernel::Dist(ctrl_x[i], ctrl_y[i], ctrl_x[i - 1], ctrl_y[i - 1]);
         h[i] = p[i] - p[i - 1];
         // Coinciding control points make a span of length 0, which has no parameter step.
-        if (!(h[i] > 0.0f) || !std::isfinite(p[i])) return Control_Polygon(n);
+        if (!(h[i] > 0.0f) || !std::isfinite(p[i])) {
+            run.stop = Spline_Points::Bad_Span;
+            return run;
+        }
     }
     float mx[Table_Size], my[Table_Size];
-    Solve_Moments(Ctrl_X, Ctrl_Y, h, n, mx, my);
+    Solve_Moments(ctrl_x, ctrl_y, h, n, mx, my);
 
-    // The points go straight into the curve buffer; the scalar registers are written once
-    // a span, as the point by point evaluation leaves them.
     int made = 0;
     for (int i = 1; i <= n; ++i) {
         const float step = h[i] / 9.0f;
         const int count = static_cast<int>(Span_Points(h[i]));
-        const Span_Cubic cx(Ctrl_X, mx, i, h[i]), cy(Ctrl_Y, my, i, h[i]);
+        const Span_Cubic cx(ctrl_x, mx, i, h[i]), cy(ctrl_y, my, i, h[i]);
         // The samples are counted, not found by accumulating the parameter, so that every
         // ordinary span gives exactly ten points whatever the size of its coordinates.
         for (int first = 0; first < count; first += Points_Per_Span) {
             const Span_Block block(cx, cy, p[i - 1], step, first);
             const int take = std::min(Points_Per_Span, count - first);
             if (made + take <= Poly_Capacity && block.outside == 0) {
-                std::copy_n(block.x, take, Curve_X + made + 1);
-                std::copy_n(block.y, take, Curve_Y + made + 1);
+                std::copy_n(block.x, take, out_x + made + 1);
+                std::copy_n(block.y, take, out_y + made + 1);
                 made += take;
                 continue;
             }
             // The first point that does not fit or is not finite ends the evaluation.
             for (int k = 0; k < take; ++k) {
                 if (made >= Poly_Capacity || !std::isfinite(block.x[k]) || !std::isfinite(block.y[k])) {
-                    Param_T = p[i - 1] + static_cast<float>(first + k) * step;
-                    Last_Point_Registers(made);
-                    return Control_Polygon(n);
+                    run.param_t = p[i - 1] + static_cast<float>(first + k) * step;
+                    run.stop = Spline_Points::Bad_Point;
+                    run.Ended(made, out_x, out_y);
+                    return run;
                 }
                 ++made;
-                Curve_X[made] = block.x[k];
-                Curve_Y[made] = block.y[k];
+                out_x[made] = block.x[k];
+                out_y[made] = block.y[k];
             }
         }
-        Last_Point_Registers(made);
-        Param_T = p[i - 1] + static_cast<float>(count) * step;
+        run.param_t = p[i - 1] + static_cast<float>(count) * step;
     }
+    run.Ended(made, out_x, out_y);
+    // The curve begins and ends exactly on its end control points.
+    out_x[1] = ctrl_x[0];
+    out_y[1] = ctrl_y[0];
+    out_x[made] = ctrl_x[n];
+    out_y[made] = ctrl_y[n];
+    return run;
+}
 
-    Curve_X[1] = Ctrl_X[0];
-    Curve_Y[1] = Ctrl_Y[0];
-    Curve_X[Curve_Count] = Ctrl_X[n];
-    Curve_Y[Curve_Count] = Ctrl_Y[n];
-
+Spline_Outcome Spline_Evaluate() {
+    const int n = Ctrl_Count;
+    if (n > Max_Spans) return Spline_Outcome::Nothing;
+    Curve_Count = 0;
+    if (n < 0) return Control_Polygon(n);
+    const Spline_Points run = Spline_Evaluate_Into(Ctrl_X, Ctrl_Y, n, Curve_X, Curve_Y);
+    if (run.stop == Spline_Points::Bad_Span) return Control_Polygon(n);
+    // The registers as the point by point evaluation leaves them once a span is begun: the
+    // parameter reached, the count and the last point evaluated.
+    if (n >= 1) {
+        Param_T = run.param_t;
+        Curve_Count = static_cast<std::int16_t>(run.made);
+        if (run.made > 0) {
+            Spl_X = Spl_PrevX = run.last_x;
+            Spl_Y = Spl_PrevY = run.last_y;
+        }
+    }
+    if (run.stop == Spline_Points::Bad_Point) return Control_Polygon(n);
     if (Curve_Len_Req == 1) {
         Len_Result = kernel::Chain_Length(Curve_X, Curve_Y, Curve_Count);
         return Spline_Outcome::Length;

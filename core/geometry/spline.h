@@ -18,6 +18,31 @@ enum class Spline_Outcome {
 // Spl_X/Y, Spl_PrevX/Y, Len_Result (on request), Work_Count/X/Y (control polygon only).
 Spline_Outcome Spline_Evaluate();
 
+// What Spline_Evaluate_Into made: points 1..made, and why it stopped.
+struct Spline_Points {
+    enum Stop {
+        Whole,      // every point made; the first and last are the end control points
+        Bad_Span,   // coinciding control points or an overflow of the spans' lengths: no point made
+        Bad_Point,  // a point not finite or past the buffer's 330: the points before it made
+    };
+    int made = 0;
+    Stop stop = Whole;
+    float param_t = 0.0f;            // the parameter reached (spans begun only)
+    float last_x = 0.0f, last_y = 0.0f;   // the last point evaluated (made > 0 only)
+
+    void Ended(int count, const float* xs, const float* ys) {
+        made = count;
+        if (count > 0) {
+            last_x = xs[count];
+            last_y = ys[count];
+        }
+    }
+};
+// Spline_Evaluate's points without its registers, so that it may run on any thread: the
+// curve through ctrl_x/ctrl_y 0..n (0 <= n <= 32) into out_x/out_y 1..made (room for 331).
+// Reads the arrays only; writes out_x/out_y.
+Spline_Points Spline_Evaluate_Into(const float* ctrl_x, const float* ctrl_y, int n, float* out_x, float* out_y);
+
 // Evaluates the curve through points 1..n of a point list (a line's, an item's or an
 // auxiliary polyline's) into the curve buffer without drawing it; at most 121 points are taken.
 // Reads xs/ys 1..n; writes Ctrl_Count, Ctrl_X/Y and what Spline_Evaluate writes; leaves

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
@@ -43,6 +44,24 @@ void BM_Store_File_Write(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond);
+
+// The texts of the write's coordinates alone (some 2.5 million numbers), without the rest of
+// the layout, the system's write and the wait for the disk.
+void BM_Store_Number_Texts(benchmark::State& state) {
+    Fill_Full_Box();
+    char text[basic::Number_Text_Room];
+    for (auto _ : state) {
+        std::size_t length = 0;
+        for (int e = 1; e <= Store_Count; ++e)
+            for (int l = 1; l <= Store_Lines[e]; ++l)
+                for (int p = 1; p <= Store_Npts[e][l]; ++p) {
+                    length += static_cast<std::size_t>(basic::Str_To(text, Store_X[e][l][p]) - text);
+                    length += static_cast<std::size_t>(basic::Str_To(text, Store_Y[e][l][p]) - text);
+                }
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(BM_Store_Number_Texts)->Unit(benchmark::kMillisecond);
 
 void BM_Store_Draw(benchmark::State& state) {
     Fill_Full_Box();

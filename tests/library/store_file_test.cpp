@@ -2,6 +2,11 @@
 // the parts-box thumbnails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +20,7 @@
 #include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
+#include "core/geometry/spline.h"
 #include "render/canvas.h"
 #include "support/temp_dir.h"
 
@@ -131,6 +137,68 @@ TEST_F(Store_File_Test, A_Big_Box_Is_Written_Whole) {
     EXPECT_GT(file.size(), 4u << 20);
     EXPECT_TRUE(file == want) << "the file differs from the box's layout";
     EXPECT_TRUE(Store_File_Bytes() == want) << "the bytes differ from the box's layout";
+}
+
+// Every kind of single the box may hold goes to the file as the C library's "%.7G" gives it,
+// with the sign place and no 0 before the point: whole numbers, halves, negatives, values of
+// seven digits, tiny and subnormal ones, the largest, both zeros and random bit patterns.
+TEST_F(Store_File_Test, Every_Kind_Of_Number_Is_Written_As_The_C_Library_Writes_It) {
+    std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 7.0f, 1234567.0f, -9999999.0f, 1e7f,
+                                 12345.67f, -1234.567f, 0.0001f, 0.00001f, -1.23e-5f, 1e-30f, 1.4e-45f,
+                                 3.4028235e38f, -123456712.0f, 9999999.5f, 0.3333333f, 65536.5f};
+    std::uint32_t bits = 0x9E3779B9u;
+    for (int k = 0; k < 20000; ++k) {
+        bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
+        float random;
+        std::memcpy(&random, &bits, sizeof random);
+        if (std::isfinite(random)) values.push_back(random);
+        values.push_back(static_cast<float>(static_cast<int>(bits % 20000001u) - 10000000));   // whole
+        values.push_back(static_cast<float>(static_cast<int>(bits % 200001u) - 100000) / 2.0f);   // halves
+        values.push_back(static_cast<float>(bits % 100000000u) / 100.0f);   // seven digits and more
+    }
+    auto text = [](float value) {
+        char c_text[64];
+        std::snprintf(c_text, sizeof c_text, "%.7G", static_cast<double>(value));
+        std::string s = c_text;
+        if (s == "-0") s = "0";
+        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+        if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+        return (s[0] == '-' ? s : " " + s) + " \r\n";
+    };
+    std::string want;
+    std::size_t next = 0;
+    for (int e = 1; next < values.size(); ++e) {
+        Store_Count = static_cast<std::int16_t>(e);
+        Store_Colour[e] = 3;
+        Store_Name[e] = Store_Name_Fit("");
+        want += "----------\r\n";
+        const std::size_t lines_at = want.size();
+        want += text(3) + Store_Name[e] + "\r\n";
+        int l = 0;
+        while (next < values.size() && l < Store_Line_Capacity) {
+            ++l;
+            Store_Npts[e][l] = Store_Point_Capacity;
+            want += text(Store_Point_Capacity);
+            auto take = [&](float& slot) {
+                slot = next < values.size() ? values[next++] : 2.5f;
+                want += text(slot);
+            };
+            for (int p = 1; p <= Store_Point_Capacity; ++p) {
+                take(Store_X[e][l][p]);
+                take(Store_Y[e][l][p]);
+            }
+            for (float& attr : Store_Attr[e][l]) take(attr);
+            take(Store_Group[e][l]);
+            want += "\r\n";
+        }
+        Store_Lines[e] = static_cast<std::int16_t>(l);
+        want.insert(lines_at, text(static_cast<float>(l)));
+    }
+    want += "EOF\r\n";
+    ASSERT_TRUE(Store_File_Write());
+    std::string file;
+    ASSERT_TRUE(basic::Read_File("User\\k.txt", file));
+    EXPECT_TRUE(file == want) << "the file differs from the C library's texts";
 }
 
 TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_Reads_Empty_Lines_As_Zero) {
@@ -284,6 +352,100 @@ TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
 
 // A figure without extent cannot be scaled: its cell stays empty, the later ones are drawn,
 // in both grids.
+// The full parts box drawn as one line after the other draws it, through the spline registers:
+// the grid's pixels, its current point and the registers the last curve leaves.
+TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
+    std::uint32_t bits = 0x1234567u;
+    auto random = [&bits](int range) {
+        bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
+        return static_cast<int>(bits % static_cast<std::uint32_t>(range));
+    };
+    // Curves and lines of every kind: smooth, with coinciding points (no curve), too short to be
+    // a curve, so dense in places they overflow the curve buffer, beyond the single range;
+    // figures of one point (no extent) and of every size in their cell.
+    Store_Count = Store_Entry_Capacity;
+    for (int e = 1; e <= Store_Count; ++e) {
+        Store_Lines[e] = static_cast<std::int16_t>(e == 40 ? 1 : Store_Line_Capacity - random(3) * 100);
+        Store_Colour[e] = static_cast<std::int16_t>(random(16));
+        const float size = static_cast<float>(1 + random(1000)) * 10.0f;
+        for (int l = 1; l <= Store_Lines[e]; ++l) {
+            const int kind = random(10);
+            Store_Npts[e][l] = static_cast<std::int16_t>(kind == 0 ? 2 : 3 + random(Store_Point_Capacity - 2));
+            Store_Attr[e][l][3] = kind == 1 ? 0.0f : 1.0f;
+            for (int p = 1; p <= Store_Npts[e][l]; ++p) {
+                Store_X[e][l][p] = size * static_cast<float>(p - 17 + random(100) / 100.0f);
+                Store_Y[e][l][p] = size * (static_cast<float>(l) / 50.0f + std::sin(static_cast<float>(p + l) * 0.4f));
+                if (kind == 2 && p == 5) Store_X[e][l][p] = Store_X[e][l][p - 1], Store_Y[e][l][p] = Store_Y[e][l][p - 1];
+                if (kind == 3 && p > 20 && p < 25)   // tiny spans: more points than the curve buffer holds
+                    Store_X[e][l][p] = Store_X[e][l][p - 1] + 0.01f, Store_Y[e][l][p] = Store_Y[e][l][p - 1];
+                if (kind == 4 && p == 2 && e == 7) Store_Y[e][l][p] = 3e38f;   // beyond: the entry is a dot
+            }
+            if (e == 40) Store_Npts[e][l] = 1;
+        }
+    }
+    platform::PictureBox& grid = Form2().PicK;
+    platform::PictureBox& reference = Form2().Pic衿;
+    for (platform::PictureBox* box : {&grid, &reference}) {
+        box->Move(0, 0, 12000, 1350);
+        box->Scale(0, 0, 25, 3);
+    }
+    Store_Draw(grid);
+    const platform::Picture drawn = grid.Image();
+    const float current_x = grid.CurrentX(), current_y = grid.CurrentY();
+    const int curve_count = Curve_Count;
+    const std::vector<float> curve_x(Curve_X + 1, Curve_X + 1 + curve_count);
+
+    reference.BackColor(grid.BackColor());
+    reference.DrawWidth(grid.DrawWidth());
+    reference.DrawMode(grid.DrawMode());
+    reference.Cls();
+    for (int x = 1; x <= 25; ++x) reference.Line(static_cast<float>(x), 0, static_cast<float>(x), 3, Palette_Colour(8));
+    for (int y = 1; y < 3; ++y) reference.Line(0, static_cast<float>(y), 25, static_cast<float>(y), Palette_Colour(8));
+    for (int k = 1; k <= Store_Count; ++k) {
+        float min_x = 1e30f, max_x = -1e30f, min_y = 1e30f, max_y = -1e30f;
+        for (int l = 1; l <= Store_Lines[k]; ++l)
+            for (int p = 1; p <= Store_Npts[k][l]; ++p) {
+                min_x = std::min(min_x, Store_X[k][l][p]), max_x = std::max(max_x, Store_X[k][l][p]);
+                min_y = std::min(min_y, Store_Y[k][l][p]), max_y = std::max(max_y, Store_Y[k][l][p]);
+            }
+        const float w = max_x - min_x, h = max_y - min_y;
+        if (!(std::max(w, h) > 0)) continue;
+        const float s = 0.8f / std::max(w, h);
+        const float cx = static_cast<float>((k - 1) % 25 + 1) - 0.5f, cy = static_cast<float>((k - 1) / 25 + 1) - 0.5f;
+        for (int l = 1; l <= Store_Lines[k]; ++l) {
+            const int n = Store_Npts[k][l];
+            const bool curve = Store_Attr[k][l][3] != 0;
+            if (curve && n < 3) continue;
+            const float* xs = Store_X[k][l];
+            const float* ys = Store_Y[k][l];
+            int last = n;
+            if (curve) {
+                Spline_Of_Points(xs, ys, n);
+                xs = Curve_X, ys = Curve_Y, last = Curve_Count;
+            }
+            std::vector<float> tx, ty;
+            for (int p = 1; p <= last; ++p) tx.push_back(s * xs[p] + cx), ty.push_back(s * ys[p] + cy);
+            reference.Polyline(tx.data(), ty.data(), last, Palette_Colour(Store_Colour[k]));
+        }
+    }
+    const platform::Picture want = reference.Image();
+    ASSERT_EQ(drawn.Width_Pixels(), want.Width_Pixels());
+    ASSERT_EQ(drawn.Height_Pixels(), want.Height_Pixels());
+    int differing = 0;
+    for (int y = 0; y < want.Height_Pixels(); ++y)
+        for (int x = 0; x < want.Width_Pixels(); ++x) differing += drawn.Pixel(x, y) != want.Pixel(x, y);
+    int coloured = 0;   // pixels of neither the background nor the grid's lines
+    for (int y = 0; y < want.Height_Pixels(); ++y)
+        for (int x = 0; x < want.Width_Pixels(); ++x)
+            coloured += want.Pixel(x, y) != want.Pixel(0, 0) && want.Pixel(x, y) != Palette_Colour(8);
+    EXPECT_GT(coloured, 10000);
+    EXPECT_EQ(differing, 0) << "of " << want.Width_Pixels() * want.Height_Pixels() << " pixels";
+    EXPECT_EQ(current_x, reference.CurrentX());
+    EXPECT_EQ(current_y, reference.CurrentY());
+    EXPECT_EQ(curve_count, Curve_Count);
+    EXPECT_TRUE(curve_x == std::vector<float>(Curve_X + 1, Curve_X + 1 + Curve_Count));
+}
+
 TEST_F(Store_File_Test, A_Figure_Without_Extent_Leaves_Only_Its_Cell_Empty) {
     for (int box = 0; box < 2; ++box) {
         SCOPED_TRACE(box == 0 ? "parts" : "collars");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform_fixture.h"
@@ -117,6 +118,65 @@ TEST_F(Drawing_Test, BoxOutlineAndFilledBoxCoverTheirPixels) {
     pic.Line(10, 10, 20, 20, vbRed, Box);
     EXPECT_EQ(At(15, 15), vbGreen);
     EXPECT_EQ(At(10, 15), vbRed);
+}
+
+// A polyline converted to pixels ahead draws the pixels and leaves the current point that
+// Polyline gives the same points: many points to a pixel, in every pen mode and style, partly
+// outside the image, in a scale that inverts an axis.
+TEST_F(Drawing_Test, PolylineConvertedAheadDrawsWhatPolylineDraws) {
+    struct Case {
+        const char* name;
+        int mode, style;
+        float reach;   // the spiral's outer radius in pixels (past 50: outside the image)
+    };
+    const Case cases[] = {
+        {"copy pen", vbCopyPen, vbSolid, 45},  {"xor pen", vbXorPen, vbSolid, 45},
+        {"dashed", vbCopyPen, vbDash, 45},     {"dotted xor", vbXorPen, vbDot, 45},
+        {"past the edge", vbCopyPen, vbSolid, 80},
+    };
+    std::vector<float> xs, ys;
+    PictureBox& pic = canvas.pic;
+    pic.Scale(-50, 50, 50, -50);
+    auto image = [&] {
+        std::vector<long> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        xs.clear(), ys.clear();
+        for (int k = 0; k < 3000; ++k) {   // steps of a twentieth of a pixel and less
+            const float r = c.reach * static_cast<float>(k) / 3000.0f, a = static_cast<float>(k) * 0.005f;
+            xs.push_back(r * std::cos(a)), ys.push_back(r * std::sin(a));
+        }
+        pic.DrawMode(c.mode);
+        pic.DrawStyle(c.style);
+        pic.Cls();
+        pic.Polyline(xs.data(), ys.data(), static_cast<int>(xs.size()), vbRed);
+        const std::vector<long> want = image();
+        const float want_x = pic.CurrentX(), want_y = pic.CurrentY();
+        pic.Cls();
+        std::vector<int> px(xs.size()), py(xs.size());
+        const auto line = PictureBox::To_Pixels(pic.Pixel_Mapping(), xs.data(), ys.data(), static_cast<int>(xs.size()),
+                                                px.data(), py.data());
+        EXPECT_LT(line.kept, line.count / 2);
+        ASSERT_TRUE(pic.Polyline_Pixels(px.data(), py.data(), line, vbRed));
+        EXPECT_TRUE(image() == want);
+        EXPECT_GT(Count(vbRed) + Count(vbCyan), 100);
+        EXPECT_EQ(pic.CurrentX(), want_x);
+        EXPECT_EQ(pic.CurrentY(), want_y);
+    }
+    // Only Polyline draws a wider pen and what the log records.
+    pic.DrawMode(vbCopyPen);
+    pic.DrawStyle(vbSolid);
+    int px[2], py[2];
+    const auto two = PictureBox::To_Pixels(pic.Pixel_Mapping(), xs.data(), ys.data(), 2, px, py);
+    pic.DrawWidth(2);
+    EXPECT_FALSE(pic.Polyline_Pixels(px, py, two, vbRed));
+    pic.DrawWidth(1);
+    pic.Log_Drawing(true);
+    EXPECT_FALSE(pic.Polyline_Pixels(px, py, two, vbRed));
 }
 
 TEST_F(Drawing_Test, LineLeavesItsEndPixelAndMovesTheCurrentPoint) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -99,11 +100,32 @@ TEST(Str, DigitsAreThoseOfTheCLibrary) {
         else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
         return s;
     };
+    // Singles of every class: random bit patterns over every exponent (subnormals and the
+    // largest included), whole numbers around the seven-digit limit, halves.
+    std::uint32_t single_bits = 0x2545F491u;
+    for (int k = 0; k < 200000; ++k) {
+        single_bits ^= single_bits << 13, single_bits ^= single_bits >> 17, single_bits ^= single_bits << 5;
+        float f;
+        std::memcpy(&f, &single_bits, sizeof f);
+        if (std::isfinite(f)) values.push_back(f);
+    }
+    for (const float f : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(), 16777216.0f, 16777215.0f, 8388608.5f})
+        values.push_back(f);
+    for (int k = -2000; k <= 2000; ++k) {
+        values.push_back(k);
+        values.push_back(k + 0.5);
+        values.push_back(9999000.0 + k);
+        values.push_back(9999999.0 + k / 1000.0);
+    }
     for (const double v : values) {
         for (const double w : {v, -v}) {
             ASSERT_EQ(basic::CStr(w), c_library(w, 15)) << w;
             const auto f = static_cast<float>(w);
-            if (std::isfinite(f)) ASSERT_EQ(basic::CStr(f), c_library(f, 7)) << f;
+            if (!std::isfinite(f)) continue;
+            const std::string text = c_library(f, 7);
+            ASSERT_EQ(basic::CStr(f), text) << f;
+            ASSERT_EQ(basic::Str(f), text[0] == '-' ? text : " " + text) << f;
         }
     }
 }
