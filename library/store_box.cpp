@@ -2,6 +2,8 @@
 // copy, drawing the thumbnails and framing a cell.
 #include "library/store_box.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -128,6 +130,15 @@ void Make_Chunk(B box, const platform::PictureBox::Pixel_Map& map, const Thumbna
     }
 }
 
+// The cores this process may run on: a program held to fewer cores than the machine has
+// (taskset, a container's limit) draws with no more helpers than it can run at once.
+unsigned Usable_Cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 // Chunks made by helper threads a few ahead of the grid, which draws them on the calling
 // thread in order: the same polylines in the same order as drawing them one by one. The
 // calling thread makes a chunk itself when no helper has taken it, and every chunk with a
@@ -138,7 +149,7 @@ public:
     Chunk_Pipeline(B box, const platform::PictureBox::Pixel_Map& map, const std::vector<Thumbnail_Place>& places,
                    const std::vector<Thumbnail_Chunk>& chunks)
         : box_(box), map_(map), places_(places), chunks_(chunks) {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = Usable_Cores();
         const int helpers = cores > 1 ? static_cast<int>(std::min(cores - 1, 3u)) : 0;
         slot_count_ = std::max(1, 4 * helpers);
         slots_ = std::make_unique_for_overwrite<Chunk_Polylines[]>(static_cast<std::size_t>(slot_count_));
