@@ -290,6 +290,10 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
             Grow(left, top, right, bottom);
             return;
         }
+        if (mode_ == vbCopyPen) {
+            Stepped_Line_Across(x, y, x2, y2, Opaque(color));
+            return;
+        }
         while (!(x == x2 && y == y2)) {
             Put(x, y, color);
             step();
@@ -308,19 +312,89 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     }
 }
 
+void Rasterizer::Stepped_Line_Across(int x, int y, int x2, int y2, std::uint32_t pen) {
+    if (x == x2 && y == y2) return;
+    const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+    auto inside = [this](int px, int py) {
+        return static_cast<unsigned>(px) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(py) < static_cast<unsigned>(height_);
+    };
+    if (y == y2 || x == x2) {
+        // A row or a column (a frame's edge): its pixels inside the image at once.
+        const bool row = y == y2;
+        const int at = row ? y : x, limit = row ? width_ : height_;
+        if (at < 0 || at >= (row ? height_ : width_)) return;
+        const int from = row ? x : y, to = row ? x2 - sx : y2 - sy;   // the end is left out
+        const int low = std::max(std::min(from, to), 0), high = std::min(std::max(from, to), limit - 1);
+        if (low > high) return;
+        if (row) {
+            Fill_Pixels(bits_ + static_cast<qsizetype>(at) * stride_ + low, high - low + 1, pen);
+            Grow(low, at, high, at);
+        } else {
+            for (int v = low; v <= high; ++v) bits_[static_cast<qsizetype>(v) * stride_ + at] = pen;
+            Grow(at, low, at, high);
+        }
+        return;
+    }
+    // Both coordinates only grow or only shrink along the line, so its pixels inside the image
+    // are one run of its steps: the stepping ends where they end, and their box is that of the
+    // run's first and last pixels.
+    const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
+    int err = dx + dy;
+    bool entered = false;
+    int first_x = 0, first_y = 0, last_x = 0, last_y = 0;
+    while (!(x == x2 && y == y2)) {
+        if (inside(x, y)) {
+            bits_[static_cast<qsizetype>(y) * stride_ + x] = pen;
+            if (!entered) {
+                entered = true;
+                first_x = x;
+                first_y = y;
+            }
+            last_x = x;
+            last_y = y;
+        } else if (entered) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    if (entered)
+        Grow(std::min(first_x, last_x), std::min(first_y, last_y), std::max(first_x, last_x), std::max(first_y, last_y));
+}
+
 void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Range x_range, Pixel_Range y_range,
                                QRgb color, int style) {
     if (count < 2) return;
     Release_Painter();
     const int left = x_range.low, right = x_range.high, top = y_range.low, bottom = y_range.high;
-    if (mode_ != vbCopyPen || !Dash_Pattern(style).empty() || left < 0 || top < 0 || right >= width_ ||
-        bottom >= height_) {
+    if (mode_ != vbCopyPen || !Dash_Pattern(style).empty()) {
         for (int i = 1; i < count; ++i) Thin_Line(QPoint(xs[i - 1], ys[i - 1]), QPoint(xs[i], ys[i]), color, style);
+        return;
+    }
+    const std::uint32_t pen = Opaque(color);
+    if (left < 0 || top < 0 || right >= width_ || bottom >= height_) {
+        // The polyline reaches past the image (a view zoomed in, a curve cut by the canvas's
+        // edge): each segment as Stepped_Line draws it, without its per-pixel tests where the
+        // segment lies inside the image, and none at all where it lies wholly outside (a
+        // stepped line keeps within the box of its ends, so it sets no pixel there).
+        for (int i = 1; i < count; ++i) {
+            const int x0 = xs[i - 1], y0 = ys[i - 1], x1 = xs[i], y1 = ys[i];
+            if (x0 == x1 && y0 == y1) continue;
+            const int l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
+            if (r < 0 || b < 0 || l >= width_ || t >= height_) continue;
+            if (l >= 0 && t >= 0 && r < width_ && b < height_) {
+                Set_Line_Pixels(bits_, stride_, x0, y0, x1, y1, pen);
+                Grow(l, t, r, b);
+            } else {
+                Stepped_Line(QPoint(x0, y0), QPoint(x1, y1), color, style);
+            }
+        }
         return;
     }
     // Every pixel lies inside the image: the copy pen sets them straight, as Stepped_Line
     // does, and the box of all the points is the change.
-    const std::uint32_t pen = Opaque(color);
     bool drawn = false;
     for (int i = 1; i < count; ++i) {
         const int dx = xs[i] - xs[i - 1], dy = ys[i] - ys[i - 1];

@@ -273,6 +273,9 @@ private:
     }
     void Apply_Mask(const QImage& mask, QPoint origin, QRgb color);
     void Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style);
+    // The copy pen's solid stepped line from (x, y) up to, not including, (x2, y2), reaching
+    // past the image: only its pixels inside are set.
+    void Stepped_Line_Across(int x, int y, int x2, int y2, std::uint32_t pen);
     // A very long line: only its part inside the image (plus a margin) is stepped.
     void Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style);
 

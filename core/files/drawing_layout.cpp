@@ -126,6 +126,12 @@ void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, c
     std::vector<std::size_t> item_at(snapshot.items.size() + 1, 0), line_at(snapshot.lines.size() + 1, 0);
     for (std::size_t k = 0; k < snapshot.items.size(); ++k) item_at[k + 1] = item_at[k] + static_cast<std::size_t>(snapshot.items[k].npts);
     for (std::size_t k = 0; k < snapshot.lines.size(); ++k) line_at[k + 1] = line_at[k] + static_cast<std::size_t>(snapshot.lines[k].npts);
+    // Room for the whole body at once (the most its records can take): grown record by record,
+    // the buffer was copied to a new block several times over.
+    const std::size_t item_bytes = 2 * static_cast<std::size_t>(format.Item_Attrs) + 2;
+    const std::size_t line_bytes = 16 + 4 + Line_Name_Width;
+    out.Bytes().reserve(out.Bytes().size() + 6 + snapshot.items.size() * item_bytes + snapshot.lines.size() * line_bytes +
+                        8 * (item_at.back() + line_at.back()));
     Write_Body(
         out, format, static_cast<int>(snapshot.items.size()),
         [&](int k) {

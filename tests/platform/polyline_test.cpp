@@ -97,6 +97,83 @@ TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
     }
 }
 
+// A one-pixel copy-pen polyline that crosses the image's edges, as a curve of a view zoomed in
+// does: walks of short steps from near each edge, in and out of the image many times over.
+TEST_F(Polyline_Test, CrossesTheImagesEdgesAsItsSegmentsDo) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> step(-25, 25), across(-300, 1900), down(-300, 1500), pick(0, 1);
+    const Case c{1, vbCopyPen, vbSolid};
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+        // From a point on one of the four edges (give or take 30 pixels).
+        const int edge = trial % 4;
+        std::uniform_real_distribution<float> near(-300, 300);
+        std::vector<float> xs{edge == 0 ? near(random) : edge == 1 ? 1600 + near(random) : across(random)};
+        std::vector<float> ys{edge == 2 ? near(random) : edge == 3 ? 1200 + near(random) : down(random)};
+        for (int i = 1; i < 1500; ++i) {
+            const float r = pick(random);
+            xs.push_back(r < 0.03f ? across(random) : xs.back() + step(random));
+            ys.push_back(r < 0.03f ? down(random) : ys.back() + step(random));
+        }
+        Expect_Same_As_Lines(c, xs, ys, RGB(10 + trial % 200, 90, 200));
+        if (HasFailure()) return;
+    }
+}
+
+// A one-pixel line reaching past the image, in the copy pen, sets the pixels the XOR pen
+// changes stepping the same line one pixel at a time with its bounds test, writes nothing off
+// the image and reports the box of those pixels: rows and columns (a frame's edges) and slopes
+// entering, leaving or crossing the image, or passing it by.
+TEST(Thin_Line_Across, SetsWhatTheXorPenChangesAndTheirBox) {
+    constexpr int Width = 40, Height = 30, Stride = Width + 8, Rows = Height + 4;
+    constexpr QRgb Blank = 0xFF000000u, Ink = 0xFF20C0F0u, Guard = 0xFF123456u;
+    struct Segment {
+        QPoint from, to;
+    };
+    std::vector<Segment> segments = {
+        {{-500, 7}, {900, 7}},   {{900, 0}, {-500, 0}},   {{3, -400}, {3, 800}},  {{39, 700}, {39, -2}},
+        {{-1, 5}, {-1, 25}},     {{-50, 29}, {39, 29}},   {{0, 30}, {39, 30}},    {{10, 10}, {10, -1}},
+        {{-30, -20}, {80, 60}},  {{80, 60}, {-30, -20}},  {{20, 15}, {300, 200}}, {{-100, 35}, {45, -3}},
+        {{-60, -1}, {100, -3}},  {{41, 50}, {60, -60}},   {{5, -7}, {12, 45}},    {{39, 29}, {60, 40}},
+    };
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> across(-120, 160), down(-90, 120), pick(0, 3);
+    for (int k = 0; k < 3000; ++k) {
+        QPoint a(across(random), down(random)), b(across(random), down(random));
+        if (pick(random) == 0) b.setY(a.y());   // a row
+        if (pick(random) == 0) b.setX(a.x());   // a column
+        if (a != b) segments.push_back({a, b});
+    }
+    for (const Segment& s : segments) {
+        SCOPED_TRACE(testing::Message() << "(" << s.from.x() << ", " << s.from.y() << ") to (" << s.to.x() << ", "
+                                        << s.to.y() << ")");
+        std::vector<QRgb> copy_buffer(Stride * Rows, Guard), xor_buffer(Stride * Rows, Guard);
+        QImage copy(reinterpret_cast<uchar*>(copy_buffer.data() + 2 * Stride), Width, Height, Stride * 4,
+                    QImage::Format_RGB32);
+        QImage by_xor(reinterpret_cast<uchar*>(xor_buffer.data() + 2 * Stride), Width, Height, Stride * 4,
+                      QImage::Format_RGB32);
+        copy.fill(Blank);
+        by_xor.fill(Blank);
+        raster::Rasterizer copy_pen(copy, vbCopyPen), xor_pen(by_xor, vbXorPen);
+        copy_pen.Thin_Line(s.from, s.to, Ink, vbSolid);
+        xor_pen.Thin_Line(s.from, s.to, Ink, vbSolid);
+        for (int y = 0; y < Rows; ++y)
+            for (int x = 0; x < Stride; ++x) {
+                const bool inside = y >= 2 && y < Height + 2 && x < Width;
+                const QRgb own = copy_buffer[static_cast<std::size_t>(y * Stride + x)];
+                if (!inside) {
+                    ASSERT_EQ(own, Guard) << "written off the image at " << x << ", " << y - 2;
+                    continue;
+                }
+                const bool changed = xor_buffer[static_cast<std::size_t>(y * Stride + x)] != Blank;
+                ASSERT_EQ(own, changed ? Ink : Blank) << "pixel " << x << ", " << y - 2;
+            }
+        const QRect whole(0, 0, Width, Height);
+        const bool within = whole.contains(s.from) && whole.contains(s.to);
+        if (!within) EXPECT_EQ(copy_pen.Dirty(), xor_pen.Dirty());
+    }
+}
+
 // The range Pixels_Of gives with the pixels is theirs, on every road it takes: the lanes of
 // four and of two, the ones past them, positions beyond the pixel range and a zero extent.
 TEST(Pixels_Of, GivesTheRangeOfThePixels) {
