@@ -367,6 +367,8 @@ TEST_F(Facing_Run, AFacingCrossingItselfOrTheLineItRunsIntoIsRefusedAtTheDoor) {
     const Case cases[] = {
         {"the fifth line running back under the lapel", [] { Put(5, {{10000, 30000}, {40000, 120000}}); }, "0.25",
          "0.1"},
+        {"the fifth line running back across the lapel", [] { Put(5, {{10000, 30000}, {60000, 150000}}); }, "0.25",
+         "0.5"},
         {"the line after the lapel turning down across it",
          [] {
              Put(4, {{50000, 60000}, {20000, 150000}});
@@ -504,12 +506,12 @@ TEST_F(Facing_Window, ASecondPressIsRefusedWithTheMessageAndChangesNothing) {
     EXPECT_EQ(Sel_Count, 0);
 }
 
-// A facing that would cross the line it runs into: the door's range message alone, the drawing
-// and its undo steps as the facing tool left them, the window in front for another try.
+// A facing that would cross the line it runs into, with the amounts the window loads: the
+// door's range message alone, the drawing and its undo steps as the facing tool left them, the
+// window in front for another try.
 TEST_F(Facing_Window, ABrokenFacingIsRefusedWithTheRangeMessageAndChangesNothing) {
-    Put(5, {{10000, 30000}, {40000, 120000}});
+    Put(5, {{10000, 30000}, {60000, 150000}});
     class F表衿& w = Open();
-    w.c折り返り線切り開き量.Text("0.1");
     Layer_Copy left;
     left.Take();
     const std::int16_t undo_pos = Undo_Pos;
