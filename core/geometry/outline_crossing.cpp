@@ -211,7 +211,17 @@ bool Outline_Line_Kind(int colour, int kind, int role) {
     return (colour == Outline_Colour || colour == Cut_Colour) && kind < First_Mark_Kind && role != Mark_Role;
 }
 
-bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
+bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) { return Piece_Whole_Sound(lines, {}); }
+
+bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& piece, const std::vector<Piece_Line_Points>& closing_on) {
+    // The lines along which the piece closes are checked with it, after its own lines, as
+    // outline lines whatever their colour (only a mark is none).
+    std::vector<Piece_Line_Points> lines = piece;
+    for (Piece_Line_Points line : closing_on) {
+        line.outline = !line.mark;
+        lines.push_back(line);
+    }
+    const auto is_closing_line = [&](std::size_t i) { return i >= piece.size(); };
     if (!Piece_Sound(lines, {})) return false;
     const auto extent_of = [&](const std::vector<std::size_t>& numbers) {
         double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
@@ -236,7 +246,10 @@ bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
             if (Distance_To_Segment(p, d[k - 1], d[k]) <= along) return true;
         return d.size() == 1 && distance(p, d[0]) <= along;
     };
+    std::vector<bool> reaches_closing(lines.size(), false);
     for (const std::vector<std::size_t>& outline : Outlines_Meeting(lines, near)) {
+        const bool closes_on_drawing = std::any_of(outline.begin(), outline.end(), is_closing_line);
+        for (std::size_t i : outline) reaches_closing[i] = closes_on_drawing;
         // The ends meeting no end of another line of the outline, and whether every end meets
         // exactly one (a simple loop).
         std::vector<std::pair<std::size_t, Outline_Point>> free_ends;
@@ -251,7 +264,7 @@ bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
             }
         std::vector<Outline_Line> own;
         for (std::size_t i : outline) own.push_back(drawn[i]);
-        if (simple_loop && Outline_Crosses_Itself(own)) return false;
+        if ((simple_loop || closes_on_drawing) && Outline_Crosses_Itself(own)) return false;
         // Two free ends farther apart than a tenth of the outline's extent make an open figure
         // drawn so (an armhole, a guide); nearer, a loop that fails to close, unless each of
         // them lies on another line of the piece that is no mark.
@@ -264,6 +277,8 @@ bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines) {
             if (!along_a_line) return false;
         }
     }
+    for (std::size_t i = 0; i < piece.size(); ++i)
+        if (!closing_on.empty() && lines[i].outline && !reaches_closing[i]) return false;
     return true;
 }
 
@@ -279,11 +294,15 @@ bool Piece_Buffer_Whole_Sound(int count) {
     return Piece_Whole_Sound(lines);
 }
 
-bool Layer_Lines_Whole_Sound(int layer, int first, int last) {
-    std::vector<Piece_Line_Points> lines;
-    for (int i = std::max(first, 1); i <= last && i <= Line_Capacity; ++i)
-        lines.push_back(Piece_Line_Of(Line_X[layer][i], Line_Y[layer][i], Line_Npts[layer][i], Line_Attr[layer][i]));
-    return Piece_Whole_Sound(lines);
+bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on) {
+    const auto line_of = [layer](int i) {
+        return Piece_Line_Of(Line_X[layer][i], Line_Y[layer][i], Line_Npts[layer][i], Line_Attr[layer][i]);
+    };
+    std::vector<Piece_Line_Points> lines, closing;
+    for (int i = std::max(first, 1); i <= last && i <= Line_Capacity; ++i) lines.push_back(line_of(i));
+    for (int i : closing_on)
+        if (i >= 1 && i <= Line_Capacity) closing.push_back(line_of(i));
+    return Piece_Whole_Sound(lines, closing);
 }
 
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {

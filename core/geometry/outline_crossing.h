@@ -70,6 +70,12 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
 // another); free ends farther apart make an open figure the window draws so (an armhole, a
 // guide line). Writes what Drawn_Line writes.
 bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines);
+// The same for a piece drawn to close along lines already in the drawing (`closing_on`, such
+// as the neck line a facing's edge runs into): they are checked with the piece and grouped
+// with its outline lines as outline lines whatever their colour; each outline line of the
+// piece must reach one of them through lines meeting end to end (one cut off leaves a gap),
+// and an outline so closed must not cross itself.
+bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<Piece_Line_Points>& closing_on);
 
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where
 // Piece_Attr slot 3 is not 0, a mark where its kind, slot 2, is 7 or more).
@@ -77,5 +83,6 @@ bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines
 // Piece_Whole_Sound for piece-buffer lines 1..count (an outline line by Outline_Line_Kind of
 // Piece_Attr slots 0, 2 and 6).
 bool Piece_Buffer_Whole_Sound(int count);
-// Piece_Whole_Sound for lines first..last of `layer` of the drawing.
-bool Layer_Lines_Whole_Sound(int layer, int first, int last);
+// Piece_Whole_Sound for lines first..last of `layer` of the drawing, closing along the lines
+// `closing_on` of the layer.
+bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on = {});

@@ -28,12 +28,15 @@ void F表衿::Img見返し実行_MouseUp(int, int, float, float) {
     Img見返し実行.BorderStyle(0);
     const Facing_Choice choice{c控え分量.Text(), c折り返り線切り開き量.Text(), OptionA.Value(),
                                見返し元線を残す.Value() == platform::vbChecked};
-    if (Facing_Draft(choice)) {
+    const Facing_Drafted drafted = Facing_Draft(choice);
+    if (drafted == Facing_Drafted::Done) {
         Undo_Push();
     } else {
         // The drawing is as the facing tool left it: its snapshot steps back to before the facing.
+        // A facing the door refused has had the door's message.
         View_Reset_Cursor();
-        platform::MsgBox(Msg_Table[Facing_Refused], platform::vbCancelTryContinue + platform::vbInformation);
+        if (drafted == Facing_Drafted::Unfit)
+            platform::MsgBox(Msg_Table[Facing_Refused], platform::vbCancelTryContinue + platform::vbInformation);
     }
     // The selection goes before the redraw, so the roll line is drawn in its own colour.
     Sel_Count = 0;

@@ -16,6 +16,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "garment/facing.h"
+#include "generators/toolkit/piece_door.h"
 #include "render/spline_curve.h"
 
 namespace {
@@ -240,8 +241,8 @@ bool Chain_Ok() {
 
 }  // namespace
 
-bool Facing_Draft(const Facing_Choice& choice) {
-    if (!Chain_Ok()) return false;
+Facing_Drafted Facing_Draft(const Facing_Choice& choice) {
+    if (!Chain_Ok()) return Facing_Drafted::Unfit;
     int a[6] = {};
     for (int i = 1; i <= 5; ++i) a[i] = Sel_List[i];
     Cur_Layer = 1;
@@ -251,10 +252,17 @@ bool Facing_Draft(const Facing_Choice& choice) {
     Line_Record before[6];
     for (int i = 1; i <= 5; ++i) before[i].Take(a[i]);
     const std::int16_t count_before = Line_Count[1];
-    if (!Draft(choice, a, group)) {
+    const auto put_back = [&] {
         for (int i = 1; i <= 5; ++i) before[i].Put_Back();
         Line_Count[1] = count_before;
-        return false;
+    };
+    if (!Draft(choice, a, group)) {
+        put_back();
+        return Facing_Drafted::Unfit;
+    }
+    if (!Piece_Door_Admits_Written(count_before + 1, {a[5]})) {
+        put_back();
+        return Facing_Drafted::Refused;
     }
 
     if (choice.keep_base) {
@@ -268,5 +276,5 @@ bool Facing_Draft(const Facing_Choice& choice) {
         Cur_Layer = 1;
         Sel_Delete();
     }
-    return true;
+    return Facing_Drafted::Done;
 }

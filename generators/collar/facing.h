@@ -24,10 +24,13 @@ struct Facing_Choice {
 // with keep_base the first four chain lines turn grey without point markers, otherwise they are
 // deleted (Sel_Delete). The fifth stays. A chain that is not fit, a facing edge of 3.5 cm or
 // less, a line past 33 points or a coordinate that is not finite puts the five lines and
-// Line_Count(1) back as they were: false, the drawing as the facing tool left it. Takes no
-// snapshot.
+// Line_Count(1) back as they were: Unfit, the drawing as the facing tool left it. The facing
+// then passes the door (Piece_Door_Admits_Written) closing along the fifth line, which its
+// edges run into: a facing that crosses itself or that line, folds back or leaves a gap is
+// refused there with the range message and put back the same way: Refused. Takes no snapshot.
 // Reads Sel_List/Sel_Count, Facing_X/Y, layer 1; writes layer 1, Cur_Layer (1), Cur_Line,
 // Group_Id, Sel_List/Sel_Count, the trace and auxiliary polylines, Offset_W, Mouse_X/Y,
 // Geo_X1..Geo_Y4, Cross_X/Y, Len_Result, Path_Len, Hit_End_Mode (emptied), the curve buffer
 // and what Offset_Polyline, Line_Set_Length and Sel_Delete write.
-bool Facing_Draft(const Facing_Choice& choice);
+enum class Facing_Drafted { Done, Unfit, Refused };
+Facing_Drafted Facing_Draft(const Facing_Choice& choice);

@@ -6,9 +6,10 @@
 // canvas.
 //
 // A run that an adjustment drives out of shape (a corner measured along a segment of no length,
-// a curve through two equal points, a point that is not a finite number) shows the
-// adjuster-limit message and keeps the last drafting: the converted collar, the canvas, the
-// guides, Text1 and the kept points stay as they were.
+// a curve through two equal points, a point that is not a finite number, an outer-edge point of
+// the collar fall that cannot be found) shows the adjuster-limit message and keeps the last
+// drafting: the converted collar, the canvas, the guides, Text1 and the kept points stay as
+// they were.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -179,6 +180,18 @@ void Limit_Message() {
     Work_Int = static_cast<std::int16_t>(platform::MsgBox(Limit_Text, Message_Style, Limit_Title));
 }
 
+// The drafting's two outlines by line number: the stand (lines 1 to `stand_end`, its
+// centre-front line `centre_front` being no outline line) and the collar fall drafted after it
+// (lines past `stand_end` up to `count`), when it was.
+std::vector<std::vector<int>> Stand_And_Fall(int centre_front, int stand_end, int count) {
+    std::vector<std::vector<int>> outlines(1);
+    for (int i = 1; i <= stand_end; ++i)
+        if (i != centre_front) outlines[0].push_back(i);
+    if (count > stand_end) outlines.emplace_back();
+    for (int i = stand_end + 1; i <= count; ++i) outlines[1].push_back(i);
+    return outlines;
+}
+
 // A run out of shape: what it overwrote goes back, and the user is told to undo the adjustment.
 void Keep_Last_Drafting(class Eri& w, const Kept_Drafting& kept) {
     Restore(w, kept);
@@ -191,6 +204,7 @@ void Keep_Last_Drafting(class Eri& w, const Kept_Drafting& kept) {
 void Eri::実行_台衿() {
     const std::vector<std::string> texts = Read_Boxes(Stand_Boxes());
     const Kept_Drafting kept = Keep(*this);
+    int centre_front = 0, stand_end = 0;
     try {
         Stand_Drafting d(*this);
         // A fresh piece with one new group for all its lines.
@@ -256,6 +270,7 @@ void Eri::実行_台衿() {
         Body_Front_X = R.x;
         Body_Front_Y = R.y;
         d.Straight(C, R, Centre_Front_Colour);
+        centre_front = Eri_Store_Count[2];
 
         // E, the top corner of the extension.
         const double theta2 = -(100 + Root_Tilt + Ext_Tilt) / Degrees_Per_Radian;
@@ -307,6 +322,7 @@ void Eri::実行_台衿() {
 
         // Centre back of the stand.
         d.Straight({0, -SW}, {0, 0});
+        stand_end = Eri_Store_Count[2];
 
         // The collar fall.
         実行_羽衿();
@@ -319,10 +335,12 @@ void Eri::実行_台衿() {
     }
 
     // The piece lines become the converted collar and are shown. Lines that fold back or cross
-    // themselves are refused with the range message, as the collar without stand is: the last
-    // drafting stays.
+    // themselves, and a stand or collar fall whose outline does not close or crosses itself (a
+    // chamfer starting beyond the neckline's end on a low stand, an outer edge thrown under the
+    // neck edge by a low rise), are refused with the range message, as the collar without stand
+    // is: the last drafting stays. The two are checked apart: the collar fall overlaps the stand.
     const int n = Eri_Store_Count[2] < Conv_Lines ? Eri_Store_Count[2] : Conv_Lines;
-    if (!Piece_Buffer_Sound(n, {})) {
+    if (!Piece_Buffer_Sound(n, Stand_And_Fall(centre_front, stand_end, n))) {
         Restore(*this, kept);
         Curve_Len_Req = 0;
         Collar1_Failure();
@@ -423,7 +441,9 @@ void Eri::実行_羽衿() {
     const Pt G2 = normal(K[13], K[15], C1_BC_Width + C1_EdgePt2_DY);
     d.Guide(G2, K[13]);
     const Pt G3 = normal(K[5], K[8], C1_BC_Width + C1_EdgePt3_DY);
-    if (G3.x == 0 && G3.y == 0) Limit_Message();
+    // An outer-edge point that cannot be found would throw the outer edge to the origin,
+    // across the neck edge: the adjustment is out of shape.
+    if (G3.x == 0 && G3.y == 0) throw Out_Of_Shape{};
     d.Guide(G3, K[5]);
 
     // Outer edge and centre back.

@@ -19,8 +19,8 @@ bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines) { return Pie
 
 bool Piece_Door_Admits_Buffer(int count) { return Piece_Buffer_Whole_Sound(count) || Refused(); }
 
-bool Piece_Door_Admits_Written(int first) {
-    if (Layer_Lines_Whole_Sound(1, first, Line_Count[1])) return true;
+bool Piece_Door_Admits_Written(int first, const std::vector<int>& closing_on) {
+    if (Layer_Lines_Whole_Sound(1, first, Line_Count[1], closing_on)) return true;
     Line_Count[1] = static_cast<std::int16_t>(std::clamp(first - 1, 0, static_cast<int>(Line_Count[1])));
     return Refused();
 }

@@ -26,5 +26,7 @@ bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines);
 bool Piece_Door_Admits_Buffer(int count);
 // The same for the lines first..Line_Count(1) a window has just written into layer 1 as one
 // piece; when they are refused they are taken out again (Line_Count(1) = first - 1), so that
-// the drawing is as it was before the window wrote.
-bool Piece_Door_Admits_Written(int first);
+// the drawing is as it was before the window wrote. A piece drawn to close along lines already
+// in layer 1 (a facing along the neck line it runs into) names them in `closing_on`: they are
+// checked with it and stay in the drawing either way.
+bool Piece_Door_Admits_Written(int first, const std::vector<int>& closing_on = {});

@@ -11,12 +11,16 @@ from (200000, 20000) to (218898, -52580), both ends moved alike, within a screen
 The collar with stand: menu cell 4 drafts it, the tip picker's third cell makes its stand front
 chamfered, the two-piece frame's "実　行" hands it over and a click places it. At the close
 User/BackUp holds 14 lines, the 12 placed ones in one new group: the centre-front line in colour
-8, 2.76 cm long, and the stand's centre back 3 cm straight up.
+8, 2.76 cm long, and the stand's centre back 3 cm straight up. A second session makes the stand
+chamfered, then chooses the first entry of the stand width's list, "1", from the keyboard: its
+chamfer would cross the front neckline, so the range message comes and is answered, and
+"実　行" hands over the 3 cm stand drafted before, placed the same.
 
 The window is centred on the screen and laid out in pixels and twips from its client origin:
 the menu picture fills the top left (3 x 5 cells of 391 x 712 pixels), the collar-1 frame's
 "実　行" button lies at (300, 9600) twips, 2500 x 500, the two-piece frame's at (300, 10100),
-2500 x 450, and the tip picker at (4680, 4440), 750 x 300 in three cells.
+2500 x 450, the tip picker at (4680, 4440), 750 x 300 in three cells, and the stand width's
+box at (480, 4480), 735 wide.
 
 The collar without stand: menu cell 4 and "台衿なし" draft it; the last entry of the opening
 width's list, "7.5", would fold its neck edge back, so the range message comes and is answered;
@@ -55,6 +59,7 @@ EXECUTE_2 = ((300 + 1250) / 15, (10100 + 225) / 15)
 TIP_CHAMFERED = ((4680 + 750 * 2.5 / 3) / 15, (4440 + 150) / 15)
 OPTION_2 = ((1800 + 650) / 15, (720 + 150) / 15)       # "台衿なし"
 OPENING_BOX = ((360 + 300) / 15, (3070 + 150) / 15)    # the opening width's list, where 台衿なし shows it
+STAND_BOX = ((480 + 300) / 15, (4480 + 150) / 15)      # the stand width's list
 RANGE_TITLE = "上衿でエラーが発生しました"
 M = (110000.0, 40000.0)
 SCREENS = ((1280, 1024), (1366, 768), (1920, 1080))
@@ -70,9 +75,11 @@ def main():
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
         stand_collar(d, source, os.path.join(tmp, "stand"), folder)
+        low_chamfered_stand(d, source, os.path.join(tmp, "low_stand"), folder)
         flat_collar(d, source, os.path.join(tmp, "flat"), folder)
     print("end to end: the automatic collar window drafts collar 1, the collar with stand and the "
-          "collar without stand, refuses an opening width that breaks it, and places each as one part")
+          "collar without stand, refuses a stand width and an opening width that break them, and places "
+          "each as one part")
 
 
 def run(d, source, tmp, folder, steps):
@@ -120,7 +127,11 @@ def stand_collar(d, source, tmp, folder):
     steps = [(CELL_4, "automatic_collar_stand"), (TIP_CHAMFERED, "automatic_collar_stand_chamfered"),
              (EXECUTE_2, None)]
     app, _ = run(d, source, tmp, folder, steps)
-    lines = hd.backup_records(app, attributes=True)
+    chamfered_3_cm(hd.backup_records(app, attributes=True))
+
+
+def chamfered_3_cm(lines):
+    """The necklines and the placed collar with a chamfered stand 3 cm high."""
     assert len(lines) == 14, [len(p) for _, p, _, _ in lines]
     one_group([(p, g, t) for _, p, g, t in lines])
     # Collar line 3, the centre-front line: colour 8, 2.76 cm.
@@ -134,13 +145,26 @@ def stand_collar(d, source, tmp, folder):
     assert abs(points[1][1] - points[0][1] - 30000) <= 1, points
 
 
-def refused_opening(d):
-    """The opening-width list's last entry, "7.5", chosen from the keyboard in its open list; the
-    range message it brings is answered."""
-    subprocess.run(["xdotool", "key", "alt+Down"], check=True)
-    time.sleep(0.5)
-    subprocess.run(["xdotool", "key", "End", "Return"], check=True)
-    range_message(d, "automatic_collar_refused")
+def low_chamfered_stand(d, source, tmp, folder):
+    """A chamfered stand of the stand width list's first entry, "1", whose chamfer would cross the
+    front neckline: the range message; the refused text stays in its box, so 実行 is refused too,
+    and once the user types the stand width back, the 3 cm stand is placed."""
+    steps = [(CELL_4, "automatic_collar_low_stand"), (TIP_CHAMFERED, None), (STAND_BOX, None),
+             (refused_entry("Home", "automatic_collar_low_stand_refused"), None),
+             (EXECUTE_2, None), (range_message, None), (STAND_BOX, None), (typed("3"), None), (EXECUTE_2, None)]
+    app, _ = run(d, source, tmp, folder, steps)
+    chamfered_3_cm(hd.backup_records(app, attributes=True))
+
+
+def refused_entry(key, shot):
+    """A routine choosing an entry of the open box's list from the keyboard (`key` in its opened
+    list) and answering the range message it brings, shot as `shot`."""
+    def choose(d):
+        subprocess.run(["xdotool", "key", "alt+Down"], check=True)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", key, "Return"], check=True)
+        range_message(d, shot)
+    return choose
 
 
 def range_message(d, shot=None):
@@ -155,10 +179,12 @@ def range_message(d, shot=None):
     assert box is not None
 
 
-def kept_opening(d):
-    """The kept drafting's opening width, "2", typed back into the box."""
-    subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
-    subprocess.run(["xdotool", "type", "2"], check=True)
+def typed(text):
+    """A routine typing `text` over the focused box's text."""
+    def type_it(d):
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", text], check=True)
+    return type_it
 
 
 def flat_collar(d, source, tmp, folder):
@@ -177,9 +203,9 @@ def flat_collar(d, source, tmp, folder):
         assert read_backup() == kept[0], "the refused 実行 changed User/BackUp"
         assert any(TITLE_MARK in t for _, t in e2e.top_windows(d)), "the window went with the refused 実行"
 
-    steps = [(CELL_4, "automatic_collar_flat"), (OPTION_2, None), (OPENING_BOX, None), (refused_opening, None),
+    steps = [(CELL_4, "automatic_collar_flat"), (OPTION_2, None), (OPENING_BOX, None), (refused_entry("End", "automatic_collar_refused"), None),
              (keep_backup, None), (EXECUTE_2, "automatic_collar_execute_refused"), (range_message, None),
-             (backup_kept, None), (OPENING_BOX, None), (kept_opening, None), (EXECUTE_2, None)]
+             (backup_kept, None), (OPENING_BOX, None), (typed("2"), None), (EXECUTE_2, None)]
     app, _ = run(d, source, tmp, folder, steps)
     lines = hd.backup_records(app)
     assert len(lines) == 13, [len(p) for p, _, _ in lines]

@@ -55,7 +55,9 @@ def shifted(points):
     return [(x + SHIFT, y + SHIFT) for x, y in points]
 
 
-def session(d, proc, folder):
+def open_and_run(d, folder):
+    """The sewing box's facing row, a click on the roll line, option A and the run image in the
+    collar window; returns the drafting window and the collar window."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     fw.sewing_row(d, SEWING_FACING)
@@ -77,6 +79,11 @@ def session(d, proc, folder):
     gw.shot(d, folder, "facing_option_a")
     hd.click(ox + int(RUN[0]), oy + int(RUN[1]))
     time.sleep(1.0)
+    return main_window, collar
+
+
+def session(d, proc, folder):
+    main_window, collar = open_and_run(d, folder)
     gw.shot(d, folder, "facing_drafted")
     # The collar window stays open for the next facing: it is the window in front.
     ours = [t for _, t in e2e.top_windows(d) if t == fw.COLLAR_TITLE or e2e.TITLE_MARK in t]
@@ -86,16 +93,22 @@ def session(d, proc, folder):
     e2e.finish(d, proc, main_window)
 
 
-def main():
-    def drawing_data(path):
-        return e2e.records_drawing_bytes(path, [e2e.line_record(shifted(p), GROUP, "") for p in FRONT])
+def drawing_of(front):
+    """The drawing data of the lines of `front`, shifted, in the front's group."""
+    return lambda path: e2e.records_drawing_bytes(path, [e2e.line_record(shifted(p), GROUP, "") for p in front])
 
-    _, lines = tc.run_session("front.tca", drawing_data, session)
+
+def same(points, expected):
+    return len(points) == len(expected) and all(
+        abs(x - ex) <= TOLERANCE and abs(y - ey) <= TOLERANCE for (x, y), (ex, ey) in zip(points, expected))
+
+
+def main():
+    _, lines = tc.run_session("front.tca", drawing_of(FRONT), session)
     assert len(lines) == 6, [points for points, _, _ in lines]
     left = [points for points, _, _ in lines]
     for expected in map(shifted, FACING):
-        match = [p for p in left if len(p) == len(expected) and
-                 all(abs(x - ex) <= TOLERANCE and abs(y - ey) <= TOLERANCE for (x, y), (ex, ey) in zip(p, expected))]
+        match = [p for p in left if same(p, expected)]
         assert match, (expected, left)
         left.remove(match[0])
     assert {g for _, g, _ in lines} == {GROUP}, [g for _, g, _ in lines]

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "garment/facing.h"
 #include "generators/collar/F表衿.h"
+#include "generators/collar/F表衿_table.h"
 #include "generators/collar/facing.h"
+#include "generators/drawn_outline_check.h"
+#include "generators/toolkit/piece_door.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "support/window_face.h"
@@ -138,7 +142,7 @@ protected:
 TEST_F(Facing_Run, TheWorkedFrontGivesThePinnedFacing) {
     Start();
     EXPECT_EQ(Sel_List[2], 3);  // the facing tool exchanged lines 2 and 3
-    ASSERT_TRUE(Facing_Draft({"0.25", "0.5", true, false}));
+    ASSERT_EQ(Facing_Draft({"0.25", "0.5", true, false}), Facing_Drafted::Done);
     Expect_Layer({std::begin(Worked_Facing), std::end(Worked_Facing)}, 1);
     for (int l = 1; l <= Line_Count[1]; ++l) {
         const Line_Pts pts = Points_Of(l);
@@ -178,7 +182,7 @@ TEST_F(Facing_Run, OptionsBoxAndOpeningShapeTheFacing) {
         Start();
         // The roll line's lower end moves the lapel edge and the line after it.
         const float dx = c.roll.empty() ? 5000 : c.roll.back().first;
-        ASSERT_TRUE(Facing_Draft({"0.25", c.opening, c.option_a, c.keep_base}));
+        ASSERT_EQ(Facing_Draft({"0.25", c.opening, c.option_a, c.keep_base}), Facing_Drafted::Done);
         EXPECT_EQ(Line_Count[1], c.lines);
         const int first_new = c.keep_base ? 6 : 0;
         bool join_found = false, step_found = false;
@@ -213,7 +217,7 @@ TEST_F(Facing_Run, OptionsBoxAndOpeningShapeTheFacing) {
 TEST_F(Facing_Run, ACurvedLapelEdgeIsCutAlongItsCurveAtTheBreakEnd) {
     Put(3, {{0, 200000}, {30000, 120000}, {50000, 60000}}, 1);
     Start();
-    ASSERT_TRUE(Facing_Draft({"0.25", "0.5", true, true}));
+    ASSERT_EQ(Facing_Draft({"0.25", "0.5", true, true}), Facing_Drafted::Done);
     const Line_Pts n1 = Points_Of(6), n2 = Points_Of(7);
     EXPECT_EQ(Line_Attr[1][6][3], 1);
     ASSERT_EQ(n1.size(), 4u);
@@ -274,14 +278,11 @@ TEST_F(Facing_Run, ARefusedOrFailedRunLeavesTheDrawingAsTheToolLeftIt) {
         Layer_Copy left;
         left.Take();
         // A set-back no drawing holds is refused by its box before anything is drafted.
-        bool drafted = true;
         try {
-            drafted = Facing_Draft({c.set_back, "0.5", true, false});
+            EXPECT_EQ(Facing_Draft({c.set_back, "0.5", true, false}), Facing_Drafted::Unfit);
         } catch (const basic::Box_Refused& refused) {
-            drafted = false;
             EXPECT_NE(std::string(refused.what()).find("控え分量"), std::string::npos) << refused.what();
         }
-        EXPECT_FALSE(drafted);
         Layer_Copy after;
         after.Take();
         EXPECT_TRUE(after == left);
@@ -291,6 +292,117 @@ TEST_F(Facing_Run, ARefusedOrFailedRunLeavesTheDrawingAsTheToolLeftIt) {
             EXPECT_TRUE(after == original);
         }
     }
+}
+
+// What is wrong with the facing lines first..Line_Count(1) and the chain's fifth line `fifth`,
+// which they run into (empty when nothing), by the test's own check: a point not finite, a
+// line folding back or two lines crossing as drawn, or a chain that does not run end to end
+// from the front edge's facing to the fifth line's far end (more than those two ends meet no
+// other end).
+std::string Facing_Fault(int first, int fifth) {
+    std::vector<int> lines, numbers;
+    for (int l = first; l <= Line_Count[1]; ++l) lines.push_back(l);
+    lines.push_back(fifth);
+    for (std::size_t i = 1; i <= lines.size(); ++i) {
+        const int l = lines[i - 1];
+        Aux_Count[i] = Line_Npts[1][l];
+        for (int k = 1; k <= Line_Npts[1][l]; ++k) {
+            Piece_X[i][k] = Line_X[1][l][k];
+            Piece_Y[i][k] = Line_Y[1][l][k];
+        }
+        std::copy(std::begin(Line_Attr[1][l]), std::end(Line_Attr[1][l]), Piece_Attr[i]);
+        numbers.push_back(int(i));
+    }
+    constexpr double Half_Mm = 500, Half_Cm = 5000;
+    const std::string fault = drawn_outline::Outline_Fault(numbers, Half_Mm, Half_Cm, false);
+    if (!fault.empty()) return fault;
+    int free_ends = 0;
+    for (int i : numbers)
+        for (int p : {1, int(Aux_Count[i])}) {
+            bool met = false;
+            for (int j : numbers)
+                for (int q : {1, int(Aux_Count[j])})
+                    met = met || (j != i && std::hypot(Piece_X[i][p] - Piece_X[j][q],
+                                                       Piece_Y[i][p] - Piece_Y[j][q]) <= Half_Mm);
+            free_ends += !met;
+        }
+    return free_ends == 2 ? "" : std::to_string(free_ends) + " ends meet no other end";
+}
+
+const std::vector<std::string>& List_Of(const char* box) {
+    for (const Collar_List& list : Collar_Lists())
+        if (std::string(list.box) == box) return list.items;
+    throw std::logic_error(box);
+}
+
+// Every set-back with every opening of the window's lists, with either join, on the worked
+// front and on one with a curved lapel edge: each facing is drafted and sound by the test's
+// own check.
+TEST_F(Facing_Run, EveryPairOfListValuesDraftsASoundFacing) {
+    const std::function<void()> fronts[] = {[] {}, [] { Put(3, {{0, 200000}, {30000, 120000}, {50000, 60000}}, 1); }};
+    for (const auto& front : fronts)
+        for (const std::string& set_back : List_Of("c控え分量"))
+            for (const std::string& opening : List_Of("c折り返り線切り開き量"))
+                for (bool option_a : {true, false}) {
+                    SCOPED_TRACE(set_back + " " + opening + (option_a ? " A" : " B"));
+                    SetUp();
+                    front();
+                    Start();
+                    const int first = Line_Count[1] + 1, fifth = Sel_List[5];
+                    ASSERT_EQ(Facing_Draft({set_back, opening, option_a, true}), Facing_Drafted::Done);
+                    EXPECT_EQ(Line_Count[1], first + (option_a ? 4 : 3));
+                    EXPECT_EQ(Facing_Fault(first, fifth), "");
+                }
+}
+
+// Fronts whose facing would cross itself or the fifth line: the door refuses it with the range
+// message and the drawing is as the facing tool left it.
+TEST_F(Facing_Run, AFacingCrossingItselfOrTheLineItRunsIntoIsRefusedAtTheDoor) {
+    struct Case {
+        const char* name;
+        std::function<void()> front;
+        const char* set_back;
+        const char* opening;
+    };
+    const Case cases[] = {
+        {"the fifth line running back under the lapel", [] { Put(5, {{10000, 30000}, {40000, 120000}}); }, "0.25",
+         "0.1"},
+        {"the fifth line running back across the lapel", [] { Put(5, {{10000, 30000}, {60000, 150000}}); }, "0.25",
+         "0.5"},
+        {"the line after the lapel turning down across it",
+         [] {
+             Put(4, {{50000, 60000}, {20000, 150000}});
+             Put(5, {{20000, 150000}, {-40000, 10000}});
+         },
+         "0.5", "0.5"},
+        {"a lapel edge leaning back over the body, a set-back of 3 cm",
+         [] {
+             Put(3, {{0, 200000}, {-20000, 60000}});
+             Put(4, {{-20000, 60000}, {10000, 30000}});
+         },
+         "3", "1.0"},
+    };
+    for (const Case& c : cases)
+        for (bool option_a : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (option_a ? ", A" : ", B"));
+            SetUp();
+            c.front();
+            Start();
+            Layer_Copy left;
+            left.Take();
+            platform::Dialog_Script::Clear();
+            platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            const int first = Line_Count[1] + 1, fifth = Sel_List[5];
+            const Facing_Drafted drafted = Facing_Draft({c.set_back, c.opening, option_a, true});
+            EXPECT_EQ(drafted, Facing_Drafted::Refused)
+                << "written, by the test's check: " << Facing_Fault(first, fifth);
+            const auto& shown = platform::Dialog_Script::Shown();
+            EXPECT_TRUE(shown.size() == 1 && shown[0].prompt == Piece_Door_Refusal);
+            Layer_Copy after;
+            after.Take();
+            EXPECT_TRUE(after == left);
+            platform::Dialog_Script::Clear();
+        }
 }
 
 // ---- the real windows ----
@@ -390,6 +502,27 @@ TEST_F(Facing_Window, ASecondPressIsRefusedWithTheMessageAndChangesNothing) {
     EXPECT_EQ(Undo_Pos, undo_pos);
     EXPECT_EQ(Undo_Can_Back(), could_back);
     EXPECT_EQ(Undo_Can_Forward(), could_forward);
+    EXPECT_TRUE(w.Is_Active());
+    EXPECT_EQ(Sel_Count, 0);
+}
+
+// A facing that would cross the line it runs into, with the amounts the window loads: the
+// door's range message alone, the drawing and its undo steps as the facing tool left them, the
+// window in front for another try.
+TEST_F(Facing_Window, ABrokenFacingIsRefusedWithTheRangeMessageAndChangesNothing) {
+    Put(5, {{10000, 30000}, {60000, 150000}});
+    class F表衿& w = Open();
+    Layer_Copy left;
+    left.Take();
+    const std::int16_t undo_pos = Undo_Pos;
+    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+    Run(w, false);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Piece_Door_Refusal);
+    Layer_Copy after;
+    after.Take();
+    EXPECT_TRUE(after == left);
+    EXPECT_EQ(Undo_Pos, undo_pos);
     EXPECT_TRUE(w.Is_Active());
     EXPECT_EQ(Sel_Count, 0);
 }

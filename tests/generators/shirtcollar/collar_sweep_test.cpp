@@ -232,3 +232,61 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The collar with stand hands over two pieces in one: the stand's lines first, ending with its
+// centre-back line that comes down the centre back to the neck point (0, 0), then the collar
+// fall's. Each closes on its own: its outline lines (the outline colour; the centre-front line
+// is drawn in another) meet end to end and do not cross. The two overlap where the collar
+// fall sits on the stand, so they are checked apart.
+std::vector<std::vector<int>> Stand_And_Fall(int count) {
+    int stand_end = 0;
+    for (int i = 1; i <= count && stand_end == 0; ++i) {
+        const int n = Aux_Count[i];
+        if (n == 2 && Piece_X[i][1] == 0 && Piece_X[i][2] == 0 && Piece_Y[i][2] == 0) stand_end = i;
+    }
+    std::vector<std::vector<int>> outlines(2);
+    for (int i = 1; i <= count; ++i)
+        if (Piece_Attr[i][0] == 15) outlines[i <= stand_end ? 0 : 1].push_back(i);
+    if (outlines[1].empty()) outlines.pop_back();  // a collar fall out of range is not drafted
+    return outlines;
+}
+
+// Every entry of every box of the collar with stand, for each tip shape of the tip picture's
+// three cells (square, rounded, chamfered): the stand and the collar fall handed over each close
+// and do not cross, by the test's own check.
+TEST_F(Collar_Sweep, EveryTipShapeHandsOverAStandAndACollarFallThatClose) {
+    const Drafting& d = Draftings[1];
+    for (int tip = 1; tip <= 3; ++tip) {
+        SCOPED_TRACE("tip cell " + std::to_string(tip));
+        Open_On(80000, 120000);
+        class Eri& w = Eri();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        platform::Simulate::Mouse_Down(w.Pic0, 5, 5 + 712 / 5 * d.row);
+        platform::Simulate::Click(w.*d.option);
+        w.Pic_台衿先形状_MouseDown(1, 0, tip - 0.5f, 0.5f);
+        w.Pic_台衿先形状_MouseUp(1, 0, tip - 0.5f, 0.5f);
+        platform::Dialog_Script::Clear();
+        for (platform::ComboBox Eri::*member : d.boxes) {
+            platform::ComboBox& box = w.*member;
+            const std::string own = box.Text();
+            std::vector<std::string> broken;
+            for (int i = 0; i < box.ListCount(); ++i) {
+                platform::Dialog_Script::Clear();
+                for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                box.ListIndex(i);
+                platform::Dialog_Script::Clear();
+                w.Com_実行2_Click();
+                if (std::string f = Drawn_Fault(Stand_And_Fall(Sel_Count)); !f.empty())
+                    broken.push_back(box.List(i) + ": " + f);
+            }
+            box.Text(own);
+            EXPECT_EQ(broken, std::vector<std::string>{}) << box.Name();
+        }
+        platform::Forms::Unload<class Eri>();
+        Sel_Count = 0;
+    }
+}
+
+}  // namespace

@@ -296,8 +296,11 @@ TEST_F(Eri_Stand, AFitThatCannotReachTheStandTopIsRefused) {
     EXPECT_EQ(w.Text1.Text(), text1);
 }
 
-TEST_F(Eri_Stand, AnOuterEdgePointThatCannotBeFoundIsReportedAndTakenAtTheOrigin) {
+// An outer-edge point that cannot be found would throw the outer edge to the origin across the
+// neck edge: the adjuster-limit message, and the last drafting stays.
+TEST_F(Eri_Stand, AnOuterEdgePointThatCannotBeFoundIsReportedAndTheLastDraftingStays) {
     class Eri& w = Drafted();
+    const P outer = Pt(w, 10, 5);
     w.C1_EdgePt3_DY = INFINITY;
     platform::Dialog_Script::Clear();
     platform::Dialog_Script::Answer_Message(platform::vbContinue);
@@ -308,7 +311,7 @@ TEST_F(Eri_Stand, AnOuterEdgePointThatCannotBeFoundIsReportedAndTakenAtTheOrigin
     EXPECT_EQ(d.title, Limit_Title);
     EXPECT_EQ(d.style, 70);
     ASSERT_EQ(w.Conv_Count, 11);
-    Expect_Near(Pt(w, 10, 5), {0, 0}, 0);
+    Expect_Near(Pt(w, 10, 5), outer, 0);
 }
 
 // An adjustment that leaves a leg of the corner without length is refused: the message, and

@@ -128,6 +128,36 @@ protected:
         }
         Sel_Count = static_cast<std::int16_t>(lines.size());
     }
+    // The lines written into layer 1 after its last line, as a window writing its piece does.
+    static void Write(const std::vector<Line>& lines) {
+        for (const Line& line : lines) {
+            const int k = ++Line_Count[1];
+            Line_Npts[1][k] = static_cast<std::int16_t>(line.points.size());
+            for (std::size_t p = 1; p <= line.points.size(); ++p) {
+                Line_X[1][k][p] = line.points[p - 1].first;
+                Line_Y[1][k][p] = line.points[p - 1].second;
+            }
+            for (int s = 0; s < 7; ++s) Line_Attr[1][k][s] = 0;
+            Line_Attr[1][k][0] = line.colour;
+            Line_Attr[1][k][3] = line.curve ? 1 : 0;
+        }
+    }
+    // The case's lines written into layer 1 pass the door (closing along lines `closing_on` of
+    // the layer) and stay, or are refused with the drawing as it was before they were written.
+    static void Expect_Written(const Piece_Case& c, const std::vector<int>& closing_on = {}) {
+        const Drawing before = Layer_1();
+        Write(c.lines);
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        EXPECT_EQ(Piece_Door_Admits_Written(before.count + 1, closing_on), c.sound);
+        if (c.sound) {
+            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
+            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+        } else {
+            EXPECT_EQ(Layer_1(), before);
+            EXPECT_TRUE(Refusal_Shown());
+        }
+        platform::Dialog_Script::Clear();
+    }
     // What was shown: the door's refusal or nothing.
     static bool Refusal_Shown() {
         const auto& shown = platform::Dialog_Script::Shown();
@@ -170,28 +200,35 @@ TEST_F(Piece_Door, LinesWrittenIntoTheDrawingStayOnlyAsASoundPiece) {
     for (const Piece_Case& c : Cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        const Drawing before = Layer_1();
-        for (const Line& line : c.lines) {
-            const int k = ++Line_Count[1];
-            Line_Npts[1][k] = static_cast<std::int16_t>(line.points.size());
-            for (std::size_t p = 1; p <= line.points.size(); ++p) {
-                Line_X[1][k][p] = line.points[p - 1].first;
-                Line_Y[1][k][p] = line.points[p - 1].second;
-            }
-            for (int s = 0; s < 7; ++s) Line_Attr[1][k][s] = 0;
-            Line_Attr[1][k][0] = line.colour;
-            Line_Attr[1][k][3] = line.curve ? 1 : 0;
-        }
-        platform::Dialog_Script::Answer_Message(platform::vbContinue);
-        EXPECT_EQ(Piece_Door_Admits_Written(before.count + 1), c.sound);
-        if (c.sound) {
-            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
-            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-        } else {
-            EXPECT_EQ(Layer_1(), before);
-            EXPECT_TRUE(Refusal_Shown());
-        }
-        platform::Dialog_Script::Clear();
+        Expect_Written(c);
+    }
+}
+
+// A piece written to close along a line already in the drawing (a facing running into the neck
+// line): it stays when its lines run end to end into that line's ends without crossing it or
+// themselves; a part of it cut off from that line, or one crossing it, is refused and taken
+// out, the line it closes along kept as it was.
+TEST_F(Piece_Door, APieceClosingAlongALineOfTheDrawingReachesItWithoutCrossing) {
+    // Line 2 of the drawing, the line the pieces close along: from (0, 0) down to (0, 100000).
+    const Piece_Case cases[] = {
+        {"three sides closing on its ends",
+         {{{{0, 100000}, {80000, 100000}}}, {{{80000, 100000}, {80000, 0}}}, {{{80000, 0}, {0, 0}}}}, true},
+        {"an open edge running into its end", {{{{60000, 100000}, {60000, 20000}}}, {{{60000, 20000}, {0, 0}}}}, true},
+        {"an open edge with a gap half way",
+         {{{{60000, 100000}, {60000, 20000}}}, {{{60000, 20000}, {30000, 20000}}}, {{{25000, 20000}, {0, 0}}}}, false},
+        {"an open edge crossing itself",
+         {{{{60000, 100000}, {60000, 20000}}}, {{{60000, 20000}, {20000, 60000}}}, {{{20000, 60000}, {70000, 40000}}},
+          {{{70000, 40000}, {0, 0}}}},
+         false},
+        {"an open edge crossing it on its way",
+         {{{{60000, 100000}, {60000, 20000}}}, {{{60000, 20000}, {-20000, 20000}}}, {{{-20000, 20000}, {0, 0}}}},
+         false},
+    };
+    for (const Piece_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Put_Line(2, {{0, 0}, {0, 100000}});
+        Expect_Written(c, {2});
     }
 }
 
