@@ -276,8 +276,9 @@ TEST_F(Collar_Sweep, EveryTipShapeHandsOverAStandAndACollarFallThatClose) {
                 platform::Dialog_Script::Clear();
                 for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
                 box.ListIndex(i);
-                platform::Dialog_Script::Clear();
+                // An entry refused stays in its box, and so 実行 is refused too and places nothing.
                 w.Com_実行2_Click();
+                platform::Dialog_Script::Clear();
                 if (std::string f = Drawn_Fault(Stand_And_Fall(Sel_Count)); !f.empty())
                     broken.push_back(box.List(i) + ": " + f);
             }
