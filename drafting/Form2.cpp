@@ -189,7 +189,6 @@ void Form2::Form_Load() {
         platform::Run_After(milliseconds, std::move(done));
     });
     Btn_初期化_2.Visible(false);
-    使用プリンターを検出();
 
     // Panels parked to the right until the screen layout places the ones to be seen.
     for (platform::Control* c : std::initializer_list<platform::Control*>{

@@ -682,8 +682,12 @@ private:
     // ---- print panel procedures, zoom and pan controls, display calibration panel ----
 public:
     // Sets the printer combo's text to the default printer and lists every installed one;
-    // without a printer the text "プリンタを接続して下さい" stays. Writes Combプリンタ一覧.
+    // without a printer the text "プリンタを接続して下さい" stays. Asks the printer system once,
+    // when the print panel first opens: its libraries (the print service's client with its
+    // encryption and network ones, some 4 MB) stay out of a session that never prints.
+    // Writes Combプリンタ一覧.
     void 使用プリンターを検出();
+    bool printers_detected_ = false;
     // The stored insets of the paper shown in Cmb印刷用紙 become the current ones; any other
     // text leaves them. Reads Cmb印刷用紙; reads and writes Mark1, Mark2.
     void Plinter_用紙決定();

@@ -146,6 +146,8 @@ void Form2::Wire_Print_Panel() {
 }
 
 void Form2::使用プリンターを検出() {
+    if (printers_detected_) return;
+    printers_detected_ = true;
     // Without a printer the combo keeps its text asking for one.
     const std::optional<platform::Printer_Names> printers = platform::Installed_Printers();
     if (!printers) return;

@@ -246,6 +246,7 @@ void Print_Range_Open() {
     class Form2& form = Form2();
     Print_Copy_Take();
     form.Cmb印刷倍率.Text("1/1");
+    form.使用プリンターを検出();
     form.Frm_印刷1.Left(form.Frm基地.Left() - 40);
     Print_Layout_Preview();
 }

@@ -90,7 +90,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     } else if ((fill & 0xFFFFFFu) != 0) {
         // Zeros are black already; another colour is written now or when the image is first
         // used.
-        if (plain && s.fill_when_used)
+        if (plain)
             unmade = true;
         else
             grown.fill(fill);

@@ -232,8 +232,6 @@ Form::Form() : form_(std::make_unique<Form_Impl>()) {
     Surface_State().changed = [w](const QRect& area) { w->client->update(area); };
     Surface_State().back_color = vbButtonFace;
     Surface_State().fore_color = vbButtonText;
-    // A window's own area is seldom drawn on: its colour is written only when it is.
-    Surface_State().fill_when_used = true;
     // A new window has the original's default size of 4800 x 3600 twips.
     form_->width = 4800;
     form_->height = 3600;

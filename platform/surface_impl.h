@@ -73,12 +73,10 @@ struct Drawing_Surface::Surface_Impl {
     QRgb cleared_rgb = 0;
     QRect touched;
     // The image is `cleared_rgb` throughout but not yet written: its memory, pages the system
-    // hands out zeroed, is taken when the image is first drawn on or read, and a window that
-    // never draws on its own area shows that colour without it. Only an area that asks for it
-    // (`fill_when_used`) is left so when made; a picture box, drawn on as a rule, is filled at
-    // once, before its first drawing.
+    // hands out zeroed, is taken when the image is first drawn on or read, and an area that is
+    // never drawn on (a window's own area, a panel's box while the panel is hidden) shows that
+    // colour without it.
     mutable bool unmade = false;
-    bool fill_when_used = false;
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }

@@ -50,12 +50,20 @@ protected:
     }
 };
 
-// The combo shows the default printer from its first character, however long its name, and
-// lists every installed one in the system's order.
-TEST_F(Form2_Printers, LoadListsTheInstalledPrinters) {
-    EXPECT_EQ(f->Combプリンタ一覧.Text(), Long_Name);
-    EXPECT_EQ(f->Combプリンタ一覧.SelStart(), 0);
-    EXPECT_EQ(Items(f->Combプリンタ一覧), (std::vector<std::string>{"Draft", Long_Name, "Plotter"}));
+// The printers are asked for when the print panel first opens, not at the load: the combo
+// then shows the default printer from its first character, however long its name, and lists
+// every installed one in the system's order, once however often the panel opens.
+TEST_F(Form2_Printers, OpeningThePanelListsTheInstalledPrintersOnce) {
+    EXPECT_EQ(f->Combプリンタ一覧.Text(), "プリンタを接続して下さい");
+    EXPECT_EQ(f->Combプリンタ一覧.ListCount(), 0);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Print_Range_Open();
+        EXPECT_EQ(f->Combプリンタ一覧.Text(), Long_Name);
+        EXPECT_EQ(f->Combプリンタ一覧.SelStart(), 0);
+        EXPECT_EQ(Items(f->Combプリンタ一覧), (std::vector<std::string>{"Draft", Long_Name, "Plotter"}));
+        f->Com印刷止1_Click();
+    }
 }
 
 class Form2_No_Printer : public Form2_Print {
@@ -66,7 +74,8 @@ protected:
     }
 };
 
-TEST_F(Form2_No_Printer, LoadLeavesTheRequestForAPrinter) {
+TEST_F(Form2_No_Printer, OpeningThePanelLeavesTheRequestForAPrinter) {
+    Print_Range_Open();
     EXPECT_EQ(f->Combプリンタ一覧.Text(), "プリンタを接続して下さい");
     EXPECT_EQ(f->Combプリンタ一覧.SelStart(), 0);
     EXPECT_EQ(f->Combプリンタ一覧.ListCount(), 0);

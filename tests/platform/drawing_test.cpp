@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -514,6 +515,32 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
                 });
         }
     }
+}
+
+
+// The memory the process holds (kB).
+long Resident_Kb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4;
+}
+
+// A box in a colour other than black that is never drawn on (a hidden panel's box) holds its
+// pixels unwritten, in pages the system has not handed out yet; its first drawing writes the
+// whole fill, which it then shows around what was drawn.
+TEST_F(Drawing_Test, BoxNotDrawnOnTakesNoMemoryUntilDrawnOn) {
+    constexpr int side = 3000;
+    constexpr long image_kb = static_cast<long>(side) * side * 4 / 1024;
+    const long before = Resident_Kb();
+    Canvas big(side);
+    EXPECT_LT(Resident_Kb() - before, image_kb / 8);
+    big.pic.ScaleMode(vbPixels);
+    big.pic.PSet(10, 10, vbRed);
+    EXPECT_GT(Resident_Kb() - before, image_kb / 2);
+    EXPECT_EQ(big.pic.Point(10, 10), vbRed);
+    EXPECT_EQ(big.pic.Point(side - 1, side - 1), vbWhite);
+    EXPECT_EQ(big.pic.Point(11, 10), vbWhite);
 }
 
 }  // namespace
