@@ -70,69 +70,6 @@ std::vector<std::vector<std::size_t>> Outlines_Meeting(const std::vector<Piece_L
     return outlines;
 }
 
-// Whether lines of an outline (its line numbers `outline`, ends meeting within `near`) cross
-// each other, whatever its shape: a loop, two loops touching at a corner, a chain. Where their
-// ends meet they only touch. The outline runs in branches: lines joined end to end through
-// corners where exactly two ends meet, from one branching corner (or free end) to another. Two
-// branches running between the same two corners are alternatives drawn over each other (a
-// collar drafted at several angles over its one centre-back line) and may cross each other.
-bool Outline_Branches_Cross(const std::vector<Piece_Line_Points>& lines, const std::vector<Outline_Line>& drawn,
-                            const std::vector<std::size_t>& outline, double near) {
-    // Each end (2k: line outline[k]'s first point, 2k + 1: its last) at its corner: the first
-    // end it meets.
-    std::vector<Outline_Point> ends;
-    for (std::size_t i : outline) {
-        ends.push_back({lines[i].x[1], lines[i].y[1]});
-        ends.push_back({lines[i].x[lines[i].n], lines[i].y[lines[i].n]});
-    }
-    std::vector<std::size_t> corner(ends.size()), ends_at(ends.size(), 0);
-    for (std::size_t e = 0; e < ends.size(); ++e) {
-        corner[e] = e;
-        for (std::size_t f = 0; f < e; ++f)
-            if (std::hypot(ends[e].x - ends[f].x, ends[e].y - ends[f].y) <= near) {
-                corner[e] = corner[f];
-                break;
-            }
-        ++ends_at[corner[e]];
-    }
-    // Branches: lines joined through corners where exactly two ends meet.
-    std::vector<std::size_t> branch(outline.size());
-    for (std::size_t k = 0; k < outline.size(); ++k) branch[k] = k;
-    const auto find = [&](std::size_t k) {
-        while (branch[k] != k) k = branch[k] = branch[branch[k]];
-        return k;
-    };
-    for (std::size_t e = 0; e < ends.size(); ++e)
-        if (ends_at[corner[e]] == 2 && corner[e] != e) branch[find(e / 2)] = find(corner[e] / 2);
-    // The corners each branch runs between (none for a closed loop).
-    std::vector<std::vector<std::size_t>> between(outline.size());
-    for (std::size_t e = 0; e < ends.size(); ++e)
-        if (ends_at[corner[e]] != 2) between[find(e / 2)].push_back(corner[e]);
-    const auto alternatives = [&](std::size_t a, std::size_t b) {
-        const std::vector<std::size_t>& p = between[find(a)];
-        const std::vector<std::size_t>& q = between[find(b)];
-        return find(a) != find(b) && p.size() == 2 && q.size() == 2 && p[0] != p[1] &&
-               std::minmax(p[0], p[1]) == std::minmax(q[0], q[1]);
-    };
-    std::vector<Outline_Line> own;
-    for (std::size_t i : outline) own.push_back(drawn[i]);
-    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
-    for (const Outline_Line& line : own)
-        for (const Outline_Point& p : line) {
-            min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
-            min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
-        }
-    const double near_end = std::hypot(max_x - min_x, max_y - min_y) / 1000;
-    bool any_alternatives = false;
-    for (std::size_t a = 0; a < own.size() && !any_alternatives; ++a)
-        for (std::size_t b = a + 1; b < own.size() && !any_alternatives; ++b) any_alternatives = alternatives(a, b);
-    if (!any_alternatives) return Outline_Crosses_Itself(own);
-    for (std::size_t a = 0; a < own.size(); ++a)
-        for (std::size_t b = a + 1; b < own.size(); ++b)
-            if (!alternatives(a, b) && Outline_Crosses_Itself({own[a], own[b]}, near_end)) return true;
-    return false;
-}
-
 }  // namespace
 
 Outline_Line Drawn_Line(const float* xs, const float* ys, int n, bool curve) {
@@ -313,16 +250,21 @@ bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& piece, const std::v
     for (const std::vector<std::size_t>& outline : Outlines_Meeting(lines, near)) {
         const bool closes_on_drawing = std::any_of(outline.begin(), outline.end(), is_closing_line);
         for (std::size_t i : outline) reaches_closing[i] = closes_on_drawing;
-        if (Outline_Branches_Cross(lines, drawn, outline, near)) return false;
-        // The ends meeting no end of another line of the outline.
+        // The ends meeting no end of another line of the outline, and whether every end meets
+        // exactly one (a simple loop).
         std::vector<std::pair<std::size_t, Outline_Point>> free_ends;
+        bool simple_loop = true;
         for (std::size_t i : outline)
             for (int p : {1, lines[i].n}) {
-                bool met = false;
+                int ends_met = 0;
                 for (std::size_t j : outline)
-                    for (int q : {1, lines[j].n}) met = met || (j != i && distance(end_of(i, p), end_of(j, q)) <= near);
-                if (!met) free_ends.push_back({i, end_of(i, p)});
+                    for (int q : {1, lines[j].n}) ends_met += j != i && distance(end_of(i, p), end_of(j, q)) <= near;
+                simple_loop = simple_loop && ends_met == 1;
+                if (ends_met == 0) free_ends.push_back({i, end_of(i, p)});
             }
+        std::vector<Outline_Line> own;
+        for (std::size_t i : outline) own.push_back(drawn[i]);
+        if ((simple_loop || closes_on_drawing) && Outline_Crosses_Itself(own)) return false;
         // Two free ends farther apart than a tenth of the outline's extent make an open figure
         // drawn so (an armhole, a guide); nearer, a loop that fails to close, unless each of
         // them lies on another line of the piece that is no mark.

@@ -62,9 +62,8 @@ bool Piece_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<
 // Piece_Sound with the piece's outline taken as a whole, as the drafting window checks every
 // piece handed to it: the outline lines (`outline`) that meet end to end (within a thousandth
 // of the piece's extent) make up the piece's outlines; a line meeting no other outline line (a
-// grain line, a line handed over alone) is no outline. No outline may cross itself, whatever
-// its shape (a loop, two loops touching at a corner, a chain), but alternatives of a part drawn
-// over each other between the same two corners may cross each other. An outline with two free ends
+// grain line, a line handed over alone) is no outline. An outline whose every end meets
+// exactly one other end (a simple loop) must not cross itself. An outline with two free ends
 // (meeting no end of another of its lines) within a tenth of its extent of each other is a loop
 // that must close: each of the two must lie on another line of the piece that is no mark
 // (within a hundredth of the piece's extent: a part may close along a line it shares with

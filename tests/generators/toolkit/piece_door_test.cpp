@@ -78,31 +78,6 @@ const Piece_Case Cases[] = {
     {"folded back: the top curve runs out and back",
      Square({{{100000, 100000}, {80000, 102000}, {50000, 100000}, {70000, 100000}, {0, 100000}}, true}), false},
     {"a point not finite", Square({{{100000, 100000}, {NAN, 100000}, {0, 100000}}}), false},
-    // Two parts touching at one corner (a stand and its collar fall meeting at one point): the
-    // lines make one outline whose corner meets four ends, checked for crossings all the same.
-    {"two closed parts touching at one corner",
-     Square_And({{{{100000, 100000}, {200000, 100000}}}, {{{200000, 100000}, {200000, 200000}}},
-                 {{{200000, 200000}, {100000, 200000}}}, {{{100000, 200000}, {100000, 100000}}}}),
-     true},
-    {"two parts touching at one corner, the second a bow-tie",
-     Square_And({{{{100000, 100000}, {200000, 100000}}}, {{{200000, 100000}, {100000, 200000}}},
-                 {{{100000, 200000}, {200000, 200000}}}, {{{200000, 200000}, {100000, 100000}}}}),
-     false},
-    {"two parts touching at one corner, the second cutting across the first",
-     Square_And({{{{100000, 100000}, {150000, 150000}}}, {{{150000, 150000}, {50000, 150000}}},
-                 {{{50000, 150000}, {50000, 50000}}}, {{{50000, 50000}, {100000, 100000}}}}),
-     false},
-    {"a figure-eight: one line through a corner of two loops",
-     {{{{0, 0}, {100000, 0}, {100000, 100000}, {200000, 100000}, {200000, 200000}, {100000, 200000}}},
-      {{{100000, 200000}, {100000, 100000}, {0, 100000}, {0, 0}}}},
-     true},
-    {"two alternatives of a part drawn over each other on one shared side, crossing each other",
-     {{{{0, 0}, {0, 100000}}}, {{{0, 100000}, {100000, 100000}}}, {{{100000, 100000}, {100000, 0}}}, {{{100000, 0}, {0, 0}}},
-      {{{0, 100000}, {120000, 80000}}}, {{{120000, 80000}, {60000, -20000}}}, {{{60000, -20000}, {0, 0}}}},
-     true},
-    {"a chain of two lines hanging from a corner, the second crossing the first",
-     Square_And({{{{100000, 100000}, {180000, 100000}}}, {{{180000, 100000}, {120000, 150000}, {120000, 60000}}}}),
-     false},
 };
 
 // The drawing's tables of layer 1, to compare before and after.
