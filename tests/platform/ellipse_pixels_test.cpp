@@ -184,4 +184,69 @@ TEST_F(Surface_Circles, KeptPixelsServeEachPairOfColours) {
     }
 }
 
+// Markers of every kind at random sub-pixel centres drawn at one view, then at another, then
+// at the first again (their pixels kept from that first time), each view against the same
+// markers drawn once on a fresh picture box. A third view brings more shapes than the surface
+// keeps, so it starts its kept shapes afresh part way through; the two views after it take
+// again the entries of the shapes let go, the second drawing from what the first kept.
+TEST_F(Surface_Circles, KeptPixelsServeViewAfterView) {
+    using namespace platform;
+    struct Kind {
+        const char* name;
+        int fill_style, draw_style, width;
+        long fill_color, color;
+        float least, most;   // radius, in drawing units
+    };
+    const Kind kinds[] = {
+        {"marker: filled in its outline colour", vbFSSolid, vbSolid, 1, vbYellow, vbYellow, 0.5f, 3},
+        {"outline over another fill colour", vbFSSolid, vbSolid, 1, vbGreen, vbRed, 0.5f, 3},
+        {"outline alone", vbFSTransparent, vbSolid, 1, vbBlue, vbMagenta, 0.5f, 3},
+        {"wider than 64 pixels", vbFSSolid, vbSolid, 1, vbCyan, vbCyan, 9, 10},
+        {"dashed outline, filled in its colour", vbFSSolid, vbDash, 1, vbBlack, vbBlack, 2, 6},
+        {"two-pixel outline over another fill", vbFSSolid, vbSolid, 2, vbWhite, vbBlue, 1, 4},
+    };
+    constexpr int Count = 6000;
+    struct Marker {
+        const Kind* kind;
+        float x, y, radius;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(0, 100), unit(0, 1);
+    std::vector<Marker> markers;
+    for (int i = 0; i < Count; ++i) {
+        const Kind& kind = kinds[i % std::size(kinds)];
+        markers.push_back({&kind, place(random), place(random), kind.least + (kind.most - kind.least) * unit(random)});
+    }
+    struct View {
+        const char* name;
+        float x1, y1, x2, y2;
+    };
+    const View a{"view A", -2.13f, -1.71f, 101.37f, 102.09f}, b{"view B", -5.29f, -3.53f, 103.81f, 104.47f},
+        c{"view C", 1.17f, 0.59f, 99.43f, 98.91f};
+    auto draw = [](PictureBox& pic, const Marker& m) {
+        pic.FillStyle(m.kind->fill_style);
+        pic.FillColor(m.kind->fill_color);
+        pic.DrawStyle(m.kind->draw_style);
+        pic.DrawWidth(m.kind->width);
+        pic.Circle(m.x, m.y, m.radius, m.kind->color);
+    };
+    Canvas kept(400);
+    for (const View& view : {a, b, a, c, a, a}) {
+        SCOPED_TRACE(view.name);
+        Canvas fresh(400);
+        for (PictureBox* pic : {&fresh.pic, &kept.pic}) {
+            pic->Cls();
+            pic->Scale(view.x1, view.y1, view.x2, view.y2);
+        }
+        // Compared every so many markers, before later ones cover them.
+        for (int i = 0; i < Count; ++i) {
+            draw(fresh.pic, markers[i]);
+            draw(kept.pic, markers[i]);
+            if (i % 20 == 19 && fresh.pic.Backing() != kept.pic.Backing())
+                FAIL() << "up to marker " << i << " (" << markers[i].kind->name << "): "
+                       << First_Difference(fresh.pic.Backing(), kept.pic.Backing(), fresh.pic.Backing().rect());
+        }
+    }
+}
+
 }  // namespace
