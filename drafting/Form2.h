@@ -687,7 +687,6 @@ public:
     // encryption and network ones, some 4 MB) stay out of a session that never prints.
     // Writes Combプリンタ一覧.
     void 使用プリンターを検出();
-    bool printers_detected_ = false;
     // The stored insets of the paper shown in Cmb印刷用紙 become the current ones; any other
     // text leaves them. Reads Cmb印刷用紙; reads and writes Mark1, Mark2.
     void Plinter_用紙決定();
@@ -696,6 +695,8 @@ public:
     void 印刷設定_Put();
 
 private:
+    // Whether 使用プリンターを検出 has asked the printer system this session.
+    bool printers_detected_ = false;
     // The print panel's handlers (Form2_print.cpp).
     void Design_Print_Panel();
     void Wire_Print_Panel();

@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "core/geometry/spline.h"
 #include "render/canvas.h"
+#include "support/c_library_number.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -157,12 +158,7 @@ TEST_F(Store_File_Test, Every_Kind_Of_Number_Is_Written_As_The_C_Library_Writes_
         values.push_back(static_cast<float>(bits % 100000000u) / 100.0f);   // seven digits and more
     }
     auto text = [](float value) {
-        char c_text[64];
-        std::snprintf(c_text, sizeof c_text, "%.7G", static_cast<double>(value));
-        std::string s = c_text;
-        if (s == "-0") s = "0";
-        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-        if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+        const std::string s = C_Library_Number(value, 7);
         return (s[0] == '-' ? s : " " + s) + " \r\n";
     };
     std::string want;

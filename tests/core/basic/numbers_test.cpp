@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/basic/basic.h"
+#include "support/c_library_number.h"
 
 namespace {
 
@@ -91,15 +92,6 @@ TEST(Str, DigitsAreThoseOfTheCLibrary) {
         for (int k = 0; k < 300; ++k) f = std::nextafter(f, 0.0f);
         for (int k = 0; k < 600; ++k, f = std::nextafter(f, 1e30f)) values.push_back(f);
     }
-    const auto c_library = [](double value, int digits) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*G", digits, value);
-        std::string s = text;
-        if (s == "-0") s = "0";
-        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-        else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-        return s;
-    };
     // Singles of every class: random bit patterns over every exponent (subnormals and the
     // largest included), whole numbers around the seven-digit limit, halves.
     std::uint32_t single_bits = 0x2545F491u;
@@ -120,10 +112,10 @@ TEST(Str, DigitsAreThoseOfTheCLibrary) {
     }
     for (const double v : values) {
         for (const double w : {v, -v}) {
-            ASSERT_EQ(basic::CStr(w), c_library(w, 15)) << w;
+            ASSERT_EQ(basic::CStr(w), C_Library_Number(w, 15)) << w;
             const auto f = static_cast<float>(w);
             if (!std::isfinite(f)) continue;
-            const std::string text = c_library(f, 7);
+            const std::string text = C_Library_Number(f, 7);
             ASSERT_EQ(basic::CStr(f), text) << f;
             ASSERT_EQ(basic::Str(f), text[0] == '-' ? text : " " + text) << f;
         }
