@@ -2,21 +2,14 @@
 // copy, drawing the thumbnails and framing a cell.
 #include "library/store_box.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "commands/line_edit.h"
 #include "commands/placing.h"
 #include "core/files/text_exchange.h"
 #include "core/geometry/spline.h"
+#include "library/ordered_chunks.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
 
@@ -130,143 +123,6 @@ void Make_Chunk(B box, const platform::PictureBox::Pixel_Map& map, const Thumbna
     }
 }
 
-// The cores this process may run on: a program held to fewer cores than the machine has
-// (taskset, a container's limit) draws with no more helpers than it can run at once.
-unsigned Usable_Cores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::thread::hardware_concurrency();
-}
-
-// Chunks made by helper threads a few ahead of the grid, which draws them on the calling
-// thread in order: the same polylines in the same order as drawing them one by one. The
-// calling thread makes a chunk itself when no helper has taken it, and every chunk with a
-// single core.
-template <class B>
-class Chunk_Pipeline {
-public:
-    Chunk_Pipeline(B box, const platform::PictureBox::Pixel_Map& map, const std::vector<Thumbnail_Place>& places,
-                   const std::vector<Thumbnail_Chunk>& chunks)
-        : box_(box), map_(map), places_(places), chunks_(chunks) {
-        const unsigned cores = Usable_Cores();
-        const int helpers = cores > 1 ? static_cast<int>(std::min(cores - 1, 3u)) : 0;
-        slot_count_ = std::max(1, 4 * helpers);
-        slots_ = std::make_unique_for_overwrite<Chunk_Polylines[]>(static_cast<std::size_t>(slot_count_));
-        own_ = std::make_unique_for_overwrite<Chunk_Polylines>();
-        made_.assign(static_cast<std::size_t>(slot_count_), -1);
-        busy_.assign(static_cast<std::size_t>(slot_count_), 0);
-        threads_.reserve(static_cast<std::size_t>(helpers));
-        for (int h = 0; h < helpers; ++h) {
-            // A thread the system refuses leaves the work to those it started.
-            try {
-                threads_.emplace_back([this] { Help(); });
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-    }
-    ~Chunk_Pipeline() {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        free_cv_.notify_all();
-    }
-    // Chunk j (in order from 0), made.
-    const Chunk_Polylines& Take(int j) {
-        const auto at = static_cast<std::size_t>(j % slot_count_);
-        if (threads_.empty()) {
-            Make(j, slots_[at]);
-            return slots_[at];
-        }
-        std::unique_lock lock(mutex_);
-        if (next_ == j) {
-            // No helper has taken it yet (they are busy, or the system gives them no core): the
-            // drawing thread makes it rather than wait, in its slot unless a helper the system
-            // stopped is still writing an earlier chunk there.
-            ++next_;
-            if (busy_[at]) {
-                lock.unlock();
-                Make(j, *own_);
-                return *own_;
-            }
-            busy_[at] = true;
-            lock.unlock();
-            Make(j, slots_[at]);
-            lock.lock();
-            busy_[at] = false;
-            made_[at] = j;
-            return slots_[at];
-        }
-        // A helper is making it: a helper the system gives no core for a while is not waited
-        // for, the drawing thread makes the chunk itself.
-        if (made_cv_.wait_for(lock, Helper_Wait, [&] { return made_[at] == j; })) return slots_[at];
-        lock.unlock();
-        Make(j, *own_);
-        return *own_;
-    }
-    // Chunk j is drawn: its slot may take another.
-    void Drawn(int j) {
-        if (threads_.empty()) return;
-        {
-            const std::lock_guard lock(mutex_);
-            drawn_ = j + 1;
-        }
-        free_cv_.notify_all();
-    }
-
-private:
-    static constexpr std::chrono::microseconds Helper_Wait{200};
-
-    void Make(int j, Chunk_Polylines& slot) {
-        const Thumbnail_Chunk& chunk = chunks_[static_cast<std::size_t>(j)];
-        Make_Chunk(box_, map_, places_[static_cast<std::size_t>(chunk.place)], chunk, slot);
-    }
-    // Takes the next chunk once its slot is drawn and free, makes it, and so on to the last.
-    void Help() {
-        const int total = static_cast<int>(chunks_.size());
-        for (;;) {
-            int j;
-            std::size_t at;
-            {
-                std::unique_lock lock(mutex_);
-                free_cv_.wait(lock, [&] {
-                    return stop_ || next_ >= total ||
-                           (next_ < drawn_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)]);
-                });
-                if (stop_ || next_ >= total) return;
-                j = next_++;
-                at = static_cast<std::size_t>(j % slot_count_);
-                busy_[at] = true;
-            }
-            Make(j, slots_[at]);
-            {
-                const std::lock_guard lock(mutex_);
-                busy_[at] = false;
-                made_[at] = j;
-            }
-            made_cv_.notify_one();
-            free_cv_.notify_all();
-        }
-    }
-
-    B box_;
-    const platform::PictureBox::Pixel_Map map_;
-    const std::vector<Thumbnail_Place>& places_;
-    const std::vector<Thumbnail_Chunk>& chunks_;
-    int slot_count_;
-    std::unique_ptr<Chunk_Polylines[]> slots_;   // left unwritten until a chunk is made into it
-    std::unique_ptr<Chunk_Polylines> own_;       // the drawing thread's, for a chunk it makes itself
-    std::vector<int> made_;                      // the chunk each slot holds, made
-    std::vector<char> busy_;                     // a slot being written
-    std::mutex mutex_;
-    std::condition_variable made_cv_, free_cv_;
-    int next_ = 0, drawn_ = 0;
-    bool stop_ = false;
-    std::vector<std::jthread> threads_;   // last: joined before the rest goes
-};
-
 template <class B>
 void Thumbnails(B box, platform::PictureBox& grid, int columns) {
     std::vector<Thumbnail_Place> places;
@@ -297,7 +153,12 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
         }
     }
     if (!chunks.empty()) {
-        Chunk_Pipeline<B> pipeline(box, grid.Pixel_Mapping(), places, chunks);
+        const platform::PictureBox::Pixel_Map map = grid.Pixel_Mapping();
+        auto make = [box, &map, &places, &chunks](int j, Chunk_Polylines& slot) {
+            const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
+            Make_Chunk(box, map, places[static_cast<std::size_t>(chunk.place)], chunk, slot);
+        };
+        Ordered_Chunks<Chunk_Polylines, decltype(make)> pipeline(static_cast<int>(chunks.size()), make);
         for (int j = 0; j < static_cast<int>(chunks.size()); ++j) {
             const Chunk_Polylines& lines = pipeline.Take(j);
             const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
@@ -307,7 +168,7 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
                 if (!grid.Polyline_Pixels(lines.px + at, lines.py + at, lines.pixels[l], colour))
                     grid.Polyline(lines.x + at, lines.y + at, lines.count[l], colour);
             }
-            pipeline.Drawn(j);
+            pipeline.Done(j);
         }
     }
     // The spline registers as drawing the curves one by one leaves them: the last curve's.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/basic/shared_state.h"
 #include "core/files/damaged_file.h"
 #include "core/model/registers.h"
+#include "library/ordered_chunks.h"
 #include "library/store_box.h"
 
 std::int16_t Store_Count;
@@ -141,18 +143,14 @@ bool Parse_Box(B box, const std::string& bytes) {
     return false;
 }
 
-// The bytes of a box, handed to `write` a piece of about a megabyte at a time, so a full box
-// is never held whole in memory. A full box holds some three million numbers: each is put
-// straight into the piece's buffer, which costs less than a string append apiece.
-constexpr std::size_t Piece_Bytes = 1 << 20;
 // A number's line at most: its text, the blank after it and the line end.
 constexpr std::size_t Number_Line_Room = basic::Number_Text_Room + 3;
 
-template <class Write>
-class Piece_Writer {
+// The lines of a box file put straight into a buffer that grows as they come: a full box
+// holds some three million numbers, and each costs less this way than a string append apiece.
+// The buffer is kept from one Clear to the next, and grown without being filled first.
+class Layout_Writer {
 public:
-    explicit Piece_Writer(Write& write) : write_(write), buffer_(Piece_Bytes, '\0'), at_(buffer_.data()) {}
-
     // A number as the file holds it: the sign place, the value, one blank (plain ASCII).
     void Number(float value) {
         Room(Number_Line_Room);
@@ -167,23 +165,22 @@ public:
         at_ += bytes.size();
         Line_End("\r\n");
     }
-    // Hands over what the buffer holds.
-    void Flush() {
-        if (Used() > 0) write_(std::string_view(buffer_.data(), Used()));
-        at_ = buffer_.data();
-    }
+    std::string_view Bytes() const { return {buffer_.get(), Used()}; }
+    void Clear() { at_ = buffer_.get(); }
 
 private:
-    std::size_t Used() const { return static_cast<std::size_t>(at_ - buffer_.data()); }
-    // Makes room for `bytes` more: the buffer is handed over when it has less, and grows for a
-    // line longer than the buffer.
+    // The least room taken at a time: a run of lines (below) fits.
+    static constexpr std::size_t Least_Room = 128 << 10;
+
+    std::size_t Used() const { return static_cast<std::size_t>(at_ - buffer_.get()); }
     void Room(std::size_t bytes) {
-        if (buffer_.size() - Used() >= bytes) return;
-        Flush();
-        if (buffer_.size() < bytes) {
-            buffer_.resize(bytes);
-            at_ = buffer_.data();
-        }
+        if (room_ - Used() >= bytes) return;
+        const std::size_t used = Used();
+        room_ = std::max({2 * room_, used + bytes, Least_Room});
+        auto grown = std::make_unique_for_overwrite<char[]>(room_);
+        if (used > 0) std::memcpy(grown.get(), buffer_.get(), used);
+        buffer_ = std::move(grown);
+        at_ = buffer_.get() + used;
     }
     template <std::size_t N>
     void Line_End(const char (&end)[N]) {
@@ -191,41 +188,106 @@ private:
         at_ += N - 1;
     }
 
-    Write& write_;
-    std::string buffer_;
-    char* at_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t room_ = 0;
+    char* at_ = nullptr;
 };
 
-template <class B, class Write>
-void Box_Bytes(B box, Write write) {
-    Piece_Writer<Write> out(write);
+// Lines first..last of an entry, the entry's own lines (separator, counts, name) before its
+// first line; an entry without lines is a run of none. A run of 100 lines is some 90 KB.
+struct Line_Run {
+    int entry, first, last;
+};
+constexpr int Run_Lines = 100;
+
+template <class B>
+std::vector<Line_Run> Line_Runs(B box) {
+    std::vector<Line_Run> runs;
+    for (int e = 1; e <= box.Count; ++e) {
+        const int lines = box.Line_Total[e];
+        int first = 1;
+        do {
+            runs.push_back({e, first, std::min(first + Run_Lines - 1, lines)});
+            first += Run_Lines;
+        } while (first <= lines);
+    }
+    return runs;
+}
+
+template <class B>
+void Run_Bytes(B box, const Line_Run& run, Layout_Writer& out) {
     // Counts print as Str of the whole number they are, the same text as a Single's.
     auto count = [&out](std::int16_t value) { out.Number(static_cast<float>(value)); };
-    for (int e = 1; e <= box.Count; ++e) {
+    const int e = run.entry;
+    if (run.first == 1) {
         out.Text(Separator);
         count(box.Line_Total[e]);
         count(box.Colour[e]);
         out.Text(Store_Name_Fit(box.Name[e]));
-        for (int l = 1; l <= box.Line_Total[e]; ++l) {
-            count(box.Npts[e][l]);
-            for (int p = 1; p <= box.Npts[e][l]; ++p) {
-                out.Number(box.X[e][l][p]);
-                out.Number(box.Y[e][l][p]);
-            }
-            for (int slot = 0; slot < Store_Attr_Slots; ++slot) out.Number(box.Attr[e][l][slot]);
-            out.Number(box.Group[e][l]);
-            out.Text(box.Text[e][l]);
-        }
     }
-    out.Text(End_Mark);
-    out.Flush();
+    for (int l = run.first; l <= run.last; ++l) {
+        count(box.Npts[e][l]);
+        for (int p = 1; p <= box.Npts[e][l]; ++p) {
+            out.Number(box.X[e][l][p]);
+            out.Number(box.Y[e][l][p]);
+        }
+        for (int slot = 0; slot < Store_Attr_Slots; ++slot) out.Number(box.Attr[e][l][slot]);
+        out.Number(box.Group[e][l]);
+        out.Text(box.Text[e][l]);
+    }
 }
 
+// The bytes of a box, the runs made one after the other.
 template <class B>
 std::string Box_Bytes(B box) {
-    std::string bytes;
-    Box_Bytes(box, [&bytes](std::string_view piece) { bytes += piece; });
-    return bytes;
+    Layout_Writer out;
+    for (const Line_Run& run : Line_Runs(box)) Run_Bytes(box, run, out);
+    out.Text(End_Mark);
+    return std::string(out.Bytes());
+}
+
+// The text of a run, made on any thread; not made when making it failed. Each on a cache
+// line of its own: the helper making it moves its writer's place after every number.
+struct alignas(64) Run_Text {
+    Layout_Writer out;
+    bool made = false;
+};
+
+// Bytes handed to the file between two requests for the disk to start writing them.
+constexpr std::size_t Write_Back_Bytes = 4 << 20;
+
+// The bytes of a box appended to `file`, the same as Box_Bytes: the runs' texts are made on
+// helper threads a few ahead, and each is written as soon as it and those before it are made,
+// so that making the texts, the system's write and the disk's own work overlap. The whole box
+// is never held in memory. False when a run could not be made or written.
+template <class B>
+bool Append_Box(B box, basic::Atomic_File& file) {
+    const std::vector<Line_Run> runs = Line_Runs(box);
+    auto make = [box, &runs](int j, Run_Text& text) noexcept {
+        // Whatever stops a run (memory, most likely) fails the write, on whichever thread.
+        try {
+            text.out.Clear();
+            Run_Bytes(box, runs[static_cast<std::size_t>(j)], text.out);
+            text.made = true;
+        } catch (...) {
+            text.made = false;
+        }
+    };
+    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make);
+    std::size_t unsent = 0;
+    for (int j = 0; j < static_cast<int>(runs.size()); ++j) {
+        const Run_Text& text = texts.Take(j);
+        if (!text.made || !file.Append(text.out.Bytes())) return false;
+        texts.Done(j);
+        unsent += text.out.Bytes().size();
+        if (unsent >= Write_Back_Bytes) {
+            file.Start_Write_Back();
+            unsent = 0;
+        }
+    }
+    Layout_Writer end;
+    end.Text(End_Mark);
+    return file.Append(end.Bytes());
 }
 
 template <class B>
@@ -277,8 +339,7 @@ template <class B>
 bool Box_File_Write(const char* path, std::string_view name, B box) {
     Damaged_File_Keep_Aside(path);
     basic::Atomic_File file(path);
-    Box_Bytes(box, [&file](std::string_view piece) { file.Append(piece); });
-    if (file.Commit(true)) return true;
+    if (Append_Box(box, file) && file.Commit(true)) return true;
     Msg_Text = "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
     Info_Msg();
     return false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,6 +72,18 @@ fs::path Real_Target(const fs::path& target) {
     if (!fs::is_symlink(target, ec)) return target;
     const fs::path real = fs::weakly_canonical(target, ec);
     return ec ? target : real;
+}
+
+// A replaced file this big is let go on a thread of its own.
+constexpr off_t Big_Old_File = 1 << 20;
+
+// Closes `fd` on a thread of its own (at once when the system gives none).
+void Close_Later(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 // A file with no write permission for anyone is read-only (also for the super-user, who could
@@ -207,6 +220,7 @@ Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Re
     struct stat existing {};
     const bool replacing = ::stat(target_.c_str(), &existing) == 0;
     if (replacing && Read_Only(target_, existing)) return;
+    big_old_ = replacing && existing.st_size >= Big_Old_File;
     // A short name beside the target, so that any name the folder allows can be saved; a name
     // another writer holds at the same moment is drawn again.
     std::random_device random;
@@ -235,7 +249,18 @@ bool Atomic_File::Append(std::string_view bytes) {
         ok_ = n > 0;
         if (ok_) done += static_cast<std::size_t>(n);
     }
+    if (ok_) appended_ += bytes.size();
     return ok_;
+}
+
+void Atomic_File::Start_Write_Back() {
+    if (!ok_ || appended_ == written_back_) return;
+#ifdef __linux__
+    // Only a request: a failure to write shows at the Commit's sync.
+    ::sync_file_range(fd_, static_cast<off_t>(written_back_), static_cast<off_t>(appended_ - written_back_),
+                      SYNC_FILE_RANGE_WRITE);
+#endif
+    written_back_ = appended_;
 }
 
 bool Atomic_File::Commit(bool to_disk) {
@@ -243,6 +268,9 @@ bool Atomic_File::Commit(bool to_disk) {
     bool ok = ok_ && (!to_disk || ::fsync(fd_) == 0);
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
+    // The file replaced stays open across the rename, so that its blocks are freed when it is
+    // closed, on a thread of its own.
+    const int old = ok && big_old_ ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     std::error_code ec;
     if (ok) {
         fs::rename(temp_, target_, ec);
@@ -250,6 +278,7 @@ bool Atomic_File::Commit(bool to_disk) {
     }
     if (!ok) fs::remove(temp_, ec);
     ok_ = false;
+    if (old >= 0) Close_Later(old);
     return ok;
 }
 

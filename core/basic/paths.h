@@ -52,6 +52,8 @@ bool Write_File_Replace(std::string_view program_path, std::string_view bytes);
 // The same write piece by piece, for a file too big to hold whole in memory: the pieces go to
 // the temporary file as they come, Commit renames it over the target (to_disk: after the data
 // reached the disk). Dropped without a Commit, or after a failed Append, the target is untouched.
+// A replaced file of a megabyte or more is let go on a thread of its own: the system frees its
+// blocks there (some 15 ms for 30 MB), not while the caller waits.
 class Atomic_File {
 public:
     explicit Atomic_File(std::string_view program_path);
@@ -60,12 +62,17 @@ public:
     Atomic_File& operator=(const Atomic_File&) = delete;
     // False once a piece could not be written (or the temporary file not made).
     bool Append(std::string_view bytes);
+    // Has the disk start writing what was appended since the last call, so that a Commit to
+    // the disk finds less left to wait for.
+    void Start_Write_Back();
     bool Commit(bool to_disk);
 
 private:
     std::filesystem::path target_, temp_;
     int fd_ = -1;
     bool ok_ = false;
+    bool big_old_ = false;   // the file replaced is a megabyte or more
+    std::uint64_t appended_ = 0, written_back_ = 0;
 };
 // Reads a whole file; false when it cannot be read.
 bool Read_File(std::string_view program_path, std::string& bytes);

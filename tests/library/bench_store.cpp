@@ -44,6 +44,8 @@ void BM_Store_File_Write(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond);
+// The same with the CPU time of every thread of the process: the texts are made on helpers.
+BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The texts of the write's coordinates alone (some 2.5 million numbers), without the rest of
 // the layout, the system's write and the wait for the disk.

@@ -1,15 +1,22 @@
 // The storage-box files: the exact text layout, what the reader takes, where it stops, and
 // the parts-box thumbnails.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/basic/basic.h"
@@ -17,13 +24,34 @@
 #include "core/basic/shared_state.h"
 #include "drafting/Form2.h"
 #include "library/collar_box.h"
+#include "library/ordered_chunks.h"
 #include "library/parts_box.h"
+#include "library/store_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
 #include "core/geometry/spline.h"
 #include "render/canvas.h"
 #include "support/c_library_number.h"
 #include "support/temp_dir.h"
+
+// Every allocation of this test program goes through here: a test may have those made by any
+// thread but its own fail, as when the memory runs out under a helper thread.
+namespace {
+std::atomic<bool> fail_other_threads{false};
+std::atomic<int> failed_allocations{0};
+std::thread::id allocating_test_thread;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (fail_other_threads.load(std::memory_order_relaxed) && std::this_thread::get_id() != allocating_test_thread) {
+        ++failed_allocations;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -498,6 +526,158 @@ TEST_F(Store_File_Test, A_Failed_Write_Keeps_The_Old_File_And_Says_So) {
         std::filesystem::remove_all(path);
         EXPECT_TRUE(c.write());
         EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
+}
+
+
+// Boxes of every kind of entry and line, both boxes: entries of no line, of one, of lines
+// around the multiples of a hundred and full; lines of no point, one point and 33; numbers of
+// every kind (random bit patterns among them); empty, blank, Japanese and very long texts.
+void Fill_Every_Kind(std::uint32_t seed) {
+    std::uint32_t bits = seed;
+    auto random = [&bits] {
+        bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
+        return bits;
+    };
+    auto number = [&random] {
+        const std::uint32_t r = random();
+        float value;
+        switch (r % 4) {
+            case 0: std::memcpy(&value, &r, sizeof value); return std::isfinite(value) ? value : 0.5f;
+            case 1: return static_cast<float>(static_cast<int>(r % 2000001u) - 1000000);
+            case 2: return static_cast<float>(static_cast<int>(r % 200001u) - 100000) / 8.0f;
+            default: return static_cast<float>(r % 100000000u) / 1000.0f;
+        }
+    };
+    const std::string texts[] = {"", "  ", "袖　山", std::string(50, ' '), "a line's text", std::string(300000, 'x')};
+    const int line_counts[] = {0, 1, 99, 100, 101, 199, 200, 201, 499, 500};
+    auto fill = [&](auto box) {
+        using B = decltype(box);
+        box.Count = B::Entry_Capacity;
+        for (int e = 1; e <= box.Count; ++e) {
+            box.Line_Total[e] = static_cast<std::int16_t>(
+                std::min(line_counts[static_cast<std::size_t>(e) % std::size(line_counts)], B::Line_Capacity - e % 3));
+            box.Colour[e] = static_cast<std::int16_t>(random() % 16);
+            box.Name[e] = e % 4 == 0 ? "前身頃" : std::string(e % 40, 'n');
+            for (int l = 1; l <= box.Line_Total[e]; ++l) {
+                const std::uint32_t kind = random() % 8;
+                box.Npts[e][l] = static_cast<std::int16_t>(kind == 0 ? 0 : kind == 1 ? 1 : Store_Point_Capacity);
+                for (int p = 1; p <= box.Npts[e][l]; ++p) box.X[e][l][p] = number(), box.Y[e][l][p] = number();
+                for (float& attr : box.Attr[e][l]) attr = random() % 3 == 0 ? number() : static_cast<float>(random() % 7);
+                box.Group[e][l] = number();
+                box.Text[e][l] = random() % 500 == 0 ? texts[5] : texts[random() % 5];
+            }
+        }
+    };
+    fill(Parts_Box());
+    fill(Collar_Box());
+}
+
+// The calling thread held to `cores` of the cores it may use (all of them for 0), and given
+// them all back at the end: the write starts as many helpers as its cores allow.
+class Held_To_Cores {
+public:
+    explicit Held_To_Cores(int cores) {
+        sched_getaffinity(0, sizeof kept_, &kept_);
+        if (cores == 0) return;
+        cpu_set_t held;
+        CPU_ZERO(&held);
+        for (int c = 0, n = 0; c < CPU_SETSIZE && n < cores; ++c)
+            if (CPU_ISSET(c, &kept_)) CPU_SET(c, &held), ++n;
+        sched_setaffinity(0, sizeof held, &held);
+    }
+    ~Held_To_Cores() { sched_setaffinity(0, sizeof kept_, &kept_); }
+    Held_To_Cores(const Held_To_Cores&) = delete;
+    Held_To_Cores& operator=(const Held_To_Cores&) = delete;
+
+private:
+    cpu_set_t kept_;
+};
+
+std::string File_Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The file written holds exactly the bytes of the box's lines made one after the other
+// (Store_File_Bytes, whose layout the tests above check line for line), with helper threads
+// and without: on one core, two and all the program may use; twice over, the second write
+// replacing the first file.
+TEST_F(Store_File_Test, The_Files_Hold_The_Bytes_Of_The_Lines_Made_One_By_One) {
+    struct Case {
+        const char* name;
+        int cores;
+    };
+    for (const Case& c : {Case{"one core", 1}, Case{"two cores", 2}, Case{"every core", 0}}) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Fill_Every_Kind(0x2545F491u + static_cast<std::uint32_t>(c.cores));
+        const std::string parts = Store_File_Bytes(), collars = Collar_File_Bytes();
+        ASSERT_GT(parts.size(), 10u << 20);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            const Held_To_Cores held(c.cores);
+            ASSERT_TRUE(Store_File_Write());
+            ASSERT_TRUE(Collar_File_Write());
+            EXPECT_TRUE(File_Bytes(dir_ / "User" / "k.txt") == parts) << "the parts box's file differs";
+            EXPECT_TRUE(File_Bytes(dir_ / "Eri.txt") == collars) << "the collar box's file differs";
+        }
+    }
+}
+
+// A write that fails part of the way through a full box (the file may grow no further, as on a
+// full disk; a helper thread's memory runs out) reports the failure and keeps the old file,
+// byte for byte, with nothing left beside it.
+TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Says_So) {
+    struct Case {
+        const char* name;
+        void (*start)();
+        void (*end)();
+    };
+    static rlimit kept_limit{};
+    static void (*kept_handler)(int) = SIG_DFL;
+    const Case cases[] = {
+        {"the file may grow no further",
+         [] {
+             getrlimit(RLIMIT_FSIZE, &kept_limit);
+             kept_handler = std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = kept_limit;
+             small.rlim_cur = 2 << 20;
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [] {
+             setrlimit(RLIMIT_FSIZE, &kept_limit);
+             std::signal(SIGXFSZ, kept_handler);
+         }},
+        {"a helper thread's memory runs out",
+         [] {
+             allocating_test_thread = std::this_thread::get_id();
+             failed_allocations = 0;
+             fail_other_threads = true;
+         },
+         [] {
+             fail_other_threads = false;
+             EXPECT_GT(failed_allocations.load(), 0) << "no helper thread made a text";
+         }},
+    };
+    if (Usable_Cores() < 2) GTEST_SKIP() << "a single core: no helper threads";
+    const std::filesystem::path file = dir_ / "User" / "k.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        class Form2& form = Form2();
+        Fill_Every_Kind(0x9E3779B9u);
+        ASSERT_TRUE(Store_File_Write());
+        const std::string old = File_Bytes(file);
+        ++Store_X[75][500][33];
+        c.start();
+        const bool written = Store_File_Write();
+        c.end();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(form.info.Text(), "        < 保管庫 >    k.txt を書き込めませんでした。");
+        EXPECT_TRUE(File_Bytes(file) == old) << "the old file was changed";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "User"), {}), 1)
+            << "a part file was left behind";
     }
 }
 
