@@ -86,9 +86,26 @@ public:
             made_[at] = j;
             return slots_[at];
         }
-        // A helper is making it: a helper the system gives no core for a while is not waited
-        // for, the calling thread makes the chunk itself.
-        if (made_cv_.wait_for(lock, Helper_Wait, [&] { return made_[at] == j; })) return slots_[at];
+        // A helper is making it: meanwhile the calling thread makes the next chunk no helper
+        // has taken, as a helper would, while there is one and a slot for it.
+        while (made_[at] != j && next_ < total_ && next_ < done_ + slot_count_ &&
+               !busy_[static_cast<std::size_t>(next_ % slot_count_)]) {
+            const int k = next_++;
+            const auto k_at = static_cast<std::size_t>(k % slot_count_);
+            busy_[k_at] = true;
+            lock.unlock();
+            make_(k, slots_[k_at]);
+            lock.lock();
+            busy_[k_at] = false;
+            made_[k_at] = k;
+        }
+        if (made_[at] == j) return slots_[at];
+        // A helper the system gives no core for a while is not waited for, the calling thread
+        // makes the chunk itself.
+        awaited_ = j;
+        const bool made = made_cv_.wait_for(lock, Helper_Wait, [&] { return made_[at] == j; });
+        awaited_ = -1;
+        if (made) return slots_[at];
         lock.unlock();
         make_(j, *own_);
         return *own_;
@@ -96,11 +113,13 @@ public:
     // Chunk j is used: its slot may take another.
     void Done(int j) {
         if (threads_.empty()) return;
+        bool waiting;
         {
             const std::lock_guard lock(mutex_);
             done_ = j + 1;
+            waiting = idle_helpers_ > 0;
         }
-        free_cv_.notify_all();
+        if (waiting) free_cv_.notify_one();
     }
 
 private:
@@ -108,29 +127,36 @@ private:
     static constexpr std::chrono::microseconds Helper_Wait{200};
 
     // Takes the next chunk once its slot is used and free, makes it, and so on to the last.
+    // Only a thread that waits is woken: on a busy machine every wake-up may cost the thread
+    // that gives it its core.
     void Help() {
         for (;;) {
             int j;
             std::size_t at;
             {
                 std::unique_lock lock(mutex_);
+                ++idle_helpers_;
                 free_cv_.wait(lock, [&] {
                     return stop_ || next_ >= total_ ||
                            (next_ < done_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)]);
                 });
+                --idle_helpers_;
                 if (stop_ || next_ >= total_) return;
                 j = next_++;
                 at = static_cast<std::size_t>(j % slot_count_);
                 busy_[at] = true;
             }
             make_(j, slots_[at]);
+            bool awaited, idle;
             {
                 const std::lock_guard lock(mutex_);
                 busy_[at] = false;
                 made_[at] = j;
+                awaited = awaited_ == j;
+                idle = idle_helpers_ > 0;
             }
-            made_cv_.notify_one();
-            free_cv_.notify_all();
+            if (awaited) made_cv_.notify_one();
+            if (idle) free_cv_.notify_all();
         }
     }
 
@@ -144,6 +170,8 @@ private:
     std::mutex mutex_;
     std::condition_variable made_cv_, free_cv_;
     int next_ = 0, done_ = 0;
+    int awaited_ = -1;       // the chunk the calling thread waits for
+    int idle_helpers_ = 0;   // helpers waiting for a slot
     bool stop_ = false;
     std::vector<std::jthread> threads_;   // last: joined before the rest goes
 };
