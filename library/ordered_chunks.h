@@ -78,27 +78,12 @@ public:
                 make_(j, *own_);
                 return *own_;
             }
-            busy_[at] = true;
-            lock.unlock();
-            make_(j, slots_[at]);
-            lock.lock();
-            busy_[at] = false;
-            made_[at] = j;
+            Make_In_Slot(lock, j);
             return slots_[at];
         }
         // A helper is making it: meanwhile the calling thread makes the next chunk no helper
         // has taken, as a helper would, while there is one and a slot for it.
-        while (made_[at] != j && next_ < total_ && next_ < done_ + slot_count_ &&
-               !busy_[static_cast<std::size_t>(next_ % slot_count_)]) {
-            const int k = next_++;
-            const auto k_at = static_cast<std::size_t>(k % slot_count_);
-            busy_[k_at] = true;
-            lock.unlock();
-            make_(k, slots_[k_at]);
-            lock.lock();
-            busy_[k_at] = false;
-            made_[k_at] = k;
-        }
+        while (made_[at] != j && Next_Free()) Make_In_Slot(lock, next_++);
         if (made_[at] == j) return slots_[at];
         // A helper the system gives no core for a while is not waited for, the calling thread
         // makes the chunk itself.
@@ -126,37 +111,37 @@ private:
     static constexpr int Helper_Limit = 3;
     static constexpr std::chrono::microseconds Helper_Wait{200};
 
+    // Whether a chunk is left that no thread has taken, with its slot used and free.
+    bool Next_Free() const {
+        return next_ < total_ && next_ < done_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)];
+    }
+    // Makes chunk k into its slot, the lock let go meanwhile.
+    void Make_In_Slot(std::unique_lock<std::mutex>& lock, int k) {
+        const auto at = static_cast<std::size_t>(k % slot_count_);
+        busy_[at] = true;
+        lock.unlock();
+        make_(k, slots_[at]);
+        lock.lock();
+        busy_[at] = false;
+        made_[at] = k;
+    }
     // Takes the next chunk once its slot is used and free, makes it, and so on to the last.
     // Only a thread that waits is woken: on a busy machine every wake-up may cost the thread
     // that gives it its core.
     void Help() {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            int j;
-            std::size_t at;
-            {
-                std::unique_lock lock(mutex_);
-                ++idle_helpers_;
-                free_cv_.wait(lock, [&] {
-                    return stop_ || next_ >= total_ ||
-                           (next_ < done_ + slot_count_ && !busy_[static_cast<std::size_t>(next_ % slot_count_)]);
-                });
-                --idle_helpers_;
-                if (stop_ || next_ >= total_) return;
-                j = next_++;
-                at = static_cast<std::size_t>(j % slot_count_);
-                busy_[at] = true;
-            }
-            make_(j, slots_[at]);
-            bool awaited, idle;
-            {
-                const std::lock_guard lock(mutex_);
-                busy_[at] = false;
-                made_[at] = j;
-                awaited = awaited_ == j;
-                idle = idle_helpers_ > 0;
-            }
+            ++idle_helpers_;
+            free_cv_.wait(lock, [&] { return stop_ || next_ >= total_ || Next_Free(); });
+            --idle_helpers_;
+            if (stop_ || next_ >= total_) return;
+            const int j = next_++;
+            Make_In_Slot(lock, j);
+            const bool awaited = awaited_ == j, idle = idle_helpers_ > 0;
+            lock.unlock();
             if (awaited) made_cv_.notify_one();
             if (idle) free_cv_.notify_all();
+            lock.lock();
         }
     }
 
