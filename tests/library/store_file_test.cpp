@@ -529,7 +529,6 @@ TEST_F(Store_File_Test, A_Failed_Write_Keeps_The_Old_File_And_Says_So) {
     }
 }
 
-
 // Boxes of every kind of entry and line, both boxes: entries of no line, of one, of lines
 // around the multiples of a hundred and full; lines of no point, one point and 33; numbers of
 // every kind (random bit patterns among them); empty, blank, Japanese and very long texts.
@@ -631,13 +630,14 @@ TEST_F(Store_File_Test, The_Files_Hold_The_Bytes_Of_The_Lines_Made_One_By_One) {
 TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Says_So) {
     struct Case {
         const char* name;
+        bool helpers;   // the case needs helper threads
         void (*start)();
         void (*end)();
     };
     static rlimit kept_limit{};
     static void (*kept_handler)(int) = SIG_DFL;
     const Case cases[] = {
-        {"the file may grow no further",
+        {"the file may grow no further", false,
          [] {
              getrlimit(RLIMIT_FSIZE, &kept_limit);
              kept_handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -649,7 +649,7 @@ TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Say
              setrlimit(RLIMIT_FSIZE, &kept_limit);
              std::signal(SIGXFSZ, kept_handler);
          }},
-        {"a helper thread's memory runs out",
+        {"a helper thread's memory runs out", true,
          [] {
              allocating_test_thread = std::this_thread::get_id();
              failed_allocations = 0;
@@ -660,16 +660,16 @@ TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Say
              EXPECT_GT(failed_allocations.load(), 0) << "no helper thread made a text";
          }},
     };
-    if (Usable_Cores() < 2) GTEST_SKIP() << "a single core: no helper threads";
     const std::filesystem::path file = dir_ / "User" / "k.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.helpers && Usable_Cores() < 2) continue;   // a single core: no helper threads
         basic::Reset_Shared_State();
         class Form2& form = Form2();
         Fill_Every_Kind(0x9E3779B9u);
         ASSERT_TRUE(Store_File_Write());
         const std::string old = File_Bytes(file);
-        ++Store_X[75][500][33];
+        Store_Colour[Store_Count] = static_cast<std::int16_t>((Store_Colour[Store_Count] + 1) % 16);
         c.start();
         const bool written = Store_File_Write();
         c.end();
