@@ -1,8 +1,9 @@
 // The one door by which a piece a window drafted enters the drawing: whatever window drafted it
 // and whether or not that window checked it, a piece that is not sound (a point not finite, a
 // curve folding back, a line crossing itself, an outline that does not close or crosses itself:
-// Piece_Whole_Sound) is refused with the range message and nothing of it enters the drawing.
-// A window that knows better refuses earlier with its own message.
+// Piece_Whole_Sound; for a drafted piece also a part crossing itself where it touches another
+// at one point: Drafted_Piece_Sound) is refused with the range message and nothing of it enters
+// the drawing. A window that knows better refuses earlier with its own message.
 #pragma once
 
 #include <vector>
