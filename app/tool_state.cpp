@@ -195,10 +195,17 @@ bool Selection_Is_Users() {
     return false;
 }
 
-void Piece_Placing_Start(Tool_Mode_Id mode) {
+namespace {
+Piece_Origin Handed = Piece_Origin::Drawn;
+}
+
+void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what) {
     Sel_Of_Command = true;
     Tool_Mode = mode;
+    Handed = what;
 }
+
+Piece_Origin Piece_Handed() { return Handed; }
 
 void Piece_Drop() {
     Cmd_Reset();

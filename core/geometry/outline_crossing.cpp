@@ -70,6 +70,77 @@ std::vector<std::vector<std::size_t>> Outlines_Meeting(const std::vector<Piece_L
     return outlines;
 }
 
+// The loops of an outline (line numbers into `lines`): its lines are edges between their ends
+// (ends within `near` of each other are one point); where the outline holds together only
+// through single points (two loops touching at a corner, an open line hanging from a loop) it
+// falls apart into blocks, and a block of two lines or more in which every point joins exactly
+// two of its lines is a loop. Blocks of another shape (outlines drawn over each other sharing a
+// line) are no loop.
+std::vector<std::vector<std::size_t>> Loops_Of(const std::vector<Piece_Line_Points>& lines,
+                                               const std::vector<std::size_t>& outline, double near) {
+    std::vector<Outline_Point> points;
+    const auto point_of = [&](float x, float y) {
+        for (std::size_t v = 0; v < points.size(); ++v)
+            if (std::hypot(points[v].x - x, points[v].y - y) <= near) return v;
+        points.push_back({x, y});
+        return points.size() - 1;
+    };
+    struct Edge {
+        std::size_t from, to;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t i : outline)
+        edges.push_back({point_of(lines[i].x[1], lines[i].y[1]), point_of(lines[i].x[lines[i].n], lines[i].y[lines[i].n])});
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> next(points.size());  // (point, edge)
+    for (std::size_t e = 0; e < edges.size(); ++e)
+        if (edges[e].from != edges[e].to) {
+            next[edges[e].from].push_back({edges[e].to, e});
+            next[edges[e].to].push_back({edges[e].from, e});
+        }
+    // The blocks by a depth-first walk: a point's first visit and the earliest visit its
+    // subtree reaches back to; the edges walked are stacked and a block is taken off the stack
+    // where a subtree reaches back no further than the point it hangs from.
+    constexpr std::size_t Unseen = SIZE_MAX;
+    std::vector<std::size_t> visit(points.size(), Unseen), reach(points.size()), stack;
+    std::vector<std::vector<std::size_t>> loops;
+    std::size_t clock = 0;
+    const auto take_block = [&](std::size_t last) {
+        std::vector<std::size_t> block;
+        while (true) {
+            const std::size_t e = stack.back();
+            stack.pop_back();
+            block.push_back(e);
+            if (e == last) break;
+        }
+        std::vector<int> joined(points.size(), 0);
+        for (std::size_t e : block) ++joined[edges[e].from], ++joined[edges[e].to];
+        const bool loop = block.size() >= 2 && std::all_of(block.begin(), block.end(), [&](std::size_t e) {
+            return joined[edges[e].from] == 2 && joined[edges[e].to] == 2;
+        });
+        if (!loop) return;
+        for (std::size_t& e : block) e = outline[e];
+        loops.push_back(block);
+    };
+    const auto walk = [&](auto&& self, std::size_t u, std::size_t by) -> void {
+        visit[u] = reach[u] = clock++;
+        for (const auto& [w, e] : next[u]) {
+            if (e == by) continue;
+            if (visit[w] == Unseen) {
+                stack.push_back(e);
+                self(self, w, e);
+                reach[u] = std::min(reach[u], reach[w]);
+                if (reach[w] >= visit[u]) take_block(e);
+            } else if (visit[w] < visit[u]) {
+                stack.push_back(e);
+                reach[u] = std::min(reach[u], visit[w]);
+            }
+        }
+    };
+    for (std::size_t v = 0; v < points.size(); ++v)
+        if (visit[v] == Unseen) walk(walk, v, Unseen);
+    return loops;
+}
+
 }  // namespace
 
 Outline_Line Drawn_Line(const float* xs, const float* ys, int n, bool curve) {
@@ -287,12 +358,38 @@ Piece_Line_Points Piece_Line_Of(const float* x, const float* y, int n, const std
             Outline_Line_Kind(attr[0], attr[2], attr[6])};
 }
 
-bool Piece_Buffer_Whole_Sound(int count) {
+namespace {
+
+std::vector<Piece_Line_Points> Piece_Buffer_Lines(int count) {
     std::vector<Piece_Line_Points> lines;
     for (int i = 1; i <= count && i <= Line_Capacity; ++i)
         lines.push_back(Piece_Line_Of(Piece_X[i], Piece_Y[i], Aux_Count[i], Piece_Attr[i]));
-    return Piece_Whole_Sound(lines);
+    return lines;
 }
+
+}  // namespace
+
+bool Drafted_Piece_Sound(const std::vector<Piece_Line_Points>& lines) {
+    if (!Piece_Whole_Sound(lines)) return false;
+    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+    for (const Piece_Line_Points& line : lines)
+        for (int k = 1; k <= line.n; ++k) {
+            min_x = std::min<double>(min_x, line.x[k]), max_x = std::max<double>(max_x, line.x[k]);
+            min_y = std::min<double>(min_y, line.y[k]), max_y = std::max<double>(max_y, line.y[k]);
+        }
+    const double near = std::hypot(max_x - min_x, max_y - min_y) / 1000;
+    for (const std::vector<std::size_t>& outline : Outlines_Meeting(lines, near))
+        for (const std::vector<std::size_t>& loop : Loops_Of(lines, outline, near)) {
+            std::vector<Outline_Line> own;
+            for (std::size_t i : loop) own.push_back(Drawn_Line(lines[i].x, lines[i].y, lines[i].n, lines[i].curve));
+            if (Outline_Crosses_Itself(own)) return false;
+        }
+    return true;
+}
+
+bool Piece_Buffer_Whole_Sound(int count) { return Piece_Whole_Sound(Piece_Buffer_Lines(count)); }
+
+bool Piece_Buffer_Drafted_Sound(int count) { return Drafted_Piece_Sound(Piece_Buffer_Lines(count)); }
 
 bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on) {
     const auto line_of = [layer](int i) {
@@ -306,8 +403,5 @@ bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<i
 }
 
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines) {
-    std::vector<Piece_Line_Points> lines;
-    for (int i = 1; i <= count && i <= Line_Capacity; ++i)
-        lines.push_back(Piece_Line_Of(Piece_X[i], Piece_Y[i], Aux_Count[i], Piece_Attr[i]));
-    return Piece_Sound(lines, outlines);
+    return Piece_Sound(Piece_Buffer_Lines(count), outlines);
 }

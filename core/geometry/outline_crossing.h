@@ -77,12 +77,21 @@ bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines);
 // and an outline so closed must not cross itself.
 bool Piece_Whole_Sound(const std::vector<Piece_Line_Points>& lines, const std::vector<Piece_Line_Points>& closing_on);
 
+// Piece_Whole_Sound for a piece a window drafted, whose outlines are all its own: besides, no
+// loop of an outline crosses itself, where an outline falls apart into loops at the single
+// points joining them (two parts touching at one corner are two loops, each checked on its
+// own; parts drawn over each other that share a line are no loop and are not checked against
+// each other).
+bool Drafted_Piece_Sound(const std::vector<Piece_Line_Points>& lines);
+
 // Piece_Sound for piece-buffer lines 1..count (Piece_X/Piece_Y 1..Aux_Count, a curve where
 // Piece_Attr slot 3 is not 0, a mark where its kind, slot 2, is 7 or more).
 bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines);
 // Piece_Whole_Sound for piece-buffer lines 1..count (an outline line by Outline_Line_Kind of
 // Piece_Attr slots 0, 2 and 6).
 bool Piece_Buffer_Whole_Sound(int count);
+// Drafted_Piece_Sound for piece-buffer lines 1..count.
+bool Piece_Buffer_Drafted_Sound(int count);
 // Piece_Whole_Sound for lines first..last of `layer` of the drawing, closing along the lines
 // `closing_on` of the layer.
 bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on = {});

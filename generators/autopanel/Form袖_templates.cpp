@@ -129,7 +129,7 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
     } else if (Cmd_Name == "取り出し") {
         Slot_To_Piece(slot);
         Gen_Piece_Count = slot.Lines;
-        PackとOUT処理();
+        PackとOUT処理(Piece_Origin::Drawn);
         return;  // the hand-over closed the panel
     }
     if (Cmd_Name == "保存") {

@@ -265,5 +265,5 @@ void Collar_Piece_Arm() {
     Drag_Count = 0;
     Cmd_Name = "Grup移動";
     Placing = -1;
-    Piece_Placing_Start(Mode_Place_Piece);
+    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted);
 }

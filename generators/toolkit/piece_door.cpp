@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/piece_placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
@@ -17,7 +18,11 @@ bool Refused() {
 
 bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines) { return Piece_Whole_Sound(lines) || Refused(); }
 
-bool Piece_Door_Admits_Buffer(int count) { return Piece_Buffer_Whole_Sound(count) || Refused(); }
+bool Piece_Door_Admits_Buffer(int count) {
+    const bool sound = Piece_Handed() == Piece_Origin::Drafted ? Piece_Buffer_Drafted_Sound(count)
+                                                               : Piece_Buffer_Whole_Sound(count);
+    return sound || Refused();
+}
 
 bool Piece_Door_Admits_Written(int first, const std::vector<int>& closing_on) {
     if (Layer_Lines_Whole_Sound(1, first, Line_Count[1], closing_on)) return true;

@@ -1,8 +1,9 @@
 // The one door by which a piece a window drafted enters the drawing: whatever window drafted it
 // and whether or not that window checked it, a piece that is not sound (a point not finite, a
 // curve folding back, a line crossing itself, an outline that does not close or crosses itself:
-// Piece_Whole_Sound) is refused with the range message and nothing of it enters the drawing.
-// A window that knows better refuses earlier with its own message.
+// Piece_Whole_Sound; for a drafted piece also a part crossing itself where it touches another
+// at one point: Drafted_Piece_Sound) is refused with the range message and nothing of it enters
+// the drawing. A window that knows better refuses earlier with its own message.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,9 @@ inline constexpr const char* Piece_Door_Title = "     < 図形を配置できま
 
 // Whether the lines may enter the drawing as one piece; when not, the refusal is shown.
 bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines);
-// The same for piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr).
+// The same for piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr); a piece a
+// window drafted (Piece_Handed) is held to Drafted_Piece_Sound, lines drawn so on purpose to
+// Piece_Whole_Sound.
 bool Piece_Door_Admits_Buffer(int count);
 // The same for the lines first..Line_Count(1) a window has just written into layer 1 as one
 // piece; when they are refused they are taken out again (Line_Count(1) = first - 1), so that

@@ -85,7 +85,7 @@ void Arm_Piece_Placing() {
     Placing = -1;
     Curve_Len_Req = 0;
     Zoom_All_For_Piece();
-    Piece_Placing_Start(Mode_Place_Piece);
+    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted);
 }
 
 Piece_Registration::Piece_Registration(Registration_Copy copy)
@@ -169,13 +169,13 @@ bool Piece_Registration::Out_Add_Poly() {
     return Out_Add(Work_X, Work_Y, 1, count, row_.poly_clears_flag ? 0 : Keep_Flag);
 }
 
-void Piece_Registration::PackとOUT処理() {
+void Piece_Registration::PackとOUT処理(Piece_Origin what) {
     Sel_Count = Gen_Piece_Count;
     for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
-    OUT処理();
+    OUT処理(what);
 }
 
-void Piece_Registration::OUT処理() {
+void Piece_Registration::OUT処理(Piece_Origin what) {
     float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
     for (int i = 1; i <= Sel_Count; ++i) {
         for (int j = 1; j <= Aux_Count[i] && j <= Point_Capacity; ++j) {
@@ -199,7 +199,7 @@ void Piece_Registration::OUT処理() {
         Curve_Len_Req = 0;
         Zoom_All_For_Piece();
     }
-    Piece_Placing_Start(Mode_Place_Piece);
+    Piece_Placing_Start(Mode_Place_Piece, what);
 }
 
 void Piece_Registration::Neck_Fit_Check() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/piece_placing.h"
+
 // Fits the drafting view to the whole drawing at a hand-over. Sel_List names the layer-1 slots
 // the handed-over piece will take, not lines of the drawing yet: the fit highlights none of them.
 void Zoom_All_For_Piece();
@@ -74,14 +76,14 @@ public:
     bool Register_Eri_Line(std::int16_t& counter, const float* reg_x, const float* reg_y);
 
     // The piece's lines become the selection, numbered as they will be in layer 1
-    // (Sel_List(i) = Line_Count(1) + i), then OUT処理.
-    void PackとOUT処理();
+    // (Sel_List(i) = Line_Count(1) + i), then OUT処理 of a piece of the kind `what`.
+    void PackとOUT処理(Piece_Origin what = Piece_Origin::Drafted);
     // Hands the piece over: grip point = the centre of the bounding box of the piece lines
     // 1..Sel_Count ((0, 0) for none), the window closed and the drafting window enabled,
     // Drag_Count 0, Placing -1, Tool_Mode 101. The tool panel's copy focuses the drafting
     // canvas and sets Cmd_Name "一括_赤色表示しない"; the collar-type window's sets
     // Curve_Len_Req 0 and fits the view to the drawing, highlighting nothing.
-    void OUT処理();
+    void OUT処理(Piece_Origin what = Piece_Origin::Drafted);
     // The collar-type window's fit of the registered collar to the picked necklines: points
     // left of the end of piece line 2 (by more than 5,000) move by its length less Gen_Len1,
     // points right of it by Gen_Len2 less the length of piece line 3; then the hand-over as

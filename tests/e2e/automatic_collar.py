@@ -28,6 +28,12 @@ width's list, "7.5", would fold its neck edge back, so the range message comes a
 7.5: the window stays and User/BackUp is as it was before); with the kept drafting's "2" typed
 back, "実　行" hands over the drafting kept, whose neck edge runs on from the centre back.
 
+Collar 1 with its fall width's box emptied, back-centre width "3" and opening width "1" typed into
+their boxes: "実　行" drafts it and "実　行" again hands it over, a collar with no width at the
+centre back whose outer edge crosses its neck edge; the click that would place it is refused at
+the door with "     < 図形を配置できません。>", and at the close User/BackUp holds the two
+necklines alone.
+
 Usage (inside an X server of 1280 x 1024, 1366 x 768 or 1920 x 1080, e.g. xvfb-run):
 automatic_collar.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by the screen size.
@@ -61,6 +67,7 @@ OPTION_2 = ((1800 + 650) / 15, (720 + 150) / 15)       # "台衿なし"
 OPENING_BOX = ((360 + 300) / 15, (3070 + 150) / 15)    # the opening width's list, where 台衿なし shows it
 STAND_BOX = ((480 + 300) / 15, (4480 + 150) / 15)      # the stand width's list
 RANGE_TITLE = "上衿でエラーが発生しました"
+DOOR_TITLE = "図形を配置できません"
 M = (110000.0, 40000.0)
 SCREENS = ((1280, 1024), (1366, 768), (1920, 1080))
 
@@ -74,17 +81,18 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
+        crossing_collar_one(d, source, os.path.join(tmp, "collar_1_crossing"), folder)
         stand_collar(d, source, os.path.join(tmp, "stand"), folder)
         low_chamfered_stand(d, source, os.path.join(tmp, "low_stand"), folder)
         flat_collar(d, source, os.path.join(tmp, "flat"), folder)
     print("end to end: the automatic collar window drafts collar 1, the collar with stand and the "
           "collar without stand, refuses a stand width and an opening width that break them, and places "
-          "each as one part")
+          "each as one part; a collar 1 crossing itself is refused at the door")
 
 
-def run(d, source, tmp, folder, steps):
-    """A session on a fresh copy of the program in `tmp`; returns the copy and the size of a
-    screen pixel in model units."""
+def run(d, source, tmp, folder, steps, placed=None):
+    """A session on a fresh copy of the program in `tmp` (`placed`, if any, run after the placing
+    click); returns the copy and the size of a screen pixel in model units."""
     os.makedirs(tmp)
     app = e2e.program_copy(source, tmp)
     drawing = os.path.join(tmp, "necklines.tca")
@@ -93,7 +101,7 @@ def run(d, source, tmp, folder, steps):
     screen_map = os.path.join(tmp, "screen.map")
     proc = e2e.start(app, [drawing], control_map=screen_map)
     try:
-        pixel = collar(d, proc, folder, steps, openers.Hand(screen_map, proc))
+        pixel = collar(d, proc, folder, steps, openers.Hand(screen_map, proc), placed)
     finally:
         if proc.poll() is None:
             proc.kill()
@@ -121,6 +129,36 @@ def collar_one(d, source, tmp, folder):
     move = (points[0][0] - 200000.0, points[0][1] - 20000.0)
     assert near(points[1], (218898.0 + move[0], -52580.0 + move[1])), points
     one_group(lines)
+
+
+def crossing_collar_one(d, source, tmp, folder):
+    screen_map = os.path.join(tmp, "screen.map")
+
+    def into(name, text):
+        """A routine typing `text` over the text of the window's box `name` ("" empties it)."""
+        def type_it(d):
+            box = openers.named_control(openers.read_map(screen_map), name)
+            assert box, name
+            hd.click(box["x"] + box["w"] // 2, box["y"] + box["h"] // 2)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
+            if text:
+                subprocess.run(["xdotool", "type", text], check=True)
+        return type_it
+
+    def refused_at_the_door(d):
+        refusal = e2e.wait_for(d, lambda t: DOOR_TITLE in t, "the door's refusal")
+        gw.shot(d, folder, "automatic_collar_1_door_refusal")
+        fm.answer_return(d, refusal)
+        time.sleep(1.0)
+
+    # The first 実行 drafts from the typed texts, the second hands the drafting over.
+    steps = [(CELL_1, "automatic_collar_1_crossing"), (into("c1_BC巾", "3"), None), (into("c1_羽巾", ""), None),
+             (into("c1_開き巾", "1"), None), (EXECUTE, "automatic_collar_1_crossing_drafted"), (EXECUTE, None)]
+    app, _ = run(d, source, tmp, folder, steps, refused_at_the_door)
+    lines = hd.backup_records(app)
+    assert [[tuple(p) for p in points] for points, _, _ in lines] == [[BACK[:2], BACK[2:]], [FRONT[:2], FRONT[2:]]], \
+        lines
 
 
 def stand_collar(d, source, tmp, folder):
@@ -216,10 +254,10 @@ def flat_collar(d, source, tmp, folder):
     assert all(b > a for a, b in zip(neck, neck[1:])), neck
 
 
-def collar(d, proc, folder, steps, hand):
+def collar(d, proc, folder, steps, hand, placed=None):
     """The session: the window opened, the clicks of `steps` in it (its client point, or a
-    routine that acts, and the screenshot after it, if any) and the piece placed; returns the
-    size of a screen pixel in model units."""
+    routine that acts, and the screenshot after it, if any) and the piece placed (`placed`, if
+    any, run after the click); returns the size of a screen pixel in model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     openers.opened(hand, "automatic collar", {"back neckline": BACK, "front neckline": FRONT})
@@ -244,6 +282,8 @@ def collar(d, proc, folder, steps, hand):
     for step in (40, 30, 20, 10, 0):
         gw.hover(target[0] - step, target[1])
     hd.click(*target)
+    if placed:
+        placed(d)
     gw.shot(d, folder, steps[0][1] + "_placed")
     e2e.finish(d, proc, main_window)
     return pixel

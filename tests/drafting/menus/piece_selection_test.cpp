@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -165,6 +166,24 @@ TEST_F(Piece_Selection, NoRoadTakenWhileAPieceIsPlacedChangesTheDrawing) {
             ASSERT_EQ(Drawing(), before);
         }
     }
+}
+
+// Every generator road hands over a drafted piece, which the door holds to the drafted rule (a
+// road that left the kind of the hand-over before it would let a broken piece in as drawn); the
+// page-order table hands over lines as drawn.
+TEST_F(Piece_Selection, EveryGeneratorRoadHandsOverADraftedPiece) {
+    for (const Hand_Over& h : Hand_Overs()) {
+        SCOPED_TRACE(h.name);
+        Cmd_Reset();
+        Fifteen_Lines();
+        Piece_Buffer(Piece_Lines);
+        Piece_Placing_Start(Mode_Place_Piece);
+        h.run();
+        EXPECT_EQ(Piece_Handed(), Piece_Origin::Drafted);
+    }
+    Cmd_Reset();
+    f->Com順番表_Click();
+    EXPECT_EQ(Piece_Handed(), Piece_Origin::Drawn);
 }
 
 // Delete and Backspace straight after the hand-over drop the piece: nothing waits to be placed.

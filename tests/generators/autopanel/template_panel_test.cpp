@@ -12,6 +12,7 @@
 
 #include "app/file_menu.h"
 #include "app/messages.h"
+#include "app/piece_placing.h"
 #include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -301,12 +302,14 @@ TEST_F(Template_Panel, SaveBrowseAdoptAndTakeOut) {
     ASSERT_EQ(Line_Count[1], 1);
     Expect_Points(1, {{100000, 700000}, {300000, 700000}});
 
-    // Take out: the drawing of the opening comes back and the piece follows the mouse.
+    // Take out: the drawing of the opening comes back and the piece follows the mouse, the
+    // user's own lines, placed as drawn (no drafted piece's rule).
     class Form袖& r = Open_Templates();
     r.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
     r.Opt取出し.Value(true);
     r.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
     EXPECT_EQ(Tool_Mode, Mode_Place_Piece);
+    EXPECT_EQ(Piece_Handed(), Piece_Origin::Drawn);
     EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
     EXPECT_EQ(Line_Count[1], 1);
     for (int k = 0; k < 4; ++k) gestures->Move(500000, 500000, 0);

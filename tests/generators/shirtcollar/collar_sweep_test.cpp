@@ -13,6 +13,7 @@
 #include "core/geometry/outline_crossing.h"
 #include "core/model/registers.h"
 #include "eri_fixture.h"
+#include "generators/toolkit/piece_door.h"
 #include "generators/drawn_outline_check.h"
 #include "platform/dialogs.h"
 
@@ -29,10 +30,14 @@ struct Drafting {
     std::vector<platform::ComboBox Eri::*> boxes;
     void (Eri::*hand_over)();
     std::vector<std::vector<int>> outlines;
+    // The hand-over lines of the collar's own loop, whatever else is handed over with it, and
+    // of its centre-back line.
+    std::vector<int> collar_loop = {};
+    int centre_back = 0;
 };
 const Drafting Draftings[] = {
     {"collar 1", 0, nullptr, {&Eri::c1_BC巾, &Eri::c1_羽巾, &Eri::c1_開き巾, &Eri::c1_付け根角度},
-     &Eri::Command2_Click, {}},
+     &Eri::Command2_Click, {}, {1, 5, 6, 8, 7}, 7},
     {"with stand", 1, &Eri::Option1,
      {&Eri::c台衿BC巾, &Eri::c上衿BC巾, &Eri::c上衿開き巾, &Eri::c上衿前巾, &Eri::c衿先角度, &Eri::c付け根角度},
      &Eri::Com_実行2_Click, {}},
@@ -181,6 +186,18 @@ std::string Drawn_Fault(const std::vector<std::vector<int>>& outlines) {
     return "";
 }
 
+// What is wrong with the collar's loop by the test's own check: besides Drawn_Fault, a centre
+// back of no length (half a millimetre or less) leaves the collar no width there, its outer edge
+// starting along its neck edge.
+std::string Loop_Fault(const std::vector<int>& loop, int centre_back) {
+    double length = 0;
+    for (int k = 2; k <= Aux_Count[centre_back]; ++k)
+        length += std::hypot(double(Piece_X[centre_back][k]) - Piece_X[centre_back][k - 1],
+                             double(Piece_Y[centre_back][k]) - Piece_Y[centre_back][k - 1]);
+    if (length <= Half_Mm) return "no width at the centre back";
+    return Drawn_Fault({loop});
+}
+
 // Every entry of each box against a rotating subset of every other box of the same drafting,
 // on the window's own necklines: each hand-over is sound by the program's check and the test's
 // own (the refused ones hand over nothing).
@@ -198,7 +215,7 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
                 platform::ComboBox& b = w.*d.boxes[bi];
                 const int own_a = a.ListIndex(), own_b = b.ListIndex();
                 const int stride = std::max(1, a.ListCount() * b.ListCount() / Pair_Budget);
-                std::vector<std::string> broken;
+                std::vector<std::string> broken, door_wrong;
                 for (int i = 0; i < a.ListCount(); ++i)
                     for (int j = i % stride; j < b.ListCount(); j += stride) {
                         platform::Dialog_Script::Clear();
@@ -218,6 +235,17 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
                         else
                             f = Drawn_Fault(outlines);
                         if (!f.empty()) broken.push_back(a.List(i) + " / " + b.List(j) + ": " + f);
+                        // The door the placing click passes lets in every collar sound by the
+                        // test's own check and refuses every one whose loop crosses itself,
+                        // whatever the window checked (a collar of no width at the centre back
+                        // that does not cross is the window's to refuse).
+                        platform::Dialog_Script::Clear();
+                        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                        const bool admitted = Piece_Door_Admits_Buffer(Sel_Count);
+                        const std::string own = d.collar_loop.empty() ? "" : Loop_Fault(d.collar_loop, d.centre_back);
+                        const std::string crossing = d.collar_loop.empty() ? "" : Drawn_Fault({d.collar_loop});
+                        if (own.empty() && !admitted) door_wrong.push_back(a.List(i) + " / " + b.List(j) + ": sound, refused");
+                        if (!crossing.empty() && admitted) door_wrong.push_back(a.List(i) + " / " + b.List(j) + ": " + crossing);
                     }
                 platform::Dialog_Script::Clear();
                 for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
@@ -225,6 +253,7 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
                 b.ListIndex(own_b);
                 platform::Dialog_Script::Clear();
                 EXPECT_EQ(broken, std::vector<std::string>{}) << "box " << ai + 1 << " x box " << bi + 1;
+                EXPECT_EQ(door_wrong, std::vector<std::string>{}) << "box " << ai + 1 << " x box " << bi + 1;
             }
         platform::Forms::Unload<class Eri>();
         Sel_Count = 0;

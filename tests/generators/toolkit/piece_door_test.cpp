@@ -158,6 +158,21 @@ protected:
         }
         platform::Dialog_Script::Clear();
     }
+    // The lines handed over for placing in `mode` as a piece of the kind `origin`, then a click
+    // to drop them; the drawing before the click.
+    Drawing Hand_Over_And_Drop(const std::vector<Line>& lines, Tool_Mode_Id mode, Piece_Origin origin) {
+        To_Buffer(lines);
+        Grip_X = Grip_Y = 50000;
+        Drag_Count = 0;
+        Piece_Copy_Moved = false;
+        Placing = -1;
+        Cmd_Name = "Grup移動";
+        Piece_Placing_Start(mode, origin);
+        const Drawing before = Layer_1();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        gestures->Click(350000, 300000);
+        return before;
+    }
     // What was shown: the door's refusal or nothing.
     static bool Refusal_Shown() {
         const auto& shown = platform::Dialog_Script::Shown();
@@ -170,16 +185,7 @@ TEST_F(Piece_Door, EveryPlacingModeLetsASoundPieceInAndRefusesEachBrokenOne) {
         for (const Piece_Case& c : Cases) {
             SCOPED_TRACE("mode " + std::to_string(mode) + ", " + c.what);
             SetUp();
-            To_Buffer(c.lines);
-            Grip_X = Grip_Y = 50000;
-            Drag_Count = 0;
-            Piece_Copy_Moved = false;
-            Placing = -1;
-            Cmd_Name = "Grup移動";
-            Piece_Placing_Start(mode);
-            const Drawing before = Layer_1();
-            platform::Dialog_Script::Answer_Message(platform::vbContinue);
-            gestures->Click(350000, 300000);
+            const Drawing before = Hand_Over_And_Drop(c.lines, mode, Piece_Origin::Drawn);
             if (c.sound) {
                 EXPECT_GT(Line_Count[1], before.count);
                 EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
@@ -187,6 +193,71 @@ TEST_F(Piece_Door, EveryPlacingModeLetsASoundPieceInAndRefusesEachBrokenOne) {
                 EXPECT_EQ(Layer_1(), before);
                 EXPECT_TRUE(Refusal_Shown());
                 EXPECT_EQ(Sel_Count, 0);
+                EXPECT_EQ(Tool_Mode, Mode_Idle);
+            }
+            platform::Dialog_Script::Clear();
+            platform::Forms::Unload_All();
+        }
+}
+
+// A drafted piece (a window's hand-over) whose outline is two parts touching at one corner (the
+// stand and the collar fall meeting at one point) has each part checked as a loop of its own; a
+// part crossing itself is refused. Parts drawn over each other on purpose pass: two that share
+// a side (sizes drawn one over the other), two that touch at a corner and lie over each other.
+// Lines of the user's own (a template, a stored part) pass as drawn, as they always did.
+TEST_F(Piece_Door, ADraftedPieceHasEachPartTouchingAnotherAtOneCornerCheckedOnItsOwn) {
+    // Square(Top) spans (0, 0)-(100000, 100000); the second part hangs from its corner (100000, 100000).
+    const std::vector<Line> second_square{{{{100000, 100000}, {200000, 100000}}},
+                                          {{{200000, 100000}, {200000, 200000}}},
+                                          {{{200000, 200000}, {100000, 200000}}},
+                                          {{{100000, 200000}, {100000, 100000}}}};
+    const std::vector<Line> second_bow_tie{{{{100000, 100000}, {200000, 100000}}},
+                                           {{{200000, 100000}, {100000, 200000}}},
+                                           {{{100000, 200000}, {200000, 200000}}},
+                                           {{{200000, 200000}, {100000, 100000}}}};
+    const std::vector<Line> second_bow_tie_curved{{{{100000, 100000}, {200000, 100000}}},
+                                                  {{{200000, 100000}, {150000, 160000}, {100000, 200000}}, true},
+                                                  {{{100000, 200000}, {200000, 200000}}},
+                                                  {{{200000, 200000}, {100000, 100000}}}};
+    // A larger size over the square, sharing its left side and crossing its top.
+    const std::vector<Line> larger_over{{{{0, 0}, {150000, 0}}}, {{{150000, 0}, {150000, 120000}}},
+                                        {{{150000, 120000}, {0, 100000}}}};
+    // A triangle from the square's corner lying across the square.
+    const std::vector<Line> triangle_across{{{{100000, 100000}, {20000, 60000}}},
+                                            {{{20000, 60000}, {60000, 140000}}},
+                                            {{{60000, 140000}, {100000, 100000}}}};
+    struct Drafted_Case {
+        const char* what;
+        std::vector<Line> lines;
+        bool drafted_sound;
+    };
+    const Drafted_Case cases[] = {
+        {"two squares touching at one corner", Square_And(second_square), true},
+        {"a square and a bow-tie touching at one corner", Square_And(second_bow_tie), false},
+        {"a square and a bow-tie with a curved side touching at one corner", Square_And(second_bow_tie_curved), false},
+        {"a bow-tie and a square touching at one corner",
+         [&] {
+             std::vector<Line> lines = second_bow_tie;
+             const std::vector<Line> square = Square(Top);
+             lines.insert(lines.end(), square.begin(), square.end());
+             return lines;
+         }(),
+         false},
+        {"a larger size drawn over the square, sharing its side", Square_And(larger_over), true},
+        {"a part touching the square's corner and lying across it", Square_And(triangle_across), true},
+    };
+    for (const Piece_Origin what : {Piece_Origin::Drafted, Piece_Origin::Drawn})
+        for (const Drafted_Case& c : cases) {
+            const bool sound = what == Piece_Origin::Drawn || c.drafted_sound;
+            SCOPED_TRACE(std::string(what == Piece_Origin::Drafted ? "drafted: " : "drawn: ") + c.what);
+            SetUp();
+            const Drawing before = Hand_Over_And_Drop(c.lines, Mode_Place_Piece, what);
+            if (sound) {
+                EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
+                EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+            } else {
+                EXPECT_EQ(Layer_1(), before);
+                EXPECT_TRUE(Refusal_Shown());
                 EXPECT_EQ(Tool_Mode, Mode_Idle);
             }
             platform::Dialog_Script::Clear();
