@@ -77,12 +77,12 @@ protected:
     void nextCheckState() override {
         setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos) || QCheckBox::hitButton(pos); }
 };
 
 class Option_Widget : public QRadioButton {
 protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos) || QRadioButton::hitButton(pos); }
 };
 
 // A button whose caption, like the system's buttons, breaks into lines when it is wider than
