@@ -110,6 +110,9 @@ void F裏::Form_Load() {
     Pu.BackColor(Palette_Colour(Black));
     Pu.Scale(0, 0, Canvas_Units, Canvas_Units);
     Pu.FontTransparent(true);
+    // The seam widths and names are placed for the tall line of Noto CJK, which keeps them clear
+    // of the lines they label; the window's controls use the face of the Windows layout.
+    Pu.FontName("Noto Sans CJK JP");
     // Each cell of the strip and the palette is one unit of their scales.
     Pic_Zoom.BorderStyle(0);
     Pic_Zoom.Picture(platform::LoadPicture(Zoom_Picture));

@@ -69,12 +69,20 @@ Qt::Alignment To_Alignment(int alignment) {
     }
 }
 
+// Check boxes and option buttons answer a click anywhere in their area, as the system's do,
+// not only on the box and the caption's letters: the blank right of a short caption is theirs.
 class Check_Widget : public QCheckBox {
 protected:
     // A click toggles between unchecked and checked; grayed is set only by code.
     void nextCheckState() override {
         setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos) || QCheckBox::hitButton(pos); }
+};
+
+class Option_Widget : public QRadioButton {
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos) || QRadioButton::hitButton(pos); }
 };
 
 // A button whose caption, like the system's buttons, breaks into lines when it is wider than
@@ -344,7 +352,7 @@ void CheckBox::Value(int value) {
 
 // ---- OptionButton ----
 
-OptionButton::OptionButton(Container* container) : Control(container, new QRadioButton) {
+OptionButton::OptionButton(Container* container) : Control(container, new Option_Widget) {
     impl().click_before_mouse_up = true;
     Fill_Around_Indicator(*this, impl());
     auto* b = static_cast<QRadioButton*>(Widget());

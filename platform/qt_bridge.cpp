@@ -12,23 +12,27 @@ namespace platform::qt {
 
 namespace {
 
-QString Map_Font_Family(const std::string& name) {
-    QString n = Q(name);
-    if (n.isEmpty()) return QStringLiteral("Noto Sans CJK JP");
-    if (n.contains(QStringLiteral("明朝")) || n.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
-        return QStringLiteral("Noto Serif CJK JP");
-    if (n.contains(QStringLiteral("ゴシック")) || n.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
-        n.contains(QStringLiteral("メイリオ")) || n.contains(QStringLiteral("Meiryo"), Qt::CaseInsensitive) ||
-        n.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+// The fonts for a Windows font name, in the order they are tried (see Make_Font).
+QStringList Map_Font_Families(const std::string& name) {
+    const QString n = Q(name);
+    auto has = [&n](const char* japanese, const char* latin) {
+        return n.contains(QString::fromUtf8(japanese)) || n.contains(QLatin1String(latin), Qt::CaseInsensitive);
+    };
+    const bool fixed_pitch = !has("Ｐ", "MS P") && !n.contains(QStringLiteral("UI"));
+    if (has("明朝", "Mincho"))
+        return {fixed_pitch ? QStringLiteral("IPAMincho") : QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP")};
+    const bool gothic = has("ゴシック", "Gothic");
+    if (gothic && fixed_pitch) return {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
+    if (gothic || n.isEmpty() || has("メイリオ", "Meiryo") || n.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
         n.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Noto Sans CJK JP");
-    return n;
+        return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    return {n};
 }
 
 }  // namespace
 
 QFont Make_Font(const std::string& name, float size, bool bold, bool italic, bool underline) {
-    QFont font(Map_Font_Family(name));
+    QFont font(Map_Font_Families(name));
     font.setStyleHint(QFont::SansSerif);
     // Points to pixels at the screen's resolution (1440 twips per inch, 72 points per inch).
     double pixels = size * 20.0 / Screen::TwipsPerPixelY();

@@ -48,9 +48,14 @@ inline long From_Rgb(QRgb rgb) {
            (static_cast<long>(qBlue(rgb)) << 16);
 }
 
-// The font for a name and size in points as the windows give them; Windows font names of the
-// Japanese desktop map to the CJK fonts of this system. Sizes are converted to pixels with the
-// screen's twips per pixel, so layouts do not depend on the desktop's DPI setting.
+// The font for a name and size in points as the windows give them. Sizes are converted to pixels
+// with the screen's twips per pixel, so layouts do not depend on the desktop's DPI setting.
+// Windows font names of the Japanese desktop map to the IPA face made to the metrics of the
+// Windows face the windows were laid out for (proportional for the UI and P faces, fixed-pitch
+// for the plain gothic and mincho), and to Noto CJK where the IPA fonts are not installed: an IPA
+// face is one TrueType file of 6 MB whose bold is made from its regular glyphs, where Noto's
+// regular and bold are collections of 19 MB each, and the glyphs the windows show keep a third
+// of the memory mapped. Other names (such as "Noto Sans CJK JP") are taken as they are.
 QFont Make_Font(const std::string& name, float size, bool bold, bool italic, bool underline);
 
 // Button bits (1 left, 2 right, 4 middle) and Shift bits (1 Shift, 2 Ctrl, 4 Alt).

@@ -89,6 +89,9 @@ void F_Kiri::Form_Load() {
     Pu.ScaleMode(platform::vbPixels);
     Pu.AutoRedraw(true);
     Pu.BackColor(platform::vbBlack);
+    // The amounts are placed for the tall line of Noto CJK, which keeps them clear of the lines
+    // they label; the window's controls use the face of the Windows layout.
+    Pu.FontName("Noto Sans CJK JP");
     Pic_P1.Visible(twin);
     if (twin)
         Img_p0.Stretch(true);

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  librecad librecad-data ghostscript fonts-noto-cjk
+  librecad librecad-data ghostscript fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf hp2xx socat
   xvfb xauth x11-utils xdotool imagemagick python3-xlib poppler-utils
   tesseract-ocr tesseract-ocr-jpn

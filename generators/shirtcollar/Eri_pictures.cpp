@@ -15,7 +15,10 @@ constexpr long Face = 0xE8E8E8, Ink = 0x202020, Grid = 0x909090, Blue = 0xA05010
 constexpr int Panel_W = 391, Panel_H = 712;  // pixels of 5,865 x 10,680 twips
 constexpr int Tip_Client_W = 46, Tip_Client_H = 16;
 
+// The names are placed for the tall line of Noto CJK, which sets each beside the box or arrow
+// it names; the window's controls use the face of the Windows layout.
 void Text_At(platform::PictureBox& pic, float x, float y, std::string_view text, float size = 9) {
+    pic.FontName("Noto Sans CJK JP");
     pic.FontSize(size);
     pic.ForeColor(Ink);
     pic.CurrentX(x);

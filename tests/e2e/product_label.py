@@ -40,18 +40,20 @@ def drawing_bytes(path):
 
 
 def table_origin(d, width, height):
-    """Left and top of the first row line of the item table: its leftmost, topmost pixel."""
+    """Left and top of the inside of the item table: the leftmost pixel of its first row line,
+    and that line's row less the pitch to the next row line (the layout gives the table 20 or 50
+    rows)."""
     found = None
-    for y in range(0, height // 2, 2):
+    for y in range(0, height // 2):
         row = hd.pixels(d, 0, y, width // 2, 1)[0]
         if TABLE_LINE in row:
             found = (row.index(TABLE_LINE), y)
             break
     assert found, "the label panel's item table is not on the screen"
     x, y = found
-    while y > 0 and hd.pixels(d, x, y - 1, 1, 1)[0][0] == TABLE_LINE:
-        y -= 1
-    return x, y
+    column = [p for (p,) in hd.pixels(d, x, y, 1, height // 2)]
+    pitch = next(k for k in range(2, len(column)) if column[k] == TABLE_LINE and column[k - 1] != TABLE_LINE)
+    return x, y - pitch
 
 
 def line_end(d, box, from_x):
@@ -96,10 +98,9 @@ def main():
         time.sleep(0.5)
 
         # The panel's controls from its item table: the table stands at (80, 50) twips in the
-        # panel (plus its 2-pixel border), its first row line one twentieth of its inside down.
+        # panel (plus its 2-pixel border).
         tx, ty = table_origin(d, width, height)
-        inside = 8080 * TWIP - 4
-        px, py = tx - 2 - 80 * TWIP, ty - 2 - inside / 20 - 50 * TWIP
+        px, py = tx - 2 - 80 * TWIP, ty - 2 - 50 * TWIP
         hd.click(int(px + (800 + 1000) * TWIP), int(py + (8230 + 170) * TWIP))
         subprocess.run(["xdotool", "type", "--delay", "30", "AB-1234567"], check=True)
         time.sleep(0.3)

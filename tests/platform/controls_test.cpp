@@ -242,6 +242,30 @@ TEST_F(Controls_Test, OptionButtonsOfOneContainerExcludeEachOther) {
     EXPECT_EQ(clicks, 1);
 }
 
+// As the system's, a check box or option button takes a click anywhere in its area: in its
+// corners and in the blank right of a short caption, not only on the box and the letters.
+TEST_F(Controls_Test, CheckAndOptionButtonsAnswerAClickAnywhereInTheirArea) {
+    CheckBox check(&f->Frm1);
+    OptionButton option(&f->Frm1), other(&f->Frm1);
+    for (Control* c : {static_cast<Control*>(&check), static_cast<Control*>(&option)}) c->Move(0, 0, 3000, 450);
+    check.Caption("A");
+    option.Caption("A");
+    other.Move(0, 600, 3000, 450);
+    f->Show();
+    const QSize size = check.Widget()->size();
+    const int right = size.width() - 1, bottom = size.height() - 1;
+    const QPoint points[] = {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, bottom / 2}, {right - 5, 2}};
+    for (const QPoint& p : points) {
+        SCOPED_TRACE(testing::Message() << "at " << p.x() << ", " << p.y());
+        const int before = check.Value();
+        Simulate::Click(check, p.x(), p.y());
+        EXPECT_EQ(check.Value(), 1 - before);
+        other.Value(true);
+        Simulate::Click(option, p.x(), p.y());
+        EXPECT_TRUE(option.Value());
+    }
+}
+
 TEST_F(Controls_Test, CheckAndOptionButtonsPaintTheirBackColour) {
     CheckBox check(&f->Frm1);
     OptionButton option(&f->Frm1);
