@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "core/basic/bulk_block.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -60,33 +63,57 @@ struct Kept_Curve {
     }
 };
 
-// The entries are made in batches, so that the first redraw of a drawing costs an allocation
-// a batch rather than one a curve; an entry's points are written before they are read.
-constexpr std::size_t Batch_Size = 64;
-std::vector<std::unique_ptr<Kept_Curve[]>> batches;
-std::size_t used_in_batch = Batch_Size;
-std::vector<Kept_Curve*> kept;   // by layer * (Line_Capacity + 1) + line; null: none yet
+// The entries are made in blocks, a block at a time. The heap's free memory that is in memory
+// already serves first, in blocks of Least_Block entries; once the heap would take memory anew
+// for the curve lines of the layer that have none yet, the part of them that fills whole large
+// pages gets a block of its own (bulk_block.h), so that a drawing's first redraw takes most of
+// its curves' memory in a few faults. An entry's points are written before they are read.
+constexpr std::size_t Least_Block = 64;
+static_assert(std::is_trivially_destructible_v<Kept_Curve>);
+std::vector<basic::Bulk_Block> blocks;
+std::size_t used_in_block = 0;
+// By layer and line; null: none yet. Static, so that the rows of the layers never drawn take
+// no memory.
+Kept_Curve* kept[Layer_Capacity][Line_Capacity + 1];
 
 void Reset_Kept_Curves() {
-    kept.clear();
-    batches.clear();
-    used_in_batch = Batch_Size;
+    basic::Zero_Table(kept, sizeof kept);
+    blocks.clear();
+    used_in_block = 0;
 }
 const basic::Shared_State_Reset reset_kept_curves{&Reset_Kept_Curves};
 
-Kept_Curve* New_Entry() {
-    if (used_in_batch == Batch_Size) {
-        batches.push_back(std::make_unique_for_overwrite<Kept_Curve[]>(Batch_Size));
-        used_in_batch = 0;
+// The lines of `layer` whose curves may be kept and are not yet.
+std::size_t Lines_To_Keep(int layer) {
+    std::size_t count = 0;
+    for (int line = 1; line <= Line_Count[layer] && line <= Line_Capacity; ++line)
+        count += static_cast<std::size_t>(kept[layer][line] == nullptr && Line_Npts[layer][line] >= 2 &&
+                                          Line_Npts[layer][line] <= Point_Capacity);
+    return count;
+}
+
+basic::Bulk_Block New_Block(int layer) {
+    const std::size_t count = std::max(Least_Block, Lines_To_Keep(layer));
+    const std::size_t large = count * sizeof(Kept_Curve) / basic::Bulk_Block::Large_Page * basic::Bulk_Block::Large_Page;
+    basic::Bulk_Block block(large > 0 ? Least_Block * sizeof(Kept_Curve) : count * sizeof(Kept_Curve));
+    if (large > 0 && !block.Held()) block = basic::Bulk_Block(large);
+    if (block.Data() == nullptr) throw std::bad_alloc();
+    return block;
+}
+
+Kept_Curve* New_Entry(int layer) {
+    if (blocks.empty() || used_in_block == blocks.back().Size() / sizeof(Kept_Curve)) {
+        blocks.push_back(New_Block(layer));
+        used_in_block = 0;
     }
-    return &batches.back()[used_in_batch++];
+    auto* at = static_cast<Kept_Curve*>(blocks.back().Data()) + used_in_block++;
+    return new (at) Kept_Curve;
 }
 
 Kept_Curve& Slot(int layer, int line) {
-    const std::size_t slot = static_cast<std::size_t>(layer) * (Line_Capacity + 1) + static_cast<std::size_t>(line);
-    if (kept.empty()) kept.resize(static_cast<std::size_t>(Layer_Capacity) * (Line_Capacity + 1));
-    if (kept[slot] == nullptr) kept[slot] = New_Entry();
-    return *kept[slot];
+    Kept_Curve*& slot = kept[layer][line];
+    if (slot == nullptr) slot = New_Entry(layer);
+    return *slot;
 }
 
 // Evaluates the control points and keeps what the evaluation left.

@@ -229,6 +229,9 @@ void First_Frame_After_Open(benchmark::State& state, bool cold) {
     Bench_Canvas* canvas = nullptr;
     First_Redraws(state, canvas, [&] {
         fresh.reset();
+        // The curves the drawing before kept go too, before the memory is given back: freed
+        // after it, they left the next frame some 2,200 warm pages of the 3,300 it takes.
+        basic::Reset_Shared_State();
         if (cold) ::malloc_trim(0);
         fresh.emplace(static_cast<int>(state.range(0)));
         canvas = &*fresh;
