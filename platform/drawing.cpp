@@ -5,7 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <numbers>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/ellipse_pixels.h"
 #include "platform/qt_internal.h"
@@ -31,13 +36,39 @@ Qt::BrushStyle Hatch(int fill_style) {
     }
 }
 
-// An RGB32 image of zeros, black: its memory comes from pages the system hands out zeroed
-// and untouched, so that an area takes memory only where something is drawn on it or shown
-// (the drafting canvas reaches below the screen's edge; a window's own area is mostly never
-// drawn on). Null when the memory is not there.
+// An RGB32 image of zeros, black: its memory comes from pages the system hands out zeroed and
+// untouched, so that an area takes memory only where something is drawn on it or shown (the
+// drafting canvas reaches below the screen's edge; a window's own area is mostly never drawn
+// on). A large area is mapped from the system apart: the heap cannot promise untouched pages,
+// for once it has given back a large block it serves the next from memory it holds, which a
+// zeroing allocation then writes whole. A small area comes from the heap. Null when the memory
+// is not there.
 QImage Zeroed_Image(int width, int height) {
     const auto line = static_cast<qsizetype>(width) * 4;
-    void* bits = std::calloc(static_cast<std::size_t>(line) * static_cast<std::size_t>(height), 1);
+    const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(height);
+#if defined(__linux__)
+    constexpr std::size_t Mapped_From = std::size_t{256} << 10;
+    if (bytes >= Mapped_From) {
+        struct Mapping {
+            void* bits;
+            std::size_t bytes;
+        };
+        void* bits = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (bits == MAP_FAILED) return QImage();
+        auto* mapping = new (std::nothrow) Mapping{bits, bytes};
+        if (mapping == nullptr) {
+            ::munmap(bits, bytes);
+            return QImage();
+        }
+        const auto unmap = [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            ::munmap(m->bits, m->bytes);
+            delete m;
+        };
+        return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, unmap, mapping);
+    }
+#endif
+    void* bits = std::calloc(bytes, 1);
     if (bits == nullptr) return QImage();
     return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, std::free, bits);
 }

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -541,6 +542,30 @@ TEST_F(Drawing_Test, BoxNotDrawnOnTakesNoMemoryUntilDrawnOn) {
     EXPECT_EQ(big.pic.Point(10, 10), vbRed);
     EXPECT_EQ(big.pic.Point(side - 1, side - 1), vbWhite);
     EXPECT_EQ(big.pic.Point(11, 10), vbWhite);
+}
+
+// A black area made after one of its size was drawn on whole and closed (a canvas resized, a
+// window closed) takes memory only where it is drawn on as well: the closed area's memory goes
+// back to the system instead of being zeroed whole for the next. The heap keeps blocks of the
+// area's size once it has given back a larger one, as it has after a large file was read.
+TEST_F(Drawing_Test, BlackAreaAfterOneDrawnOnWholeTakesNoMemoryUntilDrawnOn) {
+    constexpr int side = 2000;
+    constexpr long image_kb = static_cast<long>(side) * side * 4 / 1024;
+    std::free(std::malloc(std::size_t{24} << 20));
+    const long before = Resident_Kb();
+    for (const bool drawn_on_whole : {true, false}) {
+        Canvas area(side);
+        area.pic.BackColor(vbBlack);
+        area.pic.Cls();
+        if (drawn_on_whole) area.pic.Line(0, 0, side - 1, side - 1, vbRed, platform::Box_Filled);
+    }
+    Canvas black(side);
+    black.pic.BackColor(vbBlack);
+    black.pic.Cls();
+    EXPECT_LT(Resident_Kb() - before, image_kb / 8);
+    black.pic.PSet(10, 10, vbRed);
+    EXPECT_EQ(black.pic.Point(10, 10), vbRed);
+    EXPECT_EQ(black.pic.Point(side - 1, side - 1), vbBlack);
 }
 
 }  // namespace
