@@ -724,22 +724,21 @@ void Drawing_Surface::Draw_Everywhere() { surface_->clip = QRect(); }
 
 void Drawing_Surface::Measure_Only(bool on) { surface_->measuring = on; }
 
-void Drawing_Surface::Surface_Impl::Merge_Closest_Drawn() {
+void Merge_Closest(std::vector<QRect>& boxes) {
     // The two boxes whose union adds the least area to theirs become that union.
-    auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
     std::size_t best_a = 0, best_b = 1;
     long long best = LLONG_MAX;
-    for (std::size_t a = 0; a < drawn.size(); ++a)
-        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
-            const long long added = area(drawn[a] | drawn[b]) - area(drawn[a]) - area(drawn[b]);
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const long long added = Box_Area(boxes[a] | boxes[b]) - Box_Area(boxes[a]) - Box_Area(boxes[b]);
             if (added < best) {
                 best = added;
                 best_a = a;
                 best_b = b;
             }
         }
-    drawn[best_a] |= drawn[best_b];
-    drawn.erase(drawn.begin() + static_cast<std::ptrdiff_t>(best_b));
+    boxes[best_a] |= boxes[best_b];
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best_b));
 }
 
 void Drawing_Surface::Add_Drawn_Box(const Pixel_Box& box) {

@@ -18,6 +18,23 @@
 
 namespace platform {
 
+// Adds `box` to `boxes`, a few boxes kept apart where joining them would take in much that
+// neither covers (a frame's four edges, a mark here and one far off), at most Most_Apart.
+constexpr std::size_t Most_Apart = 8;
+inline long long Box_Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+void Merge_Closest(std::vector<QRect>& boxes);
+inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
+    constexpr long long Slack = 4096;
+    for (QRect& kept : boxes) {
+        if (Box_Area(kept | box) - Box_Area(kept) - Box_Area(box) <= Slack) {
+            kept |= box;
+            return;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() > Most_Apart) Merge_Closest(boxes);
+}
+
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
     // A painter left open on the image by the copy pen's painter paths (raster::Rasterizer);
@@ -84,30 +101,20 @@ struct Drawing_Surface::Surface_Impl {
     // Primitives only add their box (Measure_Only).
     bool measuring = false;
     // The boxes of what the primitives drew or measured since they were last taken, inside the
-    // image: kept apart where joining them would take in much that neither covers (a frame's
-    // four edges, a mark here and one far off), at most Drawn_Boxes of them.
-    static constexpr int Drawn_Boxes = 8, Drawn_Slack = 4096, Drawn_Piece = 64;
+    // image, kept apart (Add_Apart).
     std::vector<QRect> drawn;
-    static long long Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
     void Add_Drawn(QRect box) {
         box = box.intersected(image.rect());
-        if (box.isEmpty()) return;
-        for (QRect& kept : drawn) {
-            if (Area(kept | box) - Area(kept) - Area(box) <= Drawn_Slack) {
-                kept |= box;
-                return;
-            }
-        }
-        drawn.push_back(box);
-        if (drawn.size() > Drawn_Boxes) Merge_Closest_Drawn();
+        if (!box.isEmpty()) Add_Apart(drawn, box);
     }
     // The pixels of a line from (x0, y0) to (x1, y1) and `grow` around it: a slanting line
     // long both ways as pieces along it, each in its own box.
     void Add_Drawn_Segment(int x0, int y0, int x1, int y1, int grow) {
         const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
         const long long steps = std::max(std::llabs(dx), std::llabs(dy));
-        const long long pieces = std::llabs(dx) > Drawn_Piece && std::llabs(dy) > Drawn_Piece && steps < (1 << 16)
-                                     ? steps / Drawn_Piece
+        constexpr int Piece = 64;
+        const long long pieces = std::llabs(dx) > Piece && std::llabs(dy) > Piece && steps < (1 << 16)
+                                     ? steps / Piece
                                      : 1;
         for (long long k = 0; k < pieces; ++k) {
             const long long ax = x0 + dx * k / pieces, ay = y0 + dy * k / pieces;
@@ -116,7 +123,6 @@ struct Drawing_Surface::Surface_Impl {
                             QPoint(static_cast<int>(std::max(ax, bx)) + grow + 1, static_cast<int>(std::max(ay, by)) + grow + 1)));
         }
     }
-    void Merge_Closest_Drawn();
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }
