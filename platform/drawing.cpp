@@ -328,10 +328,10 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     const raster::Pixel_Range x_range = raster::Pixels_Of(xs, count, s.X_Axis(), px);
     const raster::Pixel_Range y_range = raster::Pixels_Of(ys, count, s.Y_Axis(), py);
     const int grow = s.draw_width + 1;
-    if (x_range.high - x_range.low < 256 && y_range.high - y_range.low < 256) {
+    if (count > 8 || (x_range.high - x_range.low < 256 && y_range.high - y_range.low < 256)) {
         s.Add_Drawn(QRect(QPoint(x_range.low - grow, y_range.low - grow), QPoint(x_range.high + grow, y_range.high + grow)));
     } else {
-        // A long polyline (a frame's edges, a line across the view): its segments each.
+        // A few long segments (a frame's edges, a line across the view): each in its boxes.
         for (int i = 1; i < count; ++i) s.Add_Drawn_Segment(px[i - 1], py[i - 1], px[i], py[i], grow);
     }
     if (s.measuring) return;

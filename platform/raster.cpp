@@ -500,12 +500,9 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
         dirty |= bounds;
         const bool close = near.contains(points[i]) && near.contains(points[i + 1]);
         if (close && own_pen) {
-            Capsule_Rows(points[i], points[i + 1], width / 2.0, bounds, [&](int y, int from, int to) {
-                if (y < top_ || y >= bottom_) return;
-                from = std::max(from, left_);
-                to = std::min(to, right_ - 1);
-                if (from <= to) Fill_Pixels(bits_ + y * stride_ + from, to - from + 1, ink);
-            });
+            // Rows cut to the clip: the segment's bounds cut to it leave its rows there.
+            Capsule_Rows(points[i], points[i + 1], width / 2.0, clipped_ ? bounds.intersected(clip_) : bounds,
+                         [&](int y, int from, int to) { Fill_Pixels(bits_ + y * stride_ + from, to - from + 1, ink); });
             continue;
         }
         if (!close) {
