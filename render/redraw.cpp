@@ -80,10 +80,9 @@ void Redraw_One_Line() {
 // What a redraw keeps of every line it drew, so that a later redraw of the lines that changed
 // since knows where the others lie: a fingerprint of the line's entries in the tables and the
 // box of the pixels its body and markers may change, at the view and settings fingerprinted
-// in `view`. Valid only while every pixel of the canvas outside what was drawn on it since
-// (which the canvas's drawn box gathers) is that redraw's.
-// A line's drawing leaves its last colour in Draw_Colour, and the next line's fabric frame is
-// drawn as erased when that is the background's: each line keeps the colour it leaves.
+// in `view`, and the colour the line leaves in Draw_Colour (the next line's fabric frame is
+// drawn as erased when that is the background's). Valid while every pixel of the canvas outside
+// what was drawn on it since (the boxes the canvas gathers) is that redraw's.
 struct Line_Kept {
     std::uint64_t print = 0;
     bool any = false;   // the line changes some pixel
