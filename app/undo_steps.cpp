@@ -21,8 +21,9 @@
 
 namespace {
 // What a step does around the restored tables of `layer`: window title, outline-item curves,
-// full redraw, backup.
-void After_Step(int layer) {
+// the redraw (of the region the step changed, when it can be told; otherwise of everything),
+// backup.
+void After_Step(int layer, bool whole_redraw = true) {
     file_ui::CommonDialog1().FileName(Cur_File);
     Window_Title();
     if (Item_Count[layer] > 0) {
@@ -32,7 +33,7 @@ void After_Step(int layer) {
         Item_Curves_Rebuild();
         Cur_Layer = kept;
     }
-    Redraw_All();
+    if (whole_redraw || !Redraw_Changed()) Redraw_All();
     Backup_Save_Step();
 }
 
@@ -81,7 +82,7 @@ void Undo_Back() {
     {
         // The running command rests while the drawing is restored and redrawn.
         Cmd_State_Guard parked;
-        After_Step(Undo_Restore_Back());
+        After_Step(Undo_Restore_Back(), false);
     }
     // Written after the command is back, which would otherwise put its own guidance back over
     // the count of steps left.
@@ -96,7 +97,7 @@ void Undo_Forward() {
         Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
         return;
     }
-    After_Step(Undo_Restore_Forward());
+    After_Step(Undo_Restore_Forward(), false);
     const double left = 60 - (Undo_Pos - 1) / 2.0;
     if (left <= 0)
         Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);

@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -101,6 +102,7 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
     s.held_painter.reset();
     s.arcs.Clear();
+    s.drawn.assign(1, QRect(0, 0, width, height));
     if (width == 0 || height == 0) {
         s.image = QImage();
         s.plain_clear = s.unmade = false;
@@ -175,7 +177,7 @@ void Drawing_Surface::FontTransparent(bool value) { surface_->font_transparent =
 void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float> coords, long color,
                              std::string_view text) {
     Surface_Impl& s = *surface_;
-    if (!s.logging) return;
+    if (!s.logging || s.measuring) return;
     Draw_Record r;
     r.kind = kind;
     r.coords = coords;
@@ -190,7 +192,25 @@ void Drawing_Surface::Record(Draw_Record::Kind kind, std::initializer_list<float
 void Drawing_Surface::Cls_Without_Log() {
     Surface_Impl& s = *surface_;
     if (s.image.isNull()) return;
+    s.Add_Drawn(s.Clip_Rect());
+    if (s.measuring) return;
     const QRgb fill = qt::To_Rgb(s.back_color);
+    if (!s.clip.isNull()) {
+        // The region alone, as the whole clear leaves it: the fill with the picture over it.
+        const QRect area = s.clip.intersected(s.image.rect());
+        QImage& image = s.Pixels();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            raster::Fill_Pixels(reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + area.left(), area.width(),
+                                0xFF000000u | fill);
+        if (!s.picture.Empty()) {
+            QPainter p(&s.image);
+            p.setClipRect(area);
+            p.drawImage(0, 0, s.picture.data()->image);
+        }
+        raster::Settle_Vector_State();
+        s.Changed(area);
+        return;
+    }
     if (s.unmade && s.picture.Empty()) {
         // Not written yet: the image is the new colour throughout as it stands.
         s.plain_clear = true;
@@ -243,11 +263,16 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     QRgb pen = qt::To_Rgb(color);
     QPoint p1(raster::Round_Px(s.X_Px(x1)), raster::Round_Px(s.Y_Px(y1)));
     QPoint p2(raster::Round_Px(s.X_Px(x2)), raster::Round_Px(s.Y_Px(y2)));
-    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
               QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
+    if (shape == Segment)
+        s.Add_Drawn_Segment(p1.x(), p1.y(), p2.x(), p2.y(), w);
+    else
+        s.Add_Drawn(box.adjusted(-w - 1, -w - 1, w + 1, w + 1));
+    if (s.measuring) return;
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     switch (shape) {
         case Segment:
             if (invisible) break;
@@ -322,7 +347,6 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     s.current_y = ys[count - 1];
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return;
     const QRgb pen = qt::To_Rgb(color);
-    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     // Every point in pixels first, in one pass.
     std::vector<int> scratch_px;
     int stack_px[2 * 512];
@@ -334,6 +358,15 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     int* py = px + count;
     const raster::Pixel_Range x_range = raster::Pixels_Of(xs, count, s.X_Axis(), px);
     const raster::Pixel_Range y_range = raster::Pixels_Of(ys, count, s.Y_Axis(), py);
+    const int grow = s.draw_width + 1;
+    if (count > 8 || (x_range.high - x_range.low < 256 && y_range.high - y_range.low < 256)) {
+        s.Add_Drawn(QRect(QPoint(x_range.low - grow, y_range.low - grow), QPoint(x_range.high + grow, y_range.high + grow)));
+    } else {
+        // A few long segments (a frame's edges, a line across the view): each in its boxes.
+        for (int i = 1; i < count; ++i) s.Add_Drawn_Segment(px[i - 1], py[i - 1], px[i], py[i], grow);
+    }
+    if (s.measuring) return;
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     if (s.draw_width == 1) {
         r.Thin_Polyline(px, py, count, x_range, y_range, pen, s.draw_style);
     } else {
@@ -383,7 +416,9 @@ bool Drawing_Surface::Polyline_Pixels(const int* px, const int* py, const Pixel_
     s.current_x = line.last_x;
     s.current_y = line.last_y;
     if (s.image.isNull() || s.draw_mode == vbNop || s.draw_style == vbInvisible) return true;
-    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
+    s.Add_Drawn(QRect(QPoint(line.low_x - 1, line.low_y - 1), QPoint(line.high_x + 1, line.high_y + 1)));
+    if (s.measuring) return true;
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     r.Thin_Polyline(px, py, line.kept, {line.low_x, line.high_x}, {line.low_y, line.high_y}, qt::To_Rgb(color),
                     s.draw_style);
     if (!r.Dirty().isNull()) s.Changed(r.Dirty());
@@ -451,6 +486,8 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     int w = s.draw_width;
     QRect bounds = rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     if (!bounds.intersects(s.image.rect())) return;   // wholly off the image: nothing to change
+    s.Add_Drawn(bounds);
+    if (s.measuring) return;
     const bool fill = closed && s.fill_style != vbFSTransparent;
     const bool outline = s.draw_style != vbInvisible;
     const Qt::BrushStyle hatch = Hatch(s.fill_style);
@@ -477,7 +514,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             p.drawPath(path);
         };
     };
-    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     if (s.draw_mode == vbCopyPen) {
         // The copy pen sets the pixels the shape covers; the same shape drawn again covers
         // the same pixels.
@@ -569,8 +606,10 @@ void Drawing_Surface::PSet(float x, float y, long color) {
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     QPoint p(raster::Round_Px(X_To_Pixels(x)), raster::Round_Px(Y_To_Pixels(y)));
-    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
     int w = s.draw_width;
+    s.Add_Drawn(QRect(p.x() - w - 1, p.y() - w - 1, 2 * w + 3, 2 * w + 3));
+    if (s.measuring) return;
+    raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     if (w == 1) {
         r.Plot(p.x(), p.y(), qt::To_Rgb(color));
     } else {
@@ -608,9 +647,18 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
     int x0 = raster::Round_Px(X_To_Pixels(s.current_x));
     int y0 = raster::Round_Px(Y_To_Pixels(s.current_y));
     int advance = fm.horizontalAdvance(q);
-    if (!s.image.isNull() && !q.isEmpty() && s.draw_mode != vbNop) {
-        s.Pixels();
-        QRect cell(x0, y0, advance, fm.height());
+    const bool inks = !s.image.isNull() && !q.isEmpty() && s.draw_mode != vbNop;
+    const QRect cell(x0, y0, advance, fm.height());
+    // The glyphs' ink may reach past the cell (overhangs, marks below the line): the change
+    // covers their bounding box with a line's height to spare.
+    const int spare = fm.height();
+    const QRect inked = inks ? cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
+                                   .adjusted(-spare, -spare, spare, spare)
+                             : QRect();
+    s.Add_Drawn(inked);
+    if (inks && !s.measuring) {
+        // The painter keeps to no region: what it paints outside it is put back.
+        raster::Outside_Kept kept(s.Pixels(), inked, s.Clip_Rect());
         QRgb pen = qt::To_Rgb(s.fore_color);
         if (!s.font_transparent) {
             QPainter p(&s.image);
@@ -621,13 +669,9 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.setFont(font);
             p.setPen(QColor(pen));
             p.drawText(x0, y0 + fm.ascent(), q);
-            // The glyphs' ink may reach past the cell (overhangs, marks below the line): the
-            // change covers their bounding box with a line's height to spare.
-            const int spare = fm.height();
-            s.Changed(cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
-                          .adjusted(-spare, -spare, spare, spare));
+            s.Changed(inked);
         } else {
-            raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter);
+            raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
             QFont sharp = font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {
@@ -673,6 +717,10 @@ void Drawing_Surface::PaintPicture(const platform::Picture& picture, float x, fl
     if (s.image.isNull() || picture.Empty()) return;
     double px0 = X_To_Pixels(x), py0 = Y_To_Pixels(y);
     double px1 = X_To_Pixels(x + width), py1 = Y_To_Pixels(y + height);
+    const QRect at = QRect(QPoint(raster::Round_Px(std::min(px0, px1)), raster::Round_Px(std::min(py0, py1))),
+                           QSize(raster::Round_Px(std::fabs(px1 - px0)), raster::Round_Px(std::fabs(py1 - py0))));
+    s.Add_Drawn(at);
+    if (s.measuring) return;
     QImage source = picture.data()->image.convertToFormat(QImage::Format_RGB32);
     source = source.mirrored(px1 < px0, py1 < py0);
     QRect target = QRect(QPoint(raster::Round_Px(std::min(px0, px1)), raster::Round_Px(std::min(py0, py1))),
@@ -680,7 +728,7 @@ void Drawing_Surface::PaintPicture(const platform::Picture& picture, float x, fl
     if (target.isEmpty()) return;
     if (source.size() != target.size())
         source = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QRect clip = target.intersected(s.Pixels().rect());
+    QRect clip = target.intersected(s.Pixels().rect()).intersected(s.Clip_Rect());
     for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
         auto* dst = reinterpret_cast<std::uint32_t*>(s.image.scanLine(ty));
         const auto* src = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty - target.top()));
@@ -698,6 +746,59 @@ void Drawing_Surface::PaintPicture(const platform::Picture& picture, float x, fl
     }
     s.Changed(clip);
 }
+
+void Drawing_Surface::Draw_Only_In(int left, int top, int right, int bottom) {
+    surface_->clip = QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void Drawing_Surface::Draw_Everywhere() { surface_->clip = QRect(); }
+
+void Drawing_Surface::Measure_Only(bool on) { surface_->measuring = on; }
+
+void Merge_Closest(std::vector<QRect>& boxes) {
+    // The two boxes whose union adds the least area to theirs become that union.
+    std::size_t best_a = 0, best_b = 1;
+    long long best = LLONG_MAX;
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const long long added = Box_Area(boxes[a] | boxes[b]) - Box_Area(boxes[a]) - Box_Area(boxes[b]);
+            if (added < best) {
+                best = added;
+                best_a = a;
+                best_b = b;
+            }
+        }
+    boxes[best_a] |= boxes[best_b];
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best_b));
+}
+
+void Drawing_Surface::Add_Drawn_Box(const Pixel_Box& box) {
+    surface_->Add_Drawn(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)));
+}
+
+std::vector<Drawing_Surface::Pixel_Box> Drawing_Surface::Take_Drawn_Boxes() {
+    Surface_Impl& s = *surface_;
+    std::vector<Pixel_Box> boxes;
+    for (const QRect& r : s.drawn) boxes.push_back({r.left(), r.top(), r.right(), r.bottom()});
+    s.drawn.clear();
+    return boxes;
+}
+
+bool Drawing_Surface::Take_Drawn_Box(int& left, int& top, int& right, int& bottom) {
+    Surface_Impl& s = *surface_;
+    QRect box;
+    for (const QRect& r : s.drawn) box |= r;
+    s.drawn.clear();
+    if (box.isEmpty()) return false;
+    left = box.left();
+    top = box.top();
+    right = box.right();
+    bottom = box.bottom();
+    return true;
+}
+
+int Drawing_Surface::Pixel_Width() const { return surface_->Width_Px(); }
+int Drawing_Surface::Pixel_Height() const { return surface_->Height_Px(); }
 
 platform::Picture Drawing_Surface::Picture() const { return surface_->picture; }
 

@@ -210,6 +210,29 @@ public:
     // What is drawn now (the backing image) as a picture.
     platform::Picture Image() const;
 
+    // ---- drawing a part anew ----
+    // While a region is set, drawing changes only the pixels of the drawing area inside the box
+    // (left, top)-(right, bottom), each exactly as the same drawing without the region would, and
+    // a clear fills only the region; Draw_Everywhere ends it.
+    void Draw_Only_In(int left, int top, int right, int bottom);
+    void Draw_Everywhere();
+    // While on, the primitives change no pixel and log nothing; they only add their pixels' box
+    // to the one Take_Drawn_Box gives.
+    void Measure_Only(bool on);
+    // The box (pixels, inside the drawing area) of every pixel the primitives drawn or measured
+    // since the last call may have changed, clears included; false, leaving the values, when
+    // there is none.
+    bool Take_Drawn_Box(int& left, int& top, int& right, int& bottom);
+    // The same kept as a few boxes apart where the drawing lay apart; a box added to them.
+    struct Pixel_Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::vector<Pixel_Box> Take_Drawn_Boxes();
+    void Add_Drawn_Box(const Pixel_Box& box);
+    // The drawing area's size in pixels.
+    int Pixel_Width() const;
+    int Pixel_Height() const;
+
     // Benchmark reference: clears to the background, then draws each polyline with one
     // painter, one drawPolyline each, a solid pen `width` pixels wide (round caps and joins),
     // no antialiasing: what the painter alone takes for the same lines.

@@ -26,26 +26,28 @@ public:
     Picture_Widget() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     // Asks for a repaint of the drawn area (pixels of the image). The areas drawn until the
-    // event loop comes round are united into one request: a request per primitive would make
-    // the widget's dirty region, and with it every further drawing call, grow with the number
-    // of primitives (an XOR preview of thousands of segments per mouse move).
+    // event loop comes round are united into a few requests, kept apart where they lie apart (a
+    // step that changed two places far from each other shows those alone): a request per
+    // primitive would make the widget's dirty region, and with it every further drawing call,
+    // grow with the number of primitives (an XOR preview of thousands of segments per mouse
+    // move).
     void Drawn(const QRect& area) {
         const bool first = !repaint_pending_;
-        pending_area_ |= area.translated(border, border);
+        Add_Apart(pending_areas_, area.translated(border, border));
         repaint_pending_ = true;
         if (!first) return;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                update(pending_area_);
-                pending_area_ = QRect();
+                for (const QRect& pending : pending_areas_) update(pending);
+                pending_areas_.clear();
                 repaint_pending_ = false;
             },
             Qt::QueuedConnection);
     }
 
 private:
-    QRect pending_area_;
+    std::vector<QRect> pending_areas_;
     bool repaint_pending_ = false;
 
 protected:

@@ -284,7 +284,7 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
     if (pattern.empty()) {
         const int left = std::min(x, x2), right = std::max(x, x2);
         const int top = std::min(y, y2), bottom = std::max(y, y2);
-        if (mode_ == vbCopyPen && left >= 0 && top >= 0 && right < width_ && bottom < height_) {
+        if (mode_ == vbCopyPen && left >= left_ && top >= top_ && right < right_ && bottom < bottom_) {
             // Every pixel lies inside the image: set them straight, the box is the change.
             Set_Line_Pixels(bits_, stride_, x, y, x2, y2, Opaque(color));
             Grow(left, top, right, bottom);
@@ -315,17 +315,14 @@ void Rasterizer::Stepped_Line(QPoint p1, QPoint p2, QRgb color, int style) {
 void Rasterizer::Stepped_Line_Across(int x, int y, int x2, int y2, std::uint32_t pen) {
     if (x == x2 && y == y2) return;
     const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
-    auto inside = [this](int px, int py) {
-        return static_cast<unsigned>(px) < static_cast<unsigned>(width_) &&
-               static_cast<unsigned>(py) < static_cast<unsigned>(height_);
-    };
+    auto inside = [this](int px, int py) { return px >= left_ && px < right_ && py >= top_ && py < bottom_; };
     if (y == y2 || x == x2) {
         // A row or a column (a frame's edge): its pixels inside the image at once.
         const bool row = y == y2;
-        const int at = row ? y : x, limit = row ? width_ : height_;
-        if (at < 0 || at >= (row ? height_ : width_)) return;
+        const int at = row ? y : x, first = row ? left_ : top_, limit = row ? right_ : bottom_;
+        if (at < (row ? top_ : left_) || at >= (row ? bottom_ : right_)) return;
         const int from = row ? x : y, to = row ? x2 - sx : y2 - sy;   // the end is left out
-        const int low = std::max(std::min(from, to), 0), high = std::min(std::max(from, to), limit - 1);
+        const int low = std::max(std::min(from, to), first), high = std::min(std::max(from, to), limit - 1);
         if (low > high) return;
         if (row) {
             Fill_Pixels(bits_ + static_cast<qsizetype>(at) * stride_ + low, high - low + 1, pen);
@@ -374,7 +371,7 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Ra
         return;
     }
     const std::uint32_t pen = Opaque(color);
-    if (left < 0 || top < 0 || right >= width_ || bottom >= height_) {
+    if (left < left_ || top < top_ || right >= right_ || bottom >= bottom_) {
         // The polyline reaches past the image (a view zoomed in, a curve cut by the canvas's
         // edge): each segment as Stepped_Line draws it, without its per-pixel tests where the
         // segment lies inside the image, and none at all where it lies wholly outside (a
@@ -383,8 +380,8 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Ra
             const int x0 = xs[i - 1], y0 = ys[i - 1], x1 = xs[i], y1 = ys[i];
             if (x0 == x1 && y0 == y1) continue;
             const int l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
-            if (r < 0 || b < 0 || l >= width_ || t >= height_) continue;
-            if (l >= 0 && t >= 0 && r < width_ && b < height_) {
+            if (r < left_ || b < top_ || l >= right_ || t >= bottom_) continue;
+            if (l >= left_ && t >= top_ && r < right_ && b < bottom_) {
                 Set_Line_Pixels(bits_, stride_, x0, y0, x1, y1, pen);
                 Grow(l, t, r, b);
             } else {
@@ -466,6 +463,15 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
     const QRect area = image_.rect();
     const QRect near = area.adjusted(-Near_Margin, -Near_Margin, Near_Margin, Near_Margin);
     const bool own_pen = width <= 3;
+    // Inside a clip the rows keep to it; what the painter paints outside it is put back.
+    std::optional<Outside_Kept> kept;
+    if (clipped_) {
+        QRect painted;
+        for (int i = 0; i + 1 < count; ++i)
+            if (!own_pen || !near.contains(points[i]) || !near.contains(points[i + 1]))
+                painted |= bounds_of(points[i], points[i + 1]).intersected(area);
+        if (!painted.isEmpty()) kept.emplace(image_, painted, clip_);
+    }
     const std::uint32_t ink = Opaque(color);
     QRect dirty;
     std::vector<QPoint> run;
@@ -494,9 +500,9 @@ void Rasterizer::Wide_Polyline(const QPoint* points, int count, int width, QRgb 
         dirty |= bounds;
         const bool close = near.contains(points[i]) && near.contains(points[i + 1]);
         if (close && own_pen) {
-            Capsule_Rows(points[i], points[i + 1], width / 2.0, bounds, [&](int y, int from, int to) {
-                Fill_Pixels(bits_ + y * stride_ + from, to - from + 1, ink);
-            });
+            // Rows cut to the clip: the segment's bounds cut to it leave its rows there.
+            Capsule_Rows(points[i], points[i + 1], width / 2.0, clipped_ ? bounds.intersected(clip_) : bounds,
+                         [&](int y, int from, int to) { Fill_Pixels(bits_ + y * stride_ + from, to - from + 1, ink); });
             continue;
         }
         if (!close) {
@@ -826,11 +832,39 @@ void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
     }
 }
 
+Outside_Kept::Outside_Kept(QImage& image, QRect area, QRect clip) : image_(image), clip_(clip) {
+    area_ = area.intersected(image.rect());
+    if (area_.isEmpty() || clip.contains(area_)) {
+        area_ = QRect();
+        return;
+    }
+    saved_ = image.copy(area_);
+}
+
+Outside_Kept::~Outside_Kept() {
+    if (area_.isNull()) return;
+    for (int y = area_.top(); y <= area_.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        const auto* old = reinterpret_cast<const std::uint32_t*>(saved_.constScanLine(y - area_.top()));
+        const bool row_inside = y >= clip_.top() && y <= clip_.bottom();
+        for (int x = area_.left(); x <= area_.right(); ++x)
+            if (!row_inside || x < clip_.left() || x > clip_.right()) row[x] = old[x - area_.left()];
+    }
+}
+
 void Rasterizer::Apply(const Coverage& covered, QRgb color) {
     if (covered.spans.empty()) return;
     Release_Painter();
     const std::uint32_t pen = Opaque(color);
-    for (const Coverage::Span& span : covered.spans) {
+    for (Coverage::Span span : covered.spans) {
+        if (clipped_) {
+            // The run's part inside the clip.
+            if (span.y < top_ || span.y >= bottom_) continue;
+            const int from = std::max(span.x, left_), to = std::min(span.x + span.length, right_);
+            if (from >= to) continue;
+            span.x = from;
+            span.length = to - from;
+        }
         std::uint32_t* pixel = bits_ + span.y * stride_ + span.x;
         if (mode_ == vbCopyPen) {
             Fill_Pixels(pixel, span.length, pen);
@@ -844,7 +878,7 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
     Release_Painter();
-    r = r.intersected(image_.rect());
+    r = r.intersected(clip_);
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) Put(x, y, color);
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -162,22 +163,43 @@ private:
 // The union of two coverages of the same rectangle.
 void Unite(const Coverage& a, const Coverage& b, Coverage& out);
 
+// Keeps the pixels of `area` that lie outside `clip` as they are through whatever is painted on
+// `image` while it lives: the painter's drawing knows no region to keep to, only rectangles
+// that would cut its shapes their own way.
+class Outside_Kept {
+public:
+    Outside_Kept(QImage& image, QRect area, QRect clip);
+    ~Outside_Kept();
+    Outside_Kept(const Outside_Kept&) = delete;
+    Outside_Kept& operator=(const Outside_Kept&) = delete;
+
+private:
+    QImage& image_;
+    QRect area_, clip_;
+    QImage saved_;
+};
+
 // Draws one primitive onto the backing image: each covered pixel is changed exactly once,
-// so XOR drawing repeated erases itself.
+// so XOR drawing repeated erases itself. Given a clip (a region inside the image), only the
+// pixels inside it change, each as it does without the clip.
 //
 // A painter held open on the image (`held`, may be null) serves the copy pen's painter paths
 // of one primitive after another, markers above all, as opening a painter on a whole canvas
 // costs more than drawing a small shape; it ends before pixels are written directly.
 class Rasterizer {
 public:
-    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr)
+    Rasterizer(QImage& image, int mode, std::unique_ptr<QPainter>* held = nullptr, QRect clip = QRect())
         : image_(image),
           mode_(mode),
           held_(held),
           bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
           stride_(image.bytesPerLine() / 4),
-          width_(image.width()),
-          height_(image.height()) {}
+          clip_(clip.isNull() ? image.rect() : clip.intersected(image.rect())),
+          clipped_(clip_ != image.rect()),
+          left_(clip_.left()),
+          top_(clip_.top()),
+          right_(clip_.isEmpty() ? left_ : clip_.right() + 1),
+          bottom_(clip_.isEmpty() ? top_ : clip_.bottom() + 1) {}
 
     void Plot(int x, int y, QRgb color) {
         Release_Painter();
@@ -198,6 +220,9 @@ public:
     void Masked(QRect bounds, QRgb color, Paint paint) {
         bounds = bounds.intersected(image_.rect());
         if (bounds.isEmpty()) return;
+        // The painter paints the whole shape; outside the clip its pixels are put back.
+        std::optional<Outside_Kept> kept;
+        if (mode_ == vbCopyPen && clipped_) kept.emplace(image_, bounds, clip_);
         if (mode_ == vbCopyPen && held_) {
             if (!*held_) {
                 *held_ = std::make_unique<QPainter>(&image_);
@@ -260,7 +285,7 @@ private:
         if (held_ && *held_) held_->reset();
     }
     void Put(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        if (x < left_ || y < top_ || x >= right_ || y >= bottom_) return;
         std::uint32_t& pixel = bits_[y * stride_ + x];
         pixel = Rop(pixel, color, mode_);
         Grow(x, y, x, y);
@@ -284,7 +309,10 @@ private:
     std::unique_ptr<QPainter>* held_;
     std::uint32_t* bits_;
     qsizetype stride_;
-    int width_, height_;
+    // The pixels that may change: left_ <= x < right_, top_ <= y < bottom_.
+    QRect clip_;
+    bool clipped_;
+    int left_, top_, right_, bottom_;
     int min_x_ = INT_MAX, min_y_ = INT_MAX, max_x_ = INT_MIN, max_y_ = INT_MIN;
 };
 

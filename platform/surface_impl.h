@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -15,6 +17,23 @@
 #include "platform/screen.h"
 
 namespace platform {
+
+// Adds `box` to `boxes`, a few boxes kept apart where joining them would take in much that
+// neither covers (a frame's four edges, a mark here and one far off), at most Most_Apart.
+constexpr std::size_t Most_Apart = 8;
+inline long long Box_Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+void Merge_Closest(std::vector<QRect>& boxes);
+inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
+    constexpr long long Slack = 4096;
+    for (QRect& kept : boxes) {
+        if (Box_Area(kept | box) - Box_Area(kept) - Box_Area(box) <= Slack) {
+            kept |= box;
+            return;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() > Most_Apart) Merge_Closest(boxes);
+}
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
@@ -77,6 +96,33 @@ struct Drawing_Surface::Surface_Impl {
     // never drawn on (a window's own area, a panel's box while the panel is hidden) shows that
     // colour without it.
     mutable bool unmade = false;
+    // The region drawing keeps to (Draw_Only_In); null for the whole image.
+    QRect clip;
+    // Primitives only add their box (Measure_Only).
+    bool measuring = false;
+    // The boxes of what the primitives drew or measured since they were last taken, inside the
+    // image, kept apart (Add_Apart).
+    std::vector<QRect> drawn;
+    void Add_Drawn(QRect box) {
+        box = box.intersected(image.rect());
+        if (!box.isEmpty()) Add_Apart(drawn, box);
+    }
+    // The pixels of a line from (x0, y0) to (x1, y1) and `grow` around it: a slanting line
+    // long both ways as pieces along it, each in its own box.
+    void Add_Drawn_Segment(int x0, int y0, int x1, int y1, int grow) {
+        const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+        const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+        constexpr int Piece = 64;
+        const long long pieces = std::llabs(dx) > Piece && std::llabs(dy) > Piece && steps < (1 << 16)
+                                     ? steps / Piece
+                                     : 1;
+        for (long long k = 0; k < pieces; ++k) {
+            const long long ax = x0 + dx * k / pieces, ay = y0 + dy * k / pieces;
+            const long long bx = x0 + dx * (k + 1) / pieces, by = y0 + dy * (k + 1) / pieces;
+            Add_Drawn(QRect(QPoint(static_cast<int>(std::min(ax, bx)) - grow - 1, static_cast<int>(std::min(ay, by)) - grow - 1),
+                            QPoint(static_cast<int>(std::max(ax, bx)) + grow + 1, static_cast<int>(std::max(ay, by)) + grow + 1)));
+        }
+    }
 
     int Width_Px() const { return image.isNull() ? 0 : image.width(); }
     int Height_Px() const { return image.isNull() ? 0 : image.height(); }
@@ -122,7 +168,11 @@ struct Drawing_Surface::Surface_Impl {
         else
             p.drawImage(at, Pixels());
     }
-    void Changed(const QRect& area) {
+    // The pixels drawing may change: the region, or the whole image.
+    QRect Clip_Rect() const { return clip.isNull() ? image.rect() : clip; }
+    void Changed(const QRect& changed_area) {
+        const QRect area = clip.isNull() ? changed_area : changed_area.intersected(clip);
+        if (area.isEmpty()) return;
         touched |= area;
         if (!in_paint && changed) changed(area);
     }

@@ -14,6 +14,12 @@ std::int16_t Fabric_Class_Colour(float group);
 // Reads the tables, Sel_List, Parts_View, Colour_Mode, Fabric_Mode, Cmd_Name; may rewrite the
 // group, curve flag, colour and kind of lines it repairs; writes Cur_Line, Draw_Colour.
 void Redraw_All();
+// Redraws after a change of the tables only the region where the drawing changed since the
+// last redraw, with the same pixels and table repairs as Redraw_All, and shows only that region
+// anew. False, drawing nothing, where it cannot (no redraw kept, the view, a display setting,
+// the selection or the layers in use changed, or the region would be most of the canvas): the
+// caller redraws all then.
+bool Redraw_Changed();
 // Draws the current line in its own (or fabric-class) colour; restores Draw_Colour.
 void Draw_Line();
 // Draws the current line and its point markers in Base_Colour; restores Draw_Colour.

@@ -1,5 +1,9 @@
 // The full redraw, the auxiliary polylines of a running command and the box selection toggle.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/tool_state.h"
@@ -25,11 +29,12 @@ void Paper_Frame() {
     Draw_Work_Poly();
 }
 
-// One line of the full redraw, on layer Cur_Layer, repairing what the redraw repairs.
-void Redraw_One_Line() {
+// What the full redraw repairs in the current line (layer Cur_Layer) of the tables: a curve
+// flag on fewer than three points, a vertical text's colour 14, a text line that does not
+// stand upright, and in the fabric-class display a group that gives no palette colour. Gives
+// the colour the line is drawn in.
+std::int16_t Repair_Current_Line(bool fabric) {
     auto& attr = Line_Attr[Cur_Layer][Cur_Line];
-    if (attr[2] == 11) Disp_Line_K11();
-    const bool fabric = Colour_Mode == "生地区分";
     std::int16_t colour = fabric ? Fabric_Class_Colour(Line_Group[Cur_Layer][Cur_Line]) : attr[0];
     if (colour > 15) {
         colour = 15;
@@ -42,45 +47,131 @@ void Redraw_One_Line() {
         attr[0] = 6;
         if (!fabric) colour = 6;
     }
-    Draw_Colour = colour;
-    const int kind = attr[2];
-    if (kind == 98 || kind == 99) {
+    if (attr[2] == 98 || attr[2] == 99) {
         const int n = Current_Npts();
         const bool upright = n >= 1 && Line_X[Cur_Layer][Cur_Line][n] == Line_X[Cur_Layer][Cur_Line][1];
         if (!upright) {
             attr[2] = 0;
             Line_Name[Cur_Layer][Cur_Line] = basic::Space(Line_Name_Width);
-        } else {
-            Ref_Line = Cur_Line;
-            if (kind == 98) {
-                VText_Render();
-            } else {
-                Draw_Colour = attr[0];
-                Draw_Text_Elem();
-            }
-            return;
         }
+    }
+    return colour;
+}
+
+// One line of the full redraw, on layer Cur_Layer, repairing what the redraw repairs.
+void Redraw_One_Line() {
+    auto& attr = Line_Attr[Cur_Layer][Cur_Line];
+    if (attr[2] == 11) Disp_Line_K11();
+    Draw_Colour = Repair_Current_Line(Colour_Mode == "生地区分");
+    const int kind = attr[2];
+    if (kind == 98 || kind == 99) {
+        Ref_Line = Cur_Line;
+        if (kind == 98) {
+            VText_Render();
+        } else {
+            Draw_Colour = attr[0];
+            Draw_Text_Elem();
+        }
+        return;
     }
     Draw_Line_Body(Body_Variant::Redraw);
 }
 
-void Redraw_Layers() {
+// What a redraw keeps of every line it drew, so that a later redraw of the lines that changed
+// since knows where the others lie: a fingerprint of the line's entries in the tables and the
+// box of the pixels its body and markers may change, at the view and settings fingerprinted
+// in `view`, and the colour the line leaves in Draw_Colour (the next line's fabric frame is
+// drawn as erased when that is the background's). Valid while every pixel of the canvas outside
+// what was drawn on it since (the boxes the canvas gathers) is that redraw's.
+struct Line_Kept {
+    std::uint64_t print = 0;
+    bool any = false;   // the line changes some pixel
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::int16_t leaves = 0;
+};
+struct Redraw_Kept {
+    bool valid = false;
+    std::uint64_t view = 0;
+    std::vector<Line_Kept> lines[Layer_Capacity];   // line k at k - 1
+    std::int16_t first_colour[Layer_Capacity] = {};   // Draw_Colour before a layer's first line
+};
+Redraw_Kept kept_redraw;
+
+// The lines a redraw of a region draws: those whose boxes meet it.
+struct Line_Choice {
+    const std::vector<Line_Kept>* lines;   // of each layer, as in Redraw_Kept
+    Line_Kept region;
+};
+
+int Layers_Drawn() { return Layer_Count < Layer_Capacity ? Layer_Count : Layer_Capacity - 1; }
+int Lines_Drawn(int layer) { return Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity; }
+
+// The box the canvas gives for what was drawn since it last gave one.
+Line_Kept Take_Box() {
+    Line_Kept box;
+    box.any = Canvas_Target != nullptr && Canvas_Target->Take_Drawn_Box(box.left, box.top, box.right, box.bottom);
+    return box;
+}
+
+void Add_Box(Line_Kept& to, const Line_Kept& box) {
+    if (!box.any) return;
+    if (!to.any) {
+        to.any = true;
+        to.left = box.left;
+        to.top = box.top;
+        to.right = box.right;
+        to.bottom = box.bottom;
+        return;
+    }
+    to.left = std::min(to.left, box.left);
+    to.top = std::min(to.top, box.top);
+    to.right = std::max(to.right, box.right);
+    to.bottom = std::max(to.bottom, box.bottom);
+}
+
+bool Boxes_Meet(const Line_Kept& a, const Line_Kept& b) {
+    return a.any && b.any && a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Draws the lines of every layer in use, their markers and the selection; with `chosen`, only
+// the lines it takes, each begun with the colour the line before it leaves (Cur_Line still walks
+// every line). Without it, keeps each line's box and colour.
+void Redraw_Layers(const Line_Choice* chosen = nullptr) {
     const std::int16_t start_layer = Cur_Layer;
-    const int layers = Layer_Count < Layer_Capacity ? Layer_Count : Layer_Capacity - 1;
+    const int layers = Layers_Drawn();
     for (int layer = 1; layer <= layers; ++layer) {
         if (Item_Npts[layer][1] <= 1) continue;
         Cur_Layer = static_cast<std::int16_t>(layer);
         Draw_Colour = 9;
         Calib_Ruler();
-        const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
+        const int count = Lines_Drawn(layer);
+        std::vector<Line_Kept>& boxes = kept_redraw.lines[layer];
+        auto drawn = [&](int line) {
+            return chosen == nullptr ||
+                   Boxes_Meet(chosen->lines[layer][static_cast<std::size_t>(line - 1)], chosen->region);
+        };
+        if (chosen == nullptr) {
+            boxes.assign(static_cast<std::size_t>(count), Line_Kept{});
+            kept_redraw.first_colour[layer] = Draw_Colour;
+            Take_Box();
+        }
         for (int line = 1; line <= count; ++line) {
             Cur_Line = static_cast<std::int16_t>(line);
+            if (!drawn(line)) continue;
+            if (chosen != nullptr && line > 1) Draw_Colour = chosen->lines[layer][static_cast<std::size_t>(line - 2)].leaves;
             Redraw_One_Line();
+            if (chosen == nullptr) {
+                Line_Kept& box = boxes[static_cast<std::size_t>(line - 1)];
+                Add_Box(box, Take_Box());
+                box.leaves = Draw_Colour;
+            }
         }
         if (Fabric_Mode == 0) {
             for (int line = 1; line <= count; ++line) {
                 Cur_Line = static_cast<std::int16_t>(line);
+                if (!drawn(line)) continue;
                 Draw_Point_Markers(Marker_Rule::Normal);
+                if (chosen == nullptr) Add_Box(boxes[static_cast<std::size_t>(line - 1)], Take_Box());
             }
         }
         if (Cmd_Name != "一括_赤色表示しない") {
@@ -177,7 +268,102 @@ void Draw_Logo_Frames() {
 
 }  // namespace
 
-void Redraw_All() {
+namespace {
+
+// Words mixed into a fingerprint.
+class Print {
+public:
+    void Add(std::uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 29;
+    }
+    void Add_Bits(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
+    void Add_Bits(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
+    void Add_Text(const std::string& text) {
+        Add(text.size());
+        for (std::size_t i = 0; i < text.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
+            Add(word);
+        }
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0x243F6A8885A308D3ull;
+};
+
+// Every entry of a line in the tables that its drawing reads.
+std::uint64_t Line_Print(int layer, int line) {
+    Print print;
+    for (std::int16_t a : Line_Attr[layer][line]) print.Add(static_cast<std::uint16_t>(a));
+    const int n = Line_Npts[layer][line];
+    print.Add(static_cast<std::uint16_t>(n));
+    const int points = n < 0 ? 0 : (n > Point_Capacity ? Point_Capacity : n);
+    const float* xs = Line_X[layer][line];
+    const float* ys = Line_Y[layer][line];
+    for (int p = 1; p <= points; ++p) {
+        std::uint32_t x, y;
+        std::memcpy(&x, xs + p, sizeof x);
+        std::memcpy(&y, ys + p, sizeof y);
+        print.Add(static_cast<std::uint64_t>(x) << 32 | y);
+    }
+    print.Add_Bits(Line_Group[layer][line]);
+    print.Add_Text(Line_Name[layer][line]);
+    return print.Value();
+}
+
+// Everything besides the lines that the redraw's pixels follow: the canvas, its scale and pen,
+// the view, the display modes and palette, the layers in use, the selection, the print pages
+// and logo frames.
+std::uint64_t View_Print() {
+    Print print;
+    print.Add(reinterpret_cast<std::uintptr_t>(Canvas_Target));
+    const platform::Drawing_Surface::Pixel_Map map = Canvas_Target->Pixel_Mapping();
+    for (double v : {map.x_origin, map.x_basis, map.x_extent, map.y_origin, map.y_basis, map.y_extent})
+        print.Add_Bits(v);
+    print.Add(static_cast<std::uint64_t>(Canvas_Target->Pixel_Width()) << 32 |
+              static_cast<std::uint32_t>(Canvas_Target->Pixel_Height()));
+    for (long v : {static_cast<long>(Canvas_Target->DrawMode()), static_cast<long>(Canvas_Target->DrawWidth()),
+                   static_cast<long>(Canvas_Target->DrawStyle()), static_cast<long>(Canvas_Target->FillStyle()),
+                   Canvas_Target->FillColor(), Canvas_Target->Surface_ForeColor(), Canvas_Target->Surface_BackColor(),
+                   static_cast<long>(Canvas_Target->FontTransparent()),
+                   static_cast<long>(Canvas_Target->Picture().Empty())})
+        print.Add(static_cast<std::uint64_t>(v));
+    for (float v : {View_Scale, View_OffX, View_OffY}) print.Add_Bits(v);
+    print.Add_Text(Colour_Mode);
+    for (int v : {int{Fabric_Mode}, int{Parts_View}, int{Layer_Count}, int{Work_Colour}, int{Base_Colour},
+                  static_cast<int>(Cmd_Name == "一括_赤色表示しない")})
+        print.Add(static_cast<std::uint32_t>(v));
+    for (int layer = 0; layer < Layer_Capacity; ++layer) print.Add(Item_Npts[layer][1] > 1);
+    for (int i = 0; i < Palette_Size; ++i) print.Add(static_cast<std::uint64_t>(Palette_Colour(i)));
+    print.Add(static_cast<std::uint16_t>(Sel_Count));
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) print.Add(static_cast<std::uint16_t>(Sel_List[i]));
+    print.Add(static_cast<std::uint32_t>(Tile_Cols) << 16 | static_cast<std::uint16_t>(Tile_Rows));
+    for (int t = 1; t <= Tile_Cols * Tile_Rows && t <= Poly_Capacity; ++t)
+        for (float v : {OffSeg_X2[t], OffSeg_Y2[t], OffSeg_X3[t], OffSeg_Y3[t]}) print.Add_Bits(v);
+    print.Add(static_cast<std::uint16_t>(Tile_Sel_Count));
+    for (int i = 1; i <= Tile_Sel_Count && i <= Tile_Sel_Capacity; ++i) print.Add(static_cast<std::uint16_t>(Tile_Sel[i]));
+    print.Add(static_cast<std::uint16_t>(Logo_Count));
+    for (int k = 1; k <= Logo_Count && k <= Logo_Capacity; ++k)
+        for (int p = 1; p <= 5; ++p) {
+            print.Add_Bits(Logo_X[k][p]);
+            print.Add_Bits(Logo_Y[k][p]);
+        }
+    return print.Value();
+}
+
+// The whole drawing, as far as the canvas lets it be drawn; with `chosen`, of the lines only
+// those marked.
+void Draw_Everything(const Line_Choice* chosen) {
     Offset_W = 3500;
     Arrow_Angle = 15;
     if (Canvas_Target != nullptr) Canvas_Target->Cls();
@@ -185,12 +371,120 @@ void Redraw_All() {
     if (Parts_View != 0) {
         Redraw_Parts_View();
     } else {
-        Redraw_Layers();
+        Redraw_Layers(chosen);
         Draw_Colour = 0;
         Cursor_Default();
     }
     Draw_Print_Tiles();
     Draw_Logo_Frames();
+}
+
+// A region larger than this share of the canvas is drawn whole.
+constexpr double Largest_Region = 0.5;
+
+}  // namespace
+
+void Redraw_All() {
+    kept_redraw.valid = false;
+    for (auto& lines : kept_redraw.lines) lines.clear();
+    Draw_Everything(nullptr);
+    if (Canvas_Target == nullptr || Parts_View != 0) return;
+    const int layers = Layers_Drawn();
+    for (int layer = 1; layer <= layers; ++layer) {
+        std::vector<Line_Kept>& boxes = kept_redraw.lines[layer];
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i].print = Line_Print(layer, static_cast<int>(i) + 1);
+    }
+    kept_redraw.view = View_Print();
+    kept_redraw.valid = true;
+    Take_Box();
+}
+
+bool Redraw_Changed() {
+    if (!kept_redraw.valid || Canvas_Target == nullptr || Parts_View != 0 || Sel_Count != 0 ||
+        View_Print() != kept_redraw.view)
+        return false;
+    const std::int16_t start_layer = Cur_Layer;
+    const int layers = Layers_Drawn();
+    auto in_use = [&](int layer) { return layer <= layers && Item_Npts[layer][1] > 1; };
+    // The tables as the full redraw leaves them, lines drawn or not.
+    const bool fabric = Colour_Mode == "生地区分";
+    for (int layer = 1; layer <= layers; ++layer) {
+        if (!in_use(layer)) continue;
+        Cur_Layer = static_cast<std::int16_t>(layer);
+        for (int line = 1; line <= Lines_Drawn(layer); ++line) {
+            Cur_Line = static_cast<std::int16_t>(line);
+            Repair_Current_Line(fabric);
+        }
+    }
+    // The regions: what was drawn on the canvas since the last redraw, and where the lines that
+    // differ from that redraw's lay then and lie now. The lines before the first difference
+    // and after the last keep their boxes.
+    std::vector<Line_Kept> changed;
+    for (const auto& box : Canvas_Target->Take_Drawn_Boxes())
+        changed.push_back(Line_Kept{0, true, box.left, box.top, box.right, box.bottom});
+    std::vector<Line_Kept> now[Layer_Capacity];
+    Offset_W = 3500;
+    Arrow_Angle = 15;
+    Canvas_Target->Measure_Only(true);
+    for (int layer = 1; layer <= layers; ++layer) {
+        if (!in_use(layer)) continue;
+        const std::vector<Line_Kept>& before = kept_redraw.lines[layer];
+        std::vector<Line_Kept>& after = now[layer];
+        after.resize(static_cast<std::size_t>(Lines_Drawn(layer)));
+        for (std::size_t i = 0; i < after.size(); ++i) after[i].print = Line_Print(layer, static_cast<int>(i) + 1);
+        const std::size_t common = std::min(before.size(), after.size());
+        std::size_t head = 0, tail = 0;
+        while (head < common && after[head].print == before[head].print) {
+            after[head] = before[head];
+            ++head;
+        }
+        while (tail < common - head && after[after.size() - 1 - tail].print == before[before.size() - 1 - tail].print) {
+            after[after.size() - 1 - tail] = before[before.size() - 1 - tail];
+            ++tail;
+        }
+        for (std::size_t i = head; i + tail < before.size(); ++i) changed.push_back(before[i]);
+        Cur_Layer = static_cast<std::int16_t>(layer);
+        for (std::size_t i = head; i + tail < after.size(); ++i) {
+            Cur_Line = static_cast<std::int16_t>(i + 1);
+            Draw_Colour = i > 0 ? after[i - 1].leaves : kept_redraw.first_colour[layer];
+            Redraw_One_Line();
+            after[i].leaves = Draw_Colour;
+            if (Fabric_Mode == 0) Draw_Point_Markers(Marker_Rule::Normal);
+            Add_Box(after[i], Take_Box());
+            changed.push_back(after[i]);
+        }
+        // A fabric frame kept in its place is drawn anew where the line before it now leaves
+        // another colour than the one before it did then.
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (i >= head && i + tail < after.size()) continue;
+            const std::size_t was = i < head ? i : i + before.size() - after.size();
+            const std::int16_t enters = i > 0 ? after[i - 1].leaves : kept_redraw.first_colour[layer];
+            const std::int16_t entered = was > 0 ? before[was - 1].leaves : kept_redraw.first_colour[layer];
+            if (enters != entered && Line_Attr[layer][i + 1][2] == 11) changed.push_back(after[i]);
+        }
+    }
+    Canvas_Target->Measure_Only(false);
+    Cur_Layer = start_layer;
+    // The canvas joins boxes that lie close.
+    for (const Line_Kept& box : changed)
+        if (box.any) Canvas_Target->Add_Drawn_Box({box.left, box.top, box.right, box.bottom});
+    std::vector<platform::Drawing_Surface::Pixel_Box> regions = Canvas_Target->Take_Drawn_Boxes();
+    double area = 0;
+    for (const auto& r : regions) area += static_cast<double>(r.right - r.left + 1) * (r.bottom - r.top + 1);
+    if (area > Largest_Region * Canvas_Target->Pixel_Width() * Canvas_Target->Pixel_Height()) return false;
+    // Nothing changed: the redraw's globals are still left as a redraw leaves them.
+    if (regions.empty()) regions.push_back({0, 0, 0, 0});
+    for (const auto& r : regions) {
+        const Line_Kept region{0, true, r.left, r.top, r.right, r.bottom};
+        const Line_Choice chosen{now, region};
+        Canvas_Target->Draw_Only_In(r.left, r.top, r.right, r.bottom);
+        Draw_Everything(&chosen);
+    }
+    Canvas_Target->Draw_Everywhere();
+    for (int layer = 0; layer < Layer_Capacity; ++layer) kept_redraw.lines[layer] = std::move(now[layer]);
+    Take_Box();
+    return true;
 }
 
 void Disp_Work_Lines() {
