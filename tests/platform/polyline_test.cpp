@@ -146,6 +146,33 @@ TEST_F(Polyline_Test, DrawsCurvesAsTheirSegmentsAtEveryViewModeAndStyle) {
             }
 }
 
+// Zigzags just beside each edge of the image, up to a few pixels off it, in pens one to five
+// pixels wide: a wide pen's stroke reaches in from beside the image, a thin one's does not.
+TEST_F(Polyline_Test, BesideTheImageSetsWhatItsSegmentsSet) {
+    for (int edge = 0; edge < 4; ++edge)
+        for (int gap = 0; gap <= 4; ++gap) {
+            // Across the edge: the nearest points `gap` pixels off it, the others three further.
+            std::vector<float> off, along;
+            for (int i = 0; i < 9; ++i) {
+                off.push_back(-10.0f * static_cast<float>(gap) - (i % 2 == 0 ? 2 : 32));
+                along.push_back(200 + 90.0f * static_cast<float>(i));
+            }
+            std::vector<float> xs = off, ys = along;
+            if (edge >= 2) std::swap(xs, ys);
+            if (edge == 1)
+                for (float& x : xs) x = 1600 - x;
+            if (edge == 3)
+                for (float& y : ys) y = 1200 - y;
+            for (int width = 1; width <= 5; ++width)
+                for (const int mode : {vbCopyPen, vbXorPen}) {
+                    SCOPED_TRACE(testing::Message() << "edge " << edge << " gap " << gap << " width " << width
+                                                    << " mode " << mode);
+                    Expect_Same_As_Lines({width, mode, vbSolid}, xs, ys, RGB(200, 40 + gap, 90));
+                    if (HasFailure()) return;
+                }
+        }
+}
+
 // A one-pixel copy-pen polyline that crosses the image's edges, as a curve of a view zoomed in
 // does: walks of short steps from near each edge, in and out of the image many times over.
 TEST_F(Polyline_Test, CrossesTheImagesEdgesAsItsSegmentsDo) {
