@@ -356,8 +356,18 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
         px = scratch_px.data();
     }
     int* py = px + count;
+    // Every pixel a polyline sets lies in the box of its points grown by the pen's width: one
+    // wholly beside the image sets none, and once its x positions show that, its y positions
+    // need no converting.
+    const int reach = s.draw_width + 1;
+    auto beside = [reach](raster::Pixel_Range range, int size) { return range.high < -reach || range.low >= size + reach; };
     const raster::Pixel_Range x_range = raster::Pixels_Of(xs, count, s.X_Axis(), px);
-    const raster::Pixel_Range y_range = raster::Pixels_Of(ys, count, s.Y_Axis(), py);
+    const bool x_beside = beside(x_range, s.image.width());
+    const raster::Pixel_Range y_range = x_beside ? raster::Pixel_Range{} : raster::Pixels_Of(ys, count, s.Y_Axis(), py);
+    if (x_beside || beside(y_range, s.image.height())) {
+        if (!s.measuring) s.held_painter.reset();   // as drawing ends it
+        return;
+    }
     const int grow = s.draw_width + 1;
     if (count > 8 || (x_range.high - x_range.low < 256 && y_range.high - y_range.low < 256)) {
         s.Add_Drawn(QRect(QPoint(x_range.low - grow, y_range.low - grow), QPoint(x_range.high + grow, y_range.high + grow)));

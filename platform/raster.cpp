@@ -391,21 +391,23 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Ra
         return;
     }
     // Every pixel lies inside the image: the copy pen sets them straight, as Stepped_Line
-    // does, and the box of all the points is the change.
-    bool drawn = false;
-    for (int i = 1; i < count; ++i) {
-        const int dx = xs[i] - xs[i - 1], dy = ys[i] - ys[i - 1];
-        if (dx == 0 && dy == 0) continue;
-        drawn = true;
-        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-            // One step reaches the end, which is left out: the start pixel alone (most
-            // segments of an evaluated curve are this short).
-            bits_[ys[i - 1] * stride_ + xs[i - 1]] = pen;
-            continue;
-        }
-        Set_Line_Pixels(bits_, stride_, xs[i - 1], ys[i - 1], xs[i], ys[i], pen);
+    // does, and the box of all the points is the change. Points on the last one at the end
+    // draw nothing; before them, every point starts a segment that sets its pixel, or one of
+    // no length whose pixel the next segment leaving the same point sets. So each segment's
+    // start pixel is set at once, with no test for its length (most segments of an evaluated
+    // curve reach no further than the next pixel, their end left out), and only a longer one
+    // is stepped.
+    int end = count;
+    while (end > 1 && xs[end - 2] == xs[end - 1] && ys[end - 2] == ys[end - 1]) --end;
+    if (end < 2) return;
+    for (int i = 1; i < end; ++i) {
+        const int x0 = xs[i - 1], y0 = ys[i - 1];
+        bits_[y0 * stride_ + x0] = pen;
+        // |dx| > 1 or |dy| > 1, in one unsigned comparison each.
+        const unsigned reach_x = static_cast<unsigned>(xs[i] - x0 + 1), reach_y = static_cast<unsigned>(ys[i] - y0 + 1);
+        if ((reach_x > 2u) | (reach_y > 2u)) Set_Line_Pixels(bits_, stride_, x0, y0, xs[i], ys[i], pen);
     }
-    if (drawn) Grow(left, top, right, bottom);
+    Grow(left, top, right, bottom);
 }
 
 void Rasterizer::Clipped_Line(QPoint p1, QPoint p2, QRgb color, int style) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/ellipse_pixels.h"
 #include "platform/platform.h"
@@ -48,6 +49,27 @@ void BM_Wide_Lines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Wide_Lines);
+
+// A redraw's curve bodies: 3,000 curves of 321 points in ten columns, each about 100 pixels
+// wide and a few rows apart, drawn as one-pixel polylines in the copy pen; the argument is
+// the view's pixels per 100 curve points' width (100: points about a third of a pixel apart,
+// most segments within one pixel; 300: a pixel apart, most reaching to the next one).
+void BM_Curve_Polylines(benchmark::State& state) {
+    Bench_Window w;
+    const float scale = static_cast<float>(state.range(0)) / 100;
+    std::vector<std::vector<float>> xs(3000), ys(3000);
+    for (int c = 0; c < 3000; ++c)
+        for (int p = 0; p < 321; ++p) {
+            xs[c].push_back(20000 + (c / 300) * 115000 + p * 312.5f * scale);
+            ys[c].push_back(10000 + (c % 300) * 2900 + 25000 * std::sin((p + c) * 0.04f) * scale);
+        }
+    for (auto _ : state) {
+        w.pic.Cls();
+        for (int c = 0; c < 3000; ++c) w.pic.Polyline(xs[c].data(), ys[c].data(), 321, QBColor(c % 15 + 1));
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+}
+BENCHMARK(BM_Curve_Polylines)->ArgName("scale")->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_Circles(benchmark::State& state) {
     Bench_Window w;

@@ -2,6 +2,7 @@
 // current point, for every pen width, mode and style.
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -51,9 +52,9 @@ const Case Cases[] = {{1, vbCopyPen, vbSolid}, {1, vbCopyPen, vbDot}, {1, vbXorP
                       {2, vbCopyPen, vbSolid}, {3, vbCopyPen, vbSolid}, {2, vbXorPen, vbSolid},
                       {3, vbCopyPen, vbInvisible}, {4, vbCopyPen, vbSolid}};
 
-// Draws the walk both ways on fresh canvases and compares them.
-void Expect_Same_As_Lines(const Case& c, const std::vector<float>& xs, const std::vector<float>& ys, long colour) {
-    Two_Canvases canvases;
+// Draws the walk both ways on the two canvases and compares them.
+void Expect_Same_As_Lines(Two_Canvases& canvases, const Case& c, const std::vector<float>& xs,
+                          const std::vector<float>& ys, long colour) {
     const int count = static_cast<int>(xs.size());
     for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) {
         pic->DrawWidth(c.width);
@@ -66,6 +67,12 @@ void Expect_Same_As_Lines(const Case& c, const std::vector<float>& xs, const std
     EXPECT_EQ(canvases.by_polyline.Drawing_Log(), canvases.by_line.Drawing_Log());
     EXPECT_EQ(canvases.by_polyline.CurrentX(), canvases.by_line.CurrentX());
     EXPECT_EQ(canvases.by_polyline.CurrentY(), canvases.by_line.CurrentY());
+}
+
+// The same on fresh canvases.
+void Expect_Same_As_Lines(const Case& c, const std::vector<float>& xs, const std::vector<float>& ys, long colour) {
+    Two_Canvases canvases;
+    Expect_Same_As_Lines(canvases, c, xs, ys, colour);
 }
 
 // Each case over walks reaching far off the image, then over walks wholly inside it up to its
@@ -95,6 +102,75 @@ TEST_F(Polyline_Test, DrawsWhatItsSegmentsDrawOneByOne) {
             if (HasFailure()) return;
         }
     }
+}
+
+// Curves as a redraw draws them, a few hundred points a fraction of a pixel to a few pixels
+// apart (many in the pixel of the one before, the last ones too), at views of several scales
+// and sub-pixel offsets, in every pen mode and style and the widths 1 to 3.
+TEST_F(Polyline_Test, DrawsCurvesAsTheirSegmentsAtEveryViewModeAndStyle) {
+    std::vector<float> xs, ys;
+    for (int i = 0; i < 321; ++i) {
+        const float t = static_cast<float>(i) / 320;
+        xs.push_back(150 + 1250 * t);
+        ys.push_back(600 + 380 * std::sin(t * 9.1f) + 90 * std::sin(t * 41.0f));
+    }
+    // The last points in one pixel at the coarser views.
+    xs.insert(xs.end(), {xs.back() + 0.2f, xs.back() + 0.4f});
+    ys.insert(ys.end(), {ys.back(), ys.back() + 0.1f});
+    struct View {
+        float scale, shift_x, shift_y;   // pixels per ten units; offset in pixels
+    };
+    std::vector<View> views;
+    for (const float scale : {0.35f, 1.0f, 1.6f, 2.5f})
+        for (const float shift : {0.0f, 0.25f, 0.5f, 0.77f}) views.push_back({scale, shift, 0.6f - shift});
+    for (int width = 1; width <= 3; ++width)
+        for (int mode = vbBlackness; mode <= vbWhiteness; ++mode)
+            for (int style = vbSolid; style <= vbInsideSolid; ++style) {
+                if (width > 1 && style != vbSolid && style != vbInsideSolid) continue;   // wide pens: the solid styles
+                // The one-pixel copy pen, the redraw's own, at every view; the others at one each.
+                const bool every_view = width == 1 && mode == vbCopyPen;
+                const std::size_t first = every_view ? 0 : static_cast<std::size_t>(mode * 7 + style + width) % views.size();
+                for (std::size_t v = first; v < (every_view ? views.size() : first + 1); ++v) {
+                    const View& view = views[v];
+                    SCOPED_TRACE(testing::Message() << "width " << width << " mode " << mode << " style " << style
+                                                    << " scale " << view.scale << " shift " << view.shift_x);
+                    // Both canvases show the drawing from the view's offset at its scale.
+                    const float x1 = -view.shift_x * 10 / view.scale, y1 = -view.shift_y * 10 / view.scale;
+                    const float x2 = x1 + 1600 / view.scale, y2 = y1 + 1200 / view.scale;
+                    Two_Canvases canvases;
+                    for (PictureBox* pic : {&canvases.by_polyline, &canvases.by_line}) pic->Scale(x1, y1, x2, y2);
+                    Expect_Same_As_Lines(canvases, {width, mode, style}, xs, ys,
+                                         RGB(30 + mode * 9, 200 - style * 20, 90));
+                    if (HasFailure()) return;
+                }
+            }
+}
+
+// Zigzags just beside each edge of the image, up to a few pixels off it, in pens one to five
+// pixels wide: a wide pen's stroke reaches in from beside the image, a thin one's does not.
+TEST_F(Polyline_Test, BesideTheImageSetsWhatItsSegmentsSet) {
+    for (int edge = 0; edge < 4; ++edge)
+        for (int gap = 0; gap <= 4; ++gap) {
+            // Across the edge: the nearest points `gap` pixels off it, the others three further.
+            std::vector<float> off, along;
+            for (int i = 0; i < 9; ++i) {
+                off.push_back(-10.0f * static_cast<float>(gap) - (i % 2 == 0 ? 2 : 32));
+                along.push_back(200 + 90.0f * static_cast<float>(i));
+            }
+            std::vector<float> xs = off, ys = along;
+            if (edge >= 2) std::swap(xs, ys);
+            if (edge == 1)
+                for (float& x : xs) x = 1600 - x;
+            if (edge == 3)
+                for (float& y : ys) y = 1200 - y;
+            for (int width = 1; width <= 5; ++width)
+                for (const int mode : {vbCopyPen, vbXorPen}) {
+                    SCOPED_TRACE(testing::Message() << "edge " << edge << " gap " << gap << " width " << width
+                                                    << " mode " << mode);
+                    Expect_Same_As_Lines({width, mode, vbSolid}, xs, ys, RGB(200, 40 + gap, 90));
+                    if (HasFailure()) return;
+                }
+        }
 }
 
 // A one-pixel copy-pen polyline that crosses the image's edges, as a curve of a view zoomed in
