@@ -56,6 +56,9 @@ QImage Zeroed_Image(int width, int height) {
         };
         void* bits = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (bits == MAP_FAILED) return QImage();
+        // Pages of 2 MB where the system offers them: the first drawing over a fresh area then
+        // costs a fault every 2 MB instead of every 4 KB.
+        ::madvise(bits, bytes, MADV_HUGEPAGE);
         auto* mapping = new (std::nothrow) Mapping{bits, bytes};
         if (mapping == nullptr) {
             ::munmap(bits, bytes);
