@@ -226,12 +226,8 @@ TEST_F(Piece_Door, ADraftedPieceHasEachPartTouchingAnotherAtOneCornerCheckedOnIt
     const std::vector<Line> triangle_across{{{{100000, 100000}, {20000, 60000}}},
                                             {{{20000, 60000}, {60000, 140000}}},
                                             {{{60000, 140000}, {100000, 100000}}}};
-    struct Drafted_Case {
-        const char* what;
-        std::vector<Line> lines;
-        bool drafted_sound;
-    };
-    const Drafted_Case cases[] = {
+    // `sound`: whether the piece is sound when handed over as drafted.
+    const Piece_Case cases[] = {
         {"two squares touching at one corner", Square_And(second_square), true},
         {"a square and a bow-tie touching at one corner", Square_And(second_bow_tie), false},
         {"a square and a bow-tie with a curved side touching at one corner", Square_And(second_bow_tie_curved), false},
@@ -247,8 +243,8 @@ TEST_F(Piece_Door, ADraftedPieceHasEachPartTouchingAnotherAtOneCornerCheckedOnIt
         {"a part touching the square's corner and lying across it", Square_And(triangle_across), true},
     };
     for (const Piece_Origin what : {Piece_Origin::Drafted, Piece_Origin::Drawn})
-        for (const Drafted_Case& c : cases) {
-            const bool sound = what == Piece_Origin::Drawn || c.drafted_sound;
+        for (const Piece_Case& c : cases) {
+            const bool sound = what == Piece_Origin::Drawn || c.sound;
             SCOPED_TRACE(std::string(what == Piece_Origin::Drafted ? "drafted: " : "drawn: ") + c.what);
             SetUp();
             const Drawing before = Hand_Over_And_Drop(c.lines, Mode_Place_Piece, what);
