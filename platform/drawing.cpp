@@ -9,9 +9,7 @@
 #include <new>
 #include <numbers>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "core/basic/bulk_block.h"
 
 #include "platform/ellipse_pixels.h"
 #include "platform/qt_internal.h"
@@ -47,31 +45,24 @@ Qt::BrushStyle Hatch(int fill_style) {
 QImage Zeroed_Image(int width, int height) {
     const auto line = static_cast<qsizetype>(width) * 4;
     const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(height);
-#if defined(__linux__)
     constexpr std::size_t Mapped_From = std::size_t{256} << 10;
     if (bytes >= Mapped_From) {
         struct Mapping {
             void* bits;
             std::size_t bytes;
         };
-        void* bits = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (bits == MAP_FAILED) return QImage();
-        // Pages of 2 MB where the system offers them: the first drawing over a fresh area then
-        // costs a fault every 2 MB instead of every 4 KB.
-        ::madvise(bits, bytes, MADV_HUGEPAGE);
-        auto* mapping = new (std::nothrow) Mapping{bits, bytes};
-        if (mapping == nullptr) {
-            ::munmap(bits, bytes);
-            return QImage();
+        void* bits = basic::Map_Apart(bytes);
+        auto* mapping = bits == nullptr ? nullptr : new (std::nothrow) Mapping{bits, bytes};
+        if (mapping != nullptr) {
+            const auto unmap = [](void* info) {
+                auto* m = static_cast<Mapping*>(info);
+                basic::Unmap_Apart(m->bits, m->bytes);
+                delete m;
+            };
+            return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, unmap, mapping);
         }
-        const auto unmap = [](void* info) {
-            auto* m = static_cast<Mapping*>(info);
-            ::munmap(m->bits, m->bytes);
-            delete m;
-        };
-        return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, unmap, mapping);
+        basic::Unmap_Apart(bits, bytes);
     }
-#endif
     void* bits = std::calloc(bytes, 1);
     if (bits == nullptr) return QImage();
     return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, std::free, bits);

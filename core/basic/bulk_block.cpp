@@ -12,22 +12,25 @@
 namespace basic {
 
 namespace {
+constexpr std::size_t Page = 4096;
+std::size_t Whole_Pages(std::size_t bytes) { return (bytes + Page - 1) / Page * Page; }
+}  // namespace
 
-// `bytes` (whole large pages) mapped on their own, starting on a large page's bound so that the
-// system can give them as large pages; null when it cannot.
-void* Map_Large_Pages(std::size_t bytes) {
+void* Map_Apart(std::size_t bytes) {
 #if defined(__linux__)
+    if (bytes == 0) return nullptr;
+    const std::size_t whole = Whole_Pages(bytes);
     // Mapped with a large page's room to spare, then cut to start on a large page's bound.
-    const std::size_t room = bytes + Bulk_Block::Large_Page;
+    const std::size_t room = whole + Bulk_Block::Large_Page;
     void* raw = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto from = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t start = (from + Bulk_Block::Large_Page - 1) / Bulk_Block::Large_Page * Bulk_Block::Large_Page;
     if (start > from) ::munmap(raw, start - from);
-    const std::size_t after = from + room - (start + bytes);
-    if (after > 0) ::munmap(reinterpret_cast<void*>(start + bytes), after);
+    const std::size_t after = from + room - (start + whole);
+    if (after > 0) ::munmap(reinterpret_cast<void*>(start + whole), after);
     void* block = reinterpret_cast<void*>(start);
-    ::madvise(block, bytes, MADV_HUGEPAGE);
+    ::madvise(block, whole, MADV_HUGEPAGE);
     return block;
 #else
     (void)bytes;
@@ -35,12 +38,19 @@ void* Map_Large_Pages(std::size_t bytes) {
 #endif
 }
 
-}  // namespace
+void Unmap_Apart(void* block, std::size_t bytes) {
+#if defined(__linux__)
+    if (block != nullptr) ::munmap(block, Whole_Pages(bytes));
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
 
 Bulk_Block::Bulk_Block(std::size_t bytes) {
     if (bytes == 0) return;
     if (bytes % Large_Page == 0) {
-        data_ = Map_Large_Pages(bytes);
+        data_ = Map_Apart(bytes);
         mapped_ = data_ != nullptr;
     }
     if (data_ == nullptr) data_ = std::malloc(bytes);
@@ -50,7 +60,6 @@ Bulk_Block::Bulk_Block(std::size_t bytes) {
 bool Bulk_Block::Held() const {
 #if defined(__linux__)
     if (data_ == nullptr) return false;
-    constexpr std::uintptr_t Page = 4096;
     const auto from = reinterpret_cast<std::uintptr_t>(data_) / Page * Page;
     const auto to = (reinterpret_cast<std::uintptr_t>(data_) + size_ + Page - 1) / Page * Page;
     std::vector<unsigned char> in_memory((to - from) / Page);
@@ -66,7 +75,7 @@ bool Bulk_Block::Held() const {
 void Bulk_Block::Release() {
 #if defined(__linux__)
     if (mapped_) {
-        ::munmap(data_, size_);
+        Unmap_Apart(data_, size_);
         return;
     }
 #endif
