@@ -1,5 +1,7 @@
 #include "app/tool_state.h"
 
+#include <utility>
+
 #include "app/drafting_link.h"
 #include "app/layout_table.h"
 #include "app/menus.h"
@@ -197,15 +199,19 @@ bool Selection_Is_Users() {
 
 namespace {
 Piece_Origin Handed = Piece_Origin::Drawn;
-}
+Named_Outlines Handed_Outlines;
+}  // namespace
 
-void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what) {
+void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what, Named_Outlines outlines) {
     Sel_Of_Command = true;
     Tool_Mode = mode;
     Handed = what;
+    Handed_Outlines = std::move(outlines);
 }
 
 Piece_Origin Piece_Handed() { return Handed; }
+
+const Named_Outlines& Piece_Handed_Outlines() { return Handed_Outlines; }
 
 void Piece_Drop() {
     Cmd_Reset();

@@ -24,7 +24,8 @@ inline constexpr const char* Piece_Door_Title = "     < 図形を配置できま
 // Whether the lines may enter the drawing as one piece; when not, the refusal is shown.
 bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines);
 // The same for piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr); a piece a
-// window drafted (Piece_Handed) is held to Drafted_Piece_Sound, lines drawn so on purpose to
+// window drafted (Piece_Handed) is held to Drafted_Piece_Sound and each outline it named at the
+// hand-over (Piece_Handed_Outlines) to close (Piece_Sound); lines drawn so on purpose are held to
 // Piece_Whole_Sound.
 bool Piece_Door_Admits_Buffer(int count);
 // The same for the lines first..Line_Count(1) a window has just written into layer 1 as one

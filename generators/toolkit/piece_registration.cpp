@@ -1,6 +1,7 @@
 #include "generators/toolkit/piece_registration.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/modes.h"
 #include "app/piece_placing.h"
@@ -75,7 +76,7 @@ void Zoom_All_For_Piece() {
     Sel_Count = selected;
 }
 
-void Arm_Piece_Placing() {
+void Arm_Piece_Placing(Named_Outlines outlines) {
     class Form2& drafting = Form2();
     drafting.Enabled(true);
     Drag_Count = 0;
@@ -85,7 +86,7 @@ void Arm_Piece_Placing() {
     Placing = -1;
     Curve_Len_Req = 0;
     Zoom_All_For_Piece();
-    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted);
+    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted, std::move(outlines));
 }
 
 Piece_Registration::Piece_Registration(Registration_Copy copy)
@@ -169,13 +170,13 @@ bool Piece_Registration::Out_Add_Poly() {
     return Out_Add(Work_X, Work_Y, 1, count, row_.poly_clears_flag ? 0 : Keep_Flag);
 }
 
-void Piece_Registration::PackとOUT処理(Piece_Origin what) {
+void Piece_Registration::PackとOUT処理(Piece_Origin what, Named_Outlines outlines) {
     Sel_Count = Gen_Piece_Count;
     for (int i = 1; i <= Sel_Count; ++i) Sel_List[i] = static_cast<std::int16_t>(Line_Count[1] + i);
-    OUT処理(what);
+    OUT処理(what, std::move(outlines));
 }
 
-void Piece_Registration::OUT処理(Piece_Origin what) {
+void Piece_Registration::OUT処理(Piece_Origin what, Named_Outlines outlines) {
     float min_x = Box_Start, min_y = Box_Start, max_x = -Box_Start, max_y = -Box_Start;
     for (int i = 1; i <= Sel_Count; ++i) {
         for (int j = 1; j <= Aux_Count[i] && j <= Point_Capacity; ++j) {
@@ -199,10 +200,10 @@ void Piece_Registration::OUT処理(Piece_Origin what) {
         Curve_Len_Req = 0;
         Zoom_All_For_Piece();
     }
-    Piece_Placing_Start(Mode_Place_Piece, what);
+    Piece_Placing_Start(Mode_Place_Piece, what, std::move(outlines));
 }
 
-void Piece_Registration::Neck_Fit_Check() {
+void Piece_Registration::Neck_Fit_Check(Named_Outlines outlines) {
     const int seam_point = Aux_Count[2] < Point_Capacity ? Aux_Count[2] : Point_Capacity;
     const float r = Piece_X[2][seam_point];
     const double l2 = Piece_Length(2), l3 = Piece_Length(3);
@@ -213,5 +214,5 @@ void Piece_Registration::Neck_Fit_Check() {
     };
     shift_where([r](float x) { return x < r - Fit_Margin; }, l2 - Gen_Len1);
     shift_where([r](float x) { return x > r + Fit_Margin; }, Gen_Len2 - l3);
-    PackとOUT処理();
+    PackとOUT処理(Piece_Origin::Drafted, std::move(outlines));
 }

@@ -21,8 +21,9 @@ void Zoom_All_For_Piece();
 // The drafting window's side of a hand-over, after the generator window went: the drafting
 // window enabled with its canvas focused, the moving copy started afresh ("Grup移動"), the view
 // fitted (Zoom_All_For_Piece) and mode 101, so that the piece follows the mouse until it is
-// placed. The caller shows the drafting window and sets the grip point first.
-void Arm_Piece_Placing();
+// placed, with the piece's outlines `outlines` (Named_Outlines). The caller shows the drafting
+// window and sets the grip point first.
+void Arm_Piece_Placing(Named_Outlines outlines = {});
 
 // The generator windows whose copies of the routines differ.
 enum class Registration_Copy {
@@ -77,18 +78,19 @@ public:
 
     // The piece's lines become the selection, numbered as they will be in layer 1
     // (Sel_List(i) = Line_Count(1) + i), then OUT処理 of a piece of the kind `what`.
-    void PackとOUT処理(Piece_Origin what = Piece_Origin::Drafted);
+    void PackとOUT処理(Piece_Origin what = Piece_Origin::Drafted, Named_Outlines outlines = {});
     // Hands the piece over: grip point = the centre of the bounding box of the piece lines
     // 1..Sel_Count ((0, 0) for none), the window closed and the drafting window enabled,
     // Drag_Count 0, Placing -1, Tool_Mode 101. The tool panel's copy focuses the drafting
     // canvas and sets Cmd_Name "一括_赤色表示しない"; the collar-type window's sets
-    // Curve_Len_Req 0 and fits the view to the drawing, highlighting nothing.
-    void OUT処理(Piece_Origin what = Piece_Origin::Drafted);
+    // Curve_Len_Req 0 and fits the view to the drawing, highlighting nothing. A drafted piece
+    // names its outlines (Named_Outlines) for the door to hold closed.
+    void OUT処理(Piece_Origin what = Piece_Origin::Drafted, Named_Outlines outlines = {});
     // The collar-type window's fit of the registered collar to the picked necklines: points
     // left of the end of piece line 2 (by more than 5,000) move by its length less Gen_Len1,
     // points right of it by Gen_Len2 less the length of piece line 3; then the hand-over as
-    // PackとOUT処理.
-    void Neck_Fit_Check();
+    // PackとOUT処理 with the outlines `outlines`.
+    void Neck_Fit_Check(Named_Outlines outlines = {});
 
 protected:
     explicit Piece_Registration(Registration_Copy copy);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/modes.h"
@@ -160,14 +161,15 @@ protected:
     }
     // The lines handed over for placing in `mode` as a piece of the kind `origin`, then a click
     // to drop them; the drawing before the click.
-    Drawing Hand_Over_And_Drop(const std::vector<Line>& lines, Tool_Mode_Id mode, Piece_Origin origin) {
+    Drawing Hand_Over_And_Drop(const std::vector<Line>& lines, Tool_Mode_Id mode, Piece_Origin origin,
+                               Named_Outlines outlines = {}) {
         To_Buffer(lines);
         Grip_X = Grip_Y = 50000;
         Drag_Count = 0;
         Piece_Copy_Moved = false;
         Placing = -1;
         Cmd_Name = "Grup移動";
-        Piece_Placing_Start(mode, origin);
+        Piece_Placing_Start(mode, origin, std::move(outlines));
         const Drawing before = Layer_1();
         platform::Dialog_Script::Answer_Message(platform::vbContinue);
         gestures->Click(350000, 300000);
@@ -300,3 +302,51 @@ TEST_F(Piece_Door, APieceClosingAlongALineOfTheDrawingReachesItWithoutCrossing) 
 }
 
 }  // namespace
+
+// A drafted piece whose outline lacks a whole side looks like an open figure to the lines alone
+// (three sides of a square are drawn so on purpose for an armhole); the outline the window names
+// at its hand-over must close, and the door refuses it. Named outlines that close pass, lines
+// left out of every named outline (a grain line, an open guide) stay open, and a piece drawn on
+// purpose names none.
+TEST_F(Piece_Door, ADraftedPieceHasEachOutlineItNamesClosed) {
+    const std::vector<Line> square = Square(Top);
+    const std::vector<Line> three_sides{square[0], square[1], Top};
+    const Line grain{{{50000, 10000}, {50000, 90000}}};
+    const Line guide{{{0, 100000}, {30000, 70000}}};
+    // Two parts closing along the line they share (the top of the square, drawn once).
+    const std::vector<Line> two_parts = Square_And(
+        {{{{0, 100000}, {0, 140000}}}, {{{0, 140000}, {100000, 140000}}}, {{{100000, 140000}, {100000, 100000}}}});
+    struct Named_Case {
+        const char* what;
+        std::vector<Line> lines;
+        Named_Outlines outlines;
+        bool sound;
+    };
+    const Named_Case cases[] = {
+        {"a closed square named whole", square, {{1, 2, 3, 4}}, true},
+        {"three sides of a square named as its outline", three_sides, {{1, 2, 3}}, false},
+        {"the square named without its left side", square, {{1, 2, 3}}, false},
+        {"the square with a grain line and a guide named in none",
+         {square[0], square[1], square[2], square[3], grain, guide}, {{1, 2, 3, 4}}, true},
+        {"the square naming its grain line with it", {square[0], square[1], square[2], square[3], grain},
+         {{1, 2, 3, 4, 5}}, false},
+        {"two parts each naming the line they share", two_parts, {{1, 2, 3, 4}, {3, 5, 6, 7}}, true},
+        {"two parts, the second named without its top", two_parts, {{1, 2, 3, 4}, {3, 5, 7}}, false},
+        {"three sides naming nothing, as an open figure", three_sides, {}, true},
+    };
+    for (const Named_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const Drawing before = Hand_Over_And_Drop(c.lines, Mode_Place_Piece, Piece_Origin::Drafted, c.outlines);
+        if (c.sound) {
+            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
+            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+        } else {
+            EXPECT_EQ(Layer_1(), before);
+            EXPECT_TRUE(Refusal_Shown());
+            EXPECT_EQ(Tool_Mode, Mode_Idle);
+        }
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
+    }
+}
