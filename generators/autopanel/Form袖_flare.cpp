@@ -108,7 +108,8 @@ void Form袖::Img_フレアー実行_MouseDown(int, int, float, float) {
     Gen_Piece_Count = 0;
     Str_Buf = Eight_Blanks;
     Register_Panel_Lines(*this, Flare_Lines(v));
-    PackとOUT処理();
+    // The sector's four lines, side, hem, waist and side, close end to end.
+    PackとOUT処理(Piece_Origin::Drafted, {{1, 2, 3, 4}});
 }
 
 void Form袖::Img_フレアー実行_MouseUp(int, int, float, float) { Img_フレアー実行.BorderStyle(0); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "commands/measure_along.h"
 #include "core/basic/basic.h"
@@ -154,6 +155,7 @@ std::vector<Waistband_Line> Waistband_Lines(const Waistband_Page& p, float back,
     for (int k = 0; k < 5; ++k) lines.push_back(Line({{ends[k], W}, {ends[k + 1], W}}, 15, 0));
     lines.push_back(Line({{T, 0}, {T, W}}, 15, 0));
     lines.push_back(Line({{T, 0}, {0, 0}}, 15, 0));
+    for (Waistband_Line& l : lines) l.outline = Waistband_Outline::Band;
     for (int k = 1; k <= 4; ++k) lines.push_back(Line({{ends[k], -A}, {ends[k], W + D}}, 7, 2));
 
     if (p.with_button) {
@@ -175,10 +177,12 @@ std::vector<Waistband_Line> Waistband_Lines(const Waistband_Page& p, float back,
         }
     }
     if (p.with_cut_outline) {
+        const std::size_t first = lines.size();
         lines.push_back(Line({{-1, -A}, {-1, W + D}}, 14, 2));
         lines.push_back(Line({{-1, W + D}, {T + 1, W + D}}, 14, 2));
         lines.push_back(Line({{T + 1, W + D}, {T + 1, -A}}, 14, 2));
         lines.push_back(Line({{T + 1, -A}, {-1, -A}}, 14, 2));
+        for (std::size_t k = first; k < lines.size(); ++k) lines[k].outline = Waistband_Outline::Cut;
     }
     if (p.with_interfacing) {
         // Diagonals at 45 degrees across the whole cut height, a quarter of the waist in.
@@ -237,6 +241,8 @@ void Run_Waistband(class Form袖& f, Waistband_Opening opening) {
 
     f.Gen_Piece_Count = 0;
     Str_Buf = Eight_Blanks;
+    // Each outline names the piece lines its band lines were registered as.
+    Named_Outlines outlines(2);
     for (const Waistband_Line& l : Waistband_Lines(page, Gen_Len1, Gen_Len2, opening)) {
         Work_Count = static_cast<std::int16_t>(l.x.size());
         for (std::size_t i = 0; i < l.x.size(); ++i) {
@@ -246,9 +252,12 @@ void Run_Waistband(class Form袖& f, Waistband_Opening opening) {
         const std::int16_t attr[7] = {l.colour, l.style, l.kind, 0, l.state, 0, 0};
         for (int s = 0; s < 7; ++s) f.Gen_Attr[s] = attr[s];
         Str_Buf = l.text.empty() ? Eight_Blanks : l.text;
-        f.Out_Add_Poly();
+        if (!f.Out_Add_Poly()) continue;
+        if (l.outline != Waistband_Outline::None)
+            outlines[l.outline == Waistband_Outline::Band ? 0 : 1].push_back(f.Gen_Piece_Count);
     }
-    f.PackとOUT処理();
+    if (outlines[1].empty()) outlines.pop_back();
+    f.PackとOUT処理(Piece_Origin::Drafted, std::move(outlines));
 }
 
 }  // namespace

@@ -26,12 +26,18 @@ struct Waistband_Page {
          with_stitching = false;
 };
 
+// The outlines of the band, each closing end to end; the marks, the button, its hole, the loops
+// and the stitching are in none.
+enum class Waistband_Outline { None, Band, Cut };
+
 // One line of the band: its points, the attribute slots 0 (colour), 1 (line style), 2 (kind)
-// and 4 (tool state) — the others are 0 — and its text (empty: eight blanks).
+// and 4 (tool state) — the others are 0 — its text (empty: eight blanks) and the outline it
+// belongs to.
 struct Waistband_Line {
     std::vector<float> x, y;
     std::int16_t colour = 0, style = 0, kind = 0, state = 0;
     std::string text;
+    Waistband_Outline outline = Waistband_Outline::None;
 };
 
 // The band for the half waists `back` (B) and `front` (F), in registration order: the outline,

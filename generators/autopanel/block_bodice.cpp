@@ -103,7 +103,7 @@ void Block_Drafting::Block_Seg_Add() {
     g.Guide_Y2[n] = Box_Y2;
 }
 
-void Block_Drafting::Add_Line(int part, std::int16_t colour, const Block_Point* points, int n) {
+int Block_Drafting::Add_Line(int part, std::int16_t colour, const Block_Point* points, int n) {
     Reg_Part = std::int16_t(part);
     Reg_Npts = std::int16_t(n);
     Draw_Colour = colour;
@@ -114,10 +114,11 @@ void Block_Drafting::Add_Line(int part, std::int16_t colour, const Block_Point* 
         t.Part_X[part][line][i] = points[i - 1].x;
         t.Part_Y[part][line][i] = points[i - 1].y;
     }
+    return line;
 }
 
-void Block_Drafting::Add_Line(int part, std::int16_t colour, std::initializer_list<Block_Point> points) {
-    Add_Line(part, colour, points.begin(), int(points.size()));
+int Block_Drafting::Add_Line(int part, std::int16_t colour, std::initializer_list<Block_Point> points) {
+    return Add_Line(part, colour, points.begin(), int(points.size()));
 }
 
 void Block_Drafting::Add_Guide(Block_Point from, Block_Point to, std::int16_t colour) {
@@ -186,6 +187,7 @@ void Block_Drafting::Draft_Bodice_Lines() {
         }
         t.Part_Lines[p] = 0;
     }
+    t.Outlines.clear();
 
     X0 = Y0 = 10;
     xs = W + X0;

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/cut_members.h"
@@ -33,6 +35,11 @@ struct Block_Parts {
     float Part_Y[Part_Max + 1][Line_Max + 1][Point_Max + 1] = {};
     std::int16_t Part_Attr[Part_Max + 1][Line_Max + 1][7] = {};  // slots as Line_Attr
     std::string Part_Name[Part_Max + 1][Line_Max + 1];
+    // The lines of each outline that closes end to end, as (part, line): the sleeve's caps,
+    // cuff line and seams. The back and front bodices close along each other's lines (the front
+    // neck point lies on the back's centre line, the back armhole runs past the side line), so
+    // they name none.
+    std::vector<std::vector<std::pair<int, int>>> Outlines;
 };
 
 // Guide segments 1..Guide_Count, shown by the preview only.
@@ -171,8 +178,9 @@ private:
     void Armhole_Path(const Block_Point& shoulder);
     void Armhole_Line(const Block_Point& shoulder, const float (&fractions)[7], int part, std::int16_t colour,
                       float& length);
-    void Add_Line(int part, std::int16_t colour, std::initializer_list<Block_Point> points);
-    void Add_Line(int part, std::int16_t colour, const Block_Point* points, int n);
+    // Each registers the next line of `part` and returns its number.
+    int Add_Line(int part, std::int16_t colour, std::initializer_list<Block_Point> points);
+    int Add_Line(int part, std::int16_t colour, const Block_Point* points, int n);
     void Add_Guide(Block_Point from, Block_Point to, std::int16_t colour);
     // The spline through control points 0..Ctrl_Count, its length in Len_Result; a curve the
     // spline cannot evaluate throws.

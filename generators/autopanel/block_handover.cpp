@@ -3,6 +3,7 @@
 // line of parts 0..50 in order, its part number as its group value, so that the back, the
 // front and the sleeve stay three parts.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/modes.h"
@@ -33,7 +34,10 @@ constexpr float Grip_Reference_X = 0, Grip_Reference_Y = 100000;
 void g::Command1_Click() {
     const Block_Parts& t = Block.Parts();
     std::int16_t n = 0;
+    // The piece line each part's line 0 would take: part p's line l is piece line first[p] + l.
+    int first[Block_Parts::Part_Max + 1] = {};
     for (int p = 0; p <= Block_Parts::Part_Max; ++p) {
+        first[p] = n;
         for (int l = 1; l <= t.Part_Lines[p] && n < Line_Capacity; ++l) {
             ++n;
             Aux_Count[n] = t.Part_Npts[p][l];
@@ -50,10 +54,15 @@ void g::Command1_Click() {
     for (int k = 1; k <= n; ++k) Sel_List[k] = std::int16_t(k);
     Grip_X = Grip_Reference_X;
     Grip_Y = Grip_Reference_Y;
+    Named_Outlines outlines;
+    for (const auto& outline : t.Outlines) {
+        std::vector<int>& named = outlines.emplace_back();
+        for (const auto& [p, l] : outline) named.push_back(first[p] + l);
+    }
     // Hidden, not unloaded: the next opening shows the same values.
     Hide();
     Form2().Show();
-    Arm_Piece_Placing();
+    Arm_Piece_Placing(std::move(outlines));
 }
 
 void g::Com_BrellinへGO_Click() {

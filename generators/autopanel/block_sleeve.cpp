@@ -130,14 +130,15 @@ void Block_Drafting::Draft_Sleeve() {
     for (int i = 7; i >= 1; --i) back[8 - i] = {Ctrl_X[i], Ctrl_Y[i]};
     Refuse_Unsound_Cap(front);
     Refuse_Unsound_Cap(back);
-    Add_Line(38, 15, front, 8);  // F山
-    Add_Line(38, 15, back, 8);   // B山
+    constexpr int Sleeve = 38;
+    const int front_cap = Add_Line(Sleeve, 15, front, 8);  // F山
+    const int back_cap = Add_Line(Sleeve, 15, back, 8);    // B山
 
-    Add_Line(38, 8, {Cap[8], Cap[1]});  // 袖巾線
+    Add_Line(Sleeve, 8, {Cap[8], Cap[1]});  // 袖巾線
     xa = (Cap[8].x + Cap[1].x) / 2;
     const float cuff_y = Z.y + Ls;
-    Add_Line(38, 8, {{xa, Cap[1].y}, {xa, cuff_y}});       // 袖下軸線
-    Add_Line(38, 15, {{xa - c, cuff_y}, {xa + c, cuff_y}});  // 袖口線
+    Add_Line(Sleeve, 8, {{xa, Cap[1].y}, {xa, cuff_y}});  // 袖下軸線
+    const int cuff_line = Add_Line(Sleeve, 15, {{xa - c, cuff_y}, {xa + c, cuff_y}});  // 袖口線
 
     // The elbow: square to the seam at 65 % of it from the cuff, towards the axis.
     const Block_Point cuff = {xa + c, cuff_y};
@@ -147,6 +148,9 @@ void Block_Drafting::Draft_Sleeve() {
     Dist_Arg = 0.65f * seam;
     Pt_Along_Seg();
     const Block_Point elbow = perp({Geo_RX, Geo_RY}, Cap[1], Sb, 2);
-    Add_Line(38, 15, {cuff, elbow, Cap[1]});  // 袖右脇線
-    Add_Line(38, 15, {{2 * xa - cuff.x, cuff.y}, {2 * xa - elbow.x, elbow.y}, {2 * xa - Cap[1].x, Cap[1].y}});  // 袖左脇線
+    const int right_seam = Add_Line(Sleeve, 15, {cuff, elbow, Cap[1]});  // 袖右脇線
+    const int left_seam = Add_Line(
+        Sleeve, 15, {{2 * xa - cuff.x, cuff.y}, {2 * xa - elbow.x, elbow.y}, {2 * xa - Cap[1].x, Cap[1].y}});  // 袖左脇線
+    build_->Outlines.push_back(
+        {{Sleeve, front_cap}, {Sleeve, back_cap}, {Sleeve, cuff_line}, {Sleeve, right_seam}, {Sleeve, left_seam}});
 }

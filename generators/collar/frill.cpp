@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "app/modes.h"
 #include "app/piece_placing.h"
@@ -256,14 +257,15 @@ void Frill_Hand_Over(Collar_Values& v, Piece_Registration& reg, bool drafted, co
     Sel_Count = v.Col_Line_Count;
     for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) Sel_List[i] = std::int16_t(Line_Count[1] + i);
     if (hide) hide();
-    Collar_Piece_Arm();
+    // Every frill is the four lines of its band or fan, edge, arc, arc, edge, end to end.
+    Collar_Piece_Arm({{1, 2, 3, 4}});
 }
 
-void Collar_Piece_Arm() {
+void Collar_Piece_Arm(Named_Outlines outlines) {
     Grip_X = Piece_X[1][1];
     Grip_Y = Piece_Y[1][1];
     Drag_Count = 0;
     Cmd_Name = "Grup移動";
     Placing = -1;
-    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted);
+    Piece_Placing_Start(Mode_Place_Piece, Piece_Origin::Drafted, std::move(outlines));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/piece_placing.h"
 #include "generators/collar/collar_values.h"
 
 class Piece_Registration;
@@ -57,11 +58,12 @@ void Working_Copy_From_Piece(int count);
 // Hands the frill to the drafting canvas: when nothing was drafted since the activation the
 // band shown (working lines 1..4, straight, colour 15, group 0, eight blanks) is registered
 // first; then Sel_List(i) = Line_Count(1) + i for the Col_Line_Count lines, grip point = the
-// first point of piece line 1, Drag_Count 0, Cmd_Name "Grup移動", Placing -1, Tool_Mode 101.
-// `hide` hides the window once the selection is set.
+// first point of piece line 1, Drag_Count 0, Cmd_Name "Grup移動", Placing -1, Tool_Mode 101,
+// the four lines named as the frill's outline. `hide` hides the window once the selection is set.
 void Frill_Hand_Over(Collar_Values& v, Piece_Registration& reg, bool drafted,
                      const std::function<void()>& hide = {});
 
 // The piece buffer follows the mouse on the drafting canvas from the first point of piece line 1:
-// Grip_X/Y, Drag_Count 0, Cmd_Name "Grup移動", Placing -1, Tool_Mode 101.
-void Collar_Piece_Arm();
+// Grip_X/Y, Drag_Count 0, Cmd_Name "Grup移動", Placing -1, Tool_Mode 101, with the piece's
+// outlines `outlines` (Named_Outlines).
+void Collar_Piece_Arm(Named_Outlines outlines = {});

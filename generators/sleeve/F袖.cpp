@@ -1,6 +1,7 @@
 #include "generators/sleeve/F袖.h"
 
 #include <string_view>
+#include <utility>
 
 #include "app/modes.h"
 #include "app/options.h"
@@ -211,12 +212,12 @@ void F袖::Com_実行1_Click() {
     // Values typed since the last drafting are drafted and shown first: only a sleeve the
     // preview showed is handed over.
     const bool shown = Sleeve_Sound.kept && Sleeve_Now() == Sleeve_Sound;
-    if (Sode_Draft() && shown) OUT処理();
+    if (Sode_Draft() && shown) OUT処理({Sleeve_Outline()});
 }
 
 void F袖::Com_戻る1_Click() { Frm_袖_01.Visible(false); }
 
-void F袖::OUT処理() {
+void F袖::OUT処理(Named_Outlines outlines) {
     if (Small_Armhole())
         初期化();
     else
@@ -226,7 +227,7 @@ void F袖::OUT処理() {
     Hide();
     Grip_X = Grip_Point_X;
     Grip_Y = Grip_Point_Y;
-    Arm_Piece_Placing();
+    Arm_Piece_Placing(std::move(outlines));
 }
 
 void F袖::Form_QueryUnload(int&, int) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/piece_registration.h"
@@ -202,8 +203,9 @@ public:
     // instead, for the next press.
     void Com_実行1_Click();
     void Com_戻る1_Click();
-    // The hand-over: settings stored, the window hidden, the piece following the mouse.
-    void OUT処理();
+    // The hand-over: settings stored, the window hidden, the piece following the mouse with its
+    // outlines `outlines` (Named_Outlines).
+    void OUT処理(Named_Outlines outlines);
 
     // ---- drafts ----
     // The whole sleeve of the style shown (the gusset sleeve while the gusset panel shows, else
@@ -222,6 +224,8 @@ public:
     // kept values (none kept, or no longer sound: nothing is left to hand over).
     bool Sleeve_Kept_Sound();
     bool Sleeve_Piece_Sound() const;
+    // The drafted sleeve's outline: the two cap halves, the hem and the two under-arm seams.
+    std::vector<int> Sleeve_Outline() const;
     Sleeve_Values Sleeve_Now();
     void Put_Sleeve(const Sleeve_Values& v);
     // The gusset sleeve: the plain cap's lower parts and biceps line as references, the cap

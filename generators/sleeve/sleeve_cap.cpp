@@ -354,11 +354,14 @@ bool F袖::Sode_Body_Redraft() {
     return Sleeve_Kept_Sound();
 }
 
+std::vector<int> F袖::Sleeve_Outline() const {
+    return {Front_Half_Line, Back_Half_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
+}
+
 bool F袖::Sleeve_Piece_Sound() const {
-    const std::vector<int> outline = {Front_Half_Line, Back_Half_Line, Gen_Piece_Count - 1, Hem_Line, Gen_Piece_Count};
     // A hem at or above the biceps line folds the sleeve over its cap, whether or not its lines
     // cross.
-    return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {outline});
+    return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {Sleeve_Outline()});
 }
 
 bool F袖::Sleeve_Kept_Sound() {

@@ -1,6 +1,7 @@
 // The puff sleeve: a cap through three circles whose radii come from a table by the cap
 // height, widened by the gather factor; the page shows the gather amount against the picked
 // armholes, and its execute button hands the sleeve over without the construction circles.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -238,10 +239,13 @@ void F袖::Show_Puff_Page() {
 }
 
 void F袖::Com_実行2_Click() {
+    // The construction circles are left out; the outline keeps its lines under their new numbers.
+    std::vector<int> outline;
     int kept = 0;
     for (int i = 1; i <= Gen_Piece_Count; ++i) {
         if (Piece_Attr[i][0] == Circle_Colour) continue;
         ++kept;
+        if (std::find(Puff_Outline.begin(), Puff_Outline.end(), i) != Puff_Outline.end()) outline.push_back(kept);
         if (kept == i) continue;
         Aux_Count[kept] = Aux_Count[i];
         for (int k = 1; k <= Aux_Count[i] && k <= Point_Capacity; ++k) {
@@ -253,7 +257,7 @@ void F袖::Com_実行2_Click() {
         Piece_Group[kept] = Piece_Group[i];
     }
     Sel_Count = static_cast<std::int16_t>(kept);
-    OUT処理();
+    OUT処理({outline});
 }
 
 void F袖::Wire_Puff() {

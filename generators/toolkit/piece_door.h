@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "core/geometry/outline_crossing.h"
 
 // The modes in which a handed-over piece follows the mouse until a click drops it into the
@@ -32,5 +33,8 @@ bool Piece_Door_Admits_Buffer(int count);
 // piece; when they are refused they are taken out again (Line_Count(1) = first - 1), so that
 // the drawing is as it was before the window wrote. A piece drawn to close along lines already
 // in layer 1 (a facing along the neck line it runs into) names them in `closing_on`: they are
-// checked with it and stay in the drawing either way.
-bool Piece_Door_Admits_Written(int first, const std::vector<int>& closing_on = {});
+// checked with it and stay in the drawing either way. A window that drafted the lines names
+// its outlines in `outlines` as the piece buffer numbers them: 1 is line `first`, k is line
+// first + k - 1 (Named_Outlines); each must close end to end (Piece_Sound).
+bool Piece_Door_Admits_Written(int first, const std::vector<int>& closing_on = {},
+                               const Named_Outlines& outlines = {});
