@@ -179,11 +179,12 @@ void F表衿::Tailored_Press() {
 void F表衿::Command2_Click() {
     if (values.Col_Draft_Count <= 0) return;
     const int first = Line_Count[1] + 1;
-    const Tailored_Written written = Tailored_Register(values);
+    Named_Outlines outlines;
+    const Tailored_Written written = Tailored_Register(values, &outlines);
     // The guidance line that says why lies under this window: the user reads it in a box.
     if (written == Tailored_Written::No_Room) platform::MsgBox(Msg_Text, platform::vbExclamation);
     // What was written stays only when it passes the door as one piece.
-    if (written != Tailored_Written::Done || !Piece_Door_Admits_Written(first)) return;
+    if (written != Tailored_Written::Done || !Piece_Door_Admits_Written(first, {}, outlines)) return;
     Pu.Cls();
     Pu.AutoRedraw(false);
     // The snapshot is of the drawing's layer, whatever the canvas's search left in Cur_Layer.

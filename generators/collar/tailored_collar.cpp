@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "app/messages.h"
 #include "app/options.h"
@@ -408,7 +409,7 @@ void 登録_実行(const Collar_Values& v, float group, float shift) {
     Line_Name[1][k] = Blank_Name;
 }
 
-Tailored_Written Tailored_Register(Collar_Values& v) {
+Tailored_Written Tailored_Register(Collar_Values& v, Named_Outlines* outlines) {
     if (v.Col_Draft_Count <= 0) return Tailored_Written::Nothing_Drafted;
     if (Line_Count[1] + v.Col_Draft_Count + Piece_Lines > Line_Capacity) {
         Msg_Text = Msg_Table[9];
@@ -459,11 +460,15 @@ Tailored_Written Tailored_Register(Collar_Values& v) {
         int line;
         std::int16_t colour;
     } piece[Piece_Lines] = {{10, White}, {13, White}, {15, White}, {16, Grey}, {17, White}, {18, White}, {19, White}};
-    for (const auto& p : piece) {
-        Idx_Line = std::int16_t(p.line);
-        Draw_Colour = p.colour;
+    // The piece's white lines close into its outline; the grey fold line lies inside it.
+    std::vector<int> outline;
+    for (int k = 0; k < Piece_Lines; ++k) {
+        Idx_Line = std::int16_t(piece[k].line);
+        Draw_Colour = piece[k].colour;
         登録_実行(v, piece_group, shift);
+        if (piece[k].colour == White) outline.push_back(v.Col_Draft_Count + k + 1);
     }
+    if (outlines) *outlines = {outline};
     v.Col_Draft_Count = 0;
     return Tailored_Written::Done;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/piece_placing.h"
 #include "generators/collar/collar_values.h"
 
 // The texts of the tailored-collar frame's nine boxes (centimetres).
@@ -49,8 +50,10 @@ enum class Tailored_Written { Done, Nothing_Drafted, No_Room };
 // Writes the drafted lines into layer 1 where they stand (group "09" + a new id) and the collar
 // piece 30 cm to the right (group "15" + a new id), every X less the activation's shift.
 // Without a draft nothing is written; when layer 1 cannot take the lines, message 9 is shown
-// and nothing is written. Col_Draft_Count becomes 0 after a write.
-Tailored_Written Tailored_Register(Collar_Values& v);
+// and nothing is written. Col_Draft_Count becomes 0 after a write. A write names the collar
+// piece's outline (its lines but the fold line) in `outlines`, numbered from the first line
+// written as 1 (Piece_Door_Admits_Written).
+Tailored_Written Tailored_Register(Collar_Values& v, Named_Outlines* outlines = nullptr);
 
 // Drafted line Idx_Line as the next line of layer 1 in colour Draw_Colour, X + 300,000 less
 // `shift`, group value `group`, text eight blanks.

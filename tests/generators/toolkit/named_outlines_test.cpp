@@ -11,7 +11,9 @@
 #include "app/options.h"
 #include "app/piece_placing.h"
 #include "app/tool_state.h"
+#include "commands/line_edit.h"
 #include "commands/measure_along.h"
+#include "commands/panel_line.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -19,9 +21,11 @@
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/canvas/moving_copy.h"
 #include "garment/collar_fit.h"
+#include "garment/sub_line_table.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/g.h"
 #include "generators/collar/F表衿.h"
+#include "generators/collar/tailored_collar.h"
 #include "generators/sleeve/F袖.h"
 #include "generators/sleeve/sleeve_factory.h"
 #include "generators/toolkit/piece_door.h"
@@ -237,6 +241,62 @@ TEST_F(Named_Outlines_At_The_Door, EachLineOfANamedOutlineIsNeededForThePieceToB
         platform::Dialog_Script::Clear();
         platform::Forms::Unload_All();
         Line_Count[1] = 0;
+    }
+}
+
+// The tailored collar writes its piece into the drawing itself and names the piece's outline
+// for the door there: with any one line of it shrunk to a point the written lines are refused
+// with the range message and taken out again; the piece as drafted stays.
+TEST_F(Named_Outlines_At_The_Door, EachLineOfTheWrittenCollarsNamedOutlineIsNeededForItToStay) {
+    // The picked back neckline, back shoulder, front shoulder and centre front.
+    const std::vector<std::pair<float, float>> picks[4] = {{{0, 25000}, {80000, 0}},
+                                                          {{80000, 0}, {200000, 45000}},
+                                                          {{300000, 45000}, {420000, 0}},
+                                                          {{500000, 80000}, {500000, 600000}}};
+    for (const char* lapel : {"8.0", "5.0", "12.0"}) {
+        SCOPED_TRACE(std::string("lapel width ") + lapel);
+        SetUp();
+        Line_Count[1] = 0;
+        Collar_Values v;
+        for (int k = 1; k <= 4; ++k) {
+            Sub_Npts[k] = 2;
+            for (int j = 1; j <= 2; ++j) Sub_X[k][j] = picks[k - 1][j - 1].first, Sub_Y[k][j] = picks[k - 1][j - 1].second;
+            for (auto& slot : Sub_Attr[k]) slot = 0;
+        }
+        v.Col_Line_Count = 4;
+        Arg_Line1 = 1, Arg_Line2 = 2, Arg_Line3 = 3, Arg_Line4 = 4;
+        Tailored_Adjusters_Start(v);
+        Tailored_Keep_Picks(v);
+        Tailored_Texts texts;
+        texts.c明き止まり = " 30";
+        texts.cラペル下がり = "10.0";
+        texts.cラペル巾 = lapel;
+        Tailored_Labels labels;
+        ASSERT_TRUE(テーラー衿実行(v, texts, labels));
+        Named_Outlines outlines;
+        ASSERT_EQ(Tailored_Register(v, &outlines), Tailored_Written::Done);
+        ASSERT_FALSE(outlines.empty());
+        const int written = Line_Count[1];
+        const auto lines = Layer_1();
+        for (const std::vector<int>& outline : outlines)
+            for (int line : outline) {
+                SCOPED_TRACE("line " + std::to_string(line) + " shrunk to a point");
+                Line_Count[1] = static_cast<std::int16_t>(written);
+                for (int k = 2; k <= Line_Npts[1][line]; ++k) Line_X[1][line][k] = Line_X[1][line][1], Line_Y[1][line][k] = Line_Y[1][line][1];
+                platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                EXPECT_FALSE(Piece_Door_Admits_Written(1, {}, outlines));
+                EXPECT_EQ(Line_Count[1], 0);
+                EXPECT_TRUE(Refusal_Shown());
+                platform::Dialog_Script::Clear();
+                for (int k = 2; k <= Line_Npts[1][line]; ++k) {
+                    const std::size_t point = 7 + 2 * (k - 1);
+                    Line_X[1][line][k] = lines[line - 1][point], Line_Y[1][line][k] = lines[line - 1][point + 1];
+                }
+            }
+        Line_Count[1] = static_cast<std::int16_t>(written);
+        EXPECT_TRUE(Piece_Door_Admits_Written(1, {}, outlines));
+        EXPECT_EQ(Layer_1(), lines);
+        EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
     }
 }
 
