@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/piece_placing.h"
 #include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/cut_members.h"
 #include "generators/toolkit/guide_list.h"
@@ -24,6 +25,8 @@ struct Sleeve_Part {
     float X[Lines + 1][Points + 1] = {}, Y[Lines + 1][Points + 1] = {};
     std::int16_t Attr[Lines + 1][7] = {};
     std::string Text[Lines + 1];
+    // Whether the line belongs to the part's outline, which closes end to end.
+    bool Outline[Lines + 1] = {};
 };
 
 class F二枚袖 : public platform::Form,
@@ -296,7 +299,8 @@ public:
     // The parts extracted; the armhole written back when Check0 is checked; the checked parts
     // in the piece buffer with Sel_Count, Sel_List and the grip. False when the picked lines
     // changed or the drawing or the buffer has no room (a message was shown, nothing changed).
-    bool 順路8_データ登録();
+    // The outline of each part handed over is named in `outlines` (Named_Outlines).
+    bool 順路8_データ登録(Named_Outlines* outlines = nullptr);
 
 protected:
     void Form_Load() override;
@@ -315,7 +319,10 @@ private:
     std::array<platform::CheckBox*, 6> Part_Checks() const;
     int Piece_Line_Count() const;
     bool Hand_Over_Fits() const;
-    void Piece_Append(const Sleeve_Part& part, float dx, float dy, bool mirrored, float group, int& n);
+    // The part's lines as piece lines n + 1.., n counted on; its outline lines named in
+    // `outlines` as one outline.
+    void Piece_Append(const Sleeve_Part& part, float dx, float dy, bool mirrored, float group, int& n,
+                      Named_Outlines& outlines);
     void Write_Back_Armhole();
     void Text1(const std::string&) override {}
     void Text2(const std::string&) override {}

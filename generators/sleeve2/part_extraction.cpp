@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int Joint_Points_Max = 33;  // control points the shared spline takes
+constexpr std::int16_t Part_Outline_Colour = 15;
+constexpr std::int16_t Mark_Kind = 7;  // kinds from 7 up are marks and texts
+const char* const Cap_Biceps_Line = "山・袖巾線";
 
 }  // namespace
 
@@ -60,8 +63,10 @@ void F二枚袖::Register_Notch(int sec, const char* name) {
 
 bool F二枚袖::順路9_パーツの抜き出し() {
     bool whole = true;
-    // Appends line `e` of section `s`, its X mirrored about `axis` when `mirror`.
-    const auto fill = [&](Sleeve_Part& part, auto&& take) {
+    // Appends line `e` of section `s`, its X mirrored about `axis` when `mirror`. A part with an
+    // outline draws it in the outline colour (the under sleeve's lines turned to it); the cap
+    // closes along its biceps line.
+    const auto fill = [&](Sleeve_Part& part, bool with_outline, auto&& take) {
         part.Count = 0;
         bool fits = true;
         const auto append = [&](int s, int e, bool mirror, float axis, bool under_colour) {
@@ -79,6 +84,8 @@ bool F二枚袖::順路9_パーツの抜き出し() {
             for (int a = 0; a < 7; ++a) part.Attr[l][a] = Store2_Attr[s][e][a];
             if (under_colour && part.Attr[l][0] == 13) part.Attr[l][0] = 15;
             part.Text[l] = Store2_Text[s][e];
+            part.Outline[l] = with_outline && ((part.Attr[l][0] == Part_Outline_Colour && part.Attr[l][2] < Mark_Kind) ||
+                                               Store2_Name[s][e] == Cap_Biceps_Line);
         };
         take(append);
         if (!fits) {
@@ -92,9 +99,10 @@ bool F二枚袖::順路9_パーツの抜き出し() {
                 for (int e = 1; e <= Store2_Count[s]; ++e) append(s, e, false, 0.0f, under_colour);
         };
     };
-    fill(Sleeve_Part_AH, sections({40}));
-    fill(Sleeve_Part_Cap, sections({41, 44, 45}));
-    fill(Sleeve_Part_Under, [&](auto& append) {
+    // The armhole part is the drawing's armhole, open on purpose.
+    fill(Sleeve_Part_AH, false, sections({40}));
+    fill(Sleeve_Part_Cap, true, sections({41, 44, 45}));
+    fill(Sleeve_Part_Under, true, [&](auto& append) {
         sections({47, 48}, true)(append);
         for (int e = 1; e <= Store2_Count[45]; ++e) append(45, e, true, B_Seam_X, false);
         for (int e = 1; e <= Store2_Count[41]; ++e)
@@ -102,9 +110,9 @@ bool F二枚袖::順路9_パーツの抜き出し() {
         for (int e = 1; e <= Store2_Count[41]; ++e)
             if (Store2_Name[41][e] == "山・F山下ノッチ") append(41, e, true, F_Seam_X, false);
     });
-    fill(Sleeve_Part_Top, sections({46, 44}));
-    fill(Sleeve_Part_Under_Lining, sections({50}));
-    fill(Sleeve_Part_Top_Lining, sections({49}));
+    fill(Sleeve_Part_Top, true, sections({46, 44}));
+    fill(Sleeve_Part_Under_Lining, true, sections({50}));
+    fill(Sleeve_Part_Top_Lining, true, sections({49}));
     return whole;
 }
 

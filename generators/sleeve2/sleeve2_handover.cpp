@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "app/messages.h"
@@ -91,9 +92,12 @@ bool F二枚袖::Hand_Over_Fits() const {
     return Line_Count[Drawing] - picked + Sleeve_Part_AH.Count <= Line_Capacity;
 }
 
-void F二枚袖::Piece_Append(const Sleeve_Part& part, float dx, float dy, bool mirrored, float group, int& n) {
+void F二枚袖::Piece_Append(const Sleeve_Part& part, float dx, float dy, bool mirrored, float group, int& n,
+                          Named_Outlines& outlines) {
+    std::vector<int> outline;
     for (int k = 1; k <= part.Count; ++k) {
         ++n;
+        if (part.Outline[k]) outline.push_back(n);
         const int npts = std::min<int>(part.Npts[k], Sleeve_Part::Points);
         Aux_Count[n] = static_cast<std::int16_t>(npts);
         for (int j = 1; j <= npts; ++j) {
@@ -104,6 +108,7 @@ void F二枚袖::Piece_Append(const Sleeve_Part& part, float dx, float dy, bool 
         Piece_Name[n] = part.Text[k];
         Piece_Group[n] = group;
     }
+    if (!outline.empty()) outlines.push_back(std::move(outline));
 }
 
 void F二枚袖::Write_Back_Armhole() {
@@ -136,7 +141,7 @@ void F二枚袖::Write_Back_Armhole() {
     Undo_Push();
 }
 
-bool F二枚袖::順路8_データ登録() {
+bool F二枚袖::順路8_データ登録(Named_Outlines* outlines) {
     const bool parts_fit = 順路9_パーツの抜き出し();
     if (Check0.Value() && !(Pick_Unchanged(Gen_Line1, Gen_Len1) && Pick_Unchanged(Gen_Line2, Gen_Len2))) {
         platform::MsgBox(Picks_Changed_Text, platform::vbExclamation);
@@ -146,8 +151,10 @@ bool F二枚袖::順路8_データ登録() {
         platform::MsgBox(Msg_Table[9], platform::vbExclamation);
         return false;
     }
-    // The parts into the piece buffer, lines 1..n.
+    // The parts into the piece buffer, lines 1..n, and their outlines.
+    Named_Outlines named;
     const auto fill_buffer = [&] {
+        named.clear();
         Box_Start_Registers();
         for (int sec = 0; sec <= 49; ++sec)
             for (int e = 1; e <= Store2_Count[sec]; ++e)
@@ -174,20 +181,20 @@ bool F二枚袖::順路8_データ登録() {
         Delta_X = 0;
         if (Check2.Value()) {
             const int first = n + 1;
-            Piece_Append(Sleeve_Part_Cap, 0, -w, false, New_Part_Group(), n);
+            Piece_Append(Sleeve_Part_Cap, 0, -w, false, New_Part_Group(), n, named);
             Box_Start_Registers();
             for (int i = first; i <= n; ++i)
                 for (int j = 1; j <= Aux_Count[i]; ++j) Box_Take(Piece_X[i][j], Piece_Y[i][j]);
             if (n >= first) Delta_X = Box_X2 - Box_X1;
         }
-        if (Check3.Value()) Piece_Append(Sleeve_Part_AH, Delta_X, -w, false, New_Part_Group(), n);
+        if (Check3.Value()) Piece_Append(Sleeve_Part_AH, Delta_X, -w, false, New_Part_Group(), n, named);
         if (Check4.Value()) {
-            Piece_Append(Sleeve_Part_Under, (base ? 1.7f : 0.0f) * w, 0, true, New_Part_Group(), n);
-            Piece_Append(Sleeve_Part_Top, (base ? 2.0f : 0.3f) * w, 0, false, New_Part_Group(), n);
+            Piece_Append(Sleeve_Part_Under, (base ? 1.7f : 0.0f) * w, 0, true, New_Part_Group(), n, named);
+            Piece_Append(Sleeve_Part_Top, (base ? 2.0f : 0.3f) * w, 0, false, New_Part_Group(), n, named);
         }
         if (Check5.Value()) {
-            Piece_Append(Sleeve_Part_Under_Lining, (base ? 3.5f : 2.0f) * w, 0, false, New_Part_Group(), n);
-            Piece_Append(Sleeve_Part_Top_Lining, (base ? 3.7f : 2.3f) * w, 0, false, New_Part_Group(), n);
+            Piece_Append(Sleeve_Part_Under_Lining, (base ? 3.5f : 2.0f) * w, 0, false, New_Part_Group(), n, named);
+            Piece_Append(Sleeve_Part_Top_Lining, (base ? 3.7f : 2.3f) * w, 0, false, New_Part_Group(), n, named);
         }
 
         return n;
@@ -212,5 +219,6 @@ bool F二枚袖::順路8_データ登録() {
         for (int j = 1; j <= Aux_Count[i]; ++j) Box_Take(Piece_X[i][j], Piece_Y[i][j]);
     Grip_X = n ? (Box_X1 + Box_X2) / 2 : 0;
     Grip_Y = n ? (Box_Y1 + Box_Y2) / 2 : 0;
+    if (outlines) *outlines = std::move(named);
     return true;
 }

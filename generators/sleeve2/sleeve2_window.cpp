@@ -2,6 +2,8 @@
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/sleeve2/sleeve2_steps.h"
 
+#include <utility>
+
 #include "app/modes.h"
 #include "app/options.h"
 #include "app/tool_state.h"
@@ -80,12 +82,13 @@ void F二枚袖::Com設定_Click() { Show_Page(&Frame4); }
 void F二枚袖::ComBrellinへ_Click() {
     // A failed chain has shown its message: nothing is stored or handed over.
     if (!順路4_Sode01_袖下を作る_New() || !順路9_袖裏作成()) return;
-    if (!順路8_データ登録()) return;
+    Named_Outlines outlines;
+    if (!順路8_データ登録(&outlines)) return;
     Hide();
     Form2().Visible(true);
     Options_Store();
     Option_Save();
-    Arm_Piece_Placing();
+    Arm_Piece_Placing(std::move(outlines));
 }
 
 void F二枚袖::Com身頃へ_Click() {

@@ -1,5 +1,6 @@
 // Every entry of every list of the two-piece sleeve window, on a small and a large armhole: the
-// parts 実行 would hand over for placing are sound pieces (core/geometry/outline_crossing.h).
+// parts 実行 would hand over for placing are sound pieces, each outline they name closed
+// (core/geometry/outline_crossing.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,15 +41,17 @@ protected:
     }
 
     // Entry `i` of the box chosen, then what 実行 runs before placing, every part but the
-    // drawing's armhole checked; true when the parts were handed over. Refusals are answered.
+    // drawing's armhole checked; true when the parts were handed over, with the outlines they
+    // name in `Named`. Refusals are answered.
     static bool Hand_Over(F二枚袖& w, platform::ComboBox& box, int i) {
         platform::Dialog_Script::Clear();
         for (int k = 0; k < 8; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
         box.ListIndex(i);
-        const bool handed = w.順路4_Sode01_袖下を作る_New() && w.順路9_袖裏作成() && w.順路8_データ登録();
+        const bool handed = w.順路4_Sode01_袖下を作る_New() && w.順路9_袖裏作成() && w.順路8_データ登録(&Named);
         platform::Dialog_Script::Clear();
         return handed;
     }
+    static inline Named_Outlines Named;
 };
 
 TEST_F(Sleeve2_Sweep, NoListEntryHandsOverABrokenPart) {
@@ -75,7 +78,7 @@ TEST_F(Sleeve2_Sweep, NoListEntryHandsOverABrokenPart) {
             const std::string own = box->Text();
             std::vector<std::string> broken;
             for (int i = 0; i < box->ListCount(); ++i)
-                if (Hand_Over(w, *box, i) && !(Piece_Buffer_Sound(Sel_Count, {}) && Part_Outlines_Apart()))
+                if (Hand_Over(w, *box, i) && !(Piece_Buffer_Sound(Sel_Count, Named) && Part_Outlines_Apart()))
                     broken.push_back(box->List(i));
             EXPECT_EQ(broken, std::vector<std::string>{}) << "box " << place;
             box->Text(own);
@@ -112,7 +115,7 @@ TEST_F(Sleeve2_Sweep, NoPairOfListEntriesHandsOverABrokenPart) {
                 std::map<float, std::vector<int>> parts;
                 for (int k = 1; k <= Sel_Count; ++k)
                     if (Piece_Group[k] >= 100 && Piece_Attr[k][0] == Outline_Colour) parts[Piece_Group[k]].push_back(k);
-                std::string fault = Piece_Buffer_Sound(Sel_Count, {}) && Part_Outlines_Apart() ? "" : "the program's check";
+                std::string fault = Piece_Buffer_Sound(Sel_Count, Named) && Part_Outlines_Apart() ? "" : "the program's check";
                 for (const auto& part : parts)
                     if (fault.empty()) fault = drawn_outline::Outline_Fault(part.second, 50, 500, false);
                 if (!fault.empty()) broken.push_back(a->List(i) + " / " + b->List(j) + ": " + fault);

@@ -31,6 +31,7 @@
 #include "generators/toolkit/piece_door.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
+#include "two_piece_hand_over.h"
 
 namespace {
 
@@ -108,15 +109,23 @@ protected:
         return shown.size() == 1 && shown[0].prompt == Piece_Door_Refusal && shown[0].title == Piece_Door_Title;
     }
 
-    // The one-piece sleeve window over armholes of 23 and 22 cm, its plain style shown.
-    class F袖& Sleeve() {
+    // The one-piece sleeve window over straight armholes of 23 and 22 cm, or over a bodice's
+    // curved back and front armholes, its plain style shown.
+    class F袖& Sleeve(bool curved = false) {
         Sleeve_Factory_Options(Options);
-        Put_Line(1, {{100000, 100000}, {100000, 330000}});
-        Put_Line(2, {{300000, 100000}, {300000, 320000}});
+        if (curved) {
+            Two_Piece_Factory_Options(Options);
+            gestures->Set_Up(0.002f, 200000, 300000);
+            Put_Line(1, {{0, 0}, {-30000, -15000}, {-45000, -50000}, {-50000, -110000}, {-45000, -212000}});
+            Put_Line(2, {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}});
+        } else {
+            Put_Line(1, {{100000, 100000}, {100000, 330000}});
+            Put_Line(2, {{300000, 100000}, {300000, 320000}});
+        }
         Sim::Mouse_Down(form->Img袖山, 2, 2, 1);
         Sim::Mouse_Up(form->Img袖山, 2, 2, 1);
-        gestures->Click(100000, 215000);
-        gestures->Click(300000, 210000);
+        gestures->Click(curved ? -50000 : 100000, curved ? -110000 : 215000);
+        gestures->Click(curved ? 45000 : 300000, curved ? -110000 : 210000);
         class F袖& w = F袖();
         Answer_All();
         w.PicM_MouseDown(1, 0, 0.5f, 0.5f);
@@ -174,6 +183,14 @@ TEST_F(Named_Outlines_At_The_Door, EachLineOfANamedOutlineIsNeededForThePieceToB
              Answer_All();
              w.meke_パフスリーブ();
              Sim::Click(w.Com_実行2);
+         }},
+        {"two-piece sleeve, every part",
+         [this] {
+             class F袖& w = Sleeve(true);
+             Answer_All();
+             w.PicM_MouseDown(1, 0, 3.5f, 4.5f);
+             Answer_All();
+             Two_Piece_Sleeve_Hand_Over();
          }},
         {"frill, the band shown", [this] { Sim::Click(Frill().Command1); }},
         {"frill, a fan of 180 degrees",
