@@ -60,6 +60,14 @@ std::vector<Panel_Line> Panel_Lines_Of(const std::vector<Waistband_Line>& band) 
     return lines;
 }
 
+// The piece lines of the band's lines that name themselves part of outline `which`.
+std::vector<int> Named(const std::vector<Waistband_Line>& band, Waistband_Outline which) {
+    std::vector<int> lines;
+    for (std::size_t k = 0; k < band.size(); ++k)
+        if (band[k].outline == which) lines.push_back(int(k) + 1);
+    return lines;
+}
+
 // The waistband page's boxes in the panel's table, each with the field of the page it sets.
 struct Band_Box {
     const char* name;
@@ -111,8 +119,12 @@ TEST(Panel_Pairs, EveryPairOfWaistbandEntriesDraftsASoundBand) {
                         // Run button 1 cuts the band double: the width added to the top allowance.
                         if (run / 3 % 2 == 0) page.top_allowance += page.width;
                         const auto band = Waistband_Lines(page, waist.back, waist.front, openings[run % 3]);
-                        if (const std::string f = Registered_Fault(Panel_Lines_Of(band), Band_Outline); !f.empty())
-                            broken.push_back(lists[a][i] + " / " + lists[b][j] + ": " + f);
+                        std::string f = Named(band, Waistband_Outline::Band) == Band_Outline
+                                            ? Registered_Fault(Panel_Lines_Of(band), Band_Outline)
+                                            : "the band names another outline";
+                        // The cut outline, four lines round the band, closes too.
+                        if (f.empty()) f = Registered_Fault(Panel_Lines_Of(band), Named(band, Waistband_Outline::Cut));
+                        if (!f.empty()) broken.push_back(lists[a][i] + " / " + lists[b][j] + ": " + f);
                     }
                 EXPECT_EQ(broken, std::vector<std::string>{}) << boxes[a]->name << " x " << boxes[b]->name;
             }
