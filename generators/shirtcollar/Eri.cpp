@@ -1,7 +1,9 @@
 #include "generators/shirtcollar/Eri.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/layout_screen.h"
 #include "app/modes.h"
@@ -275,20 +277,25 @@ void Eri::Command2_Click() {
         衿_1();
         return;
     }
-    Sel_Count = static_cast<std::int16_t>(Collar1_To_Piece_Buffer());
-    Hand_Over_Finish();
+    Named_Outlines outlines;
+    Sel_Count = static_cast<std::int16_t>(Collar1_To_Piece_Buffer(&outlines));
+    Hand_Over_Finish(std::move(outlines));
 }
 
-int Eri::Collar1_To_Piece_Buffer() {
+int Eri::Collar1_To_Piece_Buffer(Named_Outlines* outlines) {
     int n = 0;
+    std::vector<int> outline;
     for (int g = First_Handed_Group; g <= Last_Handed_Group; ++g) {
         for (int k = 1; k <= Eri_Store_Count[g] && n < Line_Capacity; ++k) {
             ++n;
+            if (std::find(Collar1_Outline.begin(), Collar1_Outline.end(), std::pair{g, k}) != Collar1_Outline.end())
+                outline.push_back(n);
             Piece_Line_From(n, Eri_Store_X[g][k].data(), Eri_Store_Y[g][k].data(), Eri_Store_Npts[g][k]);
             for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = Eri_Store_Attr[g][k][s];
             Piece_Name[n] = Stage_Name[g][k];
         }
     }
+    if (outlines) *outlines = outline.empty() ? Named_Outlines{} : Named_Outlines{outline};
     return n;
 }
 
@@ -304,15 +311,15 @@ void Eri::Com_実行2_Click() {
         for (int s = 0; s < 7; ++s) Piece_Attr[i][s] = Conv_Attr[i][s];
         Piece_Name[i] = Conv_Name[i];
     }
-    Hand_Over_Finish();
+    Hand_Over_Finish(Conv_Outlines);
 }
 
-void Eri::Hand_Over_Finish() {
+void Eri::Hand_Over_Finish(Named_Outlines outlines) {
     Hide();
     Grip_X = Grip_X_Units;
     Grip_Y = Grip_Y_Units;
     Form2().Show();
-    Arm_Piece_Placing();
+    Arm_Piece_Placing(std::move(outlines));
 }
 
 void Eri::終了() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -146,6 +147,10 @@ public:
     float Conv_X[Conv_Lines + 1][Conv_Points + 1] = {}, Conv_Y[Conv_Lines + 1][Conv_Points + 1] = {};
     std::int16_t Conv_Attr[Conv_Lines + 1][7] = {};
     std::string Conv_Name[Conv_Lines + 1];
+    // The converted collar's outlines (Named_Outlines), named by the drafting that converted it.
+    Named_Outlines Conv_Outlines;
+    // Collar 1's outline as its drafting stages it: the staged lines (group, line) of the collar.
+    std::vector<std::pair<int, int>> Collar1_Outline;
 
     // Points of the next straight line of Line_Register_Eri.
     float Reg_X[1001] = {}, Reg_Y[1001] = {};
@@ -213,7 +218,8 @@ public:
     void Pic1_MouseDown(int Button, int Shift, float X, float Y);
     void Command2_Click();
     // Writes collar 1's staged lines into the piece buffer as they are handed over; their count.
-    int Collar1_To_Piece_Buffer();
+    // `outlines`, when given, receives Collar1_Outline by the lines' numbers there.
+    int Collar1_To_Piece_Buffer(Named_Outlines* outlines = nullptr);
     void Com_実行2_Click();
     void Command5_Click();
     void Command6_Click();
@@ -271,7 +277,8 @@ private:
     void Draw_Pictures();
     void Place_Two_Piece_Arrows();
     void Read_Stand_Measures();
-    void Hand_Over_Finish();
+    // The piece buffer's lines handed over for placing with the outlines `outlines`.
+    void Hand_Over_Finish(Named_Outlines outlines);
     // Piece-buffer line n := points (cm) xs/ys 1..count, re-spaced to 33 points when longer.
     static void Piece_Line_From(int n, const float* xs, const float* ys, int count);
     void Register_Stage(std::int16_t group, std::int16_t npts, const char* label, const float* xs, const float* ys);

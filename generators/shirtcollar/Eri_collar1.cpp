@@ -109,6 +109,7 @@ void Eri::衿_1() {
     const auto kept_attr = Eri_Store_Attr;
     const auto kept_text = Eri_Store_Text;
     const auto kept_names = Stage_Name;
+    const auto kept_outline = Collar1_Outline;
     const std::int16_t kept_guides = Guide_Count;
     struct {
         decltype(Guide_Npts) npts;
@@ -124,6 +125,7 @@ void Eri::衿_1() {
         Eri_Store_Attr = kept_attr;
         Eri_Store_Text = kept_text;
         Stage_Name = kept_names;
+        Collar1_Outline = kept_outline;
         Guide_Count = kept_guides;
         std::memcpy(Guide_Npts, kept_guide.npts, sizeof Guide_Npts);
         std::memcpy(Guide_X, kept_guide.x, sizeof Guide_X);
@@ -212,6 +214,10 @@ bool Eri::Collar1_Body() {
     const Pt E{Body_Front_X, Body_Front_Y};
     const float Yb = Body_Front_Y - K;
     if (F <= K) return false;
+    // The collar's outline: its back and front attaching lines, the collar-point edge, the
+    // outer edge and the centre back, named as each is staged (the stand is open on purpose).
+    Collar1_Outline.clear();
+    const auto in_outline = [this](int group) { Collar1_Outline.emplace_back(group, Eri_Store_Count[group]); };
 
     // Shoulder point: the circle of radius F about E meets the level Y = Yb.
     Box_X1 = -2 * F, Box_Y1 = Yb, Box_X2 = Body_Front_X, Box_Y2 = Yb;
@@ -275,6 +281,7 @@ bool Eri::Collar1_Body() {
         const float xs[] = {S_x, V5.x, V6.x, V7.x}, ys[] = {S.y, V5.y, V6.y, V7.y};
         Stage_Curve = -1;
         Register_Stage(73, 4, "地衿・前衿付け線", xs, ys);
+        in_outline(73);
     }
     // Back attaching line (the 羽下3 offsets count twice here).
     const Pt V3b{V3.x + C1_NeckPt3_DX, V3.y + C1_NeckPt3_DY};
@@ -285,6 +292,7 @@ bool Eri::Collar1_Body() {
         const float xs[] = {c2, V2.x, V3b.x, V4.x, S_x}, ys[] = {Yb, V2.y, V3b.y, V4.y, S.y};
         Stage_Curve = -1;
         Register_Stage(70, 5, "地衿・後衿付け線", xs, ys);
+        in_outline(70);
     }
 
     // Collar-point edge: P turned about E by the root angle, G long.
@@ -304,8 +312,10 @@ bool Eri::Collar1_Body() {
     {
         const float xs[] = {E.x, Wp.x}, ys[] = {E.y, Wp.y};
         Register_Stage(73, 2, "地衿・羽巾線", xs, ys);
+        in_outline(73);
         const float xs2[] = {c2, c2}, ys2[] = {Yb - W, Yb};
         Register_Stage(73, 2, "地衿・後中心線", xs2, ys2);
+        in_outline(73);
     }
     // Outer edge.
     const Pt U1{c2, Yb - W};
@@ -318,6 +328,7 @@ bool Eri::Collar1_Body() {
     {
         const float xs[] = {U1.x, U2.x, U3.x, U4.x, Wp.x}, ys[] = {U1.y, U2.y, U3.y, U4.y, Wp.y};
         Register_Stage(73, 5, "地衿・上カーブ", xs, ys);
+        in_outline(73);
     }
 
     // Guides and the slash amount: N on the chord's parallel W out, above P.

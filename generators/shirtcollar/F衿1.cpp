@@ -137,7 +137,7 @@ void F衿1::Cmb台衿CB_Click() {
     実行();
 }
 
-void F衿1::Com_衿1実行_Click() { PackとOUT処理(); }
+void F衿1::Com_衿1実行_Click() { PackとOUT処理(Piece_Origin::Drafted, Drafted_Outlines); }
 
 void F衿1::Com_衿1キャンセル_Click() { 終了(); }
 

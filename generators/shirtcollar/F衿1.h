@@ -105,6 +105,20 @@ public:
     void Combo_Values_Read();
     // A new group for the lines registered from now on: five random digits and "15".
     void Group_Start();
+    // The outlines of the last drafting (Named_Outlines), named line by line as the drafting
+    // registers them and handed over with its collar. The helpers below name each edge line
+    // they register in the outline begun last; the centre-front and fold lines, notches,
+    // buttons and labels are in none. The upper collar of a stand collar is an outline of its
+    // own (Upper_Collar begins it).
+    Named_Outlines Drafted_Outlines;
+    // A drafting starts: no line registered (Gen_Piece_Count 0) and no outline named.
+    void Drafting_Start();
+    // The outline lines named from now on make a new outline of the drafting.
+    void Outline_Begin();
+    // Piece line `line` (the line just registered, Gen_Piece_Count, when not given) is a line
+    // of the outline begun last.
+    void In_Outline();
+    void In_Outline(int line);
     // Control points 0..n of a template curve scaled so that its control polygon measures
     // `length`, moved by (dx, dy), into Ctrl 0..n (Ctrl_Count n); the polygon length of the
     // template is returned, Gen_Factor left at the scale.

@@ -53,6 +53,17 @@ void F衿1::Group_Start() {
     Str_Buf.clear();
 }
 
+void F衿1::Drafting_Start() {
+    Gen_Piece_Count = 0;
+    Drafted_Outlines.clear();
+}
+
+void F衿1::Outline_Begin() { Drafted_Outlines.emplace_back(); }
+
+void F衿1::In_Outline() { In_Outline(Gen_Piece_Count); }
+
+void F衿1::In_Outline(int line) { Drafted_Outlines.back().push_back(line); }
+
 float F衿1::Template_Fit(const float (*points)[2], int n, float length, float dx, float dy) {
     const float polygon = Template_Polygon_Length(points, n);
     const float factor = length / polygon;
@@ -73,6 +84,7 @@ void F衿1::Neckline_Lines(float width) {
     Ctrl_Y[2] = 0;
     Ctrl_Count = 2;
     線登録();
+    In_Outline();
 
     Gen_Part_Name = "衿外周線・後衿ぐり";
     Back_Tpl_Len = Template_Fit(Back_Neckline, 3, Gen_Len1, 0, 0);
@@ -80,6 +92,7 @@ void F衿1::Neckline_Lines(float width) {
     Stand_Split_Y = Ctrl_Y[3];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 
     Gen_Part_Name = "衿外周線・前衿くり";
     Front_Tpl_Len = Template_Fit(Front_Neckline, 3, Gen_Len2, Stand_Split_X, Stand_Split_Y);
@@ -87,6 +100,7 @@ void F衿1::Neckline_Lines(float width) {
     Front_End_Y = Ctrl_Y[3];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 }
 
 // Both picked lengths zero leave no scale for the template: the type drafts nothing.
@@ -94,7 +108,7 @@ bool F衿1::Whole_Collar_Start(float total) {
     const float picked = Gen_Len1 + Gen_Len2;
     if (!(picked > 0)) return false;
     Curve_Len_Req = 1;
-    Gen_Piece_Count = 0;
+    Drafting_Start();
     Gen_Factor = picked / total;
     Stand_Split_Len = Gen_Len1 * total / picked;
     return true;
@@ -108,7 +122,7 @@ void F衿1::Whole_Collar_End() {
             Piece_Y[i][j] *= factor;
         }
     Curve_Len_Req = 0;
-    PackとOUT処理();
+    PackとOUT処理(Piece_Origin::Drafted, Drafted_Outlines);
 }
 
 void F衿1::Preview_Ending() {

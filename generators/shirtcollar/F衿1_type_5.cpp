@@ -56,14 +56,18 @@ static void Band_Variant(class F衿1& w, const Variant_5& v) {
     for (int j = 0; j < 5; ++j) x[j] = v.joint[j][0] * Gen_Len1 + v.joint[j][1] * Gen_Len2;
     const float top = v.top * W, fold = v.fold * W, neck = v.neck * W;
 
+    // The band's outline: the neck segments, the top edge and the two end lines.
+    w.Outline_Begin();
     for (int j = 0; j < 4; ++j) {
         w.Gen_Part_Name = v.neck_label[j];
         Ctrl_Polyline({{x[j], neck}, {x[j + 1], neck}});
         w.線登録();
+        w.In_Outline();
     }
     w.Gen_Part_Name = "外周線・上辺";
     Ctrl_Polyline({{x[0], top}, {x[4], top}});
     w.線登録();
+    w.In_Outline();
     w.Gen_Part_Name = "外周線・折り返し線";
     Ctrl_Polyline({{x[0], fold}, {x[4], fold}});
     w.Gen_Attr[0] = Inner_Colour;
@@ -73,6 +77,7 @@ static void Band_Variant(class F衿1& w, const Variant_5& v) {
         Ctrl_Polyline({{x[j], top}, {x[j], neck}});
         if (j > 0 && j < 4) w.Gen_Attr[0] = Inner_Colour;
         w.線登録();
+        if (j == 0 || j == 4) w.In_Outline();
     }
     for (int j = 1; j <= 3; ++j) {
         w.Gen_Part_Name = v.notch_label[j - 1];
@@ -100,7 +105,7 @@ static void Band_Variant(class F衿1& w, const Variant_5& v) {
 void F衿1::衿_5() {
     Combo_Values_Read();
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
     for (const Variant_5& v : Variants_5) Band_Variant(*this, v);
     Preview_Ending();
 }

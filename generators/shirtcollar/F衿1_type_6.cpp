@@ -47,6 +47,9 @@ constexpr float Label_Box[5][2] = {{0, -8}, {12, -8}, {12, -10}, {0, -10}, {0, -
 }  // namespace
 
 static void Variant(class F衿1& w, const Variant_6& v) {
+    // The variant's outline: the stand's centre back and neckline, its front, the front edge,
+    // the straight top and the outer curve back to the centre back.
+    w.Outline_Begin();
     w.Stand_CB = Stand_Width;
     w.Stand_Back_Lines(w.Stand_CB);
     w.Fitted_Front_Neckline(v.front, v.front_last);
@@ -62,6 +65,7 @@ static void Variant(class F衿1& w, const Variant_6& v) {
     w.Gen_Notch_Y = ty;
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
+    w.In_Outline();
 
     w.Gen_Wing_Len = v.edge_width;
     w.Gen_Wing_Angle = v.edge_angle;
@@ -70,6 +74,7 @@ static void Variant(class F衿1& w, const Variant_6& v) {
     w.Key_Y[1] = Geo_RY;
     Ctrl_Polyline({{tx, ty}, {w.Key_X[1], w.Key_Y[1]}});
     w.線登録();
+    w.In_Outline();
 
     w.Gen_Part_Name = "台衿内部線・CF線";
     for (int i = 1; i <= 3; ++i) {
@@ -103,10 +108,12 @@ static void Variant(class F衿1& w, const Variant_6& v) {
     Ctrl_Count = 4;
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
+    w.In_Outline();
 
     w.Gen_Part_Name = "外周線・上の直線";
     Ctrl_Polyline({{w.Key_X[1], w.Key_Y[1]}, {w.Key_X[2], w.Key_Y[2]}});
     w.線登録();
+    w.In_Outline();
 
     w.Gen_Part_Name = "内部線・SNPノッチ";
     Delta_X = w.Stand_Split_X;
@@ -131,7 +138,7 @@ static void Variant(class F衿1& w, const Variant_6& v) {
 
 void F衿1::衿_6() {
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
     Variant(*this, Variants_6[0]);
     // Variant A above variant B.
     const float up = -Shift_Per_Back_Cm * Gen_Len1 * 10000;
@@ -139,5 +146,5 @@ void F衿1::衿_6() {
         for (int j = 1; j <= Aux_Count[i] && j <= Point_Capacity; ++j) Piece_Y[i][j] += up;
     Group_Start();
     Variant(*this, Variants_6[1]);
-    PackとOUT処理();
+    PackとOUT処理(Piece_Origin::Drafted, Drafted_Outlines);
 }

@@ -93,7 +93,8 @@ static void Placed_Back_Notch(class F衿1& w) {
 static void Stand_With_Upper_Collar(class F衿1& w, const Stand_Type& t) {
     w.Combo_Values_Read();
     w.Group_Start();
-    w.Gen_Piece_Count = 0;
+    w.Drafting_Start();
+    w.Outline_Begin();
     w.Stand_Back_Lines(w.Stand_CB);
     w.Front_With_Inside_Point(t.front, t.front_last, t.smooth_front);
     const float gx = w.Key_X[2], gy = w.Key_Y[2];
@@ -114,6 +115,7 @@ static void Stand_With_Upper_Collar(class F衿1& w, const Stand_Type& t) {
     w.Gen_Notch_Y = ty;
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
+    w.In_Outline();
 
     w.Stand_Top_Edge("台衿外周線・上カーブ", t.top, t.top_last, t.top_by_polygon, t.smooth_top, tx, ty);
 
@@ -149,7 +151,8 @@ void F衿1::衿_13() { Stand_With_Upper_Collar(*this, Type_13); }
 void F衿1::衿_11() {
     Combo_Values_Read();
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Stand_Back_Lines(Stand_CB);
 
     Fitted_Front_Neckline(Front_11, 3);
@@ -159,6 +162,7 @@ void F衿1::衿_11() {
     const float tx = Front_End_X + rise[0], ty = Front_End_Y + rise[1];
     Ctrl_Polyline({{Front_End_X, Front_End_Y}, {tx, ty}});
     線登録();
+    In_Outline();
     Gen_Notch_X = tx;
     Gen_Notch_Y = ty;
 

@@ -76,16 +76,19 @@ constexpr float Stand_Shift[2] = {500000, 200000}, Collar_Shift[2] = {500000, 0}
 
 }  // namespace
 
+// A curve and a line of an outline, registered and named in the outline begun last.
 static void Curve(class F衿1& w, const Curve_Points& c) {
     for (int k = 0; k <= c.last; ++k) Ctrl_X[k] = c.p[k][0], Ctrl_Y[k] = c.p[k][1];
     Ctrl_Count = static_cast<std::int16_t>(c.last);
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
+    w.In_Outline();
 }
 
 static void Line(class F衿1& w, const float (&l)[2][2]) {
     Ctrl_Polyline({{l[0][0], l[0][1]}, {l[1][0], l[1][1]}});
     w.線登録();
+    w.In_Outline();
 }
 
 // Piece lines first..Gen_Piece_Count moved by (dx, dy) model units.
@@ -97,7 +100,9 @@ static void Move_Lines(class F衿1& w, int first, const float (&by)[2]) {
         }
 }
 
+// The collar's lines, its outline.
 static void Collar_Lines(class F衿1& w, const Set_Type& t) {
+    w.Outline_Begin();
     Line(w, {{0, 0}, {0, -Collar_Width}});
     Curve(w, t.collar_neck);
     Line(w, t.line_a);
@@ -109,15 +114,19 @@ static void Collar_Lines(class F衿1& w, const Set_Type& t) {
 static void Piece_Set(class F衿1& w, const Set_Type& t) {
     if (!w.Whole_Collar_Start(Template_Total)) return;
     w.Group_Start();
+    // The stand's outline: its two neck curves, its centre back and its top edge.
+    w.Outline_Begin();
     w.Stand_Last = static_cast<std::int16_t>(t.neck.last);
     for (int k = 0; k <= t.neck.last; ++k) w.Stand_X[k] = t.neck.p[k][0], w.Stand_Y[k] = t.neck.p[k][1];
     w.Stand_Split(Front_At, t.neck_end[0], t.neck_end[1], [&w] {
+        w.In_Outline();
         w.Gen_Part_Name = "台衿内部線・SNPノッチ";
         Delta_X = w.Stand_Split_X;
         Delta_Y = w.Stand_Split_Y;
         Angle_Arg = -11;
         w.記号_合印();
     });
+    w.In_Outline();
     Line(w, {{0, 0}, {0, -Stand_Width}});
     Curve(w, t.stand_top);
     Move_Lines(w, 1, Stand_Shift);
@@ -128,6 +137,8 @@ static void Piece_Set(class F衿1& w, const Set_Type& t) {
     Move_Lines(w, collar, Collar_Shift);
 
     w.Group_Start();
+    // The loop between the two construction curves, closed by the line across their feet.
+    w.Outline_Begin();
     Line(w, t.line_d);
     Curve(w, t.curve_e);
     Curve(w, t.curve_f);

@@ -51,10 +51,16 @@ static void Split_Neckline_Piece(class F衿1& w, const Split_Piece& p) {
     for (int k = 0; k <= p.neck_last; ++k) w.Stand_X[k] = p.neck[k][0], w.Stand_Y[k] = p.neck[k][1];
     w.Stand2_Last = static_cast<std::int16_t>(p.outer_last);
     for (int k = 0; k <= p.outer_last; ++k) w.Stand2_X[k] = p.outer[k][0], w.Stand2_Y[k] = p.outer[k][1];
+    // The piece's outline: the two neck-edge curves and the outer contour, the first three
+    // lines the split registers, and the straight edges.
+    w.Outline_Begin();
+    const int first = w.Gen_Piece_Count + 1;
     w.Stand_Notches_Add();
+    for (int line = first; line < first + 3; ++line) w.In_Outline(line);
     for (int e = 0; e < p.edges; ++e) {
         Ctrl_Polyline({{p.edge[e][0][0], p.edge[e][0][1]}, {p.edge[e][1][0], p.edge[e][1][1]}});
         w.線登録();
+        w.In_Outline();
     }
     w.Whole_Collar_End();
 }

@@ -78,13 +78,17 @@ void F衿1::Stand_Back_Lines(float width) {
     Gen_Part_Name = "台衿外周線・CB";
     Ctrl_Polyline({{0, -width}, {0, 0}});
     線登録();
+    In_Outline();
     Gen_Part_Name = "台衿外周線・後衿ぐり";
     Ctrl_Polyline({{0, 0}, {Stand_Split_X, Stand_Split_Y}});
     線登録();
+    In_Outline();
 }
 
 void F衿1::Upper_Collar(float x, float y, const Upper_Collar_Plan& plan) {
     Group_Start();
+    // An outline of its own, closed by its neck edge whatever that edge's colour.
+    Outline_Begin();
     if (plan.labels[0]) Gen_Part_Name = plan.labels[0];
     const int last = plan.lower_last;
     const float g2 = Top_Edge_Len / Template_Polygon_Length(plan.lower, last);
@@ -97,10 +101,12 @@ void F衿1::Upper_Collar(float x, float y, const Upper_Collar_Plan& plan) {
     Gen_Attr[0] = plan.lower_colour;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 
     if (plan.labels[1]) Gen_Part_Name = plan.labels[1];
     Ctrl_Polyline({{c2_x, c2_y}, {c2_x, c2_y - Upper_CB}});
     線登録();
+    In_Outline();
 
     if (plan.labels[2]) Gen_Part_Name = plan.labels[2];
     Gen_Notch_Y = y - plan.rise;
@@ -109,6 +115,7 @@ void F衿1::Upper_Collar(float x, float y, const Upper_Collar_Plan& plan) {
     Fall_Tip_Y = Geo_RY;
     Ctrl_Polyline({{Gen_Notch_X, Gen_Notch_Y}, {Fall_Tip_X, Fall_Tip_Y}});
     線登録();
+    In_Outline();
 
     if (plan.labels[3]) Gen_Part_Name = plan.labels[3];
     const float k = Fall_Tip_X / plan.outer_end_x;
@@ -122,6 +129,7 @@ void F衿1::Upper_Collar(float x, float y, const Upper_Collar_Plan& plan) {
     Ctrl_Count = 4;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 }
 
 void F衿1::Front_With_Inside_Point(const float (*points)[2], int last, bool smooth) {
@@ -157,6 +165,7 @@ void F衿1::Front_With_Inside_Point(const float (*points)[2], int last, bool smo
     Front_End_Y = Ctrl_Y[last];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 }
 
 void F衿1::Fitted_Front_Neckline(const float (*points)[2], int last) {
@@ -166,6 +175,7 @@ void F衿1::Fitted_Front_Neckline(const float (*points)[2], int last) {
     Front_End_Y = Ctrl_Y[last];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 }
 
 void F衿1::Stand_Top_Edge(const char* label, const float (*points)[2], int last, bool by_polygon, bool smooth, float x,
@@ -189,6 +199,7 @@ void F衿1::Stand_Top_Edge(const char* label, const float (*points)[2], int last
     }
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 }
 
 void F衿1::Straight_Stand_Front() {
@@ -198,10 +209,12 @@ void F衿1::Straight_Stand_Front() {
     Gen_Part_Name = "台衿外周線・前端";
     Ctrl_Polyline({{Front_End_X, Front_End_Y}, {tx, ty}});
     線登録();
+    In_Outline();
     Gen_Notch_X = tx + Top_Step_16[0];
     Gen_Notch_Y = ty + Top_Step_16[1];
     Ctrl_Polyline({{tx, ty}, {Gen_Notch_X, Gen_Notch_Y}});
     線登録();
+    In_Outline();
 }
 
 void F衿1::Straight_CF_Line() {
@@ -237,7 +250,8 @@ void F衿1::Two_Button_Pairs() {
 void F衿1::衿_16() {
     Combo_Values_Read();
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Stand_Back_Lines(Stand_CB);
 
     Straight_Stand_Front();
@@ -269,7 +283,8 @@ void F衿1::衿_16() {
 void F衿1::衿_7() {
     Combo_Values_Read();
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Stand_Back_Lines(Stand_CB);
     const Class_7& cls = Classes_7[Stand_Class_7(Stand_CB) - 1];
 
@@ -293,6 +308,7 @@ void F衿1::衿_7() {
     Ctrl_Count = 4;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
     Gen_Notch_X = tx;
     Gen_Notch_Y = ty;
     Gen_Button_Angle = 0;
@@ -301,6 +317,7 @@ void F衿1::衿_7() {
     Gen_Part_Name = "台衿外周線・台衿上辺の水平線";
     Ctrl_Polyline({{0, -Stand_CB}, {tx, ty}});
     線登録();
+    In_Outline();
     Top_Edge_Len = tx;
 
     Gen_Part_Name = "台衿内部線・CF線";

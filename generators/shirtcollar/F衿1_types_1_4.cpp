@@ -36,7 +36,8 @@ static void Shoulder_Notch(class F衿1& w) {
 void F衿1::衿_1() {
     Group_Start();
     Combo_Values_Read();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Neckline_Lines(Upper_CB);
 
     Gen_Part_Name = "衿外周線・■丸衿・上曲線■";
@@ -53,6 +54,7 @@ void F衿1::衿_1() {
     Ctrl_Count = 4;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 
     Shoulder_Notch(*this);
     Preview_Ending();
@@ -61,7 +63,8 @@ void F衿1::衿_1() {
 void F衿1::衿_4() {
     Combo_Values_Read();
     Group_Start();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Neckline_Lines(Upper_CB);
 
     Gen_Notch_X = Front_End_X;
@@ -77,6 +80,7 @@ void F衿1::衿_4() {
     Ctrl_Y[2] = Key_Y[1];
     Ctrl_Count = 2;
     線登録();
+    In_Outline();
 
     Gen_Part_Name = "衿外周線・羽衿上曲線";
     const float k = Key_X[1] / Fall_Curve_End_X;
@@ -91,6 +95,7 @@ void F衿1::衿_4() {
     Ctrl_Count = 4;
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
 
     Shoulder_Notch(*this);
     Preview_Ending();

@@ -50,6 +50,7 @@ void F衿1::衿_2() {
     Ctrl_Y[2] = -Back_Width;
     Ctrl_Count = 2;
     線登録();
+    const int centre_back = Gen_Piece_Count;
 
     Stand_Last = Neck_Last;
     for (const Variant& v : Variants) {
@@ -63,7 +64,13 @@ void F衿1::衿_2() {
         }
         Stand2_X[Outer_Last] = v.neck[Neck_Last][0];
         Stand2_Y[Outer_Last] = v.neck[Neck_Last][1];
+        // Each variant closes on the shared centre back through its two neckline curves and
+        // its outer edge, the first three lines the split registers.
+        Outline_Begin();
+        In_Outline(centre_back);
+        const int first = Gen_Piece_Count + 1;
         衿8_18_Sub();
+        for (int line = first; line < first + 3; ++line) In_Outline(line);
     }
     Whole_Collar_End();
 }

@@ -46,6 +46,7 @@ static void Front_Edge_And_Outer_Curve(class F衿1& w) {
     Ctrl_Y[2] = w.Fall_Tip_Y;
     Ctrl_Count = 2;
     w.線登録();
+    w.In_Outline();
 
     const float k = w.Fall_Tip_X / Outer_Curve_End_X;
     for (int i = 0; i <= 3; ++i) {
@@ -58,12 +59,14 @@ static void Front_Edge_And_Outer_Curve(class F衿1& w) {
     Ctrl_Count = 4;
     w.Gen_Attr[Curve_Slot] = 1;
     w.線登録();
+    w.In_Outline();
 }
 
 void F衿1::衿_12() {
     Group_Start();
     Combo_Values_Read();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Stand_Back_Lines(One_Piece_CB);
 
     Fitted_Front_Neckline(Front_12, 3);
@@ -78,6 +81,7 @@ void F衿1::衿_12() {
     Gen_Notch_Y = Ctrl_Y[4];
     Gen_Attr[Curve_Slot] = 1;
     線登録();
+    In_Outline();
     Front_Edge_And_Outer_Curve(*this);
 
     Gen_Part_Name = "台衿内部線・CF線";
@@ -104,7 +108,8 @@ void F衿1::衿_12() {
 void F衿1::衿_9() {
     Group_Start();
     Combo_Values_Read();
-    Gen_Piece_Count = 0;
+    Drafting_Start();
+    Outline_Begin();
     Stand_Back_Lines(One_Piece_CB);
     Straight_Stand_Front();
     Straight_CF_Line();

@@ -190,6 +190,7 @@ void Eri::実行_ハマ衿() {
     }
     if (sound) {
         Drafted_Flat = texts;
+        Conv_Outlines = Flat_Outlines;
     } else {
         Put_Back(kept);
         Collar1_Failure();

@@ -340,7 +340,8 @@ void Eri::実行_台衿() {
     // neck edge by a low rise), are refused with the range message, as the collar without stand
     // is: the last drafting stays. The two are checked apart: the collar fall overlaps the stand.
     const int n = Eri_Store_Count[2] < Conv_Lines ? Eri_Store_Count[2] : Conv_Lines;
-    if (!Piece_Buffer_Sound(n, Stand_And_Fall(centre_front, stand_end, n))) {
+    const std::vector<std::vector<int>> outlines = Stand_And_Fall(centre_front, stand_end, n);
+    if (!Piece_Buffer_Sound(n, outlines)) {
         Restore(*this, kept);
         Curve_Len_Req = 0;
         Collar1_Failure();
@@ -357,6 +358,7 @@ void Eri::実行_台衿() {
         Conv_Name[i] = Piece_Name[i];
     }
     Sel_Count = static_cast<std::int16_t>(n);
+    Conv_Outlines = outlines;
     Drafted_Stand = texts;
     Curve_Len_Req = 0;
     Disp_全図形_Auto();

@@ -1,6 +1,7 @@
 // Every entry of every list of the collar-type window, for each collar type it drafts, on the
 // necklines of a shirt (8 and 12 cm), a short and a long pair: the collar it previews and would
-// hand over for placing is a sound piece (core/geometry/outline_crossing.h).
+// hand over for placing is a sound piece (core/geometry/outline_crossing.h), each outline it
+// names closed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,11 +33,11 @@ TEST_F(Collar_Type_Test, NoListEntryDraftsABrokenCollar) {
             platform::Dialog_Script::Clear();
             if (!platform::Forms::Loaded<class F衿1>()) {
                 // Handed over at once.
-                EXPECT_TRUE(Piece_Buffer_Sound(Sel_Count, {}));
+                EXPECT_TRUE(Piece_Buffer_Sound(Sel_Count, Piece_Handed_Outlines()));
                 Tool_Mode = 0;
                 continue;
             }
-            EXPECT_TRUE(Piece_Buffer_Sound(w.Gen_Piece_Count, {})) << "the type's own values";
+            EXPECT_TRUE(Piece_Buffer_Sound(w.Gen_Piece_Count, w.Drafted_Outlines)) << "the type's own values";
             for (platform::ComboBox* box : {&w.Cmb上衿CB, &w.Cmb羽巾, &w.Cmb台衿CB, &w.Cmb一枚衿CB}) {
                 if (!box->Visible()) continue;
                 std::vector<std::string> broken;
@@ -45,7 +46,7 @@ TEST_F(Collar_Type_Test, NoListEntryDraftsABrokenCollar) {
                     for (int k = 0; k < 3; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
                     box->ListIndex(i);
                     platform::Dialog_Script::Clear();
-                    if (!Piece_Buffer_Sound(w.Gen_Piece_Count, {})) broken.push_back(box->List(i));
+                    if (!Piece_Buffer_Sound(w.Gen_Piece_Count, w.Drafted_Outlines)) broken.push_back(box->List(i));
                 }
                 EXPECT_EQ(broken, std::vector<std::string>{}) << box->Name();
             }
