@@ -38,7 +38,10 @@ std::optional<double> In_Range(std::string_view text, const Box_Range& range) {
     } catch (const basic::Overflow&) {
         return std::nullopt;
     }
-    if (!(value >= range.low && value <= range.high)) return std::nullopt;
+    // Compared as the Single the box's value is kept as, as the range is given: "0.1" lies
+    // within a range from 0.1 although the Double 0.1 lies below the Single 0.1.
+    const float kept = static_cast<float>(value);
+    if (!(kept >= range.low && kept <= range.high)) return std::nullopt;
     return value;
 }
 

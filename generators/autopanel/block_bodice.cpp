@@ -2,9 +2,11 @@
 // lines of the back (part 1) and the front (part 3), the necklines and armholes, the sleeve.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
@@ -49,6 +51,44 @@ bool Finite(const Block_Parts& parts) {
         for (int l = 1; l <= parts.Part_Lines[p]; ++l)
             for (int i = 1; i <= parts.Part_Npts[p][l]; ++i)
                 if (!std::isfinite(parts.Part_X[p][l][i]) || !std::isfinite(parts.Part_Y[p][l][i])) return false;
+    return true;
+}
+
+// The outline lines of the back (part 1), the front (part 3) and the sleeve (part 38), by line
+// number: those the pattern maker cuts along, which must not cross one another.
+constexpr struct {
+    int part;
+    int lines[5];
+} Block_Outlines[] = {{1, {1, 2, 3, 4, 5}}, {3, {1, 4, 5, 8, 9}}, {38, {1, 2, 5, 6, 7}}};
+
+// Whether the block is a piece the drawing takes as 実行 hands it over (every line of every
+// part, in model units: the check the placing click's door holds a drafted piece to), and no
+// outline line of a part crosses another of its outline lines or itself as drawn.
+bool Block_Sound(const Block_Parts& parts) {
+    // The points in model units; a line's buffer stays where it is when the list grows.
+    std::vector<std::vector<float>> xs, ys;
+    std::vector<Piece_Line_Points> lines;
+    std::vector<std::vector<int>> index(Block_Parts::Part_Max + 1);  // [part][line] -> lines
+    for (int p = 0; p <= Block_Parts::Part_Max; ++p) {
+        index[p].assign(parts.Part_Lines[p] + 1, -1);
+        for (int l = 1; l <= parts.Part_Lines[p]; ++l) {
+            const int n = parts.Part_Npts[p][l];
+            std::vector<float>&x = xs.emplace_back(n + 1), &y = ys.emplace_back(n + 1);
+            for (int i = 1; i <= n; ++i) x[i] = parts.Part_X[p][l][i] * Units_Per_Cm, y[i] = parts.Part_Y[p][l][i] * Units_Per_Cm;
+            index[p][l] = static_cast<int>(lines.size());
+            lines.push_back(Piece_Line_Of(x.data(), y.data(), n, parts.Part_Attr[p][l]));
+        }
+    }
+    if (!Drafted_Piece_Sound(lines)) return false;
+    for (const auto& outline : Block_Outlines) {
+        std::vector<Outline_Line> drawn;
+        for (int l : outline.lines) {
+            if (l >= static_cast<int>(index[outline.part].size())) continue;
+            const Piece_Line_Points& line = lines[index[outline.part][l]];
+            drawn.push_back(Drawn_Line(line.x, line.y, line.n, line.curve));
+        }
+        if (Outline_Crosses_Itself(drawn)) return false;
+    }
     return true;
 }
 
@@ -152,7 +192,10 @@ Draft_Outcome Block_Drafting::Block_Draft(const Block_Texts& texts) {
         Sb = Strict(texts.c脇調整_01, "c脇調整_01");
         Draft_Bodice_Lines();
         Draft_Sleeve();
-        if (!Finite(*build_)) reason = "the measures give no finite block";
+        if (!Finite(*build_))
+            reason = "the measures give no finite block";
+        else if (!Block_Sound(*build_))
+            reason = "the block's outline lines cross or fold back";
     } catch (const Refusal& r) {
         reason = r.reason;
         box_refused = r.box;

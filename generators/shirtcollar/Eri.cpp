@@ -42,6 +42,12 @@ const char* const Window_Caption = "          『 衿自動作図機能 』";
 const char* const Not_Built_Cell = "< この項目はまだ作成されておりません。 >";
 const char* const Tip_Shapes[] = {"角", "丸", "面取り"};
 
+// A width or a neckline of the collar holds at least the lists' step: none leaves the collar no
+// width. An angle between two of its edges lies between none and a full turn, whole degrees
+// as the arrows step it: 0 lays the edge along the other.
+constexpr Box_Range Width_Range{0.1f, World_Cm};
+constexpr Box_Range Angle_Range{1, 359};
+
 }  // namespace
 
 class Eri& Eri() { return platform::Forms::Get<class Eri>(); }
@@ -166,25 +172,31 @@ void Eri::Read_Stand_Measures() {
     Root_Angle2 = Box_Value(c付け根角度);
 }
 
-std::vector<Eri::Box_Ref> Eri::Collar1_Boxes() { return {&c1_BC巾, &c1_羽巾, &c1_開き巾, &c1_付け根角度}; }
-
-std::vector<Eri::Box_Ref> Eri::Stand_Boxes() {
-    return {&Text後衿みつ, &Text前衿みつ, &c台衿BC巾, &c上衿BC巾, &c上衿前巾, &c上衿開き巾, &c付け根角度, &c衿先角度};
+std::vector<Eri::Read_Box> Eri::Collar1_Boxes() {
+    return {{&c1_BC巾, Width_Range}, {&c1_羽巾, Width_Range}, {&c1_開き巾}, {&c1_付け根角度, Angle_Range}};
 }
 
-std::vector<Eri::Box_Ref> Eri::Flat_Boxes() {
-    return {&Text後衿みつ, &Text前衿みつ, &cハマ上衿BC巾, &c上衿前巾, &cハマ上衿開き巾, &cハマ付け根角度, &cハマ衿先角度};
+std::vector<Eri::Read_Box> Eri::Stand_Boxes() {
+    return {{&Text後衿みつ, Width_Range}, {&Text前衿みつ, Width_Range}, {&c台衿BC巾, Width_Range},
+            {&c上衿BC巾, Width_Range},   {&c上衿前巾, Width_Range},     {&c上衿開き巾, Width_Range},
+            {&c付け根角度, Angle_Range}, {&c衿先角度, Angle_Range}};
 }
 
-std::vector<std::string> Eri::Read_Boxes(const std::vector<Box_Ref>& boxes) const {
+// The necklines and angles of the collar without stand are raised to their lower limits.
+std::vector<Eri::Read_Box> Eri::Flat_Boxes() {
+    return {{&Text後衿みつ}, {&Text前衿みつ}, {&cハマ上衿BC巾, Width_Range}, {&c上衿前巾, Width_Range},
+            {&cハマ上衿開き巾}, {&cハマ付け根角度}, {&cハマ衿先角度}};
+}
+
+std::vector<std::string> Eri::Read_Boxes(const std::vector<Read_Box>& boxes) const {
     std::vector<std::string> texts;
-    for (const Box_Ref& ref : boxes)
+    for (const Read_Box& read : boxes)
         std::visit(
-            [&texts](const auto* box) {
-                Box_Value(*box);
+            [&texts, &read](const auto* box) {
+                Box_Value(*box, read.range);
                 texts.push_back(box->Text());
             },
-            ref);
+            read.box);
     return texts;
 }
 

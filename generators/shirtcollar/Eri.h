@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/model/box_number.h"
 #include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/length_members.h"
 #include "generators/toolkit/piece_registration.h"
@@ -169,17 +170,23 @@ public:
     double Measure_Total = 0;                   // running total of the lengths measured here
 
     // ---- the boxes each drafting reads ----
-    // A box a drafting reads, typed or with a list. Each is read within the drawing's world,
-    // not within its list: the angle arrows step past the lists' ends and an opening of 0
-    // drafts.
+    // A box a drafting reads, typed or with a list, and the values it takes. Each is read
+    // within the drawing's world, not within its list (the angle arrows step past the lists'
+    // ends and an opening of 0 drafts), but a width, a neckline or an angle that leaves the
+    // collar no size or no turn (an emptied box reads 0) is refused by the box.
     using Box_Ref = std::variant<platform::TextBox*, platform::ComboBox*>;
+    struct Read_Box {
+        Box_Ref box;
+        Box_Range range = World_Range;
+    };
     // Those of collar 1, of the collar with stand and of the collar without stand.
-    std::vector<Box_Ref> Collar1_Boxes();
-    std::vector<Box_Ref> Stand_Boxes();
-    std::vector<Box_Ref> Flat_Boxes();
-    // Reads every one of `boxes` before anything of a drafting changes, so that a refusal
-    // (basic::Box_Refused, naming the box) leaves the last sound collar shown; their texts.
-    std::vector<std::string> Read_Boxes(const std::vector<Box_Ref>& boxes) const;
+    std::vector<Read_Box> Collar1_Boxes();
+    std::vector<Read_Box> Stand_Boxes();
+    std::vector<Read_Box> Flat_Boxes();
+    // Reads every one of `boxes` within its range before anything of a drafting changes, so
+    // that a refusal (basic::Box_Refused, naming the box) leaves the last sound collar shown;
+    // their texts.
+    std::vector<std::string> Read_Boxes(const std::vector<Read_Box>& boxes) const;
     // The texts of the boxes each collar was last drafted from (collar 1, with stand, without
     // stand): 実行 hands the collar over only while its boxes still hold them, and drafts and
     // shows it from the boxes otherwise.

@@ -29,9 +29,10 @@ width's list, "7.5", would fold its neck edge back, so the range message comes a
 back, "実　行" hands over the drafting kept, whose neck edge runs on from the centre back.
 
 Collar 1 with its fall width's box emptied, back-centre width "3" and opening width "1" typed into
-their boxes: "実　行" drafts it and "実　行" again hands it over, a collar with no width at the
-centre back whose outer edge crosses its neck edge; the click that would place it is refused at
-the door with "     < 図形を配置できません。>", and at the close User/BackUp holds the two
+their boxes (a collar of no width at the centre back, its outer edge crossing its neck edge):
+"実　行" brings the refusal of a typed value ("入力値エラー") naming the box (羽巾) and a second
+"実　行" brings it again; the window stays with the collar drafted before, nothing is handed over,
+User/BackUp is as it was before the first "実　行", and after the window is closed it holds the two
 necklines alone.
 
 Usage (inside an X server of 1280 x 1024, 1366 x 768 or 1920 x 1080, e.g. xvfb-run):
@@ -67,7 +68,7 @@ OPTION_2 = ((1800 + 650) / 15, (720 + 150) / 15)       # "台衿なし"
 OPENING_BOX = ((360 + 300) / 15, (3070 + 150) / 15)    # the opening width's list, where 台衿なし shows it
 STAND_BOX = ((480 + 300) / 15, (4480 + 150) / 15)      # the stand width's list
 RANGE_TITLE = "上衿でエラーが発生しました"
-DOOR_TITLE = "図形を配置できません"
+BOX_REFUSAL_TITLE = "入力値エラー"
 M = (110000.0, 40000.0)
 SCREENS = ((1280, 1024), (1366, 768), (1920, 1080))
 
@@ -81,18 +82,19 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
-        crossing_collar_one(d, source, os.path.join(tmp, "collar_1_crossing"), folder)
+        emptied_collar_one(d, source, os.path.join(tmp, "collar_1_emptied"), folder)
         stand_collar(d, source, os.path.join(tmp, "stand"), folder)
         low_chamfered_stand(d, source, os.path.join(tmp, "low_stand"), folder)
         flat_collar(d, source, os.path.join(tmp, "flat"), folder)
     print("end to end: the automatic collar window drafts collar 1, the collar with stand and the "
           "collar without stand, refuses a stand width and an opening width that break them, and places "
-          "each as one part; a collar 1 crossing itself is refused at the door")
+          "each as one part; a collar 1 whose fall width is emptied is refused by the box's name")
 
 
-def run(d, source, tmp, folder, steps, placed=None):
+def run(d, source, tmp, folder, steps, placed=None, place=True):
     """A session on a fresh copy of the program in `tmp` (`placed`, if any, run after the placing
-    click); returns the copy and the size of a screen pixel in model units."""
+    click; no placing click without `place`); returns the copy and the size of a screen pixel in
+    model units."""
     os.makedirs(tmp)
     app = e2e.program_copy(source, tmp)
     drawing = os.path.join(tmp, "necklines.tca")
@@ -101,7 +103,7 @@ def run(d, source, tmp, folder, steps, placed=None):
     screen_map = os.path.join(tmp, "screen.map")
     proc = e2e.start(app, [drawing], control_map=screen_map)
     try:
-        pixel = collar(d, proc, folder, steps, openers.Hand(screen_map, proc), placed)
+        pixel = collar(d, proc, folder, steps, openers.Hand(screen_map, proc), placed, place)
     finally:
         if proc.poll() is None:
             proc.kill()
@@ -131,8 +133,10 @@ def collar_one(d, source, tmp, folder):
     one_group(lines)
 
 
-def crossing_collar_one(d, source, tmp, folder):
+def emptied_collar_one(d, source, tmp, folder):
     screen_map = os.path.join(tmp, "screen.map")
+    backup = os.path.join(tmp, "DrimosaApp", "User", "BackUp")
+    kept = []
 
     def into(name, text):
         """A routine typing `text` over the text of the window's box `name` ("" empties it)."""
@@ -146,16 +150,39 @@ def crossing_collar_one(d, source, tmp, folder):
                 subprocess.run(["xdotool", "type", text], check=True)
         return type_it
 
-    def refused_at_the_door(d):
-        refusal = e2e.wait_for(d, lambda t: DOOR_TITLE in t, "the door's refusal")
-        gw.shot(d, folder, "automatic_collar_1_door_refusal")
-        fm.answer_return(d, refusal)
+    def read_backup():
+        time.sleep(1.0)   # a backup is written behind the step that makes it
+        return e2e.read(backup) if os.path.exists(backup) else None
+
+    def keep_backup(_):
+        kept.append(read_backup())
+
+    def refused_by_the_box(shot):
+        def answer(d):
+            refusal = e2e.wait_for(d, lambda t: BOX_REFUSAL_TITLE in t, "the fall width box's refusal")
+            m = openers.read_map(screen_map)
+            texts = [w["text"] for w in m.windows.values() if w["modal"] and w["text"]] if m else []
+            assert any("羽巾" in t for t in texts), texts
+            if shot:
+                gw.shot(d, folder, shot)
+            fm.answer_return(d, refusal)
+            end = time.time() + 10
+            while any(BOX_REFUSAL_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:
+                time.sleep(0.2)
+            assert any(TITLE_MARK in t for _, t in e2e.top_windows(d)), "the window went with the refusal"
+            assert read_backup() == kept[0], "the refused 実行 changed User/BackUp"
+        return answer
+
+    def close_window(d):
+        e2e.close_request(d, e2e.wait_for(d, lambda t: TITLE_MARK in t, "automatic collar window"))
         time.sleep(1.0)
 
-    # The first 実行 drafts from the typed texts, the second hands the drafting over.
-    steps = [(CELL_1, "automatic_collar_1_crossing"), (into("c1_BC巾", "3"), None), (into("c1_羽巾", ""), None),
-             (into("c1_開き巾", "1"), None), (EXECUTE, "automatic_collar_1_crossing_drafted"), (EXECUTE, None)]
-    app, _ = run(d, source, tmp, folder, steps, refused_at_the_door)
+    # Each 実行 reads the boxes and is refused: nothing is drafted from the emptied box.
+    steps = [(CELL_1, "automatic_collar_1_emptied"), (into("c1_BC巾", "3"), None), (into("c1_羽巾", ""), None),
+             (into("c1_開き巾", "1"), None), (keep_backup, None), (EXECUTE, None),
+             (refused_by_the_box("automatic_collar_1_emptied_refused"), "automatic_collar_1_emptied_kept"),
+             (EXECUTE, None), (refused_by_the_box(None), None), (close_window, None)]
+    app, _ = run(d, source, tmp, folder, steps, place=False)
     lines = hd.backup_records(app)
     assert [[tuple(p) for p in points] for points, _, _ in lines] == [[BACK[:2], BACK[2:]], [FRONT[:2], FRONT[2:]]], \
         lines
@@ -254,10 +281,10 @@ def flat_collar(d, source, tmp, folder):
     assert all(b > a for a, b in zip(neck, neck[1:])), neck
 
 
-def collar(d, proc, folder, steps, hand, placed=None):
+def collar(d, proc, folder, steps, hand, placed=None, place=True):
     """The session: the window opened, the clicks of `steps` in it (its client point, or a
-    routine that acts, and the screenshot after it, if any) and the piece placed (`placed`, if
-    any, run after the click); returns the size of a screen pixel in model units."""
+    routine that acts, and the screenshot after it, if any) and, with `place`, the piece placed
+    (`placed`, if any, run after the click); returns the size of a screen pixel in model units."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     openers.opened(hand, "automatic collar", {"back neckline": BACK, "front neckline": FRONT})
@@ -274,6 +301,9 @@ def collar(d, proc, folder, steps, hand, placed=None):
         if name:
             gw.shot(d, folder, name)
     time.sleep(0.5)
+    if not place:
+        e2e.finish(d, proc, main_window)
+        return None
     # The hand-over fits the view to the drawing: the mapping is read again.
     left, top, right, bottom = pl.frame_on_screen(d)
     pixel = pl.FRAME_W / (right - left)

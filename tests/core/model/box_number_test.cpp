@@ -63,6 +63,8 @@ TEST(Box_Number, TextsAgainstRanges) {
         {"the box's own high end", "24", Cap_Height, 24.0f, ""},
         {"below the box's own range", "0.4", Cap_Height, std::nullopt, cap_refusal},
         {"above the box's own range", "24.5", Cap_Height, std::nullopt, cap_refusal},
+        {"a low end of a tenth typed", "0.1", {0.1f, 24}, 0.1f, ""},
+        {"a high end of a tenth typed", "-0.1", {-24, -0.1f}, -0.1f, ""},
         {"the window's own message", "99", {-5, 5, "イセ量は -5～5 cm です。"}, std::nullopt, "イセ量は -5～5 cm です。"},
         {"the window's message for letters too", "abc", {-5, 5, "イセ量は -5～5 cm です。"}, std::nullopt,
          "イセ量は -5～5 cm です。"},

@@ -164,11 +164,15 @@ TEST_F(Block_Bodice, LenientBoxesReadTheLeadingNumber) {
     EXPECT_FLOAT_EQ(g.Bn, 0);
     EXPECT_FLOAT_EQ(g.A.x, 11);
     EXPECT_FLOAT_EQ(g.Sw, 17.5);
-    // A shoulder narrower than the neck puts S left of A; the draft still runs.
+    // A shoulder narrower than the neck puts S left of A: the back's outline lines cross, and
+    // the block is refused with the window's own message, the last one kept.
+    const float kept_s = g.S.x;
     texts.c肩巾_01 = "10";
     texts.cB天巾_01 = "10";
-    ASSERT_TRUE(g.Block_Draft(texts).drafted);
-    EXPECT_LT(g.S.x, g.A.x);
+    const Draft_Outcome narrow = g.Block_Draft(texts);
+    EXPECT_FALSE(narrow.drafted);
+    EXPECT_FALSE(narrow.box_refused);
+    EXPECT_FLOAT_EQ(g.S.x, kept_s);
 }
 
 TEST_F(Block_Bodice, RefusedDraftsKeepThePreviousBlock) {

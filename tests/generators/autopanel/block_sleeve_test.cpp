@@ -6,6 +6,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/basic/shared_state.h"
+#include "core/geometry/outline_crossing.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/block_drafting.h"
 #include "block_test_support.h"
@@ -204,8 +206,9 @@ TEST_F(Block_Sleeve, RandomChoicesFromAllListsDraftOrRefuse) {
         ++drafted;
         Expect_Sound_Block(g);
     }
-    // The eases past about 6 cm of the lists fold the cap back and are refused.
-    EXPECT_GT(drafted, 40);
+    // The eases past about 6 cm of the lists fold the cap back, and blocks whose outline lines
+    // cross are refused.
+    EXPECT_GT(drafted, 30);
 }
 
 // The two ease boxes' list entries in pairs (every entry of each against every stride-th of the
@@ -248,6 +251,73 @@ TEST_F(Block_Sleeve, EasePairsDraftASoundCapOrAreRefused) {
     }
     EXPECT_EQ(broken, std::vector<std::string>{});
     EXPECT_GT(drafted, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pair of the fourteen boxes' lists (every entry of each against every stride-th entry of
+// the other, moving on with each entry): the block is refused with a reason, or what 実行 would
+// hand over (every line of every part, in part order) passes the check the placing door holds
+// a drafted piece to, and by the test's own check the back's and the front's outline lines
+// neither fold back nor cross each other and the sleeve's outline closes without crossing.
+TEST_F(Block_Sleeve, EveryPairOfListEntriesDraftsASoundBlockOrIsRefused) {
+    constexpr int Pair_Budget = 150;
+    // Model units: lines drawn to one corner may overlap there by under a millimetre (a
+    // thousandth of the block's extent).
+    constexpr double Mm = 1000, Half_Cm = 5000;
+    // The parts' outline lines by part and line number: the back, the front, the sleeve.
+    const struct {
+        int part;
+        std::vector<int> lines;
+        bool closed;
+    } outlines[] = {{1, {1, 2, 3, 4, 5}, false}, {3, {1, 4, 5, 8, 9}, false}, {38, {1, 2, 5, 6, 7}, true}};
+    const std::vector<Box_List>& lists = Lists();
+    int drafted = 0;
+    for (std::size_t a = 0; a < lists.size(); ++a)
+        for (std::size_t b = a + 1; b < lists.size(); ++b) {
+            const int na = Entries(lists[a]), nb = Entries(lists[b]);
+            const int stride = std::max(1, na * nb / Pair_Budget);
+            std::vector<std::string> broken;
+            for (int i = 0; i < na; ++i)
+                for (int j = i % stride; j < nb; j += stride) {
+                    Block_Texts texts;
+                    texts.*lists[a].box = Entry(lists[a], i);
+                    texts.*lists[b].box = Entry(lists[b], j);
+                    const std::string what = texts.*lists[a].box + " / " + texts.*lists[b].box;
+                    const Draft_Outcome out = g.Block_Draft(texts);
+                    if (!out.drafted) {
+                        if (out.reason.empty()) broken.push_back(what + ": refused without a reason");
+                        continue;
+                    }
+                    ++drafted;
+                    // The piece buffer as the hand-over fills it, in model units.
+                    const Block_Parts& t = g.Parts();
+                    int n = 0;
+                    std::map<std::pair<int, int>, int> line_of;
+                    for (int p = 0; p <= Block_Parts::Part_Max; ++p)
+                        for (int l = 1; l <= t.Part_Lines[p]; ++l) {
+                            line_of[{p, l}] = ++n;
+                            Aux_Count[n] = t.Part_Npts[p][l];
+                            for (int k = 1; k <= t.Part_Npts[p][l]; ++k)
+                                Piece_X[n][k] = t.Part_X[p][l][k] * Units_Per_Cm,
+                                Piece_Y[n][k] = t.Part_Y[p][l][k] * Units_Per_Cm;
+                            for (int s = 0; s < 7; ++s) Piece_Attr[n][s] = t.Part_Attr[p][l][s];
+                        }
+                    std::string fault = Piece_Buffer_Drafted_Sound(n) ? "" : "the door's check fails";
+                    for (const auto& o : outlines) {
+                        std::vector<int> numbers;
+                        for (int l : o.lines) numbers.push_back(line_of[{o.part, l}]);
+                        if (fault.empty())
+                            if (std::string f = drawn_outline::Outline_Fault(numbers, Mm, Half_Cm, o.closed); !f.empty())
+                                fault = "part " + std::to_string(o.part) + ": " + f;
+                    }
+                    if (!fault.empty()) broken.push_back(what + ": " + fault);
+                }
+            EXPECT_EQ(broken, std::vector<std::string>{}) << "box " << a + 1 << " x box " << b + 1;
+        }
+    EXPECT_GT(drafted, 5000);
 }
 
 }  // namespace

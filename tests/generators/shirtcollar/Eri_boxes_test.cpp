@@ -11,6 +11,7 @@
 #include "core/basic/box_refused.h"
 #include "core/model/registers.h"
 #include "eri_fixture.h"
+#include "generators/toolkit/piece_door.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Frame {
     const char* name;
     int row;
     platform::OptionButton Eri::*option;
-    std::vector<Eri::Box_Ref> (Eri::*boxes)();
+    std::vector<Eri::Read_Box> (Eri::*boxes)();
     platform::CommandButton Eri::*run;
     void (Eri::*redraft)();
 };
@@ -74,7 +75,8 @@ TEST_F(Eri_Boxes, EveryBoxRefusesWhatTheDrawingCannotHoldByItsName) {
     for (const Frame& f : Frames) {
         SCOPED_TRACE(f.name);
         class Eri& w = Show(f);
-        for (const Eri::Box_Ref& box : (w.*f.boxes)()) {
+        for (const Eri::Read_Box& read : (w.*f.boxes)()) {
+            const Eri::Box_Ref& box = read.box;
             const std::vector<std::string> shown = Shown_Collar(w);
             const int lines = Line_Count[1];
             const std::string own = Text_Of(box), name = Refused_Name(box);
@@ -118,6 +120,64 @@ TEST_F(Eri_Boxes, EveryBoxRefusesWhatTheDrawingCannotHoldByItsName) {
                 }
                 for (const platform::Shown_Dialog& d : platform::Dialog_Script::Shown())
                     EXPECT_NE(d.title, "入力値エラー") << d.prompt;
+                platform::Dialog_Script::Clear();
+            }
+        }
+        platform::Forms::Unload<class Eri>();
+    }
+}
+
+// A box emptied, or holding 0 or no number, never drafts a collar the placing click's door
+// would refuse: the window refuses it at 実行 naming the box, the collar shown stays and nothing
+// is handed over; or, where the box takes 0 (an opening, a neckline raised to its limit), the
+// collar drafted from it is let in by the door. A text without a number is always refused.
+TEST_F(Eri_Boxes, AnEmptiedBoxIsRefusedByTheWindowNamingItOrDraftsASoundCollar) {
+    const char* const typed[] = {"", "0", "abc"};
+    for (const Frame& f : Frames) {
+        SCOPED_TRACE(f.name);
+        class Eri& w = Show(f);
+        for (const Eri::Read_Box& read : (w.*f.boxes)()) {
+            const Eri::Box_Ref& box = read.box;
+            const std::string own = Text_Of(box), name = Refused_Name(box);
+            for (const std::string text : typed) {
+                SCOPED_TRACE(name + " = \"" + text + "\"");
+                const std::vector<std::string> shown = Shown_Collar(w);
+                const int lines = Line_Count[1];
+                Type(box, text);
+                // The first 実行 after typing drafts and shows the collar, the second hands it over;
+                // a refusal of the box is answered with its OK (another message cannot take it).
+                platform::Dialog_Script::Answer_Message(platform::vbOK);
+                bool other = false;
+                try {
+                    platform::Simulate::Click(w.*f.run);
+                    if (platform::Dialog_Script::Shown().empty() && w.Visible()) platform::Simulate::Click(w.*f.run);
+                } catch (const platform::Unscripted_Dialog& message) {
+                    ADD_FAILURE() << "not the box's refusal: " << message.what();
+                    other = true;
+                }
+                const std::vector<platform::Shown_Dialog> said = platform::Dialog_Script::Shown();
+                platform::Dialog_Script::Clear();
+                if (Tool_Mode == Mode_Place_Piece) {
+                    EXPECT_NE(text, "abc") << "a text without a number drafted";
+                    platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                    EXPECT_TRUE(Piece_Door_Admits_Buffer(Sel_Count)) << "the door refuses what the window handed over";
+                    platform::Dialog_Script::Clear();
+                    Tool_Mode = Mode_Auto_Generator;
+                    w.Show();
+                } else if (other) {
+                } else if (said.empty()) {
+                    ADD_FAILURE() << "nothing handed over and no refusal of the box";
+                } else {
+                    EXPECT_EQ(said[0].title, "入力値エラー") << said[0].prompt;
+                    EXPECT_NE(said[0].prompt.find(name), std::string::npos) << said[0].prompt;
+                    EXPECT_TRUE(w.Visible());
+                    EXPECT_EQ(Shown_Collar(w), shown);
+                }
+                EXPECT_EQ(Line_Count[1], lines);
+                // The box's own text drafts the collar again.
+                Type(box, own);
+                for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                (w.*f.redraft)();
                 platform::Dialog_Script::Clear();
             }
         }

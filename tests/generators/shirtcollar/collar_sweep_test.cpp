@@ -68,12 +68,16 @@ protected:
     static std::vector<std::string> Sweep(class Eri& w, platform::ComboBox& box, void (Eri::*hand_over)(),
                                           const std::vector<std::vector<int>>& outlines) {
         std::vector<std::string> broken;
-        const int own = box.ListIndex();
+        // The box's own text is typed back (it may be in no entry: choosing none would empty it).
+        const std::string own = box.Text();
         for (int i = 0; i <= box.ListCount(); ++i) {
-            const int entry = i < box.ListCount() ? i : own;
+            const int entry = i < box.ListCount() ? i : -1;
             platform::Dialog_Script::Clear();
             platform::Dialog_Script::Answer_Message(platform::vbContinue);
-            box.ListIndex(entry);
+            if (entry < 0)
+                box.Text(own);
+            else
+                box.ListIndex(entry);
             platform::Dialog_Script::Clear();
             // 実行 drafts a refused entry again, is refused again and hands nothing over.
             platform::Dialog_Script::Answer_Message(platform::vbContinue);
@@ -85,7 +89,7 @@ protected:
             // first: the outlines belong to the collar with seam lines.
             const bool seamed = Sel_Count >= 10 && Piece_Attr[6][0] == Seam_Colour;
             if (!Piece_Buffer_Sound(Sel_Count, seamed ? outlines : std::vector<std::vector<int>>{}))
-                broken.push_back(box.List(entry));
+                broken.push_back(entry < 0 ? own : box.List(entry));
         }
         return broken;
     }
@@ -213,7 +217,7 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
             for (std::size_t bi = ai + 1; bi < d.boxes.size(); ++bi) {
                 platform::ComboBox& a = w.*d.boxes[ai];
                 platform::ComboBox& b = w.*d.boxes[bi];
-                const int own_a = a.ListIndex(), own_b = b.ListIndex();
+                const std::string own_a = a.Text(), own_b = b.Text();
                 const int stride = std::max(1, a.ListCount() * b.ListCount() / Pair_Budget);
                 std::vector<std::string> broken, door_wrong;
                 for (int i = 0; i < a.ListCount(); ++i)
@@ -245,12 +249,14 @@ TEST_F(Collar_Sweep, EveryPairOfListEntriesHandsOverASoundCollar) {
                         const std::string own = d.collar_loop.empty() ? "" : Loop_Fault(d.collar_loop, d.centre_back);
                         const std::string crossing = d.collar_loop.empty() ? "" : Drawn_Fault({d.collar_loop});
                         if (own.empty() && !admitted) door_wrong.push_back(a.List(i) + " / " + b.List(j) + ": sound, refused");
+                        // The window shows and hands over no collar the door refuses.
+                        if (!admitted) door_wrong.push_back(a.List(i) + " / " + b.List(j) + ": handed over, refused");
                         if (!crossing.empty() && admitted) door_wrong.push_back(a.List(i) + " / " + b.List(j) + ": " + crossing);
                     }
                 platform::Dialog_Script::Clear();
                 for (int k = 0; k < 4; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
-                a.ListIndex(own_a);
-                b.ListIndex(own_b);
+                a.Text(own_a);
+                b.Text(own_b);
                 platform::Dialog_Script::Clear();
                 EXPECT_EQ(broken, std::vector<std::string>{}) << "box " << ai + 1 << " x box " << bi + 1;
                 EXPECT_EQ(door_wrong, std::vector<std::string>{}) << "box " << ai + 1 << " x box " << bi + 1;

@@ -1,6 +1,6 @@
 // Every list entry of the one-piece sleeve page's boxes drafted against every entry of each
-// box it meets in the drafting (the cap boxes with each other and with the body boxes, the
-// body boxes with each other), on two pairs of armholes and the factory values, for a straight,
+// box it meets in the drafting (the cap boxes, the eases among them, with each other and with
+// the body boxes, the body boxes with each other), on two pairs of armholes and the factory values, for a straight,
 // a curved and an S hem and the opening styles: the sleeve the window shows and would hand over
 // is sound by the program's check and by the test's own, or the window refused the entry with
 // its message and still shows the last sound sleeve.
@@ -81,6 +81,9 @@ TEST_F(Sleeve_Pairs, EveryPairOfListEntriesDraftsASoundSleeveOrIsRefused) {
                 {&w.c山高_01, &w.c袖丈_01, true},     {&w.c山高_01, &w.c袖口囲_01, true},
                 {&w.c山高_01, &w.c脇調整_01, true},   {&w.c袖口囲_01, &w.c袖丈_01, false},
                 {&w.c脇調整_01, &w.c袖丈_01, false},  {&w.c脇調整_01, &w.c袖口囲_01, false},
+                // The eases lengthen the cap over its height, each half on its own armhole.
+                {&w.c山高_01, &w.c_Bイセ_01, true},   {&w.c山高_01, &w.c_Fイセ_01, true},
+                {&w.c_Bイセ_01, &w.c_Fイセ_01, true},
             };
             for (const Pair& p : pairs) {
                 const Pair_Result r = Sweep(w, *p.a, *p.b, p.cap, &Fault);
