@@ -86,11 +86,11 @@ protected:
         class Eri& w = Eri();
         platform::Simulate::Mouse_Down(w.Pic0, 5, 5 + 712 / 5 * (drafting == 0 ? 0 : 1));
         if (drafting > 0) platform::Simulate::Click(drafting == 1 ? w.Option1 : w.Option2);
-        const std::vector<Eri::Box_Ref> refs =
+        const std::vector<Eri::Read_Box> refs =
             drafting == 0 ? w.Collar1_Boxes() : drafting == 1 ? w.Stand_Boxes() : w.Flat_Boxes();
         std::vector<platform::ComboBox*> boxes;
-        for (const Eri::Box_Ref& ref : refs)
-            if (auto* box = std::get_if<platform::ComboBox*>(&ref)) boxes.push_back(*box);
+        for (const Eri::Read_Box& ref : refs)
+            if (auto* box = std::get_if<platform::ComboBox*>(&ref.box)) boxes.push_back(*box);
         Answer_Refusals();
         if (!Choose_Value(boxes, value)) return Handed::No_Such_Value;
         Answer_Refusals();
