@@ -133,10 +133,23 @@ def collar_one(d, source, tmp, folder):
     one_group(lines)
 
 
-def emptied_collar_one(d, source, tmp, folder):
-    screen_map = os.path.join(tmp, "screen.map")
+def backup_reader(tmp):
+    """Routines reading the program's User/BackUp and keeping what it read, and the list kept."""
     backup = os.path.join(tmp, "DrimosaApp", "User", "BackUp")
     kept = []
+
+    def read_backup():
+        time.sleep(1.0)   # a backup is written behind the step that makes it
+        return e2e.read(backup) if os.path.exists(backup) else None
+
+    def keep_backup(_):
+        kept.append(read_backup())
+    return read_backup, keep_backup, kept
+
+
+def emptied_collar_one(d, source, tmp, folder):
+    screen_map = os.path.join(tmp, "screen.map")
+    read_backup, keep_backup, kept = backup_reader(tmp)
 
     def into(name, text):
         """A routine typing `text` over the text of the window's box `name` ("" empties it)."""
@@ -149,13 +162,6 @@ def emptied_collar_one(d, source, tmp, folder):
             if text:
                 subprocess.run(["xdotool", "type", text], check=True)
         return type_it
-
-    def read_backup():
-        time.sleep(1.0)   # a backup is written behind the step that makes it
-        return e2e.read(backup) if os.path.exists(backup) else None
-
-    def keep_backup(_):
-        kept.append(read_backup())
 
     def refused_by_the_box(shot):
         def answer(d):
@@ -253,15 +259,7 @@ def typed(text):
 
 
 def flat_collar(d, source, tmp, folder):
-    backup = os.path.join(tmp, "DrimosaApp", "User", "BackUp")
-    kept = []
-
-    def read_backup():
-        time.sleep(1.0)   # a backup is written behind the step that makes it
-        return e2e.read(backup) if os.path.exists(backup) else None
-
-    def keep_backup(_):
-        kept.append(read_backup())
+    read_backup, keep_backup, kept = backup_reader(tmp)
 
     def backup_kept(_):
         # The refused 実行 placed nothing: the drawing's backup is as it was before it.

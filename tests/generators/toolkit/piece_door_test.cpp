@@ -175,6 +175,20 @@ protected:
         gestures->Click(350000, 300000);
         return before;
     }
+    // After a drafted piece's placing click: its `count` lines placed with no word, or, when it
+    // is not `sound`, the refusal shown, the placing ended and the drawing as it was `before`.
+    void Expect_Placed_Or_Refused(const Drawing& before, std::size_t count, bool sound) {
+        if (sound) {
+            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(count));
+            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+        } else {
+            EXPECT_EQ(Layer_1(), before);
+            EXPECT_TRUE(Refusal_Shown());
+            EXPECT_EQ(Tool_Mode, Mode_Idle);
+        }
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
+    }
     // What was shown: the door's refusal or nothing.
     static bool Refusal_Shown() {
         const auto& shown = platform::Dialog_Script::Shown();
@@ -250,16 +264,7 @@ TEST_F(Piece_Door, ADraftedPieceHasEachPartTouchingAnotherAtOneCornerCheckedOnIt
             SCOPED_TRACE(std::string(what == Piece_Origin::Drafted ? "drafted: " : "drawn: ") + c.what);
             SetUp();
             const Drawing before = Hand_Over_And_Drop(c.lines, Mode_Place_Piece, what);
-            if (sound) {
-                EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
-                EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-            } else {
-                EXPECT_EQ(Layer_1(), before);
-                EXPECT_TRUE(Refusal_Shown());
-                EXPECT_EQ(Tool_Mode, Mode_Idle);
-            }
-            platform::Dialog_Script::Clear();
-            platform::Forms::Unload_All();
+            Expect_Placed_Or_Refused(before, c.lines.size(), sound);
         }
 }
 
@@ -338,15 +343,6 @@ TEST_F(Piece_Door, ADraftedPieceHasEachOutlineItNamesClosed) {
         SCOPED_TRACE(c.what);
         SetUp();
         const Drawing before = Hand_Over_And_Drop(c.lines, Mode_Place_Piece, Piece_Origin::Drafted, c.outlines);
-        if (c.sound) {
-            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(c.lines.size()));
-            EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-        } else {
-            EXPECT_EQ(Layer_1(), before);
-            EXPECT_TRUE(Refusal_Shown());
-            EXPECT_EQ(Tool_Mode, Mode_Idle);
-        }
-        platform::Dialog_Script::Clear();
-        platform::Forms::Unload_All();
+        Expect_Placed_Or_Refused(before, c.lines.size(), c.sound);
     }
 }
