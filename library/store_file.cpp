@@ -326,9 +326,11 @@ constexpr std::size_t Write_Back_Bytes = 4 << 20;
 // The bytes of a box appended to `file`, the same as Box_Bytes: the runs' texts are made on
 // helper threads a few ahead, and each is written as soon as it and those before it are made,
 // so that making the texts, the system's write and the disk's own work overlap. The whole box
-// is never held in memory. False when a run could not be made or written.
+// is never held in memory. False when a run could not be made or written. A write behind the
+// event loop makes its texts alone (`helpers` false), leaving the other cores to what the user
+// waits for meanwhile, the grid's draw most of all.
 template <class B>
-bool Append_Box(B box, basic::Atomic_File& file) {
+bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
     const std::vector<Line_Run> runs = Line_Runs(box);
     auto make = [box, &runs](int j, Run_Text& text) noexcept {
         // Whatever stops a run (memory, most likely) fails the write, on whichever thread.
@@ -340,7 +342,7 @@ bool Append_Box(B box, basic::Atomic_File& file) {
             text.made = false;
         }
     };
-    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make);
+    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make, helpers ? 3 : 0);
     std::size_t unsent = 0;
     for (int j = 0; j < static_cast<int>(runs.size()); ++j) {
         const Run_Text& text = texts.Take(j);
@@ -442,9 +444,9 @@ struct Box_Tables {
 
 // A box file written anew by write-then-rename, synced before the rename.
 template <class B>
-bool Write_Box_File(const char* path, B box) {
+bool Write_Box_File(const char* path, B box, bool helpers) {
     basic::Atomic_File file(path);
-    return Append_Box(box, file) && file.Commit(true);
+    return Append_Box(box, file, helpers) && file.Commit(true);
 }
 
 // A box file written anew, the user waiting; when the write fails the old file stays and the
@@ -454,7 +456,7 @@ template <class B>
 bool Box_File_Write(const char* path, std::string_view name, B box) {
     Box_Writes_Wait();
     Damaged_File_Keep_Aside(path);
-    if (Write_Box_File(path, box)) return true;
+    if (Write_Box_File(path, box, true)) return true;
     Msg_Text = Failure_Message(name);
     Info_Msg();
     return false;
@@ -473,7 +475,7 @@ void Box_File_Write_Behind(const char* path, std::string_view name, Store_Box<En
     // Default-initialised: only the rows of the entries taken are ever written.
     if (!tables) tables.reset(new Box_Tables<Entries, Lines>);
     tables->Take(box);
-    Box_Writes().Hand_Over([path, copy = tables] { return Write_Box_File(path, copy->Box()); },
+    Box_Writes().Hand_Over([path, copy = tables] { return Write_Box_File(path, copy->Box(), false); },
                            Failure_Message(name));
 }
 
