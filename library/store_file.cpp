@@ -112,7 +112,6 @@ Behind_Writer& Box_Writes() {
 }
 bool Writing_Behind = false;
 
-
 template <class B>
 void Clear_Box(B box) {
     box.Count = 0;
@@ -342,7 +341,7 @@ bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
             text.made = false;
         }
     };
-    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make, helpers ? 3 : 0);
+    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make, helpers);
     std::size_t unsent = 0;
     for (int j = 0; j < static_cast<int>(runs.size()); ++j) {
         const Run_Text& text = texts.Take(j);
