@@ -141,7 +141,7 @@ void Form2::Wire_Store_Panels() {
     Pic衿.MouseMove.Connect(this, &Form2::Pic衿_MouseMove);
 }
 
-void Form2::System_E_Save() { Collar_File_Write(); }
+void Form2::System_E_Save() { Collar_File_Write_Behind(); }
 void Form2::System_E_load() { Collar_File_Read(); }
 
 // ---- the parts box ----
@@ -167,7 +167,7 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
     const int k = Store_Entry_At(X, Y);
     if (k < 1 || k > Store_Count) return;
     if (Rearrange_Click(Parts_Box(), k, Store_Mode,
-                        {PicK, Store_Frame, [] { Store_File_Write(); }, Store_Draw, "    選択された記号を削除します。"}))
+                        {PicK, Store_Frame, &Store_File_Write_Behind, Store_Draw, "    選択された記号を削除します。"}))
         return;
     switch (Store_Mode) {
     case Box_Take_Out: {
@@ -182,7 +182,7 @@ void Form2::PicK_MouseDown(int, int, float X, float Y) {
     }
     case Box_Comment:
         Box_Name(Parts_Box(), k, TextK_Info.Text());
-        Store_File_Write();
+        Store_File_Write_Behind();
         Cmd_Name = "";
         Black_Box(TextK_Info);
         info.Text("");

@@ -28,13 +28,13 @@ inline unsigned Usable_Cores() {
 // thread; `make` must not throw. Up to three helpers (one fewer than the cores, no more than
 // the chunks after the first) work up to four chunks each ahead of the one the calling thread
 // has taken. The calling thread makes a chunk itself when no helper has taken it, and every
-// chunk with a single core.
+// chunk with a single core or without helpers (`helped` false).
 template <class Slot, class Make>
 class Ordered_Chunks {
 public:
-    Ordered_Chunks(int total, Make make) : total_(total), make_(std::move(make)) {
+    Ordered_Chunks(int total, Make make, bool helped = true) : total_(total), make_(std::move(make)) {
         const unsigned cores = Usable_Cores();
-        const int helpers = cores > 1 ? std::min({static_cast<int>(cores) - 1, Helper_Limit, total - 1}) : 0;
+        const int helpers = helped && cores > 1 ? std::min({static_cast<int>(cores) - 1, Helper_Limit, total - 1}) : 0;
         slot_count_ = std::max(1, 4 * helpers);
         slots_ = std::make_unique_for_overwrite<Slot[]>(static_cast<std::size_t>(slot_count_));
         own_ = std::make_unique_for_overwrite<Slot>();

@@ -78,7 +78,7 @@ void Store_Take_Out(platform::PictureBox& grid) {
         Store_Take_Delete = 0;
         Ref_Layer = static_cast<std::int16_t>(k);
         Store_Delete();
-        Store_File_Write();
+        Store_File_Write_Behind();
         Store_Draw(grid);
     }
 }

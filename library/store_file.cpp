@@ -4,18 +4,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/damaged_file.h"
 #include "core/model/registers.h"
 #include "library/ordered_chunks.h"
 #include "library/store_box.h"
+#include "platform/timer.h"
 
 std::int16_t Store_Count;
 std::int16_t Store_Colour[Store_Entry_Capacity + 2];
@@ -46,6 +50,67 @@ constexpr const char* Collar_Box_File = "Eri.txt";
 constexpr std::string_view Separator = "----------";
 constexpr std::string_view End_Mark = "EOF";
 
+std::string Failure_Message(std::string_view name) {
+    return "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
+}
+
+// Writes the boxes' files on a thread of its own while the program runs its event loop: the user
+// goes on while the texts are made and the file written, synced and renamed over the old one. One
+// write is under way at most; the next write of either box, every read of their files and the
+// program's end wait for it first. A write that fails keeps the old file, and the guidance box
+// says so once the event loop comes round (or the next write or read, waiting, finds it).
+class Behind_Writer {
+public:
+    void Wait() { thread_.Wait(); }
+    // Says that the last write failed, once; on the event loop's thread.
+    void Report() {
+        std::string message;
+        {
+            const std::lock_guard lock(mutex_);
+            message.swap(failure_);
+        }
+        if (message.empty()) return;
+        Msg_Text = message;
+        Info_Msg();
+    }
+    // Waits for the write under way and lets its failure go unsaid (the program's end).
+    void Settle() {
+        Wait();
+        const std::lock_guard lock(mutex_);
+        failure_.clear();
+    }
+    // Hands `write` over, with `failure` to say when it returns false.
+    void Hand_Over(std::function<bool()> write, std::string failure) {
+        thread_.Hand_Over([this, write = std::move(write), failure = std::move(failure)] {
+            bool written = false;
+            try {
+                written = write();
+            } catch (...) {
+            }
+            if (written) return;
+            {
+                const std::lock_guard lock(mutex_);
+                failure_ = failure;
+            }
+            // Without the memory to post it, the report waits for the next write or read.
+            try {
+                platform::Run_On_Event_Loop([this] { Report(); });
+            } catch (...) {
+            }
+        });
+    }
+
+private:
+    std::mutex mutex_;   // guards failure_
+    std::string failure_;
+    basic::Job_Thread thread_;   // last: it ends before the rest goes
+};
+
+Behind_Writer& Box_Writes() {
+    static Behind_Writer writer;
+    return writer;
+}
+bool Writing_Behind = false;
 
 template <class B>
 void Clear_Box(B box) {
@@ -63,6 +128,7 @@ void Clear_Box(B box) {
 }
 
 void Reset_Boxes() {
+    Box_Writes().Settle();
     Clear_Box(Parts_Box());
     Clear_Box(Collar_Box());
 }
@@ -259,9 +325,11 @@ constexpr std::size_t Write_Back_Bytes = 4 << 20;
 // The bytes of a box appended to `file`, the same as Box_Bytes: the runs' texts are made on
 // helper threads a few ahead, and each is written as soon as it and those before it are made,
 // so that making the texts, the system's write and the disk's own work overlap. The whole box
-// is never held in memory. False when a run could not be made or written.
+// is never held in memory. False when a run could not be made or written. A write behind the
+// event loop makes its texts alone (`helpers` false), leaving the other cores to what the user
+// waits for meanwhile, the grid's draw most of all.
 template <class B>
-bool Append_Box(B box, basic::Atomic_File& file) {
+bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
     const std::vector<Line_Run> runs = Line_Runs(box);
     auto make = [box, &runs](int j, Run_Text& text) noexcept {
         // Whatever stops a run (memory, most likely) fails the write, on whichever thread.
@@ -273,7 +341,7 @@ bool Append_Box(B box, basic::Atomic_File& file) {
             text.made = false;
         }
     };
-    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make);
+    Ordered_Chunks<Run_Text, decltype(make)> texts(static_cast<int>(runs.size()), make, helpers);
     std::size_t unsent = 0;
     for (int j = 0; j < static_cast<int>(runs.size()); ++j) {
         const Run_Text& text = texts.Take(j);
@@ -328,22 +396,90 @@ void Store_File_Parse(const std::string& bytes) { Parse_Box(Parts_Box(), bytes);
 std::string Collar_File_Bytes() { return Box_Bytes(Collar_Box()); }
 void Collar_File_Parse(const std::string& bytes) { Parse_Box(Collar_Box(), bytes); }
 
-void Store_File_Read() { Read_Box_File(Parts_Box(), Parts_Box_File); }
-void Collar_File_Read() { Read_Box_File(Collar_Box(), Collar_Box_File); }
+void Store_File_Read() {
+    Box_Writes_Wait();
+    Read_Box_File(Parts_Box(), Parts_Box_File);
+}
+void Collar_File_Read() {
+    Box_Writes_Wait();
+    Read_Box_File(Collar_Box(), Collar_Box_File);
+}
 
 namespace {
 
-// A box file written anew; when the write fails the old file stays and the guidance box says
-// so, because the box in memory has changed and the change would be lost at the next start.
+// A copy of a box's tables that a write behind the event loop makes its file from while the box
+// itself may change; kept from one write to the next.
+template <int Entries, int Lines>
+struct Box_Tables {
+    std::int16_t Count;
+    std::int16_t Colour[Entries + 2];
+    std::string Name[Entries + 2];
+    std::int16_t Line_Total[Entries + 2];
+    std::int16_t Npts[Entries + 2][Lines + 1];
+    float X[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
+    float Y[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
+    float Attr[Entries + 2][Lines + 1][Store_Attr_Slots];
+    float Group[Entries + 2][Lines + 1];
+    std::string Text[Entries + 2][Lines + 1];
+
+    Store_Box<Entries, Lines> Box() { return {Count, Colour, Name, Line_Total, Npts, X, Y, Attr, Group, Text}; }
+    // What the file holds of `box`: its entries and their lines, copied row by row.
+    void Take(Store_Box<Entries, Lines> box) {
+        Count = box.Count;
+        for (int e = 1; e <= Count; ++e) {
+            Colour[e] = box.Colour[e];
+            Name[e] = box.Name[e];
+            Line_Total[e] = box.Line_Total[e];
+            const auto rows = static_cast<std::size_t>(std::clamp<int>(box.Line_Total[e], 0, Lines) + 1);
+            std::memcpy(Npts[e], box.Npts[e], rows * sizeof Npts[e][0]);
+            std::memcpy(X[e], box.X[e], rows * sizeof X[e][0]);
+            std::memcpy(Y[e], box.Y[e], rows * sizeof Y[e][0]);
+            std::memcpy(Attr[e], box.Attr[e], rows * sizeof Attr[e][0]);
+            std::memcpy(Group[e], box.Group[e], rows * sizeof Group[e][0]);
+            for (std::size_t l = 1; l < rows; ++l) Text[e][l] = box.Text[e][l];
+        }
+    }
+};
+
+// A box file written anew by write-then-rename, synced before the rename.
+template <class B>
+bool Write_Box_File(const char* path, B box, bool helpers) {
+    basic::Atomic_File file(path);
+    return Append_Box(box, file, helpers) && file.Commit(true);
+}
+
+// A box file written anew, the user waiting; when the write fails the old file stays and the
+// guidance box says so, because the box in memory has changed and the change would be lost at
+// the next start.
 template <class B>
 bool Box_File_Write(const char* path, std::string_view name, B box) {
+    Box_Writes_Wait();
     Damaged_File_Keep_Aside(path);
-    basic::Atomic_File file(path);
-    if (Append_Box(box, file) && file.Commit(true)) return true;
-    Msg_Text = "        < 保管庫 >    " + std::string(name) + " を書き込めませんでした。";
+    if (Write_Box_File(path, box, true)) return true;
+    Msg_Text = Failure_Message(name);
     Info_Msg();
     return false;
 }
+
+// The same write behind the event loop while it runs: the box copied into `tables` at once.
+template <int Entries, int Lines>
+void Box_File_Write_Behind(const char* path, std::string_view name, Store_Box<Entries, Lines> box,
+                           std::shared_ptr<Box_Tables<Entries, Lines>>& tables) {
+    if (!Writing_Behind) {
+        Box_File_Write(path, name, box);
+        return;
+    }
+    Box_Writes_Wait();
+    Damaged_File_Keep_Aside(path);
+    // Default-initialised: only the rows of the entries taken are ever written.
+    if (!tables) tables.reset(new Box_Tables<Entries, Lines>);
+    tables->Take(box);
+    Box_Writes().Hand_Over([path, copy = tables] { return Write_Box_File(path, copy->Box(), false); },
+                           Failure_Message(name));
+}
+
+std::shared_ptr<Box_Tables<Store_Entry_Capacity, Store_Line_Capacity>> parts_tables;
+std::shared_ptr<Box_Tables<Collar_Entry_Capacity, Collar_Line_Capacity>> collar_tables;
 
 }  // namespace
 
@@ -353,3 +489,20 @@ bool Store_File_Write() {
 }
 
 bool Collar_File_Write() { return Box_File_Write(Collar_Box_File, "Eri.txt", Collar_Box()); }
+
+void Store_File_Write_Behind() {
+    basic::Folder_Create("User");
+    Box_File_Write_Behind(Parts_Box_File, "k.txt", Parts_Box(), parts_tables);
+}
+
+void Collar_File_Write_Behind() { Box_File_Write_Behind(Collar_Box_File, "Eri.txt", Collar_Box(), collar_tables); }
+
+void Box_Writes_Behind(bool behind) {
+    if (!behind) Box_Writes().Settle();
+    Writing_Behind = behind;
+}
+
+void Box_Writes_Wait() {
+    Box_Writes().Wait();
+    Box_Writes().Report();
+}

@@ -64,6 +64,19 @@ void Collar_File_Read();
 // Writes the whole collar box to Eri.txt, the same way.
 // Reads Collar_Count and the Collar_* tables; writes the file, Msg_Text and what Info_Msg writes.
 bool Collar_File_Write();
+// The same writes without the user waiting for the disk while the program runs its event loop
+// (Box_Writes_Behind): the box is copied at once, and its file made, synced and renamed over the
+// old one on a thread of its own. A write that fails keeps the old file and says so through
+// Info_Msg from the event loop once it has ended. Otherwise Store_File_Write, Collar_File_Write.
+// The next write of either box, every read of their files and Box_Writes_Behind(false) wait for
+// a write under way first.
+void Store_File_Write_Behind();
+void Collar_File_Write_Behind();
+// Whether those writes are made behind the event loop (off at start); turning it off waits for
+// the write under way (the program's end), its failure then left unsaid.
+void Box_Writes_Behind(bool behind);
+// Waits for the write under way to end, and says through Info_Msg when it failed.
+void Box_Writes_Wait();
 
 // A name as the boxes keep it: cut or blank-padded to exactly 30 characters.
 std::string Store_Name_Fit(const std::string& text);

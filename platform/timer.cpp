@@ -86,4 +86,9 @@ void Run_After(int milliseconds, std::function<void()> action) {
     QTimer::singleShot(std::max(milliseconds, 0), QCoreApplication::instance(), std::move(action));
 }
 
+void Run_On_Event_Loop(std::function<void()> action) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr) QMetaObject::invokeMethod(app, std::move(action), Qt::QueuedConnection);
+}
+
 }  // namespace platform

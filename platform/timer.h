@@ -54,5 +54,9 @@ private:
 // The layer's own: runs `action` once, `milliseconds` later, from the event loop, without
 // holding the window up. Every call is independent, so several may be pending at once.
 void Run_After(int milliseconds, std::function<void()> action);
+// The layer's own: runs `action` from the event loop when it next comes round; may be called
+// from any thread (a helper's result reported where the windows live). Dropped when no
+// application object exists.
+void Run_On_Event_Loop(std::function<void()> action);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "core/files/drawing_layout.h"
 #include "core/basic/shared_state.h"
 #include "core/model/tables.h"
+#include "library/store_file.h"
 #include "platform/control_map.h"
 #include "platform/picture_box.h"
 #include "platform/system.h"
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
     });
     Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
     Backup_Steps_Behind(true);
+    Box_Writes_Behind(true);
     const int code = platform::Run_Event_Loop();
+    Box_Writes_Behind(false);
     Backup_Steps_Behind(false);
     platform::Control_Map_End();
     // The program ends here at once: no window outlives the event loop.

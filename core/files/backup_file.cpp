@@ -2,18 +2,16 @@
 #include "core/files/backup_file.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
+#include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/drawing_layout.h"
@@ -32,66 +30,37 @@ namespace {
 // ends a millisecond or two after its step, long before a user could act again.
 class Step_Writer {
 public:
-    ~Step_Writer() {
-        {
-            std::unique_lock lock(mutex_);
-            stop_ = true;
-        }
-        changed_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
     // Waits for the write under way to end.
-    void Wait() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !pending_; });
-    }
+    void Wait() { thread_.Wait(); }
 
     // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
     // when missing), followed by the body of `body` when it is given, and takes back the buffer
     // of the write before, to make the next bytes in.
     void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !pending_; });
-            file_ = std::move(file);
-            bytes_.swap(bytes);
-            body_ = std::move(body);
-            pending_ = true;
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-        }
-        changed_.notify_all();
+        thread_.Wait();
+        file_ = std::move(file);
+        bytes_.swap(bytes);
+        body_ = std::move(body);
+        thread_.Hand_Over([this] { Write(); });
     }
 
 private:
-    void Run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return pending_ || stop_; });
-            if (!pending_) return;
-            lock.unlock();
-            if (body_) {
-                basic::Binary_Writer out;
-                out.Bytes().swap(bytes_);
-                Write_Snapshot_Body(out, Body_Format{}, *body_);
-                out.Bytes().swap(bytes_);
-                body_.reset();
-            }
-            std::error_code ignored;
-            std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-            basic::Write_File_Replace(file_, bytes_);
-            lock.lock();
-            pending_ = false;
-            changed_.notify_all();
+    void Write() {
+        if (body_) {
+            basic::Binary_Writer out;
+            out.Bytes().swap(bytes_);
+            Write_Snapshot_Body(out, Body_Format{}, *body_);
+            out.Bytes().swap(bytes_);
+            body_.reset();
         }
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+        basic::Write_File_Replace(file_, bytes_);
     }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::string file_, bytes_;
     std::shared_ptr<const Undo_Snapshot> body_;
-    bool pending_ = false, stop_ = false;
-    std::thread thread_;
+    basic::Job_Thread thread_;   // last: it ends before the rest goes
 };
 
 Step_Writer& Step_Writes() {

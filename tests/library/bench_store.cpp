@@ -2,6 +2,7 @@
 // drawn as thumbnails into the grid.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -47,6 +48,34 @@ BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond);
 // The same with the CPU time of every thread of the process: the texts are made on helpers.
 BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// What the user waits for when a click rewrites the full box while the event loop runs: the box
+// copied and its write handed to the thread that writes behind (arg 0), and the same followed by
+// the grid's draw, the write going on beside it, as after a delete or a swap in the box (arg 1).
+// Each repetition starts once the write before it has ended, as a user's next click does; the
+// file is still made, synced and renamed in full every time (BM_Store_File_Write above).
+void BM_Store_Wait_With_The_Write_Behind(benchmark::State& state) {
+    const std::filesystem::path dir = Test_Temp_Dir("drimosa_bench_store");
+    std::filesystem::create_directories(dir / "User");
+    Fill_Full_Box();
+    basic::Set_App_Dir(dir);
+    const bool draw = state.range(0) != 0;
+    if (draw) {
+        Form2().PicK.Move(0, 0, 12000, 1350);
+        Form2().PicK.Scale(0, 0, 25, 3);
+    }
+    Box_Writes_Behind(true);
+    for (auto _ : state) {
+        Box_Writes_Wait();
+        const auto start = std::chrono::steady_clock::now();
+        Store_File_Write_Behind();
+        if (draw) Store_Draw(Form2().PicK);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Box_Writes_Behind(false);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Store_Wait_With_The_Write_Behind)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // The texts of the write's coordinates alone (some 2.5 million numbers), without the rest of
 // the layout, the system's write and the wait for the disk.
 void BM_Store_Number_Texts(benchmark::State& state) {
@@ -72,5 +101,7 @@ void BM_Store_Draw(benchmark::State& state) {
     for (auto _ : state) Store_Draw(Form2().PicK);
 }
 BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond);
+// The same with the CPU time of every thread of the process: the curves are made on helpers.
+BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <string>
 #include <thread>
@@ -624,6 +626,21 @@ TEST_F(Store_File_Test, The_Files_Hold_The_Bytes_Of_The_Lines_Made_One_By_One) {
     }
 }
 
+// Files may grow to 2 MB at most, for every thread of the process, as on a full disk; and back.
+rlimit kept_size_limit{};
+void (*kept_size_handler)(int) = SIG_DFL;
+void Hold_File_Size() {
+    getrlimit(RLIMIT_FSIZE, &kept_size_limit);
+    kept_size_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept_size_limit;
+    small.rlim_cur = 2 << 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+void Free_File_Size() {
+    setrlimit(RLIMIT_FSIZE, &kept_size_limit);
+    std::signal(SIGXFSZ, kept_size_handler);
+}
+
 // A write that fails part of the way through a full box (the file may grow no further, as on a
 // full disk; a helper thread's memory runs out) reports the failure and keeps the old file,
 // byte for byte, with nothing left beside it.
@@ -634,21 +651,8 @@ TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Say
         void (*start)();
         void (*end)();
     };
-    static rlimit kept_limit{};
-    static void (*kept_handler)(int) = SIG_DFL;
     const Case cases[] = {
-        {"the file may grow no further", false,
-         [] {
-             getrlimit(RLIMIT_FSIZE, &kept_limit);
-             kept_handler = std::signal(SIGXFSZ, SIG_IGN);
-             rlimit small = kept_limit;
-             small.rlim_cur = 2 << 20;
-             setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [] {
-             setrlimit(RLIMIT_FSIZE, &kept_limit);
-             std::signal(SIGXFSZ, kept_handler);
-         }},
+        {"the file may grow no further", false, &Hold_File_Size, &Free_File_Size},
         {"a helper thread's memory runs out", true,
          [] {
              allocating_test_thread = std::this_thread::get_id();
@@ -676,6 +680,106 @@ TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Say
         EXPECT_FALSE(written);
         EXPECT_EQ(form.info.Text(), "        < 保管庫 >    k.txt を書き込めませんでした。");
         EXPECT_TRUE(File_Bytes(file) == old) << "the old file was changed";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "User"), {}), 1)
+            << "a part file was left behind";
+    }
+}
+
+// The tests below write behind the event loop, and end as the program does: waiting for the
+// write under way.
+class Writing_Behind {
+public:
+    Writing_Behind() { Box_Writes_Behind(true); }
+    ~Writing_Behind() { Box_Writes_Behind(false); }
+    Writing_Behind(const Writing_Behind&) = delete;
+    Writing_Behind& operator=(const Writing_Behind&) = delete;
+};
+
+// A write behind the event loop writes the box as it was asked for, though the box changes at
+// once; a read of the file while the write is under way finds the whole new file, and the
+// program's end, after two writes asked for one after the other, leaves the second one whole,
+// with nothing beside it. Both boxes, full (a write of many milliseconds).
+TEST_F(Store_File_Test, A_Write_Behind_Is_Waited_For_By_A_Read_And_By_The_End) {
+    struct Case {
+        const char* name;
+        const char* file;
+        void (*write)();
+        void (*read)();
+        std::string (*bytes)();
+    };
+    const Case cases[] = {
+        {"parts box", "User/k.txt", &Store_File_Write_Behind, &Store_File_Read, &Store_File_Bytes},
+        {"collar box", "Eri.txt", &Collar_File_Write_Behind, &Collar_File_Read, &Collar_File_Bytes},
+    };
+    auto rename_first = [](const char* name) {
+        Store_Name[1] = Store_Name_Fit(name);
+        Collar_Name[1] = Store_Name_Fit(name);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        Fill_Every_Kind(0x6C8E9CF5u);
+        const std::string asked = c.bytes();
+        std::string last;
+        {
+            const Writing_Behind behind;
+            c.write();
+            rename_first("changed at once");
+            c.read();
+            EXPECT_TRUE(c.bytes() == asked) << "the read did not find the box as the write was asked for";
+            rename_first("first");
+            c.write();
+            rename_first("second");
+            last = c.bytes();
+            c.write();
+            rename_first("after the last write");
+        }
+        EXPECT_TRUE(File_Bytes(dir_ / c.file) == last) << "the end left another file";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "User"), {}), 1) << "a part file was left";
+}
+
+// A write behind the event loop that fails (at once: a folder in the file's place; part of the
+// way: the file may grow no further, as on a full disk) keeps the old file, and the guidance
+// box says so from the event loop once the write has ended.
+TEST_F(Store_File_Test, A_Write_Behind_That_Fails_Keeps_The_Old_File_And_Says_So_From_The_Event_Loop) {
+    const std::filesystem::path file = dir_ / "User" / "k.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> start, end;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [&file] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "keep");
+         },
+         [] {}},
+        {"the file may grow no further", &Hold_File_Size, &Free_File_Size},
+    };
+    const std::string said = "        < 保管庫 >    k.txt を書き込めませんでした。";
+    auto held = [&file] { return std::filesystem::is_directory(file) ? std::string("a folder") : File_Bytes(file); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        std::filesystem::remove_all(file);
+        class Form2& form = Form2();
+        Fill_Every_Kind(0x9E3779B9u);
+        ASSERT_TRUE(Store_File_Write());
+        c.start();
+        const std::string old = held();
+        {
+            const Writing_Behind behind;
+            Store_File_Write_Behind();
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (form.info.Text() != said && std::chrono::steady_clock::now() < give_up) {
+                platform::DoEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            c.end();
+            EXPECT_EQ(form.info.Text(), said);
+        }
+        EXPECT_TRUE(held() == old) << "the old file was changed";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "User"), {}), 1)
             << "a part file was left behind";
     }
