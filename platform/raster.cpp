@@ -8,7 +8,10 @@
 #include <QRectF>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <span>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -763,74 +766,124 @@ std::uint32_t Slot_Tag(std::size_t hash) {
     return static_cast<std::uint32_t>(hash >> 40) & ~Slot_Index_Mask;
 }
 
+// The memo's table: a few entries while a surface draws a few shapes, then room for all it
+// keeps, laid out to fill one large page.
+constexpr std::size_t First_Entries = 256;
+// The runs' first block, from the heap; the blocks after it fill large pages.
+constexpr std::size_t First_Runs_Bytes = std::size_t{64} << 10;
+
+std::size_t Whole_Large_Pages(std::size_t bytes) {
+    constexpr std::size_t page = basic::Bulk_Block::Large_Page;
+    return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
 
+Arc_Memo::Entry* Arc_Memo::Entries() const {
+    return reinterpret_cast<Entry*>(static_cast<char*>(table_.Data()) + Slot_Count() * sizeof(std::uint32_t));
+}
+
+void Arc_Memo::Insert(std::size_t hash, std::size_t index) {
+    std::uint32_t* at = Slots();
+    const std::size_t mask = Slot_Count() - 1;
+    std::size_t i = hash & mask;
+    while (at[i] != 0) i = (i + 1) & mask;
+    at[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(index + 1);
+}
+
+void Arc_Memo::Grow() {
+    static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
+    const std::size_t capacity = capacity_ == 0 ? First_Entries : Memo_Capacity;
+    // Twice as many slots as entries: probes stay short.
+    const std::size_t bytes = 2 * capacity * sizeof(std::uint32_t) + capacity * sizeof(Entry);
+    basic::Bulk_Block table(capacity == Memo_Capacity ? Whole_Large_Pages(bytes) : bytes);
+    if (table.Data() == nullptr) throw std::bad_alloc();
+    const Entry* before = Entries();
+    std::swap(table, table_);
+    capacity_ = capacity;
+    std::fill_n(Slots(), Slot_Count(), 0u);
+    Entry* entries = Entries();
+    for (std::size_t i = 0; i < used_; ++i) {
+        new (entries + i) Entry(before[i]);
+        Insert(Hash(before[i].key), i);
+    }
+}
+
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
-    if (next_ < used_ && entries_[next_].key == key) return &entries_[next_++].covers;
-    if (slots_.empty()) return nullptr;
-    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
+    Entry* entries = Entries();
+    if (next_ < used_ && entries[next_].key == key) return &entries[next_++].covers;
+    if (used_ == 0) return nullptr;
+    const std::uint32_t* at = Slots();
+    const std::size_t hash = Hash(key), mask = Slot_Count() - 1;
     const std::uint32_t tag = Slot_Tag(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = slots_[i];
+        const std::uint32_t slot = at[i];
         if (slot == 0) return nullptr;
         const std::uint32_t index = slot & Slot_Index_Mask;
-        if ((slot & ~Slot_Index_Mask) == tag && entries_[index - 1].key == key) {
+        if ((slot & ~Slot_Index_Mask) == tag && entries[index - 1].key == key) {
             next_ = index;
-            return &entries_[index - 1].covers;
+            return &entries[index - 1].covers;
         }
     }
 }
 
-Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
-    if (slots_.empty()) {
-        // Twice as many slots as entries: probes stay short.
-        slots_.assign(2 * Memo_Capacity, 0);
-        entries_.reserve(Memo_Capacity);
+Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key, QRect area) {
+    if (used_ == capacity_) {
+        if (capacity_ < Memo_Capacity)
+            Grow();
+        else
+            Clear();
     }
-    if (used_ >= Memo_Capacity) Clear();
-    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    if (used_ == entries_.size()) entries_.emplace_back();
-    // An entry left by a clear is taken again with the room its runs had, so that a view
-    // after view of markers costs no allocation once the memo has been full.
-    Entry& entry = entries_[used_++];
-    entry.key = key;
-    for (Coverage* c : {&entry.covers.fill, &entry.covers.outline, &entry.covers.both}) {
-        c->bounds = QRect();
-        c->spans.clear();
-    }
-    entry.covers.made = entry.covers.both_made = false;
-    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(used_);
+    Entry* entry = new (Entries() + used_) Entry{key, Covers{}};
+    entry->covers.area = area;
+    Insert(Hash(key), used_++);
     next_ = used_;
-    return entry.covers;
+    return entry->covers;
+}
+
+Arc_Memo::Runs Arc_Memo::Keep(std::span<const Coverage::Span> runs) {
+    if (runs.empty()) return {};
+    const std::size_t bytes = runs.size_bytes();
+    while (block_ < blocks_.size() && blocks_[block_].Size() - taken_ < bytes) {
+        ++block_;
+        taken_ = 0;
+    }
+    if (block_ == blocks_.size()) {
+        blocks_.emplace_back(blocks_.empty() && bytes <= First_Runs_Bytes ? First_Runs_Bytes : Whole_Large_Pages(bytes));
+        if (blocks_.back().Data() == nullptr) throw std::bad_alloc();
+    }
+    auto* at = reinterpret_cast<Coverage::Span*>(static_cast<char*>(blocks_[block_].Data()) + taken_);
+    std::copy(runs.begin(), runs.end(), at);
+    taken_ += bytes;
+    return {at, static_cast<std::uint32_t>(runs.size())};
 }
 
 void Arc_Memo::Clear() {
     used_ = 0;
-    std::fill(slots_.begin(), slots_.end(), 0u);
+    if (capacity_ > 0) std::fill_n(Slots(), Slot_Count(), 0u);
     next_ = 0;
+    block_ = 0;
+    taken_ = 0;
 }
 
-void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
-    out.bounds = a.bounds.isEmpty() ? b.bounds : b.bounds.isEmpty() ? a.bounds : a.bounds.united(b.bounds);
-    out.spans.clear();
+void Unite(std::span<const Coverage::Span> a, std::span<const Coverage::Span> b, std::vector<Coverage::Span>& out) {
+    out.clear();
     // Both lists run row by row, left to right: merge them, joining runs that touch.
     std::size_t i = 0, j = 0;
     auto before = [](const Coverage::Span& p, const Coverage::Span& q) {
         return p.y != q.y ? p.y < q.y : p.x < q.x;
     };
-    while (i < a.spans.size() || j < b.spans.size()) {
-        const bool from_a = j == b.spans.size() || (i < a.spans.size() && before(a.spans[i], b.spans[j]));
-        const Coverage::Span& next = from_a ? a.spans[i++] : b.spans[j++];
-        if (!out.spans.empty()) {
-            Coverage::Span& last = out.spans.back();
+    while (i < a.size() || j < b.size()) {
+        const bool from_a = j == b.size() || (i < a.size() && before(a[i], b[j]));
+        const Coverage::Span& next = from_a ? a[i++] : b[j++];
+        if (!out.empty()) {
+            Coverage::Span& last = out.back();
             if (last.y == next.y && next.x <= last.x + last.length) {
                 last.length = std::max(last.length, next.x + next.length - last.x);
                 continue;
             }
         }
-        out.spans.push_back(next);
+        out.push_back(next);
     }
 }
 
@@ -854,11 +907,11 @@ Outside_Kept::~Outside_Kept() {
     }
 }
 
-void Rasterizer::Apply(const Coverage& covered, QRgb color) {
-    if (covered.spans.empty()) return;
+void Rasterizer::Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color) {
+    if (covered.empty()) return;
     Release_Painter();
     const std::uint32_t pen = Opaque(color);
-    for (Coverage::Span span : covered.spans) {
+    for (Coverage::Span span : covered) {
         if (clipped_) {
             // The run's part inside the clip.
             if (span.y < top_ || span.y >= bottom_) continue;
@@ -874,8 +927,7 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
             for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
         }
     }
-    const QRect& b = covered.bounds;
-    Grow(b.left(), b.top(), b.right(), b.bottom());
+    Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {
