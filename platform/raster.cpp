@@ -766,11 +766,12 @@ std::uint32_t Slot_Tag(std::size_t hash) {
     return static_cast<std::uint32_t>(hash >> 40) & ~Slot_Index_Mask;
 }
 
-// The memo's table: a few entries while a surface draws a few shapes, then room for all it
-// keeps, laid out to fill one large page.
+// Slots for a few entries while a surface draws a few shapes, then for all it keeps.
 constexpr std::size_t First_Entries = 256;
-// The runs' first block, from the heap; the blocks after it fill large pages.
-constexpr std::size_t First_Runs_Bytes = std::size_t{64} << 10;
+// The entries are taken so many at a time.
+constexpr std::size_t Chunk_Entries = 128;
+// The first block, from the heap; the blocks after it fill large pages.
+constexpr std::size_t First_Block_Bytes = std::size_t{64} << 10;
 
 std::size_t Whole_Large_Pages(std::size_t bytes) {
     constexpr std::size_t page = basic::Bulk_Block::Large_Page;
@@ -779,62 +780,70 @@ std::size_t Whole_Large_Pages(std::size_t bytes) {
 
 }  // namespace
 
-Arc_Memo::Entry* Arc_Memo::Entries() const {
-    return reinterpret_cast<Entry*>(static_cast<char*>(table_.Data()) + Slot_Count() * sizeof(std::uint32_t));
-}
-
-void Arc_Memo::Insert(std::size_t hash, std::size_t index) {
-    std::uint32_t* at = Slots();
-    const std::size_t mask = Slot_Count() - 1;
-    std::size_t i = hash & mask;
-    while (at[i] != 0) i = (i + 1) & mask;
-    at[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(index + 1);
-}
-
-void Arc_Memo::Grow() {
+void* Arc_Memo::Take(std::size_t bytes) {
     static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
-    const std::size_t capacity = capacity_ == 0 ? First_Entries : Memo_Capacity;
-    // Twice as many slots as entries: probes stay short.
-    const std::size_t bytes = 2 * capacity * sizeof(std::uint32_t) + capacity * sizeof(Entry);
-    basic::Bulk_Block table(capacity == Memo_Capacity ? Whole_Large_Pages(bytes) : bytes);
-    if (table.Data() == nullptr) throw std::bad_alloc();
-    const Entry* before = Entries();
-    std::swap(table, table_);
-    capacity_ = capacity;
-    std::fill_n(Slots(), Slot_Count(), 0u);
-    Entry* entries = Entries();
-    for (std::size_t i = 0; i < used_; ++i) {
-        new (entries + i) Entry(before[i]);
-        Insert(Hash(before[i].key), i);
+    constexpr std::size_t align = alignof(Entry);
+    static_assert(align % alignof(Coverage::Span) == 0);
+    for (;;) {
+        if (block_ == blocks_.size()) {
+            blocks_.emplace_back(blocks_.empty() && bytes <= First_Block_Bytes ? First_Block_Bytes
+                                                                               : Whole_Large_Pages(bytes));
+            if (blocks_.back().Data() == nullptr) throw std::bad_alloc();
+        }
+        const basic::Bulk_Block& block = blocks_[block_];
+        const std::size_t at = (taken_ + align - 1) / align * align;
+        if (at <= block.Size() && block.Size() - at >= bytes) {
+            taken_ = at + bytes;
+            return static_cast<char*>(block.Data()) + at;
+        }
+        ++block_;
+        taken_ = 0;
     }
 }
 
+Arc_Memo::Entry& Arc_Memo::At(std::size_t index) const {
+    return chunks_[index / Chunk_Entries][index % Chunk_Entries];
+}
+
+void Arc_Memo::Insert(std::size_t hash, std::size_t index) {
+    const std::size_t mask = slot_count_ - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(index + 1);
+}
+
+void Arc_Memo::Take_Slots(std::size_t entries) {
+    // Twice as many slots as entries: probes stay short.
+    slot_count_ = 2 * entries;
+    slots_ = static_cast<std::uint32_t*>(Take(slot_count_ * sizeof(std::uint32_t)));
+    std::fill_n(slots_, slot_count_, 0u);
+    for (std::size_t i = 0; i < used_; ++i) Insert(Hash(At(i).key), i);
+}
+
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
-    Entry* entries = Entries();
-    if (next_ < used_ && entries[next_].key == key) return &entries[next_++].covers;
+    if (next_ < used_ && At(next_).key == key) return &At(next_++).covers;
     if (used_ == 0) return nullptr;
-    const std::uint32_t* at = Slots();
-    const std::size_t hash = Hash(key), mask = Slot_Count() - 1;
+    const std::size_t hash = Hash(key), mask = slot_count_ - 1;
     const std::uint32_t tag = Slot_Tag(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = at[i];
+        const std::uint32_t slot = slots_[i];
         if (slot == 0) return nullptr;
         const std::uint32_t index = slot & Slot_Index_Mask;
-        if ((slot & ~Slot_Index_Mask) == tag && entries[index - 1].key == key) {
+        if ((slot & ~Slot_Index_Mask) == tag && At(index - 1).key == key) {
             next_ = index;
-            return &entries[index - 1].covers;
+            return &At(index - 1).covers;
         }
     }
 }
 
 Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key, QRect area) {
-    if (used_ == capacity_) {
-        if (capacity_ < Memo_Capacity)
-            Grow();
-        else
-            Clear();
-    }
-    Entry* entry = new (Entries() + used_) Entry{key, Covers{}};
+    if (used_ == Memo_Capacity) Clear();
+    // A clear keeps the room the slots had.
+    if (slots_ == nullptr) Take_Slots(std::max(First_Entries, slot_count_ / 2));
+    if (2 * used_ == slot_count_) Take_Slots(Memo_Capacity);
+    if (used_ == chunks_.size() * Chunk_Entries)
+        chunks_.push_back(static_cast<Entry*>(Take(Chunk_Entries * sizeof(Entry))));
+    Entry* entry = new (&At(used_)) Entry{key, Covers{}};
     entry->covers.area = area;
     Insert(Hash(key), used_++);
     next_ = used_;
@@ -843,25 +852,16 @@ Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key, QRect area) {
 
 Arc_Memo::Runs Arc_Memo::Keep(std::span<const Coverage::Span> runs) {
     if (runs.empty()) return {};
-    const std::size_t bytes = runs.size_bytes();
-    while (block_ < blocks_.size() && blocks_[block_].Size() - taken_ < bytes) {
-        ++block_;
-        taken_ = 0;
-    }
-    if (block_ == blocks_.size()) {
-        blocks_.emplace_back(blocks_.empty() && bytes <= First_Runs_Bytes ? First_Runs_Bytes : Whole_Large_Pages(bytes));
-        if (blocks_.back().Data() == nullptr) throw std::bad_alloc();
-    }
-    auto* at = reinterpret_cast<Coverage::Span*>(static_cast<char*>(blocks_[block_].Data()) + taken_);
+    auto* at = static_cast<Coverage::Span*>(Take(runs.size_bytes()));
     std::copy(runs.begin(), runs.end(), at);
-    taken_ += bytes;
     return {at, static_cast<std::uint32_t>(runs.size())};
 }
 
 void Arc_Memo::Clear() {
     used_ = 0;
-    if (capacity_ > 0) std::fill_n(Slots(), Slot_Count(), 0u);
     next_ = 0;
+    chunks_.clear();
+    slots_ = nullptr;
     block_ = 0;
     taken_ = 0;
 }

@@ -138,8 +138,8 @@ struct Arc_Key {
 // some 3 MB of runs). Memory the process takes anew costs a page fault at the first touch of
 // each 4 KB page, some 20 microseconds under a hypervisor: in a list of runs of its own for
 // each shape, the runs alone cost that frame some 750 faults. The memo keeps its entries and
-// their runs packed in blocks of its own instead, from the heap while they are few and in
-// large pages once they are many (core/basic/bulk_block.h), a fault every 2 MB.
+// their runs packed one after the other in blocks of its own instead, in large pages once
+// they are many (core/basic/bulk_block.h): a fault every 2 MB.
 class Arc_Memo {
 public:
     // Runs kept by the memo, row by row, left to right; valid until the memo clears.
@@ -170,23 +170,25 @@ private:
         Arc_Key key;
         Covers covers;
     };
-    // The table: open addressing over the entries, then the entries. Each slot holds an
-    // entry's index plus one, or 0. A wheel notch adds thousands of shapes, each a lookup and
-    // an insertion, so neither may allocate once the table has its full size.
-    std::uint32_t* Slots() const { return static_cast<std::uint32_t*>(table_.Data()); }
-    Entry* Entries() const;
-    std::size_t Slot_Count() const { return 2 * capacity_; }
-    void Grow();
+    // `bytes` from the blocks, filled one after the other.
+    void* Take(std::size_t bytes);
+    Entry& At(std::size_t index) const;
+    // Takes room for the slots of `entries` entries and puts every entry in them.
+    void Take_Slots(std::size_t entries);
     void Insert(std::size_t hash, std::size_t index);
-    basic::Bulk_Block table_;
-    std::size_t capacity_ = 0;   // entries the table has room for
-    std::size_t used_ = 0;
-    std::size_t next_ = 0;
-    // The runs, in blocks filled one after the other; a clear starts again at the first,
-    // keeping them, so that a view after view of markers costs no allocation.
+    // The slots, the entries and their runs all lie in the blocks, from the heap while they
+    // are few, in large pages once they are many. A clear starts again at the first block,
+    // keeping them all, so that a view after view of markers costs no allocation.
     std::vector<basic::Bulk_Block> blocks_;
     std::size_t block_ = 0;   // the block being filled
     std::size_t taken_ = 0;   // bytes of it in use
+    // Open addressing over the entries: each slot holds an entry's index plus one, or 0. A
+    // wheel notch adds thousands of shapes, each a lookup and an insertion.
+    std::uint32_t* slots_ = nullptr;
+    std::size_t slot_count_ = 0;
+    std::vector<Entry*> chunks_;   // the entries, so many to a chunk
+    std::size_t used_ = 0;
+    std::size_t next_ = 0;
 };
 
 // The union of two runs of the same rectangle.
