@@ -538,17 +538,20 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         auto runs_from_trace = [&](raster::Arc_Memo::Covers& c) {
             if (!traceable || !raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse)) return false;
             if (one_colour) {
-                raster::Cover_Ellipse_Union(area, s.ellipse, c.both);
+                raster::Cover_Ellipse_Union(area, s.ellipse, s.over_runs);
+                c.both = s.arcs.Keep(s.over_runs.spans);
                 c.both_made = true;
             } else {
-                raster::Cover_Ellipse(area, s.ellipse, c.fill, c.outline);
+                raster::Cover_Ellipse(area, s.ellipse, s.under_runs, s.over_runs);
+                c.fill = s.arcs.Keep(s.under_runs.spans);
+                c.outline = s.arcs.Keep(s.over_runs.spans);
                 c.made = true;
             }
             return true;
         };
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
-            raster::Arc_Memo::Covers& added = s.arcs.Add(key);
+            raster::Arc_Memo::Covers& added = s.arcs.Add(key, area);
             if (!runs_from_trace(added)) {
                 // Drawn once: painted straight on. Most shapes of a view change with the next
                 // one; a shape drawn again is worth the cost of finding its pixels.
@@ -578,21 +581,24 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
                 const QPainterPath& path = build_path();
                 const auto under = paint_fill(path);
                 const auto over = paint_outline(path);
-                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, covers->fill,
-                                covers->outline);
+                s.scratch.Cover(s.image.size(), area, fill ? &under : nullptr, outline ? &over : nullptr, s.under_runs,
+                                s.over_runs);
                 raster::Settle_Vector_State();
+                covers->fill = s.arcs.Keep(s.under_runs.spans);
+                covers->outline = s.arcs.Keep(s.over_runs.spans);
                 covers->made = true;
             }
             if (one_colour) {
-                raster::Unite(covers->fill, covers->outline, covers->both);
+                raster::Unite(covers->fill.View(), covers->outline.View(), s.over_runs.spans);
+                covers->both = s.arcs.Keep(s.over_runs.spans);
                 covers->both_made = true;
             }
         }
         if (one_colour) {
-            r.Apply(covers->both, outline_rgb);
+            r.Apply(covers->area, covers->both.View(), outline_rgb);
         } else {
-            if (fill) r.Apply(covers->fill, fill_rgb);
-            if (outline) r.Apply(covers->outline, outline_rgb);
+            if (fill) r.Apply(covers->area, covers->fill.View(), fill_rgb);
+            if (outline) r.Apply(covers->area, covers->outline.View(), outline_rgb);
         }
     } else {
         const QPainterPath& path = build_path();

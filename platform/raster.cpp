@@ -8,7 +8,10 @@
 #include <QRectF>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <span>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -763,74 +766,124 @@ std::uint32_t Slot_Tag(std::size_t hash) {
     return static_cast<std::uint32_t>(hash >> 40) & ~Slot_Index_Mask;
 }
 
+// Slots for a few entries while a surface draws a few shapes, then for all it keeps.
+constexpr std::size_t First_Entries = 256;
+// The entries are taken so many at a time.
+constexpr std::size_t Chunk_Entries = 128;
+// The first block, from the heap; the blocks after it fill large pages.
+constexpr std::size_t First_Block_Bytes = std::size_t{64} << 10;
+
+std::size_t Whole_Large_Pages(std::size_t bytes) {
+    constexpr std::size_t page = basic::Bulk_Block::Large_Page;
+    return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
 
+void* Arc_Memo::Take(std::size_t bytes) {
+    static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
+    constexpr std::size_t align = alignof(Entry);
+    static_assert(align % alignof(Coverage::Span) == 0);
+    for (;;) {
+        if (block_ == blocks_.size()) {
+            blocks_.emplace_back(blocks_.empty() && bytes <= First_Block_Bytes ? First_Block_Bytes
+                                                                               : Whole_Large_Pages(bytes));
+            if (blocks_.back().Data() == nullptr) throw std::bad_alloc();
+        }
+        const basic::Bulk_Block& block = blocks_[block_];
+        const std::size_t at = (taken_ + align - 1) / align * align;
+        if (at <= block.Size() && block.Size() - at >= bytes) {
+            taken_ = at + bytes;
+            return static_cast<char*>(block.Data()) + at;
+        }
+        ++block_;
+        taken_ = 0;
+    }
+}
+
+Arc_Memo::Entry& Arc_Memo::At(std::size_t index) const {
+    return chunks_[index / Chunk_Entries][index % Chunk_Entries];
+}
+
+void Arc_Memo::Insert(std::size_t hash, std::size_t index) {
+    const std::size_t mask = slot_count_ - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(index + 1);
+}
+
+void Arc_Memo::Take_Slots(std::size_t entries) {
+    // Twice as many slots as entries: probes stay short.
+    slot_count_ = 2 * entries;
+    slots_ = static_cast<std::uint32_t*>(Take(slot_count_ * sizeof(std::uint32_t)));
+    std::fill_n(slots_, slot_count_, 0u);
+    for (std::size_t i = 0; i < used_; ++i) Insert(Hash(At(i).key), i);
+}
+
 Arc_Memo::Covers* Arc_Memo::Find(const Arc_Key& key) {
-    if (next_ < used_ && entries_[next_].key == key) return &entries_[next_++].covers;
-    if (slots_.empty()) return nullptr;
-    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
+    if (next_ < used_ && At(next_).key == key) return &At(next_++).covers;
+    if (used_ == 0) return nullptr;
+    const std::size_t hash = Hash(key), mask = slot_count_ - 1;
     const std::uint32_t tag = Slot_Tag(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const std::uint32_t slot = slots_[i];
         if (slot == 0) return nullptr;
         const std::uint32_t index = slot & Slot_Index_Mask;
-        if ((slot & ~Slot_Index_Mask) == tag && entries_[index - 1].key == key) {
+        if ((slot & ~Slot_Index_Mask) == tag && At(index - 1).key == key) {
             next_ = index;
-            return &entries_[index - 1].covers;
+            return &At(index - 1).covers;
         }
     }
 }
 
-Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key) {
-    if (slots_.empty()) {
-        // Twice as many slots as entries: probes stay short.
-        slots_.assign(2 * Memo_Capacity, 0);
-        entries_.reserve(Memo_Capacity);
-    }
-    if (used_ >= Memo_Capacity) Clear();
-    const std::size_t hash = Hash(key), mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    if (used_ == entries_.size()) entries_.emplace_back();
-    // An entry left by a clear is taken again with the room its runs had, so that a view
-    // after view of markers costs no allocation once the memo has been full.
-    Entry& entry = entries_[used_++];
-    entry.key = key;
-    for (Coverage* c : {&entry.covers.fill, &entry.covers.outline, &entry.covers.both}) {
-        c->bounds = QRect();
-        c->spans.clear();
-    }
-    entry.covers.made = entry.covers.both_made = false;
-    slots_[i] = Slot_Tag(hash) | static_cast<std::uint32_t>(used_);
+Arc_Memo::Covers& Arc_Memo::Add(const Arc_Key& key, QRect area) {
+    if (used_ == Memo_Capacity) Clear();
+    // A clear keeps the room the slots had.
+    if (slots_ == nullptr) Take_Slots(std::max(First_Entries, slot_count_ / 2));
+    if (2 * used_ == slot_count_) Take_Slots(Memo_Capacity);
+    if (used_ == chunks_.size() * Chunk_Entries)
+        chunks_.push_back(static_cast<Entry*>(Take(Chunk_Entries * sizeof(Entry))));
+    Entry* entry = new (&At(used_)) Entry{key, Covers{}};
+    entry->covers.area = area;
+    Insert(Hash(key), used_++);
     next_ = used_;
-    return entry.covers;
+    return entry->covers;
+}
+
+Arc_Memo::Runs Arc_Memo::Keep(std::span<const Coverage::Span> runs) {
+    if (runs.empty()) return {};
+    auto* at = static_cast<Coverage::Span*>(Take(runs.size_bytes()));
+    std::copy(runs.begin(), runs.end(), at);
+    return {at, static_cast<std::uint32_t>(runs.size())};
 }
 
 void Arc_Memo::Clear() {
     used_ = 0;
-    std::fill(slots_.begin(), slots_.end(), 0u);
     next_ = 0;
+    chunks_.clear();
+    slots_ = nullptr;
+    block_ = 0;
+    taken_ = 0;
 }
 
-void Unite(const Coverage& a, const Coverage& b, Coverage& out) {
-    out.bounds = a.bounds.isEmpty() ? b.bounds : b.bounds.isEmpty() ? a.bounds : a.bounds.united(b.bounds);
-    out.spans.clear();
+void Unite(std::span<const Coverage::Span> a, std::span<const Coverage::Span> b, std::vector<Coverage::Span>& out) {
+    out.clear();
     // Both lists run row by row, left to right: merge them, joining runs that touch.
     std::size_t i = 0, j = 0;
     auto before = [](const Coverage::Span& p, const Coverage::Span& q) {
         return p.y != q.y ? p.y < q.y : p.x < q.x;
     };
-    while (i < a.spans.size() || j < b.spans.size()) {
-        const bool from_a = j == b.spans.size() || (i < a.spans.size() && before(a.spans[i], b.spans[j]));
-        const Coverage::Span& next = from_a ? a.spans[i++] : b.spans[j++];
-        if (!out.spans.empty()) {
-            Coverage::Span& last = out.spans.back();
+    while (i < a.size() || j < b.size()) {
+        const bool from_a = j == b.size() || (i < a.size() && before(a[i], b[j]));
+        const Coverage::Span& next = from_a ? a[i++] : b[j++];
+        if (!out.empty()) {
+            Coverage::Span& last = out.back();
             if (last.y == next.y && next.x <= last.x + last.length) {
                 last.length = std::max(last.length, next.x + next.length - last.x);
                 continue;
             }
         }
-        out.spans.push_back(next);
+        out.push_back(next);
     }
 }
 
@@ -854,11 +907,11 @@ Outside_Kept::~Outside_Kept() {
     }
 }
 
-void Rasterizer::Apply(const Coverage& covered, QRgb color) {
-    if (covered.spans.empty()) return;
+void Rasterizer::Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color) {
+    if (covered.empty()) return;
     Release_Painter();
     const std::uint32_t pen = Opaque(color);
-    for (Coverage::Span span : covered.spans) {
+    for (Coverage::Span span : covered) {
         if (clipped_) {
             // The run's part inside the clip.
             if (span.y < top_ || span.y >= bottom_) continue;
@@ -874,8 +927,7 @@ void Rasterizer::Apply(const Coverage& covered, QRgb color) {
             for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
         }
     }
-    const QRect& b = covered.bounds;
-    Grow(b.left(), b.top(), b.right(), b.bottom());
+    Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "core/basic/bulk_block.h"
 #include "platform/drawing.h"
 
 namespace platform::raster {
@@ -131,18 +133,35 @@ struct Arc_Key {
 // The pixels of circles and arcs drawn in the copy pen, kept for the same inputs: a redraw
 // at the same view draws every point marker where it was, and painting small shapes is the
 // costly part of a redraw. Valid for one image size.
+//
+// A drawing's first frame keeps thousands of shapes at once (6,000 markers of a full layer,
+// some 3 MB of runs). Memory the process takes anew costs a page fault at the first touch of
+// each 4 KB page, some 20 microseconds under a hypervisor: in a list of runs of its own for
+// each shape, the runs alone cost that frame some 750 faults. The memo keeps its entries and
+// their runs packed one after the other in blocks of its own instead, in large pages once
+// they are many (core/basic/bulk_block.h): a fault every 2 MB.
 class Arc_Memo {
 public:
+    // Runs kept by the memo, row by row, left to right; valid until the memo clears.
+    struct Runs {
+        const Coverage::Span* spans = nullptr;
+        std::uint32_t count = 0;
+        std::span<const Coverage::Span> View() const { return {spans, count}; }
+    };
     struct Covers {
-        Coverage fill, outline;   // the fill's pixels the outline leaves, the outline's
-        Coverage both;   // their union, for a fill and an outline of one colour
+        QRect area;   // the rectangle of the image the shape may cover, which its runs lie in
+        Runs fill, outline;   // the fill's pixels the outline leaves, the outline's
+        Runs both;   // their union, for a fill and an outline of one colour
         bool made = false;   // fill and outline found
         bool both_made = false;
     };
     // The shapes kept for the inputs, or null. A redraw draws its shapes in the order of the
     // one before, so the entry after the last one found is tried first.
     Covers* Find(const Arc_Key& key);
-    Covers& Add(const Arc_Key& key);
+    // A new entry for the inputs, whose shape lies within `area`, its runs not yet found.
+    Covers& Add(const Arc_Key& key, QRect area);
+    // A copy of `runs` kept among the memo's own.
+    Runs Keep(std::span<const Coverage::Span> runs);
     void Clear();
 
 private:
@@ -151,17 +170,29 @@ private:
         Arc_Key key;
         Covers covers;
     };
-    std::vector<Entry> entries_;   // the first used_ in use, the rest kept for their room
+    // `bytes` from the blocks, filled one after the other.
+    void* Take(std::size_t bytes);
+    Entry& At(std::size_t index) const;
+    // Takes room for the slots of `entries` entries and puts every entry in them.
+    void Take_Slots(std::size_t entries);
+    void Insert(std::size_t hash, std::size_t index);
+    // The slots, the entries and their runs all lie in the blocks, from the heap while they
+    // are few, in large pages once they are many. A clear starts again at the first block,
+    // keeping them all, so that a view after view of markers costs no allocation.
+    std::vector<basic::Bulk_Block> blocks_;
+    std::size_t block_ = 0;   // the block being filled
+    std::size_t taken_ = 0;   // bytes of it in use
+    // Open addressing over the entries: each slot holds an entry's index plus one, or 0. A
+    // wheel notch adds thousands of shapes, each a lookup and an insertion.
+    std::uint32_t* slots_ = nullptr;
+    std::size_t slot_count_ = 0;
+    std::vector<Entry*> chunks_;   // the entries, so many to a chunk
     std::size_t used_ = 0;
-    // Open addressing over the entries: each slot holds an entry's index plus one, or 0.
-    // A wheel notch adds thousands of shapes, each a lookup and an insertion, so neither
-    // may allocate.
-    std::vector<std::uint32_t> slots_;
     std::size_t next_ = 0;
 };
 
-// The union of two coverages of the same rectangle.
-void Unite(const Coverage& a, const Coverage& b, Coverage& out);
+// The union of two runs of the same rectangle.
+void Unite(std::span<const Coverage::Span> a, std::span<const Coverage::Span> b, std::vector<Coverage::Span>& out);
 
 // Keeps the pixels of `area` that lie outside `clip` as they are through whatever is painted on
 // `image` while it lives: the painter's drawing knows no region to keep to, only rectangles
@@ -260,8 +291,9 @@ public:
         Apply_Mask(mask, bounds.topLeft(), color);
     }
 
-    // The pen's operation on the covered pixels (the copy pen's painting, found earlier).
-    void Apply(const Coverage& covered, QRgb color);
+    // The pen's operation on the covered pixels (the copy pen's painting, found earlier),
+    // which lie in `bounds`.
+    void Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color);
 
     // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it;
     // x_range and y_range are the points' ranges (as Pixels_Of gives them).

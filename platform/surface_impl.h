@@ -44,6 +44,7 @@ struct Drawing_Surface::Surface_Impl {
     raster::Arc_Memo arcs;     // circles and arcs drawn, for the image's present size
     QPainterPath arc_path;     // the outline of the circle or arc being drawn
     raster::Ellipse_Pixels ellipse;   // the pixels of the ellipse being drawn
+    raster::Coverage under_runs, over_runs;   // the runs of the shape being drawn, before the memo keeps them
     // The pen and brush of the circle drawn last, given again to the next one with the same
     // settings: a painter handed the same pen or brush changes no state.
     QPen arc_pen;

@@ -13,13 +13,20 @@ namespace basic {
 
 namespace {
 constexpr std::size_t Page = 4096;
-std::size_t Whole_Pages(std::size_t bytes) { return (bytes + Page - 1) / Page * Page; }
+// The bytes mapped for a block of `bytes`: whole pages, and from a large page on whole large
+// pages, so that a last part of a large page is one of its own too. Mapped alone, that part
+// took its pages 4 KB at a time, a fault each (a canvas of 1920 x 1080 pixels: 489 faults
+// where its first 6 MB took 3); the room after it is address space only until touched.
+std::size_t Mapped_Bytes(std::size_t bytes) {
+    const std::size_t unit = bytes >= Bulk_Block::Large_Page ? Bulk_Block::Large_Page : Page;
+    return (bytes + unit - 1) / unit * unit;
+}
 }  // namespace
 
 void* Map_Apart(std::size_t bytes) {
 #if defined(__linux__)
     if (bytes == 0) return nullptr;
-    const std::size_t whole = Whole_Pages(bytes);
+    const std::size_t whole = Mapped_Bytes(bytes);
     // Mapped with a large page's room to spare, then cut to start on a large page's bound.
     const std::size_t room = whole + Bulk_Block::Large_Page;
     void* raw = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -40,7 +47,7 @@ void* Map_Apart(std::size_t bytes) {
 
 void Unmap_Apart(void* block, std::size_t bytes) {
 #if defined(__linux__)
-    if (block != nullptr) ::munmap(block, Whole_Pages(bytes));
+    if (block != nullptr) ::munmap(block, Mapped_Bytes(bytes));
 #else
     (void)block;
     (void)bytes;

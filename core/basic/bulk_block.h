@@ -13,7 +13,8 @@ namespace basic {
 
 // `bytes` of zeroed pages mapped from the system apart from the heap, starting on a large page's
 // bound and asked for as large pages where the system offers them: a page takes memory only
-// once touched, and a fresh block costs a fault every 2 MB where large pages are to be had.
+// once touched, and a fresh block costs a fault every 2 MB where large pages are to be had, its
+// last part (from 2 MB on) too.
 // Null where the system cannot give it. Given back by Unmap_Apart with the same size.
 void* Map_Apart(std::size_t bytes);
 void Unmap_Apart(void* block, std::size_t bytes);

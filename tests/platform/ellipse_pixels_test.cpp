@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <random>
+#include <vector>
 
 #include "platform/ellipse_pixels.h"
 #include "platform/platform.h"
 #include "platform/qt_internal.h"
+#include "platform/raster.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -245,6 +247,54 @@ TEST_F(Surface_Circles, KeptPixelsServeViewAfterView) {
             if (i % 20 == 19 && fresh.pic.Backing() != kept.pic.Backing())
                 FAIL() << "up to marker " << i << " (" << markers[i].kind->name << "): "
                        << First_Difference(fresh.pic.Backing(), kept.pic.Backing(), fresh.pic.Backing().rect());
+        }
+    }
+}
+
+// The memo keeps every shape's entry and runs as it takes more room, found again in any
+// order, and after a clear starts afresh, its new runs where the old ones were. The shapes
+// are more than a surface's first table holds, their runs more than its first block.
+TEST(Arc_Memo, KeepsEachShapeAndItsRunsAsItGrowsAndAfterAClear) {
+    using platform::raster::Arc_Key;
+    using platform::raster::Arc_Memo;
+    using platform::raster::Coverage;
+    constexpr int Shapes = 1500;
+    auto key_of = [](int i, int width) {
+        return Arc_Key{10.5 + i, 20.25 * i, 3, 4, 0, 0, width, 0, 0, true};
+    };
+    // Runs that differ from shape to shape in number and place.
+    auto runs_of = [](int i, int round) {
+        std::vector<Coverage::Span> runs;
+        for (int row = 0; row < 1 + (i * 7 + round) % 40; ++row) runs.push_back({i + row, i % 97 + round, row + 1});
+        return runs;
+    };
+    auto area_of = [](int i) { return QRect(i % 97, i, 50, 40); };
+    Arc_Memo memo;
+    for (const int round : {0, 1}) {
+        SCOPED_TRACE(round == 0 ? "first fill" : "after a clear");
+        if (round == 1) {
+            memo.Clear();
+            ASSERT_EQ(memo.Find(key_of(0, 1)), nullptr);
+        }
+        const int width = 1 + round;
+        for (int i = 0; i < Shapes; ++i) {
+            ASSERT_EQ(memo.Find(key_of(i, width)), nullptr) << "shape " << i;
+            Arc_Memo::Covers& added = memo.Add(key_of(i, width), area_of(i));
+            added.both = memo.Keep(runs_of(i, round));
+            added.both_made = true;
+        }
+        // From the last to the first: each found by its key, not as the one after the last found.
+        for (int i = Shapes - 1; i >= 0; --i) {
+            const Arc_Memo::Covers* found = memo.Find(key_of(i, width));
+            ASSERT_NE(found, nullptr) << "shape " << i;
+            EXPECT_EQ(found->area, area_of(i)) << "shape " << i;
+            EXPECT_TRUE(found->both_made) << "shape " << i;
+            const std::vector<Coverage::Span> want = runs_of(i, round);
+            const auto kept = found->both.View();
+            ASSERT_EQ(kept.size(), want.size()) << "shape " << i;
+            for (std::size_t k = 0; k < want.size(); ++k)
+                ASSERT_TRUE(kept[k].y == want[k].y && kept[k].x == want[k].x && kept[k].length == want[k].length)
+                    << "shape " << i << ", run " << k;
         }
     }
 }
