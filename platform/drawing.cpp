@@ -1,11 +1,15 @@
+#include <QBackingStore>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <numbers>
 
@@ -69,6 +73,38 @@ QImage Zeroed_Image(int width, int height) {
 }
 
 }  // namespace
+
+bool Copy_Into_Window(QPainter& p, const QImage& image, QPoint at, const QRegion& region) {
+    if (p.device() == nullptr || p.device()->devType() != QInternal::Widget || p.hasClipping()) return false;
+    const QBackingStore* store = static_cast<const QWidget*>(p.device())->backingStore();
+    QPaintDevice* device = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
+    if (store == nullptr || device == nullptr || device != const_cast<QBackingStore*>(store)->paintDevice() ||
+        device->devType() != QInternal::Image)
+        return false;
+    auto& window = *static_cast<QImage*>(device);
+    const QTransform to_window = p.deviceTransform();
+    // An opaque image's bytes are the premultiplied store's as they stand: the painter copies
+    // them unchanged into such a store too.
+    const bool same_bytes = window.format() == image.format() ||
+                            (image.format() == QImage::Format_RGB32 && window.format() == QImage::Format_ARGB32_Premultiplied);
+    if (to_window.type() > QTransform::TxTranslate || !same_bytes || window.devicePixelRatio() != 1.0 ||
+        !window.isDetached())
+        return false;
+    const QPoint offset(static_cast<int>(to_window.dx()), static_cast<int>(to_window.dy()));
+    if (offset.x() != to_window.dx() || offset.y() != to_window.dy()) return false;
+    const QPoint origin = at + offset;
+    QRegion area = region.translated(offset) & QRect(origin, image.size()) & window.rect();
+    const QRegion painted = p.paintEngine()->systemClip();
+    if (!painted.isEmpty()) area &= painted;
+    const qsizetype pixel = image.depth() / 8;
+    for (const QRect& r : area) {
+        const qsizetype bytes = r.width() * pixel;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(window.scanLine(y) + r.left() * pixel,
+                        image.constScanLine(y - origin.y()) + (r.left() - origin.x()) * pixel, bytes);
+    }
+    return true;
+}
 
 Drawing_Surface::Drawing_Surface() : surface_(std::make_unique<Surface_Impl>()) {}
 Drawing_Surface::~Drawing_Surface() = default;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,14 @@ inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
     boxes.push_back(box);
     if (boxes.size() > Most_Apart) Merge_Closest(boxes);
 }
+
+// Copies `image`, placed at `at` in the widget `p` paints, into the window's backing store
+// within `region` (the paint event's), row by row, when the painter paints straight into that
+// store in the image's format with no scaling; false where it does not (a grab, a scaled screen,
+// another format), and the painter is to show the image. The painter's own copy gives the same
+// pixels but shares a large copy out to Qt's pool of threads, whose start and wait cost more
+// than the copy.
+bool Copy_Into_Window(QPainter& p, const QImage& image, QPoint at, const QRegion& region);
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
@@ -160,12 +169,13 @@ struct Drawing_Surface::Surface_Impl {
         }
         return pixels;
     }
-    // Shows the image at `at` on `p`: a colour not yet written is filled in.
-    void Show(QPainter& p, QPoint at) const {
+    // Shows the image at `at` on `p`, a widget's painter in its paint event for `region`: a
+    // colour not yet written is filled in.
+    void Show(QPainter& p, QPoint at, const QRegion& region) const {
         if (image.isNull()) return;
         if (unmade)
             p.fillRect(QRect(at, image.size()), QColor(cleared_rgb));
-        else
+        else if (!Copy_Into_Window(p, Pixels(), at, region))
             p.drawImage(at, Pixels());
     }
     // The pixels drawing may change: the region, or the whole image.

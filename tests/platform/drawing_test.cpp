@@ -1,9 +1,12 @@
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -518,6 +521,44 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
     }
 }
 
+
+// A shown window's backing store holds each area as the painter shows it (grab paints through
+// the painter), at the area's place, after whole and partial changes of a bordered picture box
+// and of the window's own area around it.
+TEST_F(Drawing_Test, ShownWindowHoldsWhatItsAreasShow) {
+    Canvas window(120);
+    PictureBox& pic = window.pic;
+    pic.BorderStyle(1);
+    pic.Move(37, 21, 124, 104);
+    window.BackColor(vbCyan);
+    window.Cls();
+    window.Show();
+    QWidget* top = window.Window_Widget();
+    const auto in_store = [top](QWidget* area) {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const auto* store = static_cast<const QImage*>(top->backingStore()->paintDevice());
+        return store->copy(QRect(area->mapTo(top, QPoint()), area->size())).convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"box cleared", [&] { pic.Cls(); }},
+        {"box's corner to corner", [&] { pic.Line(0, 0, 119, 99, vbRed); }},
+        {"box's dot near its right edge", [&] { pic.PSet(118, 3, vbBlue); }},
+        {"box's filled block", [&] { pic.Line(40, 50, 70, 60, vbGreen, platform::Box_Filled); }},
+        {"window's line beside the box", [&] { window.Line(2, 3, 30, 140, vbMagenta); }},
+        {"window's dot below the box", [&] { window.PSet(100, 200, vbBlack); }},
+        {"box cleared again", [&] { pic.Cls(); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        const QImage box = in_store(pic.Widget()), own = in_store(window.Child_Host());
+        EXPECT_EQ(box, Shown_By(pic.Widget()));
+        EXPECT_EQ(own, Shown_By(window.Child_Host()));
+    }
+}
 
 // The memory the process holds (kB).
 long Resident_Kb() {
