@@ -83,6 +83,8 @@ enum Line_Shape { Segment = 0, Box = 1, Box_Filled = 2 };
 constexpr long Fore_Color = -1;
 
 // One primitive as a picture box drew it, in the box's scale units.
+struct Text_Measure;
+
 struct Draw_Record {
     enum Kind { Line, Box, Box_Filled, Circle, Point, Text, Clear, Picture };
     Kind kind = Line;
@@ -276,7 +278,8 @@ private:
     void Fix_Unit(bool x, bool y);
     void Draw_Arc(float x, float y, float radius, long color, float start, float end, float aspect,
                   bool whole);
-    QFont Text_Font() const;
+    // The measures of `text` in the surface's font, kept from an earlier time where it has one.
+    Text_Measure& Measured(std::string_view text) const;
     std::unique_ptr<Surface_Impl> surface_;
 };
 

@@ -1,6 +1,7 @@
 // Private to the platform layer: the state of a drawing surface.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <QRect>
 #include <QRegion>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -43,6 +46,15 @@ inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
 // pixels but shares a large copy out to Qt's pool of threads, whose start and wait cost more
 // than the copy.
 bool Copy_Into_Window(QPainter& p, const QImage& image, QPoint at, const QRegion& region);
+
+// A text's measures in a font: its advance, the font's line height and ascent, and once it is
+// printed the box of its ink from the start of its baseline.
+struct Text_Measure {
+    QFont font;
+    int advance = 0, height = 0, ascent = 0;
+    bool ink_known = false;
+    QRect ink;
+};
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
@@ -105,6 +117,9 @@ struct Drawing_Surface::Surface_Impl {
     // never drawn on (a window's own area, a panel's box while the panel is hidden) shows that
     // colour without it.
     mutable bool unmade = false;
+    // The texts measured, by font and text (Measured): a text printed again, as a menu's rows
+    // are on every step, is not shaped again to be measured.
+    std::unordered_map<std::string, Text_Measure> texts;
     // The region drawing keeps to (Draw_Only_In); null for the whole image.
     QRect clip;
     // Primitives only add their box (Measure_Only).

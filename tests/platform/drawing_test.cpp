@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -280,6 +281,50 @@ TEST_F(Drawing_Test, PrintLandsAtTheCurrentPointAndAdvances) {
     pic.CurrentX(10);
     pic.Print("a", false);
     EXPECT_FLOAT_EQ(pic.CurrentX(), 10 + pic.TextWidth("a"));
+}
+
+// A text printed again after it was printed in a font that differs in one setting takes its
+// present font's measures and pixels: those of a box that never printed it.
+TEST_F(Drawing_Test, TextPrintedAgainInAnotherFontIsMeasuredInThatFont) {
+    struct Font {
+        const char* name;
+        float size;
+        bool bold, italic, underline;
+        float twips_per_pixel;
+    };
+    const Font fonts[] = {
+        {"ＭＳ ゴシック", 12, false, false, false, 15},
+        {"ＭＳ ゴシック", 16, false, false, false, 15},
+        {"ＭＳ ゴシック", 16, true, false, false, 15},
+        {"ＭＳ ゴシック", 16, true, true, false, 15},
+        {"ＭＳ ゴシック", 16, true, true, true, 15},
+        {"ＭＳ 明朝", 16, true, true, true, 15},
+        {"ＭＳ 明朝", 16, true, true, true, 10},
+    };
+    const auto set = [](PictureBox& pic, const Font& f) {
+        pic.FontName(f.name);
+        pic.FontSize(f.size);
+        pic.FontBold(f.bold);
+        pic.FontItalic(f.italic);
+        pic.FontUnderline(f.underline);
+        pic.ScaleMode(vbPixels);
+        pic.ForeColor(vbBlack);
+        pic.Cls();
+        pic.CurrentX(3);
+        pic.CurrentY(4);
+        pic.Print("Wj寸法", false);
+    };
+    for (const Font& f : fonts) {
+        SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.size) + " " + std::to_string(f.bold) +
+                     std::to_string(f.italic) + std::to_string(f.underline) + " " + std::to_string(f.twips_per_pixel));
+        platform::Screen::Set_Size_For_Test(1024, 768, f.twips_per_pixel);
+        set(canvas.pic, f);
+        Canvas fresh;
+        set(fresh.pic, f);
+        EXPECT_EQ(canvas.pic.CurrentX(), fresh.pic.CurrentX());
+        EXPECT_EQ(canvas.pic.TextHeight("Wj寸法"), fresh.pic.TextHeight("Wj寸法"));
+        EXPECT_EQ(canvas.pic.Backing(), fresh.pic.Backing());
+    }
 }
 
 TEST_F(Drawing_Test, TextSizesCarryTheScaleDirection) {
