@@ -594,6 +594,7 @@ TEST_F(Drawing_Test, ShownWindowHoldsWhatItsAreasShow) {
         {"box's filled block", [&] { pic.Line(40, 50, 70, 60, vbGreen, platform::Box_Filled); }},
         {"window's line beside the box", [&] { window.Line(2, 3, 30, 140, vbMagenta); }},
         {"window's dot below the box", [&] { window.PSet(100, 200, vbBlack); }},
+        {"window's line under the box", [&] { window.Line(0, 60, 250, 60, vbRed); }},
         {"box cleared again", [&] { pic.Cls(); }},
     };
     for (const auto& s : steps) {
