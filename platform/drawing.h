@@ -82,9 +82,9 @@ enum Line_Shape { Segment = 0, Box = 1, Box_Filled = 2 };
 // Colour argument meaning "the ForeColor".
 constexpr long Fore_Color = -1;
 
-// One primitive as a picture box drew it, in the box's scale units.
 struct Text_Measure;
 
+// One primitive as a picture box drew it, in the box's scale units.
 struct Draw_Record {
     enum Kind { Line, Box, Box_Filled, Circle, Point, Text, Clear, Picture };
     Kind kind = Line;
