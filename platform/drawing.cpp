@@ -1,11 +1,15 @@
+#include <QBackingStore>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <numbers>
 
@@ -69,6 +73,38 @@ QImage Zeroed_Image(int width, int height) {
 }
 
 }  // namespace
+
+bool Copy_Into_Window(QPainter& p, const QImage& image, QPoint at, const QRegion& region) {
+    if (p.device() == nullptr || p.device()->devType() != QInternal::Widget || p.hasClipping()) return false;
+    const QBackingStore* store = static_cast<const QWidget*>(p.device())->backingStore();
+    QPaintDevice* device = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
+    if (store == nullptr || device == nullptr || device != const_cast<QBackingStore*>(store)->paintDevice() ||
+        device->devType() != QInternal::Image)
+        return false;
+    auto& window = *static_cast<QImage*>(device);
+    const QTransform to_window = p.deviceTransform();
+    // An opaque image's bytes are the premultiplied store's as they stand: the painter copies
+    // them unchanged into such a store too.
+    const bool same_bytes = window.format() == image.format() ||
+                            (image.format() == QImage::Format_RGB32 && window.format() == QImage::Format_ARGB32_Premultiplied);
+    if (to_window.type() > QTransform::TxTranslate || !same_bytes || window.devicePixelRatio() != 1.0 ||
+        !window.isDetached())
+        return false;
+    const QPoint offset(static_cast<int>(to_window.dx()), static_cast<int>(to_window.dy()));
+    if (offset.x() != to_window.dx() || offset.y() != to_window.dy()) return false;
+    const QPoint origin = at + offset;
+    QRegion area = region.translated(offset) & QRect(origin, image.size()) & window.rect();
+    const QRegion painted = p.paintEngine()->systemClip();
+    if (!painted.isEmpty()) area &= painted;
+    const qsizetype pixel = image.depth() / 8;
+    for (const QRect& r : area) {
+        const qsizetype bytes = r.width() * pixel;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(window.scanLine(y) + r.left() * pixel,
+                        image.constScanLine(y - origin.y()) + (r.left() - origin.x()) * pixel, bytes);
+    }
+    return true;
+}
 
 Drawing_Surface::Drawing_Surface() : surface_(std::make_unique<Surface_Impl>()) {}
 Drawing_Surface::~Drawing_Surface() = default;
@@ -640,33 +676,52 @@ long Drawing_Surface::Point(float x, float y) const {
     return qt::From_Rgb(s.Pixels().pixel(px, py));
 }
 
-QFont Drawing_Surface::Text_Font() const {
+Text_Measure& Drawing_Surface::Measured(std::string_view text) const {
     std::string name;
     float size = 9;
     bool bold = false, italic = false, underline = false;
     Surface_Font(name, size, bold, italic, underline);
-    return qt::Make_Font(name, size, bold, italic, underline);
+    std::string key = name;
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    const auto twips_per_pixel = Screen::TwipsPerPixelY();   // the font's size in pixels follows it
+    key.append(reinterpret_cast<const char*>(&twips_per_pixel), sizeof twips_per_pixel);
+    key.push_back(static_cast<char>(bold | italic << 1 | underline << 2));
+    key.append(text);
+    auto& texts = surface_->texts;
+    if (const auto kept = texts.find(key); kept != texts.end()) return kept->second;
+    constexpr std::size_t Most_Kept = 1024;
+    if (texts.size() >= Most_Kept) texts.clear();
+    Text_Measure m;
+    m.font = qt::Make_Font(name, size, bold, italic, underline);
+    const QFontMetrics fm(m.font);
+    const QString q = qt::Q(text);
+    m.advance = fm.horizontalAdvance(q);
+    m.height = fm.height();
+    m.ascent = fm.ascent();
+    return texts.emplace(std::move(key), std::move(m)).first->second;
 }
 
 void Drawing_Surface::Print(std::string_view text, bool new_line) {
     Surface_Impl& s = *surface_;
     Record(Draw_Record::Text, {s.current_x, s.current_y}, s.fore_color, text);
-    QFont font = Text_Font();
-    QFontMetrics fm(font);
-    QString q = qt::Q(text);
+    Text_Measure& m = Measured(text);
+    if (!m.ink_known) {
+        m.ink = QFontMetrics(m.font).boundingRect(qt::Q(text));
+        m.ink_known = true;
+    }
     int x0 = raster::Round_Px(X_To_Pixels(s.current_x));
     int y0 = raster::Round_Px(Y_To_Pixels(s.current_y));
-    int advance = fm.horizontalAdvance(q);
-    const bool inks = !s.image.isNull() && !q.isEmpty() && s.draw_mode != vbNop;
-    const QRect cell(x0, y0, advance, fm.height());
+    const bool inks = !s.image.isNull() && !text.empty() && s.draw_mode != vbNop;
+    const QRect cell(x0, y0, m.advance, m.height);
     // The glyphs' ink may reach past the cell (overhangs, marks below the line): the change
     // covers their bounding box with a line's height to spare.
-    const int spare = fm.height();
-    const QRect inked = inks ? cell.united(fm.boundingRect(q).translated(x0, y0 + fm.ascent()))
-                                   .adjusted(-spare, -spare, spare, spare)
+    const int spare = m.height;
+    const QRect inked = inks ? cell.united(m.ink.translated(x0, y0 + m.ascent)).adjusted(-spare, -spare, spare, spare)
                              : QRect();
     s.Add_Drawn(inked);
     if (inks && !s.measuring) {
+        const QString q = qt::Q(text);
         // The painter keeps to no region: what it paints outside it is put back.
         raster::Outside_Kept kept(s.Pixels(), inked, s.Clip_Rect());
         QRgb pen = qt::To_Rgb(s.fore_color);
@@ -676,18 +731,18 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
         }
         if (s.draw_mode == vbCopyPen) {
             QPainter p(&s.image);
-            p.setFont(font);
+            p.setFont(m.font);
             p.setPen(QColor(pen));
-            p.drawText(x0, y0 + fm.ascent(), q);
+            p.drawText(x0, y0 + m.ascent, q);
             s.Changed(inked);
         } else {
             raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
-            QFont sharp = font;
+            QFont sharp = m.font;
             sharp.setStyleStrategy(QFont::NoAntialias);
             r.Masked(cell.adjusted(-2, -2, 2, 2), pen, [&](QPainter& p, const QColor& ink) {
                 p.setFont(sharp);
                 p.setPen(ink);
-                p.drawText(x0, y0 + fm.ascent(), q);
+                p.drawText(x0, y0 + m.ascent, q);
             });
             if (!r.Dirty().isNull()) s.Changed(r.Dirty());
         }
@@ -701,15 +756,12 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
 }
 
 float Drawing_Surface::TextWidth(std::string_view text) const {
-    QFontMetrics fm(Text_Font());
-    double px = fm.horizontalAdvance(qt::Q(text));
-    return static_cast<float>(Pixels_To_X(px) - Pixels_To_X(0));
+    return static_cast<float>(Pixels_To_X(Measured(text).advance) - Pixels_To_X(0));
 }
 
 float Drawing_Surface::TextHeight(std::string_view text) const {
-    QFontMetrics fm(Text_Font());
     int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    double px = static_cast<double>(fm.height()) * lines;
+    double px = static_cast<double>(Measured({}).height) * lines;
     return static_cast<float>(Pixels_To_Y(px) - Pixels_To_Y(0));
 }
 

@@ -82,6 +82,8 @@ enum Line_Shape { Segment = 0, Box = 1, Box_Filled = 2 };
 // Colour argument meaning "the ForeColor".
 constexpr long Fore_Color = -1;
 
+struct Text_Measure;
+
 // One primitive as a picture box drew it, in the box's scale units.
 struct Draw_Record {
     enum Kind { Line, Box, Box_Filled, Circle, Point, Text, Clear, Picture };
@@ -276,7 +278,8 @@ private:
     void Fix_Unit(bool x, bool y);
     void Draw_Arc(float x, float y, float radius, long color, float start, float end, float aspect,
                   bool whole);
-    QFont Text_Font() const;
+    // The measures of `text` in the surface's font, kept from an earlier time where it has one.
+    Text_Measure& Measured(std::string_view text) const;
     std::unique_ptr<Surface_Impl> surface_;
 };
 

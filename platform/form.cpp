@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ Form_Client::Form_Client(Form* form, QWidget* parent) : QWidget(parent), form_(f
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void Form_Client::paintEvent(QPaintEvent*) {
+void Form_Client::paintEvent(QPaintEvent* event) {
     auto& s = form_->Surface_State();
     if (!s.auto_redraw) {
         s.in_paint = true;
@@ -34,7 +35,7 @@ void Form_Client::paintEvent(QPaintEvent*) {
         s.in_paint = false;
     }
     QPainter p(this);
-    s.Show(p, QPoint(0, 0));
+    s.Show(p, QPoint(0, 0), event->region());
 }
 
 void Form_Client::resizeEvent(QResizeEvent*) { form_->Client_Resized(width(), height()); }

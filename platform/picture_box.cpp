@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWidget>
 #include <cmath>
@@ -51,7 +52,7 @@ private:
     bool repaint_pending_ = false;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (!box) return;
         if (!surface->auto_redraw) {
             surface->in_paint = true;
@@ -59,7 +60,7 @@ protected:
             surface->in_paint = false;
         }
         QPainter p(this);
-        surface->Show(p, QPoint(border, border));
+        surface->Show(p, QPoint(border, border), event->region());
         if (border > 0) {
             QRect r = rect();
             p.setPen(QColor(0x80, 0x80, 0x80));

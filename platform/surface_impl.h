@@ -1,13 +1,17 @@
 // Private to the platform layer: the state of a drawing surface.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -34,6 +38,23 @@ inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
     boxes.push_back(box);
     if (boxes.size() > Most_Apart) Merge_Closest(boxes);
 }
+
+// Copies `image`, placed at `at` in the widget `p` paints, into the window's backing store
+// within `region` (the paint event's), row by row, when the painter paints straight into that
+// store in the image's format with no scaling; false where it does not (a grab, a scaled screen,
+// another format), and the painter is to show the image. The painter's own copy gives the same
+// pixels but shares a large copy out to Qt's pool of threads, whose start and wait cost more
+// than the copy.
+bool Copy_Into_Window(QPainter& p, const QImage& image, QPoint at, const QRegion& region);
+
+// A text's measures in a font: its advance, the font's line height and ascent, and once it is
+// printed the box of its ink from the start of its baseline.
+struct Text_Measure {
+    QFont font;
+    int advance = 0, height = 0, ascent = 0;
+    bool ink_known = false;
+    QRect ink;
+};
 
 struct Drawing_Surface::Surface_Impl {
     QImage image;   // Format_RGB32, the drawing area's size in pixels
@@ -97,6 +118,9 @@ struct Drawing_Surface::Surface_Impl {
     // never drawn on (a window's own area, a panel's box while the panel is hidden) shows that
     // colour without it.
     mutable bool unmade = false;
+    // The texts measured, by font and text (Measured): a text printed again, as a menu's rows
+    // are on every step, is not shaped again to be measured.
+    std::unordered_map<std::string, Text_Measure> texts;
     // The region drawing keeps to (Draw_Only_In); null for the whole image.
     QRect clip;
     // Primitives only add their box (Measure_Only).
@@ -161,12 +185,13 @@ struct Drawing_Surface::Surface_Impl {
         }
         return pixels;
     }
-    // Shows the image at `at` on `p`: a colour not yet written is filled in.
-    void Show(QPainter& p, QPoint at) const {
+    // Shows the image at `at` on `p`, a widget's painter in its paint event for `region`: a
+    // colour not yet written is filled in.
+    void Show(QPainter& p, QPoint at, const QRegion& region) const {
         if (image.isNull()) return;
         if (unmade)
             p.fillRect(QRect(at, image.size()), QColor(cleared_rgb));
-        else
+        else if (!Copy_Into_Window(p, Pixels(), at, region))
             p.drawImage(at, Pixels());
     }
     // The pixels drawing may change: the region, or the whole image.

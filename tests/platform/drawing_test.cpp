@@ -1,10 +1,14 @@
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -279,6 +283,50 @@ TEST_F(Drawing_Test, PrintLandsAtTheCurrentPointAndAdvances) {
     EXPECT_FLOAT_EQ(pic.CurrentX(), 10 + pic.TextWidth("a"));
 }
 
+// A text printed again after it was printed in a font that differs in one setting takes its
+// present font's measures and pixels: those of a box that never printed it.
+TEST_F(Drawing_Test, TextPrintedAgainInAnotherFontIsMeasuredInThatFont) {
+    struct Font {
+        const char* name;
+        float size;
+        bool bold, italic, underline;
+        float twips_per_pixel;
+    };
+    const Font fonts[] = {
+        {"ＭＳ ゴシック", 12, false, false, false, 15},
+        {"ＭＳ ゴシック", 16, false, false, false, 15},
+        {"ＭＳ ゴシック", 16, true, false, false, 15},
+        {"ＭＳ ゴシック", 16, true, true, false, 15},
+        {"ＭＳ ゴシック", 16, true, true, true, 15},
+        {"ＭＳ 明朝", 16, true, true, true, 15},
+        {"ＭＳ 明朝", 16, true, true, true, 10},
+    };
+    const auto set = [](PictureBox& pic, const Font& f) {
+        pic.FontName(f.name);
+        pic.FontSize(f.size);
+        pic.FontBold(f.bold);
+        pic.FontItalic(f.italic);
+        pic.FontUnderline(f.underline);
+        pic.ScaleMode(vbPixels);
+        pic.ForeColor(vbBlack);
+        pic.Cls();
+        pic.CurrentX(3);
+        pic.CurrentY(4);
+        pic.Print("Wj寸法", false);
+    };
+    for (const Font& f : fonts) {
+        SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.size) + " " + std::to_string(f.bold) +
+                     std::to_string(f.italic) + std::to_string(f.underline) + " " + std::to_string(f.twips_per_pixel));
+        platform::Screen::Set_Size_For_Test(1024, 768, f.twips_per_pixel);
+        set(canvas.pic, f);
+        Canvas fresh;
+        set(fresh.pic, f);
+        EXPECT_EQ(canvas.pic.CurrentX(), fresh.pic.CurrentX());
+        EXPECT_EQ(canvas.pic.TextHeight("Wj寸法"), fresh.pic.TextHeight("Wj寸法"));
+        EXPECT_EQ(canvas.pic.Backing(), fresh.pic.Backing());
+    }
+}
+
 TEST_F(Drawing_Test, TextSizesCarryTheScaleDirection) {
     PictureBox& pic = canvas.pic;
     pic.Scale(0, 100, 100, 0);
@@ -518,6 +566,45 @@ TEST_F(Drawing_Test, ClsLeavesThePixelsAWholeClearLeaves) {
     }
 }
 
+
+// A shown window's backing store holds each area as the painter shows it (grab paints through
+// the painter), at the area's place, after whole and partial changes of a bordered picture box
+// and of the window's own area around it.
+TEST_F(Drawing_Test, ShownWindowHoldsWhatItsAreasShow) {
+    Canvas window(120);
+    PictureBox& pic = window.pic;
+    pic.BorderStyle(1);
+    pic.Move(37, 21, 124, 104);
+    window.BackColor(vbCyan);
+    window.Cls();
+    window.Show();
+    QWidget* top = window.Window_Widget();
+    const auto in_store = [top](QWidget* area) {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const auto* store = static_cast<const QImage*>(top->backingStore()->paintDevice());
+        return store->copy(QRect(area->mapTo(top, QPoint()), area->size())).convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"box cleared", [&] { pic.Cls(); }},
+        {"box's corner to corner", [&] { pic.Line(0, 0, 119, 99, vbRed); }},
+        {"box's dot near its right edge", [&] { pic.PSet(118, 3, vbBlue); }},
+        {"box's filled block", [&] { pic.Line(40, 50, 70, 60, vbGreen, platform::Box_Filled); }},
+        {"window's line beside the box", [&] { window.Line(2, 3, 30, 140, vbMagenta); }},
+        {"window's dot below the box", [&] { window.PSet(100, 200, vbBlack); }},
+        {"window's line under the box", [&] { window.Line(0, 60, 250, 60, vbRed); }},
+        {"box cleared again", [&] { pic.Cls(); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        const QImage box = in_store(pic.Widget()), own = in_store(window.Child_Host());
+        EXPECT_EQ(box, Shown_By(pic.Widget()));
+        EXPECT_EQ(own, Shown_By(window.Child_Host()));
+    }
+}
 
 // The memory the process holds (kB).
 long Resident_Kb() {
