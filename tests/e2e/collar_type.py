@@ -7,7 +7,11 @@ it: User/BackUp written at the close holds the two necklines and the six collar 
 front edge rising from the centre front by (14,622, -63,334), every line moved alike. A second
 run picks necklines of 14.8 and 20 cm and chooses the type-18 cell, which closes the window at
 the press; a click places the piece: User/BackUp holds the two necklines and the six lines of
-the piece, its back edge 18 cm long, 16.5 cm from the neck point of its centre back.
+the piece, its back edge 18 cm long, 16.5 cm from the neck point of its centre back. A third run
+chooses the type-14 cell on the 10 and 12 cm necklines, which closes the window at the press; a
+click places the set, its construction copy's curves crossing the collar as drafted: User/BackUp
+holds the two necklines and the set's 21 lines in its three groups (5, 6 and 10 lines), the
+copy's centre back as long as the collar's and level with it.
 Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
 
 Usage (inside an X server, e.g. xvfb-run): collar_type.py <program folder>
@@ -70,16 +74,22 @@ def place(d, shot):
     time.sleep(1.0)
 
 
-def type_18(d, tmp, source):
-    proc, main_window, app, (x0, y0) = open_window(d, tmp, source, "t18", (BACK18, FRONT18))
-    # The type-18 cell: column 2, row 5.
-    hd.click(x0 + int(2.5 * 7190 / 3 / TWIPS), y0 + int(5.5 * 10110 / 6 / TWIPS))
+def placed_at_once(d, tmp, source, cell, lines):
+    """A type handed over at the press: a fresh window on `lines`, the press on menu cell `cell`
+    and the click that places the piece; the process, the drafting window and the program folder."""
+    proc, main_window, app, (x0, y0) = open_window(d, tmp, source, "t%d" % cell, lines)
+    column, row = (cell - 1) % 3, (cell - 1) // 3
+    hd.click(x0 + int((column + 0.5) * 7190 / 3 / TWIPS), y0 + int((row + 0.5) * 10110 / 6 / TWIPS))
     time.sleep(1.5)
     e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    place(d, "collar_type_18_following.png")
-    pleats.shot("collar_type_18_placed.png")
+    place(d, "collar_type_%d_following.png" % cell)
+    pleats.shot("collar_type_%d_placed.png" % cell)
     e2e.finish(d, proc, main_window)
-    records = hd.backup_records(app)
+    return hd.backup_records(app)
+
+
+def type_18(d, tmp, source):
+    records = placed_at_once(d, tmp, source, 18, (BACK18, FRONT18))
     assert len(records) == 8, [(len(p), p[0]) for p, _, _ in records]
     cb = records[7][0]
     move = cb[0]
@@ -88,8 +98,24 @@ def type_18(d, tmp, source):
     assert near(edge[0], (move[0], move[1] - 165000), 3) and near(edge[1], (move[0] + 180000, move[1] - 165000), 3), edge
 
 
+def type_14(d, tmp, source):
+    records = placed_at_once(d, tmp, source, 14, (BACK, FRONT))
+    assert [[tuple(p) for p in points] for points, _, _ in records[:2]] == [list(BACK), list(FRONT)], records[:2]
+    assert len(records) == 2 + 21, [(len(p), p[0]) for p, _, _ in records]
+    groups = [g for _, g, _ in records[2:]]
+    assert groups == [groups[0]] * 5 + [groups[5]] * 6 + [groups[11]] * 10, groups
+    assert len({groups[0], groups[5], groups[11]}) == 3, groups
+    assert len(records[3][0]) == 13 and len(records[22][0]) == 8, (records[3], records[22])
+    # The collar's centre back (set line 6) and its copy's (set line 15) run straight down from
+    # one level, equally long.
+    collar, copy = records[7][0], records[16][0]
+    assert near((collar[0][0], copy[0][0], copy[0][1]), (collar[1][0], copy[1][0], collar[0][1]), 3), (collar, copy)
+    drop = collar[0][1] - collar[1][1]
+    assert drop > 30000 and abs(drop - (copy[0][1] - copy[1][1])) <= 3, (collar, copy)
+
+
 def near(a, b, tolerance=2):
-    return abs(a[0] - b[0]) <= tolerance and abs(a[1] - b[1]) <= tolerance
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
 
 
 def main():
@@ -129,7 +155,8 @@ def main():
         assert near(edge[0], (219683.3 + move[0], 10404.5 + move[1])), (edge, move)
         assert near((edge[1][0] - edge[0][0], edge[1][1] - edge[0][1]), (14621.8, -63334.1)), edge
         type_18(d, tmp, source)
-    print("end to end: the collar-type window drafts types 4 and 18 to the picked necklines and places them")
+        type_14(d, tmp, source)
+    print("end to end: the collar-type window drafts types 4, 18 and 14 to the picked necklines and places them")
 
 
 if __name__ == "__main__":

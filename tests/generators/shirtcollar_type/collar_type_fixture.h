@@ -15,6 +15,7 @@
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "garment/collar_fit.h"
 #include "generators/shirtcollar/F衿1.h"
+#include "platform/dialogs.h"
 #include "platform/simulate.h"
 
 class Collar_Type_Test : public Hand_Drafting_Test {
@@ -43,6 +44,27 @@ protected:
     }
     static void Menu_Cell(class F衿1& w, int cell) {
         Menu_Press(w, static_cast<float>((cell - 1) % 3) + 0.5f, static_cast<float>((cell - 1) / 3) + 0.5f);
+    }
+    // Menu cells 1..cells each pressed in the window opened anew on the two necklines alone (model
+    // units), any message answered, then `drafted(window)`, the window closed and the mode ended
+    // afterwards. A cell handed over at once has closed the window before `drafted`.
+    template <class Drafted>
+    void Each_Cell(float back, float front, int cells, Drafted&& drafted) {
+        Line_Count[1] = 0;
+        Put_Line(1, {{0, 0}, {back, 0}});
+        Put_Line(2, {{back, 0}, {back + front, 0}});
+        for (int cell = 1; cell <= cells; ++cell) {
+            SCOPED_TRACE("type " + std::to_string(cell));
+            platform::Dialog_Script::Clear();
+            for (int k = 0; k < 3; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+            class F衿1& w = Reopen(back, front);
+            Menu_Cell(w, cell);
+            platform::Dialog_Script::Clear();
+            drafted(w);
+            platform::Dialog_Script::Clear();
+            platform::Forms::Unload<class F衿1>();
+            Tool_Mode = 0;
+        }
     }
     static void Choose(platform::ComboBox& box, const std::string& item) {
         for (int i = 0; i < box.ListCount(); ++i)
