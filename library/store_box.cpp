@@ -3,6 +3,11 @@
 #include "library/store_box.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "commands/line_edit.h"
@@ -123,17 +128,62 @@ void Make_Chunk(B box, const platform::PictureBox::Pixel_Map& map, const Thumbna
     }
 }
 
+// What an entry's thumbnail drew in its cell: the pixels of each line as To_Pixels converted
+// them, kept between draws so that a redraw of the same contents in the same cell with the same
+// mapping (the box's opening, a click that leaves the entry where it was) draws them again
+// without evaluating its curves. `key` is a hash of everything the pixels follow from; `whole`
+// says that every line's pixels are held.
+struct Thumbnail_Pixels {
+    std::uint64_t key = 0;
+    bool whole = false;
+    std::vector<std::int16_t> px, py;   // the kept pixels of the lines one after the other
+    std::vector<platform::PictureBox::Pixel_Polyline> lines;   // line l at l - 1
+};
+
+template <class B>
+std::vector<Thumbnail_Pixels>& Held_Pixels() {
+    static std::vector<Thumbnail_Pixels> held(B::Entry_Capacity + 2);
+    return held;
+}
+
+// A 64-bit hash, word by word.
+struct Key_Hash {
+    std::uint64_t h = 0x243F6A8885A308D3u;
+    void Add(std::uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 29;
+    }
+    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+};
+
+bool Fits_Short(int low, int high) {
+    return low >= std::numeric_limits<std::int16_t>::min() && high <= std::numeric_limits<std::int16_t>::max();
+}
+
 template <class B>
 void Thumbnails(B box, platform::PictureBox& grid, int columns) {
+    using Pixel_Polyline = platform::PictureBox::Pixel_Polyline;
     std::vector<Thumbnail_Place> places;
-    std::vector<Thumbnail_Chunk> chunks;
+    std::vector<std::uint64_t> keys;
+    std::vector<Thumbnail_Chunk> chunks;   // those of the entries whose pixels are not held
+    std::vector<Thumbnail_Pixels>& held = Held_Pixels<B>();
+    const platform::PictureBox::Pixel_Map map = grid.Pixel_Mapping();
     int last_curve_entry = 0, last_curve_line = 0;
     for (int k = 1; k <= box.Count; ++k) {
         const int row = (k - 1) / columns + 1;
         const int column = k - columns * (row - 1);
         Extents extent;
-        for (int l = 1; l <= box.Line_Total[k]; ++l)
-            for (int p = 1; p <= box.Npts[k][l]; ++p) extent.Add(box.X[k][l][p], box.Y[k][l][p]);
+        Key_Hash hash;
+        hash.Add(static_cast<std::uint64_t>(box.Line_Total[k]));
+        for (int l = 1; l <= box.Line_Total[k]; ++l) {
+            hash.Add(static_cast<std::uint64_t>(box.Npts[k][l]) << 1 | (box.Attr[k][l][Curve_Flag_Slot] != 0));
+            for (int p = 1; p <= box.Npts[k][l]; ++p) {
+                extent.Add(box.X[k][l][p], box.Y[k][l][p]);
+                hash.Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(box.X[k][l][p])) << 32 |
+                         std::bit_cast<std::uint32_t>(box.Y[k][l][p]));
+            }
+        }
         const float w = extent.max_x - extent.min_x;
         const float h = extent.max_y - extent.min_y;
         // A figure without extent (or without points) cannot be scaled: its cell stays empty
@@ -142,9 +192,16 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
         const float s = w >= h ? Thumbnail_Fill / w : Thumbnail_Fill / h;
         places.push_back({k, s, static_cast<float>(column) - 0.5f, static_cast<float>(row) - 0.5f,
                           Palette_Colour(box.Colour[k])});
-        for (int first = 1; first <= box.Line_Total[k]; first += Chunk_Lines)
-            chunks.push_back({static_cast<int>(places.size()) - 1, first,
-                              std::min<int>(first + Chunk_Lines - 1, box.Line_Total[k])});
+        const Thumbnail_Place& place = places.back();
+        for (const float v : {place.s, place.cx, place.cy}) hash.Add(v);
+        for (const double v : {map.x_origin, map.x_basis, map.x_extent, map.y_origin, map.y_basis, map.y_extent})
+            hash.Add(v);
+        keys.push_back(hash.h);
+        const Thumbnail_Pixels& kept = held[static_cast<std::size_t>(k)];
+        if (!kept.whole || kept.key != hash.h)
+            for (int first = 1; first <= box.Line_Total[k]; first += Chunk_Lines)
+                chunks.push_back({static_cast<int>(places.size()) - 1, first,
+                                  std::min<int>(first + Chunk_Lines - 1, box.Line_Total[k])});
         for (int l = 1; l <= box.Line_Total[k]; ++l) {
             if (box.Attr[k][l][Curve_Flag_Slot] != 0 && box.Npts[k][l] >= 3) {
                 last_curve_entry = k;
@@ -152,23 +209,67 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
             }
         }
     }
-    if (!chunks.empty()) {
-        const platform::PictureBox::Pixel_Map map = grid.Pixel_Mapping();
-        auto make = [box, &map, &places, &chunks](int j, Chunk_Polylines& slot) {
-            const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
-            Make_Chunk(box, map, places[static_cast<std::size_t>(chunk.place)], chunk, slot);
+    auto make = [box, &map, &places, &chunks](int j, Chunk_Polylines& slot) {
+        const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
+        Make_Chunk(box, map, places[static_cast<std::size_t>(chunk.place)], chunk, slot);
+    };
+    std::optional<Ordered_Chunks<Chunk_Polylines, decltype(make)>> pipeline;
+    if (!chunks.empty()) pipeline.emplace(static_cast<int>(chunks.size()), make);
+    std::unique_ptr<Chunk_Polylines> again;   // a held line's points where only Polyline draws them
+    int px[Poly_Room], py[Poly_Room];
+    int j = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Thumbnail_Place& place = places[i];
+        Thumbnail_Pixels& kept = held[static_cast<std::size_t>(place.entry)];
+        auto of_this_entry = [&] {
+            return j < static_cast<int>(chunks.size()) && chunks[static_cast<std::size_t>(j)].place == static_cast<int>(i);
         };
-        Ordered_Chunks<Chunk_Polylines, decltype(make)> pipeline(static_cast<int>(chunks.size()), make);
-        for (int j = 0; j < static_cast<int>(chunks.size()); ++j) {
-            const Chunk_Polylines& lines = pipeline.Take(j);
-            const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
-            const long colour = places[static_cast<std::size_t>(chunk.place)].colour;
-            for (int l = 0; l <= chunk.last - chunk.first; ++l) {
-                const int at = l * Poly_Room;
-                if (!grid.Polyline_Pixels(lines.px + at, lines.py + at, lines.pixels[l], colour))
-                    grid.Polyline(lines.x + at, lines.y + at, lines.count[l], colour);
+        if (of_this_entry()) {
+            // Held as whole only once every line is held: a draw cut short leaves nothing held.
+            kept.whole = false;
+            kept.key = keys[i];
+            kept.px.clear();
+            kept.py.clear();
+            kept.lines.clear();
+            bool whole = true;
+            for (; of_this_entry(); ++j) {
+                const Chunk_Polylines& lines = pipeline->Take(j);
+                const Thumbnail_Chunk& chunk = chunks[static_cast<std::size_t>(j)];
+                for (int l = 0; l <= chunk.last - chunk.first; ++l) {
+                    const int at = l * Poly_Room;
+                    const Pixel_Polyline& line = lines.pixels[l];
+                    if (!grid.Polyline_Pixels(lines.px + at, lines.py + at, line, place.colour)) {
+                        grid.Polyline(lines.x + at, lines.y + at, lines.count[l], place.colour);
+                        whole = false;
+                    }
+                    whole = whole && Fits_Short(line.low_x, line.high_x) && Fits_Short(line.low_y, line.high_y);
+                    if (!whole) continue;
+                    kept.lines.push_back(line);
+                    kept.px.insert(kept.px.end(), lines.px + at, lines.px + at + line.kept);
+                    kept.py.insert(kept.py.end(), lines.py + at, lines.py + at + line.kept);
+                }
+                pipeline->Done(j);
             }
-            pipeline.Done(j);
+            if (!whole) {
+                kept = {};
+                continue;
+            }
+            kept.px.shrink_to_fit();
+            kept.py.shrink_to_fit();
+            kept.lines.shrink_to_fit();
+            kept.whole = true;
+            continue;
+        }
+        std::size_t from = 0;
+        for (int l = 1; l <= box.Line_Total[place.entry]; ++l) {
+            const Pixel_Polyline& line = kept.lines[static_cast<std::size_t>(l - 1)];
+            std::copy_n(kept.px.begin() + static_cast<std::ptrdiff_t>(from), line.kept, px);
+            std::copy_n(kept.py.begin() + static_cast<std::ptrdiff_t>(from), line.kept, py);
+            from += static_cast<std::size_t>(line.kept);
+            if (grid.Polyline_Pixels(px, py, line, place.colour)) continue;
+            if (!again) again = std::make_unique_for_overwrite<Chunk_Polylines>();
+            Make_Chunk(box, map, place, {static_cast<int>(i), l, l}, *again);
+            grid.Polyline(again->x, again->y, again->count[0], place.colour);
         }
     }
     // The spline registers as drawing the curves one by one leaves them: the last curve's.

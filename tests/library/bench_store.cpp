@@ -94,14 +94,25 @@ void BM_Store_Number_Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_Store_Number_Texts)->Unit(benchmark::kMillisecond);
 
+// The grid's draw with every entry new to it (arg 0: the first draw, a delete or insert in the
+// first cell, which moves every entry) and with every entry as the draw before left it (arg 1:
+// the box's opening, a recolour).
 void BM_Store_Draw(benchmark::State& state) {
     Fill_Full_Box();
     Form2().PicK.Move(0, 0, 12000, 1350);
     Form2().PicK.Scale(0, 0, 25, 3);
-    for (auto _ : state) Store_Draw(Form2().PicK);
+    const bool changed = state.range(0) == 0;
+    float nudge = 1.0f;
+    for (auto _ : state) {
+        if (changed) {
+            for (int e = 1; e <= Store_Count; ++e) Store_X[e][1][1] += nudge;
+            nudge = -nudge;
+        }
+        Store_Draw(Form2().PicK);
+    }
 }
-BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_Draw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The same with the CPU time of every thread of the process: the curves are made on helpers.
-BENCHMARK(BM_Store_Draw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Store_Draw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -376,19 +376,15 @@ TEST_F(Store_File_Test, Thumbnails_Are_Scaled_Into_Their_Cells) {
     EXPECT_FLOAT_EQ(last.coords[1], 1.4f);
 }
 
-// A figure without extent cannot be scaled: its cell stays empty, the later ones are drawn,
-// in both grids.
-// The full parts box drawn as one line after the other draws it, through the spline registers:
-// the grid's pixels, its current point and the registers the last curve leaves.
-TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
+// Fills the parts box with curves and lines of every kind: smooth, with coinciding points (no
+// curve), too short to be a curve, so dense in places they overflow the curve buffer, beyond the
+// single range; figures of one point (no extent) and of every size in their cell.
+void Fill_Box_With_Every_Kind_Of_Line() {
     std::uint32_t bits = 0x1234567u;
     auto random = [&bits](int range) {
         bits ^= bits << 13, bits ^= bits >> 17, bits ^= bits << 5;
         return static_cast<int>(bits % static_cast<std::uint32_t>(range));
     };
-    // Curves and lines of every kind: smooth, with coinciding points (no curve), too short to be
-    // a curve, so dense in places they overflow the curve buffer, beyond the single range;
-    // figures of one point (no extent) and of every size in their cell.
     Store_Count = Store_Entry_Capacity;
     for (int e = 1; e <= Store_Count; ++e) {
         Store_Lines[e] = static_cast<std::int16_t>(e == 40 ? 1 : Store_Line_Capacity - random(3) * 100);
@@ -409,21 +405,14 @@ TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
             if (e == 40) Store_Npts[e][l] = 1;
         }
     }
-    platform::PictureBox& grid = Form2().PicK;
-    platform::PictureBox& reference = Form2().Pic衿;
-    for (platform::PictureBox* box : {&grid, &reference}) {
-        box->Move(0, 0, 12000, 1350);
-        box->Scale(0, 0, 25, 3);
-    }
-    Store_Draw(grid);
-    const platform::Picture drawn = grid.Image();
-    const float current_x = grid.CurrentX(), current_y = grid.CurrentY();
-    const int curve_count = Curve_Count;
-    const std::vector<float> curve_x(Curve_X + 1, Curve_X + 1 + curve_count);
+}
 
-    reference.BackColor(grid.BackColor());
-    reference.DrawWidth(grid.DrawWidth());
-    reference.DrawMode(grid.DrawMode());
+// The parts box drawn into `reference` (in the pen, mode and background of `like`) one line
+// after the other, through the spline registers, as the grid's draw must draw it.
+void Draw_Box_Line_By_Line(platform::PictureBox& reference, platform::PictureBox& like) {
+    reference.BackColor(like.BackColor());
+    reference.DrawWidth(like.DrawWidth());
+    reference.DrawMode(like.DrawMode());
     reference.Cls();
     for (int x = 1; x <= 25; ++x) reference.Line(static_cast<float>(x), 0, static_cast<float>(x), 3, Palette_Colour(8));
     for (int y = 1; y < 3; ++y) reference.Line(0, static_cast<float>(y), 25, static_cast<float>(y), Palette_Colour(8));
@@ -454,12 +443,37 @@ TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
             reference.Polyline(tx.data(), ty.data(), last, Palette_Colour(Store_Colour[k]));
         }
     }
+}
+
+// The pixels in which two pictures of the same size differ.
+int Differing_Pixels(const platform::Picture& a, const platform::Picture& b) {
+    int differing = 0;
+    for (int y = 0; y < b.Height_Pixels(); ++y)
+        for (int x = 0; x < b.Width_Pixels(); ++x) differing += a.Pixel(x, y) != b.Pixel(x, y);
+    return differing;
+}
+
+// The full parts box drawn as one line after the other draws it, through the spline registers:
+// the grid's pixels, its current point and the registers the last curve leaves.
+TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
+    Fill_Box_With_Every_Kind_Of_Line();
+    platform::PictureBox& grid = Form2().PicK;
+    platform::PictureBox& reference = Form2().Pic衿;
+    for (platform::PictureBox* box : {&grid, &reference}) {
+        box->Move(0, 0, 12000, 1350);
+        box->Scale(0, 0, 25, 3);
+    }
+    Store_Draw(grid);
+    const platform::Picture drawn = grid.Image();
+    const float current_x = grid.CurrentX(), current_y = grid.CurrentY();
+    const int curve_count = Curve_Count;
+    const std::vector<float> curve_x(Curve_X + 1, Curve_X + 1 + curve_count);
+
+    Draw_Box_Line_By_Line(reference, grid);
     const platform::Picture want = reference.Image();
     ASSERT_EQ(drawn.Width_Pixels(), want.Width_Pixels());
     ASSERT_EQ(drawn.Height_Pixels(), want.Height_Pixels());
-    int differing = 0;
-    for (int y = 0; y < want.Height_Pixels(); ++y)
-        for (int x = 0; x < want.Width_Pixels(); ++x) differing += drawn.Pixel(x, y) != want.Pixel(x, y);
+    const int differing = Differing_Pixels(drawn, want);
     int coloured = 0;   // pixels of neither the background nor the grid's lines
     for (int y = 0; y < want.Height_Pixels(); ++y)
         for (int x = 0; x < want.Width_Pixels(); ++x)
@@ -472,6 +486,60 @@ TEST_F(Store_File_Test, The_Full_Box_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
     EXPECT_TRUE(curve_x == std::vector<float>(Curve_X + 1, Curve_X + 1 + Curve_Count));
 }
 
+// A redraw reuses the pixels an entry drew before only where they are still its pixels: after
+// each change, one after the other, the grid shows what drawing its lines one by one shows.
+TEST_F(Store_File_Test, A_Redraw_After_A_Change_Draws_The_Pixels_Of_Its_Lines_One_By_One) {
+    Fill_Box_With_Every_Kind_Of_Line();
+    // Entry 5 a zigzag curve between the ends of a straight line, that the changes below change
+    // within its extent: the thumbnail's scale stays.
+    Store_Lines[5] = 2;
+    Store_Npts[5][1] = 9;
+    Store_Attr[5][1][3] = 1;
+    for (int p = 1; p <= 9; ++p) Store_X[5][1][p] = static_cast<float>(p - 5) * 1000, Store_Y[5][1][p] = (p % 2) * 1000.0f;
+    Store_Npts[5][2] = 2;
+    Store_Attr[5][2][3] = 0;
+    Store_X[5][2][1] = -4000, Store_Y[5][2][1] = -3000, Store_X[5][2][2] = 4000, Store_Y[5][2][2] = 3000;
+    platform::PictureBox& grid = Form2().PicK;
+    platform::PictureBox& reference = Form2().Pic衿;
+    for (platform::PictureBox* box : {&grid, &reference}) {
+        box->Move(0, 0, 12000, 1350);
+        box->Scale(0, 0, 25, 3);
+    }
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a point moved", [] { Store_Y[5][1][4] = 2500; }},
+        {"the curve made a line", [] { Store_Attr[5][1][3] = 0; }},
+        {"the line's last point dropped", [] { --Store_Npts[5][1]; }},
+        {"recoloured", [] { Store_Colour[5] = static_cast<std::int16_t>((Store_Colour[5] + 5) % 16); }},
+        {"the last line dropped", [] { --Store_Lines[5]; }},
+        {"entries 1 and 3 swapped", [] { Box_Swap(Parts_Box(), 1, 3); }},
+        {"entry 2 deleted", [] { Ref_Layer = 2, Store_Delete(); }},
+        {"the last entry moved first", [] { Ref_Layer = 1, Store_Reorder(); }},
+        {"the grid resized", [&] { grid.Move(0, 0, 9000, 1200), reference.Move(0, 0, 9000, 1200); }},
+        {"the grid rescaled", [&] { grid.Scale(0, 0, 26, 3), reference.Scale(0, 0, 26, 3); }},
+        {"a pen of two pixels", [&] { grid.DrawWidth(2); }},
+        {"a pen of one pixel again", [&] { grid.DrawWidth(1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        Store_Draw(grid);
+        Draw_Box_Line_By_Line(reference, grid);
+        const platform::Picture drawn = grid.Image(), want = reference.Image();
+        ASSERT_EQ(drawn.Width_Pixels(), want.Width_Pixels());
+        ASSERT_EQ(drawn.Height_Pixels(), want.Height_Pixels());
+        EXPECT_EQ(Differing_Pixels(drawn, want), 0);
+        EXPECT_EQ(grid.CurrentX(), reference.CurrentX());
+        EXPECT_EQ(grid.CurrentY(), reference.CurrentY());
+    }
+}
+
+// A figure without extent cannot be scaled: its cell stays empty, the later ones are drawn,
+// in both grids.
 TEST_F(Store_File_Test, A_Figure_Without_Extent_Leaves_Only_Its_Cell_Empty) {
     for (int box = 0; box < 2; ++box) {
         SCOPED_TRACE(box == 0 ? "parts" : "collars");
