@@ -36,6 +36,13 @@ void Fill_Full_Box() {
     }
 }
 
+// Every entry changed, so that the grid holds none of its pixels from the draw before: the
+// first point of its first line moved by `nudge`, which then changes sign (back the next time).
+void Nudge_Every_Entry(float& nudge) {
+    for (int e = 1; e <= Store_Count; ++e) Store_X[e][1][1] += nudge;
+    nudge = -nudge;
+}
+
 void BM_Store_File_Write(benchmark::State& state) {
     const std::filesystem::path dir = Test_Temp_Dir("drimosa_bench_store");
     std::filesystem::create_directories(dir / "User");
@@ -50,7 +57,8 @@ BENCHMARK(BM_Store_File_Write)->Unit(benchmark::kMillisecond)->MeasureProcessCPU
 
 // What the user waits for when a click rewrites the full box while the event loop runs: the box
 // copied and its write handed to the thread that writes behind (arg 0), and the same followed by
-// the grid's draw, the write going on beside it, as after a delete or a swap in the box (arg 1).
+// the grid's draw, the write going on beside it, as after a delete or an insert in the first
+// cell, which moves every entry to another cell (arg 1).
 // Each repetition starts once the write before it has ended, as a user's next click does; the
 // file is still made, synced and renamed in full every time (BM_Store_File_Write above).
 void BM_Store_Wait_With_The_Write_Behind(benchmark::State& state) {
@@ -64,8 +72,10 @@ void BM_Store_Wait_With_The_Write_Behind(benchmark::State& state) {
         Form2().PicK.Scale(0, 0, 25, 3);
     }
     Box_Writes_Behind(true);
+    float nudge = 1.0f;
     for (auto _ : state) {
         Box_Writes_Wait();
+        if (draw) Nudge_Every_Entry(nudge);
         const auto start = std::chrono::steady_clock::now();
         Store_File_Write_Behind();
         if (draw) Store_Draw(Form2().PicK);
@@ -104,10 +114,7 @@ void BM_Store_Draw(benchmark::State& state) {
     const bool changed = state.range(0) == 0;
     float nudge = 1.0f;
     for (auto _ : state) {
-        if (changed) {
-            for (int e = 1; e <= Store_Count; ++e) Store_X[e][1][1] += nudge;
-            nudge = -nudge;
-        }
+        if (changed) Nudge_Every_Entry(nudge);
         Store_Draw(Form2().PicK);
     }
 }
