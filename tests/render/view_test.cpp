@@ -279,7 +279,7 @@ namespace {
 // Whether the view shows the lines' box, and where a lost view goes, against the box of every
 // point of the layers in use worked out here: views around single points of lines (of the
 // layer in use and of one not in use, past a line's count too), on their edges and just beside
-// them, and views at random; layer 2 out of use, then in use.
+// them, and views at random; layer 2 in use, then out of use.
 TEST_F(View, RecentresExactlyWhenTheLinesBoxLeavesTheRectangle) {
     std::mt19937 random(108);
     std::uniform_real_distribution<float> coordinate(-400000.0f, 400000.0f);
@@ -300,16 +300,17 @@ TEST_F(View, RecentresExactlyWhenTheLinesBoxLeavesTheRectangle) {
     std::uniform_int_distribution<int> any_layer(1, 2), any_line(1, 40), any_point(1, 5);
     std::uniform_real_distribution<float> scale(0.001f, 0.02f), offset(-3.0e6f, 3.0e6f), size(0.0f, 3000.0f),
         spread(0.0f, 2.0f);
-    for (const bool second_in_use : {false, true}) {
+    int layer = 1, line = 1;   // the line a rectangle is put on
+    for (const bool second_in_use : {true, false}) {
         Item_Npts[2][1] = second_in_use ? 5 : 0;
         float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
-        for (int layer = 1; layer <= (second_in_use ? 2 : 1); ++layer)
-            for (int line = 1; line <= 40; ++line)
-                for (int p = 1; p <= Line_Npts[layer][line]; ++p) {
-                    min_x = std::min(min_x, Line_X[layer][line][p]);
-                    max_x = std::max(max_x, Line_X[layer][line][p]);
-                    min_y = std::min(min_y, Line_Y[layer][line][p]);
-                    max_y = std::max(max_y, Line_Y[layer][line][p]);
+        for (int l = 1; l <= (second_in_use ? 2 : 1); ++l)
+            for (int k = 1; k <= 40; ++k)
+                for (int p = 1; p <= Line_Npts[l][k]; ++p) {
+                    min_x = std::min(min_x, Line_X[l][k][p]);
+                    max_x = std::max(max_x, Line_X[l][k][p]);
+                    min_y = std::min(min_y, Line_Y[l][k][p]);
+                    max_y = std::max(max_y, Line_Y[l][k][p]);
                 }
         int lost_views = 0;
         for (int trial = 0; trial < 4000; ++trial) {
@@ -318,8 +319,13 @@ TEST_F(View, RecentresExactlyWhenTheLinesBoxLeavesTheRectangle) {
             const float y1 = (min_y + View_OffY) * View_Scale, y2 = (max_y + View_OffY) * View_Scale;
             float left, top, right, bottom;
             if (trial % 2 == 0) {
-                // A rectangle with a corner or an edge on a line's point, or just beside it.
-                const int layer = any_layer(random), line = any_line(random), p = any_point(random);
+                // A rectangle with a corner or an edge on a line's point, or just beside it;
+                // every other one on the line before, as views a notch apart show one line.
+                if (trial % 4 != 0) {
+                    layer = any_layer(random);
+                    line = any_line(random);
+                }
+                const int p = any_point(random);
                 const float x = (Line_X[layer][line][p] + View_OffX) * View_Scale;
                 const float y = (Line_Y[layer][line][p] + View_OffY) * View_Scale;
                 const float w = trial % 4 == 0 ? 0.0f : size(random), h = size(random);
@@ -346,6 +352,17 @@ TEST_F(View, RecentresExactlyWhenTheLinesBoxLeavesTheRectangle) {
         }
         EXPECT_GT(lost_views, 1000) << second_in_use;
         EXPECT_LT(lost_views, 3000) << second_in_use;
+    }
+    // A view on one point of layer 2, far beside layer 1's box: shown while layer 2 is in use
+    // and holds the line, lost once the layer leaves use or its lines are gone.
+    for (const bool out_of_use : {true, false}) {
+        Item_Npts[2][1] = 5;
+        Line_Count[2] = 40;
+        Set_View(0.01f, 0, 0);
+        const float x = (Line_X[2][3][1] + View_OffX) * View_Scale, y = (Line_Y[2][3][1] + View_OffY) * View_Scale;
+        EXPECT_FALSE(View_Recentre_If_Lost(x, y, x, y));
+        (out_of_use ? Item_Npts[2][1] : Line_Count[2]) = 0;
+        EXPECT_TRUE(View_Recentre_If_Lost(x, y, x, y)) << out_of_use;
     }
 }
 
