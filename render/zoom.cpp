@@ -27,6 +27,39 @@ void For_Drawn_Layers(Visit visit) {
         if (Item_Npts[layer][1] > 1) visit(layer);
 }
 
+// The line whose point was found shown last: the view a notch away mostly shows it too.
+int shown_layer = 0, shown_line = 0;
+
+// True when a point of a line of the layers in use maps into left..right x top..bottom.
+bool Line_Point_Shown(float left, float top, float right, float bottom) {
+    auto line_shown = [&](int layer, int line) {
+        const int n = Line_Npts[layer][line] > Point_Capacity ? Point_Capacity : Line_Npts[layer][line];
+        const float* xs = Line_X[layer][line];
+        const float* ys = Line_Y[layer][line];
+        for (int p = 1; p <= n; ++p) {
+            const float x = (xs[p] + View_OffX) * View_Scale, y = (ys[p] + View_OffY) * View_Scale;
+            if (x >= left && x <= right && y >= top && y <= bottom) return true;
+        }
+        return false;
+    };
+    bool shown = false;
+    For_Drawn_Layers([&](int layer) {
+        const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
+        if (shown || layer != shown_layer || shown_line > count) return;
+        shown = line_shown(layer, shown_line);
+    });
+    For_Drawn_Layers([&](int layer) {
+        const int count = Line_Count[layer] < Line_Capacity ? Line_Count[layer] : Line_Capacity;
+        for (int line = 1; line <= count && !shown; ++line) {
+            if (!line_shown(layer, line)) continue;
+            shown = true;
+            shown_layer = layer;
+            shown_line = line;
+        }
+    });
+    return shown;
+}
+
 void Guidance(const std::string& text) { Drafting().Set_Text("info", text); }
 
 void Hilite_Selection() {
@@ -125,6 +158,10 @@ bool Zoom_All_Plain() {
 }
 
 bool View_Recentre_If_Lost(float left, float top, float right, float bottom) {
+    // A line's point shown in the rectangle lies in the lines' box, and the box's edges map
+    // no further in than the point does: the box meets the rectangle. A wheel notch asks
+    // after every step, and one point in view spares the box of every line.
+    if (View_Scale > 0 && Line_Point_Shown(left, top, right, bottom)) return false;
     // The lines are the drawing; the paper frame stands in while there are none.
     Extents box;
     For_Drawn_Layers([&](int layer) { box.Add_Lines(layer); });

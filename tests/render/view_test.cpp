@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "app/calibration.h"
 #include "app/drafting_link.h"
@@ -268,6 +270,100 @@ TEST_F(View, FocusGoesToTheEntryBoxesUnlessTheKeyboardRuns) {
     Focus_Canvas();
     platform::DoEvents();
     EXPECT_TRUE(window->Text1.Has_Focus());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the view shows the lines' box, and where a lost view goes, against the box of every
+// point of the layers in use worked out here: views around single points of lines (of the
+// layer in use and of one not in use, past a line's count too), on their edges and just beside
+// them, and views at random; layer 2 in use, then out of use.
+TEST_F(View, RecentresExactlyWhenTheLinesBoxLeavesTheRectangle) {
+    std::mt19937 random(108);
+    std::uniform_real_distribution<float> coordinate(-400000.0f, 400000.0f);
+    Layer_Count = 2;
+    for (int layer = 1; layer <= 2; ++layer) {
+        Item_Npts[layer][1] = 5;
+        Line_Count[layer] = 40;
+        for (int line = 1; line <= 40; ++line) {
+            Line_Npts[layer][line] = static_cast<std::int16_t>(line % 7 == 0 ? 0 : 1 + line % 5);
+            for (int p = 1; p <= Point_Capacity; ++p) {
+                // Each layer in its own band; the points past a line's count far outside both.
+                const bool drawn = p <= Line_Npts[layer][line];
+                Line_X[layer][line][p] = coordinate(random) + (drawn ? 1.0e6f * static_cast<float>(layer - 1) : -8.0e6f);
+                Line_Y[layer][line][p] = coordinate(random);
+            }
+        }
+    }
+    std::uniform_int_distribution<int> any_layer(1, 2), any_line(1, 40), any_point(1, 5);
+    std::uniform_real_distribution<float> scale(0.001f, 0.02f), offset(-3.0e6f, 3.0e6f), size(0.0f, 3000.0f),
+        spread(0.0f, 2.0f);
+    int layer = 1, line = 1;   // the line a rectangle is put on
+    for (const bool second_in_use : {true, false}) {
+        Item_Npts[2][1] = second_in_use ? 5 : 0;
+        float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
+        for (int l = 1; l <= (second_in_use ? 2 : 1); ++l)
+            for (int k = 1; k <= 40; ++k)
+                for (int p = 1; p <= Line_Npts[l][k]; ++p) {
+                    min_x = std::min(min_x, Line_X[l][k][p]);
+                    max_x = std::max(max_x, Line_X[l][k][p]);
+                    min_y = std::min(min_y, Line_Y[l][k][p]);
+                    max_y = std::max(max_y, Line_Y[l][k][p]);
+                }
+        int lost_views = 0;
+        for (int trial = 0; trial < 4000; ++trial) {
+            Set_View(scale(random), offset(random), offset(random));
+            const float x1 = (min_x + View_OffX) * View_Scale, x2 = (max_x + View_OffX) * View_Scale;
+            const float y1 = (min_y + View_OffY) * View_Scale, y2 = (max_y + View_OffY) * View_Scale;
+            float left, top, right, bottom;
+            if (trial % 2 == 0) {
+                // A rectangle with a corner or an edge on a line's point, or just beside it;
+                // every other one on the line before, as views a notch apart show one line.
+                if (trial % 4 != 0) {
+                    layer = any_layer(random);
+                    line = any_line(random);
+                }
+                const int p = any_point(random);
+                const float x = (Line_X[layer][line][p] + View_OffX) * View_Scale;
+                const float y = (Line_Y[layer][line][p] + View_OffY) * View_Scale;
+                const float w = trial % 4 == 0 ? 0.0f : size(random), h = size(random);
+                left = trial % 8 < 4 ? x : x - w;
+                top = trial % 16 < 8 ? y : y - h;
+                if (trial % 32 >= 16) left = std::nextafter(x, 1e30f);
+                right = left + w;
+                bottom = top + h;
+            } else {
+                // Anywhere within the box's size of it.
+                left = x1 + (x2 - x1) * (spread(random) - 0.5f) - size(random);
+                top = y1 + (y2 - y1) * (spread(random) - 0.5f) - size(random);
+                right = left + size(random);
+                bottom = top + size(random);
+            }
+            const bool lost = !(x2 >= left && x1 <= right && y2 >= top && y1 <= bottom);
+            const float off_x = (left + right) / 2 / View_Scale - (min_x + max_x) / 2;
+            const float off_y = (top + bottom) / 2 / View_Scale - (min_y + max_y) / 2;
+            const float before_x = View_OffX, before_y = View_OffY;
+            ASSERT_EQ(View_Recentre_If_Lost(left, top, right, bottom), lost) << trial << " " << second_in_use;
+            lost_views += lost ? 1 : 0;
+            EXPECT_EQ(View_OffX, lost ? off_x : before_x) << trial;
+            EXPECT_EQ(View_OffY, lost ? off_y : before_y) << trial;
+        }
+        EXPECT_GT(lost_views, 1000) << second_in_use;
+        EXPECT_LT(lost_views, 3000) << second_in_use;
+    }
+    // A view on one point of layer 2, far beside layer 1's box: shown while layer 2 is in use
+    // and holds the line, lost once the layer leaves use or its lines are gone.
+    for (const bool out_of_use : {true, false}) {
+        Item_Npts[2][1] = 5;
+        Line_Count[2] = 40;
+        Set_View(0.01f, 0, 0);
+        const float x = (Line_X[2][3][1] + View_OffX) * View_Scale, y = (Line_Y[2][3][1] + View_OffY) * View_Scale;
+        EXPECT_FALSE(View_Recentre_If_Lost(x, y, x, y));
+        (out_of_use ? Item_Npts[2][1] : Line_Count[2]) = 0;
+        EXPECT_TRUE(View_Recentre_If_Lost(x, y, x, y)) << out_of_use;
+    }
 }
 
 }  // namespace
