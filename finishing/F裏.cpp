@@ -97,14 +97,18 @@ void F裏::Form_Load() {
     Frm基地.Caption("");
     Frm_Size.Caption("サイズ");
     Lbl_N.Caption("縫い代巾");
+    // Each increment box's name, which its refusal gives too.
     const struct {
         platform::Label* label;
+        platform::TextBox* box;
         const char* caption;
         int alignment;   // 1 right (ends at its box), 2 centred (over its box)
-    } increment_names[] = {{&Lbl_上, "上", 2}, {&Lbl_左, "左", 1}, {&Lbl_右, "右", 2}, {&Lbl_下, "下", 1}};
+    } increment_names[] = {
+        {&Lbl_上, &Text上, "上", 2}, {&Lbl_左, &Text左, "左", 1}, {&Lbl_右, &Text右, "右", 2}, {&Lbl_下, &Text下, "下", 1}};
     for (const auto& n : increment_names) {
         n.label->Caption(n.caption);
         n.label->Alignment(n.alignment);
+        n.box->Tag(n.caption);
     }
     Pu.BorderStyle(0);
     Pu.BackColor(Palette_Colour(Black));

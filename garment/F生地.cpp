@@ -102,6 +102,7 @@ void F生地::Form_Load() {
     }
     Op表地.Value(true);
     Text_幅.Text("86");
+    Text_幅.Tag("生地幅");  // a refusal names the box as the window's picture does
     Check大きい順.Value(platform::vbChecked);
 }
 

@@ -46,10 +46,13 @@ double Box_Double(std::string_view text, std::string_view member_name, const Box
 // The refusal of a text that holds no number, for the box named `member_name`.
 std::string Box_Not_A_Number(std::string_view member_name);
 
-// The same for a box control (a text or combo box of the platform layer).
+// The same for a box control (a text or combo box of the platform layer). A window whose label
+// beside a box is not its member name's caption keeps the label in the box's Tag, and the
+// refusal names the box by it (a label has no type prefix or page suffix to drop).
 template <class Box>
 float Box_Value(const Box& box, const Box_Range& range = World_Range) {
-    return Box_Value(box.Text(), box.Name(), range);
+    const std::string label = box.Tag();
+    return Box_Value(box.Text(), label.empty() ? box.Name() : label, range);
 }
 
 // A number the program stored for a box (a settings entry): its value within `range`, 0 where

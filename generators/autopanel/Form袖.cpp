@@ -106,6 +106,11 @@ Form袖::Form袖()
         if (c.back >= 0) c.control->BackColor(c.back);
         if (c.fore >= 0) c.control->ForeColor(c.fore);
     }
+    // A refusal names a box as its page does: by the label beside it, or the name the page's
+    // picture writes by it.
+    Com下がり.Tag(Lbl_下がり.Caption());
+    c穴Size.Tag("Size");
+    c釦.Tag("釦サイズ");
     Option1_2.Value(true);
     Option2_3.Value(true);
     Option_前明き.Value(true);

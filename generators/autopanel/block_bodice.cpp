@@ -180,7 +180,7 @@ Draft_Outcome Block_Drafting::Block_Draft(const Block_Texts& texts) {
         Bn = Lenient(texts.cB天巾_01, "cB天巾_01");
         Bd = Lenient(texts.cB衿下_01, "cB衿下_01");
         Fd = Lenient(texts.cF衿下_01, "cF衿下_01");
-        α = Lenient(texts.cB肩角_01, "cB肩角_01");
+        α = Lenient(texts.cB肩角_01, "肩角度");  // the name the diagram writes above the box
         Sw = Lenient(texts.c肩巾_01, "c肩巾_01");
         Ah = Lenient(texts.cAH基準線_01, "cAH基準線_01");
         Ln = Lenient(texts.c着丈_01, "c着丈_01");

@@ -1,5 +1,7 @@
 #include "generators/collar/F表衿_table.h"
 
+#include <utility>
+
 #include "core/basic/basic.h"
 #include "generators/collar/F表衿.h"
 #include "render/canvas.h"
@@ -292,4 +294,9 @@ void Collar_Layout(class F表衿& f) {
         {&f.Img見返し, 120, 240, 4900, 8400},
         {&f.Img見返し実行, 480, 6800, 600, 300},
     });
+    // The five-line collar's boxes stand under the names the picture writes for both collars'
+    // columns: a refusal names each box by the name over it.
+    const std::pair<platform::ComboBox*, const char*> five_line_names[] = {
+        {&f.c返り線2, "返り線"}, {&f.c控え分2, "控え分"}, {&f.c切り開き3, "切り開き1"}, {&f.c切り開き4, "切り開き2"}};
+    for (const auto& [box, name] : five_line_names) box->Tag(name);
 }

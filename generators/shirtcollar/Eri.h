@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -179,6 +180,17 @@ public:
         Box_Ref box;
         Box_Range range = World_Range;
     };
+    // A name a frame's background writes just above boxes (twips in the frame): the name the
+    // user knows the box by, which its refusal gives (the box's Tag); a name over two boxes
+    // ("後衿みつ・前衿みつ") gives each its part, left to right. Collar 1's; the two-piece frame's,
+    // the stand's own last (written only with the stand).
+    struct Box_Label {
+        float left, top;
+        std::string_view text;
+        std::vector<Box_Ref> boxes;
+    };
+    std::vector<Box_Label> Collar1_Labels();
+    std::vector<Box_Label> Two_Piece_Labels();
     // Those of collar 1, of the collar with stand and of the collar without stand.
     std::vector<Read_Box> Collar1_Boxes();
     std::vector<Read_Box> Stand_Boxes();

@@ -3,6 +3,8 @@
 // fields and the three stand tip shapes; the arrows' faces come from the program folder.
 #include <functional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "generators/shirtcollar/Eri.h"
 #include "generators/shirtcollar/Eri_adjusters_table.h"
@@ -88,34 +90,34 @@ void Eri::Draw_Pictures() {
             Text_At(p, c * cw + 6, ch + 4, c == 2 ? "台衿なし" : "台衿つき");
         }
     }));
-    // A frame's background: its title, a collar and the names of its boxes, each written just
-    // above the box whose place (twips in the frame) it gives.
     struct Name_At {
         float left, top;
         std::string_view text;
     };
-    // The labels of the neck measure and the reference size sit left of them.
+    const auto write_labels = [](platform::PictureBox& p, const std::vector<Box_Label>& labels) {
+        for (const Box_Label& n : labels) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
+    };
+    // A frame's background: its title, a collar and the names of its boxes. The labels of the
+    // neck measure and the reference size sit left of them.
     platform::Picture collar1 = drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
         Text_At(p, 8, 8, "衿1", 11);
         Text_At(p, 60, 64, "首囲", 9);
         Text_At(p, 184, 64, "基準", 9);
         Collar_Sketch(p, 60, 110, 280, 240, true);
-        Text_At(p, 8, 3040 / 15.0f - 16, "後中心巾", 8);
-        Text_At(p, 8, 3570 / 15.0f - 16, "開き巾", 8);
-        Text_At(p, 300, 3260 / 15.0f - 16, "羽巾", 8);
+        std::vector<Box_Label> labels = Collar1_Labels();
         // Clear of the angle's arrows right of its box at every screen's stretch.
-        Text_At(p, 286, 4130 / 15.0f - 16, "付け根角度", 7.5f);
+        const Box_Label angle = labels.back();
+        labels.pop_back();
+        write_labels(p, labels);
+        Text_At(p, angle.left / 15.0f, angle.top / 15.0f - 16, angle.text, 7.5f);
         Text_At(p, 160, 6450 / 15.0f - 16, "切り開き量・角", 8);
     });
     Img_Eri_01.Picture(collar1);
     Img_Eri_01_2.Picture(collar1);
     // The two-piece frame's background: its title, a collar kept left of the angles' names, the
-    // names of its boxes, each just above the box whose place (twips in the frame) it gives, and
-    // the names of the arrow groups beside their first arrow (pixels), the stand's only with it.
-    // The angles' names are clear of the tip picker and of the arrows right of their boxes.
-    const Name_At box_names[] = {{120, 2540, "上衿後中心巾"}, {120, 3070, "上衿開き巾"}, {120, 5400, "後衿みつ・前衿みつ"},
-                                 {4540, 1950, "衿先角度"},    {4560, 2760, "上衿前巾"},  {4400, 3630, "付け根角度"},
-                                 {4680, 4440, "台衿先の形"}};
+    // names of its boxes and the names of the arrow groups beside their first arrow (pixels),
+    // the stand's only with it. The angles' names are clear of the tip picker and of the arrows
+    // right of their boxes.
     const Name_At arrow_names[] = {{112, 86, "垂線3"}, {149, 86, "垂線2"}, {216, 86, "垂線1"}};
     const Name_At stand_names[] = {{110, 424, "台衿上カーブ"}, {186, 392, "衿付け根"},   {272, 413, "持ち出し角"},
                                    {169, 460, "カーブ終点"},   {248, 518, "カーブ始点"}, {256, 576, "台衿先端"}};
@@ -123,10 +125,11 @@ void Eri::Draw_Pictures() {
         return drawn(Panel_W, Panel_H, [&](platform::PictureBox& p) {
             Text_At(p, 8, 8, "二枚衿", 11);
             Collar_Sketch(p, 60, 110, 220, 240, true);
-            for (const Name_At& n : box_names) Text_At(p, n.left / 15.0f, n.top / 15.0f - 16, n.text, 8);
+            std::vector<Box_Label> labels = Two_Piece_Labels();
+            if (!stand) labels.pop_back();
+            write_labels(p, labels);
             for (const Name_At& n : arrow_names) Text_At(p, n.left, n.top, n.text, 7.5f);
             if (!stand) return;
-            Text_At(p, 120 / 15.0f, 4480 / 15.0f - 16, "台衿後中心巾", 8);
             for (const Name_At& n : stand_names) Text_At(p, n.left, n.top, n.text, 7.5f);
         });
     };
@@ -155,4 +158,33 @@ void Eri::Draw_Pictures() {
     // The arrows' and the preset image's faces, drawn by the build.
     for (const Eri_Adjuster& row : Eri_Adjusters()) Load_Arrow_Face(this->*row.image, row.name);
     Load_Arrow_Face(Img02_羽下3調整Down, "Img02_羽下3調整↓");
+    // Each box's refusal names it as its label does.
+    for (const auto& labels : {Collar1_Labels(), Two_Piece_Labels()})
+        for (const Box_Label& label : labels) {
+            std::string_view rest = label.text;
+            for (const Box_Ref& box : label.boxes) {
+                const std::size_t dot = rest.find("・");
+                const std::string_view part = rest.substr(0, dot);
+                std::visit([part](auto* b) { b->Tag(part); }, box);
+                if (dot != std::string_view::npos) rest.remove_prefix(dot + std::string_view("・").size());
+            }
+        }
+}
+
+std::vector<Eri::Box_Label> Eri::Collar1_Labels() {
+    return {{120, 3040, "後中心巾", {&c1_BC巾}},
+            {120, 3570, "開き巾", {&c1_開き巾}},
+            {4500, 3260, "羽巾", {&c1_羽巾}},
+            {4290, 4130, "付け根角度", {&c1_付け根角度}}};
+}
+
+std::vector<Eri::Box_Label> Eri::Two_Piece_Labels() {
+    return {{120, 2540, "上衿後中心巾", {&c上衿BC巾, &cハマ上衿BC巾}},
+            {120, 3070, "上衿開き巾", {&c上衿開き巾, &cハマ上衿開き巾}},
+            {120, 5400, "後衿みつ・前衿みつ", {&Text後衿みつ, &Text前衿みつ}},
+            {4540, 1950, "衿先角度", {&c衿先角度, &cハマ衿先角度}},
+            {4560, 2760, "上衿前巾", {&c上衿前巾}},
+            {4400, 3630, "付け根角度", {&c付け根角度, &cハマ付け根角度}},
+            {4680, 4440, "台衿先の形", {}},
+            {120, 4480, "台衿後中心巾", {&c台衿BC巾}}};
 }

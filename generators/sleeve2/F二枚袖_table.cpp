@@ -157,7 +157,8 @@ private:
 };
 
 // Named controls in `columns` columns from `top` down, one row of Row_Height each: in each cell
-// the caption (caption_width) and then the control (control_width). Returns the top below.
+// the caption (caption_width) and then the control (control_width); a box's refusal names it by
+// its caption (its Tag). Returns the top below.
 float Grid(Captions& captions, const std::initializer_list<Named>& rows, float top, int columns, float caption_width,
            float control_width) {
     const float cell = Page_Width / columns;
@@ -165,6 +166,7 @@ float Grid(Captions& captions, const std::initializer_list<Named>& rows, float t
     for (const Named& r : rows) {
         const float left = Page_Left + (k % columns) * cell, row_top = top + (k / columns) * Row_Height;
         captions.Put(r.caption, left, row_top + 45, caption_width - 60);
+        r.control->Tag(r.caption);
         if (dynamic_cast<platform::ComboBox*>(r.control))
             r.control->Move(left + caption_width, row_top, control_width);
         else

@@ -168,7 +168,7 @@ def emptied_collar_one(d, source, tmp, folder):
             refusal = e2e.wait_for(d, lambda t: BOX_REFUSAL_TITLE in t, "the fall width box's refusal")
             m = openers.read_map(screen_map)
             texts = [w["text"] for w in m.windows.values() if w["modal"] and w["text"]] if m else []
-            assert any("羽巾" in t for t in texts), texts
+            assert any(" 羽巾 は [" in t for t in texts), texts
             if shot:
                 gw.shot(d, folder, shot)
             fm.answer_return(d, refusal)

@@ -13,7 +13,8 @@ as a user would after its refusal, and after its five values the box gets its so
 Each step waits until the program has answered it (the screen map rewritten after it), no
 longer. Checked:
 - no message reports an error inside the program;
-- a message after a typed value names the box it refuses (the Japanese of the box's name), unless
+- a message after a typed value names the box it refuses as the window shows it (the caption
+  beside it, else the Japanese of the box's name), unless
   the window put its own value into the box instead of the one typed (a floor it keeps);
 - User/BackUp, rewritten at every step of the drawing, never holds a line outside the drawing's
   world: a point that is not finite or a line longer than 10 m (but a fabric frame).
@@ -89,6 +90,26 @@ def box_word(name):
     ("c_Bイセ_01" -> "イセ"), or the whole name where it has none."""
     runs = re.findall(r"[^\x00-\x7f]+", name)
     return max(runs, key=len) if runs else name
+
+
+# Names a window writes on its background picture (which the screen map does not show) for
+# boxes whose member name holds another word: the automatic collar without stand's boxes stand
+# where the stand collar's do, under the same names; the button-hole page's size box.
+DRAWN_NAMES = {"cハマ上衿BC巾": "上衿後中心巾", "cハマ上衿開き巾": "上衿開き巾", "cハマ衿先角度": "衿先角度",
+               "cハマ付け根角度": "付け根角度", "c穴Size": "Size"}
+CAPTION_MARK = "見出し_"   # a caption label's member name: the mark, then the caption
+
+
+def shown_word(w, box):
+    """The name a user reads for a box: the caption whose label ends just left of it on its row
+    (a caption label's member name holds it), the name its window draws for it, or its member
+    name's Japanese."""
+    middle = box["y"] + box["h"] / 2
+    for c in w["controls"] if w else []:
+        if c["kind"] == "label" and c["name"].startswith(CAPTION_MARK) and \
+                c["y"] <= middle <= c["y"] + c["h"] and 0 <= box["x"] - (c["x"] + c["w"]) <= 12:
+            return c["name"][len(CAPTION_MARK):]
+    return DRAWN_NAMES.get(box["name"], box_word(box["name"]))
 
 
 def outside_lines(app):
@@ -251,8 +272,8 @@ def try_window(d, source, tmp, opener, page, skipped, failures):
         print("%s: boxes %s" % (opener.name, " ".join(n for n, _ in boxes)), flush=True)
         sounds = {(n, i): c["text"] for n, i in boxes for c in [driver.find(m, n, i)] if c is not None}
         for name, index in boxes:
-            word = box_word(name)
             box = driver.find(m, name, index)
+            word = shown_word(driver.window(m), box) if box else box_word(name)
             sound = box["text"] if box else None
             for typed in TYPED:
                 box = driver.find(m, name, index)

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/basic/box_refused.h"
 #include "core/basic/paths.h"
+#include "core/model/box_number.h"
 #include "finishing/finish_window_fixture.h"
 
 namespace {
@@ -96,6 +98,31 @@ TEST_F(F裏_Panel, SizeCombosRewriteTheRowAndTheRangeFollows) {
     w.Fin_Size_View = 2;
     w.c_Size.ListIndex(5);
     EXPECT_EQ(w.Fin_Size_View, 1);
+}
+
+// An increment box's refusal names it by the label over it or ending at its left.
+TEST_F(F裏_Panel, AnIncrementBoxIsRefusedByItsLabel) {
+    class F裏& w = Open_Rectangle();
+    const auto label_of = [&w](const platform::TextBox& box) -> std::string {
+        for (const platform::Label* l : {&w.Lbl_上, &w.Lbl_左, &w.Lbl_右, &w.Lbl_下}) {
+            const bool over = l->Left() == box.Left() && l->Top() + l->Height() == box.Top();
+            const bool before = std::abs(l->Left() + l->Width() - box.Left()) <= 30 && l->Top() > box.Top() &&
+                                l->Top() < box.Top() + box.Height();
+            if (over || before) return l->Caption();
+        }
+        return "(no label)";
+    };
+    for (platform::TextBox* box : {&w.Text右, &w.Text上, &w.Text左, &w.Text下}) {
+        const std::string label = label_of(*box);
+        SCOPED_TRACE(label);
+        box->Text("1e30");
+        try {
+            Box_Value(*box);  // as the grading reads its increments
+            ADD_FAILURE() << "read";
+        } catch (const basic::Box_Refused& refused) {
+            EXPECT_EQ(std::string(refused.what()), "        " + label + " は [ -1000～1000 ] の範囲内でお使い下さい。");
+        }
+    }
 }
 
 TEST_F(F裏_Panel, DigitKeypadTypesIntoTheChosenBoxUnchecked) {

@@ -320,6 +320,20 @@ TEST_F(F生地_Test, RunReadsTheWidthFoldAndFabricKind) {
     }
 }
 
+// A width no drawing can use is refused by the name the window's picture writes over the box.
+TEST_F(F生地_Test, AnUnreadableWidthIsRefusedByTheBoxsName) {
+    Worked_Example();
+    Parts_Row(20);
+    class F生地& w = F生地();
+    w.Text_幅.Text("abc");
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Push(w.Img_実行Velk);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "        生地幅 には数値を入力して下さい。");
+    platform::Dialog_Script::Clear();
+}
+
 TEST_F(F生地_Test, VerticalRunOfTheWorkedExampleFramesAndMeasuresTheLayout) {
     Worked_Example();
     const auto before = Layer_1();

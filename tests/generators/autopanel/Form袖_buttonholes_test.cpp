@@ -163,6 +163,31 @@ protected:
     }
 };
 
+// The page refuses a box by the name it shows for it: the label left of the drop box, the
+// hole size's "Size" written over its box on the page's picture.
+TEST_F(Button_Hole_Page, ARefusalNamesTheBoxAsThePageDoes) {
+    class Form袖& panel = Open_From_Palette();
+    const platform::Label& drop = panel.Lbl_下がり;
+    ASSERT_LE(drop.Left() + drop.Width(), panel.Com下がり.Left());
+    ASSERT_LT(std::abs(drop.Top() - panel.Com下がり.Top()), panel.Com下がり.Height());
+    const struct {
+        platform::ComboBox* box;
+        std::string name;
+    } cases[] = {{&panel.Com下がり, drop.Caption()}, {&panel.c穴Size, "Size"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string own = c.box->Text();
+        c.box->Text("abc");
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Run(panel);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "        " + c.name + " には数値を入力して下さい。");
+        platform::Dialog_Script::Clear();
+        c.box->Text(own);
+    }
+}
+
 TEST_F(Button_Hole_Page, TheRunHandsTheGroupOverByItsFirstButtonPoint) {
     struct Case {
         bool along_line;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,6 +168,34 @@ TEST_F(Block_Window, ARefusedRedraftKeepsTheBlockAndTheTextsShown) {
     EXPECT_EQ(w.c袖丈_01.Text(), "50");
     EXPECT_EQ(w.Block.Parts().Part_X[38][1][4], cap_x);
     EXPECT_FLOAT_EQ(w.Block.Ls, 50);
+}
+
+// Each box's refusal names it as the diagram does: by the name written above it, or ending
+// just left of it, on the diagram ("肩角度" above the shoulder-angle box).
+TEST_F(Block_Window, ARefusalNamesTheBoxAsTheDiagramDoes) {
+    namespace table = block_window;
+    class g& w = G();
+    const auto name_of = [](const table::Place& box) -> std::string {
+        for (const table::Name_Place& n : table::Names) {
+            const bool above = std::abs(n.top + table::Name_Height - box.top) <= 30 && std::abs(n.left - box.left) <= 120;
+            const bool left = n.right && std::abs(n.left + n.width - box.left) <= 60 && std::abs(n.top - box.top) <= 60;
+            if (above || left) return std::string(n.caption);
+        }
+        return "(no name)";
+    };
+    // Each list box's text "abc" in turn, drafted as the window drafts its boxes' texts.
+    for (const table::Box_List& list : table::Lists) {
+        const auto place = std::find_if(table::Places.begin(), table::Places.end(),
+                                        [&list](const table::Place& p) { return p.control == list.box; });
+        ASSERT_NE(place, table::Places.end()) << list.box;
+        const std::string name = name_of(*place);
+        SCOPED_TRACE(name);
+        Block_Texts texts;
+        texts.*list.text = "abc";
+        const Draft_Outcome out = w.Block.Block_Draft(texts);
+        EXPECT_TRUE(out.box_refused);
+        EXPECT_EQ(out.reason, "        " + name + " には数値を入力して下さい。");
+    }
 }
 
 TEST_F(Block_Window, ElbowImagesOnlyLookPressedAndTheCloseBoxEnablesTheDrafting) {

@@ -312,6 +312,14 @@ TEST_F(Waistband_Run, RunButtonAndOpeningChooseTheBand) {
     ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
     EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "        ベルト幅 には数値を入力して下さい。");
     EXPECT_TRUE(platform::Forms::Loaded<class Form袖>());
+    // The button size is refused by the name the page's picture writes over its box.
+    panel.cベルト幅.Text("3.0");
+    panel.c釦.Text("abc");
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Press_And_Release(panel.Img_ベルト実行1);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "        釦サイズ には数値を入力して下さい。");
 }
 
 }  // namespace

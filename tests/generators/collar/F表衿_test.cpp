@@ -13,6 +13,7 @@
 #include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "core/basic/box_refused.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -48,6 +49,39 @@ protected:
         ASSERT_TRUE(platform::Forms::Loaded<class F表衿>());
     }
 };
+
+// The five-line collar's boxes stand in the six-line collar's columns, under the names the
+// picture writes once for both: each is refused by the name of the six-line box in its column.
+TEST_F(Collar_Window, AFiveLineBoxIsRefusedByTheNameOverItsColumn) {
+    class F表衿& w = F表衿();
+    w.Show(platform::vbModeless);
+    platform::Simulate::Activate(w);
+    const auto refusal = [&w](platform::ComboBox& box, void (F表衿::*run)()) {
+        const std::string own = box.Text();
+        box.Text("abc");
+        std::string what;
+        try {
+            (w.*run)();
+        } catch (const basic::Box_Refused& refused) {
+            what = refused.what();
+        }
+        box.Text(own);
+        return what;
+    };
+    for (const char* five : {"c返り線2", "c控え分2", "c切り開き3", "c切り開き4"}) {
+        SCOPED_TRACE(five);
+        platform::ComboBox* box = Collar_Combo(w, five);
+        ASSERT_NE(box, nullptr);
+        platform::ComboBox* above = nullptr;
+        for (const char* six : {"c返り線", "c控え分", "c切り開き1", "c切り開き2"})
+            if (Collar_Combo(w, six)->Left() == box->Left() && Collar_Combo(w, six)->Top() < box->Top())
+                above = Collar_Combo(w, six);
+        ASSERT_NE(above, nullptr);
+        const std::string expected = refusal(*above, &F表衿::実行1);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(refusal(*box, &F表衿::実行2), expected);
+    }
+}
 
 TEST_F(Collar_Window, LoadingFillsTheTwentyListsAndShowsTheirLoadTexts) {
     class F表衿& w = F表衿();

@@ -1,10 +1,11 @@
 // The automatic collar window's boxes take only what the drawing can hold: a text without a
-// number or past the drawing's world in any box a drafting reads is refused by the box's name,
-// whether 実行 or a redrafting reads it; the collar shown stays, nothing is handed over and the
+// number or past the drawing's world in any box a drafting reads is refused by the name written
+// beside the box, whether 実行 or a redrafting reads it; the collar shown stays, nothing is handed over and the
 // drawing is untouched; the first and last entries of the box's list still draft.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,10 +52,24 @@ std::string Text_Of(const Eri::Box_Ref& box) {
 void Type(const Eri::Box_Ref& box, const std::string& text) {
     std::visit([&text](auto* b) { b->Text(text); }, box);
 }
-// The name a refusal gives the box: its member name without the "c" of a list box.
-std::string Refused_Name(const Eri::Box_Ref& box) {
-    const std::string name = std::visit([](const auto* b) { return b->Name(); }, box);
-    return std::holds_alternative<platform::ComboBox*>(box) ? name.substr(1) : name;
+// The name a refusal gives the box, as the user reads it on the frame: the label the background
+// writes at the box's own height (a label over two boxes, "後衿みつ・前衿みつ", its part for this
+// box, left to right), between blanks.
+std::string Refused_Name(class Eri& w, const Frame& f, const Eri::Box_Ref& box) {
+    const auto top = [](const Eri::Box_Ref& b) { return std::visit([](const auto* c) { return c->Top(); }, b); };
+    const auto left = [](const Eri::Box_Ref& b) { return std::visit([](const auto* c) { return c->Left(); }, b); };
+    std::size_t part = 0;
+    for (const Eri::Read_Box& other : (w.*f.boxes)())
+        if (top(other.box) == top(box) && left(other.box) < left(box)) ++part;
+    const std::vector<Eri::Box_Label> labels = f.row == 0 ? w.Collar1_Labels() : w.Two_Piece_Labels();
+    for (const Eri::Box_Label& label : labels) {
+        if (label.top != top(box)) continue;
+        std::string_view text = label.text;
+        for (; part > 0; --part) text.remove_prefix(text.find("・") + std::string_view("・").size());
+        return " " + std::string(text.substr(0, text.find("・"))) + " ";
+    }
+    ADD_FAILURE() << "no label at the box's height " << top(box);
+    return "?";
 }
 
 class Eri_Boxes : public Eri_Window {
@@ -79,7 +94,7 @@ TEST_F(Eri_Boxes, EveryBoxRefusesWhatTheDrawingCannotHoldByItsName) {
             const Eri::Box_Ref& box = read.box;
             const std::vector<std::string> shown = Shown_Collar(w);
             const int lines = Line_Count[1];
-            const std::string own = Text_Of(box), name = Refused_Name(box);
+            const std::string own = Text_Of(box), name = Refused_Name(w, f, box);
             for (const std::string& text : typed) {
                 SCOPED_TRACE(name + " = " + text.substr(0, 8));
                 Type(box, text);
@@ -138,7 +153,7 @@ TEST_F(Eri_Boxes, AnEmptiedBoxIsRefusedByTheWindowNamingItOrDraftsASoundCollar) 
         class Eri& w = Show(f);
         for (const Eri::Read_Box& read : (w.*f.boxes)()) {
             const Eri::Box_Ref& box = read.box;
-            const std::string own = Text_Of(box), name = Refused_Name(box);
+            const std::string own = Text_Of(box), name = Refused_Name(w, f, box);
             for (const std::string text : typed) {
                 SCOPED_TRACE(name + " = \"" + text + "\"");
                 const std::vector<std::string> shown = Shown_Collar(w);

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
+#include "core/basic/box_refused.h"
 #include "generators/sleeve/sleeve_factory.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "render/font.h"
@@ -69,6 +70,18 @@ protected:
         EXPECT_EQ(Piece_Attr[i][2], 10);
     }
 };
+
+// The tuck depth's box is refused by the name the style's picture writes beside it.
+TEST_F(Sleeve_Styles, TheTuckBoxIsRefusedByTheNameOnItsPicture) {
+    class F袖& w = Draft(9);
+    w.cタック1.Text("abc");
+    try {
+        w.Sode_Body_Draft();
+        ADD_FAILURE() << "drafted";
+    } catch (const basic::Box_Refused& refused) {
+        EXPECT_EQ(std::string(refused.what()), "        タック には数値を入力して下さい。");
+    }
+}
 
 // Two tuck marks, the opening, the two placket pieces with their grain symbols and, for the
 // men's placket, a vertical hole and a button; then the two chamfered cuffs.

@@ -9,6 +9,7 @@
 #include "app/tool_state.h"
 #include "commands/placing.h"
 #include "core/basic/basic.h"
+#include "core/basic/box_refused.h"
 #include "generators/sleeve/sleeve_factory.h"
 #include "sleeve2_fixture.h"
 
@@ -60,6 +61,52 @@ TEST_F(Sleeve2_Test, RateSumAndCuffPleatLabel) {
         w.c表袖口折り返し巾.Text(c.turn_back);
         w.Show_Pleat_Label();
         EXPECT_EQ(w.Lbl_袖口キセ量.Caption(), c.pleat) << c.turn_back;
+    }
+}
+
+// A refusal names a box as its page does: by the caption written left of it on its row
+// ("山高 cm", "ベント長"), "abc" typed into each value box of the three pages in turn.
+TEST_F(Sleeve2_Test, ARefusalNamesTheBoxByTheCaptionBesideIt) {
+    Two_Piece_Factory_Options(Options);
+    Put_Armholes();
+    F二枚袖& w = platform::Forms::Get<F二枚袖>();
+    w.Show();
+    platform::ComboBox F二枚袖::*const boxes[] = {
+        &F二枚袖::c振り角度_01,    &F二枚袖::c山高パーセント_01, &F二枚袖::c山高センチ_01,    &F二枚袖::c総イセ量,
+        &F二枚袖::cB中イセ率,      &F二枚袖::cB上イセ率,         &F二枚袖::cF上イセ率,        &F二枚袖::cF中イセ率,
+        &F二枚袖::c袖丈_01,        &F二枚袖::c袖口囲_01,         &F二枚袖::cBent長,           &F二枚袖::cBent巾,
+        &F二枚袖::c袖口移動量,     &F二枚袖::cB縫合線上移動量,   &F二枚袖::cB縫合線下移動量,  &F二枚袖::c鎌底キセ上げ量,
+        &F二枚袖::c上キセ巾,       &F二枚袖::cSPキセ上げ量,      &F二枚袖::c袖下キセ巾};
+    // The caption on the box's row that ends just left of it, on the box's page.
+    const auto caption_of = [&w](platform::ComboBox& box) {
+        for (auto* captions : {&w.Cap_山, &w.Cap_袖, &w.Cap_裏地})
+            for (int k = captions->LBound(); k <= captions->UBound(); ++k) {
+                platform::Label& l = (*captions)[k];
+                if (&l.Container_Of() == &box.Container_Of() && l.Top() == box.Top() + 45 &&
+                    l.Left() + l.Width() + 60 == box.Left())
+                    return l.Caption();
+            }
+        return std::string("(no caption)");
+    };
+    for (platform::ComboBox F二枚袖::*member : boxes) {
+        platform::ComboBox& box = w.*member;
+        const std::string caption = caption_of(box), own = box.Text();
+        SCOPED_TRACE(caption);
+        box.Text("abc");
+        // The percentage is read by the cap's set-up, which writes the height in cm from it.
+        w.Setup_Pending = member == &F二枚袖::c山高パーセント_01 ? -1 : 0;
+        std::string refusal;
+        for (int k = 0; k < 8; ++k) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        try {
+            if (w.Sode01_山実行() && w.順路4_Sode01_袖下を作る_New()) w.順路9_袖裏作成();
+        } catch (const basic::Box_Refused& refused) {
+            refusal = refused.what();
+        }
+        for (const platform::Shown_Dialog& d : platform::Dialog_Script::Shown())
+            if (refusal.empty()) refusal = d.prompt;
+        platform::Dialog_Script::Clear();
+        EXPECT_EQ(refusal, "        " + caption + " には数値を入力して下さい。");
+        box.Text(own);
     }
 }
 
