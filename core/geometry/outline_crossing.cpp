@@ -389,7 +389,10 @@ bool Drafted_Piece_Sound(const std::vector<Piece_Line_Points>& lines) {
 
 bool Piece_Buffer_Whole_Sound(int count) { return Piece_Whole_Sound(Piece_Buffer_Lines(count)); }
 
-bool Piece_Buffer_Drafted_Sound(int count) { return Drafted_Piece_Sound(Piece_Buffer_Lines(count)); }
+bool Piece_Buffer_Drafted_Sound(int count, const std::vector<std::vector<int>>& outlines) {
+    const std::vector<Piece_Line_Points> lines = Piece_Buffer_Lines(count);
+    return Drafted_Piece_Sound(lines) && (outlines.empty() || Piece_Sound(lines, outlines));
+}
 
 bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on) {
     const auto line_of = [layer](int i) {

@@ -90,8 +90,10 @@ bool Piece_Buffer_Sound(int count, const std::vector<std::vector<int>>& outlines
 // Piece_Whole_Sound for piece-buffer lines 1..count (an outline line by Outline_Line_Kind of
 // Piece_Attr slots 0, 2 and 6).
 bool Piece_Buffer_Whole_Sound(int count);
-// Drafted_Piece_Sound for piece-buffer lines 1..count.
-bool Piece_Buffer_Drafted_Sound(int count);
+// What the placing door holds a drafted piece to, for piece-buffer lines 1..count: Drafted_Piece_Sound,
+// and each of the piece's named `outlines` (line numbers, as for Piece_Sound) closed. A window checks
+// its drafting by this before it shows it, so that it never shows a piece its hand-over could not place.
+bool Piece_Buffer_Drafted_Sound(int count, const std::vector<std::vector<int>>& outlines = {});
 // Piece_Whole_Sound for lines first..last of `layer` of the drawing, closing along the lines
 // `closing_on` of the layer.
 bool Layer_Lines_Whole_Sound(int layer, int first, int last, const std::vector<int>& closing_on = {});

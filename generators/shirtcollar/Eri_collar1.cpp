@@ -195,7 +195,8 @@ void Eri::衿_1() {
         // A collar whose lines fold back or cross themselves is refused as one the values
         // cannot draft, by the check the placing click's door holds a drafted piece to: the
         // window never shows a collar that its 実行 could not place.
-        if (!Collar1_Body() || !Piece_Buffer_Drafted_Sound(Collar1_To_Piece_Buffer()))
+        Named_Outlines outlines;
+        if (!Collar1_Body() || !Piece_Buffer_Drafted_Sound(Collar1_To_Piece_Buffer(&outlines), outlines))
             Refuse();
         else
             Drafted_Collar1 = texts;

@@ -341,7 +341,7 @@ void Eri::実行_台衿() {
     // is: the last drafting stays. The two are checked apart: the collar fall overlaps the stand.
     const int n = Eri_Store_Count[2] < Conv_Lines ? Eri_Store_Count[2] : Conv_Lines;
     const std::vector<std::vector<int>> outlines = Stand_And_Fall(centre_front, stand_end, n);
-    if (!Piece_Buffer_Sound(n, outlines)) {
+    if (!Piece_Buffer_Drafted_Sound(n, outlines)) {
         Restore(*this, kept);
         Curve_Len_Req = 0;
         Collar1_Failure();

@@ -361,7 +361,7 @@ std::vector<int> F袖::Sleeve_Outline() const {
 bool F袖::Sleeve_Piece_Sound() const {
     // A hem at or above the biceps line folds the sleeve over its cap, whether or not its lines
     // cross.
-    return Sleeve_Length > Biceps_Y && Piece_Buffer_Sound(Gen_Piece_Count, {Sleeve_Outline()});
+    return Sleeve_Length > Biceps_Y && Piece_Buffer_Drafted_Sound(Gen_Piece_Count, {Sleeve_Outline()});
 }
 
 bool F袖::Sleeve_Kept_Sound() {

@@ -78,7 +78,7 @@ const Puff_Row& Puff_Row_For(float height) {
 void F袖::meke_パフスリーブ() {
     // The sleeve is shown only once it is sound.
     Draft_Puff();
-    if (Piece_Buffer_Sound(Gen_Piece_Count, {Puff_Outline})) {
+    if (Piece_Buffer_Drafted_Sound(Gen_Piece_Count, {Puff_Outline})) {
         Puff_Sound = Puff_Now();
     } else {
         Cap_Too_High_Message();
