@@ -54,16 +54,18 @@ bool Finite(const Block_Parts& parts) {
     return true;
 }
 
-// The outline lines of the back (part 1), the front (part 3) and the sleeve (part 38), by line
-// number: those the pattern maker cuts along, which must not cross one another.
+// The outline lines of the back (part 1) and the front (part 3), by line number: those the pattern
+// maker cuts along, which must not cross one another. They close along each other's lines, not end
+// to end, so the block names them no outline (Block_Parts::Outlines) and they are checked here.
 constexpr struct {
     int part;
     int lines[5];
-} Block_Outlines[] = {{1, {1, 2, 3, 4, 5}}, {3, {1, 4, 5, 8, 9}}, {38, {1, 2, 5, 6, 7}}};
+} Bodice_Outlines[] = {{1, {1, 2, 3, 4, 5}}, {3, {1, 4, 5, 8, 9}}};
 
 // Whether the block is a piece the drawing takes as 実行 hands it over (every line of every
-// part, in model units: the check the placing click's door holds a drafted piece to), and no
-// outline line of a part crosses another of its outline lines or itself as drawn.
+// part, in model units, with the outlines the drafting named: the check the placing click's door
+// holds a drafted piece to), and no outline line of a bodice crosses another of its outline lines
+// or itself as drawn.
 bool Block_Sound(const Block_Parts& parts) {
     // The points in model units; a line's buffer stays where it is when the list grows.
     std::vector<std::vector<float>> xs, ys;
@@ -79,8 +81,13 @@ bool Block_Sound(const Block_Parts& parts) {
             lines.push_back(Piece_Line_Of(x.data(), y.data(), n, parts.Part_Attr[p][l]));
         }
     }
-    if (!Drafted_Piece_Sound(lines)) return false;
-    for (const auto& outline : Block_Outlines) {
+    std::vector<std::vector<int>> named;
+    for (const auto& outline : parts.Outlines) {
+        std::vector<int>& numbers = named.emplace_back();
+        for (const auto& [p, l] : outline) numbers.push_back(index[p][l] + 1);
+    }
+    if (!Drafted_Piece_Sound(lines) || !Piece_Sound(lines, named)) return false;
+    for (const auto& outline : Bodice_Outlines) {
         std::vector<Outline_Line> drawn;
         for (int l : outline.lines) {
             if (l >= static_cast<int>(index[outline.part].size())) continue;
