@@ -59,10 +59,12 @@ constexpr const char* Broken_Part_Text =
     "この値では袖のパーツの線が交差するため、パーツを渡せません。値を変えて作図し直してください。";
 constexpr int Outline_Colour = 15;
 
-// The handed-over lines 1..n make sound parts: every line sound on its own, and no two lines in
-// the outline colour of one part (a group of 100 or more) crossing each other.
-bool Handed_Parts_Sound(int n) {
-    if (!Piece_Buffer_Sound(n, {})) return false;
+// The handed-over lines 1..n make sound parts: the piece one the placing door lets in with its
+// named outlines `named` (so that the armhole is never written back for parts the door would
+// refuse), and no two lines in the outline colour of one part (a group of 100 or more) crossing
+// each other.
+bool Handed_Parts_Sound(int n, const Named_Outlines& named) {
+    if (!Piece_Buffer_Drafted_Sound(n, named)) return false;
     std::map<float, std::vector<Outline_Line>> parts;
     for (int i = 1; i <= n; ++i)
         if (Piece_Group[i] >= 100 && Piece_Attr[i][0] == Outline_Colour)
@@ -203,7 +205,7 @@ bool F二枚袖::順路8_データ登録(Named_Outlines* outlines) {
     // drawing's armhole is written back only with parts that are. The buffer is filled again
     // after the write-back, so that the parts' group codes are drawn past the armhole's.
     int n = fill_buffer();
-    if (!Handed_Parts_Sound(n)) {
+    if (!Handed_Parts_Sound(n, named)) {
         platform::MsgBox(Broken_Part_Text, platform::vbExclamation);
         return false;
     }
