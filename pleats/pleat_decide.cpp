@@ -17,6 +17,7 @@
 #include "garment/sub_line_table.h"
 #include "generators/toolkit/piece_door.h"
 #include "render/canvas.h"
+#include "render/line_render.h"
 
 namespace {
 
@@ -138,5 +139,8 @@ bool Pleat_Decide(const Pleat_Data& d) {
         Geo_Y0 = static_cast<float>(Cursor_Y);
         Cursor_To_Canvas();
     }
+    // The part was erased from the canvas with the deletion; the canvas shows the drawing as it
+    // now is, the pleated part and its fold lines included.
+    Redraw_All();
     return true;
 }

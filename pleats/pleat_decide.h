@@ -19,7 +19,7 @@ void Pleat_Part_Keep();
 // from the part keeps that line's group and text; the lines the build added and the layer-0
 // lines take the part's group and a blank text. Afterwards Layer_Count is 1 and the tool is
 // armed again (Mode_Name "プリーツ", Tool_Mode 52); with Opt_Flags set the pointer goes back
-// to (Cursor_X, Cursor_Y).
+// to (Cursor_X, Cursor_Y), and the canvas is redrawn to show the pleated part.
 // When layer 1 has no room for the result, nothing changes: message 9 is shown through
 // Info_Msg and false returned; the same with Pleat_Part_Gone_Text when a line of the part is
 // no longer in layer 1, and with the door's refusal (Piece_Door_Refusal) when the pleated part

@@ -103,6 +103,10 @@ def main():
         # Hovering the main menu's parts row shows the parts menu beside it.
         hd.submenu_click(d, ROW_PARTS, PARTS_ROWS, ROW_SLASH)
 
+        # The screen row halfway down the part and the screen columns of x = 0 and of its right
+        # side, taken before the pleat window covers the frame.
+        left_side = canvas_point(d, 0, 100000)
+        right_before = canvas_point(d, 400000, 100000)
         # A click on the part's bottom line, at (10 cm, 20 cm) in the paper frame.
         hd.click(*canvas_point(d, 100000, 200000))
         time.sleep(1.0)
@@ -120,6 +124,7 @@ def main():
         hd.click(x0 + 927, y0 + 557)              # 決定
         time.sleep(1.5)
         shot("after_decide.png")
+        shown_row = hd.pixels(d, 0, left_side[1], d.screen().width_in_pixels, 1)[0]
         # The close request, again when the first arrived while the window was busy.
         for _ in range(3):
             e2e.close_request(d, main_window)
@@ -141,6 +146,17 @@ def main():
         assert lines[7][0] == 15 and sorted(set(lines[7][1])) == [(200000, 0), (240000, 0), (280000, 0)], lines[7]
         assert lines[8] == (8, [(280000, -10000), (280000, 200000)]), lines[8]
         assert lines[12] == (8, [(200000, 73000), (280000, 153000)]), lines[12]
+
+        # The canvas after 決定 showed the pleated part: white at its right side (line 3, where it
+        # crosses halfway down), none at the part's old right side.
+        (x1, y1), (x2, y2) = lines[2][1][0], lines[2][1][-1]
+        right_x = x1 + (x2 - x1) * (100000 - y1) / (y2 - y1) if y2 != y1 else x1
+        scale = (right_before[0] - left_side[0]) / 400000.0
+
+        def white_near(column):
+            return any(min(p) > 200 for p in shown_row[column - 2:column + 3])
+        assert white_near(int(left_side[0] + right_x * scale + 0.5)), "the pleated part is not shown after 決定"
+        assert right_x == 400000 or not white_near(right_before[0]), "the part's old side is still shown after 決定"
     print("end to end: the pleat window pleats the clicked part and hands it to the drawing")
 
 
