@@ -488,6 +488,24 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     if (s.image.isNull() || s.draw_mode == vbNop) return;
     double cx = X_To_Pixels(x), cy = Y_To_Pixels(y);
     double unit = std::fabs(X_To_Pixels(x + radius) - cx);
+    // A whole circle or ellipse in the copy pen with a solid one-pixel outline (or none) and a
+    // solid fill (or none): its pixels are found without the painter, and are kept by its size
+    // and by where its centre lies within a pixel, to an eighth of a pixel. A view of thousands
+    // of point markers, all of one size, then finds the pixels of at most 64 shapes rather than
+    // of every marker. The centre moves by a sixteenth of a pixel at most, and the radius is the
+    // scale's alone, not one rounded differently at each place.
+    const bool outline = s.draw_style != vbInvisible;
+    const bool traceable = whole && s.draw_width == 1 &&
+                           (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
+                           (s.fill_style == vbFSTransparent || s.fill_style == vbFSSolid);
+    const bool by_shape = traceable && s.draw_mode == vbCopyPen;
+    if (by_shape) {
+        constexpr double Steps = 8;   // places of a centre across a pixel
+        cx = std::nearbyint(cx * Steps) / Steps;
+        cy = std::nearbyint(cy * Steps) / Steps;
+        const raster::Pixel_Axis axis = s.X_Axis();
+        unit = axis.extent == 0 ? 0 : std::fabs(static_cast<double>(radius) * axis.basis / axis.extent);
+    }
     double rx = unit, ry = unit;
     if (aspect <= 0) aspect = 1;
     if (aspect < 1)
@@ -529,7 +547,6 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     s.Add_Drawn(bounds);
     if (s.measuring) return;
     const bool fill = closed && s.fill_style != vbFSTransparent;
-    const bool outline = s.draw_style != vbInvisible;
     const Qt::BrushStyle hatch = Hatch(s.fill_style);
     auto outline_pen = [&](const QColor& ink) -> const QPen& {
         Qt::PenStyle style = Qt::SolidLine;
@@ -558,21 +575,33 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     if (s.draw_mode == vbCopyPen) {
         // The copy pen sets the pixels the shape covers; the same shape drawn again covers
         // the same pixels.
-        const raster::Arc_Key key{cx, cy, rx, ry, whole ? 0.0f : start, whole ? 0.0f : end,
-                                  w, s.draw_style, s.fill_style, whole};
-        // A whole ellipse in a solid one-pixel pen and a solid or no fill: its pixels are
-        // found without the painter when it lies well inside the image.
-        const bool traceable = whole && w == 1 &&
-                               (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
-                               (!fill || s.fill_style == vbFSSolid);
+        raster::Arc_Key key{cx, cy, rx, ry, whole ? 0.0f : start, whole ? 0.0f : end,
+                            w, s.draw_style, s.fill_style, whole};
         const QRgb fill_rgb = qt::To_Rgb(s.fill_color), outline_rgb = qt::To_Rgb(color);
         // A fill and an outline of one colour cover the union of their pixels in it.
         const bool one_colour = fill && outline && (fill_rgb & 0xFFFFFFu) == (outline_rgb & 0xFFFFFFu);
-        const QRect area = bounds.intersected(s.image.rect());
+        QRect area = bounds.intersected(s.image.rect());
+        // Where the shape is traced, and the move that brings its runs to where it is drawn.
+        QRectF traced = rect;
+        QRect trace_area = s.image.rect();
+        QPoint offset;
+        // Kept by its shape, within the sizes the trace follows; a shape the image's edge cuts
+        // sets the pixels of its runs that lie on the image.
+        if (by_shape && rect.width() >= 2 && rect.height() >= 2 && rect.width() <= 2048 && rect.height() <= 2048) {
+            const double whole_x = std::floor(cx), whole_y = std::floor(cy);
+            const int margin = static_cast<int>(std::ceil(std::max(rx, ry))) + 4;
+            key.cx = cx - whole_x;
+            key.cy = cy - whole_y;
+            key.within_pixel = true;
+            traced = QRectF(key.cx - rx + margin, key.cy - ry + margin, 2 * rx, 2 * ry);
+            trace_area = QRect(0, 0, 2 * margin + 2, 2 * margin + 2);
+            area = trace_area;
+            offset = QPoint(static_cast<int>(whole_x) - margin, static_cast<int>(whole_y) - margin);
+        }
         // Makes the runs this draw's colours need from the shape's pixels traced without the
         // painter; false when it cannot be traced.
         auto runs_from_trace = [&](raster::Arc_Memo::Covers& c) {
-            if (!traceable || !raster::Trace_Ellipse(rect, s.image.rect(), fill, outline, s.ellipse)) return false;
+            if (!traceable || !raster::Trace_Ellipse(traced, trace_area, fill, outline, s.ellipse)) return false;
             if (one_colour) {
                 raster::Cover_Ellipse_Union(area, s.ellipse, s.over_runs);
                 c.both = s.arcs.Keep(s.over_runs.spans);
@@ -585,27 +614,30 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             }
             return true;
         };
+        auto paint_straight = [&] {
+            if (fill && outline) {
+                // The painter fills a path and then strokes it, as the two drawn in turn.
+                const QColor fill_ink(fill_rgb);
+                const QPainterPath& path = build_path();
+                r.Masked(bounds, outline_rgb, [&](QPainter& p, const QColor& ink) {
+                    p.setPen(outline_pen(ink));
+                    p.setBrush(s.Arc_Brush(fill_ink, hatch));
+                    p.drawPath(path);
+                });
+            } else if (fill) {
+                r.Masked(bounds, fill_rgb, paint_fill(build_path()));
+            } else if (outline) {
+                r.Masked(bounds, outline_rgb, paint_outline(build_path()));
+            }
+            if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+        };
         raster::Arc_Memo::Covers* covers = s.arcs.Find(key);
         if (covers == nullptr) {
             raster::Arc_Memo::Covers& added = s.arcs.Add(key, area);
             if (!runs_from_trace(added)) {
                 // Drawn once: painted straight on. Most shapes of a view change with the next
                 // one; a shape drawn again is worth the cost of finding its pixels.
-                if (fill && outline) {
-                    // The painter fills a path and then strokes it, as the two drawn in turn.
-                    const QColor fill_ink(fill_rgb);
-                    const QPainterPath& path = build_path();
-                    r.Masked(bounds, outline_rgb, [&](QPainter& p, const QColor& ink) {
-                        p.setPen(outline_pen(ink));
-                        p.setBrush(s.Arc_Brush(fill_ink, hatch));
-                        p.drawPath(path);
-                    });
-                } else if (fill) {
-                    r.Masked(bounds, fill_rgb, paint_fill(build_path()));
-                } else if (outline) {
-                    r.Masked(bounds, outline_rgb, paint_outline(build_path()));
-                }
-                if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+                paint_straight();
                 return;
             }
             // Traced: its pixels are known at once, cheaper to keep as the runs this draw
@@ -613,6 +645,11 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             covers = &added;
         }
         if (!(one_colour ? covers->both_made : covers->made) && !area.isEmpty() && !runs_from_trace(*covers)) {
+            if (key.within_pixel) {
+                // A shape the trace cannot follow is not kept apart from its place.
+                paint_straight();
+                return;
+            }
             if (!covers->made) {
                 const QPainterPath& path = build_path();
                 const auto under = paint_fill(path);
@@ -631,10 +668,10 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
             }
         }
         if (one_colour) {
-            r.Apply(covers->area, covers->both.View(), outline_rgb);
+            r.Apply(covers->area, covers->both.View(), outline_rgb, offset);
         } else {
-            if (fill) r.Apply(covers->area, covers->fill.View(), fill_rgb);
-            if (outline) r.Apply(covers->area, covers->outline.View(), outline_rgb);
+            if (fill) r.Apply(covers->area, covers->fill.View(), fill_rgb, offset);
+            if (outline) r.Apply(covers->area, covers->outline.View(), outline_rgb, offset);
         }
     } else {
         const QPainterPath& path = build_path();

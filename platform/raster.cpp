@@ -741,7 +741,7 @@ std::size_t Arc_Memo::Hash(const Arc_Key& k) {
     mix(bits(k.start));
     mix(bits(k.end));
     mix(static_cast<std::size_t>(k.width) * 31 + static_cast<std::size_t>(k.draw_style) * 7 +
-        static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0));
+        static_cast<std::size_t>(k.fill_style) * 2 + (k.whole ? 1 : 0) + (k.within_pixel ? 1u << 20 : 0));
     // The low bits pick the slot: a position in whole or half pixels leaves the low bits of
     // its double zero, and the mixing above moves few high bits down, so markers in a row of
     // a drawing fell into a few long runs of slots. Every bit of the hash now moves the low
@@ -907,12 +907,17 @@ Outside_Kept::~Outside_Kept() {
     }
 }
 
-void Rasterizer::Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color) {
+void Rasterizer::Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color, QPoint offset) {
     if (covered.empty()) return;
     Release_Painter();
     const std::uint32_t pen = Opaque(color);
+    bounds.translate(offset);
+    // Runs that may reach past the clip or the image are cut to them.
+    const bool cut = clipped_ || !clip_.contains(bounds);
     for (Coverage::Span span : covered) {
-        if (clipped_) {
+        span.x += offset.x();
+        span.y += offset.y();
+        if (cut) {
             // The run's part inside the clip.
             if (span.y < top_ || span.y >= bottom_) continue;
             const int from = std::max(span.x, left_), to = std::min(span.x + span.length, right_);
@@ -927,7 +932,8 @@ void Rasterizer::Apply(QRect bounds, std::span<const Coverage::Span> covered, QR
             for (int i = 0; i < span.length; ++i) pixel[i] = Rop(pixel[i], color, mode_);
         }
     }
-    Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
+    if (cut) bounds = bounds.intersected(clip_);
+    if (!bounds.isEmpty()) Grow(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void Rasterizer::Fill_Rect(QRect r, QRgb color) {

@@ -121,12 +121,15 @@ void Cover_Ellipse(QRect bounds, const Ellipse_Pixels& pixels, Coverage& under_l
 // The union of the two: every pixel of `bounds` the ellipse's fill or outline covers.
 void Cover_Ellipse_Union(QRect bounds, const Ellipse_Pixels& pixels, Coverage& both);
 
-// The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers.
+// The inputs of a circle, ellipse or arc that decide which pixels the copy pen covers. A shape
+// kept `within_pixel` has its centre's place inside its pixel as (cx, cy) and its runs where
+// that place lies in the first pixel past a margin; it serves every centre at that place.
 struct Arc_Key {
     double cx, cy, rx, ry;
     float start, end;
     int width, draw_style, fill_style;
     bool whole;
+    bool within_pixel = false;
     bool operator==(const Arc_Key&) const = default;
 };
 
@@ -292,8 +295,8 @@ public:
     }
 
     // The pen's operation on the covered pixels (the copy pen's painting, found earlier),
-    // which lie in `bounds`.
-    void Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color);
+    // which lie in `bounds`, each moved by `offset`.
+    void Apply(QRect bounds, std::span<const Coverage::Span> covered, QRgb color, QPoint offset = {});
 
     // The one-pixel lines (xs[i], ys[i]) to (xs[i + 1], ys[i + 1]), each as Thin_Line draws it;
     // x_range and y_range are the points' ranges (as Pixels_Of gives them).

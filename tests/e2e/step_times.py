@@ -12,7 +12,10 @@ gone idle again (the pixels are on the screen): the wall time to the last CPU ei
 program's CPU (every thread) and the X server's CPU, from their scheduler statistics (ns). The
 program runs without its screen map (its upkeep would be timed with the step): a first run with
 the map finds the canvas and the main menu. With DRIMOSA_STEP_PERF=<file> the steps are
-recorded by perf into that file (the program and, when this script started it, the X server).
+recorded by perf into that file (the program and, when this script started it, the X server);
+DRIMOSA_STEP_PERF_ONLY=<step> ("wheel notch", "Ctrl+Z", "drafting step") records that step alone
+and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set). DRIMOSA_STEP_EACH=1 prints every
+round's program CPU and page faults.
 
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
    or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
@@ -64,16 +67,25 @@ def full_drawing(path):
         f.write(e2e.records_drawing_bytes(path, records))
 
 
-def cpu_ns(pid):
-    """The CPU time of every thread of `pid` so far (ns)."""
+def cpu_ns(pid, main_only=False):
+    """The CPU time of every thread of `pid` so far (ns), or of its main thread alone."""
     total = 0
-    for stat in glob.glob("/proc/%d/task/*/schedstat" % pid):
+    for stat in glob.glob("/proc/%d/task/%s/schedstat" % (pid, pid if main_only else "*")):
         try:
             with open(stat) as f:
                 total += int(f.read().split()[0])
         except (OSError, ValueError, IndexError):
             pass
     return total
+
+
+def minor_faults(pid):
+    """The minor page faults of every thread of `pid` so far."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return int(f.read().rsplit(")", 1)[1].split()[7])
+    except (OSError, ValueError, IndexError):
+        return 0
 
 
 def settle(pids):
@@ -89,8 +101,10 @@ def settle(pids):
 
 def timed(pids, send):
     """Sends the event and times it until every one of `pids` is idle again: (wall ms to the last
-    CPU used, CPU ms of each pid)."""
+    CPU used, CPU ms of each pid, the first pid's page faults)."""
     settle(pids)
+    faults = minor_faults(pids[0])
+    main_before = cpu_ns(pids[0], True)
     before = [cpu_ns(p) for p in pids]
     start = time.monotonic()
     send()
@@ -100,7 +114,9 @@ def timed(pids, send):
         now = [cpu_ns(p) for p in pids]
         if now != last:
             last, last_change = now, time.monotonic()
-    return (last_change - start) * 1000, [(a - b) / 1e6 for a, b in zip(last, before)]
+    main_thread = (cpu_ns(pids[0], True) - main_before) / 1e6
+    return (last_change - start) * 1000, [(a - b) / 1e6 for a, b in zip(last, before)], (minor_faults(pids[0]) - faults,
+                                                                                          main_thread)
 
 
 def layout(d, app, drawing):
@@ -166,11 +182,31 @@ def main():
             hand = openers.Hand(None, proc)
             pids = [proc.pid] + ([xvfb] if xvfb else [])
             profile = None
+            only = os.environ.get("DRIMOSA_STEP_PERF_ONLY")   # one step's name: perf records it alone
+            control = None
             if os.environ.get("DRIMOSA_STEP_PERF"):
-                profile = subprocess.Popen(["perf", "record", "-F", "1000", "--call-graph", "dwarf,16384", "-o", os.environ["DRIMOSA_STEP_PERF"],
-                                            "-p", ",".join(str(p) for p in pids)], stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL)
+                command = ["perf", "record", "-F", os.environ.get("DRIMOSA_STEP_PERF_HZ", "1000"), "--call-graph",
+                           "dwarf,16384", "-o", os.environ["DRIMOSA_STEP_PERF"], "-p", ",".join(str(p) for p in pids)]
+                if only:
+                    fifo = os.path.join(tmp, "perf.control")
+                    os.mkfifo(fifo)
+                    command[2:2] = ["-D", "-1", "--control", "fifo:" + fifo]
+                profile = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if only:
+                    control = open(fifo, "w")
                 time.sleep(1)
+
+            def step(name, send):
+                """Times one step, perf recording it when it is the one asked for."""
+                if control and name == only:
+                    settle(pids)
+                    control.write("enable\n")
+                    control.flush()
+                result = timed(pids, send)
+                if control and name == only:
+                    control.write("disable\n")
+                    control.flush()
+                times[name].append(result)
             hand.click(*openers.row_point(main, openers.row_of(openers.menu_rows("Menu_Edit_Rows"), LINE_ROW),
                                           openers.main_pitch(main)))
             times = {"drafting step": [], "Ctrl+Z": [], "wheel notch": []}
@@ -181,11 +217,11 @@ def main():
                 settle(pids)
                 hand.press(canvas["x"] + 100, y, 1)
                 hand.move(canvas["x"] + 400, y)
-                times["drafting step"].append(timed(pids, lambda: click(hand, 1)))
+                step("drafting step", lambda: click(hand, 1))
                 shoot("line%d" % r)
-                times["Ctrl+Z"].append(timed(pids, lambda: ctrl_z(hand)))
+                step("Ctrl+Z", lambda: ctrl_z(hand))
                 hand.move(cx, cy)
-                times["wheel notch"].append(timed(pids, lambda: click(hand, 4 + r % 2)))
+                step("wheel notch", lambda: click(hand, 4 + r % 2))
                 shoot("round%d" % r)
             if profile:
                 profile.send_signal(signal.SIGINT)
@@ -196,11 +232,16 @@ def main():
         if server:
             server.terminate()
             server.wait()
-    print("step, median of %d: wall ms (event to idle) / program CPU ms%s" % (rounds, " / X server CPU ms" if xvfb else ""))
+    print("step, median of %d: wall ms (event to idle) / program CPU ms%s / program page faults" %
+          (rounds, " / X server CPU ms" if xvfb else ""))
     for step, runs in times.items():
-        wall = statistics.median(w for w, _ in runs)
-        cpus = [statistics.median(c[k] for _, c in runs) for k in range(len(runs[0][1]))]
-        print("%-14s %7.1f  %s" % (step, wall, "  ".join("%7.1f" % c for c in cpus)))
+        wall = statistics.median(w for w, _, _ in runs)
+        cpus = [statistics.median(c[k] for _, c, _ in runs) for k in range(len(runs[0][1]))]
+        faults = statistics.median(f for _, _, (f, _) in runs)
+        print("%-14s %7.1f  %s  %7d" % (step, wall, "  ".join("%7.1f" % c for c in cpus), faults))
+        if os.environ.get("DRIMOSA_STEP_EACH"):
+            # Each round: the program's CPU (its main thread's), its page faults.
+            print("    " + " ".join("%.1f(%.1f)/%d" % (c[0], m, f) for _, c, (f, m) in runs))
 
 
 if __name__ == "__main__":

@@ -112,8 +112,12 @@ TEST(Ellipse_Pixels, SameAsThePainterForRandomEllipses) {
 }
 
 // Circles drawn through a picture box, the first time at a place and again after a clear
-// (its pixels then kept), against the painter drawing the same circle.
+// (its pixels then kept), against the painter drawing the same circle. A whole circle drawn
+// with a solid outline and fill has its centre put on the nearest eighth of a pixel and takes
+// its radius from the scale alone: the painter draws it there.
 using Surface_Circles = Platform_Test;
+
+double Eighth(double v) { return std::nearbyint(v * 8) / 8; }
 
 TEST_F(Surface_Circles, SameAsThePainter) {
     using namespace platform;
@@ -141,8 +145,8 @@ TEST_F(Surface_Circles, SameAsThePainter) {
         pic.DrawStyle(c.draw_style);
         for (int i = 0; i < 20; ++i) {
             const float x = place(random), y = place(random), radius = size(random);
-            const double cx = x, r = std::fabs(static_cast<double>(x + radius) - cx);
-            const QRectF rect(cx - r, y - r, 2 * r, 2 * r);
+            const double cx = Eighth(x), cy = Eighth(y), r = radius;
+            const QRectF rect(cx - r, cy - r, 2 * r, 2 * r);
             for (const char* pass : {"first", "again", "kept"}) {
                 SCOPED_TRACE(pass);
                 // Again on a cleared picture: the circle's pixels are found anew, then kept.
@@ -155,6 +159,53 @@ TEST_F(Surface_Circles, SameAsThePainter) {
             }
         }
     }
+}
+
+// Markers of a few sizes at random places over a full-screen picture box and across its edges,
+// drawn through it one after another (most of them from a shape kept for another place), each
+// against the painter drawing that one circle at its place: far from the origin a position
+// rounds differently from one near it, and a shape kept for one place must still be the
+// painter's at every other.
+TEST_F(Surface_Circles, KeptShapesAreThePaintersAtEveryPlace) {
+    using namespace platform;
+    Canvas canvas(1920);
+    PictureBox& pic = canvas.pic;
+    pic.Move(0, 0, 1920, 1080);
+    pic.ScaleMode(vbPixels);
+    pic.FillStyle(vbFSSolid);
+    struct Kind {
+        long fill_color, color;
+    };
+    const Kind kinds[] = {{vbYellow, vbYellow}, {vbGreen, vbRed}};
+    std::mt19937 random(23);
+    // Some markers cut by the picture's edges.
+    std::uniform_real_distribution<float> across(-25, 1945), down(-25, 1105);
+    const float radii[] = {19.0f, 18.37f, 2.5f, 7.125f};
+    constexpr int Margin = 64;
+    QImage whole(1920 + 2 * Margin, 1080 + 2 * Margin, QImage::Format_RGB32);
+    int compared = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const Kind& kind = kinds[i % 2];
+        const float x = across(random), y = down(random), radius = radii[i % std::size(radii)];
+        const double cx = Eighth(x), cy = Eighth(y), r = radius;
+        const QRectF rect(cx - r, cy - r, 2 * r, 2 * r);
+        pic.FillColor(kind.fill_color);
+        // The painter draws the whole circle on a larger image; the picture shows its part.
+        const QRectF beyond = rect.translated(Margin, Margin);
+        Clear_Around(whole, beyond);
+        Paint(whole, beyond, true, true, qt::To_Rgb(kind.fill_color), qt::To_Rgb(kind.color));
+        QImage want = pic.Backing().copy();
+        const QRect region = Clear_Around(want, rect);
+        for (int py = region.top(); py <= region.bottom(); ++py)
+            for (int px = region.left(); px <= region.right(); ++px) want.setPixel(px, py, whole.pixel(px + Margin, py + Margin));
+        pic.Line(static_cast<float>(region.left()), static_cast<float>(region.top()), static_cast<float>(region.right()),
+                 static_cast<float>(region.bottom()), vbBlack, Box_Filled);
+        pic.Circle(x, y, radius, kind.color);
+        ASSERT_EQ(First_Difference(want, pic.Backing(), region), "")
+            << "marker " << i << " at (" << x << ", " << y << "), radius " << radius;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 6000);
 }
 
 // The same circle drawn again and again after a clear, its fill and outline colours changing
@@ -172,8 +223,8 @@ TEST_F(Surface_Circles, KeptPixelsServeEachPairOfColours) {
             pic.ScaleMode(vbPixels);
             pic.FillStyle(vbFSSolid);
             const float x = 150.3f, y = 140.7f;
-            const double cx = x, r = std::fabs(static_cast<double>(x + radius) - cx);
-            const QRectF rect(cx - r, y - r, 2 * r, 2 * r);
+            const double cx = Eighth(x), cy = Eighth(y), r = radius;
+            const QRectF rect(cx - r, cy - r, 2 * r, 2 * r);
             for (std::size_t draw = 0; draw < order.size(); ++draw) {
                 pic.Cls();
                 pic.FillColor(order[draw].first);

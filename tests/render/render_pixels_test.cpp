@@ -121,7 +121,8 @@ namespace {
 // pixel), with XOR previews drawn over the redraw. The expected hashes are the pixels of the
 // renderer that drew every segment on its own, with no curve kept between redraws; the copy
 // pen's 2- and 3-pixel lines are the rasterizer's own rows, which wide_pen_test holds to the
-// painter's stroke within a pixel.
+// painter's stroke within a pixel. The end markers' centres lie on the nearest eighth of a
+// pixel, each marker the painter's circle there (ellipse_pixels_test holds them to it).
 struct Golden_Case {
     int width;
     float zoom;
@@ -197,9 +198,9 @@ TEST_P(Render_Golden, CanvasMatchesTheSegmentBySegmentRenderer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Render_Golden,
-                         ::testing::Values(Golden_Case{1, 1.0f, 15062011816706241035ull},
-                                           Golden_Case{2, 1.0f, 13172152498833706819ull},
-                                           Golden_Case{3, 1.0f, 12528924899401433469ull},
+                         ::testing::Values(Golden_Case{1, 1.0f, 16169367053762764455ull},
+                                           Golden_Case{2, 1.0f, 11824318796923718123ull},
+                                           Golden_Case{3, 1.0f, 328705582497480069ull},
                                            Golden_Case{1, 0.08f, 7252468353328534133ull},
                                            Golden_Case{2, 0.08f, 3779436817912051419ull},
                                            Golden_Case{3, 0.08f, 7900326073786154744ull}));
