@@ -12,8 +12,12 @@
 #include <cstring>
 #include <new>
 #include <numbers>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "core/basic/bulk_block.h"
+#include "core/basic/job_thread.h"
 
 #include "platform/ellipse_pixels.h"
 #include "platform/qt_internal.h"
@@ -46,30 +50,47 @@ Qt::BrushStyle Hatch(int fill_style) {
 // for once it has given back a large block it serves the next from memory it holds, which a
 // zeroing allocation then writes whole. A small area comes from the heap. Null when the memory
 // is not there.
-QImage Zeroed_Image(int width, int height) {
+QImage Zeroed_Image(int width, int height, std::shared_ptr<const void>* mapping = nullptr) {
     const auto line = static_cast<qsizetype>(width) * 4;
     const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(height);
     constexpr std::size_t Mapped_From = std::size_t{256} << 10;
     if (bytes >= Mapped_From) {
-        struct Mapping {
-            void* bits;
-            std::size_t bytes;
-        };
         void* bits = basic::Map_Apart(bytes);
-        auto* mapping = bits == nullptr ? nullptr : new (std::nothrow) Mapping{bits, bytes};
-        if (mapping != nullptr) {
-            const auto unmap = [](void* info) {
-                auto* m = static_cast<Mapping*>(info);
-                basic::Unmap_Apart(m->bits, m->bytes);
-                delete m;
-            };
-            return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, unmap, mapping);
+        if (bits != nullptr) {
+            // The image and a job taking its pages (Take_Pages_Later) each hold the mapping.
+            std::shared_ptr<const void> held(bits, [bytes](const void* b) { basic::Unmap_Apart(const_cast<void*>(b), bytes); });
+            auto* info = new (std::nothrow) std::shared_ptr<const void>(held);
+            if (info != nullptr) {
+                if (mapping != nullptr) *mapping = std::move(held);
+                const auto release = [](void* i) { delete static_cast<std::shared_ptr<const void>*>(i); };
+                return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, release, info);
+            }
         }
-        basic::Unmap_Apart(bits, bytes);
     }
     void* bits = std::calloc(bytes, 1);
     if (bits == nullptr) return QImage();
     return QImage(static_cast<uchar*>(bits), width, height, line, QImage::Format_RGB32, std::free, bits);
+}
+
+// Takes every page of a mapped image's memory behind the caller, leaving its content as it is
+// (the system's populate-for-writing: no byte is written). The job holds the mapping while it
+// runs.
+void Take_Pages_Later(std::shared_ptr<const void> mapping, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static basic::Job_Thread taker;
+    taker.Hand_Over([mapping = std::move(mapping), bytes] {
+        ::madvise(const_cast<void*>(mapping.get()), bytes, MADV_POPULATE_WRITE);
+    });
+#else
+    (void)mapping;
+    (void)bytes;
+#endif
+}
+
+// After a plain clear of `s` that found `touched` drawn on: the first such clear keeps its box
+// (a drawing's first frame).
+void Note_Clear(Drawing_Surface::Surface_Impl& s, const QRect& touched) {
+    if (s.mapping && !touched.isEmpty() && !s.first_box) s.first_box = touched;
 }
 
 }  // namespace
@@ -136,6 +157,8 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     if (width == 0 || height == 0) {
         s.image = QImage();
         s.plain_clear = s.unmade = false;
+        s.mapping = nullptr;
+        s.first_box.reset();
         return;
     }
     const QRgb fill = qt::To_Rgb(s.back_color);
@@ -145,7 +168,8 @@ void Drawing_Surface::Resize_Image(int width, int height) {
                            ? s.touched.intersected(s.image.rect())
                            : s.image.rect();
     const bool plain = kept.isEmpty() && s.picture.Empty();
-    QImage grown = Zeroed_Image(width, height);
+    std::shared_ptr<const void> mapping;
+    QImage grown = Zeroed_Image(width, height, &mapping);
     bool unmade = false;
     if (grown.isNull()) {
         grown = QImage(width, height, QImage::Format_RGB32);
@@ -168,9 +192,17 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     s.touched = kept;
     s.image = std::move(grown);
     s.unmade = unmade;
+    s.mapped_bytes = static_cast<std::size_t>(s.image.sizeInBytes());
+    s.mapping = std::move(mapping);
+    s.first_box.reset();
 }
 
 const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
+
+void Drawing_Surface::Surface_Impl::Take_Remaining_Pages() {
+    Take_Pages_Later(std::move(mapping), mapped_bytes);
+    mapping = nullptr;
+}
 
 // ---- pen, fill, position ----
 
@@ -261,6 +293,7 @@ void Drawing_Surface::Cls_Without_Log() {
         raster::Settle_Vector_State();
         if (!area.isEmpty()) s.Changed(area);
         s.touched = QRect();
+        Note_Clear(s, area);
         return;
     }
     s.Pixels().fill(fill);

@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -118,6 +119,15 @@ struct Drawing_Surface::Surface_Impl {
     // never drawn on (a window's own area, a panel's box while the panel is hidden) shows that
     // colour without it.
     mutable bool unmade = false;
+    // The memory of an image mapped apart (Zeroed_Image), null otherwise; `first_box`, the box
+    // the first clear after the image was made found drawn on (none until then). Once drawing
+    // lands past that box (the first change of view after a drawing's first frame), the image's
+    // remaining pages are taken behind the event loop: a large page taken where a line first
+    // lands costs a view some milliseconds, each, under a hypervisor.
+    std::shared_ptr<const void> mapping;
+    std::size_t mapped_bytes = 0;
+    std::optional<QRect> first_box;
+    void Take_Remaining_Pages();
     // The texts measured, by font and text (Measured): a text printed again, as a menu's rows
     // are on every step, is not shaped again to be measured.
     std::unordered_map<std::string, Text_Measure> texts;
@@ -200,6 +210,7 @@ struct Drawing_Surface::Surface_Impl {
         const QRect area = clip.isNull() ? changed_area : changed_area.intersected(clip);
         if (area.isEmpty()) return;
         touched |= area;
+        if (mapping && first_box && !first_box->contains(area)) Take_Remaining_Pages();
         if (!in_paint && changed) changed(area);
     }
 };

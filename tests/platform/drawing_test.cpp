@@ -2,6 +2,7 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -653,6 +655,46 @@ TEST_F(Drawing_Test, BlackAreaAfterOneDrawnOnWholeTakesNoMemoryUntilDrawnOn) {
     black.pic.PSet(10, 10, vbRed);
     EXPECT_EQ(black.pic.Point(10, 10), vbRed);
     EXPECT_EQ(black.pic.Point(side - 1, side - 1), vbBlack);
+}
+
+// A black area takes memory where it is drawn on. Once drawing lands past the box the first
+// clear found drawn on (the view changed from a drawing's first frame), its other pages are
+// taken behind the caller, all at once rather than a large page at a time as lines first land
+// in them, and no pixel changes: what is drawn meanwhile stays.
+TEST_F(Drawing_Test, BlackAreaTakesItsOtherPagesOnceDrawingSpreads) {
+    constexpr int side = 2000;
+    constexpr long image_kb = static_cast<long>(side) * side * 4 / 1024;
+    Canvas area(side + 10);
+    PictureBox& pic = area.pic;
+    // Black when the area takes its size, as the drafting canvas is.
+    pic.BackColor(vbBlack);
+    pic.Move(0, 0, side, side);
+    pic.ScaleMode(vbPixels);
+    pic.Cls();
+    const long before = Resident_Kb();
+    auto settled_growth = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return Resident_Kb() - before;
+    };
+    for (const float at : {10.0f, 20.0f, 15.0f}) {   // the first frame, then redraws within its box
+        pic.Line(at, at, 110 - at, 110 - at, vbRed);
+        pic.Cls();
+    }
+    EXPECT_LT(settled_growth(), image_kb / 4);   // the large page drawn on
+    // Drawn past the first box: the clear after it fills the box of both, and the pages below
+    // that box are taken too.
+    pic.Line(200, 200, 300, 300, vbRed);
+    pic.Cls();
+    pic.Line(1500, 1600, 1600, 1500, vbGreen);
+    long grown = 0;
+    for (int wait = 0; wait < 50 && grown < image_kb * 3 / 4; ++wait) grown = settled_growth();
+    EXPECT_GT(grown, image_kb * 3 / 4);
+    EXPECT_EQ(pic.Point(1500, 1600), vbGreen);
+    EXPECT_EQ(pic.Point(1550, 1550), vbGreen);
+    EXPECT_EQ(pic.Point(1950, 1950), vbBlack);
+    EXPECT_EQ(pic.Point(100, 1900), vbBlack);
+    EXPECT_EQ(pic.Point(250, 250), vbBlack);
+    EXPECT_EQ(pic.Point(50, 50), vbBlack);
 }
 
 }  // namespace
