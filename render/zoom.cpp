@@ -78,7 +78,7 @@ float Frame_Top() { return Item_Y[1][1][1]; }
 float Frame_Bottom() { return Item_Y[1][1][2]; }
 float Frame_Right() { return Item_X[1][2][2]; }
 
-bool Zoom_Tool() {
+bool Zoom_Tool(const std::function<bool()>& recentre) {
     bool redrawn = false;
     Cmd_State_Guard parked;
     Canvas_Copy_Pen();
@@ -93,8 +93,11 @@ bool Zoom_Tool() {
             View_Scale = scale;
             View_OffX = off_x;
             View_OffY = off_y;
-            Redraw_All();
-            redrawn = true;
+            // A view the caller moves at once is not drawn here: it would be drawn twice.
+            if (!recentre || !recentre()) {
+                Redraw_All();
+                redrawn = true;
+            }
         }
     }
     if (Tool_Mode == 0) Guidance("        < ズーム >" + Msg_Table[17]);

@@ -2,6 +2,7 @@
 // the four zoom presets, the two pan handles and the overview navigator.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/calibration.h"
 #include "app/layout_screen.h"
@@ -13,6 +14,8 @@
 #include "drafting/form2_window_fixture.h"
 #include "drafting/layout.h"
 #include "platform/simulate.h"
+#include "commands/preview_registers.h"
+#include "render/line_render.h"
 #include "render/sheet.h"
 #include "render/view.h"
 
@@ -107,6 +110,65 @@ TEST_F(Form2_View, WheelStepTooNarrowKeepsTheView) {
     EXPECT_EQ(f->info.Text(), Calibration_Figures_Text());
     EXPECT_FLOAT_EQ(Geo_X0, (1280 - f->Frm基地.Width()) * 0.505f);
     EXPECT_FLOAT_EQ(Geo_Y0, 1024 * 0.52f);
+}
+
+// A notch that would carry the whole drawing off the part of the canvas left of the panel column
+// brings it back to the middle, drawn once, where the view ends. The view and the canvas are
+// those of the notch's zoom followed by the recentring and a redraw, done here in turn.
+TEST_F(Form2_View, WheelNotchThatLosesTheDrawingDrawsItOnceWhereItEnds) {
+    Screen_Res = " 1280x1024";
+    One_Line();
+    struct Case {
+        const char* name;
+        float wheel_x, wheel_y;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"the drawing stays in view", 0, 250000, false},
+        {"the drawing carried off", 9000000, 9000000, true},
+    };
+    auto pixels = [&] {
+        const platform::Picture image = f->pic9.Image();
+        std::vector<long> all;
+        for (int y = 0; y < image.Height_Pixels(); ++y)
+            for (int x = 0; x < image.Width_Pixels(); ++x) all.push_back(image.Pixel(x, y));
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The zoom of a notch toward, then the recentring and its redraw, as two steps.
+        View(0.01f, 1000, 2000);
+        Wheel_X = c.wheel_x;
+        Wheel_Y = c.wheel_y;
+        const float s = View_Scale * 0.6f;
+        Geo_X1 = Wheel_X - 1024 / s;
+        Geo_Y1 = Wheel_Y - 768 / s;
+        Geo_X2 = Wheel_X + 1024 / s;
+        Geo_Y2 = Wheel_Y + 768 / s;
+        Zoom_Tool();
+        const float units_per_pixel = f->pic9.ScaleWidth() / Screen_W;
+        const bool lost = View_Recentre_If_Lost(0, 0, f->Frm基地.Left() * units_per_pixel, Screen_H * units_per_pixel);
+        ASSERT_EQ(lost, c.lost);
+        if (lost) Redraw_All();
+        const float scale = View_Scale, off_x = View_OffX, off_y = View_OffY;
+        const std::vector<long> canvas = pixels();
+
+        View(0.01f, 1000, 2000);
+        Wheel_X = c.wheel_x;
+        Wheel_Y = c.wheel_y;
+        f->pic9.Log_Drawing(true);
+        f->pic9.Clear_Drawing_Log();
+        f->Mouseホイール加算();
+        f->pic9.Log_Drawing(false);
+        const auto& log = f->pic9.Drawing_Log();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const platform::Draw_Record& r) { return r.kind == platform::Draw_Record::Clear; }),
+                  1);
+        EXPECT_EQ(View_Scale, scale);
+        EXPECT_EQ(View_OffX, off_x);
+        EXPECT_EQ(View_OffY, off_y);
+        EXPECT_TRUE(pixels() == canvas);
+    }
 }
 
 // Each preset zooms to its fixed window around the press point, in the button's own units.

@@ -14,7 +14,7 @@ program runs without its screen map (its upkeep would be timed with the step): a
 the map finds the canvas and the main menu. With DRIMOSA_STEP_PERF=<file> the steps are
 recorded by perf into that file (the program and, when this script started it, the X server);
 DRIMOSA_STEP_PERF_ONLY=<step> ("wheel notch", "Ctrl+Z", "drafting step") records that step alone
-and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set). DRIMOSA_STEP_EACH=1 prints every
+(DRIMOSA_STEP_PERF_ROUNDS=<first>-<last>: in those rounds alone) and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set). DRIMOSA_STEP_EACH=1 prints every
 round's program CPU and page faults.
 
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
@@ -196,14 +196,18 @@ def main():
                     control = open(fifo, "w")
                 time.sleep(1)
 
+            rounds_recorded = os.environ.get("DRIMOSA_STEP_PERF_ROUNDS")   # "first-last": those alone
+            recorded = range(*[int(v) + k for k, v in enumerate(rounds_recorded.split("-"))]) if rounds_recorded else None
+
             def step(name, send):
                 """Times one step, perf recording it when it is the one asked for."""
-                if control and name == only:
+                record = control and name == only and (recorded is None or len(times[name]) in recorded)
+                if record:
                     settle(pids)
                     control.write("enable\n")
                     control.flush()
                 result = timed(pids, send)
-                if control and name == only:
+                if record:
                     control.write("disable\n")
                     control.flush()
                 times[name].append(result)

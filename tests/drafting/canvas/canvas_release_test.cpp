@@ -155,7 +155,7 @@ TEST_F(Canvas_Release_Test, OtherDirectionsChangeTheViewAndEndTheCommand) {
         Geo_Y1 = 300000;
         Geo_X2 = 700000;
         Geo_Y2 = 525000;
-        return View_After(&Zoom_Tool);
+        return View_After([] { return Zoom_Tool(); });
     };
     const Case cases[] = {
         {"right and down", 700000, 500000, zoom_box},
