@@ -198,9 +198,11 @@ void Layout_Run(const layout::Screen_Layout& l) {
     form.Text5.Top(form.L3.Top() - Text5_Above_L3);
     for (int step = 12; step <= 14; ++step) Apply_Step(form, l, step);
     Pick_Base = 5125;
-    // 16. The canvas: a square as wide as the screen, its lower part below the screen edge.
+    // 16. The canvas: a square as wide as the screen, its lower part below the screen edge,
+    // where nothing can show it: its pixels there are not kept.
     form.Frm1.Move(0, 0, Screen_W, Screen_W);
     form.pic9.Move(0, 0, Screen_W * Twips_Per_Pixel, Screen_W * Twips_Per_Pixel);
+    form.pic9.Kept_Rows(Screen_H);
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     Surface_Impl& s = *surface_;
     s.held_painter.reset();
     s.arcs.Clear();
+    s.area_w = width;
+    s.area_h = height;
+    if (s.kept_rows > 0) height = std::min(height, s.kept_rows);
     s.drawn.assign(1, QRect(0, 0, width, height));
     if (width == 0 || height == 0) {
         s.image = QImage();
@@ -198,6 +201,14 @@ void Drawing_Surface::Resize_Image(int width, int height) {
 }
 
 const QImage& Drawing_Surface::Backing() const { return surface_->Pixels(); }
+
+void Drawing_Surface::Kept_Rows(int rows) {
+    Surface_Impl& s = *surface_;
+    rows = std::max(rows, 0);
+    if (rows == s.kept_rows) return;
+    s.kept_rows = rows;
+    if (!s.image.isNull()) Resize_Image(s.area_w, s.area_h);
+}
 
 void Drawing_Surface::Surface_Impl::Take_Remaining_Pages() {
     Take_Pages_Later(std::move(mapping), mapped_bytes);

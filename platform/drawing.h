@@ -234,6 +234,11 @@ public:
     // The drawing area's size in pixels.
     int Pixel_Width() const;
     int Pixel_Height() const;
+    // Keeps the pixels of the area's first `rows` rows alone (0: all of them): an area taller
+    // than anything that can show it (the drafting canvas, a square as wide as the screen
+    // reaching below its edge) draws nothing below them and takes no memory there. Its size,
+    // scale and coordinates stay the area's; a pixel below the rows reads as outside it.
+    void Kept_Rows(int rows);
 
     // Benchmark reference: clears to the background, then draws each polyline with one
     // painter, one drawPolyline each, a solid pen `width` pixels wide (round caps and joins),

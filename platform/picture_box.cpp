@@ -106,8 +106,7 @@ void PictureBox::Area_Resized(bool keep_unit) {
     auto* w = Widget_Of(this);
     if (!w || !w->box) return;
     int width = std::max(0, w->width() - 2 * w->border), height = std::max(0, w->height() - 2 * w->border);
-    const QImage& image = surface().image;   // its size alone: the pixels are not needed
-    bool same = width == image.width() && height == image.height() && !image.isNull();
+    bool same = width == surface().Width_Px() && height == surface().Height_Px() && !surface().image.isNull();
     Surface_Resized(width, height, keep_unit);
     if (same) return;
     if (ScaleMode() == vbUser) Relayout_Children();

@@ -91,6 +91,9 @@ struct Drawing_Surface::Surface_Impl {
     // on, so the unit stays when the area is resized; 0 while the unit is pending (the area
     // has no size of its own yet) and the scale spans whatever area there is.
     int unit_px_w = 0, unit_px_h = 0;
+    // The area's size in pixels and the rows of it the image keeps (0: all).
+    int area_w = 0, area_h = 0;
+    int kept_rows = 0;
     int draw_mode = vbCopyPen;
     int draw_width = 1;
     int draw_style = vbSolid;
@@ -159,8 +162,9 @@ struct Drawing_Surface::Surface_Impl {
         }
     }
 
-    int Width_Px() const { return image.isNull() ? 0 : image.width(); }
-    int Height_Px() const { return image.isNull() ? 0 : image.height(); }
+    // The area's size: the image's, unless the image keeps fewer rows (Kept_Rows).
+    int Width_Px() const { return image.isNull() ? 0 : area_w; }
+    int Height_Px() const { return image.isNull() ? 0 : area_h; }
     // Effective scale extents for the present mode.
     double Scale_W() const;
     double Scale_H() const;

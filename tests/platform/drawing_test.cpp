@@ -697,4 +697,32 @@ TEST_F(Drawing_Test, BlackAreaTakesItsOtherPagesOnceDrawingSpreads) {
     EXPECT_EQ(pic.Point(50, 50), vbBlack);
 }
 
+// An area that keeps its first rows alone (the drafting canvas below the screen's edge) keeps its
+// size, scale and coordinates: a point maps where it did, what is drawn above the rows shows,
+// below them nothing is kept and a pixel there reads as outside the area. Keeping every row again
+// brings the rows below back in the background colour, the drawing above as it was.
+TEST_F(Drawing_Test, AreaKeepingItsFirstRowsKeepsItsScale) {
+    Canvas area(200);
+    PictureBox& pic = area.pic;
+    pic.BackColor(vbBlack);
+    pic.Scale(0, 0, 100, 100);
+    const float height = pic.ScaleHeight(), width = pic.ScaleWidth();
+    const double y_at = pic.Y_To_Pixels(50);
+    pic.Kept_Rows(120);
+    EXPECT_EQ(pic.ScaleHeight(), height);
+    EXPECT_EQ(pic.ScaleWidth(), width);
+    EXPECT_EQ(pic.Y_To_Pixels(50), y_at);
+    EXPECT_EQ(pic.Pixel_Height(), 200);
+    EXPECT_EQ(pic.Backing().height(), 120);
+    pic.Cls();
+    pic.Line(10, 5, 10, 95, vbRed);   // down the area, across the kept rows' end
+    const int x = static_cast<int>(std::lround(pic.X_To_Pixels(10)));
+    for (const auto& [y, want] : std::vector<std::pair<int, long>>{{20, vbRed}, {119, vbRed}, {120, -1}, {180, -1}})
+        EXPECT_EQ(pic.Point(pic.Pixels_To_X(x), pic.Pixels_To_Y(y)), want) << "row " << y;
+    pic.Kept_Rows(0);
+    EXPECT_EQ(pic.Backing().height(), 200);
+    EXPECT_EQ(pic.Point(pic.Pixels_To_X(x), pic.Pixels_To_Y(100)), vbRed);
+    EXPECT_EQ(pic.Point(pic.Pixels_To_X(x), pic.Pixels_To_Y(180)), vbBlack);
+}
+
 }  // namespace

@@ -90,9 +90,10 @@ TEST_P(Layout_At_Screen, Computed_Rules) {
     Expect_Rect(form.Pic_B(24), {0, 320, 1200, 900});
     Expect_Rect(form.Pic_B(5), {22800, 320, 1200, 900});
 
-    // The canvas: a square as wide as the screen.
+    // The canvas: a square as wide as the screen, its pixels kept down to the screen's edge.
     Expect_Rect(form.Frm1, {0, 0, static_cast<float>(s.width), static_cast<float>(s.width)});
     Expect_Rect(form.pic9, {0, 0, s.width * 15.0f, s.width * 15.0f});
+    EXPECT_EQ(form.pic9.Image().Height_Pixels(), std::min<int>(s.height, form.pic9.Pixel_Height()));
 
     Expect_Rect(form.info, {0, 0, 1920, small ? 20.0f : 28.0f});
     EXPECT_FLOAT_EQ(form.info.FontSize(), small ? 9 : 12);
