@@ -161,16 +161,12 @@ void Form2::Wheel_Step(float factor) {
     // Calibration values that land the wheel point far from where it was could carry the
     // whole drawing off the canvas, and the next notch would start from nothing: the drawing
     // is brought back to the middle of the part of the canvas left of the panel column. The
-    // zoom asks before it draws, so that a view moved so is drawn once, where it ends; a view
-    // the zoom refuses is asked after.
+    // zoom asks before it draws, so that a view moved so is drawn once, where it ends.
     const float units_per_pixel = Screen_W > 0 ? pic9.ScaleWidth() / Screen_W : 1.0f;
-    bool asked = false, moved = false;
-    const auto recentre = [&] {
-        asked = true;
+    bool moved = false;
+    Zoom_Tool([&] {
         return moved = View_Recentre_If_Lost(0, 0, Frm基地.Left() * units_per_pixel, Screen_H * units_per_pixel);
-    };
-    Zoom_Tool(recentre);
-    if (!asked) recentre();
+    });
     if (moved) Redraw_All();
     Geo_X0 = (Screen_W - Frm基地.Width()) * Screen_Cal[3];
     Geo_Y0 = Screen_H * Screen_Cal[4];

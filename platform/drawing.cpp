@@ -195,7 +195,6 @@ void Drawing_Surface::Resize_Image(int width, int height) {
     s.touched = kept;
     s.image = std::move(grown);
     s.unmade = unmade;
-    s.mapped_bytes = static_cast<std::size_t>(s.image.sizeInBytes());
     s.mapping = std::move(mapping);
     s.first_box.reset();
 }
@@ -211,7 +210,8 @@ void Drawing_Surface::Kept_Rows(int rows) {
 }
 
 void Drawing_Surface::Surface_Impl::Take_Remaining_Pages() {
-    Take_Pages_Later(std::move(mapping), mapped_bytes);
+    // The mapping is the image's own memory while it is held.
+    Take_Pages_Later(std::move(mapping), static_cast<std::size_t>(image.sizeInBytes()));
     mapping = nullptr;
 }
 
@@ -631,7 +631,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         QPoint offset;
         // Kept by its shape, within the sizes the trace follows; a shape the image's edge cuts
         // sets the pixels of its runs that lie on the image.
-        if (by_shape && rect.width() >= 2 && rect.height() >= 2 && rect.width() <= 2048 && rect.height() <= 2048) {
+        if (by_shape && raster::Traced_Size(rect)) {
             const double whole_x = std::floor(cx), whole_y = std::floor(cy);
             const int margin = static_cast<int>(std::ceil(std::max(rx, ry))) + 4;
             key.cx = cx - whole_x;

@@ -396,8 +396,7 @@ bool Trace_Ellipse(const QRectF& rect, const QRect& area, bool fill, bool outlin
     // The double arithmetic below runs several times slower after the painter or a wide
     // memset until the vector state is cleared.
     Settle_Vector_State();
-    const double w = rect.width(), h = rect.height();
-    if (!(w >= 2 && h >= 2 && w <= 2048 && h <= 2048)) return false;
+    if (!Traced_Size(rect)) return false;
     // Well inside the image: no clipping anywhere, every position positive.
     if (!(rect.left() >= area.left() + 2 && rect.top() >= area.top() + 2 && rect.right() <= area.right() - 2 &&
           rect.bottom() <= area.bottom() - 2 && area.left() >= 0 && area.top() >= 0))

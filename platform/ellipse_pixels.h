@@ -31,6 +31,13 @@ struct Ellipse_Pixels {
     std::vector<int> rows;              // working space: the edges' crossings of each row
 };
 
+// Whether an ellipse of `rect`'s size is one Trace_Ellipse reproduces: radii of one to a
+// thousand pixels.
+inline bool Traced_Size(const QRectF& rect) {
+    const double w = rect.width(), h = rect.height();
+    return w >= 2 && h >= 2 && w <= 2048 && h <= 2048;
+}
+
 // The pixels of the ellipse path of `rect` (drawing-area pixels) on an image of `area`:
 // the fill's when `fill`, the outline's when `outline`. False when the ellipse is not one
 // reproduced here (outline pixels not all well inside `area`, a radius under one pixel or

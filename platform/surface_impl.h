@@ -128,7 +128,6 @@ struct Drawing_Surface::Surface_Impl {
     // remaining pages are taken behind the event loop: a large page taken where a line first
     // lands costs a view some milliseconds, each, under a hypervisor.
     std::shared_ptr<const void> mapping;
-    std::size_t mapped_bytes = 0;
     std::optional<QRect> first_box;
     void Take_Remaining_Pages();
     // The texts measured, by font and text (Measured): a text printed again, as a menu's rows

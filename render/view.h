@@ -31,9 +31,9 @@ float Frame_Right();
 // Zooms to the model window Geo_X1..Geo_X2 x Geo_Y1..Geo_Y2 (only when wider than 4,500).
 // Reads Geo_X1..Geo_Y2, the frame right edge, Screen_Cal 0..2, Tool_Mode; writes the view.
 // True when the view was taken and the canvas redrawn; a refused view redraws nothing.
-// `recentre`, when given, runs once a view is taken and before it is drawn; when it moves the
-// view (returns true) the canvas is left for the caller to redraw at the view it moved to, and
-// Zoom_Tool returns false.
+// `recentre`, when given, runs once the view is taken (or refused) and before it is drawn; when
+// it moves the view (returns true) the canvas is left for the caller to redraw at the view it
+// moved to, and Zoom_Tool returns false.
 bool Zoom_Tool(const std::function<bool()>& recentre = {});
 // Fits every line of the layers in use to the window's aspect; falls back to Zoom_All_Plain.
 // Reads the lines (and outline items while importing); writes Geo_X1..Geo_Y2, the view.

@@ -79,7 +79,7 @@ float Frame_Bottom() { return Item_Y[1][1][2]; }
 float Frame_Right() { return Item_X[1][2][2]; }
 
 bool Zoom_Tool(const std::function<bool()>& recentre) {
-    bool redrawn = false;
+    bool redrawn = false, taken = false;
     Cmd_State_Guard parked;
     Canvas_Copy_Pen();
     const float w = Geo_X2 - Geo_X1;
@@ -93,12 +93,14 @@ bool Zoom_Tool(const std::function<bool()>& recentre) {
             View_Scale = scale;
             View_OffX = off_x;
             View_OffY = off_y;
-            // A view the caller moves at once is not drawn here: it would be drawn twice.
-            if (!recentre || !recentre()) {
-                Redraw_All();
-                redrawn = true;
-            }
+            taken = true;
         }
+    }
+    // A view the caller moves at once is not drawn here: it would be drawn twice.
+    const bool moved = recentre && recentre();
+    if (taken && !moved) {
+        Redraw_All();
+        redrawn = true;
     }
     if (Tool_Mode == 0) Guidance("        < ズーム >" + Msg_Table[17]);
     return redrawn;

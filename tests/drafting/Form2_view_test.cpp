@@ -120,12 +120,15 @@ TEST_F(Form2_View, WheelNotchThatLosesTheDrawingDrawsItOnceWhereItEnds) {
     One_Line();
     struct Case {
         const char* name;
+        float scale, off_x, off_y;   // the view before the notch
         float wheel_x, wheel_y;
         bool lost;
     };
     const Case cases[] = {
-        {"the drawing stays in view", 0, 250000, false},
-        {"the drawing carried off", 9000000, 9000000, true},
+        {"the drawing stays in view", 0.01f, 1000, 2000, 0, 250000, false},
+        {"the drawing carried off", 0.01f, 1000, 2000, 9000000, 9000000, true},
+        // A window too narrow to zoom to: the view stays, lost already.
+        {"a refused zoom on a lost view", 1, -1000, -2000, 200000, 150000, true},
     };
     auto pixels = [&] {
         const platform::Picture image = f->pic9.Image();
@@ -137,7 +140,7 @@ TEST_F(Form2_View, WheelNotchThatLosesTheDrawingDrawsItOnceWhereItEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The zoom of a notch toward, then the recentring and its redraw, as two steps.
-        View(0.01f, 1000, 2000);
+        View(c.scale, c.off_x, c.off_y);
         Wheel_X = c.wheel_x;
         Wheel_Y = c.wheel_y;
         const float s = View_Scale * 0.6f;
@@ -153,7 +156,7 @@ TEST_F(Form2_View, WheelNotchThatLosesTheDrawingDrawsItOnceWhereItEnds) {
         const float scale = View_Scale, off_x = View_OffX, off_y = View_OffY;
         const std::vector<long> canvas = pixels();
 
-        View(0.01f, 1000, 2000);
+        View(c.scale, c.off_x, c.off_y);
         Wheel_X = c.wheel_x;
         Wheel_Y = c.wheel_y;
         f->pic9.Log_Drawing(true);
