@@ -382,9 +382,29 @@ void Draw_Everything(const Line_Choice* chosen) {
 // A region larger than this share of the canvas is drawn whole.
 constexpr double Largest_Region = 0.5;
 
+// The canvas shows the drawing whatever output ran before the redraw: a print leaves
+// Draw_Target naming the printer until its caller clears it, and no curve is drawn on the canvas
+// while it does. The screen's redraws draw for the screen and give the register back.
+class Screen_Target {
+public:
+    Screen_Target() : printing_(Draw_Target == Printer_Target) {
+        if (printing_) Draw_Target.clear();
+    }
+    ~Screen_Target() {
+        if (printing_) Draw_Target = Printer_Target;
+    }
+    Screen_Target(const Screen_Target&) = delete;
+    Screen_Target& operator=(const Screen_Target&) = delete;
+
+private:
+    static constexpr const char* Printer_Target = "プリンター";
+    bool printing_;
+};
+
 }  // namespace
 
 void Redraw_All() {
+    const Screen_Target screen;
     kept_redraw.valid = false;
     for (auto& lines : kept_redraw.lines) lines.clear();
     Draw_Everything(nullptr);
@@ -401,6 +421,7 @@ void Redraw_All() {
 }
 
 bool Redraw_Changed() {
+    const Screen_Target screen;
     if (!kept_redraw.valid || Canvas_Target == nullptr || Parts_View != 0 || Sel_Count != 0 ||
         View_Print() != kept_redraw.view)
         return false;

@@ -38,4 +38,47 @@ TEST_F(Redraw, DrawingsOfHugeCoordinatesRedrawWithinABound) {
     }
 }
 
+// A print leaves Draw_Target naming the printer until its caller clears it; a redraw of the
+// canvas in between (the full one and the one of a changed region) still draws every curve: the
+// canvas shows what the drawing holds, whatever output ran last. The expected log is the same
+// redraw made with no output before it.
+TEST_F(Redraw, TheCanvasShowsEveryCurveWhateverOutputRanBefore) {
+    Add_Line(1, {{100000, 100000}, {300000, 100000}});
+    Add_Line(1, {{100000, 200000}, {200000, 300000}, {350000, 220000}, {450000, 380000}}, 15, 0, 0, 1);
+    Add_Line(1, {{500000, 100000}, {600000, 250000}, {700000, 120000}}, 14, 0, 0, 1);
+    struct Road {
+        const char* name;
+        bool (*redraw)();
+    };
+    const Road roads[] = {
+        {"full redraw", [] {
+             Redraw_All();
+             return true;
+         }},
+        {"changed region", [] {
+             Redraw_All();
+             Line_X[1][3][2] += 20000;
+             return Redraw_Changed();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const auto first_x = Line_X[1][3][2];
+        Draw_Target.clear();
+        Clear_Log();
+        ASSERT_TRUE(road.redraw());
+        const std::vector<platform::Draw_Record> for_the_screen = Log();
+        Line_X[1][3][2] = first_x;
+
+        Draw_Target = "プリンター";
+        Clear_Log();
+        ASSERT_TRUE(road.redraw());
+        EXPECT_EQ(Log().size(), for_the_screen.size());
+        EXPECT_TRUE(Log() == for_the_screen) << "the canvas after a print differs from its redraw";
+        EXPECT_EQ(Draw_Target, "プリンター") << "the print's own register is given back";
+        Line_X[1][3][2] = first_x;
+        Draw_Target.clear();
+    }
+}
+
 }  // namespace
