@@ -136,6 +136,19 @@ class Hand:
             self.settle(0.05)
         return self.current_map()
 
+    def wait_map(self, predicate, seconds=10.0):
+        """The first map that satisfies `predicate` (a map's answer to the events before it, read
+        until it comes), or the last map read once `seconds` have passed: a step waits for the
+        state it needs, however busy the machine, not for a time."""
+        deadline = time.time() + seconds
+        m = self.control_map()
+        while not (m and predicate(m)) and time.time() < deadline:
+            if self.proc is not None and self.proc.poll() is not None:
+                break
+            self.settle(0.1)
+            m = self.current_map()
+        return m
+
     def click(self, x, y, button=1):
         self.note("click %d %d %d" % (x, y, button))
         self.press(x, y, button)
@@ -310,8 +323,10 @@ def start_with_hand(d, app, args, screen_map):
     import startup_shutdown as e2e
     proc = e2e.start(app, args, control_map=screen_map)
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
-    time.sleep(1.5)
-    return proc, main_window, Hand(screen_map, proc)
+    hand = Hand(screen_map, proc)
+    # Settled: the map shows the canvas and the main menu the start brings up.
+    hand.wait_map(lambda m: named_control(m, "pic9") and named_control(m, MAIN_MENU), 20.0)
+    return proc, main_window, hand
 
 
 def start_and_open(d, app, drawing, name, lines):
@@ -334,7 +349,7 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         # A tool put the main menu away: a right click on the canvas ends it and brings the
         # menu back, as a user does.
         hand.click(canvas["x"] + canvas["w"] // 40 + 5, canvas["y"] + canvas["h"] - 10, 3)
-        m = hand.control_map()
+        m = hand.wait_map(lambda m: named_control(m, MAIN_MENU))
         main = m and named_control(m, MAIN_MENU)
     if not main:
         return None
@@ -413,7 +428,7 @@ def menu_row(hand, main, opener):
     pitch = main_pitch(main)
     picture, array = SUBMENUS[opener.main]
     hand.hover(*row_point(main, row_of(menu_rows("Menu_Edit_Rows"), opener.main), pitch))
-    m = hand.control_map()
+    m = hand.wait_map(lambda m: named_control(m, picture), 5.0)
     sub = m and named_control(m, picture)
     if not sub:
         return False
