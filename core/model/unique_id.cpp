@@ -1,5 +1,6 @@
 // Group-code digits: a permutation of 1..9 drawn slot by slot, as the pattern program always
-// made them, from a generator reseeded from the clock on every call.
+// made them, from a generator reseeded from the clock on every call; a code that a part of the
+// drawing carries, or that was drawn lately, is drawn again.
 #include "core/model/unique_id.h"
 
 #include <chrono>
@@ -23,11 +24,27 @@ long Code_Of(float group) {
     return static_cast<long>(group) / 100;
 }
 
-// The five digits are those of a part already on layer 1 or 2.
+// The codes drawn last. A window hands several new parts over at once, each given its code
+// before any of them is on the drawing; two draws of one hand-over may meet (by chance, or
+// because the clock read alike), and the two parts would then be one. 64 is more parts than any
+// hand-over makes, and a small share of the 15,120 codes.
+constexpr int Recent_Count = 64;
+long recent[Recent_Count];
+int recent_next = 0;
+
+void Reset_Recent() {
+    for (long& code : recent) code = -1;
+    recent_next = 0;
+}
+const basic::Shared_State_Reset recent_reset{&Reset_Recent};
+
+// The five digits are those of a part already on layer 1 or 2, or were drawn lately.
 bool Code_In_Use(long code) {
     for (int layer = 1; layer <= 2; ++layer)
         for (int line = 1; line <= Line_Count[layer] && line <= Line_Capacity; ++line)
             if (Code_Of(Line_Group[layer][line]) == code) return true;
+    for (long drawn : recent)
+        if (drawn == code) return true;
     return false;
 }
 
@@ -76,7 +93,11 @@ void New_Unique_Id() {
         }
         long code = 0;
         for (int slot = 1; slot <= 5; ++slot) code = code * 10 + Id_Digits[slot];
-        if (!Code_In_Use(code)) break;
+        if (!Code_In_Use(code)) {
+            recent[recent_next] = code;
+            recent_next = (recent_next + 1) % Recent_Count;
+            break;
+        }
     }
     Group_Id.clear();
     for (int slot = 1; slot <= 5; ++slot) Group_Id += static_cast<char>('0' + Id_Digits[slot]);

@@ -7,10 +7,11 @@
 
 // Reseeds the random generator from the clock and draws a random order of the digits 1..9
 // into Id_Digits 1..9; Group_Id = the digits of slots 1..5 (no suffix). While those five
-// digits are the code of a group value on layer 1 or 2, the order is drawn again.
+// digits are the code of a group value on layer 1 or 2, or one of the last 64 codes drawn (the
+// parts of one hand-over get their codes before any is on the drawing), the order is drawn again.
 // Reads the clock, Line_Count and Line_Group of layers 1 and 2; writes Id_Digits, Group_Id.
 void New_Unique_Id();
 
-// The clock reading the generator is reseeded from (nanoseconds by default); the same reading
-// gives the same digits. Replaceable so that a run can be repeated.
+// The clock reading the generator is reseeded from (nanoseconds by default); from the start state
+// the same readings give the same digits. Replaceable so that a run can be repeated.
 std::function<std::int64_t()>& Unique_Id_Clock();

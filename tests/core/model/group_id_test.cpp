@@ -37,12 +37,23 @@ TEST_F(Group_Id_Test, DigitsAreAPermutationAndTheIdItsFirstFive) {
     }
 }
 
+// From the start state the same reading gives the same digits, so that a run can be repeated;
+// within a run, draws on one reading (several parts handed over at once, the clock reading
+// alike) give codes apart, as many as a hand-over takes.
 TEST_F(Group_Id_Test, SameClockReadingGivesTheSameDigits) {
     Unique_Id_Clock() = [] { return std::int64_t{42}; };
     New_Unique_Id();
     const std::string first = Group_Id;
+    basic::Reset_Shared_State();
+    Unique_Id_Clock() = [] { return std::int64_t{42}; };
     New_Unique_Id();
     EXPECT_EQ(Group_Id, first);
+    std::set<std::string> handed{Group_Id};
+    for (int part = 2; part <= 64; ++part) {
+        New_Unique_Id();
+        handed.insert(Group_Id);
+    }
+    EXPECT_EQ(handed.size(), 64u) << "parts of one hand-over share a code";
 
     std::set<std::string> ids;
     for (std::int64_t reading = 0; reading < 50; ++reading) {

@@ -11,6 +11,7 @@
 
 #include "core/geometry/outline_crossing.h"
 #include "generators/drawn_outline_check.h"
+#include "core/model/unique_id.h"
 #include "sleeve2_fixture.h"
 
 namespace {
@@ -62,6 +63,9 @@ TEST_F(Sleeve2_Sweep, NoListEntryHandsOverABrokenPart) {
     for (const auto& armhole : armholes) {
         SCOPED_TRACE(armhole.name);
         platform::Forms::Unload<F二枚袖>();
+        // One clock reading for every part: the parts of a hand-over keep their codes apart
+        // however the clock reads, so the sweep does not depend on the machine's speed.
+        Unique_Id_Clock() = [] { return std::int64_t{42}; };
         Line_Count[1] = 0;
         Put_Scaled_Armholes(armhole.scale);
         F二枚袖& w = Window();
@@ -95,6 +99,7 @@ TEST_F(Sleeve2_Sweep, NoListEntryHandsOverABrokenPart) {
 // program's checks and the test's own crossing check of each part's outline lines as drawn.
 TEST_F(Sleeve2_Sweep, NoPairOfListEntriesHandsOverABrokenPart) {
     Put_Armholes();
+    Unique_Id_Clock() = [] { return std::int64_t{42}; };
     F二枚袖& w = Window();
     ASSERT_TRUE(w.Sode01_山実行());
     w.Check0.Value(0);
