@@ -222,10 +222,11 @@ constexpr Place Small_Places[] = {
     {10, "Com線入替", 190, 1000, 1400, 350},
     {10, "Com現状復帰", 360, 750, 1100, 400, Keep, 12},
     {10, "Com印刷へ進む", Off, 350, 1050, 280},
-    // 11: text panel after Menu_Panel_Top (Text5's Top follows L3)
-    {11, "L3", 70, 1550, 2910, 7430, Keep, 11},
+    // 11: text panel after Menu_Panel_Top (Text5's Top follows L3; L3's width and Text5's
+    // place are Menu_Panel_Top's, which keeps the two lists apart)
+    {11, "L3", 70, 1550, {}, 7430, Keep, 11},
     {11, "Text3", 70, 9000, 3200, 320},
-    {11, "Text5", 2890, {}, 420, 350, Keep, 10},
+    {11, "Text5", {}, {}, {}, 350, Keep, 10},
     // 13: guidance line (window pixels)
     {13, "info", 0, 0, 1920, 20, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
@@ -285,10 +286,10 @@ constexpr Place Large_Places[] = {
     {10, "Com線入替", 250, 1000, 1500, 380},
     {10, "Com現状復帰", 380, 750, 1050, 320, Keep, 12},
     {10, "Com印刷へ進む", Off, 350, 1050, 380},
-    // 11: text panel after Menu_Panel_Top (Text5's Top follows L3)
-    {11, "L3", 70, 1550, 2910, 9000, Keep, 12},
+    // 11: text panel after Menu_Panel_Top (as above)
+    {11, "L3", 70, 1550, {}, 9000, Keep, 12},
     {11, "Text3", 70, 7120, 2880, 290, Keep, 8},
-    {11, "Text5", 3300, {}, 500, 350, Keep, 12},
+    {11, "Text5", {}, {}, {}, 350, Keep, 12},
     // 13: guidance line (window pixels)
     {13, "info", 0, 0, 1920, 28, Keep, 12},
     // 14: symbol box, collar strip, text-change panel, product label, data panel

@@ -39,20 +39,31 @@ constexpr std::array<Anchor, 13> Anchors = {{
 
 }  // namespace
 
+// The size list L1 and its box Text5 stand at the panel's right edge, the registered-text list
+// L3 left of them with a gap, so that neither covers the other and the sizes (1, 1.5, 10, 12 ...)
+// read whole beside the list's scroll bar; the count label ends above the line-width picture.
 void Menu_Panel_Top() {
     class Form2& form = Form2();
-    float panel_twips = form.Frm基地.Width() * 15;
-    if (Small_Screen()) {
+    const float panel_twips = form.Frm基地.Width() * 15;
+    constexpr float Gap = 60, Label_Top = 90;
+    const bool small = Small_Screen();
+    const float size_width = small ? 700 : 1000;
+    const float size_left = panel_twips - Gap - size_width;
+    const float list_left = small ? 70 : 100;
+    form.Lbl_txt.Top(Label_Top);
+    form.Text5.Move(size_left, form.Text5.Top(), size_width);
+    if (small) {
         form.Frm_text.Move(Off_Screen, 0, panel_twips, 10000);
+        form.L3.Move(list_left, form.L3.Top(), size_left - Gap - list_left);
         form.L1.FontSize(8);
-        form.L1.Move(2900, form.L3.Top(), 420, 5900);
+        form.L1.Move(size_left, form.L3.Top(), size_width, 5900);
         return;
     }
     form.Frm_text.Move(Off_Screen, 0, panel_twips, 11800);
     form.L3.FontSize(12);
-    form.L3.Move(100, 1600, 4320, 9600);
+    form.L3.Move(list_left, 1600, size_left - Gap - list_left, 9600);
     form.L1.FontSize(12);
-    form.L1.Move(3300, form.L3.Top(), 800, 5200);
+    form.L1.Move(size_left, form.L3.Top(), size_width, 5200);
     form.Text3.FontSize(12);
     form.Text3.Move(100, form.L3.Height() + 1700, 4000, 400);
 }

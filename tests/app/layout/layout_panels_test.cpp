@@ -17,7 +17,8 @@ TEST_F(Panels, Text_Panel_Top_By_Screen_Height) {
         int height;
         float frame_height, l1_left, l1_width, l1_height, l1_font;
     };
-    for (Case c : {Case{800, 10000, 2900, 420, 5900, 8}, Case{801, 11800, 3300, 800, 5200, 12}}) {
+    // The size list at the right edge of a panel 235 pixels wide (3,525 twips), 60 twips in.
+    for (Case c : {Case{800, 10000, 2765, 700, 5900, 8}, Case{801, 11800, 2465, 1000, 5200, 12}}) {
         SCOPED_TRACE(c.height);
         class Form2& form = Prepare(1280, c.height);
         form.Frm基地.Width(235);
@@ -30,6 +31,11 @@ TEST_F(Panels, Text_Panel_Top_By_Screen_Height) {
         EXPECT_FLOAT_EQ(form.L1.Width(), c.l1_width);
         EXPECT_FLOAT_EQ(form.L1.Height(), c.l1_height);
         EXPECT_FLOAT_EQ(form.L1.FontSize(), c.l1_font);
+        // The size box stands over the size list; the registered-text list ends left of both.
+        EXPECT_FLOAT_EQ(form.Text5.Left(), c.l1_left);
+        EXPECT_FLOAT_EQ(form.Text5.Width(), c.l1_width);
+        EXPECT_LT(form.L3.Left() + form.L3.Width(), c.l1_left);
+        EXPECT_LE(c.l1_left + c.l1_width, form.Frm_text.Width());
         if (c.height <= 800) {
             // L3 and Text3 stay; L1 takes L3's Top.
             EXPECT_FLOAT_EQ(form.L3.Top(), 1234);

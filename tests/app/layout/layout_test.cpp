@@ -215,9 +215,9 @@ TEST_F(Layout_Fixture, Small_Samples) {
     EXPECT_FALSE(form.Pic18_2.Visible());
     EXPECT_TRUE(form.Pic_電卓Key1.Visible());
     EXPECT_FALSE(form.Pic_電卓Key11.Visible());
-    Expect_Rect(form.L3, {70, 1550, 2910, 7430});
-    Expect_Rect(form.Text5, {2890, 1200, 420, 350});
-    Expect_Rect(form.L1, {2900, 1550, 420, 5900});   // Top follows L3 at Menu_Panel_Top
+    Expect_Rect(form.L3, {70, 1550, 2635, 7430});
+    Expect_Rect(form.Text5, {2765, 1200, 700, 350});
+    Expect_Rect(form.L1, {2765, 1550, 700, 5900});   // Top follows L3 at Menu_Panel_Top
     EXPECT_FLOAT_EQ(form.TextK_Info.FontSize(), 9);
     Expect_Rect(form.Btn_出荷時, {3100, 5500, 700, 350});
     Expect_Rect(form.Lbl_ファイル名, {100, 580, 1460, 260});
@@ -250,9 +250,9 @@ TEST_F(Layout_Fixture, Large_Samples) {
     EXPECT_TRUE(form.Pic13_2.Visible());
     EXPECT_FLOAT_EQ(form.電卓ラベル.FontSize(), 17);
     Expect_Rect(form.Text3, {70, 7120, 2880, 290});
-    Expect_Rect(form.Text5, {3300, 1200, 500, 350});
+    Expect_Rect(form.Text5, {3440, 1200, 1000, 350});
     // Menu_Panel_Top gave L1 the Top of L3 as it placed it.
-    Expect_Rect(form.L1, {3300, 1600, 800, 5200});
+    Expect_Rect(form.L1, {3440, 1600, 1000, 5200});
     Expect_Rect(form.Comトンボ登録, {1550, 5000, 975, 460});
     Expect_Rect(form.Lbl用紙Size, {80, 100, 98, 16});
     EXPECT_FLOAT_EQ(form.Lbl_書庫No表示.FontSize(), 10);
