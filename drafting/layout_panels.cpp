@@ -39,6 +39,54 @@ constexpr std::array<Anchor, 13> Anchors = {{
 
 }  // namespace
 
+namespace {
+
+// Twips kept between a panel and the column's edge or its neighbours.
+constexpr float Margin = 60;
+
+platform::Control& Pan_Pad(class Form2& form) {
+    return form.Pic_Moov.Visible() ? static_cast<platform::Control&>(form.Pic_Moov) : form.Pic_Moov_2;
+}
+
+// The text-change panel covers the lower right block of the panel column whole (the pan pad and
+// the calculator), right of the plot buttons: the toolbar, the input strip and the pads above it
+// stay whole and in reach. Its hint, text, size box and buttons are laid out for its width: the
+// three buttons in one row where they fit, 決定 and 総替え over 登録 where they do not.
+void Text_Change_Panel_Place(class Form2& form) {
+    const float column_width = form.Frm基地.Width() * 15;
+    const platform::Control& plot = form.Com_PLOT用LOAD;
+    const platform::Control& pan = Pan_Pad(form);
+    const platform::Control& calculator = form.電卓2;
+    const float left = plot.Left() + plot.Width() + Margin;
+    const float top = std::min(pan.Top(), calculator.Top());
+    const float bottom = std::max(pan.Top() + pan.Height(), calculator.Top() + calculator.Height()) + Margin;
+    const float width = column_width - Margin - left;
+    const float inner = width - 200;
+    const bool one_row = inner >= 3150;
+    const float hint_height = one_row ? 360 : 540;
+    form.Lbl_txt変更.Move(100, 150, inner, hint_height);
+    float y = 150 + hint_height + 40;
+    form.Text_Txt変更.Move(100, y, inner, 300);
+    y += 350;
+    form.Text4.Move(100, y, 1000, 300);
+    y += 350;
+    if (one_row) {
+        form.Btn変更決定.Move(100, y, 1000, 330);
+        form.Btn総替え.Move(1150, y, 1000, 330);
+        form.Btn変更登録.Move(2200, y, 1050, 330);
+    } else {
+        const float half = (inner - 50) / 2;
+        form.Btn変更決定.Move(100, y, half, 330);
+        form.Btn総替え.Move(150 + half, y, half, 330);
+        y += 380;
+        form.Btn変更登録.Move(100, y, inner, 330);
+    }
+    y += 330 + 150;
+    form.Frm_Txt変更.Move(left, top, width, std::max(y, bottom - top));
+}
+
+}  // namespace
+
 // The size list L1 and its box Text5 stand at the panel's right edge, the registered-text list
 // L3 left of them with a gap, so that neither covers the other and the sizes (1, 1.5, 10, 12 ...)
 // read whole beside the list's scroll bar; the count label ends above the line-width picture.
@@ -52,6 +100,7 @@ void Menu_Panel_Top() {
     const float list_left = small ? 70 : 100;
     form.Lbl_txt.Top(Label_Top);
     form.Text5.Move(size_left, form.Text5.Top(), size_width);
+    Text_Change_Panel_Place(form);
     if (small) {
         form.Frm_text.Move(Off_Screen, 0, panel_twips, 10000);
         form.L3.Move(list_left, form.L3.Top(), size_left - Gap - list_left);
@@ -68,17 +117,26 @@ void Menu_Panel_Top() {
     form.Text3.Move(100, form.L3.Height() + 1700, 4000, 400);
 }
 
+
+// The text-size list of the text tools lies over the plot buttons, which it covers whole, from
+// their top to the bottom of the calculator; beside it the text-change panel (when shown) covers the pan
+// pad and the calculator. Neither covers the toolbar, the input strip, the pads or the other's
+// buttons.
 void Menu_Panel_Height() {
     class Form2& form = Form2();
-    if (Small_Screen()) {
-        form.Frm_text.Move(800, 4700, 750, 5280);
-        form.L1.FontSize(10);
-        form.L1.Move(0, 0, 750, 5200);
-    } else {
-        form.Frm_text.Move(1000, 4950, 780, 5680);
-        form.L1.FontSize(11);
-        form.L1.Move(0, 0, 780, 5680);
-    }
+    Text_Change_Panel_Place(form);
+    const platform::Control& plot = form.Com_PLOT用LOAD;
+    const float top = plot.Top();
+    // Down to the lowest control of the block: the column's own bottom may lie past the
+    // screen's edge.
+    const float bottom = std::max(form.Com_RS232C.Top() + form.Com_RS232C.Height(), form.電卓2.Top() + form.電卓2.Height());
+    const float height = bottom - top;
+    const float width = plot.Width();
+    form.Frm_text.Move(plot.Left(), top, width, height);
+    form.L1.FontSize(Small_Screen() ? 10 : 11);
+    form.L1.Move(0, 0, width, height);
+    form.Frm_Txt変更.ZOrder(0);
+    form.Frm_text.ZOrder(0);
 }
 
 namespace {

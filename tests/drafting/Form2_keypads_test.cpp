@@ -144,7 +144,7 @@ TEST_P(Keypads, StripWriteArmsTheTextStamp) {
     EXPECT_EQ(Text_Pending, -1);
     EXPECT_EQ(Line_Colour, 7);
     EXPECT_EQ(Tool_Mode, Mode_Text_Stamp);
-    EXPECT_EQ(f->Frm_text.Left(), Large() ? 1000 : 800) << "the text panel comes into view";
+    EXPECT_EQ(f->Frm_text.Left(), f->Com_PLOT用LOAD.Left()) << "the text panel comes into view";
 }
 
 TEST_P(Keypads, StripSubtractTogglesTheMeasuringTotal) {

@@ -1,6 +1,10 @@
 // The text panel, menu hiding and the view anchor.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "app/layout_table.h"
 #include "core/model/registers.h"
 #include "app/layout/layout_fixture.h"
@@ -53,26 +57,52 @@ TEST_F(Panels, Text_Panel_Top_By_Screen_Height) {
     }
 }
 
+// Twips rectangles of controls of the panel column, for checks of what covers what.
+struct Rect {
+    float left, top, right, bottom;
+};
+Rect Of(const platform::Control& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+bool Meet(const Rect& a, const Rect& b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom; }
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// The text tools' size list and the text-change panel at every common screen: they lie inside the
+// column, cover the controls of the lower block whole or not at all, leave the toolbar, the input
+// strip and the pads uncovered, and do not cover each other; the panel's own controls lie inside it.
 TEST_F(Panels, Text_Panel_Narrowed_To_The_Size_List) {
-    struct Case {
-        int height;
-        float left, top, width, height_twips, font, list_height;
-    };
-    for (Case c : {Case{768, 800, 4700, 750, 5280, 10, 5200},
-                   Case{1080, 1000, 4950, 780, 5680, 11, 5680}}) {
-        SCOPED_TRACE(c.height);
-        class Form2& form = Lay_Out(1366, c.height);
+    for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        class Form2& form = Lay_Out(width, height);
+        form.Frm_Txt変更.Visible(true);
         Menu_Panel_Height();
-        EXPECT_FLOAT_EQ(form.Frm_text.Left(), c.left);
-        EXPECT_FLOAT_EQ(form.Frm_text.Top(), c.top);
-        EXPECT_FLOAT_EQ(form.Frm_text.Width(), c.width);
-        EXPECT_FLOAT_EQ(form.Frm_text.Height(), c.height_twips);
-        EXPECT_FLOAT_EQ(form.L1.Left(), 0);
-        EXPECT_FLOAT_EQ(form.L1.Top(), 0);
-        EXPECT_FLOAT_EQ(form.L1.Width(), c.width);
-        EXPECT_FLOAT_EQ(form.L1.Height(), c.list_height);
-        EXPECT_FLOAT_EQ(form.L1.FontSize(), c.font);
-        // The next reset hides it again.
+        const Rect column{0, 0, form.Frm基地.Width() * 15, form.Frm基地.Height() * 15};
+        const Rect list = Of(form.Frm_text), panel = Of(form.Frm_Txt変更);
+        EXPECT_TRUE(Holds(column, list));
+        EXPECT_TRUE(Holds(column, panel));
+        EXPECT_FALSE(Meet(list, panel));
+        EXPECT_FLOAT_EQ(form.L1.Width(), form.Frm_text.Width());
+        EXPECT_FLOAT_EQ(form.L1.Height(), form.Frm_text.Height());
+        EXPECT_GE(form.L1.Width(), 900) << "sizes read beside the scroll bar";
+        EXPECT_GE(form.L1.Height(), 2250) << "ten sizes in view";
+        for (platform::Control* own : std::initializer_list<platform::Control*>{
+                 &form.Lbl_txt変更, &form.Text_Txt変更, &form.Text4, &form.Btn変更決定, &form.Btn総替え, &form.Btn変更登録})
+            EXPECT_TRUE(Holds({0, 0, panel.right - panel.left, panel.bottom - panel.top}, Of(*own))) << own->Name();
+        for (platform::Control* kept : std::initializer_list<platform::Control*>{
+                 &form.Frm_A, &form.Frm_B, &form.Frm_入力Box, &form.Pic1, &form.Pic13, &form.Pic12, &form.Pic1_2,
+                 &form.Pic13_2, &form.Pic12_2}) {
+            if (!kept->Visible()) continue;
+            EXPECT_FALSE(Meet(list, Of(*kept))) << kept->Name();
+            EXPECT_FALSE(Meet(panel, Of(*kept))) << kept->Name();
+        }
+        for (platform::Control* lower : std::initializer_list<platform::Control*>{
+                 &form.Com_PLOT用LOAD, &form.Com_PLOT用パーツ移動, &form.Com_RS232C, &form.Pic_Moov, &form.Pic_Moov_2,
+                 &form.電卓2}) {
+            if (!lower->Visible()) continue;
+            for (const Rect& cover : {list, panel})
+                EXPECT_TRUE(!Meet(cover, Of(*lower)) || Holds(cover, Of(*lower))) << lower->Name() << " half covered";
+        }
+        // The next reset hides the list again.
         Menu_Panel_Top();
         EXPECT_FLOAT_EQ(form.Frm_text.Left(), Off);
         platform::Forms::Unload_All();
