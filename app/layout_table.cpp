@@ -115,7 +115,7 @@ constexpr Place Common_Rows[] = {
     {14, "E_info2", 13050, 2020, 2130, 400},
     {14, "Pic_eri", 8460, 2000, 4500, 440},
     {14, "Frm_Txt変更", 0, 3550, 3360, 1650, Hidden},
-    {14, "Frm_品番", Off, 0, 290, 700},
+    {14, "Frm_品番", Off, {}, 290, 700},   // Top below the guidance line, by screen size
     {14, "Pic10", 80, 50, 4200, 8080},
     {14, "文字版", 80, 8200, 4200, 2500},
     {14, "Txt_No", 800, 8230, 2000, 340},
@@ -135,17 +135,18 @@ constexpr Place Common_Rows[] = {
     // The size table lies over the canvas (window pixels; its place by Form2::Size_Table_Place).
     {14, "Frm_DataBase", Off, 0, 233, 600},
     {14, "Img_Data", 0, 0, 2500, 7950},
-    {14, "Text_線長", 120, 30, 855, 270, Keep, 8},
-    {14, "Text_角度", 1320, 30, 855, 270, Keep, 8},
+    {14, "Text_線長", 480, 30, 620, 270, Keep, 8},
+    {14, "Text_角度", 1580, 30, 620, 270, Keep, 8},
     {14, "Picサイズ測定", 2280, 240, 660, 3520},
-    // the specification fields in one column over the picture of their row labels
+    // the measuring boxes and the specification fields over the picture of their labels, each
+    // right of its label (the wide rows of remarks and the measuring boxes start past theirs)
     {14, "txt1", 950, 300, 1230, 240, Keep, 8},
     {14, "txt2", 950, 540, 1230, 240, Keep, 8},
     {14, "txt3", 950, 780, 1230, 240, Keep, 8},
     {14, "txt4", 950, 1020, 1230, 240, Keep, 8},
     {14, "txt5", 950, 1260, 1230, 240, Keep, 8},
     {14, "txt6", 950, 1500, 1230, 240, Keep, 8},
-    {14, "txt7", 75, 1740, 2100, 275, Keep, 8},
+    {14, "txt7", 520, 1740, 1655, 275, Keep, 8},
     {14, "txt8", 950, 1980, 1230, 240, Keep, 8},
     {14, "txt9", 950, 2220, 1230, 240, Keep, 8},
     {14, "txt10", 950, 2460, 1230, 240, Keep, 8},
@@ -155,12 +156,12 @@ constexpr Place Common_Rows[] = {
     {14, "txt14", 950, 3420, 1230, 240, Keep, 8},
     {14, "txt15", 950, 3660, 1230, 240, Keep, 8},
     {14, "txt16", 950, 3900, 1230, 240, Keep, 8},
-    {14, "txt17", 75, 4120, 2100, 260, Keep, 8},
+    {14, "txt17", 520, 4120, 1655, 260, Keep, 8},
     {14, "txt18", 950, 4360, 1230, 240, Keep, 8},
     {14, "txt19", 950, 4600, 1230, 240, Keep, 8},
     {14, "txt20", 950, 4840, 1230, 240, Keep, 8},
     {14, "txt21", 950, 5080, 1230, 240, Keep, 8},
-    {14, "txt22", 75, 5320, 2100, 260, Keep, 8},
+    {14, "txt22", 520, 5320, 1655, 260, Keep, 8},
     {14, "txt23", 950, 5560, 1230, 240, Keep, 8},
     {14, "txt24", 950, 5800, 1230, 240, Keep, 8},
     {14, "txt25", 950, 6040, 1230, 240, Keep, 8},
@@ -231,9 +232,11 @@ constexpr Place Small_Places[] = {
     {13, "info", 0, 0, 1920, 20, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
     {14, "TextK_Info", 120, 700, 2660, 285, Keep, 9},
-    // The storage-box panels open below the guidance line, which their commands write to.
+    // The storage-box panels and the product label panel open below the guidance line, which
+    // their commands write to.
     {14, "Frmk_Box", {}, 20},
     {14, "Frm_衿1", {}, 20},
+    {14, "Frm_品番", {}, 20},
 };
 
 constexpr Place Large_Places[] = {
@@ -296,6 +299,7 @@ constexpr Place Large_Places[] = {
     {14, "TextK_Info", 120, 700, 2660, 285},
     {14, "Frmk_Box", {}, 28},
     {14, "Frm_衿1", {}, 28},
+    {14, "Frm_品番", {}, 28},
 };
 
 // Grids the two layouts share.

@@ -54,7 +54,8 @@ inline constexpr std::array<std::string_view, 31> Library_Size_Captions = {
     "", "山高", "山巾", "裄", "袖口", "", "W", "H", "渡り", "股上", "脇丈", "ヒザ巾", "裾巾", "釜寸", "天狗"};
 
 // The rows of the size table's label picture: each cell's label, and where the cell lies in the
-// panel (twips), so that a label stands left of its cell. Separator rows have no label.
+// panel (twips), so that a label stands left of its cell. The wide rows of remarks (備考) start
+// right of their label; the last row is named as the library's size captions name it.
 struct Size_Row {
     const char* label;
     float left, top, height;
@@ -62,15 +63,15 @@ struct Size_Row {
 inline constexpr std::array<Size_Row, 31> Size_Rows = {{
     {"基寸", 950, 300, 240},    {"F/B差", 950, 540, 240},  {"B L", 950, 780, 240},
     {"W L", 950, 1020, 240},    {"H L", 950, 1260, 240},   {"着丈", 950, 1500, 240},
-    {"", 75, 1740, 275},        {"天巾", 950, 1980, 240},  {"衿下り", 950, 2220, 240},
+    {"備考", 520, 1740, 275},        {"天巾", 950, 1980, 240},  {"衿下り", 950, 2220, 240},
     {"肩角", 950, 2460, 240},   {"肩巾", 950, 2700, 240},  {"背/胸巾", 950, 2940, 240},
     {"カマ底", 950, 3180, 240}, {"B P", 950, 3420, 240},   {"胸ダーツ", 950, 3660, 240},
-    {"A H", 950, 3900, 240},    {"", 75, 4120, 260},       {"山高", 950, 4360, 240},
+    {"A H", 950, 3900, 240},    {"備考", 520, 4120, 260},       {"山高", 950, 4360, 240},
     {"山巾", 950, 4600, 240},   {"裄", 950, 4840, 240},    {"袖口", 950, 5080, 240},
-    {"", 75, 5320, 260},        {"W", 950, 5560, 240},     {"H", 950, 5800, 240},
+    {"備考", 520, 5320, 260},        {"W", 950, 5560, 240},     {"H", 950, 5800, 240},
     {"渡り", 950, 6040, 240},   {"股上", 950, 6280, 240},  {"脇丈", 950, 6520, 240},
     {"ヒザ巾", 950, 6760, 240}, {"裾巾", 950, 7000, 240},  {"カマ寸", 950, 7240, 240},
-    {"", 950, 7500, 270},
+    {"天狗", 950, 7500, 270},
 }};
 
 // The words of the label panel's backdrop, at their place in the picture (twips), each left of
@@ -86,6 +87,13 @@ inline constexpr std::array<Backdrop_Label, 6> Label_Backdrop_Words = {{
     {"芯", 2080, 920},
     {"Cut", 1990, 1340},
     {"スレキ", 3100, 920},
+}};
+
+// The words of the size table's two measuring boxes (Text_線長, Text_角度), left of each box,
+// at their place in the label picture (twips).
+inline constexpr std::array<Backdrop_Label, 2> Size_Measure_Words = {{
+    {"長さ", 75, 30},
+    {"角度", 1175, 30},
 }};
 
 struct Button_Picture {

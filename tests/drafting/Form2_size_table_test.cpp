@@ -171,6 +171,16 @@ TEST_F(Size_Table_Layout, LabelRowsStandWhereTheLayoutsPutTheCells) {
             EXPECT_EQ(f->txt(n).Left(), Size_Rows[n - 1].left);
             EXPECT_EQ(f->txt(n).Top(), Size_Rows[n - 1].top);
             EXPECT_EQ(f->txt(n).Height(), Size_Rows[n - 1].height);
+            EXPECT_STRNE(Size_Rows[n - 1].label, "") << "every cell has its caption";
+            EXPECT_GE(f->txt(n).Left(), 500) << "the caption's room left of the cell";
+        }
+        // The two measuring boxes, each right of its word and clear of the other's.
+        const platform::Control* boxes[] = {&f->Text_線長, &f->Text_角度};
+        for (std::size_t k = 0; k < Size_Measure_Words.size(); ++k) {
+            SCOPED_TRACE(Size_Measure_Words[k].text);
+            EXPECT_GE(boxes[k]->Left() - Size_Measure_Words[k].left, 400);
+            EXPECT_FLOAT_EQ(boxes[k]->Top(), Size_Measure_Words[k].top);
+            if (k > 0) EXPECT_LT(boxes[k - 1]->Left() + boxes[k - 1]->Width(), Size_Measure_Words[k].left);
         }
     }
 }

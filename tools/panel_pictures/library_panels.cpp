@@ -29,8 +29,10 @@ void Cross(platform::PictureBox& pic, const Rect& r, float inset) {
 
 namespace pictures {
 
-void Draw_Size_Labels(platform::PictureBox& pic, int width, int height, const Size_Row* rows, int count) {
+void Draw_Size_Labels(platform::PictureBox& pic, int width, int height, const Size_Row* rows, int count,
+                      const Backdrop_Label* words, int word_count) {
     pic.Line(0, 0, static_cast<float>(width), static_cast<float>(height), Light_Grey, platform::Box_Filled);
+    for (int k = 0; k < word_count; ++k) Text_At(pic, words[k].left / 15.0f, words[k].top / 15.0f + 1, words[k].text, 8, Black, true);
     for (int k = 0; k < count; ++k) {
         const Size_Row& row = rows[k];
         const float top = row.top / 15.0f, bottom = (row.top + row.height) / 15.0f;

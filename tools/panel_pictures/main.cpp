@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
     // Images without a border, drawn at their size in pixels.
     constexpr int Data_Width = 2500 / 15, Data_Height = 7950 / 15;
     pictures::Draw_Size_Labels(sketch.Start(Data_Width, Data_Height, sketch::Face), Data_Width, Data_Height,
-                               Size_Rows.data(), static_cast<int>(Size_Rows.size()));
+                               Size_Rows.data(), static_cast<int>(Size_Rows.size()), Size_Measure_Words.data(),
+                               static_cast<int>(Size_Measure_Words.size()));
     ok = sketch.Save(Size_Labels_Picture) && ok;
     constexpr int Backdrop_Width = 4200 / 15, Backdrop_Height = 2500 / 15;
     pictures::Draw_Label_Backdrop(sketch.Start(Backdrop_Width, Backdrop_Height, sketch::Face), Backdrop_Width,

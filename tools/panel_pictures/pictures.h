@@ -52,7 +52,8 @@ void Draw_Collar_Buttons(platform::PictureBox& pic, int width, int height);
 // The collar box's palette: 3 x 2 colour cells over width x height pixels.
 void Draw_Collar_Palette(platform::PictureBox& pic, int width, int height);
 // The size table's row labels over width x height pixels, each row's label left of its cell.
-void Draw_Size_Labels(platform::PictureBox& pic, int width, int height, const Size_Row* rows, int count);
+void Draw_Size_Labels(platform::PictureBox& pic, int width, int height, const Size_Row* rows, int count,
+                      const Backdrop_Label* words, int word_count);
 // The measuring strip: 11 buttons in one column over width x height pixels.
 void Draw_Size_Strip(platform::PictureBox& pic, int width, int height);
 // The label panel's backdrop with its words.

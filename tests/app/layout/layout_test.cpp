@@ -227,7 +227,7 @@ TEST_F(Layout_Fixture, Small_Samples) {
     EXPECT_TRUE(platform::Drawn_Over(form.Lbl_書庫No表示, form.Pic_書庫画));
     EXPECT_EQ(form.Lbl_txt.BackColor(), platform::RGB(192, 192, 192));
     EXPECT_EQ(form.PicK.BackColor(), platform::vbBlack);
-    Expect_Rect(form.txt7, {75, 1740, 2100, 275});
+    Expect_Rect(form.txt7, {520, 1740, 1655, 275});
     Expect_Rect(form.txt31, {950, 7500, 1230, 270});
     EXPECT_FALSE(form.Img下絵.Visible());
     EXPECT_FALSE(form.Frmk_Box.Visible());
