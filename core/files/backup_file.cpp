@@ -2,9 +2,9 @@
 #include "core/files/backup_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -89,52 +89,106 @@ enum class Parse_Result {
     Body_Cut,     // damaged inside a layer: the layers hold what was read whole
 };
 
-// The lines of the backup's last layer, the last records of the file, read past a damaged one:
-// every line read whole before the damage, then the longest run of whole lines from a later
-// offset that ends exactly at the end of the file, which finds the records after a line whose
-// bytes are damaged, cut or counted wrong. Lines outside the drawing's world are passed over
-// too. The lines passed over go to Lines_Skipped. False when a line was passed over.
+// Whether a line's name field holds text as the writer makes it: no NUL and no control byte but
+// the tab and the line breaks a text may carry. A record read from a wrong offset takes its name
+// from counts, attributes, points or group values, whose bytes nearly always hold some.
+bool Name_Field_Is_Text(std::string_view field) {
+    return std::none_of(field.begin(), field.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    });
+}
+
+// The length of a line record at the start of `bytes` that a damaged layer keeps: read whole,
+// of one point or more, inside the drawing's world and named with text; 0 when there is none. A
+// line of no points shows nothing, and its record is the one most often read from a wrong offset
+// (a point's zero bytes read as a count of none).
+std::size_t Kept_Record_Length(std::string_view bytes, Body_Line& line) {
+    basic::Binary_Reader in(bytes);
+    if (!Read_Body_Line(in, Body_Format{}, line) || line.Npts < 1) return 0;
+    if (!Points_In_World(line.X, line.Y, line.Npts, line.Attr[2] == Kind_Fabric_Frame)) return 0;
+    if (!Name_Field_Is_Text(bytes.substr(in.Pos() - Line_Name_Width, Line_Name_Width))) return 0;
+    return in.Pos();
+}
+
+// The line records of a damaged layer: the bytes split into records kept and runs of damaged
+// bytes, the split that keeps the most records, then the one with the fewest runs. Where a record
+// and a run from the same offset keep as many, the run: a record that keeps no more than passing
+// over it is one read across the damage (a wrong point count makes a record end inside the next
+// one, whose own whole record it would cost). The number of runs goes to `runs`.
+std::vector<Body_Line> Lines_Around_Damage(std::string_view bytes, int& runs) {
+    struct Score {
+        int lines = 0, runs = 0;
+        bool Beats(const Score& other) const { return lines != other.lines ? lines > other.lines : runs < other.runs; }
+    };
+    // A record reaches at most this far: the scores of the offsets after one are kept in a ring.
+    constexpr std::size_t reach = 16 + 8 * Point_Capacity + 4 + Line_Name_Width;
+    constexpr std::size_t ring = 512;
+    static_assert(ring > reach);
+    constexpr std::uint32_t record_flag = 0x80000000u;
+    const std::size_t size = bytes.size();
+    // For each offset, where its best split goes on (the flag: by a record kept there).
+    std::vector<std::uint32_t> next(size);
+    std::vector<Score> score(ring);
+    Score from_here;                     // the best split from the offset after the one at hand...
+    std::size_t from_at = size;          // ...that begins with a record there, or the end
+    Body_Line line;
+    for (std::size_t at = size; at-- > 0;) {
+        const std::size_t length = Kept_Record_Length(bytes.substr(at), line);
+        const Score run{from_here.lines, from_here.runs + 1};
+        Score best = run;
+        next[at] = static_cast<std::uint32_t>(from_at);
+        if (length > 0) {
+            const Score after = at + length == size ? Score{} : score[(at + length) % ring];
+            const Score record{after.lines + 1, after.runs};
+            if (record.Beats(run)) {
+                best = record;
+                next[at] = static_cast<std::uint32_t>(at + length) | record_flag;
+            }
+            if (!from_here.Beats(record)) from_here = record, from_at = at;
+        }
+        score[at % ring] = best;
+    }
+    std::vector<Body_Line> lines;
+    runs = 0;
+    for (std::size_t at = 0; at < size;) {
+        const bool record = (next[at] & record_flag) != 0;
+        if (record) {
+            Kept_Record_Length(bytes.substr(at), line);
+            lines.push_back(line);
+        } else {
+            ++runs;
+        }
+        at = next[at] & ~record_flag;
+    }
+    return lines;
+}
+
+// The lines of the backup's last layer, the last records of the file. A file read whole gives
+// every line; a damaged one every line record that reads whole around the damage
+// (Lines_Around_Damage), so that a line whose bytes are damaged, cut or counted wrong costs that
+// line alone. Lines outside the drawing's world are passed over too. The lines passed over go to
+// Lines_Skipped: the stated count less the lines kept, and at least one for each damaged run.
+// False when a line was passed over or the layer is damaged.
 bool Read_Last_Lines(const std::string& bytes, basic::Binary_Reader& in, Body_Layer& layer) {
-    const Body_Format format{};
     const int stated = in.I16();
     if (in.Failed() || stated < 0) return false;
     std::vector<Body_Line> lines;
-    std::vector<std::size_t> ends;
-    std::set<std::size_t> starts;
     Body_Line line;
     const std::size_t first = in.Pos();
-    while (static_cast<int>(lines.size()) < stated) {
-        starts.insert(in.Pos());
-        if (!Read_Body_Line(in, format, line)) break;
-        lines.push_back(line);
-        ends.push_back(in.Pos());
-    }
+    while (static_cast<int>(lines.size()) < stated && Read_Body_Line(in, Body_Format{}, line)) lines.push_back(line);
     const bool whole = static_cast<int>(lines.size()) == stated && in.At_End();
-    if (!whole) {
-        // A line start already read forward reads on into the same damage: only other offsets
-        // can begin the records after it.
-        for (std::size_t at = first + 1; at < bytes.size(); ++at) {
-            if (starts.count(at) != 0) continue;
-            basic::Binary_Reader rest(std::string_view(bytes).substr(at));
-            std::vector<Body_Line> after;
-            while (!rest.At_End() && static_cast<int>(after.size()) < stated && Read_Body_Line(rest, format, line))
-                after.push_back(line);
-            if (after.empty() || !rest.At_End() || rest.Failed()) continue;
-            const auto before = static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), at) - ends.begin());
-            if (static_cast<int>(before + after.size()) >= stated) continue;
-            lines.resize(before);
-            lines.insert(lines.end(), after.begin(), after.end());
-            break;
-        }
-    }
+    int runs = 0;
+    if (!whole) lines = Lines_Around_Damage(std::string_view(bytes).substr(first), runs);
     // A line whose record is whole but lies outside the drawing's world is passed over too.
     const auto outside = std::remove_if(lines.begin(), lines.end(), [](const Body_Line& l) {
         return !Points_In_World(l.X, l.Y, l.Npts, l.Attr[2] == Kind_Fabric_Frame);
     });
     const bool all_inside = outside == lines.end();
+    const int left_out = static_cast<int>(lines.end() - outside);
     lines.erase(outside, lines.end());
     layer.Lines_Left_Out = std::max(static_cast<int>(lines.size()) - Line_Capacity, 0);
-    layer.Lines_Skipped = stated - static_cast<int>(lines.size());
+    layer.Lines_Skipped = std::max(stated - static_cast<int>(lines.size()), runs + left_out);
     if (lines.size() > static_cast<std::size_t>(Line_Capacity)) lines.resize(Line_Capacity);
     layer.Lines = std::move(lines);
     return whole && all_inside;
