@@ -2,9 +2,12 @@
 #include "core/files/backup_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -23,6 +26,12 @@ std::string Backup_Name;
 std::string Backup_Damaged;
 
 namespace {
+// Whether the last step's backup was written (Backup_Keeping_Told), and its news told once.
+std::atomic<bool> Steps_Kept{true};
+void Note_Step_Kept(bool kept, Backup_Keeping_Told told) {
+    if (Steps_Kept.exchange(kept) != kept && told != nullptr) told(kept);
+}
+
 // Writes the main backup of each step on a thread of its own: the step goes on (its redraw, the
 // next event) while the system writes the file and renames it over the old one, which costs
 // more than making the bytes. One write is under way at most; every other use of a backup file,
@@ -32,34 +41,46 @@ class Step_Writer {
 public:
     // Waits for the write under way to end.
     void Wait() { thread_.Wait(); }
+    // Whether the last write made its file (true before the first); after Wait.
+    bool Written() const { return written_; }
 
     // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
     // when missing), followed by the body of `body` when it is given, and takes back the buffer
-    // of the write before, to make the next bytes in.
-    void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body) {
+    // of the write before, to make the next bytes in. `told` hears whether steps are kept.
+    void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body,
+                   Backup_Keeping_Told told) {
         thread_.Wait();
         file_ = std::move(file);
         bytes_.swap(bytes);
         body_ = std::move(body);
+        told_ = told;
         thread_.Hand_Over([this] { Write(); });
     }
 
 private:
     void Write() {
-        if (body_) {
-            basic::Binary_Writer out;
-            out.Bytes().swap(bytes_);
-            Write_Snapshot_Body(out, Body_Format{}, *body_);
-            out.Bytes().swap(bytes_);
-            body_.reset();
+        bool written = false;
+        try {
+            if (body_) {
+                basic::Binary_Writer out;
+                out.Bytes().swap(bytes_);
+                Write_Snapshot_Body(out, Body_Format{}, *body_);
+                out.Bytes().swap(bytes_);
+            }
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+            written = basic::Write_File_Replace(file_, bytes_);
+        } catch (const std::bad_alloc&) {
         }
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-        basic::Write_File_Replace(file_, bytes_);
+        body_.reset();
+        written_ = written;
+        Note_Step_Kept(written, told_);
     }
 
     std::string file_, bytes_;
     std::shared_ptr<const Undo_Snapshot> body_;
+    Backup_Keeping_Told told_ = nullptr;
+    bool written_ = true;
     basic::Job_Thread thread_;   // last: it ends before the rest goes
 };
 
@@ -69,10 +90,27 @@ Step_Writer& Step_Writes() {
 }
 bool Steps_Behind = false;
 
+// The main backup as the last step had it written: its header's bytes and the snapshot its body
+// was made from, or its whole bytes when the body was made from the tables. Not known when the
+// file may hold anything else: no step written yet, the write failed, the file written or read
+// otherwise since.
+bool Step_Known = false;
+std::string Step_Bytes;
+std::shared_ptr<const Undo_Snapshot> Step_Body;
+
+// Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
+std::vector<Body_Line> Set_Aside;
+bool Setting_Aside = false;
+
 void Reset_Backup() {
     Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
+    Steps_Kept = true;
+    Step_Known = false;
+    Step_Body.reset();
+    Set_Aside.clear();
+    Setting_Aside = false;
 }
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
@@ -254,10 +292,13 @@ std::string Backup_Bytes() {
 }
 
 namespace {
+const std::string Main_Backup = Backup_Path("");
+
 // What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
 // Modified set; empty while a view is in the tables, when nothing is written.
 std::string Backup_Target() {
     Step_Writes().Wait();
+    if (!Step_Writes().Written()) Step_Known = false;
     Modified = -1;
     std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
@@ -273,40 +314,100 @@ std::string Backup_Target() {
     return path;
 }
 
+// Line `line` of layer 1 as a body holds it.
+Body_Line Layer1_Line(int line) {
+    Body_Line l;
+    std::copy_n(Line_Attr[1][line], 7, l.Attr);
+    l.Npts = Line_Npts[1][line];
+    std::copy_n(Line_X[1][line], Point_Capacity + 1, l.X);
+    std::copy_n(Line_Y[1][line], Point_Capacity + 1, l.Y);
+    l.Group = Line_Group[1][line];
+    l.Name = Line_Name[1][line];
+    return l;
+}
+
 // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
-// drawing's size, a backup neither grows nor copies it.
+// drawing's size, a backup neither grows nor copies it. The main backup's body holds the lines
+// set aside, when there are, before layer 1's.
 std::string Kept_Bytes;
 
-void Make_Kept_Bytes(bool body) {
+void Make_Kept_Bytes(bool body, const std::string& path) {
     basic::Binary_Writer out;
     out.Bytes().swap(Kept_Bytes);
     out.Bytes().clear();
     Write_Backup_Header(out);
-    if (body) Write_Layer1_Body(out, Body_Format{});
+    if (body && Setting_Aside && path == Main_Backup) {
+        std::vector<Body_Line> lines = Set_Aside;
+        for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(Layer1_Line(line));
+        Write_Layer1_Body(out, Body_Format{}, lines);
+    } else if (body) {
+        Write_Layer1_Body(out, Body_Format{});
+    }
     out.Bytes().swap(Kept_Bytes);
+}
+
+template <class T>
+bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+static_assert(sizeof(Undo_Item) == 10 && sizeof(Undo_Line) == 28, "snapshot records without padding, compared byte for byte");
+
+// Whether two snapshots make the same body.
+bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
+    return Same_Bytes(a.items, b.items) && Same_Bytes(a.lines, b.lines) && Same_Bytes(a.item_xs, b.item_xs) &&
+           Same_Bytes(a.item_ys, b.item_ys) && Same_Bytes(a.line_xs, b.line_xs) && Same_Bytes(a.line_ys, b.line_ys) &&
+           a.names == b.names;
 }
 }  // namespace
 
 bool Backup_Save() {
     const std::string path = Backup_Target();
     if (path.empty()) return true;
+    if (path == Main_Backup) Step_Known = false;
     basic::Folder_Create("user");
-    Make_Kept_Bytes(true);
+    Make_Kept_Bytes(true, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
     return basic::Write_File_Replace(path, Kept_Bytes);
 }
 
-void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1) {
-    if (!Steps_Behind) {
-        Backup_Save();
-        return;
-    }
+void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keeping_Told told) {
     const std::string path = Backup_Target();
     if (path.empty()) return;
-    Make_Kept_Bytes(layer1 == nullptr);
-    Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1));
+    // The snapshot holds layer 1 alone, without the lines set aside.
+    if (Setting_Aside) layer1.reset();
+    Make_Kept_Bytes(layer1 == nullptr, path);
+    // The push before a change finds the drawing the step before had written: one write a step.
+    const bool main = path == Main_Backup;
+    if (main && Step_Known && Kept_Bytes == Step_Bytes &&
+        (layer1 ? Step_Body && Same_Body(*layer1, *Step_Body) : Step_Body == nullptr))
+        return;
+    Step_Known = main;
+    if (main) Step_Bytes = Kept_Bytes;
+    Step_Body = main ? layer1 : nullptr;
+    if (Steps_Behind) {
+        Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1), told);
+        return;
+    }
+    if (layer1) {
+        basic::Binary_Writer out;
+        out.Bytes().swap(Kept_Bytes);
+        Write_Snapshot_Body(out, Body_Format{}, *layer1);
+        out.Bytes().swap(Kept_Bytes);
+    }
+    basic::Folder_Create("user");
+    const bool written = basic::Write_File_Replace(path, Kept_Bytes);
+    if (!written) Step_Known = false;
+    Note_Step_Kept(written, told);
 }
+
+void Backup_Set_Aside() {
+    Set_Aside.clear();
+    for (int line = 1; line <= Line_Count[1]; ++line) Set_Aside.push_back(Layer1_Line(line));
+    Setting_Aside = true;
+}
+
+bool Backup_Steps_Kept() { return Steps_Kept; }
 
 void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
@@ -349,6 +450,12 @@ Backup_Status Backup_Restore(int* lines_skipped) {
     Step_Writes().Wait();
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
+    if (path == Main_Backup) Step_Known = false;
+    // The lines set aside come back from their file: the main backup holds layer 1's alone again.
+    if (path == Backup_Path("BackUp3")) {
+        Set_Aside.clear();
+        Setting_Aside = false;
+    }
     std::string bytes;
     const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
     return Restore_From(bytes, found, path, lines_skipped);
