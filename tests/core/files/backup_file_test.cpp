@@ -1,5 +1,7 @@
-// Backup files: size, selectors and what damaged or missing backups restore.
+// Backup files: size, selectors, what damaged or missing backups restore, and what killed writes
+// leave.
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -9,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/file_paths.h"
 #include "files_fixture.h"
 
 namespace files_test {
@@ -432,6 +439,62 @@ TEST_F(Backup_File_Test, LongCurrentFileComesBackWholeOrNotAtAll) {
         ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
         EXPECT_EQ(Cur_File, c.restored);
     }
+}
+
+// A write killed in flight leaves its temporary file beside its target; the start removes those
+// in the program folder and in the User folder and its folders, but never a write still in
+// flight, a file of another name, one outside those folders, nor what a link leads to.
+TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
+    const auto killed_write = [](const std::string& target) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            basic::Atomic_File file(target);
+            file.Append(std::string(100000, 'x'));
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    const auto temps = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(".~", 0) == 0) names.push_back(entry.path().filename().string());
+        return names;
+    };
+    std::filesystem::create_directories(dir / "User" / "履歴");
+    std::filesystem::create_directories(dir / "drawings");
+    killed_write("User\\BackUp");
+    killed_write("User\\履歴\\3.tca");
+    killed_write("Eri.txt");
+    killed_write((dir / "drawings" / "shirt.tca").string());
+    ASSERT_EQ(temps(dir / "User").size(), 1u);
+    ASSERT_EQ(temps(dir / "User" / "履歴").size(), 1u);
+    ASSERT_EQ(temps(dir).size(), 1u);
+    ASSERT_EQ(temps(dir / "drawings").size(), 1u);
+
+    const std::vector<std::string> users = {".~0123abcd.tmp.bak", ".~0123abcg.tmp", ".~0123abc.tmp", "~0123abcd.tmp",
+                                            ".~0123abcd.tmpx", "notes.tmp"};
+    for (const std::string& name : users) Write_Bytes(dir / "User" / name, "the user's");
+    Write_Bytes(dir / "mine.txt", "the user's");
+    std::filesystem::create_symlink(dir / "mine.txt", dir / "User" / ".~89abcdef.tmp");
+    basic::Atomic_File in_flight("User\\k.txt");
+    ASSERT_TRUE(in_flight.Append("a box being written"));
+
+    Killed_Writes_Remove();
+    std::vector<std::string> left = temps(dir / "User");
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
+    ASSERT_EQ(left.size(), kept.size() + 1) << "the write in flight was removed";
+    for (const std::string& name : kept) EXPECT_NE(std::find(left.begin(), left.end(), name), left.end()) << name;
+    EXPECT_TRUE(temps(dir / "User" / "履歴").empty());
+    EXPECT_TRUE(temps(dir).empty());
+    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a folder of the user's";
+    for (const std::string& name : users) EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << name;
+    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's");
+    ASSERT_TRUE(in_flight.Commit(false));
+    EXPECT_EQ(Read_Bytes(dir / "User" / "k.txt"), "a box being written");
+    EXPECT_EQ(temps(dir / "User").size(), kept.size());
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {
