@@ -142,11 +142,18 @@ bool Name_Field_Is_Text(std::string_view field) {
 // line of no points shows nothing, and its record is the one most often read from a wrong offset
 // (a point's zero bytes read as a count of none).
 std::size_t Kept_Record_Length(std::string_view bytes, Body_Line& line) {
-    basic::Binary_Reader in(bytes);
-    if (!Read_Body_Line(in, Body_Format{}, line) || line.Npts < 1) return 0;
-    if (!Points_In_World(line.X, line.Y, line.Npts, line.Attr[2] == Kind_Fabric_Frame)) return 0;
-    if (!Name_Field_Is_Text(bytes.substr(in.Pos() - Line_Name_Width, Line_Name_Width))) return 0;
-    return in.Pos();
+    // The count and the name looked at first: most offsets of a damaged layer fail there, before
+    // any text is converted.
+    constexpr std::size_t head = 7 * 2 + 2;
+    if (bytes.size() < head) return 0;
+    const int npts = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[head - 2]) |
+                                               static_cast<unsigned char>(bytes[head - 1]) << 8);
+    if (npts < 1 || npts > Point_Capacity) return 0;
+    const std::size_t length = head + 8 * static_cast<std::size_t>(npts) + 4 + Line_Name_Width;
+    if (bytes.size() < length || !Name_Field_Is_Text(bytes.substr(length - Line_Name_Width, Line_Name_Width))) return 0;
+    basic::Binary_Reader in(bytes.substr(0, length));
+    if (!Read_Body_Line(in, Body_Format{}, line)) return 0;
+    return Points_In_World(line.X, line.Y, line.Npts, line.Attr[2] == Kind_Fabric_Frame) ? length : 0;
 }
 
 // The line records of a damaged layer: the bytes split into records kept and runs of damaged
