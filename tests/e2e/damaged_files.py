@@ -32,18 +32,24 @@ def line_bytes(i):
     return e2e.line_record(points, float(i), "line %d" % i)
 
 
-def backup_bytes():
-    """A main backup: file name, header, one layer with the paper frame and 3,000 lines."""
-    out = bytearray(e2e.record("/home/user/marker.tca"))
+def backup_of(name, records, prod_no=""):
+    """A main backup: the file name, the header, one layer with the paper frame and the line
+    records; its bytes and where each record starts."""
+    out = bytearray(e2e.record(name))
     for r in range(e2e.HEADER_LAST + 1):
-        out += e2e.record("P-77" if r == 2 else "")
+        out += e2e.record(prod_no if r == 2 else "")
     out += e2e.frame_layer_start()
-    out += struct.pack("<h", BACKUP_LINES)
+    out += struct.pack("<h", len(records))
     starts = []
-    for i in range(BACKUP_LINES):
+    for line in records:
         starts.append(len(out))
-        out += line_bytes(i)
+        out += line
     return bytes(out), starts
+
+
+def backup_bytes():
+    """The backup of 3,000 lines."""
+    return backup_of("/home/user/marker.tca", [line_bytes(i) for i in range(BACKUP_LINES)], "P-77")
 
 
 def option_one_line_short():
@@ -99,16 +105,9 @@ def miscounted_line_costs_that_line(d, app):
     """The fifth line's point count changed: the start tells, the close keeps the other 29."""
     user = os.path.join(app, "User")
     for count in (2, 1, 3):
-        out = bytearray(e2e.record("/home/user/thirty.tca"))
-        for r in range(e2e.HEADER_LAST + 1):
-            out += e2e.record("")
-        out += e2e.frame_layer_start()
-        out += struct.pack("<h", 30)
-        for i in range(30):
-            line = bytearray(thirty_line_bytes(i))
-            if i == 4:
-                struct.pack_into("<h", line, 14, count)
-            out += line
+        out, starts = backup_of("/home/user/thirty.tca", [thirty_line_bytes(i) for i in range(30)])
+        out = bytearray(out)
+        struct.pack_into("<h", out, starts[4] + 14, count)
         with open(os.path.join(user, "BackUp"), "wb") as f:
             f.write(out)
 
