@@ -171,7 +171,9 @@ std::vector<Body_Line> Lines_Around_Damage(std::string_view bytes, int& runs) {
     constexpr std::size_t ring = 512;
     static_assert(ring > reach);
     constexpr std::uint32_t record_flag = 0x80000000u;
-    const std::size_t size = bytes.size();
+    // A layer counts its lines in 16 bits: bytes past the most records it can hold are damage
+    // as a whole, not looked into.
+    const std::size_t size = std::min(bytes.size(), std::size_t{INT16_MAX} * reach);
     // For each offset, where its best split goes on (the flag: by a record kept there).
     std::vector<std::uint32_t> next(size);
     std::vector<Score> score(ring);
@@ -206,6 +208,7 @@ std::vector<Body_Line> Lines_Around_Damage(std::string_view bytes, int& runs) {
         }
         at = next[at] & ~record_flag;
     }
+    if (size < bytes.size()) ++runs;
     return lines;
 }
 
