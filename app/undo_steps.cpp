@@ -8,18 +8,29 @@
 #include "app/file_ui.h"
 #include "app/messages.h"
 #include "core/basic/basic.h"
+#include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "platform/dialogs.h"
+#include "platform/timer.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
 #include "render/sheet.h"
 #include "render/view.h"
 
 namespace {
+// Tells the user, from the event loop, when the steps of the drawing stop being kept in the
+// backup and when they are kept again: once each, whichever thread the write ended on.
+void Tell_Keeping(bool kept) {
+    platform::Run_On_Event_Loop([kept] {
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + (kept ? Steps_Kept_Again_Text : Steps_Not_Kept_Text),
+                         kept ? platform::vbInformation : platform::vbExclamation, kept ? "作業の控え" : "書込エラー");
+    });
+}
+
 // What a step does around the restored tables of `layer`: window title, outline-item curves,
 // the redraw (of the region the step changed, when it can be told; otherwise of everything),
 // backup.
@@ -34,7 +45,7 @@ void After_Step(int layer, bool whole_redraw = true) {
         Cur_Layer = kept;
     }
     if (whole_redraw || !Redraw_Changed()) Redraw_All();
-    Backup_Save_Step();
+    Backup_Save_Step(nullptr, Tell_Keeping);
 }
 
 // The guard of Undo_Push: puts back every drawing layer that is not inside the drawing's world
@@ -71,7 +82,7 @@ void Undo_Push() {
     // the backup's body is made from it behind the step.
     std::shared_ptr<const Undo_Snapshot> taken = Undo_Slot_Snapshot(Undo_Slots);
     if (taken && taken->Undo_Layer != 1) taken.reset();
-    Backup_Save_Step(std::move(taken));
+    Backup_Save_Step(std::move(taken), Tell_Keeping);
 }
 
 void Undo_Back() {

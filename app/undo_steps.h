@@ -15,7 +15,9 @@
 // and items are removed), the user is told (Non_Finite_Refusal, or World_Refusal when every
 // point is finite) and nothing else is done.
 // Reads Cur_Layer, Cur_File, the tables of that layer and the view; writes the ring, Undo_Pos
-// (121), both counters (0), the view history and, through Backup_Save, the main backup.
+// (121), both counters (0), the view history and, through Backup_Save_Step, the main backup
+// (a push that finds the drawing the last step wrote writes nothing); the first step whose
+// backup cannot be written says so (Steps_Not_Kept_Text), and the first written after it too.
 // While a view is in the tables (core/model/temporary_views.h) it does nothing.
 void Undo_Push();
 
@@ -28,6 +30,13 @@ inline constexpr const char* Non_Finite_Refusal =
 inline constexpr const char* World_Refusal =
     "座標が図面の範囲（±100 m）を超える線、または長さが 10 m を超える線ができるため、この操作の結果を図面に入れませんでした。\n"
     "図面は操作の前のままです。入力した値を確かめてください。";
+
+// What a drafting step says, after the user folder's path, when its backup could not be written,
+// and when one is written again after that.
+inline constexpr const char* Steps_Not_Kept_Text =
+    "作業の控え（BackUp）を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "書き込めるようになるまで、これからの操作は控えに残りません。図面を別の場所に保存してください。";
+inline constexpr const char* Steps_Kept_Again_Text = "作業の控え（BackUp）をまた書き込めるようになりました。今の図面は控えに残っています。";
 
 // What the clean-up at the close or a save says when it took `lines` lines outside the
 // drawing's world out of the drawing.

@@ -115,6 +115,7 @@ void Main(std::string_view command_line) {
     // run was killed in leaves no part file behind.
     Backup_Load();
     platform::Print_Leftover_Remove();
+    Killed_Writes_Remove();
     User_Folder_Check();
     Store_File_Read();
     Store_Draw(Form2().PicK);

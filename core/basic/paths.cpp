@@ -2,6 +2,7 @@
 #include "core/basic/paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +234,8 @@ Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Re
         if (fd_ < 0 && errno != EEXIST) return;
     }
     if (fd_ < 0) return;
+    // Held while the file is written: Write_Leftovers_Remove leaves a write in flight alone.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     ok_ = !replacing || ::fchmod(fd_, existing.st_mode & 07777) == 0;
 }
 
@@ -280,6 +284,48 @@ bool Atomic_File::Commit(bool to_disk) {
     ok_ = false;
     if (old >= 0) Close_Later(old);
     return ok;
+}
+
+namespace {
+// Whether `name` is one Atomic_File gives its temporary file: ".~", 8 hexadecimal digits, ".tmp".
+bool Write_Temp_Name(const std::string& name) {
+    constexpr std::size_t digits = 8;
+    if (name.size() != 2 + digits + 4 || name.compare(0, 2, ".~") != 0 || name.compare(2 + digits, 4, ".tmp") != 0)
+        return false;
+    return std::all_of(name.begin() + 2, name.begin() + 2 + digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes `file` when no write holds it (its writer died); true when removed.
+bool Remove_Unheld(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) removed = ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+}  // namespace
+
+int Write_Leftovers_Remove(std::string_view folder, bool nested) {
+    int removed = 0;
+    std::error_code ec;
+    std::vector<fs::path> folders{Resolve_Path(folder)};
+    while (!folders.empty()) {
+        const fs::path at = std::move(folders.back());
+        folders.pop_back();
+        for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code type_ec;
+            if (it->is_symlink(type_ec)) continue;
+            if (it->is_directory(type_ec)) {
+                if (nested) folders.push_back(it->path());
+            } else if (it->is_regular_file(type_ec) && Write_Temp_Name(it->path().filename().string()) &&
+                       Remove_Unheld(it->path())) {
+                ++removed;
+            }
+        }
+        ec.clear();
+    }
+    return removed;
 }
 
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {

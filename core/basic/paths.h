@@ -49,6 +49,11 @@ bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
 // rewritten at every step, such as the backup, where the wait would cost each step.
 bool Write_File_Replace(std::string_view program_path, std::string_view bytes);
 
+// Removes from `folder` (and its folders, when `nested`) the temporary files of the writes above
+// whose program was killed while writing: files named as those writes name them (".~", 8
+// hexadecimal digits, ".tmp") that no write in flight holds. Returns how many were removed.
+int Write_Leftovers_Remove(std::string_view folder, bool nested);
+
 // The same write piece by piece, for a file too big to hold whole in memory: the pieces go to
 // the temporary file as they come, Commit renames it over the target (to_disk: after the data
 // reached the disk). Dropped without a Commit, or after a failed Append, the target is untouched.

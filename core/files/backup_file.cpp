@@ -2,9 +2,12 @@
 #include "core/files/backup_file.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <set>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -23,6 +26,12 @@ std::string Backup_Name;
 std::string Backup_Damaged;
 
 namespace {
+// Whether the last step's backup was written (Backup_Keeping_Told), and its news told once.
+std::atomic<bool> Steps_Kept{true};
+void Note_Step_Kept(bool kept, Backup_Keeping_Told told) {
+    if (Steps_Kept.exchange(kept) != kept && told != nullptr) told(kept);
+}
+
 // Writes the main backup of each step on a thread of its own: the step goes on (its redraw, the
 // next event) while the system writes the file and renames it over the old one, which costs
 // more than making the bytes. One write is under way at most; every other use of a backup file,
@@ -32,34 +41,46 @@ class Step_Writer {
 public:
     // Waits for the write under way to end.
     void Wait() { thread_.Wait(); }
+    // Whether the last write made its file (true before the first); after Wait.
+    bool Written() const { return written_; }
 
     // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
     // when missing), followed by the body of `body` when it is given, and takes back the buffer
-    // of the write before, to make the next bytes in.
-    void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body) {
+    // of the write before, to make the next bytes in. `told` hears whether steps are kept.
+    void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body,
+                   Backup_Keeping_Told told) {
         thread_.Wait();
         file_ = std::move(file);
         bytes_.swap(bytes);
         body_ = std::move(body);
+        told_ = told;
         thread_.Hand_Over([this] { Write(); });
     }
 
 private:
     void Write() {
-        if (body_) {
-            basic::Binary_Writer out;
-            out.Bytes().swap(bytes_);
-            Write_Snapshot_Body(out, Body_Format{}, *body_);
-            out.Bytes().swap(bytes_);
-            body_.reset();
+        bool written = false;
+        try {
+            if (body_) {
+                basic::Binary_Writer out;
+                out.Bytes().swap(bytes_);
+                Write_Snapshot_Body(out, Body_Format{}, *body_);
+                out.Bytes().swap(bytes_);
+            }
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+            written = basic::Write_File_Replace(file_, bytes_);
+        } catch (const std::bad_alloc&) {
         }
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-        basic::Write_File_Replace(file_, bytes_);
+        body_.reset();
+        written_ = written;
+        Note_Step_Kept(written, told_);
     }
 
     std::string file_, bytes_;
     std::shared_ptr<const Undo_Snapshot> body_;
+    Backup_Keeping_Told told_ = nullptr;
+    bool written_ = true;
     basic::Job_Thread thread_;   // last: it ends before the rest goes
 };
 
@@ -69,10 +90,27 @@ Step_Writer& Step_Writes() {
 }
 bool Steps_Behind = false;
 
+// The main backup as the last step had it written: its header's bytes and the snapshot its body
+// was made from, or its whole bytes when the body was made from the tables. Not known when the
+// file may hold anything else: no step written yet, the write failed, the file written or read
+// otherwise since.
+bool Step_Known = false;
+std::string Step_Bytes;
+std::shared_ptr<const Undo_Snapshot> Step_Body;
+
+// Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
+std::vector<Body_Line> Set_Aside;
+bool Setting_Aside = false;
+
 void Reset_Backup() {
     Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
+    Steps_Kept = true;
+    Step_Known = false;
+    Step_Body.reset();
+    Set_Aside.clear();
+    Setting_Aside = false;
 }
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
@@ -89,52 +127,116 @@ enum class Parse_Result {
     Body_Cut,     // damaged inside a layer: the layers hold what was read whole
 };
 
-// The lines of the backup's last layer, the last records of the file, read past a damaged one:
-// every line read whole before the damage, then the longest run of whole lines from a later
-// offset that ends exactly at the end of the file, which finds the records after a line whose
-// bytes are damaged, cut or counted wrong. Lines outside the drawing's world are passed over
-// too. The lines passed over go to Lines_Skipped. False when a line was passed over.
+// Whether a line's name field holds text as the writer makes it: no NUL and no control byte but
+// the tab and the line breaks a text may carry. A record read from a wrong offset takes its name
+// from counts, attributes, points or group values, whose bytes nearly always hold some.
+bool Name_Field_Is_Text(std::string_view field) {
+    return std::none_of(field.begin(), field.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    });
+}
+
+// The length of a line record at the start of `bytes` that a damaged layer keeps: read whole,
+// of one point or more, inside the drawing's world and named with text; 0 when there is none. A
+// line of no points shows nothing, and its record is the one most often read from a wrong offset
+// (a point's zero bytes read as a count of none).
+std::size_t Kept_Record_Length(std::string_view bytes, Body_Line& line) {
+    // The count and the name looked at first: most offsets of a damaged layer fail there, before
+    // any text is converted.
+    constexpr std::size_t head = 7 * 2 + 2;
+    if (bytes.size() < head) return 0;
+    const int npts = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[head - 2]) |
+                                               static_cast<unsigned char>(bytes[head - 1]) << 8);
+    if (npts < 1 || npts > Point_Capacity) return 0;
+    const std::size_t length = head + 8 * static_cast<std::size_t>(npts) + 4 + Line_Name_Width;
+    if (bytes.size() < length || !Name_Field_Is_Text(bytes.substr(length - Line_Name_Width, Line_Name_Width))) return 0;
+    basic::Binary_Reader in(bytes.substr(0, length));
+    if (!Read_Body_Line(in, Body_Format{}, line)) return 0;
+    return Points_In_World(line.X, line.Y, line.Npts, line.Attr[2] == Kind_Fabric_Frame) ? length : 0;
+}
+
+// The line records of a damaged layer: the bytes split into records kept and runs of damaged
+// bytes, the split that keeps the most records, then the one with the fewest runs. Where a record
+// and a run from the same offset keep as many, the run: a record that keeps no more than passing
+// over it is one read across the damage (a wrong point count makes a record end inside the next
+// one, whose own whole record it would cost). The number of runs goes to `runs`.
+std::vector<Body_Line> Lines_Around_Damage(std::string_view bytes, int& runs) {
+    struct Score {
+        int lines = 0, runs = 0;
+        bool Beats(const Score& other) const { return lines != other.lines ? lines > other.lines : runs < other.runs; }
+    };
+    // A record reaches at most this far: the scores of the offsets after one are kept in a ring.
+    constexpr std::size_t reach = 16 + 8 * Point_Capacity + 4 + Line_Name_Width;
+    constexpr std::size_t ring = 512;
+    static_assert(ring > reach);
+    constexpr std::uint32_t record_flag = 0x80000000u;
+    // A layer counts its lines in 16 bits: bytes past the most records it can hold are damage
+    // as a whole, not looked into.
+    const std::size_t size = std::min(bytes.size(), std::size_t{INT16_MAX} * reach);
+    // For each offset, where its best split goes on (the flag: by a record kept there).
+    std::vector<std::uint32_t> next(size);
+    std::vector<Score> score(ring);
+    Score from_here;                     // the best split from the offset after the one at hand...
+    std::size_t from_at = size;          // ...that begins with a record there, or the end
+    Body_Line line;
+    for (std::size_t at = size; at-- > 0;) {
+        const std::size_t length = Kept_Record_Length(bytes.substr(at), line);
+        const Score run{from_here.lines, from_here.runs + 1};
+        Score best = run;
+        next[at] = static_cast<std::uint32_t>(from_at);
+        if (length > 0) {
+            const Score after = at + length == size ? Score{} : score[(at + length) % ring];
+            const Score record{after.lines + 1, after.runs};
+            if (record.Beats(run)) {
+                best = record;
+                next[at] = static_cast<std::uint32_t>(at + length) | record_flag;
+            }
+            if (!from_here.Beats(record)) from_here = record, from_at = at;
+        }
+        score[at % ring] = best;
+    }
+    std::vector<Body_Line> lines;
+    runs = 0;
+    for (std::size_t at = 0; at < size;) {
+        const bool record = (next[at] & record_flag) != 0;
+        if (record) {
+            Kept_Record_Length(bytes.substr(at), line);
+            lines.push_back(line);
+        } else {
+            ++runs;
+        }
+        at = next[at] & ~record_flag;
+    }
+    if (size < bytes.size()) ++runs;
+    return lines;
+}
+
+// The lines of the backup's last layer, the last records of the file. A file read whole gives
+// every line; a damaged one every line record that reads whole around the damage
+// (Lines_Around_Damage), so that a line whose bytes are damaged, cut or counted wrong costs that
+// line alone. Lines outside the drawing's world are passed over too. The lines passed over go to
+// Lines_Skipped: the stated count less the lines kept, and at least one for each damaged run.
+// False when a line was passed over or the layer is damaged.
 bool Read_Last_Lines(const std::string& bytes, basic::Binary_Reader& in, Body_Layer& layer) {
-    const Body_Format format{};
     const int stated = in.I16();
     if (in.Failed() || stated < 0) return false;
     std::vector<Body_Line> lines;
-    std::vector<std::size_t> ends;
-    std::set<std::size_t> starts;
     Body_Line line;
     const std::size_t first = in.Pos();
-    while (static_cast<int>(lines.size()) < stated) {
-        starts.insert(in.Pos());
-        if (!Read_Body_Line(in, format, line)) break;
-        lines.push_back(line);
-        ends.push_back(in.Pos());
-    }
+    while (static_cast<int>(lines.size()) < stated && Read_Body_Line(in, Body_Format{}, line)) lines.push_back(line);
     const bool whole = static_cast<int>(lines.size()) == stated && in.At_End();
-    if (!whole) {
-        // A line start already read forward reads on into the same damage: only other offsets
-        // can begin the records after it.
-        for (std::size_t at = first + 1; at < bytes.size(); ++at) {
-            if (starts.count(at) != 0) continue;
-            basic::Binary_Reader rest(std::string_view(bytes).substr(at));
-            std::vector<Body_Line> after;
-            while (!rest.At_End() && static_cast<int>(after.size()) < stated && Read_Body_Line(rest, format, line))
-                after.push_back(line);
-            if (after.empty() || !rest.At_End() || rest.Failed()) continue;
-            const auto before = static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), at) - ends.begin());
-            if (static_cast<int>(before + after.size()) >= stated) continue;
-            lines.resize(before);
-            lines.insert(lines.end(), after.begin(), after.end());
-            break;
-        }
-    }
+    int runs = 0;
+    if (!whole) lines = Lines_Around_Damage(std::string_view(bytes).substr(first), runs);
     // A line whose record is whole but lies outside the drawing's world is passed over too.
     const auto outside = std::remove_if(lines.begin(), lines.end(), [](const Body_Line& l) {
         return !Points_In_World(l.X, l.Y, l.Npts, l.Attr[2] == Kind_Fabric_Frame);
     });
     const bool all_inside = outside == lines.end();
+    const int left_out = static_cast<int>(lines.end() - outside);
     lines.erase(outside, lines.end());
     layer.Lines_Left_Out = std::max(static_cast<int>(lines.size()) - Line_Capacity, 0);
-    layer.Lines_Skipped = stated - static_cast<int>(lines.size());
+    layer.Lines_Skipped = std::max(stated - static_cast<int>(lines.size()), runs + left_out);
     if (lines.size() > static_cast<std::size_t>(Line_Capacity)) lines.resize(Line_Capacity);
     layer.Lines = std::move(lines);
     return whole && all_inside;
@@ -200,10 +302,13 @@ std::string Backup_Bytes() {
 }
 
 namespace {
+const std::string Main_Backup = Backup_Path("");
+
 // What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
 // Modified set; empty while a view is in the tables, when nothing is written.
 std::string Backup_Target() {
     Step_Writes().Wait();
+    if (!Step_Writes().Written()) Step_Known = false;
     Modified = -1;
     std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
@@ -219,40 +324,100 @@ std::string Backup_Target() {
     return path;
 }
 
+// Line `line` of layer 1 as a body holds it.
+Body_Line Layer1_Line(int line) {
+    Body_Line l;
+    std::copy_n(Line_Attr[1][line], 7, l.Attr);
+    l.Npts = Line_Npts[1][line];
+    std::copy_n(Line_X[1][line], Point_Capacity + 1, l.X);
+    std::copy_n(Line_Y[1][line], Point_Capacity + 1, l.Y);
+    l.Group = Line_Group[1][line];
+    l.Name = Line_Name[1][line];
+    return l;
+}
+
 // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
-// drawing's size, a backup neither grows nor copies it.
+// drawing's size, a backup neither grows nor copies it. The main backup's body holds the lines
+// set aside, when there are, before layer 1's.
 std::string Kept_Bytes;
 
-void Make_Kept_Bytes(bool body) {
+void Make_Kept_Bytes(bool body, const std::string& path) {
     basic::Binary_Writer out;
     out.Bytes().swap(Kept_Bytes);
     out.Bytes().clear();
     Write_Backup_Header(out);
-    if (body) Write_Layer1_Body(out, Body_Format{});
+    if (body && Setting_Aside && path == Main_Backup) {
+        std::vector<Body_Line> lines = Set_Aside;
+        for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(Layer1_Line(line));
+        Write_Layer1_Body(out, Body_Format{}, lines);
+    } else if (body) {
+        Write_Layer1_Body(out, Body_Format{});
+    }
     out.Bytes().swap(Kept_Bytes);
+}
+
+template <class T>
+bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+static_assert(sizeof(Undo_Item) == 10 && sizeof(Undo_Line) == 28, "snapshot records without padding, compared byte for byte");
+
+// Whether two snapshots make the same body.
+bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
+    return Same_Bytes(a.items, b.items) && Same_Bytes(a.lines, b.lines) && Same_Bytes(a.item_xs, b.item_xs) &&
+           Same_Bytes(a.item_ys, b.item_ys) && Same_Bytes(a.line_xs, b.line_xs) && Same_Bytes(a.line_ys, b.line_ys) &&
+           a.names == b.names;
 }
 }  // namespace
 
 bool Backup_Save() {
     const std::string path = Backup_Target();
     if (path.empty()) return true;
+    if (path == Main_Backup) Step_Known = false;
     basic::Folder_Create("user");
-    Make_Kept_Bytes(true);
+    Make_Kept_Bytes(true, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
     return basic::Write_File_Replace(path, Kept_Bytes);
 }
 
-void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1) {
-    if (!Steps_Behind) {
-        Backup_Save();
-        return;
-    }
+void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keeping_Told told) {
     const std::string path = Backup_Target();
     if (path.empty()) return;
-    Make_Kept_Bytes(layer1 == nullptr);
-    Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1));
+    // The snapshot holds layer 1 alone, without the lines set aside.
+    if (Setting_Aside) layer1.reset();
+    Make_Kept_Bytes(layer1 == nullptr, path);
+    // The push before a change finds the drawing the step before had written: one write a step.
+    const bool main = path == Main_Backup;
+    if (main && Step_Known && Kept_Bytes == Step_Bytes &&
+        (layer1 ? Step_Body && Same_Body(*layer1, *Step_Body) : Step_Body == nullptr))
+        return;
+    Step_Known = main;
+    if (main) Step_Bytes = Kept_Bytes;
+    Step_Body = main ? layer1 : nullptr;
+    if (Steps_Behind) {
+        Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1), told);
+        return;
+    }
+    if (layer1) {
+        basic::Binary_Writer out;
+        out.Bytes().swap(Kept_Bytes);
+        Write_Snapshot_Body(out, Body_Format{}, *layer1);
+        out.Bytes().swap(Kept_Bytes);
+    }
+    basic::Folder_Create("user");
+    const bool written = basic::Write_File_Replace(path, Kept_Bytes);
+    if (!written) Step_Known = false;
+    Note_Step_Kept(written, told);
 }
+
+void Backup_Set_Aside() {
+    Set_Aside.clear();
+    for (int line = 1; line <= Line_Count[1]; ++line) Set_Aside.push_back(Layer1_Line(line));
+    Setting_Aside = true;
+}
+
+bool Backup_Steps_Kept() { return Steps_Kept; }
 
 void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
@@ -295,6 +460,12 @@ Backup_Status Backup_Restore(int* lines_skipped) {
     Step_Writes().Wait();
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
+    if (path == Main_Backup) Step_Known = false;
+    // The lines set aside come back from their file: the main backup holds layer 1's alone again.
+    if (path == Backup_Path("BackUp3")) {
+        Set_Aside.clear();
+        Setting_Aside = false;
+    }
     std::string bytes;
     const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
     return Restore_From(bytes, found, path, lines_skipped);

@@ -25,21 +25,41 @@ std::string Backup_Path(const std::string& selector);
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
 // False when the file could not be written (the old file, if any, stays as it was). While a
 // view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
-// the user's drawing of before the view (true).
+// the user's drawing of before the view (true). The main backup holds the lines set aside
+// (Backup_Set_Aside) before layer 1's.
 bool Backup_Save();
+
+// Hears whether the drafting steps are kept in the main backup: false from the first step whose
+// backup could not be written, true from the first written after it; once each time it changes,
+// on the thread that wrote (the step writer's own while steps are written behind).
+using Backup_Keeping_Told = void (*)(bool kept);
 
 // Backup_Save of a drafting step (an undo snapshot, a step back or forward). While the program
 // runs its event loop (Backup_Steps_Behind), only the header's bytes are made at once: the body
 // (from `layer1`, a snapshot of layer 1 as the tables hold it now, when given; else from the
 // tables at once) and the file are made by a thread of its own while the step goes on (a
 // millisecond or two), and every later read or write of a backup file waits for that write
-// first. Otherwise it is Backup_Save. A write that fails leaves the file of the step before.
-void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1 = nullptr);
+// first. Otherwise it is written at once. A step whose snapshot and header are those the last
+// step had written writes nothing: the push before a change finds the drawing the step before
+// it wrote, so a step writes once, the drawing after it. A write that fails leaves the file of
+// the step before, and `told` hears when steps stop or start again being kept.
+void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1 = nullptr, Backup_Keeping_Told told = nullptr);
+// Whether the last step's backup was written (true before the first step); after
+// Backup_Writes_Wait for a step written behind.
+bool Backup_Steps_Kept();
 // Whether Backup_Save_Step writes behind the step (off at start); turning it off waits for the
 // write under way.
 void Backup_Steps_Behind(bool behind);
 // Waits for the write of a step under way to end (the program's end waits for it).
 void Backup_Writes_Wait();
+
+// Sets layer 1's lines as they are now aside, while the drafting tools work on a range of the
+// drawing apart from them and the lines themselves wait in the file "BackUp3": until that file
+// is read back (Backup_Restore of "BackUp3" or "BackUp4"), every write of the main backup holds
+// these lines followed by layer 1's, the drawing that reading them back and adding the range to
+// them gives. So a kill while the range is worked on loses neither part, and the start restores
+// the whole drawing. Reads layer 1.
+void Backup_Set_Aside();
 
 // The bytes Backup_Save writes for the drawing as it is now (a whole drawing kept in memory).
 // Reads what Backup_Save reads; writes File_Header 1, 2 and 50 as it does.

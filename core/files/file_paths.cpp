@@ -58,3 +58,8 @@ void Folder_Exists() { Path_Found = !Path_Query.empty() && basic::Folder_Exists(
 void Folder_Create() {
     if (!Path_Query.empty()) basic::Folder_Create(Path_Query);
 }
+
+void Killed_Writes_Remove() {
+    basic::Write_Leftovers_Remove("", false);
+    basic::Write_Leftovers_Remove("User", true);
+}

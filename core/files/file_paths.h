@@ -22,3 +22,8 @@ void Folder_Create();
 
 // The bare name of a path as File_Name_Parts computes it.
 std::string Bare_File_Name(const std::string& path);
+
+// Removes what writes the program was killed in left in its own folders: the temporary files
+// (basic::Write_Leftovers_Remove) in the program folder and in the User folder and its folders,
+// never a file of another name nor one a running write holds. The start calls it.
+void Killed_Writes_Remove();

@@ -90,7 +90,11 @@ void Batch_New_Range() {
         Info_Msg();
         return;
     }
+    // The main backup holds the whole drawing while the range is worked on, the rest followed by
+    // the range, as the release gives it: a kill loses no part.
+    Backup_Set_Aside();
     Layer0_To_Layer1();
+    Backup_Save();
     form.Frm_New範囲.Visible(true);
     // The drafting tools work on the range; a save or the program's close puts the rest back
     // first, so that no file gets the range alone.

@@ -18,10 +18,12 @@ inline constexpr const char* New_Range_View = "New範囲";
 
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
 // slot "BackUp3" until the range panel's release button merges it back, and the range panel
-// shows. Refused with a red guidance line while a range is already open (it would overwrite
-// the set-aside drawing) and when the backup cannot be written (the drawing stays as it was).
-// Does nothing without a selection.
-// Reads Sel_Count, Sel_List, layer 1; writes layer 0, layer 1, the "BackUp3" file, Msg_Text,
+// shows; until then every main backup holds the rest followed by the range (Backup_Set_Aside),
+// the drawing the release gives. Refused with a red guidance line while a range is already open
+// (it would overwrite the set-aside drawing) and when the backup cannot be written (the drawing
+// stays as it was). Does nothing without a selection.
+// Reads Sel_Count, Sel_List, layer 1; writes layer 0, layer 1, the "BackUp3" file, the lines the
+// main backup sets aside, Msg_Text,
 // Form2.Frm_New範囲, Sel_Count (0), Undo_Pos (0), what Cmd_Reset and Zoom_All write, the menus.
 void Batch_New_Range();
 

@@ -1,8 +1,10 @@
 """End to end: the real DrimosaApp under an X server with files a user may really have: a
 User/Option one line short (an editor dropped its last empty line), a User/BackUp cut short
-(3,000 lines, cut at 600,000 bytes: the start says so in a box, the title is the drawing's), no
-User/Option at all, and a drawing named by a path
-relative to the folder the program is started in.
+(3,000 lines, cut at 600,000 bytes: the start says so in a box, the title is the drawing's), a
+User/BackUp of 30 lines whose fifth line's point count was changed from 4 to 2, 1 or 3 (the
+start says so in a box, and the close keeps the 29 other lines, each as it was, and nothing
+made of the fifth line's bytes), no User/Option at all, and a drawing named by a path relative
+to the folder the program is started in.
 
 Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder>
 """
@@ -30,18 +32,24 @@ def line_bytes(i):
     return e2e.line_record(points, float(i), "line %d" % i)
 
 
-def backup_bytes():
-    """A main backup: file name, header, one layer with the paper frame and 3,000 lines."""
-    out = bytearray(e2e.record("/home/user/marker.tca"))
+def backup_of(name, records, prod_no=""):
+    """A main backup: the file name, the header, one layer with the paper frame and the line
+    records; its bytes and where each record starts."""
+    out = bytearray(e2e.record(name))
     for r in range(e2e.HEADER_LAST + 1):
-        out += e2e.record("P-77" if r == 2 else "")
+        out += e2e.record(prod_no if r == 2 else "")
     out += e2e.frame_layer_start()
-    out += struct.pack("<h", BACKUP_LINES)
+    out += struct.pack("<h", len(records))
     starts = []
-    for i in range(BACKUP_LINES):
+    for line in records:
         starts.append(len(out))
-        out += line_bytes(i)
+        out += line
     return bytes(out), starts
+
+
+def backup_bytes():
+    """The backup of 3,000 lines."""
+    return backup_of("/home/user/marker.tca", [line_bytes(i) for i in range(BACKUP_LINES)], "P-77")
 
 
 def option_one_line_short():
@@ -87,6 +95,35 @@ def settings_and_backup_survive(d, app):
     assert lines == b"".join(line_bytes(i) for i in range(intact)), "the intact lines changed"
 
 
+def thirty_line_bytes(i):
+    """Line i of the 30-line backup: four points of a small zigzag, a group and a name of its own."""
+    points = [(100000.0 + 20000.0 * p + 0.25 * i, 100000.0 + 15000.0 * i + 3000.0 * (p % 2)) for p in range(4)]
+    return e2e.line_record(points, 1000.0 + i, "線 %d" % i)
+
+
+def miscounted_line_costs_that_line(d, app):
+    """The fifth line's point count changed: the start tells, the close keeps the other 29."""
+    user = os.path.join(app, "User")
+    for count in (2, 1, 3):
+        out, starts = backup_of("/home/user/thirty.tca", [thirty_line_bytes(i) for i in range(30)])
+        out = bytearray(out)
+        struct.pack_into("<h", out, starts[4] + 14, count)
+        with open(os.path.join(user, "BackUp"), "wb") as f:
+            f.write(out)
+
+        proc = e2e.start(app, [])
+        box = e2e.wait_for(d, lambda title: title == BACKUP_BOX_TITLE, "the box telling what the backup restored")
+        e2e.close_request(d, box)
+        main_window = e2e.wait_for(d, lambda title: e2e.TITLE_MARK in title, "drafting window")
+        time.sleep(1.0)
+        e2e.finish(d, proc, main_window)
+
+        assert e2e.read(os.path.join(user, "BackUp.damaged")) == bytes(out), "the damaged backup was not kept"
+        kept, lines = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
+        assert kept == 29, (count, kept)
+        assert lines == b"".join(thirty_line_bytes(i) for i in range(30) if i != 4), count
+
+
 def relative_path_and_empty_title(d, app, tmp):
     """No User/Option: the warning has an empty title. A drawing named relative to the working
     folder opens."""
@@ -119,8 +156,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_damaged_") as tmp:
         app = e2e.program_copy(source, tmp, ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"))
         settings_and_backup_survive(d, app)
+        miscounted_line_costs_that_line(d, app)
         relative_path_and_empty_title(d, app, tmp)
-    print("end to end: short settings, cut backup, relative path and empty title passed")
+    print("end to end: short settings, cut backup, a miscounted line, relative path and empty title passed")
 
 
 if __name__ == "__main__":

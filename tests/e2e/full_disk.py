@@ -7,6 +7,9 @@ settings) on a small tmpfs, first full, then read-only.
   whole, and the program ends.
 - Read-only: the start says in a "書込エラー" box that the folder cannot be written; at the
   close the same offer comes, answered No, and the program ends.
+- Steps on a full disk: a line drawn says in a "書込エラー" box that the backup cannot be kept; a
+  second line says nothing; the disk freed, a third line says in a "作業の控え" box that it is kept
+  again, and the close, which can write now, ends at once with the five lines in the backup.
 - A print into a PDF file on a full tmpfs (DRIMOSA_PRINT_PDF, as printing.py prints) where an
   earlier print lies: the printer's failure box comes, and the earlier file stays whole with no
   part file left beside it.
@@ -28,8 +31,10 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
+import kept_drawing  # noqa: E402
 import printing  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+import temporary_views as tv  # noqa: E402
 
 SKIP = 77
 BOX_TITLE = "書込エラー"
@@ -83,6 +88,33 @@ def full(d, app, drawing, saved):
             proc.kill()
     count, _ = e2e.line_records(e2e.read(saved), e2e.RECORD * (e2e.HEADER_LAST + 1))
     assert count == len(LINES), "the drawing saved elsewhere holds %d lines" % count
+
+
+def steps_on_full_disk(d, app, drawing, user):
+    proc, main_window, hand = tv.start(d, app, drawing, os.path.dirname(drawing))
+    try:
+        tool = kept_drawing.Line_Tool(hand)
+
+        def answer(told):
+            told.set_input_focus(e2e.X.RevertToParent, e2e.X.CurrentTime)
+            d.sync()
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            time.sleep(0.5)
+
+        tool.draw()
+        answer(box(d))
+        tool.draw()
+        assert not [t for _, t in e2e.top_windows(d) if t in (BOX_TITLE, "作業の控え")], "told again"
+        os.remove(os.path.join(user, "filler"))
+        tool.draw()
+        answer(e2e.wait_for(d, lambda t: t == "作業の控え", "a 作業の控え box"))
+        e2e.finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    count, _ = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
+    assert count == len(LINES) + 3, "the backup holds %d lines" % count
 
 
 def read_only(d, app, drawing):
@@ -159,6 +191,7 @@ def main():
             sys.exit(SKIP)
         subprocess.run(["umount", user], check=True)
         for step, run in (("full", lambda: full(d, app, drawing, os.path.join(tmp, "saved.tca"))),
+                          ("steps", lambda: steps_on_full_disk(d, app, drawing, user)),
                           ("read-only", lambda: read_only(d, app, drawing))):
             mount(user, kept, read_only=step == "read-only")
             try:
@@ -169,7 +202,8 @@ def main():
         os.makedirs(disk)
         pdf_on_full_disk(d, app, drawing, disk)
     print("end to end: a full disk and a read-only User folder are told, the drawing can be saved elsewhere, "
-          "and a print into a PDF file on a full disk fails with a word and leaves the earlier file whole")
+          "steps that cannot be kept are told once and again when kept, and a print into a PDF file on a full "
+          "disk fails with a word and leaves the earlier file whole")
 
 
 if __name__ == "__main__":

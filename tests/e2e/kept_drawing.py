@@ -13,7 +13,12 @@ Six cycles of a line drawn with two clicks and Ctrl+Z leave no line, in the back
 step nor on the canvas.
 
 A print killed mid-job leaves its part file "print.pdf.printing" beside the PDF; the next start
-removes it.
+removes it, and so does it remove the temporary file a write killed with the program left in the
+User folder (".~xxxxxxxx.tmp"), but not a file of the user's of a like name.
+
+A kill while a range is worked on apart: a drawing of 30 lines, three of them Shift-clicked, the
+batch menu's " New範囲", a line drawn in the range (L and two clicks), kill -9: User/BackUp holds
+the 30 lines and the new one, and the next start shows them and its close keeps them.
 
 Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): kept_drawing.py <program folder>
 """
@@ -33,6 +38,7 @@ import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
 import sleeve  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+import temporary_views as tv  # noqa: E402
 
 
 def key(name):
@@ -128,6 +134,12 @@ def print_leftover(d, source, tmp):
     with open(pdf + ".printing", "wb") as f:
         f.write(b"%PDF-1.4\n")   # what a job killed after its first bytes leaves
     os.environ["DRIMOSA_PRINT_PDF"] = pdf
+    user = os.path.join(app, "User")
+    os.makedirs(user, exist_ok=True)
+    with open(os.path.join(user, ".~0a1b2c3d.tmp"), "wb") as f:
+        f.write(b"\0" * 4096)   # what a write killed on its way leaves
+    with open(os.path.join(user, ".~0a1b2c3d.tmp.mine"), "wb") as f:
+        f.write(b"the user's")
     try:
         proc = e2e.start(app, [])
     finally:
@@ -135,7 +147,67 @@ def print_leftover(d, source, tmp):
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     assert not os.path.exists(pdf + ".printing"), "the killed print's part file is still there"
+    assert not os.path.exists(os.path.join(user, ".~0a1b2c3d.tmp")), "the killed write's file is still there"
+    assert os.path.exists(os.path.join(user, ".~0a1b2c3d.tmp.mine")), "a file of the user's was removed"
     e2e.finish(d, proc, main_window)
+
+
+class Line_Tool:
+    """The line tool armed by its key (L) with the keyboard on the drafting canvas; each draw puts
+    a line with two clicks near the canvas's foot, each above the one before."""
+
+    def __init__(self, hand):
+        self.hand = hand
+        self.canvas = tv.control(hand, "pic9")
+        self.drawn = 0
+        hand.click(self.canvas["x"] + self.canvas["w"] // 2, self.canvas["y"] + self.canvas["h"] // 2)
+        hand.key("l")
+        time.sleep(0.5)
+
+    def draw(self):
+        y = self.canvas["y"] + self.canvas["h"] - 120 - 40 * self.drawn
+        for x in (100, 300):
+            self.hand.click(self.canvas["x"] + x, y)
+        self.drawn += 1
+        time.sleep(1.0)
+
+
+# Thirty lines across the canvas, away from the batch menu's spot, and the three picked.
+THIRTY = tuple(((500000.0, 100000.0 + 20000.0 * i), (900000.0, 100000.0 + 20000.0 * i)) for i in range(30))
+PICKED = (3, 10, 20)
+
+
+def new_range_then_kill(d, source, tmp):
+    """Three of 30 lines taken apart with " New範囲", a line drawn in the range, the program
+    killed: the backup holds the whole drawing and the new line, and the next start shows it."""
+    os.makedirs(tmp)
+    app = e2e.program_copy(source, os.path.join(tmp, "app"))
+    drawing = os.path.join(tmp, "thirty.tca")
+    tv.write_drawing(drawing, THIRTY)
+    proc, _, hand = tv.start(d, app, drawing, tmp)
+    try:
+        time.sleep(1.0)
+        lines = {str(i): THIRTY[i][0] + THIRTY[i][1] for i in PICKED}
+        lines["batch spot"] = openers.PICK_LINES["batch spot"]
+        assert openers.pick(hand, [str(i) for i in PICKED], lines, shift=True), "a line to pick is out of sight"
+        hand.click(*openers.line_point(hand.control_map(), lines["batch spot"]), button=3)
+        menu = tv.control(hand, openers.BATCH_MENU)
+        rows = openers.menu_rows("Menu_Text_Rows")
+        hand.click(*openers.row_point(menu, openers.row_of(rows, " New範囲"), (menu["h"] - 4) / len(rows)))
+        time.sleep(1.0)
+        assert len(hd.backup_lines(app)) == 30, "the range's opening lost lines from the backup"
+        Line_Tool(hand).draw()
+    finally:
+        proc.kill()
+        proc.wait()
+    kept = tv.ends(app)
+    whole = [(a, b) for a, b in THIRTY]
+    assert len(kept) == 31 and sorted(kept[:30]) == sorted(whole), kept
+    proc = e2e.start(app, [])
+    main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window after the kill")
+    time.sleep(1.5)
+    e2e.finish(d, proc, main_window)
+    assert tv.ends(app) == kept, tv.ends(app)
 
 
 def line_undo_cycles(d, source, tmp):
@@ -180,8 +252,10 @@ def main():
         open_then_kill(d, source, os.path.join(tmp, "kill"))
         print_leftover(d, source, os.path.join(tmp, "print"))
         line_undo_cycles(d, source, os.path.join(tmp, "undo"))
+        new_range_then_kill(d, source, os.path.join(tmp, "range"))
     print("end to end: Delete and Backspace after a hand-over keep the drawing, a drawing opened from the "
-          "command line survives a kill, and a killed print's part file is removed at the next start")
+          "command line survives a kill, a kill while a range is worked on keeps the whole drawing, and a "
+          "killed print's or write's part file is removed at the next start")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,19 @@
 // The restore of a backup shown in the drafting window: round trip, library thumbnail and the
 // selector of the file read.
 #include "app/file_menu.h"
+#include "app/undo_steps.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/basic/paths.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -116,6 +124,112 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
         EXPECT_NE(said.find((dir / "User" / "BackUp.damaged").string()), std::string::npos) << said;
         EXPECT_NE(Window().Caption().find(" >"), std::string::npos);   // the title as after a whole read
         EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+    }
+}
+
+// How a step's backup is made: on the spot or behind the step, its body from the step's
+// snapshot (of layer 1) or from the tables (a step on another layer).
+struct Step_Road {
+    bool behind;
+    std::int16_t layer;
+    std::string Name() const {
+        return std::string(behind ? "written behind the step" : "written on the spot") + ", snapshot of layer " +
+               std::to_string(layer);
+    }
+};
+const Step_Road Step_Roads[] = {{false, 1}, {true, 1}, {false, 2}, {true, 2}};
+
+// A fresh start on `road` with the drafting window loaded; the steps are written as the road says
+// until Backup_Steps_Behind(false).
+void Start_On(const Step_Road& road, const std::filesystem::path& dir) {
+    basic::Reset_Shared_State();
+    basic::Set_App_Dir(dir);
+    Cur_Layer = road.layer;
+    platform::Dialog_Script::Clear();
+    Form2();
+    Backup_Steps_Behind(road.behind);
+}
+
+// The drafting steps' backup on a folder where it cannot be written (a folder in the file's
+// place; the same answer as a full disk or a read-only folder), written on the spot and behind
+// the step: the first step that cannot be kept says so once, later ones say nothing, and the
+// first step kept again says so too and writes the drawing as it is then, even when that step
+// changed nothing.
+TEST_F(Backup_File_Test, AStepThatCannotBeKeptSaysSoOnceAndAgainWhenKept) {
+    const std::string not_kept = basic::Resolve_Path("User").string() + "\n\n" + Steps_Not_Kept_Text;
+    const std::string kept_again = basic::Resolve_Path("User").string() + "\n\n" + Steps_Kept_Again_Text;
+    for (const Step_Road& road : Step_Roads) {
+        SCOPED_TRACE(road.Name());
+        std::filesystem::remove_all(File("BackUp"));
+        Start_On(road, dir);
+        int lines = 0;
+        auto step = [&lines](bool draws) {
+            if (draws) {
+                ++lines;
+                Add_Line(1, {{0, 1000.0f * lines}, {700, 1000.0f * lines}}, 0, 1.0f, "線");
+            }
+            Undo_Push();
+            Backup_Writes_Wait();
+            platform::DoEvents();
+        };
+        auto said = [] {
+            std::vector<std::string> prompts;
+            for (const auto& shown : platform::Dialog_Script::Shown()) prompts.push_back(shown.prompt);
+            return prompts;
+        };
+        step(true);
+        EXPECT_EQ(Backup_Whole_Lines(""), 1);
+        std::filesystem::remove(File("BackUp"));
+        std::filesystem::create_directories(File("BackUp") / "blocked");
+
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        step(true);
+        EXPECT_EQ(said(), std::vector<std::string>{not_kept});
+        step(false);
+        step(true);
+        EXPECT_EQ(said(), std::vector<std::string>{not_kept}) << "told again";
+        EXPECT_FALSE(Backup_Steps_Kept());
+
+        std::filesystem::remove_all(File("BackUp"));
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        step(false);
+        EXPECT_EQ(said(), (std::vector<std::string>{not_kept, kept_again}));
+        EXPECT_EQ(Backup_Whole_Lines(""), 3) << "the drawing kept again is the one shown";
+        step(true);
+        EXPECT_EQ(said().size(), 2u);
+        EXPECT_EQ(Backup_Whole_Lines(""), 4);
+        Backup_Steps_Behind(false);
+    }
+}
+
+// A drafting step (the push before its change, the change, the push after it) writes the backup
+// once, the drawing after it: the push before finds the drawing the step before wrote. A file
+// changed behind the program's back shows which pushes wrote.
+TEST_F(Backup_File_Test, ADraftingStepWritesTheBackupOnce) {
+    for (const Step_Road& road : Step_Roads) {
+        SCOPED_TRACE(road.Name());
+        Start_On(road, dir);
+        Add_Line(1, {{0, 0}, {700, 0}}, 0, 1.0f, "一");
+        Undo_Push();
+        Backup_Writes_Wait();
+        const std::string marker = "written by no step";
+        Write_Bytes(File("BackUp"), marker);
+
+        Undo_Push();   // the push before the next change
+        Backup_Writes_Wait();
+        EXPECT_EQ(Read_Bytes(File("BackUp")), marker) << "the push before the change wrote";
+        Add_Line(1, {{0, 500}, {700, 500}}, 0, 1.0f, "二");
+        Undo_Push();
+        Backup_Writes_Wait();
+        EXPECT_EQ(Read_Bytes(File("BackUp")), Backup_Bytes()) << "the push after the change did not write the drawing";
+
+        // A change of the header alone is a change too.
+        Write_Bytes(File("BackUp"), marker);
+        Prod_No = "P-2";
+        Undo_Push();
+        Backup_Writes_Wait();
+        EXPECT_EQ(Read_Bytes(File("BackUp")), Backup_Bytes());
+        Backup_Steps_Behind(false);
     }
 }
 

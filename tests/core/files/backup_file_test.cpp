@@ -1,8 +1,22 @@
-// Backup files: size, selectors and what damaged or missing backups restore.
+// Backup files: size, selectors, what damaged or missing backups restore, and what killed writes
+// leave.
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/file_paths.h"
 #include "files_fixture.h"
 
 namespace files_test {
@@ -169,6 +183,194 @@ TEST_F(Backup_File_Test, DamagedLineIsSkippedAndTheLinesAfterItRestored) {
     }
 }
 
+// A drawing of 30 lines of 2 to 5 points (line 10 of 33) with names, group values and
+// attributes of every kind, packed by hand.
+struct Hand_Line {
+    std::int16_t attr[7];
+    std::vector<float> xs, ys;
+    float group;
+    std::string name;   // as the reader gives it back: no blanks at either end
+};
+
+std::vector<Hand_Line> Thirty_Lines() {
+    const float groups[] = {0.0f, 1001.0f, 123456712.0f, 7.0f};
+    const char* names[] = {"前身頃", "", "sleeve", "後ろ身頃 左"};
+    std::vector<Hand_Line> lines;
+    for (int i = 1; i <= 30; ++i) {
+        Hand_Line l{};
+        const std::int16_t attr[7] = {static_cast<std::int16_t>(i % 3 == 0 ? 3 : 15), static_cast<std::int16_t>(i % 4),
+                                      static_cast<std::int16_t>(i % 5 == 0 ? 98 : 0), static_cast<std::int16_t>(i % 2),
+                                      static_cast<std::int16_t>(i % 3), 0, static_cast<std::int16_t>(i % 7 == 0 ? 2 : 0)};
+        std::copy(attr, attr + 7, l.attr);
+        const int n = i == 10 ? 33 : 2 + (i + 1) % 4;
+        for (int p = 0; p < n; ++p) {
+            l.xs.push_back(100000.0f + 37123.25f * i + 5311.5f * p);
+            l.ys.push_back(200000.0f + 777.125f * i + 12345.75f * p);
+        }
+        l.group = groups[i % 4];
+        l.name = names[i % 4];
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+// The backup of `lines` and where each line's record begins.
+std::string Pack_Backup(const std::vector<Hand_Line>& lines, std::vector<std::size_t>& record_at) {
+    Packer p;
+    p.Text("/x/thirty.tca", 100);
+    for (int r = 0; r <= 500; ++r) p.Text(r == 2 ? "HAND" : "", 100);
+    p.I16(1);
+    p.I16(0);
+    p.I16(static_cast<std::int16_t>(lines.size()));
+    record_at.clear();
+    for (const Hand_Line& l : lines) {
+        record_at.push_back(p.bytes.size());
+        for (std::int16_t a : l.attr) p.I16(a);
+        p.I16(static_cast<std::int16_t>(l.xs.size()));
+        for (std::size_t k = 0; k < l.xs.size(); ++k) p.F32(l.xs[k]), p.F32(l.ys[k]);
+        p.F32(l.group);
+        p.Text(l.name, 50);
+    }
+    return p.bytes;
+}
+
+// Whether line `slot` of layer 1 is `l`, bit for bit.
+::testing::AssertionResult Holds(int slot, const Hand_Line& l) {
+    auto fail = [slot](const char* what) { return ::testing::AssertionFailure() << "line " << slot << ": " << what; };
+    for (int a = 0; a < 7; ++a)
+        if (Line_Attr[1][slot][a] != l.attr[a]) return fail("attribute");
+    if (Line_Npts[1][slot] != static_cast<int>(l.xs.size())) return fail("point count");
+    for (std::size_t k = 0; k < l.xs.size(); ++k)
+        if (std::memcmp(&Line_X[1][slot][k + 1], &l.xs[k], 4) != 0 || std::memcmp(&Line_Y[1][slot][k + 1], &l.ys[k], 4) != 0)
+            return fail("point");
+    if (std::memcmp(&Line_Group[1][slot], &l.group, 4) != 0) return fail("group");
+    if (Line_Name[1][slot] != l.name) return fail("name");
+    return ::testing::AssertionSuccess();
+}
+
+// One field of one line of a 30-line backup changed, every field and every way: larger, smaller,
+// zero, negative, huge (and not a number for a point). Every other line comes back whole, in its
+// order; the changed line comes back as changed when its record still holds a line of the world,
+// and is passed over otherwise (a point count that no longer fits its points, a point far out),
+// never made of another line's bytes; the count of lines passed over is true. The close's backup
+// then reads back whole with the same lines.
+TEST_F(Backup_File_Test, EveryFieldOfALineChangedEveryWayCostsThatLineAtMost) {
+    struct Change {
+        std::string name;
+        std::function<void(Hand_Line&)> apply;
+        bool kept;   // the changed record is still a line of the world
+        std::optional<std::int16_t> count = std::nullopt;   // the point count written instead
+    };
+    std::vector<Change> changes;
+    const std::pair<const char*, std::int16_t> shorts[] = {
+        {"larger", 100}, {"smaller", -1}, {"zero", 0}, {"negative", -1000}, {"huge", 32767}, {"most negative", -32768}};
+    for (int a = 0; a < 7; ++a)
+        for (const auto& [way, v] : shorts)
+            changes.push_back({"attribute " + std::to_string(a) + " " + way, [a, v = v, way = std::string(way)](Hand_Line& l) {
+                                   l.attr[a] = way == "larger" ? static_cast<std::int16_t>(l.attr[a] + v)
+                                               : way == "smaller" ? static_cast<std::int16_t>(l.attr[a] - 1)
+                                                                  : v;
+                               }, true});
+    // The point count: the record's length comes from it, so any other count misplaces its end.
+    for (int count : {1, 2, 3, 5, 6, 33, 34, 0, -1, -4, 500, 32767, -32768})
+        changes.push_back({"point count " + std::to_string(count), [](Hand_Line&) {}, false,
+                           static_cast<std::int16_t>(count)});
+    const std::pair<const char*, std::function<float(float)>> floats[] = {
+        {"larger", [](float v) { return v + 1000.0f; }},
+        {"smaller", [](float v) { return v - 1000.0f; }},
+        {"zero", [](float) { return 0.0f; }},
+        {"negative", [](float v) { return -v; }},
+        {"huge", [](float) { return 3e38f; }},
+    };
+    for (const auto& [way, f] : floats) {
+        const bool far = std::string(way) == "huge";
+        changes.push_back({std::string("first x ") + way, [f = f](Hand_Line& l) { l.xs[0] = f(l.xs[0]); }, !far});
+        changes.push_back({std::string("last y ") + way, [f = f](Hand_Line& l) { l.ys.back() = f(l.ys.back()); }, !far});
+        changes.push_back({std::string("group ") + way, [f = f](Hand_Line& l) { l.group = f(l.group); }, true});
+    }
+    changes.push_back({"first x not a number", [](Hand_Line& l) { l.xs[0] = std::numeric_limits<float>::quiet_NaN(); }, false});
+    changes.push_back({"name longer", [](Hand_Line& l) { l.name = std::string(50, 'N'); }, true});
+    changes.push_back({"name shorter", [](Hand_Line& l) { l.name = "改"; }, true});
+    changes.push_back({"name emptied", [](Hand_Line& l) { l.name.clear(); }, true});
+
+    const std::vector<Hand_Line> fixture = Thirty_Lines();
+    std::vector<std::size_t> record_at;
+    for (int damaged : {1, 5, 10, 30}) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE("line " + std::to_string(damaged) + ", " + c.name);
+            std::vector<Hand_Line> changed = fixture;
+            Hand_Line& line = changed[static_cast<std::size_t>(damaged - 1)];
+            if (c.count && *c.count == static_cast<int>(line.xs.size())) continue;   // no change
+            c.apply(line);
+            std::string bytes = Pack_Backup(changed, record_at);
+            if (c.count) {
+                Packer p;
+                p.I16(*c.count);
+                bytes.replace(record_at[static_cast<std::size_t>(damaged - 1)] + 14, 2, p.bytes);
+            }
+            std::vector<Hand_Line> expected;
+            for (int i = 1; i <= 30; ++i)
+                if (i != damaged || c.kept) expected.push_back(changed[static_cast<std::size_t>(i - 1)]);
+
+            basic::Reset_Shared_State();
+            basic::Set_App_Dir(dir);
+            New_Drawing_Reset();
+            Write_Bytes(File("BackUp"), bytes);
+            int skipped = -1;
+            EXPECT_EQ(Backup_Restore(&skipped), c.kept ? Backup_Status::Restored : Backup_Status::Partial);
+            EXPECT_EQ(skipped, 30 - static_cast<int>(expected.size()));
+            EXPECT_EQ(Prod_No, "HAND");
+            ASSERT_EQ(Line_Count[1], static_cast<int>(expected.size()));
+            for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_TRUE(Holds(static_cast<int>(k) + 1, expected[k]));
+
+            ASSERT_TRUE(Backup_Save());
+            New_Drawing_Reset();
+            EXPECT_EQ(Backup_Restore(&skipped), Backup_Status::Restored);
+            EXPECT_EQ(skipped, 0);
+            ASSERT_EQ(Line_Count[1], static_cast<int>(expected.size()));
+            for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_TRUE(Holds(static_cast<int>(k) + 1, expected[k]));
+        }
+    }
+}
+
+// Two lines damaged apart, and a line whose count is damaged right after another's: each costs
+// its own line only.
+TEST_F(Backup_File_Test, TwoDamagedLinesCostTwoLines) {
+    const std::vector<Hand_Line> fixture = Thirty_Lines();
+    std::vector<std::size_t> record_at;
+    const std::string whole = Pack_Backup(fixture, record_at);
+    struct Case {
+        const char* name;
+        int first, second;
+        std::int16_t first_count, second_count;
+    };
+    const Case cases[] = {
+        {"apart, both smaller", 5, 20, 2, 1},
+        {"apart, larger and smaller", 5, 20, 6, 2},
+        {"next to each other, smaller", 5, 6, 2, 1},
+        {"next to each other, larger", 5, 6, 7, 33},
+        {"next to each other, past the range", 5, 6, 90, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        for (const auto& [line, count] : {std::pair{c.first, c.first_count}, std::pair{c.second, c.second_count}}) {
+            Packer p;
+            p.I16(count);
+            bytes.replace(record_at[static_cast<std::size_t>(line - 1)] + 14, 2, p.bytes);
+        }
+        New_Drawing_Reset();
+        Write_Bytes(File("BackUp"), bytes);
+        int skipped = -1;
+        EXPECT_EQ(Backup_Restore(&skipped), Backup_Status::Partial);
+        EXPECT_EQ(skipped, 2);
+        ASSERT_EQ(Line_Count[1], 28);
+        int slot = 0;
+        for (int i = 1; i <= 30; ++i)
+            if (i != c.first && i != c.second) EXPECT_TRUE(Holds(++slot, fixture[static_cast<std::size_t>(i - 1)])) << i;
+    }
+}
+
 // The first save over a backup that failed to read keeps the damaged file beside it; later
 // saves and saves to other backups leave that copy alone; a newer damaged read replaces it.
 TEST_F(Backup_File_Test, DamagedBackupIsKeptAsideBeforeItIsReplaced) {
@@ -237,6 +439,62 @@ TEST_F(Backup_File_Test, LongCurrentFileComesBackWholeOrNotAtAll) {
         ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
         EXPECT_EQ(Cur_File, c.restored);
     }
+}
+
+// A write killed in flight leaves its temporary file beside its target; the start removes those
+// in the program folder and in the User folder and its folders, but never a write still in
+// flight, a file of another name, one outside those folders, nor what a link leads to.
+TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
+    const auto killed_write = [](const std::string& target) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            basic::Atomic_File file(target);
+            file.Append(std::string(100000, 'x'));
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    const auto temps = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(".~", 0) == 0) names.push_back(entry.path().filename().string());
+        return names;
+    };
+    std::filesystem::create_directories(dir / "User" / "履歴");
+    std::filesystem::create_directories(dir / "drawings");
+    killed_write("User\\BackUp");
+    killed_write("User\\履歴\\3.tca");
+    killed_write("Eri.txt");
+    killed_write((dir / "drawings" / "shirt.tca").string());
+    ASSERT_EQ(temps(dir / "User").size(), 1u);
+    ASSERT_EQ(temps(dir / "User" / "履歴").size(), 1u);
+    ASSERT_EQ(temps(dir).size(), 1u);
+    ASSERT_EQ(temps(dir / "drawings").size(), 1u);
+
+    const std::vector<std::string> users = {".~0123abcd.tmp.bak", ".~0123abcg.tmp", ".~0123abc.tmp", "~0123abcd.tmp",
+                                            ".~0123abcd.tmpx", "notes.tmp"};
+    for (const std::string& name : users) Write_Bytes(dir / "User" / name, "the user's");
+    Write_Bytes(dir / "mine.txt", "the user's");
+    std::filesystem::create_symlink(dir / "mine.txt", dir / "User" / ".~89abcdef.tmp");
+    basic::Atomic_File in_flight("User\\k.txt");
+    ASSERT_TRUE(in_flight.Append("a box being written"));
+
+    Killed_Writes_Remove();
+    std::vector<std::string> left = temps(dir / "User");
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
+    ASSERT_EQ(left.size(), kept.size() + 1) << "the write in flight was removed";
+    for (const std::string& name : kept) EXPECT_NE(std::find(left.begin(), left.end(), name), left.end()) << name;
+    EXPECT_TRUE(temps(dir / "User" / "履歴").empty());
+    EXPECT_TRUE(temps(dir).empty());
+    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a folder of the user's";
+    for (const std::string& name : users) EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << name;
+    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's");
+    ASSERT_TRUE(in_flight.Commit(false));
+    EXPECT_EQ(Read_Bytes(dir / "User" / "k.txt"), "a box being written");
+    EXPECT_EQ(temps(dir / "User").size(), kept.size());
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {

@@ -1,7 +1,10 @@
 // The batch menu and its text-alignment submenu: what every click does first, what each row
 // arms or does to the selection, the hover with the submenu, and the alignment of texts.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -539,6 +542,83 @@ TEST_F(Batch_Menu, ASaveOrTheProgramsCloseMergesAnOpenRangeBackFirst) {
     Line_Count[1] = 0;
     Backup_Load();
     EXPECT_EQ(Line_Count[1], 4);
+}
+
+// A kill while a range is worked on: the main backup holds, after every step, the drawing the
+// release (the close's road) gives, the rest set aside in "BackUp3" followed by the range, so
+// that the start restores it whole. Checked after the range opens, a drawn line, a step back and
+// a step forward, and against the release itself.
+TEST_F(Batch_Menu, AKillDuringNewRangeLosesNoLine) {
+    for (int line = 1; line <= 30; ++line) Put_Line(line, 1000.0f * line, 0, 1000.0f * line, 500);
+    Undo_Push();
+    Batch_Menu_Out();
+    Select({4, 2, 17});
+    Click(5);
+    ASSERT_EQ(Line_Count[1], 3);
+    // The lines of layer 1 by their first X, in order.
+    auto lines_now = [] {
+        std::vector<int> xs;
+        for (int line = 1; line <= Line_Count[1]; ++line) xs.push_back(static_cast<int>(Line_X[1][line][1] / 1000));
+        return xs;
+    };
+    // The lines a backup file holds by their first X, read from the file's layout: 100-byte name
+    // and 501 header records, the layer count, the items (4 attributes, a point count, the
+    // points), the lines (7 attributes, a point count, the points, a group value, a 50-byte name).
+    auto lines_in = [this](const char* file) {
+        std::ifstream in(Path(file), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::size_t at = 100 + 501 * 100 + 2;
+        auto i16 = [&] {
+            const int v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes.at(at)) |
+                                                    static_cast<unsigned char>(bytes.at(at + 1)) << 8);
+            at += 2;
+            return v;
+        };
+        for (int items = i16(); items > 0; --items) {
+            at += 8;
+            at += 8 * static_cast<std::size_t>(i16());
+        }
+        std::vector<int> xs;
+        for (int lines = i16(); lines > 0; --lines) {
+            at += 14;
+            const int points = i16();
+            float x = 0;
+            std::memcpy(&x, bytes.data() + at, 4);
+            xs.push_back(static_cast<int>(x / 1000));
+            at += 8 * static_cast<std::size_t>(points) + 4 + 50;
+        }
+        EXPECT_EQ(at, bytes.size());
+        return xs;
+    };
+    const std::vector<int> rest = lines_in("User/BackUp3");
+    ASSERT_EQ(rest.size(), 27u);
+    auto whole = [&] {
+        std::vector<int> xs = rest;
+        for (int x : lines_now()) xs.push_back(x);
+        return xs;
+    };
+    EXPECT_EQ(lines_in("User/BackUp"), whole()) << "after the range opened";
+
+    Undo_Push();
+    Put_Line(4, 31000, 0, 31000, 500);
+    Undo_Push();
+    EXPECT_EQ(lines_in("User/BackUp"), whole()) << "after a line drawn in the range";
+    EXPECT_EQ(lines_in("User/BackUp").size(), 31u);
+    Undo_Back();
+    EXPECT_EQ(lines_in("User/BackUp"), whole()) << "after a step back";
+    EXPECT_EQ(lines_in("User/BackUp").size(), 30u);
+    Undo_Forward();
+    EXPECT_EQ(lines_in("User/BackUp"), whole()) << "after a step forward";
+
+    const std::vector<int> before_release = whole();
+    platform::Simulate::Click(f->Com_Nwe範囲解除);
+    EXPECT_FALSE(f->Frm_New範囲.Visible());
+    EXPECT_EQ(lines_now(), before_release) << "the release gives another drawing";
+    EXPECT_EQ(lines_in("User/BackUp"), before_release) << "after the release";
+    // The lines set aside are back in the drawing: later steps keep layer 1 alone.
+    Put_Line(32, 32000, 0, 32000, 500);
+    Undo_Push();
+    EXPECT_EQ(lines_in("User/BackUp"), lines_now());
 }
 
 TEST_F(Batch_Menu, NewRangeChangesNothingWhenTheBackupCannotBeWritten) {
