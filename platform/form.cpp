@@ -160,20 +160,24 @@ bool Own_Key(QWidget* window) {
 }
 
 // A control that does something with the keys typed at it (the criterion platform/key_home.h
-// gives): enabled and in sight, and the key home itself, a control whose keys the program
-// handles, or a box the user types into or chooses from with keys. A box no click or Tab gives
-// the keyboard (a guidance text) is the program's to write, whatever code focused it.
+// gives): enabled, and a control whose keys the program handles (wherever code put it: the
+// degrees box the Enter key moves to lies out of sight), or shown in sight and the key home
+// itself or a box the user types into or chooses from with keys. A box no click or Tab gives the
+// keyboard (a guidance text) is the program's to write, whatever code focused it.
 bool Uses_Keys(const Control& control, const Control& home, QWidget* window) {
     QWidget* w = control.Widget();
-    if (!w || !w->isEnabled() || !In_Sight(w, window)) return false;
-    if (&control == &home) return true;
-    if (w->focusPolicy() == Qt::NoFocus) return false;
+    if (!w || !w->isEnabled()) return false;
+    const bool in_sight = In_Sight(w, window);
+    if (&control == &home) return in_sight;
     if (control.KeyDown.Connected() || control.KeyPress.Connected() || control.KeyUp.Connected()) return true;
+    if (!in_sight || w->focusPolicy() == Qt::NoFocus) return false;
     return dynamic_cast<const TextBox*>(&control) || dynamic_cast<const List_Control*>(&control);
 }
 
 // The key event being sent to a key home, while it travels there.
 const QEvent* g_key_going_home = nullptr;
+// The widget whose last key press went home: its release follows the press there.
+QPointer<QWidget> g_press_sent_home;
 
 // The window's key home, or null.
 const Control* Key_Home_Of(const Form_Window* window) {
@@ -200,7 +204,16 @@ bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event) {
     if (g_key_going_home == event) return true;
     QWidget* target = Usable_Key_Home(window);
     if (!target) return false;
-    if (focused && Uses_Keys(*focused, *home, window)) return false;
+    if (focused) {
+        // Only a key typed at the control holding the focus: a key passed on to a container by
+        // the control that took it, whose handler may have moved the focus meanwhile, is
+        // neither's to send on.
+        const bool own = Control::Of_Widget(QApplication::focusWidget()) == focused ||
+                         (event->type() == QEvent::KeyRelease && g_press_sent_home &&
+                          g_press_sent_home == focused->Widget());
+        if (!own || Uses_Keys(*focused, *home, window)) return false;
+    }
+    g_press_sent_home = event->type() == QEvent::KeyPress && focused ? focused->Widget() : nullptr;
     // The home takes the focus first, as a click on it would give it: the key's release and the
     // next keys go to it directly.
     if (!target->hasFocus()) target->setFocus(Qt::OtherFocusReason);

@@ -91,10 +91,10 @@ protected:
     // clicks' pixels times 250 model units, in the drawing and in User/BackUp. The tool is ended
     // and the line taken out again, so that every road starts from the same drawing.
     void Expect_The_Line(int y) {
-        const int line = Line_Count[1];
         const float model_y = 250.0f * static_cast<float>(y);
         for (const char* where : {"drawing", "User/BackUp"}) {
             SCOPED_TRACE(where);
+            const int line = Line_Count[1];
             ASSERT_EQ(line, 3);
             ASSERT_EQ(Line_Npts[1][line], 2);
             EXPECT_FLOAT_EQ(Line_X[1][line][1], 25000);
@@ -112,11 +112,13 @@ protected:
     std::optional<Canvas_Gestures> gestures;
 };
 
-// Whether a control keeps the keys typed at it: the canvas, and a box the user types into or
-// chooses from while it is enabled and in sight. The guidance line is the program's to write.
+// Whether a control other than the canvas keeps the keys typed at it: one whose keys the window
+// handles (the entry boxes, also the degrees box kept out of sight), and a box the user types
+// into or chooses from while it is enabled and in sight. The guidance line is the program's to
+// write; the canvas is where keys go.
 bool Keeps_Keys(class Form2& f, platform::Control& c) {
-    if (&c == &f.pic9) return true;
-    if (&c == &f.info) return false;
+    if (&c == &f.pic9 || &c == &f.info) return false;
+    if (c.KeyDown.Connected() || c.KeyPress.Connected() || c.KeyUp.Connected()) return true;
     const bool box = dynamic_cast<platform::TextBox*>(&c) || dynamic_cast<platform::ComboBox*>(&c) ||
                      dynamic_cast<platform::ListBox*>(&c);
     return box && c.Enabled() && !platform::Seen_Rect(c).Empty();
@@ -132,7 +134,7 @@ TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
         c->SetFocus();
         if (!c->Has_Focus()) continue;
         ++holding;
-        const bool keeps = &*c != &f->pic9 && Keeps_Keys(*f, *c);
+        const bool keeps = Keeps_Keys(*f, *c);
         SCOPED_TRACE(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") +
                      (keeps ? ", keeps its keys" : ""));
         const int y = 600;

@@ -449,8 +449,8 @@ struct Key_Home_Window : Form {
 // A key typed while the focus is on a control that does nothing with keys goes to the window's
 // key home, which takes the focus: a pad or a button pressed last, a box or list of a panel put
 // away out of sight or hidden, a disabled box, a guidance text. A control that uses keys keeps
-// them: the home, a pad with key handlers, a text box, a combo box, a list in sight. The key
-// travels as it would at the home, KeyPreview first.
+// them: the home, a pad with key handlers (also put away), a text box, a combo box, a list in
+// sight. The key travels as it would at the home, KeyPreview first; its release follows it.
 TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
     const std::string L = std::to_string(vbKeyA + ('L' - 'A'));
     const std::vector<std::string> at_canvas = {"canvas KeyDown " + L, "canvas KeyPress l", "canvas KeyUp " + L};
@@ -481,6 +481,8 @@ TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
         {"a guidance text focused by code", [](Key_Home_Window& w) { return &w.guidance; }, none, true},
         {"the key home", [](Key_Home_Window& w) { return &w.canvas; }, none, true},
         {"a pad with key handlers", [](Key_Home_Window& w) { return &w.keyed_pad; }, none, false},
+        {"a pad with key handlers put away", [](Key_Home_Window& w) { return &w.keyed_pad; },
+         [](Key_Home_Window& w) { w.keyed_pad.Left(-20000); }, false},
         {"a text box", [](Key_Home_Window& w) { return &w.text; }, none, false},
         {"a combo box", [](Key_Home_Window& w) { return &w.combo; }, none, false},
         {"a list", [](Key_Home_Window& w) { return &w.list; }, none, false},
