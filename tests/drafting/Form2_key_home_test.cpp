@@ -188,6 +188,18 @@ TEST_P(Key_Home, AfterEachRoadThatClosesAPanelAToolLetterDraws) {
              f.txt(3).SetFocus();
              Press_Cell(f.Picサイズ測定, 0, 10);
          }},
+        {"the calibration panel closed by its button after a ratio was typed",
+         [](class Form2& f) {
+             f.Frm_解像度.Visible(true);
+             f.Frm_解像度.Move(200, 100);
+             f.Text_画面比.SetFocus();
+             Click(f.Command6, 5, 5);
+         }},
+        {"the butting panel closed by 繋がり解除",
+         [](class Form2& f) {
+             f.Frm突合せ.Visible(true);
+             Click(f.Com繋がり解除, 5, 5);
+         }},
     };
     // The toolbar's cells that change the view, and the ones that open a strip and close it
     // again when pressed once more: 全体表示 (7), 基本画面 (6), the stamp palette (2).
