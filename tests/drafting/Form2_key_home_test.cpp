@@ -204,8 +204,9 @@ TEST_P(Key_Home, AfterEachRoadThatClosesAPanelAToolLetterDraws) {
     // The toolbar's cells that change the view, and the ones that open a strip and close it
     // again when pressed once more: 全体表示 (7), 基本画面 (6), the stamp palette (2).
     for (int cell : {6, 7})
-        roads.push_back({"toolbar cell " + std::to_string(cell),
-                         [cell](class Form2& f) { Press_Cell(f.Pic7, static_cast<float>((cell - 1) % 4), static_cast<float>((cell - 1) / 4)); }});
+        roads.push_back({"toolbar cell " + std::to_string(cell), [cell](class Form2& f) {
+                             Press_Cell(f.Pic7, static_cast<float>((cell - 1) % 4), static_cast<float>((cell - 1) / 4));
+                         }});
     roads.push_back({"the stamp palette opened and closed on the toolbar", [](class Form2& f) {
                          Press_Cell(f.Pic7, 1, 0);
                          Press_Cell(f.Pic7, 1, 0);
