@@ -12,6 +12,7 @@
 #include "drafting/render_attach.h"
 #include "drafting/wheel.h"
 #include "output/F印刷.h"
+#include "platform/key_home.h"
 #include "platform/timer.h"
 #include "render/canvas.h"
 #include "render/caption.h"
@@ -46,6 +47,8 @@ Form2::Form2() : link_(std::make_unique<Form2_Link>(*this)) {
     Name_Controls();
     Design();
     Wire_Handlers();
+    // A key typed at a pad, a button or a panel put away draws with the canvas's tool letters.
+    platform::Key_Home(*this, pic9);
     Set_Drafting_Link(link_.get());
     Install_Cutter_Window(true);
 }

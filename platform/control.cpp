@@ -427,6 +427,7 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (Propagated_Key(watched) || Tab_Key(event)) return false;
+            if (Key_Goes_Home(c.Parent(), &c, event)) return true;
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,9 +10,11 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/controls.h"
 #include "platform/cursor_shape.h"
 #include "platform/dialogs.h"
 #include "platform/form_impl.h"
+#include "platform/key_home.h"
 #include "platform/menu.h"
 #include "platform/picture_box.h"
 #include "platform/qt_internal.h"
@@ -155,7 +158,70 @@ bool Own_Key(QWidget* window) {
     QWidget* focus = QApplication::focusWidget();
     return focus == nullptr || focus == window || focus->parentWidget() == window;
 }
+
+// A control that does something with the keys typed at it (the criterion platform/key_home.h
+// gives): enabled, and a control whose keys the program handles (wherever code put it: the
+// degrees box the Enter key moves to lies out of sight), or shown in sight and the key home
+// itself or a box the user types into or chooses from with keys. A box no click or Tab gives the
+// keyboard (a guidance text) is the program's to write, whatever code focused it.
+bool Uses_Keys(const Control& control, const Control& home, QWidget* window) {
+    QWidget* w = control.Widget();
+    if (!w || !w->isEnabled()) return false;
+    const bool in_sight = In_Sight(w, window);
+    if (&control == &home) return in_sight;
+    if (control.KeyDown.Connected() || control.KeyPress.Connected() || control.KeyUp.Connected()) return true;
+    if (!in_sight || w->focusPolicy() == Qt::NoFocus) return false;
+    return dynamic_cast<const TextBox*>(&control) || dynamic_cast<const List_Control*>(&control);
+}
+
+// The key event being sent to a key home, while it travels there.
+const QEvent* g_key_going_home = nullptr;
+// The widget whose last key press went home: its release follows the press there.
+QPointer<QWidget> g_press_sent_home;
+
+// The window's key home, or null.
+const Control* Key_Home_Of(const Form_Window* window) {
+    return window && window->key_home ? Control::Of_Widget(window->key_home) : nullptr;
+}
+
+// The widget of the window's key home where it can take keys now (enabled and in sight), else
+// null.
+QWidget* Usable_Key_Home(Form_Window* window) {
+    const Control* home = Key_Home_Of(window);
+    return home && Uses_Keys(*home, *home, window) ? home->Widget() : nullptr;
+}
 }  // namespace
+
+void Key_Home(Form& form, Control& home) {
+    if (auto* window = static_cast<Form_Window*>(form.Window_Widget())) window->key_home = home.Widget();
+}
+
+bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event) {
+    auto* window = static_cast<Form_Window*>(form.Window_Widget());
+    const Control* home = Key_Home_Of(window);
+    if (!home || focused == home) return false;
+    // The key sent home travels on through the home's containers: none of them raises it.
+    if (g_key_going_home == event) return true;
+    QWidget* target = Usable_Key_Home(window);
+    if (!target) return false;
+    if (focused) {
+        // Only a key typed at the control holding the focus: a key passed on to a container by
+        // the control that took it, whose handler may have moved the focus meanwhile, is
+        // neither's to send on.
+        const bool own = Control::Of_Widget(QApplication::focusWidget()) == focused ||
+                         (event->type() == QEvent::KeyRelease && g_press_sent_home &&
+                          g_press_sent_home == focused->Widget());
+        if (!own || Uses_Keys(*focused, *home, window)) return false;
+    }
+    g_press_sent_home = event->type() == QEvent::KeyPress && focused ? focused->Widget() : nullptr;
+    // The home takes the focus first, as a click on it would give it: the key's release and the
+    // next keys go to it directly.
+    if (!target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+    const QEvent* before = std::exchange(g_key_going_home, event);
+    QCoreApplication::sendEvent(target, event);
+    g_key_going_home = before;
+    return true;
+}
 
 void Form_Window::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -184,6 +250,18 @@ void Form_Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) form_->Window_State_Changed();
 }
 
+// The control holding the focus is being hidden or disabled (a panel closes with its list or
+// pad focused): Qt hands the focus on to the next box that takes Tab, where a key would land
+// unseen. A window with a key home gives it to the home instead. Tab itself, typed at a shown
+// control, moves along the tab order as ever.
+bool Form_Window::focusNextPrevChild(bool next) {
+    QWidget* focus = focusWidget();
+    QWidget* home = focus && (!focus->isVisible() || !focus->isEnabled()) ? Usable_Key_Home(this) : nullptr;
+    if (!home) return QWidget::focusNextPrevChild(next);
+    home->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void Form_Window::closeEvent(QCloseEvent* event) {
     if (form_->Raise_Closing(vbFormControlMenu)) {
         event->accept();
@@ -206,7 +284,7 @@ void Form_Window::moveEvent(QMoveEvent*) {
 
 
 void Form_Window::keyPressEvent(QKeyEvent* e) {
-    if (form_->Events_Suppressed() || !Own_Key(this)) return;
+    if (form_->Events_Suppressed() || !Own_Key(this) || Key_Goes_Home(*form_, nullptr, e)) return;
     int code = qt::Key_Code(*e);
     int shift = qt::Shift_Code(e->modifiers());
     if (code != 0) form_->Raise_Key_Down(code, shift);
@@ -219,7 +297,7 @@ void Form_Window::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form_Window::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || form_->Events_Suppressed() || !Own_Key(this)) return;
+    if (e->isAutoRepeat() || form_->Events_Suppressed() || !Own_Key(this) || Key_Goes_Home(*form_, nullptr, e)) return;
     int code = qt::Key_Code(*e);
     if (code != 0) form_->Raise_Key_Up(code, qt::Shift_Code(e->modifiers()));
 }

@@ -41,6 +41,8 @@ public:
     bool placing = false;
     // The control that had the keyboard when code disabled the window (Qt forgets it).
     QPointer<QWidget> focus_before_disabled;
+    // The widget of the window's key home (platform/key_home.h), or null.
+    QPointer<QWidget> key_home;
     // Places the menu bar and the client area in the window's present size.
     void Layout_Client();
 
@@ -51,6 +53,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Form* form_;
@@ -78,5 +81,11 @@ struct Form::Form_Impl {
     bool quiet = false;
     QEventLoop* modal_loop = nullptr;
 };
+
+// The key rule of a window with a key home (platform/key_home.h), for a key event that reached the
+// control `focused` (null: the window itself) as the control holding the focus. True when the
+// key is not that control's: it was sent to the key home now, or it is on its way there and
+// passes `focused` only as the home's container. The caller then raises nothing for it.
+bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event);
 
 }  // namespace platform

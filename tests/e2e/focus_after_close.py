@@ -12,10 +12,17 @@ A second session takes the roads on which a window hides itself after handing it
 (SELF_HIDE): L typed at once drops the piece following the mouse and starts the line tool, and
 two clicks draw a line.
 
+A third session takes the roads on which a panel of the drafting window itself closes or the
+toolbar changes the view (PANEL_ROADS), leaving the keyboard on a pad, a button or a panel put
+away: the print panel's キャンセル, the storage box closed by its own button and on the toolbar,
+the size table closed by its strip, 全体表示 on the toolbar. After each, L and two clicks draw a
+line, and User/BackUp holds the start drawing's lines and each drawn line.
+
 The windows are opened as openers.py opens them; the canvas points come from the view the screen
 map's note gives, so no pixel is fixed.
 
-Usage (inside an X server, e.g. xvfb-run): focus_after_close.py <program folder>
+Usage (inside an X server, e.g. xvfb-run): focus_after_close.py <program folder> [panels]
+With "panels" only the third session runs (for a second screen size).
 """
 
 import math
@@ -41,6 +48,17 @@ SELF_HIDE = (
     ("automatic collar", (("Pic0", 3, 5, 1), ("Command2",))),      # menu cell 1, then 実　行
     ("seam allowance", (("Com_実行",),)),
     ("lining", (("Button_裏地_実行",),)),
+)
+# The roads on which a panel of the drafting window closes: the opener that shows it (None:
+# none), then the presses in the drafting window, each (control, columns, rows, cell counted from
+# 1 along the rows) on a picture of cells, or (control,) on a button. "a|b" names the one of two
+# controls in sight (the small and the large layout's tool pad).
+PANEL_ROADS = (
+    ("the print panel's キャンセル", "printing", (("Com印刷止1",),)),
+    ("the storage box closed by its own button", "storage box", (("Img_k表示",),)),
+    ("the storage box closed on the toolbar", "storage box", (("Pic7", 4, 8, 1),)),
+    ("the size table closed by its strip", None, (("Pic1|Pic1_2", 3, 5, 12), ("Picサイズ測定", 1, 11, 11))),
+    ("全体表示 on the toolbar", None, (("Pic7", 4, 8, 7),)),
 )
 LETTER = "l"
 
@@ -133,22 +151,31 @@ def closed_by_close_box(d, tmp):
     finally:
         if proc.poll() is None:
             proc.kill()
-    # The backup holds the start drawing's lines (its points are no lines) and the lines drawn.
-    start_lines = {(p[:2], p[2:]) for p in openers.PICK_LINES.values() if p[:2] != p[2:]}
-    lines = [(begin, end) for _, begin, end in hd.backup_lines(app)]
-    drawn = [line for line in lines if line not in start_lines]
-    assert len(lines) == len(start_lines) + len(closed) == len(start_lines) + len(drawn), (closed, lines)
-    # The backup keeps its own order of lines; the views differ, so the lengths are compared as sets.
-    for drawn_length, length in zip(sorted(math.dist(*line) for line in drawn), sorted(lengths)):
-        assert abs(drawn_length - length) <= 0.05 * length, (drawn_length, length)
+    backup_holds_the_lines(app, lengths)
     return closed
 
 
+def backup_holds_the_lines(app, lengths):
+    """User/BackUp written at the normal close holds the start drawing's lines (its points are no
+    lines) and one line of each length drawn."""
+    start_lines = {(p[:2], p[2:]) for p in openers.PICK_LINES.values() if p[:2] != p[2:]}
+    lines = [(begin, end) for _, begin, end in hd.backup_lines(app)]
+    drawn = [line for line in lines if line not in start_lines]
+    assert len(lines) == len(start_lines) + len(lengths) == len(start_lines) + len(drawn), (lengths, lines)
+    # The backup keeps its own order of lines; the views differ, so the lengths are compared as sets.
+    for drawn_length, length in zip(sorted(math.dist(*line) for line in drawn), sorted(lengths)):
+        assert abs(drawn_length - length) <= 0.05 * length, (drawn_length, length)
+
+
 def press(hand, window_title, spot):
+    """A press on a control of the window whose title holds `window_title`, or of the drafting
+    window when it is None."""
     m = hand.control_map()
     window = next(w for w in m.windows.values()
-                  if window_title in w["title"] and openers.DRAFTING_MARK not in w["title"])
-    c = next(c for c in window["controls"] if c["name"] == spot[0])
+                  if (window_title or openers.DRAFTING_MARK) in w["title"]
+                  and (window_title is None) == (openers.DRAFTING_MARK in w["title"]))
+    c = next((c for c in window["controls"] if c["name"] in spot[0].split("|")), None)
+    assert c, "%s is not in sight: %s" % (spot[0], sorted(c["name"] for c in window["controls"]))
     if len(spot) == 1:
         hand.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
     else:
@@ -174,13 +201,39 @@ def hidden_after_hand_over(d, tmp):
             proc.kill()
 
 
+def panels_closed(d, tmp):
+    app, proc, main_window, hand = start(d, tmp, "panels")
+    lengths = []
+    try:
+        for name, opener, spots in PANEL_ROADS:
+            if opener:
+                assert openers.open_window(hand, openers.by_name(opener), openers.PICK_LINES, 10.0) == "", name
+                hand.settle(1.0)
+            for spot in spots:
+                press(hand, None, spot)
+            m = drafting_active(hand)
+            lengths.append(letter_draws_a_line(hand, m, name, len(lengths)))
+        e2e.finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+    backup_holds_the_lines(app, lengths)
+
+
 def main():
     d = display.Display()
+    size = "%dx%d" % (d.screen().width_in_pixels, d.screen().height_in_pixels)
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        if sys.argv[2:] == ["panels"]:
+            panels_closed(d, tmp)
+            print("focus after close at %s: L and two clicks drew a line after each of %d panel roads" % (
+                size, len(PANEL_ROADS)))
+            return
         closed = closed_by_close_box(d, tmp)
         hidden_after_hand_over(d, tmp)
-    print("focus after close: L and two clicks drew a line after each of %d windows closed (%s) and %d hid "
-          "themselves" % (len(closed), ", ".join(closed), len(SELF_HIDE)))
+        panels_closed(d, tmp)
+    print("focus after close at %s: L and two clicks drew a line after each of %d windows closed (%s), %d hid "
+          "themselves and %d panel roads" % (size, len(closed), ", ".join(closed), len(SELF_HIDE), len(PANEL_ROADS)))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/event_order.h"
+#include "platform/key_home.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
 #include "platform_fixture.h"
@@ -393,6 +394,158 @@ TEST_F(Event_Order_Test, AWindowActiveAgainGivesTheKeyboardWhereKeysDoSomething)
             EXPECT_EQ(g.guidance.Text(), "guide");
         }
     }
+}
+
+// A window of pixels whose key home is a canvas, with a control of each kind that can hold the
+// keyboard and a panel holding a box, a list and a pad. Every key event that reaches the canvas,
+// or the window's own handlers with KeyPreview, is written down.
+struct Key_Home_Window : Form {
+    PictureBox canvas{this};
+    PictureBox pad{this};
+    PictureBox keyed_pad{this};   // a pad whose keys the program handles
+    CommandButton button{this};
+    CheckBox check{this};
+    OptionButton option{this};
+    TextBox text{this};
+    ComboBox combo{this};
+    ListBox list{this};
+    TextBox guidance{this};
+    Frame panel{this};
+    TextBox panel_text{&panel};
+    ListBox panel_list{&panel};
+    PictureBox panel_pad{&panel};
+    std::vector<std::string> keys;   // "<who> <event> <code or character>"
+    Key_Home_Window() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 640 * 15.0f, 480 * 15.0f);
+        canvas.Move(0, 0, 300, 300);
+        int top = 0;
+        for (Control* c : std::initializer_list<Control*>{&pad, &keyed_pad, &button, &check, &option, &text, &combo,
+                                                         &list, &guidance, &panel}) {
+            c->Move(320, static_cast<float>(top), 150, 24);
+            top += 30;
+        }
+        panel.Height(100);
+        panel_text.Move(100, 300, 1500, 300);
+        panel_list.Move(100, 700, 1500, 300);
+        panel_pad.Move(100, 1100, 1500, 300);
+        guidance.Guidance();
+        list.AddItem("Lサイズ");
+        panel_list.AddItem("Lサイズ");
+        Note_Keys(canvas, "canvas");
+        Note_Keys(keyed_pad, "pad");
+        platform::Key_Home(*this, canvas);
+    }
+    void Note_Keys(Control& c, std::string who) {
+        c.KeyDown = [this, who](int& code, int) { keys.push_back(who + " KeyDown " + std::to_string(code)); };
+        c.KeyPress = [this, who](int& ascii) { keys.push_back(who + " KeyPress " + static_cast<char>(ascii)); };
+        c.KeyUp = [this, who](int& code, int) { keys.push_back(who + " KeyUp " + std::to_string(code)); };
+    }
+    void Form_KeyDown(int& code, int) override { keys.push_back("form KeyDown " + std::to_string(code)); }
+    void Form_KeyPress(int& ascii) override { keys.push_back(std::string("form KeyPress ") + static_cast<char>(ascii)); }
+    void Form_KeyUp(int& code, int) override { keys.push_back("form KeyUp " + std::to_string(code)); }
+};
+
+// A key typed while the focus is on a control that does nothing with keys goes to the window's
+// key home, which takes the focus: a pad or a button pressed last, a box or list of a panel put
+// away out of sight or hidden, a disabled box, a guidance text. A control that uses keys keeps
+// them: the home, a pad with key handlers (also put away), a text box, a combo box, a list in
+// sight. The key travels as it would at the home, KeyPreview first; its release follows it.
+TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
+    const std::string L = std::to_string(vbKeyA + ('L' - 'A'));
+    const std::vector<std::string> at_canvas = {"canvas KeyDown " + L, "canvas KeyPress l", "canvas KeyUp " + L};
+    struct Case {
+        const char* name;
+        std::function<Control*(Key_Home_Window&)> focus;   // the control focused
+        std::function<void(Key_Home_Window&)> then;         // what happens before the key
+        bool home;                                          // the key goes to the canvas
+    };
+    auto none = [](Key_Home_Window&) {};
+    const Case cases[] = {
+        {"a pad", [](Key_Home_Window& w) { return &w.pad; }, none, true},
+        {"a button", [](Key_Home_Window& w) { return &w.button; }, none, true},
+        {"a check box", [](Key_Home_Window& w) { return &w.check; }, none, true},
+        {"an option button", [](Key_Home_Window& w) { return &w.option; }, none, true},
+        {"a pad of a panel put away", [](Key_Home_Window& w) { return &w.panel_pad; },
+         [](Key_Home_Window& w) { w.panel.Left(-20000); }, true},
+        {"a text box of a panel put away", [](Key_Home_Window& w) { return &w.panel_text; },
+         [](Key_Home_Window& w) { w.panel.Left(-20000); }, true},
+        {"a list of a panel put away", [](Key_Home_Window& w) { return &w.panel_list; },
+         [](Key_Home_Window& w) { w.panel.Left(-20000); }, true},
+        {"a list of a hidden panel", [](Key_Home_Window& w) { return &w.panel_list; },
+         [](Key_Home_Window& w) { w.panel.Visible(false); }, true},
+        {"a text box of a hidden panel", [](Key_Home_Window& w) { return &w.panel_text; },
+         [](Key_Home_Window& w) { w.panel.Visible(false); }, true},
+        {"a text box disabled", [](Key_Home_Window& w) { return &w.text; },
+         [](Key_Home_Window& w) { w.text.Enabled(false); }, true},
+        {"a guidance text focused by code", [](Key_Home_Window& w) { return &w.guidance; }, none, true},
+        {"the key home", [](Key_Home_Window& w) { return &w.canvas; }, none, true},
+        {"a pad with key handlers", [](Key_Home_Window& w) { return &w.keyed_pad; }, none, false},
+        {"a pad with key handlers put away", [](Key_Home_Window& w) { return &w.keyed_pad; },
+         [](Key_Home_Window& w) { w.keyed_pad.Left(-20000); }, false},
+        {"a text box", [](Key_Home_Window& w) { return &w.text; }, none, false},
+        {"a combo box", [](Key_Home_Window& w) { return &w.combo; }, none, false},
+        {"a list", [](Key_Home_Window& w) { return &w.list; }, none, false},
+        {"a text box of a panel in sight", [](Key_Home_Window& w) { return &w.panel_text; }, none, false},
+    };
+    for (bool preview : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (preview ? ", KeyPreview" : ""));
+            Key_Home_Window w;
+            w.KeyPreview(preview);
+            w.Show();
+            c.focus(w)->SetFocus();
+            ASSERT_TRUE(c.focus(w)->Has_Focus());
+            c.then(w);
+            Simulate::Key(w, vbKeyA + ('L' - 'A'));
+            std::vector<std::string> canvas, form;
+            for (const std::string& k : w.keys) (k.rfind("form ", 0) == 0 ? form : canvas).push_back(k);
+            if (c.home) {
+                EXPECT_EQ(canvas, at_canvas);
+                EXPECT_TRUE(w.canvas.Has_Focus());
+            } else {
+                for (const std::string& k : canvas) EXPECT_NE(k.rfind("canvas ", 0), 0u) << k;
+                EXPECT_TRUE(c.focus(w)->Has_Focus());
+            }
+            EXPECT_EQ(form.size(), preview ? 3u : 0u) << "the window sees each key once, and only with KeyPreview";
+            if (preview && c.home) {
+                const std::vector<std::string> order = {"form KeyDown " + L, at_canvas[0], "form KeyPress l",
+                                                        at_canvas[1],        "form KeyUp " + L, at_canvas[2]};
+                EXPECT_EQ(w.keys, order);
+            }
+            EXPECT_EQ(w.text.Text(), c.home ? "" : w.text.Has_Focus() ? "l" : "");
+            EXPECT_EQ(w.panel_text.Text(), c.home ? "" : w.panel_text.Has_Focus() ? "l" : "");
+            EXPECT_EQ(w.guidance.Text(), "");
+        }
+    }
+}
+
+// A key typed with no control focused goes home too (its release, as Qt sends it, then reaches
+// the home that holds the focus). Tab still moves along the tab order, and a key home put away
+// takes nothing: the key stays where it was typed.
+TEST_F(Event_Order_Test, KeysWithNoFocusGoHomeTabMovesOnAndAHomePutAwayTakesNothing) {
+    const std::string L = std::to_string(vbKeyA + ('L' - 'A'));
+    Key_Home_Window w;
+    w.Show();
+    QApplication::focusWidget()->clearFocus();
+    Simulate::Key(w, vbKeyA + ('L' - 'A'));
+    EXPECT_EQ(w.keys, (std::vector<std::string>{"canvas KeyDown " + L, "canvas KeyPress l"}));
+    EXPECT_TRUE(w.canvas.Has_Focus());
+
+    w.keys.clear();
+    w.text.SetFocus();
+    Simulate::Key(w, vbKeyTab);
+    EXPECT_TRUE(w.combo.Has_Focus()) << "Tab moves along the tab order";
+    EXPECT_TRUE(w.keys.empty());
+
+    Key_Home_Window away;
+    platform::Key_Home(away, away.keyed_pad);
+    away.keyed_pad.Left(-20000);
+    away.Show();
+    away.pad.SetFocus();
+    Simulate::Key(away, vbKeyA + ('L' - 'A'));
+    EXPECT_TRUE(away.pad.Has_Focus());
+    EXPECT_TRUE(away.keys.empty());
 }
 
 // A check box or an option button shows its indicator and its state on any back colour: its

@@ -1,0 +1,233 @@
+// The drafting window's keys go to its canvas wherever the keyboard was left: after any control
+// of the window held it, and after each road that closes a panel, key L arms the line tool at
+// once and two canvas clicks draw a line, in the tables and in User/BackUp. A box the user
+// types into or chooses from keeps its keys while it is in sight.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/modes.h"
+#include "app/options.h"
+#include "app/tool_state.h"
+#include "core/files/backup_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas_gestures.h"
+#include "drafting/layout.h"
+#include "drafting/shown_form2.h"
+#include "platform/keys.h"
+#include "platform/seen.h"
+#include "platform/simulate.h"
+
+namespace {
+
+using platform::Simulate::Click;
+
+struct Screen_Case {
+    int width, height;
+    bool large;   // the layout the program chooses for that screen
+};
+
+class Key_Home : public Shown_Form2_Test, public testing::WithParamInterface<Screen_Case> {
+protected:
+    void SetUp() override {
+        App_Dir_Test::SetUp();
+        Show_Form2(GetParam().width, GetParam().height, GetParam().large);
+        // One canvas unit a pixel, 250 model units a unit: a click at pixel (x, y) is the model
+        // point (250 x, 250 y).
+        gestures.emplace(*f);
+        gestures->Set_Up(0.004f, 0, 0);
+        Pick_Base = 5125;
+        Unit_Factor = 1;
+        Snap_On = 1;
+        Line_Colour = 0;
+        Cur_Layer = 1;
+        // The user's drawing: two lines far from the clicks.
+        for (int line = 1; line <= 2; ++line) {
+            Line_Npts[1][line] = 2;
+            Line_X[1][line][1] = 20000;
+            Line_X[1][line][2] = 60000;
+            Line_Y[1][line][1] = Line_Y[1][line][2] = 10000.0f * static_cast<float>(line);
+            Line_Attr[1][line][0] = 15;
+            Line_Attr[1][line][5] = 1;
+        }
+        Line_Count[1] = 2;
+    }
+    void TearDown() override {
+        gestures.reset();
+        Shown_Form2_Test::TearDown();
+    }
+
+    // No tool armed: two clicks alone draw nothing.
+    static void No_Tool() {
+        Cmd_Reset();
+        Tool_Mode = 0;
+    }
+
+    // A press and release in the middle of cell (column, row), counted from 0, of a picture of
+    // cells laid out in its own scale, one unit a cell.
+    static void Press_Cell(platform::PictureBox& grid, float column, float row) {
+        const int x = static_cast<int>(grid.Event_X_To_Pixel(column + 0.5f));
+        const int y = static_cast<int>(grid.Event_Y_To_Pixel(row + 0.5f));
+        Click(grid, x, y);
+    }
+
+    // Key L where the keyboard is now, then clicks at canvas pixels (100, y) and (300, y), the
+    // pointer moving from the one to the other as a hand moves it. Returns the lines drawn.
+    int L_And_Two_Clicks(int y) {
+        const int before = Line_Count[1];
+        platform::Simulate::Key(*f, platform::vbKeyA + ('L' - 'A'));
+        Click(f->pic9, 100, y);
+        for (int x = 150; x <= 300; x += 50) platform::Simulate::Mouse_Move(f->pic9, x, y);
+        Click(f->pic9, 300, y);
+        return Line_Count[1] - before;
+    }
+
+    // The line L and two clicks at height y drew: from (25000, 250 y) to (75000, 250 y), the
+    // clicks' pixels times 250 model units, in the drawing and in User/BackUp. The tool is ended
+    // and the line taken out again, so that every road starts from the same drawing.
+    void Expect_The_Line(int y) {
+        const float model_y = 250.0f * static_cast<float>(y);
+        for (const char* where : {"drawing", "User/BackUp"}) {
+            SCOPED_TRACE(where);
+            const int line = Line_Count[1];
+            ASSERT_EQ(line, 3);
+            ASSERT_EQ(Line_Npts[1][line], 2);
+            EXPECT_FLOAT_EQ(Line_X[1][line][1], 25000);
+            EXPECT_FLOAT_EQ(Line_Y[1][line][1], model_y);
+            EXPECT_FLOAT_EQ(Line_X[1][line][2], 75000);
+            EXPECT_FLOAT_EQ(Line_Y[1][line][2], model_y);
+            Line_Count[1] = 0;
+            ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
+        }
+        Click(f->pic9, 500, y, 2);
+        No_Tool();
+        Line_Count[1] = 2;
+    }
+
+    std::optional<Canvas_Gestures> gestures;
+};
+
+// Whether a control other than the canvas keeps the keys typed at it: one whose keys the window
+// handles (the entry boxes, also the degrees box kept out of sight), and a box the user types
+// into or chooses from while it is enabled and in sight. The guidance line is the program's to
+// write; the canvas is where keys go.
+bool Keeps_Keys(class Form2& f, platform::Control& c) {
+    if (&c == &f.pic9 || &c == &f.info) return false;
+    if (c.KeyDown.Connected() || c.KeyPress.Connected() || c.KeyUp.Connected()) return true;
+    const bool box = dynamic_cast<platform::TextBox*>(&c) || dynamic_cast<platform::ComboBox*>(&c) ||
+                     dynamic_cast<platform::ListBox*>(&c);
+    return box && c.Enabled() && !platform::Seen_Rect(c).Empty();
+}
+
+// Every control of the window that can hold the keyboard, from the window's own control list:
+// focused, then key L and two clicks draw a line, unless the control keeps its keys (then they
+// draw nothing: no tool is armed).
+TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
+    int holding = 0, drawn = 0;
+    for (platform::Control* c : platform::Window_Controls(f->pic9)) {
+        No_Tool();
+        c->SetFocus();
+        if (!c->Has_Focus()) continue;
+        ++holding;
+        const bool keeps = Keeps_Keys(*f, *c);
+        SCOPED_TRACE(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") +
+                     (keeps ? ", keeps its keys" : ""));
+        const int y = 600;
+        const int lines = L_And_Two_Clicks(y);
+        if (keeps) {
+            EXPECT_EQ(lines, 0);
+            Line_Count[1] = 2;
+            Click(f->pic9, 500, y, 2);
+            if (auto* box = dynamic_cast<platform::TextBox*>(c)) box->Text("");
+            continue;
+        }
+        EXPECT_EQ(lines, 1);
+        if (lines == 1) Expect_The_Line(y);
+        ++drawn;
+        Line_Count[1] = 2;
+    }
+    // The window's pads, palettes, buttons and panels: many hold the keyboard, and most of them
+    // pass a tool letter on.
+    EXPECT_GT(holding, 40);
+    EXPECT_GT(drawn, 30);
+}
+
+// The roads that close a panel, each leaving the keyboard where the press left it: L and two
+// clicks draw a line at once.
+TEST_P(Key_Home, AfterEachRoadThatClosesAPanelAToolLetterDraws) {
+    struct Road {
+        std::string name;
+        std::function<void(class Form2&)> take;
+    };
+    std::vector<Road> roads = {
+        {"the print panel's キャンセル after a scale was chosen",
+         [](class Form2& f) {
+             f.Frm_印刷1.Left(10);
+             f.Cmb印刷倍率.SetFocus();
+             Click(f.Com印刷止1, 5, 5);
+         }},
+        {"the storage box opened and closed on the toolbar",
+         [](class Form2& f) {
+             Press_Cell(f.Pic7, 0, 0);
+             Press_Cell(f.Pic7, 0, 0);
+         }},
+        {"the storage box closed by its own button after a press in its grid",
+         [](class Form2& f) {
+             Press_Cell(f.Pic7, 0, 0);
+             Click(f.PicK, 5, 5);
+             Click(f.Img_k表示, 2, 2);
+         }},
+        {"the size table closed by its strip after a cell was typed in",
+         [](class Form2& f) {
+             f.Size_Table_Place();
+             f.txt(3).SetFocus();
+             Press_Cell(f.Picサイズ測定, 0, 10);
+         }},
+        {"the calibration panel closed by its button after a ratio was typed",
+         [](class Form2& f) {
+             f.Frm_解像度.Visible(true);
+             f.Frm_解像度.Move(200, 100);
+             f.Text_画面比.SetFocus();
+             Click(f.Command6, 5, 5);
+         }},
+        {"the butting panel closed by 繋がり解除",
+         [](class Form2& f) {
+             f.Frm突合せ.Visible(true);
+             Click(f.Com繋がり解除, 5, 5);
+         }},
+    };
+    // The toolbar's cells that change the view, and the ones that open a strip and close it
+    // again when pressed once more: 全体表示 (7), 基本画面 (6), the stamp palette (2).
+    for (int cell : {6, 7})
+        roads.push_back({"toolbar cell " + std::to_string(cell), [cell](class Form2& f) {
+                             Press_Cell(f.Pic7, static_cast<float>((cell - 1) % 4), static_cast<float>((cell - 1) / 4));
+                         }});
+    roads.push_back({"the stamp palette opened and closed on the toolbar", [](class Form2& f) {
+                         Press_Cell(f.Pic7, 1, 0);
+                         Press_Cell(f.Pic7, 1, 0);
+                     }});
+    int k = 0;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        No_Tool();
+        road.take(*f);
+        No_Tool();
+        const int y = 560 - 20 * k++;
+        const int lines = L_And_Two_Clicks(y);
+        EXPECT_EQ(lines, 1);
+        if (lines == 1) Expect_The_Line(y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Key_Home,
+                         testing::Values(Screen_Case{1366, 768, false}, Screen_Case{1280, 1024, true}),
+                         [](const testing::TestParamInfo<Screen_Case>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
