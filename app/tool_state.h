@@ -85,7 +85,7 @@ void Cmd_Reset();
 void Selection_Drop();
 // True when Sel_Count and Sel_List hold the selection the user's own selecting left (possibly
 // empty). A command's picks left there are no selection of the user's: they are emptied (a
-// generator's piece waiting to be placed stays for its placing) and the answer is false. Every
+// handed-over piece waiting to be placed stays for its placing) and the answer is false. Every
 // command that acts on the user's selection asks this first.
 bool Selection_Is_Users();
 // Empties the entry boxes Text1, Text2, Text度分秒, Text_線長 and Text_角度.
