@@ -128,7 +128,6 @@ constexpr Tool_Mode_Id Mode_Halt = 9999;
 constexpr Tool_Mode_Id Mode_Tip_Align = 10000;
 constexpr Tool_Mode_Id Mode_Rotate_Sel2 = 10001;
 
-
 // The modes in which a handed-over piece follows the mouse until a click drops it into the
 // drawing: a generator's piece, the page-order table or a button-hole group on a point (101), the
 // product label (102), the button-hole group laid onto a line (103), a collar (124) or a figure

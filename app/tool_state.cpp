@@ -5,8 +5,8 @@
 #include "app/drafting_link.h"
 #include "app/layout_table.h"
 #include "app/menus.h"
-#include "app/modes.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/piece_placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -19,12 +19,6 @@
 #include "render/sheet.h"
 
 Tool_Mode_Register Tool_Mode;
-
-Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
-    if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
-    mode_ = mode;
-    return *this;
-}
 std::string Menu_State;
 std::string Mode_Name;
 
@@ -50,6 +44,12 @@ std::int16_t Tip_Nearest;
 float Move_Angle;
 std::int16_t Box_Drag, Box_Drag2;
 float Band_Pts[4] = {Band_None, 0, 0, 0};
+
+Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
+    if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
+    mode_ = mode;
+    return *this;
+}
 
 namespace {
 
