@@ -2,6 +2,8 @@
 // canvas does. Menus, palettes and keys set a mode; the canvas handlers dispatch on it.
 #pragma once
 
+#include <algorithm>
+
 #include "app/tool_state.h"
 
 constexpr Tool_Mode_Id Mode_Idle = 0;
@@ -126,3 +128,15 @@ constexpr Tool_Mode_Id Mode_Halt = 9999;
 constexpr Tool_Mode_Id Mode_Tip_Align = 10000;
 constexpr Tool_Mode_Id Mode_Rotate_Sel2 = 10001;
 
+// The modes in which a handed-over piece follows the mouse until a click drops it into the
+// drawing: a generator's piece, the page-order table or a button-hole group on a point (101), the
+// product label (102), the button-hole group laid onto a line (103), a collar (124) or a figure
+// (126) taken out of a storage box, a mark of the marks palette (240). While one of them runs the
+// selection registers hold the piece, never lines the user chose (Tool_Mode_Register).
+inline constexpr Tool_Mode_Id Piece_Placing_Modes[] = {Mode_Place_Piece,        Mode_Item_No_Label,
+                                                       Mode_Place_Piece2,       Mode_Collar_Store_Place,
+                                                       Mode_Symbol_Store_Place, Mode_Buttonhole};
+
+constexpr bool Is_Piece_Placing_Mode(Tool_Mode_Id mode) {
+    return std::ranges::find(Piece_Placing_Modes, mode) != std::end(Piece_Placing_Modes);
+}

@@ -1,4 +1,4 @@
-// The selection registers while a generator's piece is placed (core/model/selection_owner.h).
+// The selection registers while a handed-over piece is placed (core/model/selection_owner.h).
 #pragma once
 
 #include <vector>
@@ -17,11 +17,11 @@ enum class Piece_Origin { Drawn, Drafted };
 // that an outline missing a whole side is refused though its lines alone look like an open figure.
 using Named_Outlines = std::vector<std::vector<int>>;
 
-// The hand-over of a generator's piece for placing: the caller has put the piece's line count in
-// Sel_Count; the registers are marked as the piece's (Sel_Of_Command), Tool_Mode becomes `mode`
-// and the piece is of the kind `what` (Piece_Handed), with the outlines `outlines`
-// (Piece_Handed_Outlines), until the next hand-over.
-// Cmd_Reset, which ends the placing unless the piece was placed, empties them.
+// The hand-over of a piece for placing: the caller has put the piece's line count in Sel_Count;
+// Tool_Mode becomes `mode`, one of Piece_Placing_Modes (app/modes.h), whose entry marks the
+// registers as the piece's (Sel_Of_Command, Tool_Mode_Register), and the piece is of the kind
+// `what` (Piece_Handed), with the outlines `outlines` (Piece_Handed_Outlines), until the next
+// hand-over. Cmd_Reset, which ends the placing unless the piece was placed, empties the registers.
 void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what = Piece_Origin::Drawn, Named_Outlines outlines = {});
 // What the last hand-over gave, and the outlines it named.
 Piece_Origin Piece_Handed();

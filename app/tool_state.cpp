@@ -6,6 +6,7 @@
 #include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
+#include "app/modes.h"
 #include "app/piece_placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
@@ -17,7 +18,7 @@
 #include "render/line_render.h"
 #include "render/sheet.h"
 
-Tool_Mode_Id Tool_Mode;
+Tool_Mode_Register Tool_Mode;
 std::string Menu_State;
 std::string Mode_Name;
 
@@ -43,6 +44,12 @@ std::int16_t Tip_Nearest;
 float Move_Angle;
 std::int16_t Box_Drag, Box_Drag2;
 float Band_Pts[4] = {Band_None, 0, 0, 0};
+
+Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
+    if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
+    mode_ = mode;
+    return *this;
+}
 
 namespace {
 
@@ -203,7 +210,6 @@ Named_Outlines Handed_Outlines;
 }  // namespace
 
 void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what, Named_Outlines outlines) {
-    Sel_Of_Command = true;
     Tool_Mode = mode;
     Handed = what;
     Handed_Outlines = std::move(outlines);

@@ -12,7 +12,25 @@
 
 using Tool_Mode_Id = std::int16_t;
 
-extern Tool_Mode_Id Tool_Mode;   // 0 = no tool; the mode table belongs to the drafting canvas
+// The tool mode, 0 = no tool; the mode table belongs to the drafting canvas (app/modes.h).
+// Whatever road enters a mode in which a handed-over piece follows the mouse until a click drops
+// it (Piece_Placing_Modes), the entry marks the selection registers as the piece's
+// (Sel_Of_Command, core/model/selection_owner.h): no key, palette or command then reads the piece
+// as lines the user chose, and a placing road added later is covered without a line of its own.
+// The hand-over itself is Piece_Placing_Start (app/piece_placing.h).
+class Tool_Mode_Register {
+public:
+    Tool_Mode_Register() = default;
+    Tool_Mode_Register(const Tool_Mode_Register&) = default;
+    Tool_Mode_Register& operator=(const Tool_Mode_Register&) = delete;
+    Tool_Mode_Register& operator=(Tool_Mode_Id mode);
+    operator Tool_Mode_Id() const { return mode_; }
+
+private:
+    Tool_Mode_Id mode_ = 0;
+};
+
+extern Tool_Mode_Register Tool_Mode;
 // Cmd_Name, the running command, and Msg_Text are shared registers (core/model/registers.h).
 // Tool_Name, the chosen sub-tool, Click_Step, the command's step, and Work_Int2 are shared
 // registers too.
@@ -67,7 +85,7 @@ void Cmd_Reset();
 void Selection_Drop();
 // True when Sel_Count and Sel_List hold the selection the user's own selecting left (possibly
 // empty). A command's picks left there are no selection of the user's: they are emptied (a
-// generator's piece waiting to be placed stays for its placing) and the answer is false. Every
+// handed-over piece waiting to be placed stays for its placing) and the answer is false. Every
 // command that acts on the user's selection asks this first.
 bool Selection_Is_Users();
 // Empties the entry boxes Text1, Text2, Text度分秒, Text_線長 and Text_角度.

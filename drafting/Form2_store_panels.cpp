@@ -9,6 +9,7 @@
 
 #include "app/layout_table.h"
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
 #include "core/basic/basic.h"
@@ -149,7 +150,6 @@ void Form2::System_E_load() { Collar_File_Read(); }
 bool Form2::Store_Arm_Take_Out(int k, int lines, int mode) {
     if (!Layer_Room_Or_Refuse(1, lines)) return false;
     Store_Sel = static_cast<std::int16_t>(k);
-    Tool_Mode = static_cast<Tool_Mode_Id>(mode);
     Drag_Count = 0;
     Sel_Count = static_cast<std::int16_t>(lines);
     if (mode == Mode_Symbol_Store_Place)
@@ -159,6 +159,7 @@ bool Form2::Store_Arm_Take_Out(int k, int lines, int mode) {
     pic9.SetFocus();
     Cmd_Name = "Grup移動";
     Placing = -1;
+    Piece_Placing_Start(static_cast<Tool_Mode_Id>(mode));
     return true;
 }
 

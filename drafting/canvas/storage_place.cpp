@@ -10,6 +10,7 @@
 #include "commands/measure_along.h"
 #include "commands/placing.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
@@ -25,6 +26,12 @@ namespace {
 
 constexpr std::int16_t Collar_Take_Out_Mode = 30;
 
+// The figure is placed (or found no room): nothing waits in the selection registers.
+void Store_Placing_End() {
+    Sel_Count = 0;
+    Sel_Of_Command = false;
+}
+
 void Back_Neckline(class Form2& form) {
     Grip_X = Mouse_X;
     Grip_Y = Mouse_Y;
@@ -37,8 +44,10 @@ void Back_Neckline(class Form2& form) {
     Gen_Len1 = static_cast<float>(Len_Result);
     Click_Step = 1;
     form.E_Info.Text("    < 取り出し >    つぎに、前衿ぐり線をクリックしてください。");
+    // The pick is the command's, not a selection of the user's: Delete drops it.
     Sel_Count = 1;
     Sel_List[1] = line;
+    Sel_Of_Command = true;
 }
 
 void Front_Neckline(class Form2& form) {
@@ -75,7 +84,7 @@ bool Press_Collar_Store_Place(class Form2&, int, float, float) {
     Redraw_All();
     Tool_Mode = 0;
     Cmd_Name = "";
-    Sel_Count = 0;
+    Store_Placing_End();
     return true;
 }
 
@@ -94,5 +103,6 @@ bool Press_Symbol_Store_Place(class Form2& form, int, float, float) {
     }
     Tool_Mode = 0;
     Cmd_Name = "";
+    Store_Placing_End();
     return true;
 }

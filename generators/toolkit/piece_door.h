@@ -6,16 +6,17 @@
 // the drawing. A window that knows better refuses earlier with its own message.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "app/modes.h"
 #include "app/piece_placing.h"
 #include "core/geometry/outline_crossing.h"
 
-// The modes in which a handed-over piece follows the mouse until a click drops it into the
-// drawing (Piece_Placing_Start): the generators' pieces, the product label and the button-hole
-// group laid onto a line. Their clicks all pass the door with the piece buffer.
-inline constexpr Tool_Mode_Id Piece_Placing_Modes[] = {Mode_Place_Piece, Mode_Item_No_Label, Mode_Place_Piece2};
+// The placing modes (Piece_Placing_Modes) whose clicks pass the door with the piece buffer: the
+// generators' pieces, the product label and the button-hole group laid onto a line.
+inline constexpr Tool_Mode_Id Piece_Door_Modes[] = {Mode_Place_Piece, Mode_Item_No_Label, Mode_Place_Piece2};
+static_assert(std::ranges::all_of(Piece_Door_Modes, Is_Piece_Placing_Mode));
 
 // The refusal's message and title.
 inline constexpr const char* Piece_Door_Refusal =

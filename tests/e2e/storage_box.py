@@ -6,8 +6,16 @@ cell 1 takes the figure out, it follows the mouse over the canvas and a canvas c
 At the close User/BackUp holds the two lines, in the shape they were stored in, and k.txt
 still holds the entry.
 
+Then, on a drawing of three lines: two of them Shift-clicked and stored with the batch menu's
+" 格納1", the figure taken out of the box's cell 1 (it follows the mouse), and Delete: the key
+drops the figure, and at the close User/BackUp still holds all three lines, the two stored ones
+included.
+
 The toolbar is found on the screen itself: the only block of button-face grey right of the
 canvas; the box's grid is the black picture with dark-grey cell lines at the window's top left.
+
+The second run finds the controls through the program's screen map (DRIMOSA_CONTROL_MAP, see
+openers.py).
 
 Usage (inside an X server, e.g. xvfb-run): storage_box.py <program folder>
 """
@@ -22,6 +30,8 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
+import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 FACE = 192           # the toolbar picture's button faces (a JPEG, so within a few levels)
@@ -95,6 +105,44 @@ def grid_box(d):
     return xs[1] - step, row_line, step
 
 
+# Three lines of the user's, inside the canvas's first view; the first two are stored.
+USERS = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (100000.0, 300000.0)),
+         ((500000.0, 200000.0), (700000.0, 200000.0)))
+
+
+def take_out_then_delete(d, source, tmp):
+    """Lines 1 and 2 stored with " 格納1", taken out of cell 1, then Delete; the backup at the close
+    holds all three lines."""
+    app = e2e.program_copy(source, os.path.join(tmp, "delete"))
+    box_file = os.path.join(app, "User", "k.txt")
+    if os.path.exists(box_file):
+        os.remove(box_file)
+    drawing = os.path.join(tmp, "three lines.tca")
+    with open(drawing, "wb") as f:
+        f.write(e2e.records_drawing_bytes(drawing, [pleats.line_record(list(line), 15, 1234501.0) for line in USERS]))
+    proc, main_window, hand = openers.start_with_hand(d, app, [drawing], os.path.join(tmp, "screen.map"))
+    lines = {"one": USERS[0][0] + USERS[0][1], "two": USERS[1][0] + USERS[1][1],
+             "batch spot": openers.PICK_LINES["batch spot"]}
+    assert openers.pick(hand, ("one", "two"), lines, shift=True), "the lines are out of sight"
+    hand.click(*openers.line_point(hand.control_map(), lines["batch spot"]), button=3)
+    menu = openers.named_control(hand.control_map(), openers.BATCH_MENU)
+    assert menu, "no batch menu"
+    rows = openers.menu_rows("Menu_Text_Rows")
+    hand.click(*openers.row_point(menu, openers.row_of(rows, " 格納1"), (menu["h"] - 4) / len(rows)))
+    time.sleep(1.0)
+    grid = openers.named_control(hand.control_map(), "PicK")
+    assert grid, "the parts box is not on the screen"
+    hand.click(grid["x"] + grid["w"] // (2 * BOX_COLUMNS), grid["y"] + grid["h"] // 6)
+    canvas = openers.named_control(hand.control_map(), "pic9")
+    for step in range(5):
+        hand.hover(canvas["x"] + canvas["w"] // 2 + 20 * step, canvas["y"] + canvas["h"] // 2)
+    hand.key("Delete")
+    time.sleep(0.5)
+    e2e.finish(d, proc, main_window)
+    ends = [(points[0], points[-1]) for points, _, _ in hd.backup_records(app)]
+    assert ends == list(USERS), ends
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -128,6 +176,9 @@ def main():
         assert abs(b2[1] - b1[1] - 100000) < 1 and b2[0] == b1[0], lines
         assert e2e.read(box_file) == stored_entry(), "the box lost its entry"
     print("end to end: a figure taken out of the parts box is placed where the canvas click puts it")
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        take_out_then_delete(d, source, tmp)
+    print("end to end: Delete after a take-out from the parts box drops the figure and deletes no line")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/modes.h"
@@ -13,6 +12,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/canvas_gestures.h"
+#include "drafting/drawing_roads.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_bar_table.h"
 #include "generators/collar/frill.h"
@@ -31,18 +31,8 @@ public:
     void Close_Generator_Window() override {}
 };
 
-using Line_Record = std::tuple<int, std::vector<float>, std::vector<float>, std::vector<int>, std::string>;
-
-std::vector<Line_Record> Drawing() {
-    std::vector<Line_Record> lines;
-    for (int line = 1; line <= Line_Count[1]; ++line) {
-        std::vector<float> xs, ys;
-        for (int p = 1; p <= Line_Npts[1][line]; ++p) xs.push_back(Line_X[1][line][p]), ys.push_back(Line_Y[1][line][p]);
-        lines.emplace_back(Line_Npts[1][line], xs, ys, std::vector<int>(Line_Attr[1][line], Line_Attr[1][line] + 7),
-                           Line_Name[1][line]);
-    }
-    return lines;
-}
+using drawing_roads::Drawing;
+using drawing_roads::Whole_Drawing;
 
 // Fifteen horizontal lines of layer 1, 20,000 apart, the layer worked on.
 void Fifteen_Lines() {
@@ -108,13 +98,7 @@ protected:
     // Every cell of the colour, line-style, point and pen palettes.
     static std::vector<Road> Palette_Roads() {
         std::vector<Road> roads;
-        struct Palette {
-            const char* name;
-            platform::PictureBox Form2::*box;
-            int columns, rows;
-        };
-        for (const Palette& p : {Palette{"colour", &Form2::Pic2, 8, 2}, Palette{"style", &Form2::Pic3, 1, 4},
-                                 Palette{"point", &Form2::Pic4, 1, 3}, Palette{"pen", &Form2::Pic5, 1, 4}})
+        for (const drawing_roads::Palette& p : drawing_roads::Palettes)
             for (int row = 0; row < p.rows; ++row)
                 for (int column = 0; column < p.columns; ++column)
                     roads.push_back({std::string(p.name) + " palette cell " + std::to_string(column) + "," + std::to_string(row),
@@ -158,12 +142,12 @@ TEST_F(Piece_Selection, NoRoadTakenWhileAPieceIsPlacedChangesTheDrawing) {
             f->Frm_text.Left(-100000000);
             Fifteen_Lines();
             Piece_Buffer(Piece_Lines);
-            const std::vector<Line_Record> before = Drawing();
+            const Drawing before = Whole_Drawing();
             h.run();
             f->pic9.SetFocus();
             r.take(*f);
             platform::Simulate::Key(f->pic9, platform::vbKeyDelete);
-            ASSERT_EQ(Drawing(), before);
+            ASSERT_TRUE(Whole_Drawing() == before) << drawing_roads::Names(Whole_Drawing()[0]);
         }
     }
 }
@@ -254,13 +238,13 @@ TEST_F(Command_Picks, AreNoSelectionAfterTheCommandEnds) {
             for (const Road& r : takers) {
                 SCOPED_TRACE("main-menu row " + std::to_string(row) + ", ended by " + e.name + ", then " + r.name);
                 Command_Picked(row);
-                const std::vector<Line_Record> before = Drawing();
+                const Drawing before = Whole_Drawing();
                 e.run(*this);
                 f->pic9.SetFocus();
                 r.take(*f);
-                ASSERT_EQ(Drawing(), before);
+                ASSERT_TRUE(Whole_Drawing() == before) << drawing_roads::Names(Whole_Drawing()[0]);
                 platform::Simulate::Key(f->pic9, platform::vbKeyDelete);
-                ASSERT_EQ(Drawing(), before);
+                ASSERT_TRUE(Whole_Drawing() == before) << drawing_roads::Names(Whole_Drawing()[0]);
             }
 }
 

@@ -197,7 +197,7 @@ protected:
 };
 
 TEST_F(Piece_Door, EveryPlacingModeLetsASoundPieceInAndRefusesEachBrokenOne) {
-    for (const Tool_Mode_Id mode : Piece_Placing_Modes)
+    for (const Tool_Mode_Id mode : Piece_Door_Modes)
         for (const Piece_Case& c : Cases) {
             SCOPED_TRACE("mode " + std::to_string(mode) + ", " + c.what);
             SetUp();

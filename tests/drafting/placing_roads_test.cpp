@@ -1,0 +1,319 @@
+// Every road that hands a piece over to follow the mouse until a click drops it, one or more for
+// each placing mode the program has (Piece_Placing_Modes), taken while the user has lines of
+// their own selected: then Delete, Backspace, the tool letter J (single-line delete) and a click
+// on empty canvas, or any cell of the four palettes and Delete, drop the piece and leave every
+// layer of the drawing, field by field, and the backup as they were before the road.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "app/modes.h"
+#include "app/piece_placing.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "core/basic/basic.h"
+#include "core/files/backup_file.h"
+#include "core/files/text_exchange.h"
+#include "core/model/registers.h"
+#include "core/model/selection_owner.h"
+#include "core/model/tables.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/dispatch.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/drawing_roads.h"
+#include "drafting/menus/batch_store.h"
+#include "drafting/menus/drawn_menu_press.h"
+#include "generators/autopanel/Form袖.h"
+#include "generators/toolkit/piece_registration.h"
+#include "library/store_file.h"
+#include "output/out_line.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/keys.h"
+#include "platform/simulate.h"
+
+namespace {
+
+using G = Canvas_Gestures;
+
+using namespace drawing_roads;
+
+// The user's drawing: in layer 1 a back and a front neckline, three lines a collar is stored
+// from and a curve of three points, each with colour, kind, group and text of its own; two
+// lines in layer 2; one outline item.
+void Users_Drawing() {
+    struct Own {
+        std::vector<std::pair<float, float>> points;
+        std::int16_t colour, kind, curve;
+    };
+    const Own own[] = {
+        {{{50000, 100000}, {150000, 100000}}, 3, 0, 0},                    // back neckline
+        {{{50000, 300000}, {170000, 300000}}, 4, 0, 0},                    // front neckline
+        {{{100000, 500000}, {180000, 500000}}, 5, 1, 0},                   // collar's back edge
+        {{{180000, 500000}, {300000, 520000}}, 6, 1, 0},                   // collar's front edge
+        {{{100000, 450000}, {300000, 450000}}, 13, 1, 0},                  // collar's outer edge
+        {{{400000, 100000}, {450000, 150000}, {500000, 100000}}, 14, 0, 1},
+    };
+    Line_Count[1] = 0;
+    int k = 0;
+    for (const Own& o : own) {
+        ++k;
+        Line_Npts[1][k] = static_cast<std::int16_t>(o.points.size());
+        for (std::size_t p = 0; p < o.points.size(); ++p) {
+            Line_X[1][k][p + 1] = o.points[p].first;
+            Line_Y[1][k][p + 1] = o.points[p].second;
+        }
+        const std::int16_t attr[7] = {o.colour, 1, o.kind, o.curve, 2, 1, static_cast<std::int16_t>(k)};
+        std::copy(attr, attr + 7, Line_Attr[1][k]);
+        Line_Group[1][k] = 1000.0f + static_cast<float>(k);
+        Line_Name[1][k] = Line_Name_Fit("line " + std::to_string(k));
+        Line_Count[1] = static_cast<std::int16_t>(k);
+    }
+    Line_Count[2] = 2;
+    for (int l = 1; l <= 2; ++l) {
+        Line_Npts[2][l] = 2;
+        Line_X[2][l][1] = 700000;
+        Line_X[2][l][2] = 800000;
+        Line_Y[2][l][1] = Line_Y[2][l][2] = 600000.0f + 10000.0f * static_cast<float>(l);
+        std::fill(Line_Attr[2][l], Line_Attr[2][l] + 7, std::int16_t{7});
+        Line_Group[2][l] = 2000;
+        Line_Name[2][l] = Line_Name_Fit("layer 2");
+    }
+    Item_Count[1] = 1;
+    Item_Npts[1][1] = 3;
+    for (int p = 1; p <= 3; ++p) {
+        Item_X[1][1][p] = 600000.0f + 10000.0f * static_cast<float>(p);
+        Item_Y[1][1][p] = 200000;
+    }
+    std::fill(Item_Attr[1][1], Item_Attr[1][1] + 4, std::int16_t{2});
+}
+
+class Placing_Roads : public Hand_Drafting_Test {
+protected:
+    void SetUp() override {
+        Hand_Drafting_Test::SetUp();
+        Msg_Table_Build();
+        gestures->Set_Up(0.001f, 0, 0);   // 1,000 model units a pixel
+        form->Frm_text.Left(-100000000);
+        form->Pic一括Menu.Left(-100000000);
+        Grid(form->PicK, 25, 3);
+        Grid(form->Pic衿, 15, 2);
+        Grid(form->Pic_eri, 6, 1);
+        Grid(form->Pic8, 26, 2);
+    }
+    void TearDown() override {
+        platform::Dialog_Script::Clear();
+        Hand_Drafting_Test::TearDown();
+    }
+
+    // A picture box laid out as columns x rows cells of 20 pixels, one unit of its scale a cell.
+    static void Grid(platform::PictureBox& box, int columns, int rows) {
+        box.BorderStyle(0);
+        box.Move(0, 0, static_cast<float>(columns * 20 * 15), static_cast<float>(rows * 20 * 15));
+        box.Scale(0, 0, static_cast<float>(columns), static_cast<float>(rows));
+    }
+    // A press and release on the middle of cell (column, row), counted from 0.
+    static void Press_Cell(platform::PictureBox& box, int column, int row) {
+        platform::Simulate::Mouse_Down(box, column * 20 + 10, row * 20 + 10);
+        platform::Simulate::Mouse_Up(box, column * 20 + 10, row * 20 + 10);
+    }
+
+    // The user's drawing shown, nothing running, nothing stored, the backup holding the
+    // drawing; then the user Shift-clicks lines 3, 4 and 5.
+    void Fresh() {
+        for (platform::Form* other : platform::Forms::All())
+            if (other != form) other->Unload();
+        Cmd_Reset();
+        Tool_Mode = Mode_Idle;
+        Selection_Drop();
+        Cur_Layer = 1;
+        Layer_Count = 1;
+        Store_Count = 0;
+        Collar_Count = 0;
+        Users_Drawing();
+        ASSERT_TRUE(Backup_Save());
+        form->Frm_衿1.Left(0);
+        form->Frmk_Box.Visible(true);
+        gestures->Click(140000, 500000, G::Left, G::Shift);
+        gestures->Click(240000, 510000, G::Left, G::Shift);
+        gestures->Click(200000, 450000, G::Left, G::Shift);
+        ASSERT_EQ(Sel_Count, 3);
+    }
+
+    struct Road {
+        std::string name;
+        Tool_Mode_Id mode;   // the placing mode the road ends in
+        std::function<void(Placing_Roads&)> take;
+    };
+    // The button-hole page of the automatic tool panel, opened from the marks palette's cell and
+    // run: the group laid along the next picked line or put on the captured point.
+    void Button_Hole_Group(bool along_line) {
+        Press_Cell(form->Pic8, 25, 1);
+        class Form袖& panel = Form袖();
+        panel.Check配置.Value(along_line ? platform::vbChecked : platform::vbUnchecked);
+        platform::Simulate::Mouse_Down(panel.Img_ボタン実行, 3, 3);
+        platform::Simulate::Mouse_Up(panel.Img_ボタン実行, 3, 3);
+    }
+    static std::vector<Road> Roads() {
+        return {
+            {"a figure stored with 格納1 and taken out of the parts box", Mode_Symbol_Store_Place,
+             [](Placing_Roads& t) {
+                 t.gestures->Click(900000, 700000, G::Right);
+                 Click_Drawn_Row(t.form->Pic一括Menu, 31);   // " 格納1"
+                 ASSERT_EQ(Store_Count, 1);
+                 Press_Cell(t.form->PicK, 0, 0);
+             }},
+            {"a figure taken out of the parts box to leave it", Mode_Symbol_Store_Place,
+             [](Placing_Roads& t) {
+                 Batch_Store(false);
+                 platform::Simulate::Mouse_Down(t.form->Img_本取り出し, 2, 2);
+                 platform::Simulate::Mouse_Up(t.form->Img_本取り出し, 2, 2);
+                 Press_Cell(t.form->PicK, 0, 0);
+             }},
+            {"a collar stored with 衿登録 and taken out of the collar box", Mode_Collar_Store_Place,
+             [](Placing_Roads& t) {
+                 Batch_Collar_Store();
+                 ASSERT_EQ(Collar_Count, 1);
+                 Press_Cell(t.form->Pic_eri, 0, 0);   // 取り出し
+                 t.gestures->Click(100000, 100000);   // the back neckline
+                 t.gestures->Click(100000, 300000);   // the front neckline
+                 Press_Cell(t.form->Pic衿, 0, 0);
+             }},
+            {"a generator's piece", Mode_Place_Piece,
+             [](Placing_Roads&) {
+                 for (int i = 1; i <= 2; ++i) {
+                     Aux_Count[i] = 2;
+                     Piece_X[i][1] = 0, Piece_X[i][2] = 10000;
+                     Piece_Y[i][1] = Piece_Y[i][2] = 1000.0f * static_cast<float>(i);
+                 }
+                 Sel_Count = 2;
+                 Arm_Piece_Placing();
+             }},
+            {"the page-order table", Mode_Place_Piece,
+             [](Placing_Roads& t) {
+                 Tile_Cols = 3;
+                 Tile_Rows = 2;
+                 t.form->Com順番表_Click();
+             }},
+            {"the button-hole group on a point", Mode_Place_Piece, [](Placing_Roads& t) { t.Button_Hole_Group(false); }},
+            {"the button-hole group along a line", Mode_Place_Piece2, [](Placing_Roads& t) { t.Button_Hole_Group(true); }},
+            {"the product label", Mode_Item_No_Label,
+             [](Placing_Roads& t) {
+                 // A size option composes the label (the other one first: an option already
+                 // chosen raises no click).
+                 t.form->Txt_No.Text("AB-1234567");
+                 platform::Simulate::Click(t.form->Option2);
+                 platform::Simulate::Click(t.form->Option1);
+             }},
+            {"a mark of the marks palette", Mode_Buttonhole, [](Placing_Roads& t) { Press_Cell(t.form->Pic8, 0, 0); }},
+        };
+    }
+
+    struct After {
+        std::string name;
+        std::function<void(Placing_Roads&)> take;
+    };
+    static void Key(Placing_Roads& t, int key) {
+        t.form->pic9.SetFocus();
+        platform::Simulate::Key(t.form->pic9, key);
+    }
+    // What the user does next: Delete, Backspace, J and a click on empty canvas, or a cell of the
+    // colour, line-type, point or width palette and Delete.
+    static std::vector<After> Afters() {
+        std::vector<After> afters = {
+            {"Delete", [](Placing_Roads& t) { Key(t, platform::vbKeyDelete); }},
+            {"Backspace", [](Placing_Roads& t) { Key(t, platform::vbKeyBack); }},
+            {"J and a click on empty canvas",
+             [](Placing_Roads& t) {
+                 Key(t, platform::vbKeyA + ('J' - 'A'));
+                 t.gestures->Click(900000, 700000);
+             }},
+        };
+        for (const Palette& p : Palettes)
+            for (int row = 0; row < p.rows; ++row)
+                for (int column = 0; column < p.columns; ++column)
+                    afters.push_back({std::string(p.name) + " palette cell " + std::to_string(column + 1 + row * p.columns) +
+                                          " and Delete",
+                                      [p, row, column](Placing_Roads& t) {
+                                          Grid(t.form->*p.box, p.columns, p.rows);
+                                          Press_Cell(t.form->*p.box, column, row);
+                                          Key(t, platform::vbKeyDelete);
+                                      }});
+        return afters;
+    }
+};
+
+// Each road ends in its placing mode with the selection registers the piece's; every placing
+// mode has a road here, so that a placing mode added later fails this test until its road is.
+TEST_F(Placing_Roads, EveryPlacingModeHasARoadAndEachMarksTheRegistersAsThePieces) {
+    const std::vector<Road> roads = Roads();
+    for (const Tool_Mode_Id mode : Piece_Placing_Modes)
+        EXPECT_TRUE(std::ranges::any_of(roads, [mode](const Road& r) { return r.mode == mode; }))
+            << "no road hands a piece over in mode " << mode;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Fresh();
+        road.take(*this);
+        EXPECT_EQ(Tool_Mode, road.mode);
+        EXPECT_TRUE(Sel_Of_Command);
+        EXPECT_FALSE(Selection_Is_Users());
+    }
+}
+
+TEST_F(Placing_Roads, NoKeyOrPaletteAfterAHandOverChangesTheDrawingOrTheBackup) {
+    for (const Road& road : Roads())
+        for (const After& after : Afters()) {
+            SCOPED_TRACE(road.name + ", then " + after.name);
+            Fresh();
+            const Drawing before = Whole_Drawing();
+            road.take(*this);
+            ASSERT_EQ(Tool_Mode, road.mode);
+            after.take(*this);
+            EXPECT_FALSE(Is_Piece_Placing_Mode(Tool_Mode));
+            const Drawing now = Whole_Drawing();
+            EXPECT_TRUE(now == before) << "layer 1 before: " << Names(before[0]) << "\nafter: " << Names(now[0]);
+            // The next step's snapshot writes the backup: it holds the user's whole drawing.
+            Cur_Layer = 1;
+            Undo_Push();
+            std::string bytes;
+            ASSERT_TRUE(basic::Read_File(Backup_Path(""), bytes));
+            Backup_Restore_Bytes(bytes);
+            EXPECT_TRUE(Layer_Of(1).lines == before[0].lines) << "backup: " << Names(Layer_Of(1)) << "\nbefore: " << Names(before[0]);
+            platform::Dialog_Script::Clear();
+        }
+}
+
+// Whatever road enters a placing mode, by the hand-over or by a plain change of the mode, the
+// registers become the piece's; no other mode of the canvas's table marks them.
+TEST_F(Placing_Roads, OnlyAPlacingModeMarksTheRegisters) {
+    for (const Canvas_Route& route : Canvas_Routes()) {
+        SCOPED_TRACE("mode " + std::to_string(route.mode));
+        Cmd_Reset();
+        Selection_Drop();
+        Tool_Mode = route.mode;
+        EXPECT_EQ(Sel_Of_Command, Is_Piece_Placing_Mode(route.mode));
+    }
+}
+
+// The pick of the collar take-out's back neckline is the command's, not a selection: Delete
+// after it deletes no line, though the user had selected that very line before storing a collar
+// (the store shows the lines unselected).
+TEST_F(Placing_Roads, DeleteAfterTheBackNecklinePickDeletesNoLine) {
+    Fresh();
+    Selection_Drop();
+    gestures->Click(100000, 100000, G::Left, G::Shift);
+    ASSERT_EQ(Sel_Count, 1);
+    const Drawing before = Whole_Drawing();
+    Batch_Collar_Store();
+    Press_Cell(form->Pic_eri, 0, 0);
+    gestures->Click(100000, 100000);
+    ASSERT_EQ(Sel_Count, 1);
+    Key(*this, platform::vbKeyDelete);
+    EXPECT_TRUE(Whole_Drawing() == before) << "layer 1: " << Names(Whole_Drawing()[0]);
+}
+
+}  // namespace
