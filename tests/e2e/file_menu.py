@@ -1,7 +1,9 @@
 """End to end: the file menu of the real DrimosaApp under an X server. A line drawn with the main
-menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog as a
-version-5 drawing; the program started with that file opens another drawing through " 開 く Ⅰ"
-and the open dialog, and the backup written at the close holds that drawing.
+menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog, the name
+typed without a suffix, as a version-5 drawing "saved.tca"; the program started with that file
+draws a second line and Ctrl+S, accepted as proposed, writes that very file (no bare "saved" in
+the program's folder or beside it); then it opens another drawing through " 開 く Ⅰ" and the
+open dialog, and the backup written at the close holds that drawing.
 
 The file menu opens at the panel column's left edge, right beside the main menu (found as
 hand_drafting.py finds it), while the pointer rests on the main menu's row 2; its rows are level
@@ -95,17 +97,34 @@ def main():
         hd.click(600, 550)
         hd.click(500, 700, button=3)
         file_menu(d, box, ROW_SAVE)
-        answer_file(d, other_window(d), saved)
+        answer_file(d, other_window(d), saved[:-len(".tca")])
         e2e.finish(d, proc, main_window)
+        assert not os.path.exists(saved[:-len(".tca")]), "the save wrote a file without its suffix"
         data = e2e.read(saved)
         assert data[e2e.RECORD:2 * e2e.RECORD].strip() == b"5", "the saved file is not version 5"
         count, _ = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert count == 1, "the saved file holds %d lines" % count
 
-        # Started with the saved drawing, the file menu opens the other one.
+        # Started with the saved drawing, a second line and Ctrl+S with the name proposed.
         proc = e2e.start(app, [saved])
         main_window = e2e.wait_for(d, is_main, "drafting window with the saved drawing")
         time.sleep(1.5)
+        box = hd.main_menu_box(d)
+        hd.click_row(d, box, hd.ROW_LINE)
+        hd.click(300, 600)
+        hd.click(600, 750)
+        hd.click(500, 700, button=3)
+        main_window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
+        answer_return(d, other_window(d))
+        time.sleep(1.0)
+        count, _ = e2e.line_records(e2e.read(saved), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        assert count == 2, "Ctrl+S did not write the opened file: it holds %d lines" % count
+        for stray in (os.path.join(app, "saved"), os.path.join(app, "saved.tca"), saved[:-len(".tca")]):
+            assert not os.path.exists(stray), "Ctrl+S wrote " + stray
+
+        # The file menu opens the other one.
         file_menu(d, hd.main_menu_box(d), ROW_OPEN)
         window = other_window(d)
         if "変更されています" in (window.get_wm_name() or ""):
@@ -118,7 +137,8 @@ def main():
         got = e2e.line_records(backup, e2e.RECORD * (e2e.HEADER_LAST + 2))
         want = e2e.line_records(e2e.read(other), e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert got == want, "the backup does not hold the opened drawing"
-    print("end to end: a drawn line saved through the file menu; a drawing opened through it")
+    print("end to end: a drawn line saved through the file menu under a name typed without its suffix;"
+          " Ctrl+S writes the opened file; a drawing opened through the file menu")
 
 
 if __name__ == "__main__":
