@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -216,6 +217,28 @@ std::string With_Filter_Suffix(const std::string& path, const std::string& filte
     return path + "." + suffixes.front();
 }
 
+// A proposed name whose suffix is of another kind of file ("first.tca", left in the shared dialog
+// by the drawing's save, shown in a DXF dialog) with the chosen filter entry's suffix instead, so
+// that accepting the proposal names no file of that kind. Only a suffix with a letter counts:
+// "kleid 1.5" has none.
+std::string Proposal_For_Filter(const std::string& path, const std::string& filter, int index) {
+    const std::vector<std::string> suffixes = Filter_Suffixes(filter, index);
+    const auto cut = path.find_last_of("\\/");
+    const std::size_t name_start = cut == std::string::npos ? 0 : cut + 1;
+    const auto dot = path.find_last_of('.');
+    if (suffixes.empty() || dot == std::string::npos || dot <= name_start) return path;
+    const std::string suffix = path.substr(dot + 1);
+    bool letter = false;
+    for (const char c : suffix) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return path;
+        letter = letter || std::isalpha(static_cast<unsigned char>(c));
+    }
+    if (!letter || suffix.size() > 4) return path;
+    for (const std::string& own : suffixes)
+        if (basic::Has_Suffix(path, "." + own)) return path;
+    return path.substr(0, dot + 1) + suffixes.front();
+}
+
 bool Same_File(const std::filesystem::path& a, const std::string& b) {
     if (b.empty()) return false;
     std::error_code error;
@@ -227,6 +250,8 @@ bool Same_File(const std::filesystem::path& a, const std::string& b) {
 bool CommonDialog::Show(bool save) {
     const std::string own_file = own_file_;
     own_file_.clear();
+    const std::string callers_name = file_name_;
+    if (save) file_name_ = Proposal_For_Filter(file_name_, filter_, filter_index_);
     for (;;) {
         Shown_Dialog shown;
         shown.kind = save ? Shown_Dialog::Save_File : Shown_Dialog::Open_File;
@@ -279,6 +304,7 @@ bool CommonDialog::Show(bool save) {
         // A name longer than the buffer the caller allowed is refused like a cancel.
         if (!cancelled_ && max_file_size_ > 0 && static_cast<int>(chosen.size()) >= max_file_size_) cancelled_ = true;
         if (cancelled_) {
+            file_name_ = callers_name;
             shown.answer = 0;
             State().shown.push_back(shown);
             if (cancel_error_) throw Dialog_Cancelled();

@@ -81,6 +81,14 @@ TEST_F(Save_Dialogs_Test, EverySaveDialogAddsItsSuffixAndNamesNoFileOfAnotherKin
         EXPECT_EQ(Save(entry.filter, folder / "kleid 1.5"), (folder / ("kleid 1.5." + suffix)).string());
         EXPECT_EQ(Questions(), 0);
 
+        // A proposal left by a save of another kind is shown with this dialog's suffix.
+        platform::CommonDialog proposing;
+        proposing.Filter(entry.filter);
+        proposing.FileName((folder / ("first." + other)).string());
+        Dialog_Script::Cancel_File();
+        EXPECT_FALSE(proposing.ShowSave());
+        EXPECT_EQ(Dialog_Script::Shown().back().prompt, (folder / ("first." + suffix)).string());
+
         // A file of the same name: "no" shows the dialog again, "yes" names it.
         const fs::path same = folder / ("first." + suffix);
         Write_Bytes(same, "kept");
