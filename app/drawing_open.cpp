@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
@@ -31,6 +32,10 @@ std::string Name_Without_Folder(const std::string& path) {
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     return name;
 }
+
+// The last path Tell_Path_Not_Kept told.
+std::string Path_Told;
+const basic::Shared_State_Reset reset_path_told{[] { Path_Told.clear(); }};
 
 // The refusal of a file written by a newer version of the program.
 void Refuse_Newer() {
@@ -98,8 +103,10 @@ Read_Status Open_Drawing_Named(const std::string& path) {
 }
 
 void Tell_Path_Not_Kept(const std::string& path) {
-    // The program keeps the path while it runs; the next start will not know it.
-    if (Path_Fits_Settings(path)) return;
+    // The program keeps the path while it runs; the next start will not know it. Told once for
+    // each path, not again at every save.
+    if (Path_Fits_Settings(path) || path == Path_Told) return;
+    Path_Told = path;
     platform::MsgBox(path + "\n\n" + Path_Not_Kept_Text, platform::vbExclamation, "図面の場所");
 }
 

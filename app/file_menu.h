@@ -48,7 +48,8 @@ inline constexpr const char* Path_Not_Kept_Text =
     "この図面の場所（フォルダー名またはファイル名）には、設定ファイル（User\\Option）に書けない文字が含まれています。\n"
     "プログラムを終了するまではこの場所に保存しますが、次に起動したときはこの場所を覚えていません。\n"
     "次の起動でも続けて使うには、日本語と英数字だけの名前のフォルダーとファイルに保存してください。";
-// Tells Path_Not_Kept_Text when `path` does not fit the settings; says nothing otherwise.
+// Tells Path_Not_Kept_Text when `path` does not fit the settings, once for each path in a row;
+// says nothing otherwise.
 void Tell_Path_Not_Kept(const std::string& path);
 
 // Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was

@@ -76,6 +76,23 @@ def answer_return(d, window):
     time.sleep(0.5)
 
 
+def draw_line(d, box, y=400):
+    """The main menu's " 直　　線" row, a line from (300, y) to (600, y + 150), a right click."""
+    hd.click_row(d, box, hd.ROW_LINE)
+    hd.click(300, y)
+    hd.click(600, y + 150)
+    hd.click(500, 700, button=3)
+
+
+def ctrl_s(d, main_window):
+    """Ctrl+S in the drafting window, and the save dialog accepted with the name it proposes."""
+    main_window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
+    answer_return(d, other_window(d))
+    time.sleep(1.0)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -92,10 +109,7 @@ def main():
         main_window = e2e.wait_for(d, is_main, "drafting window")
         time.sleep(1.5)
         box = hd.main_menu_box(d)
-        hd.click_row(d, box, hd.ROW_LINE)
-        hd.click(300, 400)
-        hd.click(600, 550)
-        hd.click(500, 700, button=3)
+        draw_line(d, box)
         file_menu(d, box, ROW_SAVE)
         answer_file(d, other_window(d), saved[:-len(".tca")])
         e2e.finish(d, proc, main_window)
@@ -109,16 +123,8 @@ def main():
         proc = e2e.start(app, [saved])
         main_window = e2e.wait_for(d, is_main, "drafting window with the saved drawing")
         time.sleep(1.5)
-        box = hd.main_menu_box(d)
-        hd.click_row(d, box, hd.ROW_LINE)
-        hd.click(300, 600)
-        hd.click(600, 750)
-        hd.click(500, 700, button=3)
-        main_window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        d.sync()
-        subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
-        answer_return(d, other_window(d))
-        time.sleep(1.0)
+        draw_line(d, hd.main_menu_box(d), 600)
+        ctrl_s(d, main_window)
         count, _ = e2e.line_records(e2e.read(saved), e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert count == 2, "Ctrl+S did not write the opened file: it holds %d lines" % count
         for stray in (os.path.join(app, "saved"), os.path.join(app, "saved.tca"), saved[:-len(".tca")]):

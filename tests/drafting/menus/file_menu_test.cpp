@@ -148,12 +148,11 @@ TEST_F(File_Menu, APathTheSettingsCannotHoldIsKeptAndTold) {
         EXPECT_EQ(platform::Dialog_Script::Shown().back().title, "図面の場所");
         EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find(path), std::string::npos);
 
-        // Ctrl+S proposes the real path and writes it again.
+        // Ctrl+S proposes the real path and writes it again, told no second time.
         platform::Dialog_Script::Answer_File(path);
-        platform::Dialog_Script::Answer_Message(platform::vbOK);
         platform::Simulate::Key(*f, platform::vbKeyA + ('S' - 'A'), platform::vbCtrlMask);
-        const auto& shown = platform::Dialog_Script::Shown();
-        EXPECT_EQ(shown[shown.size() - 2].prompt, path);
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Save_File);
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().prompt, path);
 
         ASSERT_TRUE(Option_Save());
         const std::string settings = Read("User/Option");
