@@ -2,8 +2,8 @@
 menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog, the name
 typed without a suffix, as a version-5 drawing "saved.tca"; the program started with that file
 draws a second line and Ctrl+S, accepted as proposed, writes that very file (no bare "saved" in
-the program's folder or beside it); then it opens another drawing through " 開 く Ⅰ" and the
-open dialog, and the backup written at the close holds that drawing.
+the program's folder or beside it); then it opens another drawing, "OTHER.TCA" (an upper-case
+suffix), through " 開 く Ⅰ" and the open dialog, and the backup written at the close holds it.
 
 The file menu opens at the panel column's left edge, right beside the main menu (found as
 hand_drafting.py finds it), while the pointer rests on the main menu's row 2; its rows are level
@@ -100,7 +100,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         saved = os.path.join(tmp, "saved.tca")
-        other = os.path.join(tmp, "other.tca")
+        other = os.path.join(tmp, "OTHER.TCA")   # as copied from a FAT stick
         with open(other, "wb") as f:
             f.write(e2e.drawing_bytes(other))
 
