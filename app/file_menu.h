@@ -12,7 +12,10 @@
 // ---- drawings ----
 
 // Asks for a file name and writes layer 1 as a drawing file: version "5" when Cmd_Name is
-// "保存_New", else version "2". Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
+// "保存_New", else version "2". The dialog proposes the drawing's own file (Cur_File as a full
+// path in a folder that exists), unless a caller proposed a full drawing path (a library entry)
+// or the mode is "日時で保管"; choosing that own file replaces it without the question the dialog
+// asks before any other existing file. A path the settings cannot hold is told (Tell_Path_Not_Kept). Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
 // File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
 // Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
 // Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
