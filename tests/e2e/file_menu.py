@@ -1,6 +1,7 @@
 """End to end: the file menu of the real DrimosaApp under an X server. A line drawn with the main
 menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog, the name
-typed without a suffix, as a version-5 drawing "saved.tca"; the program started with that file
+typed without a suffix, as a version-5 drawing "saved.tca", and a save over another drawing is
+asked about and, answered no, leaves it whole; the program started with that file
 draws a second line and Ctrl+S, accepted as proposed, writes that very file (no bare "saved" in
 the program's folder or beside it); then it opens another drawing, "OTHER.TCA" (an upper-case
 suffix), through " 開 く Ⅰ" and the open dialog, and the backup written at the close holds it.
@@ -112,6 +113,19 @@ def main():
         draw_line(d, box)
         file_menu(d, box, ROW_SAVE)
         answer_file(d, other_window(d), saved[:-len(".tca")])
+        # Another drawing's name: the question, answered with its default (いいえ), shows the
+        # dialog again, and Escape there leaves that drawing as it was.
+        other_bytes = e2e.read(other)
+        file_menu(d, box, ROW_SAVE)
+        answer_file(d, other_window(d), other)
+        answer_return(d, e2e.wait_for(d, lambda t: "上書きの確認" in t, "the question before replacing OTHER.TCA"))
+        time.sleep(0.5)
+        window = other_window(d)
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        time.sleep(0.5)
+        assert e2e.read(other) == other_bytes, "the save replaced OTHER.TCA after the answer no"
         e2e.finish(d, proc, main_window)
         assert not os.path.exists(saved[:-len(".tca")]), "the save wrote a file without its suffix"
         data = e2e.read(saved)
