@@ -11,6 +11,7 @@
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
@@ -22,10 +23,6 @@
 #include "render/view.h"
 
 namespace {
-bool Ends_With(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The file's name without folder and extension, as the dialog proposes it after an open.
 std::string Name_Without_Folder(const std::string& path) {
     std::string name = path;
@@ -35,6 +32,10 @@ std::string Name_Without_Folder(const std::string& path) {
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     return name;
 }
+
+// The last path Tell_Path_Not_Kept told.
+std::string Path_Told;
+const basic::Shared_State_Reset reset_path_told{[] { Path_Told.clear(); }};
 
 // The refusal of a file written by a newer version of the program.
 void Refuse_Newer() {
@@ -69,6 +70,13 @@ Read_Status Drawing_Open() {
                              std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
                              " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。",
                          platform::vbExclamation, "図面読込");
+    // Every road that opens a drawing passes here: a line outside the drawing's world is no
+    // drawing (the step guard would refuse the whole open, the close would drop it unsaid), so
+    // it is skipped and counted here, as the backup and DXF readers do.
+    int outside = 0;
+    for (int layer = 1; layer <= Layer_Count; ++layer) outside += Drop_Outside_World(layer);
+    if (outside > 0) platform::MsgBox(Cur_File + "\n\n" + Outside_World_Text(outside), platform::vbExclamation, "図面読込");
+    Tell_Path_Not_Kept(Cur_File);
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
@@ -94,6 +102,14 @@ Read_Status Open_Drawing_Named(const std::string& path) {
     return status;
 }
 
+void Tell_Path_Not_Kept(const std::string& path) {
+    // The program keeps the path while it runs; the next start will not know it. Told once for
+    // each path, not again at every save.
+    if (Path_Fits_Settings(path) || path == Path_Told) return;
+    Path_Told = path;
+    platform::MsgBox(path + "\n\n" + Path_Not_Kept_Text, platform::vbExclamation, "図面の場所");
+}
+
 void Damaged_Drawing_Message(const std::string& path) { Tell_Read_Error(path, Read_Status::Damaged); }
 
 bool File_Open_Dialog() {
@@ -104,13 +120,14 @@ bool File_Open_Dialog() {
     const std::string name = dialog.FileName();
     if (name.empty()) return false;
 
-    for (const char* picture : {".jpeg", ".jpg", ".JPG", ".JPEG", ".bmp", ".BMP"}) {
-        if (Ends_With(name, picture)) {
+    for (const char* picture : {".jpeg", ".jpg", ".bmp"}) {
+        if (basic::Has_Suffix(name, picture)) {
             file_ui::Show_Canvas_Picture(name);
             return false;
         }
     }
-    if (!Ends_With(name, ".jcc") && !Ends_With(name, ".tca")) return false;
+    // Any other file is read as a drawing, as the command line reads it: the reader tells a
+    // drawing by its content, and a file that is none is told as such, never passed in silence.
 
     const Read_Status status = Open_Drawing_Named(name);
     if (status != Read_Status::Done) {

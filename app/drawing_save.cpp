@@ -1,6 +1,9 @@
 // Saving the drawing through the save dialog, and the copies the save and the tools make.
+#include <filesystem>
+
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "app/settings_holder.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
@@ -15,10 +18,34 @@
 
 namespace {
 std::string Save_Filter() {
-    const std::string drawing = "Drimosa(*.tca)|*.tca";
-    const std::string sheet = "仕様書(*.jcc)|*.jcc";
-    const bool drawing_first = file_ui::Doc_Kind() == "図面";
-    return drawing_first ? drawing + "|" + sheet : sheet + "|" + drawing;
+    return std::string(file_ui::Doc_Kind() == "図面" ? save_dialogs::Drawing_First : save_dialogs::Sheet_First);
+}
+
+// The file the drawing was opened from or last saved to: Cur_File when it is a full path in a
+// folder that exists (a restored path whose folder is gone names nothing to write to).
+std::string Own_File() {
+    if (Cur_File.empty()) return {};
+    const std::filesystem::path path = basic::Resolve_Path(Cur_File);
+    std::error_code error;
+    if (!path.is_absolute() || !std::filesystem::is_directory(path.parent_path(), error)) return {};
+    return path.string();
+}
+
+bool Has_Drawing_Suffix(const std::string& name) {
+    return basic::Has_Suffix(name, ".tca") || basic::Has_Suffix(name, ".jcc");
+}
+
+// What the save dialog proposes: the date and time for a dated copy; a full drawing path that
+// a caller proposed (a library entry); otherwise the drawing's own file, so that saving an
+// opened drawing writes that very file, folder and suffix included.
+void Propose_Name(platform::CommonDialog& dialog, const std::string& own) {
+    if (Mode_Name == "日時で保管") {
+        dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
+        return;
+    }
+    const std::string proposed = dialog.FileName();
+    if (std::filesystem::path(proposed).is_absolute() && Has_Drawing_Suffix(proposed)) return;
+    if (!own.empty()) dialog.FileName(own);
 }
 }  // namespace
 
@@ -38,7 +65,9 @@ bool File_Save() {
     dialog.Filter(Save_Filter());
     dialog.FilterIndex(1);
     dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (Mode_Name == "日時で保管") dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
+    const std::string own = Own_File();
+    Propose_Name(dialog, own);
+    dialog.OwnFile(own);
     if (!dialog.ShowSave()) return false;
     const std::string path = dialog.FileName();
     if (path.empty()) return false;
@@ -58,6 +87,7 @@ bool File_Save() {
     Modified = 0;
     Cur_File = path;
     Window_Title();
+    Tell_Path_Not_Kept(path);
     return true;
 }
 

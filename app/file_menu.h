@@ -12,7 +12,10 @@
 // ---- drawings ----
 
 // Asks for a file name and writes layer 1 as a drawing file: version "5" when Cmd_Name is
-// "保存_New", else version "2". Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
+// "保存_New", else version "2". The dialog proposes the drawing's own file (Cur_File as a full
+// path in a folder that exists), unless a caller proposed a full drawing path (a library entry)
+// or the mode is "日時で保管"; choosing that own file replaces it without the question the dialog
+// asks before any other existing file. A path the settings cannot hold is told (Tell_Path_Not_Kept). Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
 // File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
 // Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
 // Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
@@ -22,8 +25,9 @@ bool File_Save();
 // Says that the drawing could not be written to `path`.
 void Save_Failed_Message(const std::string& path);
 
-// Asks for a drawing, specification sheet or picture and opens it. A picture becomes the
-// canvas background; a drawing replaces the tables (Drawing_Open). Cur_File changes only when a
+// Asks for a drawing, specification sheet or picture and opens it. A picture (its suffix taken
+// case-blind) becomes the canvas background; any other file is read as a drawing and replaces
+// the tables (Drawing_Open), or is told why it was not opened. Cur_File changes only when a
 // drawing was opened. True when a drawing was opened (then Modified is 0).
 bool File_Open_Dialog();
 
@@ -31,7 +35,25 @@ bool File_Open_Dialog();
 // writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,
 // History_Reason ("読込"), Autosave_Count (0) and the drafting window's boxes. Nothing changes
 // unless the whole file was read and is valid; a newer version is refused with a message.
+// Lines outside the drawing's world are skipped and their number told (Outside_World_Text), and
+// a path the settings cannot hold is told (Tell_Path_Not_Kept).
 Read_Status Drawing_Open();
+
+// What an open says of the `lines` lines outside the drawing's world (Line_In_World) it skipped.
+inline std::string Outside_World_Text(int lines) {
+    return "座標が図面の範囲（±100 m）を超える線、または長さが 10 m を超える線 " + std::to_string(lines) +
+           " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。";
+}
+
+// What the open and the save say of a drawing whose path the settings cannot hold
+// (Path_Fits_Settings in app/options.h).
+inline constexpr const char* Path_Not_Kept_Text =
+    "この図面の場所（フォルダー名またはファイル名）には、設定ファイル（User\\Option）に書けない文字が含まれています。\n"
+    "プログラムを終了するまではこの場所に保存しますが、次に起動したときはこの場所を覚えていません。\n"
+    "次の起動でも続けて使うには、日本語と英数字だけの名前のフォルダーとファイルに保存してください。";
+// Tells Path_Not_Kept_Text when `path` does not fit the settings, once for each path in a row;
+// says nothing otherwise.
+void Tell_Path_Not_Kept(const std::string& path);
 
 // Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was
 // opened; otherwise Cur_File and the drawing stay as they were.

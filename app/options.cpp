@@ -142,8 +142,12 @@ void Option_Load() {
     Option_Apply();
 }
 
+bool Path_Fits_Settings(const std::string& path) {
+    return path.find_first_of("\r\n") == std::string::npos && basic::From_CP932(basic::To_CP932(path)) == path;
+}
+
 bool Option_Save() {
-    Options[Option_Current_File] = Cur_File;
+    Options[Option_Current_File] = Path_Fits_Settings(Cur_File) ? Cur_File : std::string();
     Options[2] = "5";
     for (int n = 3; n <= 9; ++n) Options[n].clear();
     for (int page = 0; page < Sewing_Text_Pages; ++page)

@@ -45,8 +45,13 @@ bool Option_File_Present();
 // A file of fewer than 1001 lines is taken as far as it goes (the missing entries stay empty).
 // Reads the file; writes Options, Cur_File, the two tables, Real_Scale, Form2.Text5.
 void Option_Load();
+// Whether the settings file can hold `path` as it is: its CP932 form reads back the same and it
+// has no line break (each entry is one line).
+bool Path_Fits_Settings(const std::string& path);
+
 // Writes Options 0..1000 to User\Option (after Cur_File, "5", the two tables); false when
-// the file could not be written, in which case the old file is left as it was.
+// the file could not be written, in which case the old file is left as it was. A Cur_File the
+// file cannot hold (Path_Fits_Settings) is kept as no file rather than as another path.
 // Reads Cur_File, Sewing_Texts, Label_Table; writes Options 1..9, 184..483 and the file.
 bool Option_Save();
 // Entries 31..34 to the settings check boxes, Opt_Flags and the view-return frame.

@@ -2,6 +2,7 @@
 // undo snapshots, history copy and redraw around the read.
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/history_file.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* Net_Filter = "TXT (*.TXT)|*.txt";
+const std::string Net_Filter(save_dialogs::Net_Text);
 constexpr const char* Net_Error_Title =
     "     < System_テキスト出力でエラーが発生しました。当現象が繰り返される場合は製造元へお問い合わせ下さい。  >";
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "core/basic/basic.h"
 #include "dxf/FormDXF_Out.h"
 #include "dxf/ac1015_template.h"
@@ -11,7 +12,7 @@
 
 void FormDXF_Out::AutoCad2000_DXF() {
     if (!Order_And_Convert(Distance_Precision::Double)) return;
-    const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
+    const std::string path = file_ui::Ask_File_Name(std::string(save_dialogs::Dxf), true);
     if (path.empty()) return;
     dxf::Writer file;
     for (const dxf::Template_Pair& pair : dxf::AC1015_Template()) {

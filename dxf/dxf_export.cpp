@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/geometry/angles.h"
@@ -396,7 +397,7 @@ Result Export(Opening opening, const Choices& choices) {
             return Result::Too_Many_Strokes;
         }
     }
-    const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
+    const std::string path = file_ui::Ask_File_Name(std::string(save_dialogs::Dxf), true);
     if (path.empty()) {
         Cmd_Name = before;
         return Result::Cancelled;

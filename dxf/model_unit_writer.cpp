@@ -1,6 +1,7 @@
 // The model-unit dialect: every coordinate in model units shifted by (5, -628), not mirrored;
 // imported splines as SPLINEs through their own points, texts always as TEXT, no text strokes.
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -48,7 +49,7 @@ void Spline(dxf::Writer& file, int f) {
 void FormDXF_Out::JW_DXF() {
     const Cmd_Text before = Cmd_Name;
     Cmd_Name = "DXF";
-    const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
+    const std::string path = file_ui::Ask_File_Name(std::string(save_dialogs::Dxf), true);
     if (path.empty()) {
         Cmd_Name = before;
         return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
@@ -78,7 +79,7 @@ bool FormDXF_Out::Order_And_Convert(Distance_Precision precision) {
 
 void FormDXF_Out::R12_DXF() {
     if (!Order_And_Convert(Distance_Precision::Single)) return;
-    const std::string path = file_ui::Ask_File_Name("DXF (*.DXF)|*.dxf", true);
+    const std::string path = file_ui::Ask_File_Name(std::string(save_dialogs::Dxf), true);
     if (path.empty()) return;
     dxf::Write_As_Made(path, dxf::Opening::Comment, [](dxf::Writer& file) {
         file.Lines({"0", "SECTION", "  2", "ENTITIES"});

@@ -1,6 +1,7 @@
 #include "dxf/statements.h"
 
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
@@ -44,7 +45,7 @@ void Extract_Statements() {
         return;
     }
     Prompt(Save_Prompt);
-    const std::string to = file_ui::Ask_File_Name("TXT (*.txt)|*.txt", true);
+    const std::string to = file_ui::Ask_File_Name(std::string(save_dialogs::Statements), true);
     if (to.empty()) return;
     if (!basic::Write_File_Atomic(to, Statement_Text(bytes)))
         platform::MsgBox(std::string(Text_Not_Written_Text) + "\r\n" + to, platform::vbExclamation, "");

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/save_dialogs.h"
+
 namespace grading_dialog {
 
 inline constexpr std::string_view Caption = "相似GR   ( Save to Option )";
@@ -60,7 +62,7 @@ inline constexpr std::string_view Tip_H_Below = "  < 基点より下の図形に
 inline constexpr std::string_view Tip_V_Below = "  < 基点より下の図形に対する縦拡大率 > ";
 inline constexpr std::string_view Tip_Input = "  < 個別に調整するには、ここへ入力の後、数字欄をクリックします > ";
 
-inline constexpr std::string_view File_Filter = "グレーディング (*.TXT)|*.txt";
+inline constexpr std::string_view File_Filter = save_dialogs::Grading;
 inline constexpr int File_Name_Length = 256;
 
 // The settings entries the activation reads the 29 fields from, in the field order.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -172,69 +173,162 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
 bool CommonDialog::ShowOpen() { return Show(false); }
 bool CommonDialog::ShowSave() { return Show(true); }
 
+namespace {
+
+// The suffixes ("tca") of every "*.suffix" pattern of the filter's entries, the entry `index`
+// (1-based) first; patterns with a wildcard in the suffix ("*.*") give none.
+std::vector<std::string> Filter_Suffixes(const std::string& filter, int index) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::vector<std::string> chosen, others;
+    for (std::size_t i = 1; i < parts.size(); i += 2) {
+        std::vector<std::string>& into = static_cast<int>(i / 2) + 1 == index ? chosen : others;
+        for (std::size_t start = 0;;) {
+            const std::size_t semi = parts[i].find(';', start);
+            std::string pattern = parts[i].substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+            pattern.erase(0, pattern.find_first_not_of(' '));
+            if (pattern.rfind("*.", 0) == 0 && pattern.size() > 2 && pattern.find_first_of("*?", 2) == std::string::npos)
+                into.push_back(pattern.substr(2));
+            if (semi == std::string::npos) break;
+            start = semi + 1;
+        }
+    }
+    chosen.insert(chosen.end(), others.begin(), others.end());
+    return chosen;
+}
+
+// The chosen name with the suffix of the chosen filter entry when its name ends in no suffix of
+// the dialog's filter (compared case-blind, so "UPPER.TCA" stays): "first" and "first.tca" in
+// a DXF dialog become "first.dxf" and "first.tca.dxf", never the drawing "first.tca".
+std::string With_Filter_Suffix(const std::string& path, const std::string& filter, int index,
+                               const std::string& default_ext) {
+    std::vector<std::string> suffixes = Filter_Suffixes(filter, index);
+    if (suffixes.empty() && !default_ext.empty()) suffixes.push_back(default_ext);
+    const auto cut = path.find_last_of("\\/");
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (suffixes.empty() || name.empty()) return path;
+    for (const std::string& suffix : suffixes)
+        if (name.size() > suffix.size() + 1 && basic::Has_Suffix(name, "." + suffix)) return path;
+    return path + "." + suffixes.front();
+}
+
+// A proposed name whose suffix is of another kind of file ("first.tca", left in the shared dialog
+// by the drawing's save, shown in a DXF dialog) with the chosen filter entry's suffix instead, so
+// that accepting the proposal names no file of that kind. Only a suffix with a letter counts:
+// "kleid 1.5" has none.
+std::string Proposal_For_Filter(const std::string& path, const std::string& filter, int index) {
+    const std::vector<std::string> suffixes = Filter_Suffixes(filter, index);
+    const auto cut = path.find_last_of("\\/");
+    const std::size_t name_start = cut == std::string::npos ? 0 : cut + 1;
+    const auto dot = path.find_last_of('.');
+    if (suffixes.empty() || dot == std::string::npos || dot <= name_start) return path;
+    const std::string suffix = path.substr(dot + 1);
+    bool letter = false;
+    for (const char c : suffix) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return path;
+        letter = letter || std::isalpha(static_cast<unsigned char>(c));
+    }
+    if (!letter || suffix.size() > 4) return path;
+    for (const std::string& own : suffixes)
+        if (basic::Has_Suffix(path, "." + own)) return path;
+    return path.substr(0, dot + 1) + suffixes.front();
+}
+
+bool Same_File(const std::filesystem::path& a, const std::string& b) {
+    if (b.empty()) return false;
+    std::error_code error;
+    return std::filesystem::equivalent(a, basic::Resolve_Path(b), error);
+}
+
+}  // namespace
+
 bool CommonDialog::Show(bool save) {
-    Shown_Dialog shown;
-    shown.kind = save ? Shown_Dialog::Save_File : Shown_Dialog::Open_File;
-    shown.prompt = file_name_;
-    shown.title = title_;
-    shown.style = static_cast<int>(flags_);
-    shown.filter = filter_;
-    shown.filter_index = filter_index_;
-    cancelled_ = false;
-    std::string chosen;
-    int chosen_filter = filter_index_;
-    if (Dialog_Script::Enabled()) {
-        Script_Entry e = Take(Script_Entry::File, (save ? "save " : "open ") + title_ + " " + filter_);
-        cancelled_ = e.cancel;
-        chosen = e.text;
-        if (e.filter_index > 0) chosen_filter = e.filter_index;
-    } else {
-        qt::Ensure_App();
-        QFileDialog dialog(QApplication::activeWindow(), qt::Q(title_));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags_ & cdlOFNOverwritePrompt));
-        QStringList filters = qt::Name_Filters(filter_);
-        if (!filters.isEmpty()) {
-            dialog.setNameFilters(filters);
-            if (filter_index_ >= 1 && filter_index_ <= filters.size()) dialog.selectNameFilter(filters[filter_index_ - 1]);
-        }
-        std::filesystem::path proposed = basic::Resolve_Path(file_name_);
-        if (!init_dir_.empty())
-            dialog.setDirectory(QString::fromStdString(basic::Resolve_Path(init_dir_).string()));
-        else if (!file_name_.empty() && proposed.has_parent_path())
-            dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
-        if (!file_name_.empty()) dialog.selectFile(QString::fromStdString(proposed.filename().string()));
-        if (!default_ext_.empty()) dialog.setDefaultSuffix(qt::Q(default_ext_));
-        int result;
-        {
-            qt::Nested_Loop nested;
-            result = dialog.exec();
-        }
-        if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            chosen = qt::S(dialog.selectedFiles().front());
-            chosen_filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-            if (chosen_filter <= 0) chosen_filter = filter_index_;
+    const std::string own_file = own_file_;
+    own_file_.clear();
+    const std::string callers_name = file_name_;
+    if (save) file_name_ = Proposal_For_Filter(file_name_, filter_, filter_index_);
+    for (;;) {
+        Shown_Dialog shown;
+        shown.kind = save ? Shown_Dialog::Save_File : Shown_Dialog::Open_File;
+        shown.prompt = file_name_;
+        shown.title = title_;
+        shown.style = static_cast<int>(flags_);
+        shown.filter = filter_;
+        shown.filter_index = filter_index_;
+        cancelled_ = false;
+        std::string chosen;
+        int chosen_filter = filter_index_;
+        if (Dialog_Script::Enabled()) {
+            Script_Entry e = Take(Script_Entry::File, (save ? "save " : "open ") + title_ + " " + filter_);
+            cancelled_ = e.cancel;
+            chosen = e.text;
+            if (e.filter_index > 0) chosen_filter = e.filter_index;
         } else {
-            cancelled_ = true;
+            qt::Ensure_App();
+            QFileDialog dialog(QApplication::activeWindow(), qt::Q(title_));
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            // The question before a file is replaced is asked below, after the suffix is added.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+            QStringList filters = qt::Name_Filters(filter_);
+            if (!filters.isEmpty()) {
+                dialog.setNameFilters(filters);
+                if (filter_index_ >= 1 && filter_index_ <= filters.size()) dialog.selectNameFilter(filters[filter_index_ - 1]);
+            }
+            std::filesystem::path proposed = basic::Resolve_Path(file_name_);
+            if (!init_dir_.empty())
+                dialog.setDirectory(QString::fromStdString(basic::Resolve_Path(init_dir_).string()));
+            else if (!file_name_.empty() && proposed.has_parent_path())
+                dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
+            if (!file_name_.empty()) dialog.selectFile(QString::fromStdString(proposed.filename().string()));
+            int result;
+            {
+                qt::Nested_Loop nested;
+                result = dialog.exec();
+            }
+            if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+                chosen = qt::S(dialog.selectedFiles().front());
+                chosen_filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+                if (chosen_filter <= 0) chosen_filter = filter_index_;
+            } else {
+                cancelled_ = true;
+            }
         }
-    }
-    // A name longer than the buffer the caller allowed is refused like a cancel.
-    if (!cancelled_ && max_file_size_ > 0 && static_cast<int>(chosen.size()) >= max_file_size_) cancelled_ = true;
-    if (cancelled_) {
-        shown.answer = 0;
+        if (!cancelled_ && save) chosen = With_Filter_Suffix(chosen, filter_, chosen_filter, default_ext_);
+        // A name longer than the buffer the caller allowed is refused like a cancel.
+        if (!cancelled_ && max_file_size_ > 0 && static_cast<int>(chosen.size()) >= max_file_size_) cancelled_ = true;
+        if (cancelled_) {
+            file_name_ = callers_name;
+            shown.answer = 0;
+            State().shown.push_back(shown);
+            if (cancel_error_) throw Dialog_Cancelled();
+            return false;
+        }
+        shown.file = chosen;
+        shown.answer = 1;
         State().shown.push_back(shown);
-        if (cancel_error_) throw Dialog_Cancelled();
-        return false;
+        // A save asks before it replaces a file, unless that file is the document's own; "no"
+        // shows the dialog again with the name chosen, as the system's file dialog does.
+        const std::filesystem::path target = basic::Resolve_Path(chosen);
+        std::error_code error;
+        if (save && std::filesystem::exists(target, error) && !Same_File(target, own_file) &&
+            MsgBox(chosen + "\n\nこのファイルは既にあります。置き換えますか？", vbYesNo + vbExclamation + vbDefaultButton2,
+                   Replace_Title) != vbYes) {
+            file_name_ = chosen;
+            filter_index_ = chosen_filter;
+            continue;
+        }
+        file_name_ = chosen;
+        file_title_ = std::filesystem::path(chosen).filename().string();
+        filter_index_ = chosen_filter;
+        return true;
     }
-    file_name_ = chosen;
-    file_title_ = std::filesystem::path(chosen).filename().string();
-    filter_index_ = chosen_filter;
-    shown.answer = 1;
-    shown.file = chosen;
-    State().shown.push_back(shown);
-    return true;
 }
 
 void Dialog_Script::Answer_Message(int answer) {

@@ -93,8 +93,14 @@ public:
     void MaxFileSize(int value) { max_file_size_ = value; }
     bool CancelError() const { return cancel_error_; }
     void CancelError(bool value) { cancel_error_ = value; }
+    // The file the document was read from, for the next showing only: a save that chooses it
+    // replaces it without the question every other existing file gets.
+    void OwnFile(std::string_view path) { own_file_ = path; }
 
-    // Modal; true when the user chose a file.
+    // Modal; true when the user chose a file. A save adds the suffix of the chosen filter entry
+    // to a name that ends in none of the filter's suffixes (case-blind; DefaultExt when the
+    // filter has none) and asks (Replace_Title, yes/no) before it names an existing file;
+    // "no" shows the dialog again.
     bool ShowOpen();
     bool ShowSave();
     bool Cancelled() const { return cancelled_; }
@@ -112,7 +118,11 @@ private:
     int max_file_size_ = 0;   // 0: any length
     bool cancel_error_ = false;
     bool cancelled_ = false;
+    std::string own_file_;
 };
+
+// The title of the question a save asks before it replaces an existing file.
+constexpr std::string_view Replace_Title = "上書きの確認";
 
 struct Dialog_Cancelled : std::runtime_error {
     Dialog_Cancelled() : std::runtime_error("file dialog cancelled") {}

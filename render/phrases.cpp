@@ -7,6 +7,7 @@
 #include "app/drafting_link.h"
 #include "app/file_ui.h"
 #include "app/modes.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "commands/canvas_registers.h"
 #include "core/basic/basic.h"
@@ -21,7 +22,7 @@ std::int16_t Phrase_Count;
 namespace {
 
 constexpr const char* Phrase_File_Path = "User\\TextData";
-constexpr const char* Phrase_Filter = "TXT (*.TXT)|*.txt";
+const std::string Phrase_Filter(save_dialogs::Phrases);
 constexpr const char* Export_Error_Title =
     "     < System_テキスト出力でエラーが発生しました。当現象が繰り返される場合は製造元へお問い合わせ下さい。  >";
 

@@ -146,6 +146,15 @@ bool File_Exists(std::string_view program_path) {
     return fs::is_regular_file(Resolve_Path(program_path), ec);
 }
 
+bool Has_Suffix(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(suffix[i])))
+            return false;
+    return true;
+}
+
 bool Folder_Exists(std::string_view program_path) {
     std::error_code ec;
     return fs::is_directory(Resolve_Path(program_path), ec);

@@ -25,6 +25,10 @@ void Set_App_Dir_From_Executable();
 // dialog, the command line, a file) and is used exactly as spelled.
 std::filesystem::path Resolve_Path(std::string_view program_path);
 
+// Whether the name ends in `suffix` (".tca"), ASCII letters compared case-blind: files copied
+// from a FAT stick come as "UPPER.TCA".
+bool Has_Suffix(std::string_view name, std::string_view suffix);
+
 // Small file-system services (the original's file-system object and file statements).
 bool File_Exists(std::string_view program_path);      // a regular file
 bool Folder_Exists(std::string_view program_path);

@@ -144,14 +144,9 @@ void Menu_Open_Drawing(Menu_Source source) {
 void Menu_Save(std::string_view cmd_name) {
     Pointer_To(0.3f, 0.25f);
     Cmd_Name = cmd_name;
-    const std::string saved_to = Cur_File;
-    if (cmd_name == "保存_New") {
-        Mode_Name = "通常保存";
-        Cur_File = Form2().Lbl_ファイル名.Caption();
-    }
-    // A cancelled or failed save keeps the file the drawing came from, so that the next save
-    // goes to the same file, not to the bare label.
-    if (!File_Save()) Cur_File = saved_to;
+    if (cmd_name == "保存_New") Mode_Name = "通常保存";
+    // Cur_File stays the file the drawing came from: the save proposes it, folder and suffix.
+    File_Save();
     Redraw_All();
     Call_Botton_2();
 }

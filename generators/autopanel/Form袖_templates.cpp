@@ -7,6 +7,7 @@
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/messages.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
@@ -49,7 +50,7 @@ int Info_Box(const std::string& text) {
 }
 
 void Prepare_Text_Dialog(platform::CommonDialog& dialog) {
-    dialog.Filter("TXT (*.txt)|*.txt");
+    dialog.Filter(save_dialogs::Sleeve_Templates);
     dialog.MaxFileSize(256);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     dialog.FileName("AUTO_Export");

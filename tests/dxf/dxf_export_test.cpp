@@ -27,9 +27,11 @@ const Choices As_Loaded{};   // curves as segments, texts as TEXT
 
 class Dxf_Export : public Dxf_Test {
 protected:
-    // A whole export to `name` in the test folder; the file's lines.
+    // A whole export to `name` in the test folder (replacing the file of an earlier export, as
+    // the user answers the question); the file's lines.
     std::vector<std::string> Export(Opening opening, const Choices& choices, const std::string& name = "out.dxf") {
         platform::Dialog_Script::Answer_File(Out_Path(name));
+        if (std::filesystem::exists(Path(name))) platform::Dialog_Script::Answer_Message(platform::vbYes);
         EXPECT_EQ(dxf::Export(opening, choices), dxf::Result::Written);
         return Lines_Of(Read(name));
     }
@@ -441,6 +443,7 @@ TEST_F(Dxf_Export, FailuresWriteNothingAndSaySo) {
     Write("old.dxf", "old");
     std::filesystem::permissions(Path("old.dxf"), std::filesystem::perms::owner_read);
     platform::Dialog_Script::Answer_File(Out_Path("old.dxf"));
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     EXPECT_EQ(dxf::Export(Opening::Comment, As_Loaded), dxf::Result::Not_Written);
     EXPECT_EQ(Read("old.dxf"), "old");

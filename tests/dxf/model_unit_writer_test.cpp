@@ -62,6 +62,8 @@ TEST_F(Model_Unit, ImportedSplinesOnlyUnderTheSplineOption) {
         w->Op曲線2.Value(splines);
         w->Op曲線1.Value(!splines);
         platform::Dialog_Script::Answer_File(Out());
+        // The second export replaces the first one's file, after the question.
+        if (!splines) platform::Dialog_Script::Answer_Message(platform::vbYes);
         w->JW_DXF();
         const std::vector<std::string> l = Lines_Of(Read("out.dxf"));
         EXPECT_EQ(std::count(l.begin(), l.end(), "SPLINE"), splines ? 1 : 0);

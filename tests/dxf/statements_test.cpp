@@ -59,7 +59,9 @@ TEST_F(Extractor, PromptsThenReadsThenWrites) {
     EXPECT_EQ(Msg_Text, dxf::Save_Prompt);
 }
 
-TEST_F(Extractor, EmptyFileGivesAnEmptyTextAndTheSameFileCanBeBoth) {
+// The text goes beside the DXF it came from, never over it: "same.dxf" typed in the text's save
+// dialog is "same.dxf.txt".
+TEST_F(Extractor, EmptyFileGivesAnEmptyTextAndTheDxfIsNeverTheText) {
     Write("empty.dxf", "");
     platform::Dialog_Script::Answer_Message(platform::vbCancel);
     platform::Dialog_Script::Answer_File(Out_Path("empty.dxf"));
@@ -75,7 +77,8 @@ TEST_F(Extractor, EmptyFileGivesAnEmptyTextAndTheSameFileCanBeBoth) {
     platform::Dialog_Script::Answer_Message(platform::vbCancel);
     platform::Dialog_Script::Answer_File(Out_Path("same.dxf"));
     dxf::Extract_Statements();
-    EXPECT_EQ(Read("same.dxf"), "Print #intFileNum,\"0\"\r\nPrint #intFileNum,\"EOF\"\r\n");
+    EXPECT_EQ(Read("same.dxf"), "  0\r\nEOF\r\n");
+    EXPECT_EQ(Read("same.dxf.txt"), "Print #intFileNum,\"0\"\r\nPrint #intFileNum,\"EOF\"\r\n");
 }
 
 TEST_F(Extractor, CancelOrUnreadableFileWritesNothing) {
@@ -105,18 +108,19 @@ TEST_F(Extractor, CancelOrUnreadableFileWritesNothing) {
     EXPECT_EQ(platform::Dialog_Script::Shown()[2].prompt, std::string(dxf::Not_Read_Text) + "\r\n" + Out_Path("missing.dxf"));
     EXPECT_EQ(platform::Dialog_Script::Shown()[2].style, platform::vbExclamation);
 
-    // A text file that cannot be written is told.
-    std::filesystem::create_directories(Path("folder"));
+    // A text file that cannot be written (a folder of that name) is told.
+    std::filesystem::create_directories(Path("folder.txt"));
     platform::Dialog_Script::Clear();
     platform::Dialog_Script::Answer_Message(platform::vbCancel);
     platform::Dialog_Script::Answer_File(Out_Path("in.dxf"));
     platform::Dialog_Script::Answer_Message(platform::vbCancel);
-    platform::Dialog_Script::Answer_File(Out_Path("folder"));
+    platform::Dialog_Script::Answer_File(Out_Path("folder.txt"));
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     dxf::Extract_Statements();
-    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 5u);
-    EXPECT_EQ(platform::Dialog_Script::Shown()[4].prompt,
-              std::string(dxf::Text_Not_Written_Text) + "\r\n" + Out_Path("folder"));
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 6u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[5].prompt,
+              std::string(dxf::Text_Not_Written_Text) + "\r\n" + Out_Path("folder.txt"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 """End to end: the file menu of the real DrimosaApp under an X server. A line drawn with the main
-menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog as a
-version-5 drawing; the program started with that file opens another drawing through " 開 く Ⅰ"
-and the open dialog, and the backup written at the close holds that drawing.
+menu's " 直　　線" row is saved through the file menu's " 保　　存" and the save dialog, the name
+typed without a suffix, as a version-5 drawing "saved.tca", and a save over another drawing is
+asked about and, answered no, leaves it whole; the program started with that file
+draws a second line and Ctrl+S, accepted as proposed, writes that very file (no bare "saved" in
+the program's folder or beside it); then it opens another drawing, "OTHER.TCA" (an upper-case
+suffix), through " 開 く Ⅰ" and the open dialog, and the backup written at the close holds it.
 
 The file menu opens at the panel column's left edge, right beside the main menu (found as
 hand_drafting.py finds it), while the pointer rests on the main menu's row 2; its rows are level
@@ -74,6 +77,23 @@ def answer_return(d, window):
     time.sleep(0.5)
 
 
+def draw_line(d, box, y=400):
+    """The main menu's " 直　　線" row, a line from (300, y) to (600, y + 150), a right click."""
+    hd.click_row(d, box, hd.ROW_LINE)
+    hd.click(300, y)
+    hd.click(600, y + 150)
+    hd.click(500, 700, button=3)
+
+
+def ctrl_s(d, main_window):
+    """Ctrl+S in the drafting window, and the save dialog accepted with the name it proposes."""
+    main_window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
+    answer_return(d, other_window(d))
+    time.sleep(1.0)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -81,7 +101,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         saved = os.path.join(tmp, "saved.tca")
-        other = os.path.join(tmp, "other.tca")
+        other = os.path.join(tmp, "OTHER.TCA")   # as copied from a FAT stick
         with open(other, "wb") as f:
             f.write(e2e.drawing_bytes(other))
 
@@ -90,22 +110,41 @@ def main():
         main_window = e2e.wait_for(d, is_main, "drafting window")
         time.sleep(1.5)
         box = hd.main_menu_box(d)
-        hd.click_row(d, box, hd.ROW_LINE)
-        hd.click(300, 400)
-        hd.click(600, 550)
-        hd.click(500, 700, button=3)
+        draw_line(d, box)
         file_menu(d, box, ROW_SAVE)
-        answer_file(d, other_window(d), saved)
+        answer_file(d, other_window(d), saved[:-len(".tca")])
+        # Another drawing's name: the question, answered with its default (いいえ), shows the
+        # dialog again, and Escape there leaves that drawing as it was.
+        other_bytes = e2e.read(other)
+        file_menu(d, box, ROW_SAVE)
+        answer_file(d, other_window(d), other)
+        answer_return(d, e2e.wait_for(d, lambda t: "上書きの確認" in t, "the question before replacing OTHER.TCA"))
+        time.sleep(0.5)
+        window = other_window(d)
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        time.sleep(0.5)
+        assert e2e.read(other) == other_bytes, "the save replaced OTHER.TCA after the answer no"
         e2e.finish(d, proc, main_window)
+        assert not os.path.exists(saved[:-len(".tca")]), "the save wrote a file without its suffix"
         data = e2e.read(saved)
         assert data[e2e.RECORD:2 * e2e.RECORD].strip() == b"5", "the saved file is not version 5"
         count, _ = e2e.line_records(data, e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert count == 1, "the saved file holds %d lines" % count
 
-        # Started with the saved drawing, the file menu opens the other one.
+        # Started with the saved drawing, a second line and Ctrl+S with the name proposed.
         proc = e2e.start(app, [saved])
         main_window = e2e.wait_for(d, is_main, "drafting window with the saved drawing")
         time.sleep(1.5)
+        draw_line(d, hd.main_menu_box(d), 600)
+        ctrl_s(d, main_window)
+        count, _ = e2e.line_records(e2e.read(saved), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        assert count == 2, "Ctrl+S did not write the opened file: it holds %d lines" % count
+        for stray in (os.path.join(app, "saved"), os.path.join(app, "saved.tca"), saved[:-len(".tca")]):
+            assert not os.path.exists(stray), "Ctrl+S wrote " + stray
+
+        # The file menu opens the other one.
         file_menu(d, hd.main_menu_box(d), ROW_OPEN)
         window = other_window(d)
         if "変更されています" in (window.get_wm_name() or ""):
@@ -118,7 +157,8 @@ def main():
         got = e2e.line_records(backup, e2e.RECORD * (e2e.HEADER_LAST + 2))
         want = e2e.line_records(e2e.read(other), e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert got == want, "the backup does not hold the opened drawing"
-    print("end to end: a drawn line saved through the file menu; a drawing opened through it")
+    print("end to end: a drawn line saved through the file menu under a name typed without its suffix;"
+          " Ctrl+S writes the opened file; a drawing opened through the file menu")
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@ DrimosaApp under an X server (1366x768).
    L, "10" typed into the upper entry box and "30" into the lower one, then one click on the
    canvas draw a line 10 cm long at 30 degrees (counter-clockwise on the screen) from the click.
 3. " 曲　　線   (*)", three clicks and a right click draw one curve through the three points.
-4. " ファイル  　・" then " 保　　存" and a name in the save dialog write a drawing that holds
-   the three lines.
+4. " ファイル  　・" then " 保　　存" and a name typed without its suffix in the save dialog
+   write the drawing "<name>.tca", which holds the three lines (and no file of the bare name).
 
 The controls come from the screen map, the canvas points from the view its note gives, so no
 pixel is fixed. The lines are read from the saved drawing and from User/BackUp at the close.
@@ -101,8 +101,9 @@ def main():
         # Step 4.
         save = openers.Opener("save", openers.FILE, " 保　　存", False, (), None, None)
         assert openers.open_window(hand, save) == "", "no file menu"
-        fm.answer_file(d, fm.other_window(d), saved)
+        fm.answer_file(d, fm.other_window(d), saved[:-len(".tca")])
         assert os.path.exists(saved), "step 4 saved no drawing"
+        assert not os.path.exists(saved[:-len(".tca")]), "step 4 saved a drawing without its suffix"
         count, _ = e2e.line_records(e2e.read(saved), e2e.RECORD * (e2e.HEADER_LAST + 1))
         assert count == 3, "the saved drawing holds %d lines" % count
         e2e.finish(d, proc, main_window)

@@ -4,6 +4,11 @@ line and the program closed; at the next start without a drawing the title names
 the file menu's " 保　　存", accepted as the save dialog proposes it, writes that very file (its
 lines and mtime change) and no file anywhere else.
 
+Then a drawing under "Müller ü/kleid ß.tca", outside the settings' code page, opened from the
+command line: the program says at once that the settings cannot keep its place, the title reads
+"kleid ß", Ctrl+S accepted as proposed writes that very file, and User/Option keeps its lines
+with no path in line 1 (rather than "kleid ?").
+
 Usage (inside an X server, e.g. xvfb-run): long_path.py <program folder>
 """
 
@@ -71,10 +76,7 @@ def main():
         main_window = e2e.wait_for(d, lambda t: is_main(t) and "< シャツ >" in t, "the whole name in the title")
         time.sleep(1.5)
         box = hd.main_menu_box(d)
-        hd.click_row(d, box, hd.ROW_LINE)
-        hd.click(300, 400)
-        hd.click(600, 550)
-        hd.click(500, 700, button=3)
+        fm.draw_line(d, box)
         mtime = os.stat(path).st_mtime
         fm.file_menu(d, box, fm.ROW_SAVE)
         fm.answer_return(d, fm.other_window(d))   # the name the dialog proposes
@@ -85,8 +87,31 @@ def main():
         assert count == count_before + 1, "the saved file holds %d lines" % count
         assert files_under(drawings) == before, files_under(drawings)
         assert not any(f.startswith(drawings) for f in files_under(app)), "a file was written elsewhere"
+
+        # A path the settings' code page cannot hold.
+        folder = os.path.join(tmp, "Müller ü")
+        os.makedirs(folder)
+        path = os.path.join(folder, "kleid ß.tca")
+        with open(path, "wb") as f:
+            f.write(e2e.drawing_bytes("kleid.tca"))
+        count_before, _ = e2e.line_records(e2e.read(path), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        proc = e2e.start(app, [path])
+        told = e2e.wait_for(d, lambda t: "図面の場所" in t, "the message that the settings cannot keep the path")
+        fm.answer_return(d, told)
+        main_window = e2e.wait_for(d, lambda t: is_main(t) and "< kleid ß >" in t, "the real name in the title")
+        time.sleep(1.0)
+        fm.draw_line(d, hd.main_menu_box(d))
+        fm.ctrl_s(d, main_window)
+        count, _ = e2e.line_records(e2e.read(path), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        assert count == count_before + 1, "Ctrl+S did not write the opened file: it holds %d lines" % count
+        assert sorted(os.listdir(folder)) == ["kleid ß.tca"], os.listdir(folder)
+        e2e.finish(d, proc, main_window)
+        with open(os.path.join(app, "User", "Option"), "rb") as f:
+            lines = f.read().split(b"\r\n")
+        assert len(lines) == 1002 and lines[1] == b"", "User/Option: %d lines, line 1 %r" % (len(lines), lines[1])
     print("end to end: a drawing of a 171-character path comes back whole at the next start and is "
-          "saved into its own file")
+          "saved into its own file; one outside the settings' code page is told at once and saved into "
+          "its own file")
 
 
 if __name__ == "__main__":

@@ -216,20 +216,29 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     Write_Picture(picture);
     platform::PictureBox& canvas = Window().pic9;
 
-    // Pictures become the canvas background, other names load nothing; neither replaces
-    // Cur_File.
+    // Pictures (the suffix taken case-blind) become the canvas background; any other name is
+    // read as a drawing, and one that cannot be read is told. None replaces Cur_File.
     struct Case {
         std::string name;
         bool background;  // the canvas shows a picture afterwards
+        bool told;        // the read error box
     };
-    const Case cases[] = {{picture, true}, {"/p/c.TCA", true}, {"/p/d.txt", true}, {"/p/a.JPEG", false}};
+    const Case cases[] = {{"/p/a.JPEG", false, false},
+                          {picture, true, false},
+                          {"/p/c.TCA", true, true},
+                          {"/p/d.txt", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Current_Drawing();
         platform::Dialog_Script::Answer_File(c.name);
+        if (c.told) platform::Dialog_Script::Answer_Message(platform::vbOK);
         EXPECT_FALSE(File_Open_Dialog());
         Expect_Current_Drawing();
         EXPECT_EQ(canvas.Picture().Empty(), !c.background);
+        if (c.told) {
+            EXPECT_EQ(platform::Dialog_Script::Shown().back().title, "読込エラー");
+            EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find(c.name), std::string::npos);
+        }
         Line_Count[1] = 0;
     }
 
@@ -245,6 +254,60 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     EXPECT_EQ(Line_Count[1], 1);
     const auto& shown = platform::Dialog_Script::Shown().back();
     EXPECT_EQ(shown.filter, "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
+}
+
+// The dialog and the command line read the same files: "UPPER.TCA" copied from a FAT stick and
+// "first" saved without a suffix open on both roads.
+TEST_F(Drawing_Open_Test, BothRoadsOpenAnUpperCaseSuffixAndABareName) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}}, {{{0, 0}, {0, 500}}}};
+    for (const char* name : {"UPPER.TCA", "first"}) {
+        SCOPED_TRACE(name);
+        const std::string path = Put(name, spec);
+        Current_Drawing();
+        platform::Dialog_Script::Answer_File(path);
+        EXPECT_TRUE(File_Open_Dialog());
+        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(Line_Count[1], 2);
+
+        Current_Drawing();
+        Command_Line = path;
+        Startup_Open();
+        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(Line_Count[1], 2);
+    }
+}
+
+// A line outside the drawing's world (a point 200 m out, a line 12 m long) is skipped and
+// counted by the one check both roads pass; the other lines and the file are kept.
+TEST_F(Drawing_Open_Test, LinesOutsideTheWorldAreSkippedAndToldOnBothRoads) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}},
+                  {{{0, 0}, {200000000, 0}}},
+                  {{{0, 0}, {12000000, 0}}},
+                  {{{0, 0}, {0, 500}}}};
+    const std::string path = Put("far.tca", spec);
+    const std::string bytes = Read_Bytes(path);
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "open dialog" : "command line");
+        Current_Drawing();
+        if (dialog) {
+            platform::Dialog_Script::Answer_File(path);
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            EXPECT_TRUE(File_Open_Dialog());
+        } else {
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            Command_Line = path;
+            Startup_Open();
+        }
+        EXPECT_EQ(Cur_File, path);
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_EQ(Line_Y[1][2][2], 500.0f);
+        const auto& box = platform::Dialog_Script::Shown().back();
+        EXPECT_EQ(box.title, "図面読込");
+        EXPECT_NE(box.prompt.find(" 2 本は読み込んでいません"), std::string::npos);
+        EXPECT_EQ(Read_Bytes(path), bytes);
+    }
 }
 
 TEST_F(Drawing_Open_Test, DamagedFileChosenInTheDialogIsReported) {

@@ -94,6 +94,7 @@ TEST_F(Drawing_Save_Test, FailedWriteShowsAMessageAndKeepsTheOldFile) {
     const bool writable = ::access(dir.c_str(), W_OK) == 0;  // root may still write
     if (!writable) {
         platform::Dialog_Script::Answer_File(target.string());
+        platform::Dialog_Script::Answer_Message(platform::vbYes);
         platform::Dialog_Script::Answer_Message(platform::vbOK);
         File_Save();
         EXPECT_EQ(Read_Bytes(target), "old contents");
@@ -143,6 +144,7 @@ TEST_F(Drawing_Save_Test, ReadOnlyTargetIsAWriteFailure) {
                            std::filesystem::perms::others_read;
     std::filesystem::permissions(target, read_only);
     platform::Dialog_Script::Answer_File(target.string());
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     File_Save();
     EXPECT_EQ(Read_Bytes(target), "old contents");
@@ -159,6 +161,7 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
 
     Settings_Holder().cehc_03 = 0;
     platform::Dialog_Script::Answer_File(target.string());
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     File_Save();
     EXPECT_FALSE(std::filesystem::exists(dir / "User" / "上書き履歴"));
 
@@ -166,6 +169,7 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     Cur_File = "C:\\drawings\\before.TCA";
     Settings_Holder().cehc_03 = 1;
     platform::Dialog_Script::Answer_File(target.string());
+    platform::Dialog_Script::Answer_Message(platform::vbYes);
     File_Save();
     const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： before.tca";
     ASSERT_TRUE(std::filesystem::exists(copy));

@@ -1,10 +1,14 @@
 // The drawn file menu driven as a person drives it: save and open through the scripted
 // dialogs, new drawing, import, the specification sheet, the hand-over rows.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/F_設定.h"
 #include "app/file_menu.h"
+#include "app/options.h"
+#include "app/run_state.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
 #include "core/model/tables.h"
@@ -91,6 +95,70 @@ TEST_F(File_Menu, CancelledSaveKeepsTheFileTheDrawingCameFrom) {
     platform::Dialog_Script::Cancel_File();
     Click_Row(f->PicMenu2, 7);
     EXPECT_EQ(Cur_File, opened);
+}
+
+// A drawing opened from a folder (the command line, or the open dialog) is saved, by Ctrl+S and
+// by the menu's 保存 row, to that very file: the dialog proposes its folder, name and suffix,
+// and accepting it replaces the file without a question.
+TEST_F(File_Menu, SavingAnOpenedDrawingWritesThatVeryFile) {
+    const std::function<void()> roads[] = {
+        [&] { platform::Simulate::Key(*f, platform::vbKeyA + ('S' - 'A'), platform::vbCtrlMask); },
+        [&] { Click_Row(f->PicMenu2, 7); }};
+    for (const auto& road : roads) {
+        const std::string opened = (dir_ / "some folder" / "rel.tca").string();
+        std::filesystem::create_directories(dir_ / "some folder");
+        std::filesystem::copy_file(Fixture("small_v5.tca"), opened, std::filesystem::copy_options::overwrite_existing);
+        Command_Line = opened;
+        Startup_Open();
+        ASSERT_EQ(Cur_File, opened);
+        One_Line(0, 0, 50000, 0);
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_File(opened);
+        road();
+        ASSERT_FALSE(platform::Dialog_Script::Shown().empty());
+        const auto& dialog = platform::Dialog_Script::Shown().front();
+        EXPECT_EQ(dialog.kind, platform::Shown_Dialog::Save_File);
+        EXPECT_EQ(dialog.prompt, opened);
+        EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u) << "no question for the drawing's own file";
+        EXPECT_EQ(Cur_File, opened);
+        EXPECT_EQ(Modified, 0);
+        Line_Count[1] = 0;
+        ASSERT_EQ(Open_Drawing_Named(opened), Read_Status::Done);
+        EXPECT_EQ(Line_Count[1], 1) << "the file holds the drawing saved";
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "rel"));
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "rel.tca"));
+    }
+}
+
+// A path the settings (CP932, one entry a line) cannot hold is kept while the program runs and
+// told at once; the settings file keeps its layout and names no other file.
+TEST_F(File_Menu, APathTheSettingsCannotHoldIsKeptAndTold) {
+    One_Line(0, 0, 50000, 0);
+    for (const char* folder : {"Müller ü", "two\nlines"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(dir_ / folder);
+        const std::string path = (dir_ / folder / "kleid ß.tca").string();
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_File(path);
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Click_Row(f->PicMenu2, 7);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(f->Lbl_ファイル名.Caption(), "kleid ß");
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().title, "図面の場所");
+        EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find(path), std::string::npos);
+
+        // Ctrl+S proposes the real path and writes it again, told no second time.
+        platform::Dialog_Script::Answer_File(path);
+        platform::Simulate::Key(*f, platform::vbKeyA + ('S' - 'A'), platform::vbCtrlMask);
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().kind, platform::Shown_Dialog::Save_File);
+        EXPECT_EQ(platform::Dialog_Script::Shown().back().prompt, path);
+
+        ASSERT_TRUE(Option_Save());
+        const std::string settings = Read("User/Option");
+        EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), Option_File_Last + 1);
+        EXPECT_EQ(settings.substr(settings.find("\r\n") + 2, 2), "\r\n") << "entry 1 names no file";
+    }
 }
 
 // A path of 256 bytes or more is taken: the files store no more of it than they always did.
