@@ -87,8 +87,10 @@ bool Drawing_Unsaved() {
     if (Cur_File.empty() || Read_Drawing_File(Cur_File, *data) != Read_Status::Done) return Line_Count[1] > 0;
     if (data->Body.Layers[0].Lines_Left_Out > 0) return true;
     // The lines of the file's first layer are put into layer 1 and both are set as an open sets
-    // them, for their bytes to be compared; the restored drawing then goes back whole. The
-    // outline items are no part of it: the settings give them to a file without them.
+    // them, for their bytes to be compared; the restored drawing then goes back whole, with the
+    // layers it had (the keep holds layer 1 alone). The outline items are no part of it: the
+    // settings give them to a file without them.
+    const std::int16_t layers = Layer_Count;
     Drawing_Keep keep;
     keep.Take();
     basic::Binary_Writer restored, saved;
@@ -100,6 +102,7 @@ bool Drawing_Unsaved() {
     Fix_Opened_Lines();
     Write_Layer1_Body(saved, Body_Format{});
     keep.Restore();
+    Layer_Count = layers;
     if (restored.Bytes() != saved.Bytes()) return true;
     if (Prod_No != (data->Version <= 2.0f ? std::string() : data->Records[2])) return true;
     for (int r = 51; r <= data->Last_Record; ++r)

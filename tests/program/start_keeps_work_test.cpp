@@ -45,6 +45,16 @@ protected:
         std::filesystem::create_directories(Path("User"));
         Write_Option({});
     }
+    // A drawing file with these lines in its first layer and an empty second layer.
+    std::string Write_Two_Layers(const std::string& relative, const std::vector<std::vector<float>>& lines) {
+        const std::string path = Write_Drawing(relative, lines);
+        std::string bytes = Read(relative);
+        const std::size_t count_at = (Header_Capacity + 1) * std::size_t{Header_Width};
+        bytes[count_at] = 2;
+        bytes.insert(bytes.size() - 2, std::string(4, '\0'));   // no items, no lines; then the trailer
+        Write(relative, bytes);
+        return path;
+    }
     static void Add_Line(float y) {
         const int l = ++Line_Count[1];
         Line_Npts[1][l] = 2;
@@ -98,7 +108,7 @@ TEST_F(Start_Keeps_Work_Test, A_Start_With_A_Path_Keeps_The_Unsaved_Drawing_It_R
         SCOPED_TRACE(c.name);
         Fresh_Folder();
         const std::string a = Write_Drawing("A.tca", {{0, 0, 100000, 0}, {0, 0, 0, 100000}, {0, 0, 100000, 100000}});
-        const std::string b = Write_Drawing("B.tca", {{0, 0, 200000, 0}});
+        const std::string b = Write_Two_Layers("B.tca", {{0, 0, 200000, 0}});
         First_Run(c.opened ? a : "", c.added);
 
         Restart();
@@ -109,6 +119,7 @@ TEST_F(Start_Keeps_Work_Test, A_Start_With_A_Path_Keeps_The_Unsaved_Drawing_It_R
         EXPECT_EQ(History_Copies("前回"), c.kept > 0 ? std::vector<int>{c.kept} : std::vector<int>{});
         EXPECT_EQ(Cur_File, b);
         EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Layer_Count, 2) << "the drawing opened lost its second layer";
         EXPECT_EQ(Modified, 0) << "the drawing just opened is marked as changed";
     }
 }
