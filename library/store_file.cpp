@@ -75,11 +75,13 @@ public:
         Msg_Text = message;
         Info_Msg();
     }
-    // Waits for the write under way and lets its failure go unsaid (the program's end).
-    void Settle() {
+    // Waits for the write under way; what the last write's failure, not yet said, says.
+    std::string Take_Failure() {
         Wait();
+        std::string message;
         const std::lock_guard lock(mutex_);
-        failure_.clear();
+        message.swap(failure_);
+        return message;
     }
     // Hands `write` over, with `failure` to say when it returns false.
     void Hand_Over(std::function<bool()> write, std::string failure) {
@@ -130,7 +132,8 @@ void Clear_Box(B box) {
 }
 
 void Reset_Boxes() {
-    Box_Writes().Settle();
+    // A write under way ends first, its failure left unsaid.
+    Box_Writes().Take_Failure();
     Clear_Box(Parts_Box());
     Clear_Box(Collar_Box());
 }
@@ -517,11 +520,17 @@ void Store_File_Write_Behind() {
 void Collar_File_Write_Behind() { Box_File_Write_Behind(Collar_Box_File, "Eri.txt", Collar_Box(), collar_tables); }
 
 void Box_Writes_Behind(bool behind) {
-    if (!behind) Box_Writes().Settle();
+    if (!behind) Box_Writes_End();
     Writing_Behind = behind;
 }
 
 void Box_Writes_Wait() {
     Box_Writes().Wait();
     Box_Writes().Report();
+}
+
+std::string Box_Writes_End() {
+    std::string failure = Box_Writes().Take_Failure();
+    Writing_Behind = false;
+    return failure;
 }

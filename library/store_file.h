@@ -82,6 +82,10 @@ void Collar_File_Write_Behind();
 void Box_Writes_Behind(bool behind);
 // Waits for the write under way to end, and says through Info_Msg when it failed.
 void Box_Writes_Wait();
+// The close's end of the writes behind the event loop: waits for the write under way and turns
+// them off; returns what the failure of the last write, not said yet, says ("" for none), for
+// the close to say it where the user sees it.
+std::string Box_Writes_End();
 
 // Called with a run's number (0 first) on the thread that is about to make the run's text,
 // before it is made: a test holds a helper back there. Null in the program.

@@ -197,9 +197,10 @@ bool Main(std::string_view command_line) {
 void Quit_Program() {
     if (quitting) return;
     quitting = true;
-    // A box file or a step's backup being written ends whole before anything else is written.
-    Box_Writes_Wait();
-    Box_Writes_Behind(false);
+    // A box file or a step's backup being written ends before anything else is written; a box
+    // file that could not be written is said in a box, the window that would say it closing.
+    const std::string box_failure = Box_Writes_End();
+    if (!box_failure.empty()) platform::MsgBox(basic::Trim(box_failure), platform::vbExclamation, "書込エラー");
     Backup_Steps_Behind(false);
     // A preview or a reduced print on screen gives the drawing back before it is written.
     Temporary_Views_End();

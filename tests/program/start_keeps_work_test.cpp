@@ -221,33 +221,45 @@ TEST_F(Start_Keeps_Work_Test, A_Failed_Or_Cancelled_Rescue_Save_Asks_Again) {
 }
 
 // A box file being written behind the event loop when the program closes is whole when the
-// program ends: the close waits for it.
+// program ends: the close waits for it. One that cannot be written (a folder in its place) is
+// said in a box at the close, where the guidance line that would say it is going.
 namespace held_write {
 void Hold(int run) {
     if (run == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 }  // namespace held_write
 
-TEST_F(Start_Keeps_Work_Test, The_Close_Waits_For_A_Box_File_Being_Written) {
-    Write_Option({});
-    ASSERT_TRUE(Main(""));
-    Store_Count = 2;
-    for (int e = 1; e <= 2; ++e) {
-        Store_Name[e] = Store_Name_Fit("身頃" + std::to_string(e));
-        Store_Lines[e] = 1;
-        Store_Npts[e][1] = 2;
-        Store_X[e][1][2] = 1000.0f * static_cast<float>(e);
+TEST_F(Start_Keeps_Work_Test, The_Close_Waits_For_A_Box_File_Being_Written_And_Says_When_It_Failed) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "a folder in the file's place" : "written");
+        Fresh_Folder();
+        if (blocked) std::filesystem::create_directories(Path("User/k.txt/kept"));
+        Restart();
+        ASSERT_TRUE(Main(""));
+        Store_Count = 2;
+        for (int e = 1; e <= 2; ++e) {
+            Store_Name[e] = Store_Name_Fit("身頃" + std::to_string(e));
+            Store_Lines[e] = 1;
+            Store_Npts[e][1] = 2;
+            Store_X[e][1][2] = 1000.0f * static_cast<float>(e);
+        }
+        const std::string box = Store_File_Bytes();
+        std::string at_end = "(the program did not end)";
+        Program_End() = [this, &at_end] {
+            at_end = std::filesystem::is_directory(Path("User/k.txt")) ? "a folder" : Read("User/k.txt");
+        };
+        if (blocked) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Box_Writes_Behind(true);
+        Store_Run_Hook = &held_write::Hold;
+        Store_File_Write_Behind();
+        Quit_Program();
+        Box_Writes_Behind(false);
+        Store_Run_Hook = nullptr;
+        EXPECT_TRUE(at_end == (blocked ? "a folder" : box)) << "the box file was not whole when the program ended";
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        EXPECT_EQ(Shown_Titled("書込エラー"), blocked ? 1 : 0);
+        if (blocked) EXPECT_EQ(platform::Dialog_Script::Shown().back().prompt, "< 保管庫 >    k.txt を書き込めませんでした。");
     }
-    const std::string box = Store_File_Bytes();
-    std::string at_end = "(the program did not end)";
-    Program_End() = [this, &at_end] { at_end = Read("User/k.txt"); };
-    Box_Writes_Behind(true);
-    Store_Run_Hook = &held_write::Hold;
-    Store_File_Write_Behind();
-    Quit_Program();
-    Box_Writes_Behind(false);
-    Store_Run_Hook = nullptr;
-    EXPECT_TRUE(at_end == box) << "the box file was not whole when the program ended";
 }
 
 // A box file that reads damaged at the start is told then: which file, how many entries were
