@@ -4,7 +4,8 @@ folder, closed by a normal close request (WM_DELETE_WINDOW), and judged by the f
 Also: a start with a drawing's path over the last run's drawing that was never saved (the
 backup holds it) keeps that drawing as a history copy first and says so in a "前回の作業" box;
 a second program started on the same folder is told in a "起動" box, ends (exit 1) and leaves
-the first one's files as they were.
+the first one's files as they were; a parts box file (User/k.txt) that reads damaged is told at
+the start in a "保管庫の読込" box and stays as it was through the close.
 
 Usage (inside an X server, e.g. xvfb-run): startup_shutdown.py <program folder>
 With DRIMOSA_E2E_SCREENSHOT=<file.png> the screenshot of the first run is kept there.
@@ -271,6 +272,27 @@ def second_program(source, d, is_main):
         check_backup(app, drawing)
 
 
+def damaged_box_told(source, d, is_main):
+    """A parts box file cut inside its second entry: told at the start, left as it was."""
+    damaged = (b"----------\r\n 0 \r\n 3 \r\nfirst\r\n----------\r\n 2 \r\n 0 \r\nsecond\r\n 2 \r\n")
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app, drawing = copy_with_drawing(source, tmp, "drawing.tca")
+        box = os.path.join(app, "User", "k.txt")
+        with open(box, "wb") as f:
+            f.write(damaged)
+        proc = start(app, [drawing])
+        try:
+            told = wait_for(d, lambda title: title == "保管庫の読込", "the box that tells the damaged box file")
+            close_request(d, told)
+            main_window = wait_for(d, is_main, "drafting window")
+            time.sleep(1.0)
+            finish(d, proc, main_window)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+        assert read(box) == damaged, "the damaged box file was changed"
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -306,8 +328,9 @@ def main():
         check_backup(app, drawing)
     start_over_unsaved_work(source, d, is_main)
     second_program(source, d, is_main)
+    damaged_box_told(source, d, is_main)
     print("end to end: start-up, close, backup, settings and restore passed; unsaved work kept at a "
-          "start with a path; a second program on the folder refused")
+          "start with a path; a second program on the folder refused; a damaged box file told")
 
 
 if __name__ == "__main__":
