@@ -223,6 +223,21 @@ def history_copies(app, reason):
     return found
 
 
+def run_through_box(d, is_main, app, drawing, title):
+    """The program started on `drawing`: the box `title` it shows at the start answered (a close
+    request), then the program closed (killed on a failure)."""
+    proc = start(app, [drawing])
+    try:
+        told = wait_for(d, lambda shown: shown == title, "the start's box " + title)
+        close_request(d, told)
+        main_window = wait_for(d, is_main, "drafting window")
+        time.sleep(1.0)
+        finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+
+
 def start_over_unsaved_work(source, d, is_main):
     """The last run ended with three lines never saved; a start with a path keeps them."""
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
@@ -230,16 +245,7 @@ def start_over_unsaved_work(source, d, is_main):
         unsaved = [(0.0, 0.0, 100000.0, 0.0), (0.0, 0.0, 0.0, 100000.0), (0.0, 0.0, 100000.0, 100000.0)]
         with open(os.path.join(app, "User", "BackUp"), "wb") as f:
             f.write(backup_bytes("", unsaved))
-        proc = start(app, [drawing])
-        try:
-            told = wait_for(d, lambda title: title == "前回の作業", "the box that says the drawing was kept")
-            close_request(d, told)
-            main_window = wait_for(d, is_main, "drafting window")
-            time.sleep(1.0)
-            finish(d, proc, main_window)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
+        run_through_box(d, is_main, app, drawing, "前回の作業")
         assert history_copies(app, "前回") == [3], history_copies(app, "前回")
         check_backup(app, drawing)
 
@@ -280,16 +286,7 @@ def damaged_box_told(source, d, is_main):
         box = os.path.join(app, "User", "k.txt")
         with open(box, "wb") as f:
             f.write(damaged)
-        proc = start(app, [drawing])
-        try:
-            told = wait_for(d, lambda title: title == "保管庫の読込", "the box that tells the damaged box file")
-            close_request(d, told)
-            main_window = wait_for(d, is_main, "drafting window")
-            time.sleep(1.0)
-            finish(d, proc, main_window)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
+        run_through_box(d, is_main, app, drawing, "保管庫の読込")
         assert read(box) == damaged, "the damaged box file was changed"
 
 
