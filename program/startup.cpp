@@ -19,8 +19,8 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
-#include "core/files/history_file.h"
 #include "core/files/file_paths.h"
+#include "core/files/history_file.h"
 #include "core/files/user_folder_lock.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -104,8 +104,8 @@ bool Main(std::string_view command_line) {
     // 0. One program at a time on a User folder: a second one changes nothing of the first's
     // files (the backup, the settings, the boxes, a print under way) and ends.
     if (User_Folder_Lock() == Lock_Status::In_Use) {
-        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message), platform::vbExclamation,
-                         "起動");
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message),
+                         platform::vbExclamation, "起動");
         return false;
     }
 

@@ -22,7 +22,10 @@ Lock_Status User_Folder_Lock() {
     const std::filesystem::path path = basic::Resolve_Path(User_Lock_File);
     if (lock_fd >= 0 && path == locked_path) return Lock_Status::Held;
     User_Folder_Unlock();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that cannot be written may still hold the file from an earlier run: a lock
+    // needs no more than reading it.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Lock_Status::Failed;
     int result;
     do result = ::flock(fd, LOCK_EX | LOCK_NB);
