@@ -1,8 +1,13 @@
 // The restore of a backup file at start-up and by the tools that park whole drawings.
 #include "app/file_menu.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
+#include "app/drawing_keep.h"
 #include "app/file_ui.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
@@ -42,25 +47,67 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written) {
     const std::string what = !backup_written && !settings_written ? "作業の控え（BackUp）と設定（Option）"
                              : !backup_written                    ? "作業の控え（BackUp）"
                                                                   : "設定（Option）";
-    const int answer = platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + what +
-                                            "を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
-                                            "終了する前に図面を別の場所に保存しますか？",
-                                        platform::vbYesNo + platform::vbExclamation, "書込エラー");
-    if (answer != platform::vbYes) return;
-    Cmd_Name = "保存_New";
-    File_Save();
+    // A save that fails or is cancelled asks again: the drawing exists nowhere else.
+    for (;;) {
+        const int answer = platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + what +
+                                                "を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+                                                "終了する前に図面を別の場所に保存しますか？",
+                                            platform::vbYesNo + platform::vbExclamation, "書込エラー");
+        if (answer != platform::vbYes) return;
+        // The save dialog proposes the name in a folder where a write may succeed: the
+        // drawing's own, else the home folder (the program's folder could not be written).
+        auto& dialog = file_ui::CommonDialog1();
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::path(Cur_File).parent_path();
+        const char* home = std::getenv("HOME");
+        if (Cur_File.empty() || !folder.is_absolute() || !std::filesystem::is_directory(folder, error))
+            folder = home != nullptr ? home : "";
+        const std::string name = std::filesystem::path(dialog.FileName()).filename().string();
+        if (!folder.empty()) dialog.FileName((folder / (name.empty() ? "新しい名前" : name)).string());
+        Cmd_Name = "保存_New";
+        if (File_Save()) return;
+    }
 }
 
-void Backup_Load() {
+Backup_Status Backup_Load() {
     int skipped = 0;
     const Backup_Status status = Backup_Restore(&skipped);
     if (status == Backup_Status::Damaged) {
         Window_Title();
         Tell_Partial(status, skipped);
-        return;
+        return status;
     }
     Backup_Show();
     if (status == Backup_Status::Partial) Tell_Partial(status, skipped);
+    return status;
+}
+
+bool Drawing_Unsaved() {
+    auto data = std::make_unique<Drawing_File>();
+    if (Cur_File.empty() || Read_Drawing_File(Cur_File, *data) != Read_Status::Done) return Line_Count[1] > 0;
+    if (data->Body.Layers[0].Lines_Left_Out > 0) return true;
+    // The lines of the file's first layer are put into layer 1 and both are set as an open sets
+    // them, for their bytes to be compared; the restored drawing then goes back whole, with the
+    // layers it had (the keep holds layer 1 alone). The outline items are no part of it: the
+    // settings give them to a file without them.
+    const std::int16_t layers = Layer_Count;
+    Drawing_Keep keep;
+    keep.Take();
+    basic::Binary_Writer restored, saved;
+    Item_Count[1] = 0;
+    Fix_Opened_Lines();
+    Write_Layer1_Body(restored, Body_Format{});
+    data->Body.Layers[0].Items.clear();
+    Commit_Body_Layer(data->Body.Layers[0], 1, data->Format);
+    Fix_Opened_Lines();
+    Write_Layer1_Body(saved, Body_Format{});
+    keep.Restore();
+    Layer_Count = layers;
+    if (restored.Bytes() != saved.Bytes()) return true;
+    if (Prod_No != (data->Version <= 2.0f ? std::string() : data->Records[2])) return true;
+    for (int r = 51; r <= data->Last_Record; ++r)
+        if (File_Header[r] != data->Records[r]) return true;
+    return false;
 }
 
 void Backup_Show() {

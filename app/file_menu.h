@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
 #include "core/files/dxf_import.h"
 #include "core/files/text_exchange.h"
@@ -89,7 +90,14 @@ void Overwrite_History();
 // A file damaged before its drawing changes nothing but Backup_Name (and Backup_Damaged); one
 // damaged inside it shows what Backup_Restore restored of it. Either damage is told in a box:
 // how many lines were restored and where the file is kept.
-void Backup_Load();
+// Returns how the file read.
+Backup_Status Backup_Load();
+// Whether the drawing in the tables (the one a start restored from the backup) is work not
+// saved: a drawing with lines and no file it was read from or saved to (or one that no longer
+// reads), or one that differs from its file Cur_File (its lines as an open sets them, the
+// product number, the specification entries). Reads Cur_File, the file, layer 1, Prod_No, File_Header; the tables
+// are as they were afterwards.
+bool Drawing_Unsaved();
 // Shows the drawing a restore put into the tables as Backup_Load does.
 void Backup_Show();
 
@@ -101,8 +109,10 @@ inline constexpr const char* Unwritable_Folder_Text =
     "図面はファイルメニューの保存で別の場所に保存してください。";
 
 // At the close: when the backup or the settings could not be written, tells the user and
-// offers to save the drawing elsewhere (File_Save in the newest version) before the program
-// ends. Writes Cmd_Name when the offer is taken.
+// offers to save the drawing elsewhere (File_Save in the newest version, the dialog proposing
+// its name in the drawing's folder, else the home folder) before the program ends; a save
+// that fails or is cancelled brings the offer back. Writes Cmd_Name and the dialog's file
+// name when the offer is taken.
 void Offer_Save_Elsewhere(bool backup_written, bool settings_written);
 
 // ---- the text exchange file ----

@@ -43,6 +43,8 @@ float Collar_Attr[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Att
 float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 
+void (*Store_Run_Hook)(int run) = nullptr;
+
 namespace {
 
 constexpr const char* Parts_Box_File = "User\\k.txt";
@@ -73,11 +75,13 @@ public:
         Msg_Text = message;
         Info_Msg();
     }
-    // Waits for the write under way and lets its failure go unsaid (the program's end).
-    void Settle() {
+    // Waits for the write under way; what the last write's failure, not yet said, says.
+    std::string Take_Failure() {
         Wait();
+        std::string message;
         const std::lock_guard lock(mutex_);
-        failure_.clear();
+        message.swap(failure_);
+        return message;
     }
     // Hands `write` over, with `failure` to say when it returns false.
     void Hand_Over(std::function<bool()> write, std::string failure) {
@@ -128,7 +132,8 @@ void Clear_Box(B box) {
 }
 
 void Reset_Boxes() {
-    Box_Writes().Settle();
+    // A write under way ends first, its failure left unsaid.
+    Box_Writes().Take_Failure();
     Clear_Box(Parts_Box());
     Clear_Box(Collar_Box());
 }
@@ -239,13 +244,16 @@ private:
     static constexpr std::size_t Least_Room = 128 << 10;
 
     std::size_t Used() const { return static_cast<std::size_t>(at_ - buffer_.get()); }
+    // The room is recorded only once it is had: an allocation that throws leaves the writer
+    // as it was, never claiming room it has no buffer for.
     void Room(std::size_t bytes) {
         if (room_ - Used() >= bytes) return;
         const std::size_t used = Used();
-        room_ = std::max({2 * room_, used + bytes, Least_Room});
-        auto grown = std::make_unique_for_overwrite<char[]>(room_);
+        const std::size_t room = std::max({2 * room_, used + bytes, Least_Room});
+        auto grown = std::make_unique_for_overwrite<char[]>(room);
         if (used > 0) std::memcpy(grown.get(), buffer_.get(), used);
         buffer_ = std::move(grown);
+        room_ = room;
         at_ = buffer_.get() + used;
     }
     template <std::size_t N>
@@ -333,11 +341,15 @@ bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
     const std::vector<Line_Run> runs = Line_Runs(box);
     auto make = [box, &runs](int j, Run_Text& text) noexcept {
         // Whatever stops a run (memory, most likely) fails the write, on whichever thread.
+        // A run that failed leaves its slot empty, and so does one the taking thread made
+        // itself meanwhile: the next run made into the slot starts from nothing.
         try {
+            if (Store_Run_Hook) Store_Run_Hook(j);
             text.out.Clear();
             Run_Bytes(box, runs[static_cast<std::size_t>(j)], text.out);
             text.made = true;
         } catch (...) {
+            text.out = Layout_Writer{};
             text.made = false;
         }
     };
@@ -359,12 +371,15 @@ bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
 }
 
 template <class B>
-void Read_Box_File(B box, const char* path) {
+bool Read_Box_File(B box, const char* path) {
     box.Count = 0;
     std::string bytes;
-    if (!basic::File_Exists(path) || !basic::Read_File(path, bytes)) return;
+    if (!basic::File_Exists(path)) return true;
+    if (!basic::Read_File(path, bytes)) return false;
     // The next write replaces the file with the entries read: a damaged one is kept aside first.
-    if (!Parse_Box(box, bytes) && !bytes.empty()) Damaged_File_Mark(path);
+    if (Parse_Box(box, bytes) || bytes.empty()) return true;
+    Damaged_File_Mark(path);
+    return false;
 }
 
 }  // namespace
@@ -396,13 +411,20 @@ void Store_File_Parse(const std::string& bytes) { Parse_Box(Parts_Box(), bytes);
 std::string Collar_File_Bytes() { return Box_Bytes(Collar_Box()); }
 void Collar_File_Parse(const std::string& bytes) { Parse_Box(Collar_Box(), bytes); }
 
-void Store_File_Read() {
+bool Store_File_Read() {
     Box_Writes_Wait();
-    Read_Box_File(Parts_Box(), Parts_Box_File);
+    return Read_Box_File(Parts_Box(), Parts_Box_File);
 }
-void Collar_File_Read() {
+bool Collar_File_Read() {
     Box_Writes_Wait();
-    Read_Box_File(Collar_Box(), Collar_Box_File);
+    return Read_Box_File(Collar_Box(), Collar_Box_File);
+}
+
+std::string Box_File_Damaged_Message(bool parts_box) {
+    const std::string file = basic::Resolve_Path(parts_box ? Parts_Box_File : Collar_Box_File).string();
+    const std::string count = std::to_string(parts_box ? Store_Count : Collar_Count);
+    return file + "\n\n" + (parts_box ? "保管庫" : "衿の保管庫") + "のファイルが壊れていたため、読めた " + count +
+           " 件だけを読み込みました。\n元のファイルは、次に書き込むときに " + file + ".damaged として残します。";
 }
 
 namespace {
@@ -498,11 +520,17 @@ void Store_File_Write_Behind() {
 void Collar_File_Write_Behind() { Box_File_Write_Behind(Collar_Box_File, "Eri.txt", Collar_Box(), collar_tables); }
 
 void Box_Writes_Behind(bool behind) {
-    if (!behind) Box_Writes().Settle();
+    if (!behind) Box_Writes_End();
     Writing_Behind = behind;
 }
 
 void Box_Writes_Wait() {
     Box_Writes().Wait();
     Box_Writes().Report();
+}
+
+std::string Box_Writes_End() {
+    std::string failure = Box_Writes().Take_Failure();
+    Writing_Behind = false;
+    return failure;
 }

@@ -50,17 +50,22 @@ extern float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 extern std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 
 // Reads User\k.txt into the parts box. A missing file leaves the box empty; a read error, a
-// bad number or an entry, line or point past the capacity ends the reading quietly, keeping
-// what was read (the entry being read included, its counts cut to what it holds).
+// bad number or an entry, line or point past the capacity ends the reading, keeping what was
+// read (the entry being read included, its counts cut to what it holds), and the file is noted
+// to be kept aside as "<file>.damaged" by the next write. False then (the caller tells the
+// user, Box_File_Damaged_Message); true for a whole or a missing file.
 // Reads the file; writes Store_Count and the Store_* tables.
-void Store_File_Read();
+bool Store_File_Read();
 // Writes the whole parts box to User\k.txt, replacing it. A failed write leaves the old file
 // and says "< 保管庫 > k.txt を書き込めませんでした。" through Info_Msg; false then.
 // Reads Store_Count and the Store_* tables; writes the file, Msg_Text and what Info_Msg writes.
 bool Store_File_Write();
 // Reads Eri.txt into the collar box, the same way with the collar capacities.
 // Reads the file; writes Collar_Count and the Collar_* tables.
-void Collar_File_Read();
+bool Collar_File_Read();
+// What the user is told of a box file that read damaged: the file, how many entries were
+// read, and where the damaged file is kept. Reads Store_Count or Collar_Count.
+std::string Box_File_Damaged_Message(bool parts_box);
 // Writes the whole collar box to Eri.txt, the same way.
 // Reads Collar_Count and the Collar_* tables; writes the file, Msg_Text and what Info_Msg writes.
 bool Collar_File_Write();
@@ -77,6 +82,14 @@ void Collar_File_Write_Behind();
 void Box_Writes_Behind(bool behind);
 // Waits for the write under way to end, and says through Info_Msg when it failed.
 void Box_Writes_Wait();
+// The close's end of the writes behind the event loop: waits for the write under way and turns
+// them off; returns what the failure of the last write, not said yet, says ("" for none), for
+// the close to say it where the user sees it.
+std::string Box_Writes_End();
+
+// Called with a run's number (0 first) on the thread that is about to make the run's text,
+// before it is made: a test holds a helper back there. Null in the program.
+extern void (*Store_Run_Hook)(int run);
 
 // A name as the boxes keep it: cut or blank-padded to exactly 30 characters.
 std::string Store_Name_Fit(const std::string& text);

@@ -82,7 +82,11 @@ int main(int argc, char** argv) {
         std::snprintf(view, sizeof view, " view %.9g %.9g %.9g %.9g", kx, corner.x + x0, ky, corner.y + y0);
         return note + view;
     });
-    Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir));
+    if (!Main(Command_Line_Of(std::vector<std::string>(argv + 1, argv + argc), working_dir))) {
+        platform::Control_Map_End();
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
     Backup_Steps_Behind(true);
     Box_Writes_Behind(true);
     const int code = platform::Run_Event_Loop();

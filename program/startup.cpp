@@ -2,6 +2,8 @@
 #include "program/startup.h"
 
 #include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "app/calibration.h"
 #include "app/file_menu.h"
@@ -18,11 +20,14 @@
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
+#include "core/files/history_file.h"
+#include "core/files/user_folder_lock.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
+#include "library/F履歴.h"
 #include "library/parts_box.h"
 #include "library/store_file.h"
 #include "platform/platform.h"
@@ -53,7 +58,57 @@ std::string Command_Line_Of(const std::vector<std::string>& arguments,
     return (working_dir / path).string();
 }
 
-void Main(std::string_view command_line) {
+namespace {
+
+// Says that the box files that read damaged were read in part.
+void Tell_Damaged_Boxes(bool parts_whole, bool collars_whole) {
+    if (!parts_whole) platform::MsgBox(Box_File_Damaged_Message(true), platform::vbExclamation, "保管庫の読込");
+    if (!collars_whole) platform::MsgBox(Box_File_Damaged_Message(false), platform::vbExclamation, "保管庫の読込");
+}
+
+// Keeps the drawing as the newest history copy (History_Save, "前回"), which the history
+// browser lists; false when the browser does not read it back as the copy just made.
+bool Keep_In_History() {
+    History_Reason = "前回";
+    History_Save();
+    auto copy = std::make_unique<History_Snapshot>();
+    return History_Snapshot_Read(200, *copy) && copy->Header[0] == File_Header[0] &&
+           copy->Layer.Lines.size() == static_cast<std::size_t>(Line_Count[1]);
+}
+
+// Before the drawing named on the command line replaces the last run's drawing that was never
+// saved, that drawing is kept as a history copy, and the user is told where; when it cannot be
+// kept, the user chooses between it and the drawing named. False: the named drawing is not
+// opened.
+bool Keep_Unsaved_Before_Open(bool unsaved) {
+    const std::string path = Command_Line_Path(Command_Line);
+    // A file that is not there opens nothing, and the drawing stays.
+    std::error_code error;
+    if (!unsaved || !std::filesystem::is_regular_file(basic::Resolve_Path(path), error)) return true;
+    if (Keep_In_History()) {
+        platform::MsgBox("前回の作業の図面（線 " + std::to_string(Line_Count[1]) +
+                             " 本）は保存されていなかったため、履歴に残してから\n" + path +
+                             "\nを開きます。前回の図面は「履歴」から呼び出せます。",
+                         platform::vbInformation, "前回の作業");
+        return true;
+    }
+    return platform::MsgBox(basic::Resolve_Path(History_Path(200)).string() +
+                                "\n\n前回の作業の図面は保存されていませんが、履歴に残せませんでした。\n" + path +
+                                "\nを開くと、前回の図面は失われます。開かずに前回の図面で作業を続けますか？",
+                            platform::vbYesNo + platform::vbExclamation, "前回の作業") != platform::vbYes;
+}
+
+}  // namespace
+
+bool Main(std::string_view command_line) {
+    // 0. One program at a time on a User folder: a second one changes nothing of the first's
+    // files (the backup, the settings, the boxes, a print under way) and ends.
+    if (User_Folder_Lock() == Lock_Status::In_Use) {
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message),
+                         platform::vbExclamation, "起動");
+        return false;
+    }
+
     // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
     Prog_Version = "78";
     Stamp_Align = -1;
@@ -113,17 +168,23 @@ void Main(std::string_view command_line) {
 
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette; a print the previous
     // run was killed in leaves no part file behind.
-    Backup_Load();
+    const Backup_Status restored = Backup_Load();
+    const bool unsaved = restored != Backup_Status::Damaged && Drawing_Unsaved();
     platform::Print_Leftover_Remove();
     Killed_Writes_Remove();
     User_Folder_Check();
-    Store_File_Read();
+    const bool parts_whole = Store_File_Read();
     Store_Draw(Form2().PicK);
-    Collar_File_Read();
+    const bool collars_whole = Collar_File_Read();
+    Tell_Damaged_Boxes(parts_whole, collars_whole);
     Disp_Palette();
 
-    // 21, 22. The drawing named on the command line; the initial view.
-    if (!Command_Line.empty()) Startup_Open();
+    // 21, 22. The drawing named on the command line (the last run's unsaved drawing kept
+    // first); the initial view.
+    if (!Command_Line.empty() && Keep_Unsaved_Before_Open(unsaved)) Startup_Open();
+    // A restored drawing that is not what its file holds (the drawing named was not opened over
+    // it) is still to be saved, as it was when the previous run ended.
+    Modified = unsaved && Drawing_Unsaved() ? -1 : 0;
     Extents_Fit_Check();
     View_History_Reset();
 
@@ -131,11 +192,17 @@ void Main(std::string_view command_line) {
     for (auto& slot : Str_Slots) slot.clear();
     Menu_Kind = 1;
     Form2().Menu_main();
+    return true;
 }
 
 void Quit_Program() {
     if (quitting) return;
     quitting = true;
+    // A box file or a step's backup being written ends before anything else is written; a box
+    // file that could not be written is said in a box, the window that would say it closing.
+    const std::string box_failure = Box_Writes_End();
+    if (!box_failure.empty()) platform::MsgBox(basic::Trim(box_failure), platform::vbExclamation, "書込エラー");
+    Backup_Steps_Behind(false);
     // A preview or a reduced print on screen gives the drawing back before it is written.
     Temporary_Views_End();
     Lines_Cleanup();
@@ -147,5 +214,6 @@ void Quit_Program() {
     for (Quit_Window& window : Quit_Windows())
         if (window.unload) window.unload();
     platform::Forms::Unload<class Form2>();
+    User_Folder_Unlock();
     if (Program_End()) Program_End()();
 }

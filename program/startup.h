@@ -12,11 +12,21 @@
 constexpr std::string_view Outside_Folder_Message =
     "本ソフトはフォルダーの外では起動できません。実行ファイルをフォルダーの中へ戻してから起動して下さい。";
 
+// What a second program started on a User folder in use is told.
+constexpr std::string_view Folder_In_Use_Message =
+    "このフォルダーは、すでに起動している本ソフトが使っています。同じフォルダーの本ソフトは一つずつしか起動できません。\n"
+    "先に起動した本ソフトで作業を続けてください。";
+
 // Start-up. `command_line` is the program's argument: the path of a drawing to open, with or
 // without surrounding quotes, or "". Reads the program folder's files (User\Option,
 // temp\Zazeru, user\BackUp, User\k.txt, Eri.txt, the drawing); writes the shared tables and
-// registers, and shows the drafting window laid out for the screen with the main menu.
-void Main(std::string_view command_line);
+// registers, and shows the drafting window laid out for the screen with the main menu. A
+// restored drawing that differs from its file is marked as changed (Modified -1); one that is
+// about to be replaced by the drawing named is kept as a history copy first, and a box file
+// that read damaged is told. False, with nothing read or written but the lock file, when
+// another program holds the User folder (core/files/user_folder_lock.h): the user is told, and
+// the program ends.
+bool Main(std::string_view command_line);
 
 // The command line of the program's arguments: the words the shell split apart joined again
 // by blanks; a relative path is taken from `working_dir`, the folder the program was started

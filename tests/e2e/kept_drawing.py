@@ -20,6 +20,10 @@ A kill while a range is worked on apart: a drawing of 30 lines, three of them Sh
 batch menu's " New範囲", a line drawn in the range (L and two clicks), kill -9: User/BackUp holds
 the 30 lines and the new one, and the next start shows them and its close keeps them.
 
+A drawing opened from the command line with a line drawn, closed and restored by a start without
+a path is still a change to save: the file menu's " 開 く Ⅰ" asks "このデータは変更されています。"
+before anything replaces it, and the backup keeps the three lines.
+
 Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): kept_drawing.py <program folder>
 """
 
@@ -33,6 +37,7 @@ from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import automatic_collar as ac  # noqa: E402
+import file_menu as fm  # noqa: E402
 import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
@@ -238,6 +243,35 @@ def line_undo_cycles(d, source, tmp):
     assert hd.backup_lines(app) == [], hd.backup_lines(app)
 
 
+def restored_change_asks(d, source, tmp):
+    """The restored drawing with a line drawn since its open: the open of the file menu asks."""
+    os.makedirs(tmp)
+    app, drawing = e2e.copy_with_drawing(source, tmp, "A.tca")
+    proc = e2e.start(app, [drawing])
+    try:
+        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        time.sleep(1.5)
+        hd.click_row(d, hd.main_menu_box(d), hd.ROW_LINE)
+        hd.click(300, 300)
+        hd.click(600, 320)
+        time.sleep(0.5)
+        assert len(hd.backup_lines(app)) == 3, hd.backup_lines(app)
+        e2e.finish(d, proc, main_window)
+
+        proc = e2e.start(app, [])
+        e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window after the restart")
+        time.sleep(1.5)
+        fm.file_menu(d, hd.main_menu_box(d), fm.ROW_OPEN)
+        fm.other_window(d)
+        shown = [t for _, t in e2e.top_windows(d) if e2e.TITLE_MARK not in t]
+        assert shown == ["このデータは変更されています。"], shown
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    assert len(hd.backup_lines(app)) == 3, hd.backup_lines(app)
+
+
 def canvas_pixels(d):
     """The middle of the canvas, where the lines were drawn, as pixel rows."""
     return hd.pixels(d, 200, 250, 500, 400)
@@ -253,9 +287,11 @@ def main():
         print_leftover(d, source, os.path.join(tmp, "print"))
         line_undo_cycles(d, source, os.path.join(tmp, "undo"))
         new_range_then_kill(d, source, os.path.join(tmp, "range"))
+        restored_change_asks(d, source, os.path.join(tmp, "restored"))
     print("end to end: Delete and Backspace after a hand-over keep the drawing, a drawing opened from the "
-          "command line survives a kill, a kill while a range is worked on keeps the whole drawing, and a "
-          "killed print's or write's part file is removed at the next start")
+          "command line survives a kill, a kill while a range is worked on keeps the whole drawing, a "
+          "killed print's or write's part file is removed at the next start, and a restored change is "
+          "asked about before an open")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,12 @@
 """End to end: the real DrimosaApp under an X server, started from a copy of the ready program
 folder, closed by a normal close request (WM_DELETE_WINDOW), and judged by the files it wrote.
 
+Also: a start with a drawing's path over the last run's drawing that was never saved (the
+backup holds it) keeps that drawing as a history copy first and says so in a "前回の作業" box;
+a second program started on the same folder is told in a "起動" box, ends (exit 1) and leaves
+the first one's files as they were; a parts box file (User/k.txt) that reads damaged is told at
+the start in a "保管庫の読込" box and stays as it was through the close.
+
 Usage (inside an X server, e.g. xvfb-run): startup_shutdown.py <program folder>
 With DRIMOSA_E2E_SCREENSHOT=<file.png> the screenshot of the first run is kept there.
 """
@@ -127,6 +133,15 @@ def close_request(d, window):
     d.flush()
 
 
+def copy_with_drawing(source, tmp, name, lines=LINES):
+    """A fresh copy of the program folder in `tmp` and a drawing of `lines` beside it."""
+    app = program_copy(source, tmp)
+    drawing = os.path.join(tmp, name)
+    with open(drawing, "wb") as f:
+        f.write(drawing_bytes(drawing, lines))
+    return app, drawing
+
+
 @contextlib.contextmanager
 def run_on_drawing(source, d, lines, run, name="drawing.tca"):
     """A fresh copy of the program folder started on a drawing of `lines` (x1, y1, x2, y2) and
@@ -134,10 +149,7 @@ def run_on_drawing(source, d, lines, run, name="drawing.tca"):
     program has ended (killed if it still runs), so that its backup can be read."""
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
-        app = program_copy(source, tmp)
-        drawing = os.path.join(tmp, name)
-        with open(drawing, "wb") as f:
-            f.write(drawing_bytes(drawing, lines))
+        app, drawing = copy_with_drawing(source, tmp, name, lines)
         proc = start(app, [drawing])
         try:
             result = run(d, proc, folder, app)
@@ -188,6 +200,96 @@ def check_backup(app, drawing):
     assert option[1].decode("cp932") == drawing, option[1]
 
 
+def backup_bytes(cur_file, lines):
+    """A backup file as the program writes it: the current file, header records 0..500 and the
+    paper frame's layer with the given lines, no trailer."""
+    out = bytearray(record(cur_file))
+    for _ in range(HEADER_LAST + 1):
+        out += record("")
+    out += frame_layer_start() + struct.pack("<h", len(lines))
+    for x1, y1, x2, y2 in lines:
+        out += line_record([(x1, y1), (x2, y2)], 0.0, "")
+    return bytes(out)
+
+
+def history_copies(app, reason):
+    """The line counts of the history copies whose label begins with `reason`."""
+    found = []
+    folder = os.path.join(app, "User", "履歴")
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        data = read(os.path.join(folder, name))
+        if data[RECORD:2 * RECORD].decode("cp932", "replace").startswith(reason):
+            found.append(line_records(data, RECORD * (HEADER_LAST + 2))[0])
+    return found
+
+
+def run_through_box(d, is_main, app, drawing, title):
+    """The program started on `drawing`: the box `title` it shows at the start answered (a close
+    request), then the program closed (killed on a failure)."""
+    proc = start(app, [drawing])
+    try:
+        told = wait_for(d, lambda shown: shown == title, "the start's box " + title)
+        close_request(d, told)
+        main_window = wait_for(d, is_main, "drafting window")
+        time.sleep(1.0)
+        finish(d, proc, main_window)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+
+
+def start_over_unsaved_work(source, d, is_main):
+    """The last run ended with three lines never saved; a start with a path keeps them."""
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app, drawing = copy_with_drawing(source, tmp, "named.tca")
+        unsaved = [(0.0, 0.0, 100000.0, 0.0), (0.0, 0.0, 0.0, 100000.0), (0.0, 0.0, 100000.0, 100000.0)]
+        with open(os.path.join(app, "User", "BackUp"), "wb") as f:
+            f.write(backup_bytes("", unsaved))
+        run_through_box(d, is_main, app, drawing, "前回の作業")
+        assert history_copies(app, "前回") == [3], history_copies(app, "前回")
+        check_backup(app, drawing)
+
+
+def second_program(source, d, is_main):
+    """A second program on the folder of a running one: told, ended, nothing of the first's
+    changed."""
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app, drawing = copy_with_drawing(source, tmp, "first.tca")
+        first = start(app, [drawing])
+        second = None
+        try:
+            main_window = wait_for(d, is_main, "drafting window")
+            time.sleep(1.5)
+            user = os.path.join(app, "User")
+            before = {name: read(os.path.join(user, name)) for name in os.listdir(user)
+                      if os.path.isfile(os.path.join(user, name))}
+            second = start(app, [])
+            told = wait_for(d, lambda title: title == "起動", "the box that says the folder is in use")
+            close_request(d, told)
+            assert second.wait(timeout=20) == 1, "the second program did not end refused"
+            assert len([t for _, t in top_windows(d) if is_main(t)]) == 1, "a second drafting window"
+            after = {name: read(os.path.join(user, name)) for name in before}
+            assert after == before, [n for n in before if after[n] != before[n]]
+            finish(d, first, main_window)
+        finally:
+            for proc in (first, second):
+                if proc is not None and proc.poll() is None:
+                    proc.kill()
+        check_backup(app, drawing)
+
+
+def damaged_box_told(source, d, is_main):
+    """A parts box file cut inside its second entry: told at the start, left as it was."""
+    damaged = (b"----------\r\n 0 \r\n 3 \r\nfirst\r\n----------\r\n 2 \r\n 0 \r\nsecond\r\n 2 \r\n")
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        app, drawing = copy_with_drawing(source, tmp, "drawing.tca")
+        box = os.path.join(app, "User", "k.txt")
+        with open(box, "wb") as f:
+            f.write(damaged)
+        run_through_box(d, is_main, app, drawing, "保管庫の読込")
+        assert read(box) == damaged, "the damaged box file was changed"
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -221,7 +323,11 @@ def main():
         assert not others, others
         finish(d, proc, main_window)
         check_backup(app, drawing)
-    print("end to end: start-up, close, backup, settings and restore passed")
+    start_over_unsaved_work(source, d, is_main)
+    second_program(source, d, is_main)
+    damaged_box_told(source, d, is_main)
+    print("end to end: start-up, close, backup, settings and restore passed; unsaved work kept at a "
+          "start with a path; a second program on the folder refused; a damaged box file told")
 
 
 if __name__ == "__main__":

@@ -36,24 +36,41 @@
 #include "support/c_library_number.h"
 #include "support/temp_dir.h"
 
-// Every allocation of this test program goes through here: a test may have those made by any
-// thread but its own fail, as when the memory runs out under a helper thread.
+// Every allocation of this test program goes through here, arrays and the forms that return
+// null included (so that the address sanitizer, whose own forms would otherwise free what
+// these allocate, sees one allocator): a test may have those made by any thread but its own
+// fail, as when the memory runs out under a helper thread, or the next one of one thread.
 namespace {
 std::atomic<bool> fail_other_threads{false};
 std::atomic<int> failed_allocations{0};
 std::thread::id allocating_test_thread;
-}  // namespace
+thread_local bool fail_next_allocation = false;
 
-void* operator new(std::size_t size) {
-    if (fail_other_threads.load(std::memory_order_relaxed) && std::this_thread::get_id() != allocating_test_thread) {
+void* Allocate(std::size_t size) noexcept {
+    if (fail_next_allocation ||
+        (fail_other_threads.load(std::memory_order_relaxed) && std::this_thread::get_id() != allocating_test_thread)) {
+        fail_next_allocation = false;
         ++failed_allocations;
-        throw std::bad_alloc();
+        return nullptr;
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* Allocate_Or_Throw(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate_Or_Throw(size); }
+void* operator new[](std::size_t size) { return Allocate_Or_Throw(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -308,7 +325,7 @@ TEST_F(Store_File_Test, Collar_Box_Has_Its_Own_File_And_Bounds) {
 TEST_F(Store_File_Test, A_Damaged_Box_File_Is_Kept_Aside_Before_The_Next_Write) {
     struct Case {
         const char* file;
-        void (*read)();
+        bool (*read)();
         bool (*write)();
     };
     const std::string whole = basic::To_CP932(Lines({"----------", "0", "3", "前", "----------", "0", "4", "後", "EOF"}));
@@ -319,12 +336,12 @@ TEST_F(Store_File_Test, A_Damaged_Box_File_Is_Kept_Aside_Before_The_Next_Write) 
         basic::Reset_Shared_State();
         const std::filesystem::path aside = dir_ / (std::string(c.file) + ".damaged");
         Write(c.file, whole);
-        c.read();
+        EXPECT_TRUE(c.read());
         EXPECT_TRUE(c.write());
         EXPECT_FALSE(std::filesystem::exists(aside));
 
         Write(c.file, damaged);
-        c.read();
+        EXPECT_FALSE(c.read());
         EXPECT_TRUE(c.write());
         std::ifstream in(aside, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
@@ -753,6 +770,56 @@ TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Say
     }
 }
 
+// A helper thread whose memory runs out while it makes a run's text that the writing thread
+// stopped waiting for and made itself: the write goes on, and the next run made into that
+// helper's slot finds the slot empty, not claiming room it has no buffer for. The first run a
+// helper takes (after the first) is held until the writing thread has made it itself; the
+// helper's first allocation for it then fails. The file is whole and exactly the box's bytes.
+namespace abandoned {
+std::atomic<int> held_run{-1};
+std::atomic<int> phase{0};   // 1: a helper holds its run; 2: the writing thread has made it; 3: none held
+bool Wait_For(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
+}
+void Hook(int run) {
+    if (std::this_thread::get_id() != allocating_test_thread) {
+        int none = -1;
+        if (run == 0 || !held_run.compare_exchange_strong(none, run)) return;
+        phase = 1;
+        Wait_For([] { return phase.load() == 2; });
+        fail_next_allocation = true;
+        return;
+    }
+    if (phase.load() == 0 && !Wait_For([] { return phase.load() != 0; })) phase = 3;
+    if (run != held_run.load()) return;
+    phase = 2;
+    Wait_For([] { return failed_allocations.load() > 0; });
+}
+}  // namespace abandoned
+
+TEST_F(Store_File_Test, A_Helper_That_Runs_Out_Of_Memory_On_A_Run_Made_Without_It_Leaves_Its_Slot_Empty) {
+    if (Usable_Cores() < 2) GTEST_SKIP() << "a single core: no helper threads";
+    Fill_Every_Kind(0x85EBCA6Bu);
+    const std::string bytes = Store_File_Bytes();
+    allocating_test_thread = std::this_thread::get_id();
+    failed_allocations = 0;
+    abandoned::held_run = -1;
+    abandoned::phase = 0;
+    Store_Run_Hook = &abandoned::Hook;
+    const bool written = Store_File_Write();
+    Store_Run_Hook = nullptr;
+    EXPECT_EQ(abandoned::phase.load(), 2) << "no run was held on a helper and made by the writing thread";
+    EXPECT_EQ(failed_allocations.load(), 1);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(File_Bytes(dir_ / "User" / "k.txt") == bytes) << "the file is not the box's bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "User"), {}), 1) << "a part file was left";
+}
+
 // The tests below write behind the event loop, and end as the program does: waiting for the
 // write under way.
 class Writing_Behind {
@@ -772,7 +839,7 @@ TEST_F(Store_File_Test, A_Write_Behind_Is_Waited_For_By_A_Read_And_By_The_End) {
         const char* name;
         const char* file;
         void (*write)();
-        void (*read)();
+        bool (*read)();
         std::string (*bytes)();
     };
     const Case cases[] = {

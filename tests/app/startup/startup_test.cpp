@@ -144,7 +144,10 @@ TEST_F(Startup_Test, Command_Line_Drawing_Opens_After_The_Backup) {
         basic::Reset_Shared_State();
         basic::Set_App_Dir(dir_);
         platform::Forms::Unload_All();
+        // The backup's line, never saved, is kept as a history copy before the first open.
+        if (argument == drawing) platform::Dialog_Script::Answer_Message(platform::vbOK);
         Main(argument);
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
         EXPECT_EQ(Cur_File, drawing);
         ASSERT_EQ(Line_Count[1], 2);
         EXPECT_EQ(Line_X[1][1][2], 500000.0f);
