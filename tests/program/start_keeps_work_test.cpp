@@ -197,6 +197,7 @@ TEST_F(Start_Keeps_Work_Test, A_Failed_Or_Cancelled_Rescue_Save_Asks_Again) {
         std::filesystem::remove(Path("User/BackUp"));
         std::filesystem::create_directories(Path("User/BackUp"));
         const std::string rescued = Path("rescued.tca").string();
+        std::filesystem::remove(rescued);   // the first round's, which a save would ask to replace
         platform::Dialog_Script::Answer_Message(platform::vbYes);
         platform::Dialog_Script::Cancel_File();
         platform::Dialog_Script::Answer_Message(platform::vbYes);
