@@ -4,7 +4,13 @@
 // the program opens it, on the drafting window; its controls come from its own control list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,46 +45,47 @@
 namespace {
 
 struct Opener {
-    const char* name;   // ASCII, for the case's name
+    const char* name;     // ASCII, for the case's name
+    const char* window;   // the window's class
     std::function<Opened()> open;
 };
 
 const Opener Openers[] = {
-    {"Settings", [] { return Show(F_設定(), F_設定().Img設定); }},
-    {"DxfOut", [] { return Show(FormDXF_Out(), FormDXF_Out().Image1); }},
-    {"GradeSteps", [] {
+    {"Settings", "F_設定", [] { return Show(F_設定(), F_設定().Img設定); }},
+    {"DxfOut", "FormDXF_Out", [] { return Show(FormDXF_Out(), FormDXF_Out().Image1); }},
+    {"GradeSteps", "FormGR", [] {
          // Steps the user stored before: the window shows them when it opens.
          for (int field = 0; field < 4; ++field) Options[grading_dialog::First_Option + field] = "1.5";
          return Show(FormGR(), FormGR().Img1);
      }},
-    {"History", [] { return Show(F履歴(), F履歴().PicM); }},
-    {"Cutter", [] { return Show(F印刷(), F印刷().cカッタ); }},
-    {"Sleeve", [] { return Show(F袖(), F袖().Pic1); }},
-    {"ShirtCollar1", [] { return Show(F衿1(), F衿1().Panel1); }},
-    {"ShirtCollar2", [] {
+    {"History", "F履歴", [] { return Show(F履歴(), F履歴().PicM); }},
+    {"Cutter", "F印刷", [] { return Show(F印刷(), F印刷().cカッタ); }},
+    {"Sleeve", "F袖", [] { return Show(F袖(), F袖().Pic1); }},
+    {"ShirtCollar1", "F衿1", [] { return Show(F衿1(), F衿1().Panel1); }},
+    {"ShirtCollar2", "Eri", [] {
          // The neckline lengths the two base lines gave: 9.5 cm back, 12 cm front.
          Gen_Len1 = 95000;
          Gen_Len2 = 120000;
          return Show(Eri(), Eri().Pic1);
      }},
-    {"Bodice", Open_Bodice},
-    {"Facing", [] {
+    {"Bodice", "g", Open_Bodice},
+    {"Facing", "F表衿", [] {
          Cmd_Name = "見返し";
          return Show(F表衿(), F表衿().Pu);
      }},
-    {"Dated", [] {
+    {"Dated", "F日時", [] {
          Dated_Browser_Show("開くⅡ");
          return Opened{F日時(), F日時().Pic1};
      }},
-    {"Library", [] {
+    {"Library", "Form1", [] {
          Cmd_Name = "書庫\\書庫1";
          return Show(Form1(), Form1().PicM);
      }},
-    {"Fabric", [] {
+    {"Fabric", "F生地", [] {
          Layout_Kind = "Zarn";
          return Show(F生地(), F生地().Check縫い代);
      }},
-    {"Belt", [] {
+    {"Belt", "Form袖", [] {
          Tool_Name = "ベルト";
          return Show(Form袖(), Form袖().Pic_SubMenu);
      }},
@@ -116,21 +123,51 @@ TEST_P(Window_Reopen, ASecondActivationKeepsWhatTheUserSetAndTheDrawing) {
     platform::Control& any = opened.any;
     ASSERT_TRUE(w.Is_Loaded());
     const std::vector<platform::Control*> controls = platform::Window_Controls(any);
-    // The user moves the window and types into its boxes and combo boxes.
+    // The user moves the window, types into its boxes and combo boxes and goes to another window
+    // (a window that finds a value out of its range says so; the user answers).
     w.Move(w.Left() + 315, w.Top() + 225);
+    for (int i = 0; i < 100; ++i) platform::Dialog_Script::Answer_Message(platform::vbOK);
     for (platform::Control* c : controls) {
         if (!c->Visible() || !c->Enabled()) continue;
         if (auto* t = dynamic_cast<platform::TextBox*>(c)) t->Text("7.7");
         if (auto* b = dynamic_cast<platform::ComboBox*>(c)) b->Text("7.7");
     }
-    const Seen before = Look(w, controls);
-
     platform::Form other;
     other.Show();
+    platform::DoEvents();
+    platform::Dialog_Script::Clear();
+    const Seen before = Look(w, controls);
+
     platform::Simulate::Activate(w);
     platform::DoEvents();
     EXPECT_EQ(Look(w, controls), before);
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty()) << "the way back said something";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Window_Reopen, ::testing::Range(0, int(std::size(Openers))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(Openers[info.param].name); });
+
+// The windows whose set-up runs at their opening, from the program's own sources: each has a case
+// above or a test of its own that activates it twice and closes it (the pleat window, the
+// finishing windows). A window added later without one fails here.
+TEST(Window_Reopen_List, EveryWindowWithASetUpHasACase) {
+    const char* source = std::getenv("DRIMOSA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::set<std::string> with_set_up;
+    const std::regex window_class(R"(class ([^\s:]+) : public platform::Form\b)");
+    for (const char* folder : {"app", "dxf", "finishing", "garment", "generators", "library", "output", "pleats"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            if (text.find("void Form_Open() override;") == std::string::npos) continue;
+            for (std::sregex_iterator m(text.begin(), text.end(), window_class), end; m != end; ++m)
+                with_set_up.insert((*m)[1]);
+        }
+    std::set<std::string> covered = {"F_Kiri", "F裏", "F_N"};
+    for (const Opener& o : Openers) covered.insert(o.window);
+    // Not yet: the two-piece sleeve opens only on the values the one-piece sleeve window passes on.
+    covered.insert("F二枚袖");
+    EXPECT_GE(with_set_up.size(), 18u);
+    for (const std::string& window : with_set_up) EXPECT_TRUE(covered.contains(window)) << window;
+}
