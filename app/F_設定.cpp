@@ -164,7 +164,7 @@ void F_設定::Take_Controls() {
     for (const Check_Binding& c : Checks) holder.*c.value = static_cast<std::int16_t>((this->*c.box).Value());
 }
 
-void F_設定::Form_Activate() {
+void F_設定::Form_Open() {
     c図の向き.Visible(false);
     Move(Form2().Width() / 2 - Width() / 2, 1600, 10640, 6900);
     Img設定.Move(0, 0, 10560, 6315);

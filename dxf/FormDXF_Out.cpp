@@ -73,7 +73,7 @@ void FormDXF_Out::Form_Load() {
     Quit_Windows()[Quit_Slot].unload = [] { platform::Forms::Unload<class FormDXF_Out>(); };
 }
 
-void FormDXF_Out::Form_Activate() {
+void FormDXF_Out::Form_Open() {
     Image1.Visible(false);
     Move((platform::Screen::Width() - dxf_window::Width) / 2, (platform::Screen::Height() - dxf_window::Height) / 2,
          dxf_window::Width, dxf_window::Height);

@@ -97,11 +97,8 @@ void F_N::Form_Load() {
     n_info.Text("Info");
 }
 
-void F_N::Form_Activate() {
-    // Prepared once per opening: switching back to the window, or the focus it gets while it is
-    // hidden after execute, changes nothing.
-    if (activated_) return;
-    activated_ = true;
+void F_N::Form_Open() {
+    found_drawing_.Keep();
     縫い代_清掃();
     Line_End_Links();
     if (Mode_Name == "縫い代_Velk") {
@@ -134,6 +131,7 @@ void F_N::終了() {
 }
 
 void F_N::Give_Back() {
+    found_drawing_.Put_Back();
     Layer_Count = 1;
     Parts_View = 0;
     if (!platform::Forms::Loaded<class Form2>()) return;
@@ -163,6 +161,7 @@ void F_N::Com_実行_Click() {
     Append_Seam_Lines(std::clamp<int>(Item_Count[2], 0, Item_Capacity));
     Cur_Layer = 1;
     Undo_Push();
+    found_drawing_.Commit();
     Layer_Count = 1;
     Parts_View = 0;
     if (platform::Forms::Loaded<class Form2>()) Form2().Enabled(true);

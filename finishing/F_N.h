@@ -40,7 +40,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
+    void Form_Open() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
@@ -49,7 +49,6 @@ private:
     void Measure_Click();
     // The drafting window enabled and redrawn, Layer_Count 1, Parts_View 0.
     void Give_Back();
-    bool activated_ = false;
     bool unloading_ = false;
 };
 

@@ -125,11 +125,16 @@ void FormGR::Form_Load() {
     }
 }
 
-void FormGR::Form_Activate() {
+void FormGR::Form_Open() {
     for (int field = 0; field < Grade_Field_Count; ++field) {
         const std::string& entry = Options[First_Option + field];
         if (Begins_With_Number(entry)) fields_[field].Text(basic::Str(Grade_Field_Value(entry)));
     }
+}
+
+void FormGR::Form_Activate() {
+    // The grading tool of the drafting window reads the table: each activation stores what the
+    // boxes hold now, as the user left them.
     GRD変数へ保管();
 }
 

@@ -177,16 +177,14 @@ void F裏::Form_Load() {
     Quit_Windows()[Quit_Slot_F裏].unload = [] { platform::Forms::Unload<class F裏>(); };
 }
 
-void F裏::Form_Activate() {
-    // Activation prepares the window once per opening; switching back to it changes nothing.
-    if (activated_) return;
-    activated_ = true;
+void F裏::Form_Open() {
     Pnl_縫い代.Visible(false);
     Pnl_GR.Visible(false);
     Frm_Size.Visible(false);
     Button_裏地_実行.Visible(false);
     Button_裏地_実行.Move(600, 5000, 2000, 800);
     Pic_Zoom.Move(300, 300, finish_window::Zoom_Strip_Narrow, 400);
+    found_drawing_.Keep();
     縫い代_清掃();
     Line_End_Links();
     GR_Count = 0;
@@ -246,6 +244,7 @@ void F裏::終了() {
 }
 
 void F裏::Give_Back(bool activate) {
+    found_drawing_.Put_Back();
     Layer_Count = 1;
     Parts_View = 0;
     // At the program's end the drafting window may be gone already; it is not made again.

@@ -166,7 +166,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
+    void Form_Open() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
@@ -211,7 +211,6 @@ private:
     // The pleat routines' view of the graded tables, on the size slot *slot.
     struct Pleat_View Pleat_Members(std::int16_t* slot);
 
-    bool activated_ = false;
     bool unloading_ = false;
 };
 

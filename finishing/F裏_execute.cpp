@@ -80,6 +80,7 @@ void F裏::Seam_Execute() {
     if (room && Piece_Door_Admits_Written(first)) {
         Cur_Layer = 1;
         Undo_Push();
+        found_drawing_.Commit();
         Layer_Count = 1;
         Parts_View = 0;
         終了();
@@ -159,6 +160,7 @@ void F裏::Grading_Execute() {
     }
     Cur_Layer = 1;
     Undo_Push();
+    found_drawing_.Commit();
     終了();
     Zoom_All();
     Cmd_Reset();

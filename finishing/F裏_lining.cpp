@@ -88,6 +88,7 @@ void F裏::Button_裏地_実行_Click() {
     if (Piece_Door_Admits_Written(first)) {
         Cur_Layer = 1;
         Undo_Push();
+        found_drawing_.Commit();
     }
     終了();
     Cmd_Reset();

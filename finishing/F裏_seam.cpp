@@ -182,7 +182,10 @@ void Seam_Window::Seam_Width_Clear() { Text_N.Text(""); }
 void Seam_Window::Seam_Rebuild() {
     Sel_Count = Fin_Line_Count;
     // A loop that cannot be chained (a line of too many points) leaves no outline.
-    if (!Group_SA()) Item_Count[2] = 0;
+    if (Group_SA())
+        Seam_Widths_From_Old_Lines();
+    else
+        Item_Count[2] = 0;
     SA_Dispatch();
 }
 

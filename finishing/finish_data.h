@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/tool_state.h"
 
@@ -248,11 +249,54 @@ bool Is_Seam_Line(int line);
 // `mode_name` + " >    線の数が多すぎます。..." shown through Info_Msg. Writes Msg_Text.
 void Too_Many_Lines(const std::string& mode_name);
 
+// The drawing (the lines of layer 1) as a finishing window found it when it opened. The window
+// takes the part's old seam lines out of the drawing to work, so that its new ones replace them;
+// when it closes without the user's 実行 it puts back exactly what it found. While kept, the
+// drawing is registered as a view worked on apart (core/model/temporary_views.h), so that the
+// program's close puts it back before the backup is written.
+class Found_Drawing {
+public:
+    explicit Found_Drawing(std::string view_name) : view_name_(std::move(view_name)) {}
+    ~Found_Drawing();
+    Found_Drawing(const Found_Drawing&) = delete;
+    Found_Drawing& operator=(const Found_Drawing&) = delete;
+    // Keeps the lines of layer 1 as they are now. Reads layer 1.
+    void Keep();
+    // The user committed: what the drawing holds now stays; nothing is kept any more.
+    void Commit();
+    // Puts the kept lines back when the drawing no longer holds them exactly, with an undo step
+    // (which writes the backup); then nothing is kept. False when nothing was put back.
+    // Writes layer 1's lines, Cur_Layer (1), the undo history and the backup.
+    bool Put_Back();
+
+private:
+    struct Kept_Line {
+        std::int16_t npts;
+        std::int16_t attr[7];
+        float group;
+        std::string name;
+        std::vector<float> xs, ys;   // points 1..npts
+        bool operator==(const Kept_Line&) const = default;
+    };
+    static Kept_Line Line_Of(int line);
+    std::string view_name_;
+    std::vector<Kept_Line> lines_;
+    bool kept_ = false;
+};
+
 // The selection's old seam lines (slot 6 = 2 or colour 14) are deleted from layer 1 between two
 // undo snapshots (taken even when nothing is deleted); Sel_List / Sel_Count then hold the
 // remaining selected lines at the places the deletion moved them to.
 // Writes Cur_Layer (1), the drawing, the undo history, Sel_List, Sel_Count.
 void 縫い代_清掃();
+
+// The widths of the seam allowance the part had before the clean-up took its seam lines out: each
+// outline item of layer 2 whose middle lies within 10 cm of one of those seam outlines (colour
+// 14) takes that distance as its width (mm, rounded), so that a rebuilt seam allowance keeps the
+// user's widths (a 3 cm hem stays 3 cm) rather than the outline's 1 cm. Items with no old seam
+// outline near keep their width. Reads the seam outlines the last 縫い代_清掃 took out, the
+// outline items of layer 2; writes their widths (Item_Attr slot 1).
+void Seam_Widths_From_Old_Lines();
 
 // The curve through points 1..n of a graded or working line into Curve_X/Y 1..Curve_Count,
 // evaluated without drawing anything; a curve that cannot be evaluated is its points.

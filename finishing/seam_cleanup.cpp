@@ -1,20 +1,46 @@
 // The seam clean-up before a part is copied into the finishing window: the part's old seam
 // lines leave the drawing, so that new ones replace rather than double them.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "finishing/finish_data.h"
 
 namespace {
 
 constexpr int Colour_Slot = 0, Seam_Slot = 6;
 constexpr std::int16_t Seam_Colour = 14, Seam_Mark = 2;
+constexpr int Width_Slot = 1;
+// Model units per millimetre, and the farthest an old seam outline may lie from its line.
+constexpr double Units_Per_Mm = 1000;
+constexpr double Widest_Kept = 100000;
+
+using Polyline = std::vector<std::pair<double, double>>;
+// The seam outlines the last clean-up took out of the drawing.
+std::vector<Polyline> removed_outlines;
+const basic::Shared_State_Reset reset_removed{[] { removed_outlines.clear(); }};
+
+double Distance_To(const Polyline& line, double x, double y) {
+    double best = HUGE_VAL;
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const auto [x1, y1] = line[k];
+        const auto [x2, y2] = line[k + 1];
+        const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+        const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - (x1 + t * dx), y - (y1 + t * dy)));
+    }
+    if (line.size() == 1) best = std::hypot(x - line[0].first, y - line[0].second);
+    return best;
+}
 
 }  // namespace
 
@@ -41,6 +67,13 @@ void 縫い代_清掃() {
             if (kept == last) kept = slot;
         --last;
     }
+    removed_outlines.clear();
+    for (const std::int16_t line : seams) {
+        if (Line_Attr[1][line][Colour_Slot] != Seam_Colour) continue;
+        Polyline& kept = removed_outlines.emplace_back();
+        for (int p = 1; p <= std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity); ++p)
+            kept.emplace_back(Line_X[1][line][p], Line_Y[1][line][p]);
+    }
     Cur_Layer = 1;
     Sel_Count = static_cast<std::int16_t>(seams.size());
     for (std::size_t i = 0; i < seams.size(); ++i) Sel_List[i + 1] = seams[i];
@@ -49,4 +82,72 @@ void 縫い代_清掃() {
     Undo_Push();
     Sel_Count = static_cast<std::int16_t>(others.size());
     for (std::size_t i = 0; i < others.size(); ++i) Sel_List[i + 1] = others[i];
+}
+
+void Seam_Widths_From_Old_Lines() {
+    if (removed_outlines.empty()) return;
+    for (int i = 1; i <= std::clamp<int>(Item_Count[2], 0, Item_Capacity); ++i) {
+        const int n = std::clamp<int>(Item_Npts[2][i], 0, Point_Capacity);
+        if (n == 0) continue;
+        // The middle of the item: its middle point, or the middle of its two middle points.
+        const int a = (n + 1) / 2, b = n / 2 + 1;
+        const double x = (double(Item_X[2][i][a]) + Item_X[2][i][b]) / 2;
+        const double y = (double(Item_Y[2][i][a]) + Item_Y[2][i][b]) / 2;
+        double nearest = HUGE_VAL;
+        for (const Polyline& line : removed_outlines) nearest = std::min(nearest, Distance_To(line, x, y));
+        if (nearest <= Widest_Kept) Item_Attr[2][i][Width_Slot] = Seam_Width_Rounded(nearest / Units_Per_Mm);
+    }
+}
+
+Found_Drawing::~Found_Drawing() {
+    if (kept_) Temporary_View_Closed(view_name_);
+}
+
+Found_Drawing::Kept_Line Found_Drawing::Line_Of(int line) {
+    Kept_Line kept{};
+    kept.npts = Line_Npts[1][line];
+    std::copy_n(Line_Attr[1][line], 7, kept.attr);
+    kept.group = Line_Group[1][line];
+    kept.name = Line_Name[1][line];
+    const int n = std::clamp<int>(kept.npts, 0, Point_Capacity);
+    kept.xs.assign(&Line_X[1][line][1], &Line_X[1][line][1] + n);
+    kept.ys.assign(&Line_Y[1][line][1], &Line_Y[1][line][1] + n);
+    return kept;
+}
+
+void Found_Drawing::Keep() {
+    lines_.clear();
+    for (int line = 1; line <= Line_Count[1]; ++line) lines_.push_back(Line_Of(line));
+    kept_ = true;
+    Temporary_View_Open(view_name_, [this] { Put_Back(); }, View_Kind::Worked_On);
+}
+
+void Found_Drawing::Commit() {
+    if (kept_) Temporary_View_Closed(view_name_);
+    kept_ = false;
+    lines_.clear();
+}
+
+bool Found_Drawing::Put_Back() {
+    if (!kept_) return false;
+    kept_ = false;
+    Temporary_View_Closed(view_name_);
+    bool same = Line_Count[1] == static_cast<int>(lines_.size());
+    for (int line = 1; same && line <= Line_Count[1]; ++line) same = Line_Of(line) == lines_[line - 1];
+    if (!same) {
+        Line_Count[1] = static_cast<std::int16_t>(lines_.size());
+        for (int line = 1; line <= Line_Count[1]; ++line) {
+            const Kept_Line& kept = lines_[line - 1];
+            Line_Npts[1][line] = kept.npts;
+            std::copy_n(kept.attr, 7, Line_Attr[1][line]);
+            Line_Group[1][line] = kept.group;
+            Line_Name[1][line] = kept.name;
+            std::ranges::copy(kept.xs, &Line_X[1][line][1]);
+            std::ranges::copy(kept.ys, &Line_Y[1][line][1]);
+        }
+        Cur_Layer = 1;
+        Undo_Push();
+    }
+    lines_.clear();
+    return !same;
 }

@@ -106,7 +106,7 @@ void F生地::Form_Load() {
     Check大きい順.Value(platform::vbChecked);
 }
 
-void F生地::Form_Activate() {
+void F生地::Form_Open() {
     const bool horizontal = Layout_Kind == "Zarn";
     Img_実行Velk.Visible(false);
     Img_実行Zarn.Visible(false);

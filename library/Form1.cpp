@@ -170,7 +170,7 @@ void Form1::Form_Load() {
     }
 }
 
-void Form1::Form_Activate() {
+void Form1::Form_Open() {
     if (Doc_Kind != "図面") {
         Opt書類.Value(true);
         Opt書類_Click();

@@ -87,7 +87,7 @@ F履歴::F履歴() {
     Caption("履歴");
 }
 
-void F履歴::Form_Activate() {
+void F履歴::Form_Open() {
     layer_count_ = Layer_Count;
     hovered_ = 0;
     Move(0, 0, 16000, 12000);

@@ -42,7 +42,7 @@ public:
     void PicK_MouseDown(int Button, int Shift, float X, float Y);
 
 protected:
-    void Form_Activate() override;
+    void Form_Open() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:

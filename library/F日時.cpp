@@ -96,11 +96,7 @@ F日時::F日時() {
     };
 }
 
-void F日時::Form_Activate() {
-    // Laid out once per showing: a message box closing activates the window again, which
-    // must not move the lists away from the folder the user went to.
-    if (laid_out_) return;
-    laid_out_ = true;
+void F日時::Form_Open() {
     Keep_Drawing_State();
     Caption("  ファイルを開くには、ファイル名をダブルクリックします。");
     Com_日時保存.Caption("保  存");

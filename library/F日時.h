@@ -71,7 +71,7 @@ public:
     void Com_他図取り込み_Click();
 
 protected:
-    void Form_Activate() override;
+    void Form_Open() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
@@ -84,7 +84,6 @@ private:
     void Keep_Drawing_State();
     void Restore_Drawing_State();
 
-    bool laid_out_ = false;
     bool opened_ = false;
     bool read_ok_ = true;
     bool leaving_ = false;

@@ -57,7 +57,7 @@ void F印刷::Form_Load() {
     cカッタ.Text(cutter_window::Default_Colour);
 }
 
-void F印刷::Form_Activate() {
+void F印刷::Form_Open() {
     Move(cutter_window::Window_Left, cutter_window::Window_Top, cutter_window::Window_Width,
          cutter_window::Window_Height);
 }

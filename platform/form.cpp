@@ -506,6 +506,9 @@ void Form::Show(int modal) {
         if (!w->focusWidget()) Give_First_Focus(w);
     }
     form_->visible = true;
+    // The program shows a window to open it on what its registers now hold (a library shelf, a
+    // panel's tool): unless it is the active window already, it opens anew.
+    if (Forms::Active() != this) form_->open = false;
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
     qt::Activate_Window(w);
     qt::Note_Activated(this);
@@ -524,6 +527,7 @@ void Form::Show(int modal) {
 
 void Form::Hide() {
     form_->visible = false;
+    form_->open = false;
     if (form_->window) form_->window->hide();
     if (form_->modal_loop) form_->modal_loop->quit();
 }
@@ -584,7 +588,15 @@ void Form::Raise_Load() {
     form_->loaded = true;
     Form_Load();
 }
-void Form::Raise_Activate() { Form_Activate(); }
+void Form::Raise_Activate() {
+    if (!form_->open) {
+        form_->open = true;
+        Form_Open();
+        // A set-up that refuses what the window was opened with unloads it again.
+        if (form_->unloaded) return;
+    }
+    Form_Activate();
+}
 void Form::Raise_Deactivate() { Form_Deactivate(); }
 void Form::Raise_Resize() { Form_Resize(); }
 void Form::Raise_Paint() { Form_Paint(); }

@@ -157,6 +157,12 @@ public:
 protected:
     // Events of the window; override the ones the window handles.
     virtual void Form_Load() {}
+    // The window's set-up for what it was opened with: raised once per opening, at the first
+    // activation after Load or after a Show of the window while it was hidden or not the active
+    // window, just before that Activate. An activation by the user (back from another window, a
+    // message box closed) raises only Activate, so it never resets what the user set in the
+    // window nor what it was opened with.
+    virtual void Form_Open() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}

@@ -77,6 +77,7 @@ struct Form::Form_Impl {
     bool loaded = false;
     bool unloaded = false;
     bool closing = false;  // QueryUnload / Unload are running
+    bool open = false;     // Form_Open has run since the window was loaded or last hidden
     // Set once the window is being closed for good: its controls raise no more events.
     bool quiet = false;
     QEventLoop* modal_loop = nullptr;

@@ -80,7 +80,9 @@ const basic::Shared_State_Reset reset_forms{&Reset_Forms};
 namespace qt {
 
 void Note_Activated(Form* form) {
-    if (g_active == form) return;
+    // A window that closed for good while it was being shown (its set-up refused what it was
+    // opened with) is not activated: it would stay the active window after it is gone.
+    if (g_active == form || form->Events_Suppressed()) return;
     Forget_Activation(form);
     g_activated.push_back(form);
     Form* previous = g_active;

@@ -110,7 +110,7 @@ void F_Kiri::Form_Load() {
     for (const std::string& item : table::Fold_Items()) c折り山長.AddItem(item);
 }
 
-void F_Kiri::Form_Activate() {
+void F_Kiri::Form_Open() {
     // A part the pleat tables cannot hold is refused before anything is copied; the tool stays
     // armed for another part.
     if (Pleat_Setup_Check() != Pleat_Setup_Result::Done) {
@@ -126,8 +126,13 @@ void F_Kiri::Form_Activate() {
     Frm基地.Visible(true);
     プリーツ_初期設定(Pleat);
     for (int i = 1; i <= Pleat.Slash_Count; ++i) Pleat.Slash_Settings[i] = Slash_Setting{};
-    Tool_Mode = Pleat_Mode_Pick;
     Display.Disp_GR初期画面(Pleat);
+}
+
+void F_Kiri::Form_Activate() {
+    // The drafting window stays usable while this window is open: back here, the canvas picks
+    // slash lines again, on the part and with the settings the window already has.
+    Tool_Mode = Pleat_Mode_Pick;
 }
 
 void F_Kiri::Form_QueryUnload(int&, int UnloadMode) {

@@ -179,7 +179,7 @@ void Form袖::Place_Controls() {
     Com下がり.ToolTipText(drop_tip);
 }
 
-void Form袖::Form_Activate() {
+void Form袖::Form_Open() {
     for (std::int16_t& a : Gen_Attr) a = 0;
     Ctrl_Count = 2;
     Drag_Count = 0;

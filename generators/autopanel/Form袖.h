@@ -149,7 +149,7 @@ public:
 protected:
     void Close_Generator_Window() override;
     void Form_Load() override;
-    void Form_Activate() override;
+    void Form_Open() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:

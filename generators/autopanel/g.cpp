@@ -107,7 +107,7 @@ void g::Form_Load() {
         image->Picture(platform::LoadPicture(table::Elbow_Right_Picture));
 }
 
-void g::Form_Activate() {
+void g::Form_Open() {
     Frame1.Move(0, 0, 5700, 10300);
     Image1.Move(0, 0, 5700, 10300);
     Pic1.Move(5750, 300, 9700, 9700);

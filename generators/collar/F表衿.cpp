@@ -72,7 +72,7 @@ void F表衿::Form_Load() {
         if (platform::Image* image = Collar_Image(*this, p.control)) image->Picture(platform::LoadPicture(std::string(p.file)));
 }
 
-void F表衿::Form_Activate() {
+void F表衿::Form_Open() {
     Move(0, 0, 16000, 11000);
     Collar_Layout(*this);
     frill_drafted_ = false;

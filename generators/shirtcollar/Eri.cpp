@@ -130,7 +130,7 @@ void Eri::Form_Load() {
     Pic_台衿先形状.ZOrder(0);
 }
 
-void Eri::Form_Activate() {
+void Eri::Form_Open() {
     Pic_台衿先形状.Move(Tip_Left, Tip_Top, Tip_W, Tip_H);
     Pic_台衿先形状.Scale(0, 0, Tip_Cells, 1);
     Text後衿みつ.Text(Eri_Number(Gen_Len1 / Units_Per_Cm));

@@ -80,7 +80,7 @@ void F衿1::Form_Load() {
 
 // The picked lengths come in model units and are turned into centimetres once per opening: a
 // later activation (after another window was active) must not shrink them again.
-void F衿1::Form_Activate() {
+void F衿1::Form_Open() {
     if (!lengths_in_cm_) {
         Gen_Len1 = Gen_Len1 / 10000;
         Gen_Len2 = Gen_Len2 / 10000;

@@ -153,7 +153,7 @@ void F袖::Cap_Arrow(platform::Image& image, float& offset, float sign) {
     Sode_Draft();
 }
 
-void F袖::Form_Activate() {
+void F袖::Form_Open() {
     Move(0, 0, 15500, 11200);
     Curve_Len_Req = 1;
     Cap_Step = Search_Step;

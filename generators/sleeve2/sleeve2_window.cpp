@@ -33,7 +33,7 @@ void F二枚袖::Wire_Window() {
     ComEnd2.Click = [this] { ComEnd2_Click(); };
 }
 
-void F二枚袖::Form_Activate() {
+void F二枚袖::Form_Open() {
     Frame5.Visible(false);
     Move(0, 0, 15500, 11200);
     Options_Restore();

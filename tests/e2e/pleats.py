@@ -1,9 +1,11 @@
 """End to end: the pleat window in the real DrimosaApp under an X server. A drawing holds a
 40 x 20 cm rectangle cut by a red slash line; the parts menu's " 切り開き" row and a click on the
-part open the pleat window beside the drafting window; 左高 with 8.0 cm at top and bottom, ALL
-and 決定 replace the part in the drawing: User/BackUp written at the close holds the six part
-lines (three moved 8 cm), the slash line's result, the insert top and five grey fold lines and
-marks. Screenshots of the window go to DRIMOSA_E2E_SHOTS when it is set.
+part open the pleat window beside the drafting window; 左高 with 8.0 cm at top and bottom, ALL,
+the pleat window moved aside, a click on the drafting window's black canvas and the focus there and
+back (the pleat window, active again, keeps its part and settings) and 決定 replace the part in
+the drawing: User/BackUp written at the close holds the six part lines (three moved 8 cm), the
+slash line's result, the insert top and five grey fold lines and marks. Screenshots of the window
+go to DRIMOSA_E2E_SHOTS when it is set.
 
 Usage (inside an X server, e.g. xvfb-run): pleats.py <program folder>
 """
@@ -71,16 +73,18 @@ def canvas_point(d, x, y):
     return int(left + x * scale + 0.5), int(frame_top + y * scale + 0.5)
 
 
-def pleat_window_origin(d, main_window):
-    """Top-left screen pixel of the pleat window's inside: the mapped top-level window that is
-    not the drafting window."""
+def pleat_window(d, main_window):
+    """The pleat window: the wide mapped top-level window that is not the drafting window."""
     for w, _title in e2e.top_windows(d):
-        if w.id == main_window.id:
-            continue
-        g = w.get_geometry()
-        if g.width > 1000:
-            return g.x, g.y
+        if w.id != main_window.id and w.get_geometry().width > 1000:
+            return w
     raise AssertionError("no pleat window")
+
+
+def pleat_window_origin(d, main_window):
+    """Top-left screen pixel of the pleat window's inside."""
+    g = pleat_window(d, main_window).get_geometry()
+    return g.x, g.y
 
 
 def shot(name):
@@ -107,6 +111,8 @@ def main():
         # side, taken before the pleat window covers the frame.
         left_side = canvas_point(d, 0, 100000)
         right_before = canvas_point(d, 400000, 100000)
+        # Black canvas inside the paper frame, below the part.
+        black = canvas_point(d, 100000, 350000)
         # A click on the part's bottom line, at (10 cm, 20 cm) in the paper frame.
         hd.click(*canvas_point(d, 100000, 200000))
         time.sleep(1.0)
@@ -121,6 +127,18 @@ def main():
         hd.click(x0 + 791, y0 + 517)              # ALL
         time.sleep(1.0)
         shot("pleat_window_result.png")
+        # The user moves the pleat window off the drafting canvas and clicks black canvas there.
+        subprocess.run(["xdotool", "windowmove", str(pleat_window(d, main_window).id), "300", "0"], check=True)
+        time.sleep(0.5)
+        x0, y0 = pleat_window_origin(d, main_window)
+        assert x0 > black[0] and hd.pixels(d, black[0], black[1], 1, 1)[0][0] == (0, 0, 0), (x0, black)
+        hd.click(*black)
+        time.sleep(0.5)
+        # The keyboard focus follows, as a window manager gives it: to the drafting window, then
+        # back to the pleat window, which becomes active again.
+        for window in (main_window, pleat_window(d, main_window)):
+            subprocess.run(["xdotool", "windowfocus", str(window.id)], check=True)
+            time.sleep(0.5)
         hd.click(x0 + 927, y0 + 557)              # 決定
         time.sleep(1.5)
         shot("after_decide.png")

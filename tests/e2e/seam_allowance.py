@@ -4,7 +4,8 @@ menu's " 縫い代" row and a click on the rectangle open the finishing window o
 width key "1.5", a click on the rectangle's right side and "実 行" write the seam lines and close
 the window. User/BackUp then holds the rectangle and four yellow seam lines around it, 1.5 cm off
 the right side and 1 cm off the others, marked as seam lines (slots 4 and 6 = 2) in the part's
-group.
+group. The part clicked again opens the window once more, without its seam lines, which it takes
+out to work; "中 止" closes it, and User/BackUp holds the very bytes it held before.
 
 The menus are found on the screen itself (see grading_window.py); the finishing window is laid
 out in twips, so its pictures and buttons lie at fixed pixels from the window's top left corner.
@@ -32,6 +33,8 @@ PARTS_SEAM = 24      # " 縫い代" of the parts menu
 # 5, "1.5", is column 2 of row 2); "実 行" at (300, 8400), 1900 x 500.
 WIDTH_15 = ((10670 + 300 + 2100 * 3 // 6) // 15, (80 + 1500 + 2250 * 3 // 10) // 15)
 EXECUTE = ((10670 + 300 + 950) // 15, (80 + 8400 + 250) // 15)
+# "中 止" at (2400, 8400), 1900 x 500.
+CANCEL = ((10670 + 2400 + 950) // 15, (80 + 8400 + 250) // 15)
 # The fitted canvas shows the rectangle's right side at x = 600, from y = 225 to 475.
 RIGHT_SIDE = (600, 350)
 SEAMS = [((315000.0, 360000.0), (315000.0, 290000.0)), ((315000.0, 290000.0), (190000.0, 290000.0)),
@@ -41,7 +44,7 @@ SEAMS = [((315000.0, 360000.0), (315000.0, 290000.0)), ((315000.0, 290000.0), (1
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with e2e.run_on_drawing(source, d, RECTANGLE, lambda d, proc, folder, app: session(d, proc, folder),
+    with e2e.run_on_drawing(source, d, RECTANGLE, lambda d, proc, folder, app: session(d, proc, folder, app),
                             "rectangle.tca") as (app, _):
         lines = [(slots, points, group) for slots, points, group, _ in hd.backup_records(app, attributes=True)]
         assert len(lines) == 8, [(a, p) for a, p, _ in lines]
@@ -50,11 +53,17 @@ def main():
         assert sorted((pts[0], pts[-1]) for _, pts, _ in seams) == sorted(SEAMS), [p for _, p, _ in seams]
         assert all(a == (14, 0, 0, 0, 2, 0, 2) and g == part_group for a, _, g in seams), seams
     print("end to end: the seam row, a click on the part, the width 1.5 on its right side and 実 行 "
-          "write the four seam lines")
+          "write the four seam lines; opened again and 中 止, the backup is as it was")
 
 
-def session(d, proc, folder):
-    """The session: the seam row, a click on the rectangle, key 1.5, the right side, 実 行."""
+def backup_bytes(app):
+    with open(os.path.join(app, "User", "BackUp"), "rb") as f:
+        return f.read()
+
+
+def session(d, proc, folder, app):
+    """The session: the seam row, a click on the rectangle, key 1.5, the right side, 実 行; the
+    rectangle again and 中 止."""
     main_window, _, finish = gw.open_on_part(d, PARTS_SEAM)
     ox, oy = gw.inside_origin(d, finish)
     gw.shot(d, folder, "seam_opened")
@@ -68,6 +77,16 @@ def session(d, proc, folder):
     others = [t for _, t in e2e.top_windows(d) if t == gw.FINISH_TITLE]
     assert not others, "the finishing window is still open"
     gw.shot(d, folder, "seam_written")
+    written = backup_bytes(app)
+    hd.click(60, 80)
+    finish = e2e.wait_for(d, lambda t: t == gw.FINISH_TITLE, "finishing window")
+    time.sleep(1.0)
+    ox, oy = gw.inside_origin(d, finish)
+    hd.click(ox + CANCEL[0], oy + CANCEL[1])
+    time.sleep(1.0)
+    others = [t for _, t in e2e.top_windows(d) if t == gw.FINISH_TITLE]
+    assert not others, "the finishing window is still open after 中 止"
+    assert backup_bytes(app) == written, "中 止 changed User/BackUp"
     e2e.finish(d, proc, main_window)
 
 

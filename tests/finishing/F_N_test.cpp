@@ -21,11 +21,11 @@ protected:
         Put({{300000, 350000}, {200000, 350000}});
         Put({{300000, 300000}, {300000, 350000}});
     }
-    // Opened on the part the way the drafting window opens the finishing window.
-    class F_N& Open() {
+    // Opened on the part's lines 1..lines the way the drafting window opens the finishing window.
+    class F_N& Open(int lines = 4) {
         Mode_Name = "縫い代_Zarn";
-        Sel_Count = 4;
-        for (int i = 1; i <= 4; ++i) Sel_List[i] = static_cast<std::int16_t>(i);
+        Sel_Count = static_cast<std::int16_t>(lines);
+        for (int i = 1; i <= lines; ++i) Sel_List[i] = static_cast<std::int16_t>(i);
         Group_Value = Part_Group;
         f->Enabled(false);
         F_N().Show();
@@ -129,3 +129,22 @@ TEST_F(F_N_Test, ZoomStripAndCancel) {
 }
 
 }  // namespace
+
+// Opened on a part with seam lines, the window works without them; the user away and back
+// changes nothing, and 中 止 puts back the drawing it found.
+TEST_F(F_N_Test, CancelGivesBackTheSeamLinesItTookOut) {
+    Part();
+    for (const Points& seam : {Points{{190000, 290000}, {310000, 290000}}, Points{{190000, 360000}, {310000, 360000}}})
+        Line_Attr[1][Put(seam)][0] = 14;
+    const auto found = Layer_1();
+    class F_N& w = Open(6);
+    EXPECT_EQ(Line_Count[1], 4);
+    platform::Form other;
+    other.Show();
+    platform::Simulate::Activate(w);
+    EXPECT_EQ(Line_Count[1], 4);
+    platform::Simulate::Click(w.Com_中止);
+    platform::DoEvents();
+    EXPECT_FALSE(platform::Forms::Loaded<class F_N>());
+    EXPECT_EQ(Layer_1(), found);
+}

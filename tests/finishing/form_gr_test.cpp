@@ -208,13 +208,13 @@ TEST_F(FormGR_Dialog, ActivationFillsTheFieldsFromTheSettingsAndStoresThem) {
     EXPECT_EQ(Cell(0, 10), 7);
     EXPECT_EQ(Cell(6, 1), 7);
 
-    // Each activation fills and stores again.
+    // A later activation keeps what the user typed and stores it; only the opening fills.
     w.Cmb_0M.Text("80");
     Cell(0, 1) = 0;
     platform::Simulate::Activate(*f);
     platform::Simulate::Activate(w);
-    EXPECT_EQ(w.Cmb_0M.Text(), " 100");
-    EXPECT_EQ(Cell(0, 1), 100);
+    EXPECT_EQ(w.Cmb_0M.Text(), "80");
+    EXPECT_EQ(Cell(0, 1), 80);
 }
 
 TEST_F(FormGR_Dialog, AListChoiceRecomputesTheFactorsTypingDoesNot) {

@@ -57,6 +57,7 @@ public:
     // What the handlers saw, in order.
     std::vector<std::string> events;
     int activations = 0;
+    int openings = 0;
     int query_cancel = 0;
 
 protected:
@@ -66,6 +67,7 @@ protected:
         Cmb単位.AddItem("inc");
         events.push_back("Load");
     }
+    void Form_Open() override { ++openings; }
     void Form_Activate() override {
         ++activations;
         events.push_back("Activate");

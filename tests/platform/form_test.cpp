@@ -57,6 +57,34 @@ TEST_F(Form_Test, ActivateFiresOncePerActivationAmongOurWindows) {
     EXPECT_EQ(Forms::Active(), &f);
 }
 
+// The set-up of a window runs once per opening: activations after the first (the user back from
+// another window) raise Activate alone; the program's Show of the window while it is hidden or
+// not the active one opens it again.
+TEST_F(Form_Test, OpenRunsOnceAtTheFirstActivationOfEachOpening) {
+    F_Demo& f = Demo();
+    EXPECT_EQ(f.openings, 0);
+    f.Show();
+    EXPECT_EQ(f.openings, 1);
+    Form other;
+    for (int round = 0; round < 2; ++round) {
+        other.Show();
+        Simulate::Activate(f);
+    }
+    f.Show();
+    EXPECT_EQ(f.activations, 3);
+    EXPECT_EQ(f.openings, 1);
+
+    f.Hide();
+    other.Show();
+    f.Show();
+    EXPECT_EQ(f.openings, 2);
+    EXPECT_EQ(f.activations, 4);
+    other.Show();
+    f.Show();
+    EXPECT_EQ(f.openings, 3);
+    EXPECT_EQ(f.activations, 5);
+}
+
 // An activation the window system reports after the window was hidden (a message box closing
 // gives the focus back while the next event already hid the window) raises no Activate: the
 // window's Activate handler would work on a window the user has left.

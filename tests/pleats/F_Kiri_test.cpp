@@ -6,6 +6,7 @@
 #include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "commands/line_edit.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "platform/simulate.h"
 #include "pleats/F_Kiri.h"
 #include "pleats/F_Kiri_table.h"
+#include "pleats/pleat_decide.h"
 #include "pleats/pleat_fixture.h"
 #include "render/sheet.h"
 #include "support/unnamed_controls.h"
@@ -185,6 +187,58 @@ TEST_F(F_Kiri_Test, CloseLeavesTheDrawingAndEndsTheCommand) {
     EXPECT_EQ(Layer_Count, 1);
     EXPECT_EQ(Tool_Mode, 0);
     EXPECT_TRUE(f->Enabled());
+}
+
+// The drafting window stays usable while the pleat window is open. A click on its black canvas
+// and the way back activate the pleat window again: it keeps the part it was opened on and what
+// the user set (左高, 8.0, ALL, チェック), and its canvas picks slash lines again.
+class F_Kiri_Back_Test : public F_Kiri_Test {
+protected:
+    void Set_Then_Leave_And_Return(bool delete_a_part_line) {
+        Open_On_Rectangle();
+        K().Option3.Value(true);
+        K().cプリーツ量_上.Text("8.0");
+        Sim::Click(K().Com_ALL);
+        Sim::Click(K().Com2);
+        Sim::Activate(*f);
+        gestures->Click(100000, 100000);
+        Tool_Mode = 0;
+        if (delete_a_part_line) {
+            Cur_Layer = 1;
+            Sel_Count = 1;
+            Sel_List[1] = 2;
+            Sel_Delete();
+        }
+        Sim::Activate(K());
+    }
+};
+
+TEST_F(F_Kiri_Back_Test, DecideAfterTheDraftingWindowPleatsThePartItWasOpenedOn) {
+    Set_Then_Leave_And_Return(false);
+    EXPECT_TRUE(K().Option3.Value());
+    EXPECT_EQ(K().cプリーツ量_上.Text(), "8.0");
+    EXPECT_EQ(K().Pleat.Slash_Settings[1].Set_Type, 3);
+    EXPECT_EQ(Sub_Npts[7], 2);
+    EXPECT_EQ(Tool_Mode, Pleat_Mode_Pick);
+    platform::Dialog_Script::Clear();
+    Sim::Click(K().Com3);
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+    EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
+    // The same pleated part as straight after ALL (AllThenDecideHandsThePleatedPartOver).
+    ASSERT_EQ(Line_Count[1], 13);
+    EXPECT_EQ(Pleat_Test::Layer_Points(1, 2), (Pt_List{{280000, 0}, {480000, 0}}));
+}
+
+TEST_F(F_Kiri_Back_Test, DecideRefusesWhenAPartLineLeftTheDrawingMeanwhile) {
+    Set_Then_Leave_And_Return(true);
+    platform::Dialog_Script::Clear();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Sim::Click(K().Com3);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, Pleat_Part_Gone_Text);
+    EXPECT_TRUE(platform::Forms::Loaded<class F_Kiri>());
+    EXPECT_EQ(Line_Count[1], 6);
+    platform::Dialog_Script::Clear();
 }
 
 // A part the pleat tables cannot hold is refused on opening, with the tool still armed.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/file_menu.h"
+#include "platform/simulate.h"
 #include "app/messages.h"
 #include "app/piece_placing.h"
 #include "app/modes.h"
@@ -126,8 +127,10 @@ TEST_F(Template_Panel, EveryToolNameHasItsLayout) {
     Tool_Name = "ボタン穴";
     class Form袖& p = Form袖();
     p.Show();
+    // The drafting window's menu opens the panel again for the new name.
+    platform::Simulate::Activate(*form);
     Tool_Name = "7";
-    p.Raise_Activate();
+    p.Show();
     EXPECT_EQ(p.Width(), 170 * tx);
     EXPECT_EQ(p.Frm_ボタン穴.Left(), Far);
     p.終了();

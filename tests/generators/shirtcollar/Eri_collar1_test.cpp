@@ -220,7 +220,8 @@ TEST_F(Eri_Collar1, AnOpeningWidthOfZeroAndTheFrontButtons) {
     EXPECT_EQ(w.Lbl_01_切り開き量.Caption(), "約 0mm");
     // U4 on the outer side although the chord is level.
     EXPECT_LT(w.Eri_Store_Y[73][7][4], 2 - 0.9f * 7.5f + 0.01f);
-    // 前衿↑ drafts with a front neckline 1 cm longer; the next activation forgets it.
+    // 前衿↑ drafts with a front neckline 1 cm longer; the user's adjustment outlives the user's
+    // visit to another window.
     w.c1_開き巾.Text("2");
     w.衿_1();
     const float front_end = w.Eri_Store_X[74][1][4];
@@ -232,7 +233,7 @@ TEST_F(Eri_Collar1, AnOpeningWidthOfZeroAndTheFrontButtons) {
     EXPECT_FLOAT_EQ(w.Neck_Front_Cm, 11);
     platform::Simulate::Activate(*form);
     platform::Simulate::Activate(w);
-    EXPECT_FLOAT_EQ(w.Neck_Front_Cm, 12);
+    EXPECT_FLOAT_EQ(w.Neck_Front_Cm, 11);
 }
 
 TEST_F(Eri_Collar1, LengtheningMovesTheFirstPointWithinOneSharedBudget) {

@@ -61,10 +61,11 @@ TEST_F(Collar_Type_Test, TheLengthsAreTurnedIntoCentimetresOncePerOpening) {
     EXPECT_NEAR(Gen_Len1, 0.9, 1e-6);
     Menu_Cell(w, 1);
     EXPECT_TRUE(w.Panel1.Visible());
+    // The user away and back: the panel the user opened stays.
     w.Raise_Activate();
     EXPECT_NEAR(Gen_Len1, 0.9, 1e-6);
     EXPECT_NEAR(Gen_Len2, 1.2, 1e-6);
-    EXPECT_FALSE(w.Panel1.Visible());
+    EXPECT_TRUE(w.Panel1.Visible());
     w.Com_衿1キャンセル_Click();
     EXPECT_NEAR(Gen_Len1, 0.9, 1e-6);
 }
