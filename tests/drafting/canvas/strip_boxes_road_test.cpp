@@ -20,6 +20,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/dispatch.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
+#include "generators/autopanel/Form袖.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -225,6 +226,34 @@ TEST_F(Strip_Boxes_Road, ASoundValueDrawsWhatItSays) {
         Road(Mode_Circle, "円", "10", "");
         ASSERT_GE(Line_Count[1], 6);
         for (const auto& [x, y] : Points(1, 6)) EXPECT_NEAR(std::hypot(x - 350000, y - 100000), 100000, 50);
+    }
+}
+
+// The sleeve window's dart angle, read by the dart row's click, is refused by the box's name as
+// every window's box is, the worked dart left as it was.
+TEST_F(Strip_Boxes_Road, TheDartAngleOfTheSleeveWindowIsRefusedByItsName) {
+    for (const std::string& typed : Unfit) {
+        SCOPED_TRACE(typed.substr(0, 8));
+        SetUp();
+        gestures->Set_Up(0.001f, 0, 0);
+        Snap_On = 0;
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 300000}, {200000, 300000}});
+        Put_Line(2, {{200000, 300000}, {220000, 400000}});
+        Put_Line(3, {{220000, 400000}, {240000, 300000}});
+        Put_Line(4, {{240000, 300000}, {340000, 300000}});
+        Menu_Row(form->PicMenu5, 2);
+        ASSERT_EQ(Tool_Mode, Mode_Dart_End);
+        Form袖().Textダーツ角度.Text(typed);
+        const Drawing before = Layer_1();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        gestures->Click(190000, 300000);
+        const auto& shown = platform::Dialog_Script::Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "        Textダーツ角度 は [ -360～360 ] の範囲内でお使い下さい。");
+        EXPECT_EQ(Layer_1(), before);
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
     }
 }
 
