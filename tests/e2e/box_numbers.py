@@ -53,8 +53,9 @@ WORLD = 10000000.0           # the longest line the drawing keeps, in model unit
 FABRIC_FRAME = 11            # line kind of a marker's fabric frame, which may be longer
 INTERNAL_ERROR_MARKS = monkey.INTERNAL_ERROR_MARKS
 # Boxes that hold no measure to draw with in a window that has such boxes too: the dated
-# browser's file name.
-FILE_BOXES = {"history": ("Text1",)}
+# browser's file name, the automatic collar's measured lengths (it writes them, nothing reads
+# them), the sleeve's choice of a pointed placket end ("有り" or not).
+UNREAD_BOXES = {"history": ("Text1",), "automatic collar": ("Text2", "Text3"), "sleeve": ("cケン先",)}
 # Openers of windows that openers.OPENERS does not have: the fabric window (the parts menu's
 # " 図入れ・Velk") and the tool panel's button-hole page (toolbar cell 2 brings the marks
 # palette, whose cell 52 opens the page).
@@ -270,7 +271,7 @@ class Driver(openers.Hand):
         w = self.window(m)
         return [(c["name"], c["index"]) for c in w["controls"]
                 if c["kind"] in ("text", "combo") and c["text"] is not None and
-                c["name"] not in FILE_BOXES.get(self.opener.name, ()) and
+                c["name"] not in UNREAD_BOXES.get(self.opener.name, ()) and
                 (NUMBER.match(c["text"]) or not c["text"].strip())] if w else []
 
     def find(self, m, name, index):
