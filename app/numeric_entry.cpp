@@ -8,9 +8,11 @@
 
 #include "app/drafting_link.h"
 #include "app/modes.h"
+#include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "platform/controls.h"
 #include "render/caption.h"
@@ -27,6 +29,12 @@ constexpr const char* Lower_Angle_Range_Text =
 constexpr const char* Lower_Range_Text =
     "        下段入力ボックス は [ -360～1000 ] 以内の値でご利用下さい。";
 constexpr const char* Converted_Suffix = "度へ変換";
+// The boxes' ranges, as their keys keep them, and their names in a refusal.
+constexpr Box_Range Strip_Range{-360, 1000};
+constexpr Box_Range Strip_Angle_Range{-360, 360};
+constexpr std::string_view Lower_Box = "Text2";
+constexpr std::string_view Upper_Name = "上段入力ボックス";
+constexpr std::string_view Lower_Name = "下段入力ボックス";
 
 void Numeric_Entry_Reset() { Angle_A = Angle_B = Dms_Seconds = Dms_Fraction = 0; }
 const basic::Shared_State_Reset reset_numeric_entry{&Numeric_Entry_Reset};
@@ -78,6 +86,14 @@ void Refuse(const char* message, const char* box) {
     Msg_Text = message;
     Info_Msg();
     Drafting().Set_Text(box, "");
+}
+
+// The value of a strip box within `range`, 0 for a text whose leading number is 0 or that holds
+// none; Box_Refused naming the box otherwise.
+double Strip_Read(std::string_view box, const Box_Range& range) {
+    const std::string text = Drafting().Text(box);
+    if (Value_Of(text) == 0) return 0;
+    return Box_Double(text, box == Lower_Box ? Lower_Name : Upper_Name, range);
 }
 
 }  // namespace
@@ -133,6 +149,19 @@ void Input_Range_Check() {
         Refuse(Lower_Range_Text, "Text2");
         Focus_Canvas2();
     }
+}
+
+double Strip_Value(std::string_view box) {
+    return Strip_Read(box, box == Lower_Box && Lower_Box_Holds_Angle() ? Strip_Angle_Range : Strip_Range);
+}
+
+float Strip_Length(std::string_view box) {
+    // A length in the user's unit reaches as far as a line of the drawing can, however many
+    // digits that takes (a line's length read back in millimetres).
+    const float world = Unit_Factor > 0 ? World_Cm / Unit_Factor : World_Cm;
+    Input_Raw = Strip_Read(box, {-world, world}) * Units_Per_Cm;
+    Unit_To_Cm();
+    return static_cast<float>(Input_Model);
 }
 
 void DMS_To_Deg() {

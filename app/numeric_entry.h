@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class TextBox;
@@ -37,3 +38,16 @@ void Input_Range_Check();
 // Reads Form2.Text度分秒; writes DMS_Deg_Text, DMS_Min_Text, DMS_Sec_Text, Angle_A, Angle_B,
 // Dms_Seconds, Dms_Fraction, Form2.Text2.
 void DMS_To_Deg();
+
+// The value of the upper box ("Text1") or the lower box ("Text2") as a tool reads it when it
+// acts: a number within the range the box's keys keep (Input_Range_Check's) goes through, one
+// outside it (1e39, -1e38, 300 nines) raises basic::Box_Refused naming the box, as every
+// window's box refuses, so that no tool draws with it. A text whose leading number is 0 or that
+// holds none, as the results the program writes into the boxes (" 距離 = 12cm"), reads as 0,
+// as an empty box.
+// Reads the box, Tool_Mode.
+double Strip_Value(std::string_view box);
+// The box's value as a length in model units, from the unit the user works in: within the
+// drawing's world (+-1000 cm in that unit), refused as above otherwise.
+// Reads the box, Unit_Factor; writes Input_Raw, Input_Model.
+float Strip_Length(std::string_view box);

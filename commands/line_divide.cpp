@@ -6,6 +6,7 @@
 
 #include "app/drafting_link.h"
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/point_edit.h"
@@ -86,7 +87,7 @@ void Select_Only(int line) {
 
 void Line_Divide() {
     const std::int16_t layer = Cur_Layer, line = Cur_Line;
-    double parts = basic::Int(basic::Val(Drafting().Text("Text1")));
+    double parts = basic::Int(Strip_Value("Text1"));
     if (parts < 2) {
         parts = 2;
         Drafting().Set_Text("Text1", "2");

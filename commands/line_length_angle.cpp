@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/drafting_link.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -51,10 +52,9 @@ bool Append_Segment(int layer, float x1, float y1, float x2, float y2) {
 
 void Line_By_Len_Angle() {
     Focus_Canvas();
-    const double length = Typed_Model_Length(Drafting().Text("Text1"));
-    const std::string angle_text = Drafting().Text("Text2");
-    if (!angle_text.empty()) {
-        Angle_Arg = basic::Val(angle_text);
+    const double length = Strip_Length("Text1");
+    if (!Drafting().Text("Text2").empty()) {
+        Angle_Arg = Strip_Value("Text2");
         const double a = Angle_Arg / Degrees_Per_Radian;
         Delta_X = static_cast<float>(length * std::cos(a));
         Delta_Y = static_cast<float>(-length * std::sin(a));
@@ -81,7 +81,7 @@ void Line_By_Len_Angle() {
 void Perp_Length_Tool() {
     Pick_Line4();
     if (!Picked_Line_Usable()) return;
-    Offset_W = static_cast<float>(Typed_Model_Length(Drafting().Text("Text1")));
+    Offset_W = Strip_Length("Text1");
     if (Offset_W <= 0) Offset_W = Default_Perp_Length;
     const int layer = Cur_Layer;
     const float foot_x = Geo_RX, foot_y = Geo_RY;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
@@ -70,8 +71,6 @@ void Scale_About_Mouse() {
     Disp_Sel();
     Undo_Push();
 }
-
-double Box_Value(const char* control) { return basic::Val(Drafting().Text(control)); }
 
 }  // namespace
 
@@ -213,9 +212,9 @@ void Sel_Rotate_Work() {
 }
 
 void Sel_Scale() {
+    Scale_H = basic::Sng(Strip_Value("Text1"));
+    Scale_V = basic::Sng(Strip_Value("Text2"));
     Undo_Push();
-    Scale_H = basic::Sng(Box_Value("Text1"));
-    Scale_V = basic::Sng(Box_Value("Text2"));
     if (Scale_V == 0) Scale_V = Scale_H;
     Scale_About_Mouse();
 }
@@ -223,8 +222,8 @@ void Sel_Scale() {
 void Sel_Scale_To_Size() {
     // A line of no length gives no factor: the drawing stays as it is.
     if (Len_Result == 0) return;
+    const double h = Strip_Value("Text1"), v = Strip_Value("Text2");
     Undo_Push();
-    const double h = Box_Value("Text1"), v = Box_Value("Text2");
     Scale_H = static_cast<float>(h * Units_Per_Typed_Cm / Len_Result);
     Scale_V = static_cast<float>(v * Units_Per_Typed_Cm / Len_Result);
     if (h == 1) Scale_H = 1;

@@ -7,6 +7,7 @@
 
 #include "app/drafting_link.h"
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -226,11 +227,10 @@ void Sel_Drop_Close_Pts() {
 }
 
 void Pt_Add_Mid() {
-    std::string text = Drafting().Text("Text1");
+    const std::string text = Drafting().Text("Text1");
     Str_Buf = text;
     const bool percent = !text.empty() && text.back() == '%';
-    if (percent) text.pop_back();
-    const double v = basic::Val(text);
+    const double v = Strip_Value("Text1");
     Work_Val = static_cast<float>(v);
     if (v == 0) {
         Insert_At_Click();

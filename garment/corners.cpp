@@ -9,6 +9,7 @@
 
 #include "app/drafting_link.h"
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -50,7 +51,7 @@ void Show_Message(const std::string& text) {
 
 // The typed distance into Input_Len; false (box emptied, message 4) when it is 199 or less.
 bool Typed_Distance_Taken() {
-    Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
+    Input_Len = Strip_Length("Text1");
     if (Input_Len > Corner_Min_Distance) return true;
     Drafting().Set_Text("Text1", "");
     Drafting().Set_Focus("Text1");

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/drafting_link.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/line_append.h"
@@ -157,7 +158,7 @@ std::optional<float> Mark_Default_Protrusion(std::string_view kind) {
 }
 
 void Mark_Shape() {
-    Input_Len = Typed_Model_Length(Drafting().Text("Text1"));
+    Input_Len = Strip_Length("Text1");
     Box_X1 = Off_X[0][Cur_Point];
     Box_Y1 = Off_Y[0][Cur_Point];
     Mark_Shape_Of(Tool_Name, Input_Len, Default_Mark_Npts);

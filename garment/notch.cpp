@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/drafting_link.h"
+#include "app/numeric_entry.h"
 #include "core/basic/basic.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
@@ -49,7 +50,7 @@ void Notch_Make() {
     // A line that doubles back on itself has both candidates on the vertex: no direction to
     // lengthen along, so the notch end stays there.
     const float reach = kernel::Dist(vx, vy, nx, ny);
-    if (basic::Val(Drafting().Text("Text1")) >= 0 && reach > 0.0f) {
+    if (Strip_Value("Text1") >= 0 && reach > 0.0f) {
         Dist_Arg = Offset_W;
         nx = vx + Offset_W * (nx - vx) / reach;
         ny = vy + Offset_W * (ny - vy) / reach;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -162,7 +163,7 @@ void Part_Separate_Split() {
 }
 
 void Part_Separate() {
-    Input_Model = Typed_Model_Length(Drafting().Text("Text1"));
+    Input_Model = Strip_Length("Text1");
     const float spacing = Input_Model == 0 ? Default_Spacing : float(Input_Model);
     Pick_Line3();
     if (Cur_Line == 0 || Cur_Layer != 1 || !Layer_Has_Room(1, 1)) return;

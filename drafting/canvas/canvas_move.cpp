@@ -10,6 +10,7 @@
 #include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/settings_holder.h"
 #include "app/tool_state.h"
@@ -17,6 +18,7 @@
 #include "commands/leader_dims.h"
 #include "commands/preview_registers.h"
 #include "core/basic/basic.h"
+#include "core/basic/box_refused.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/kernel_math.h"
 #include "core/model/registers.h"
@@ -91,6 +93,16 @@ std::string Angle_Text(double arg) {
            basic::Str(basic::Int((180 - a) * 100) / 100) + "度 ）";
 }
 
+// The strip's value as a preview reads it: a value the strip refuses shows no preview, its
+// refusal comes once, at the press.
+double Shown_Value(std::string_view box) {
+    try {
+        return Strip_Value(box);
+    } catch (const basic::Box_Refused&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 void Move_Frame(float& X, float& Y) {
@@ -159,15 +171,20 @@ void Move_Rubber_Rect(float X, float Y) {
     Rect_Size_Caption();
 }
 
-void Typed_Rect_Size(const class Form2& form) {
-    Len_A = Typed_Model_Length(form.Text1.Text());
-    Len_B = Typed_Model_Length(form.Text2.Text());
+void Typed_Rect_Size(const class Form2&) {
+    Len_A = Strip_Length("Text1");
+    Len_B = Strip_Length("Text2");
     if (Len_B == 0) Len_B = Len_A;
 }
 
 void Move_Typed_Rect(class Form2& form, float X, float Y) {
     if (Click_Step == 0) {
-        Typed_Rect_Size(form);
+        // A size the strip refuses shows no rectangle: its refusal comes once, at the press.
+        try {
+            Typed_Rect_Size(form);
+        } catch (const basic::Box_Refused&) {
+            return;
+        }
         Box_X1 = X - Len_A / 2;
         Box_Y1 = Y - Len_B / 2;
         Box_X2 = X + Len_A / 2;
@@ -217,20 +234,29 @@ void Move_Rubber_Circle(float X, float Y) {
     Prev_Radius = Radius;
 }
 
-void Move_Typed_Circle(class Form2& form, float X, float Y) {
-    const bool by_circumference = Cmd_Name == "円周指定円";
-    Input_Raw = basic::Val(form.Text1.Text()) * Units_Per_Cm;
-    if (by_circumference) Input_Raw /= kernel::Pi;
-    Unit_To_Cm();
-    Val_A = static_cast<float>(Input_Model);
+Typed_Circle Typed_Circle_Boxes() {
+    Strip_Length("Text1");
+    const float across = static_cast<float>(Cmd_Name == "円周指定円" ? Input_Model / kernel::Pi : Input_Model);
+    const bool ellipse = Cmd_Name == "円" && Shape_Kind == "円" && Strip_Value("Text2") > 0;
+    return {across, ellipse ? Strip_Length("Text2") : 0.0f};
+}
 
+void Move_Typed_Circle(class Form2& form, float X, float Y) {
+    // A size the strip refuses shows no circle: its refusal comes once, at the press.
+    Typed_Circle typed;
+    try {
+        typed = Typed_Circle_Boxes();
+    } catch (const basic::Box_Refused&) {
+        return;
+    }
+    Val_A = typed.across;
     Radius = Settings_Holder().Cmb径 == "半径" ? Val_A : Val_A / 2;
-    if (Cmd_Name == "ボタン関係" || by_circumference) Radius /= 2;
+    if (Cmd_Name == "ボタン関係" || Cmd_Name == "円周指定円") Radius /= 2;
     if (Shape_Kind == "鳩目金具") Radius *= Eyelet_Factor;
 
     Scale_V = 1.0f;
-    if (Cmd_Name == "円" && Shape_Kind == "円" && basic::Val(form.Text2.Text()) > 0) {
-        Val_B = Typed_Model_Length(form.Text2.Text());
+    if (typed.down > 0) {
+        Val_B = typed.down;
         if (Val_B > Val_A) Radius = Val_B / 2;
         Scale_V = Val_B / Val_A;
     }
@@ -264,10 +290,9 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (Cmd_Name == "MouseMoveでテキストを読む") Move_Text_Read(form);
     if (Rubber_On == -1) Move_Rubber_Band(form, Shift, X, Y);
     if (Rubber_Rect == -1) Move_Rubber_Rect(X, Y);
-    if (Cmd_Name == "四角形" && basic::Val(form.Text1.Text()) > 0) Move_Typed_Rect(form, X, Y);
+    if (Cmd_Name == "四角形" && Shown_Value("Text1") > 0) Move_Typed_Rect(form, X, Y);
     if (Rubber_Circle == -1) Move_Rubber_Circle(X, Y);
-    if (Cmd_Is({"ボタン関係", "円", "円周指定円"}) && basic::Val(form.Text1.Text()) >= 0)
-        Move_Typed_Circle(form, X, Y);
+    if (Cmd_Is({"ボタン関係", "円", "円周指定円"}) && Shown_Value("Text1") >= 0) Move_Typed_Circle(form, X, Y);
     if (Cmd_Name == "Tallimo") Move_Measure_Line(form);
     if (Pack_Drag == 1) Move_Menu_Box(X, Y);
     if (Placing == -1) Move_Copy(Shift, X, Y);

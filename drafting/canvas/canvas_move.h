@@ -31,17 +31,27 @@ void Move_Rubber_Rect(float X, float Y);
 // Block 4, rectangle of the typed size ("四角形" with Text1 > 0), centred on the mouse or,
 // at Click_Step 1, on a corner or the centre of the grip point. Reads Form2.Text1/Text2,
 // Click_Step, Grip_X/Y, Pick_Base, View_Scale; writes Len_A, Len_B, Box_X1..Box_Y4,
-// Input_Raw, Input_Model, Geo_X1..Geo_Y2.
+// Input_Raw, Input_Model, Geo_X1..Geo_Y2. A size the strip refuses shows nothing.
 void Move_Typed_Rect(class Form2& form, float X, float Y);
 // Len_A, Len_B := the width and height typed in Form2.Text1 and Text2 in model units (a square
-// without a height). Writes also Input_Raw, Input_Model.
+// without a height), read through Strip_Length, which refuses a size outside the drawing's
+// world. Writes also Input_Raw, Input_Model.
 void Typed_Rect_Size(const class Form2& form);
 // Block 5, circle (Rubber_Circle = -1) around Pt_X0/Y0 through the mouse. Writes Radius,
 // Prev_Radius, Min_Dist, Marker_X/Y and what Rect_Size_Caption writes.
 void Move_Rubber_Circle(float X, float Y);
-// Block 6, circle or ellipse of the typed size ("ボタン関係", "円", "円周指定円") around the
-// mouse; the circle tool's press builds its shape from the Radius, Scale_V and Val_A left
-// here. Reads Form2.Text1/Text2, F_設定.Cmb径, Shape_Kind; writes Input_Raw, Input_Model,
+// The typed circle's sizes ("ボタン関係", "円", "円周指定円") in model units: across, from the
+// upper box (a circumference divided by pi), and down, from the lower box for an ellipse of
+// "円" (0 otherwise); read through the strip's readers, which refuse (basic::Box_Refused) a
+// value outside the drawing's world. Reads Form2.Text1/Text2, Cmd_Name, Shape_Kind; writes
+// Input_Raw, Input_Model.
+struct Typed_Circle {
+    float across = 0, down = 0;
+};
+Typed_Circle Typed_Circle_Boxes();
+// Block 6, circle or ellipse of the typed size around the mouse; the circle tool's press builds
+// its shape from the Radius, Scale_V and Val_A left here. A size the strip refuses shows
+// nothing. Reads F_設定.Cmb径 and what Typed_Circle_Boxes reads; writes Input_Raw, Input_Model,
 // Val_A, Val_B, Radius, Scale_V, Box_X1/Y1, Marker_X/Y, Form2.info.
 void Move_Typed_Circle(class Form2& form, float X, float Y);
 // Block 7, the continuous measuring tool ("Tallimo"): the line under the mouse highlighted

@@ -5,6 +5,7 @@
 #include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "commands/canvas_registers.h"
@@ -39,7 +40,7 @@ constexpr std::int16_t Rubber_Erase_Colour = 8;
 
 // Mode 3032: the spread point, then the centre; only with a selection and an amount typed.
 bool Press_Slash_Spread(class Form2& form, int, float, float) {
-    if (Sel_Count < 1 || basic::Val(form.Text1.Text()) == 0) return false;
+    if (Sel_Count < 1 || Strip_Value("Text1") == 0) return false;
     Selection_BBox();
     Snap_Point();
     if (Click_Step == 0) {
@@ -59,7 +60,7 @@ bool Press_Slash_Spread(class Form2& form, int, float, float) {
     Draw_Colour = Rubber_Erase_Colour;
     Draw_Work_Segment(Pt_X1, Pt_Y1, Pt_X2, Pt_Y2);
     Canvas_Copy_Pen();
-    Val_E = Typed_Model_Length(form.Text1.Text());
+    Val_E = Strip_Length("Text1");
     Slash_Spread_Tool();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -396,7 +397,7 @@ bool Press_Cut_Extend(class Form2& form, int, float X, float Y) {
         Undo_Push();
         form.info.Text(Msg_Table[Msg_Boundary_Again]);
     } else if (Click_Step == 0) {
-        Typed_Model_Length(form.Text1.Text());
+        Strip_Length("Text1");
         // A circle left by a command the right button ended is no boundary of this one.
         Circle_Layer = 0;
         if (Input_Model > 0) {

@@ -7,6 +7,7 @@
 
 #include "app/menu_registers.h"
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
@@ -40,6 +41,8 @@ constexpr int Msg_Line_Done = 37;
 constexpr std::int16_t Work_Line_Colour = 12;
 constexpr int Seam_Allowance_Colour = 14;
 constexpr const char* Next_Point_Text = "          次の点をクリックして下さい。";
+// The sleeve window's dart angle, in degrees: within a turn either way.
+constexpr Box_Range Dart_Angle_Range{-360, 360};
 
 bool Is_Text_Kind(int kind) { return kind == 98 || kind == 99; }
 
@@ -210,7 +213,7 @@ bool Press_Dart_End(class Form2&, int, float, float) {
     if (Line_Count[1] == 0) return true;
     Hit_End_Mode = Hit_Side_End;
     Pick_Line4();
-    Angle_Arg = basic::Val(Form袖().Textダーツ角度.Text());
+    Angle_Arg = Box_Value(Form袖().Textダーツ角度, Dart_Angle_Range);
     if (Angle_Arg != 0) {
         Dart_Tool2();
     } else {
@@ -273,13 +276,13 @@ bool Press_Fold_Mark(class Form2& form, int, float, float) {
     Src_Line = Cur_Line;
     const int n = Off_Count[0];
     const float length = std::hypot(Off_X[0][n] - Off_X[0][1], Off_Y[0][n] - Off_Y[0][1]);
-    if (basic::Val(form.Text1.Text()) == 0) form.Text1.Text(Fold_Mark_Size(length));
+    if (Strip_Value("Text1") == 0) form.Text1.Text(Fold_Mark_Size(length));
     if (!Layer_Has_Room(Cur_Layer, 2)) return true;
     const int s = Cur_Seg;
     Box_X1 = Off_X[0][s]; Box_Y1 = Off_Y[0][s];
     Box_X2 = Off_X[0][s + 1]; Box_Y2 = Off_Y[0][s + 1];
     const float cx = Circle_CX, cy = Circle_CY;
-    const double size = basic::Val(form.Text1.Text());
+    const double size = Strip_Value("Text1");
     const int layer = Cur_Layer;
     const float group = Line_Group[layer][Src_Line];
     Cmd_Name = "わ記号";

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -51,8 +52,6 @@ constexpr int Msg_Five_Positions = 313;
 constexpr std::int16_t Rubber_Rect_Colour = 7;
 // Shift, Ctrl and Alt bits of the press: any of them keeps the rubber band's own end point.
 constexpr int Modifier_Keys = 1 | 2 | 4;
-
-double Upper_Box(const class Form2& form) { return basic::Val(form.Text1.Text()); }
 
 // The refusal of a typed value that is too small: the upper box is emptied and takes the focus.
 bool Typed_Value_Too_Small(class Form2& form) {
@@ -106,7 +105,7 @@ bool Line_Typed_Length(class Form2& form) {
     Snap_Point2();
     const int layer = Cur_Layer >= 1 && Cur_Layer <= 2 ? Cur_Layer : 1;
     if (!Layer_Room_Or_Refuse(layer, 1)) return false;
-    if (Upper_Box(form) <= Min_Typed_Length) return Typed_Value_Too_Small(form);
+    if (Strip_Value("Text1") <= Min_Typed_Length) return Typed_Value_Too_Small(form);
     const float x = Box_X1, y = Box_Y1;
     Line_By_Len_Angle();
     Cur_Layer = static_cast<std::int16_t>(layer);
@@ -272,7 +271,7 @@ void End_At_Capture(int Shift) {
 }
 
 bool Press_Line(class Form2& form, int Shift, float, float) {
-    if (Upper_Box(form) != 0) return Line_Typed_Length(form);
+    if (Strip_Value("Text1") != 0) return Line_Typed_Length(form);
     return Line_Two_Clicks(form, Shift);
 }
 
@@ -292,6 +291,6 @@ bool Press_Polyline(class Form2& form, int Shift, float, float) {
 }
 
 bool Press_Rectangle(class Form2& form, int, float, float) {
-    if (Upper_Box(form) > 0) return Rect_Typed_Size(form);
+    if (Strip_Value("Text1") > 0) return Rect_Typed_Size(form);
     return Rect_Two_Corners(form);
 }

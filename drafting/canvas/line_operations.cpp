@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -148,8 +149,8 @@ bool Press_Delete(class Form2&, int, float, float) {
 }
 
 bool Press_Parallel(class Form2& form, int, float, float) {
-    Offset_W = Typed_Model_Length(form.Text1.Text());
-    Stitch_W2 = Typed_Model_Length(form.Text2.Text());
+    Offset_W = Strip_Length("Text1");
+    Stitch_W2 = Strip_Length("Text2");
     Line_Parallel();
     return true;
 }

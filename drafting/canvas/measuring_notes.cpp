@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
@@ -292,7 +293,7 @@ bool Press_Vector_Text_End(class Form2&, int, float, float) {
 // An empty or zero lower box turns nothing; the value is in degrees, positive values turning
 // one way on the screen, negative values the other.
 bool Press_Rotate_Sel2(class Form2& form, int, float, float) {
-    const double degrees = basic::Val(form.Text2.Text());
+    const double degrees = Strip_Value("Text2");
     if (degrees == 0) return true;
     Snap_Point();
     Grip_X = Box_X1;

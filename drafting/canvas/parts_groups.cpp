@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
@@ -191,7 +192,7 @@ bool Press_Import_Place(class Form2&, int, float X, float Y) {
 }
 
 bool Press_Group_Move(class Form2& form, int Shift, float, float) {
-    if (basic::Val(form.Text1.Text()) > 0) return Group_Move_Typed();
+    if (Strip_Value("Text1") > 0) return Group_Move_Typed();
     if (Click_Step == 0) return Group_Move_Grip(form);
     return Group_Move_Drop(Shift);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -50,7 +51,7 @@ constexpr float Rough_Cut_Default = 30000;
 // The rough cut's allowance, in model units: the upper box in the display unit, or 3 cm when
 // it is empty, not a number, or not above 0. Writes Input_Raw, Input_Model.
 float Rough_Cut_Allowance(class Form2& form) {
-    const float typed = Typed_Model_Length(form.Text1.Text());
+    const float typed = Strip_Length("Text1");
     return typed > 0 ? typed : Rough_Cut_Default;
 }
 
@@ -128,7 +129,7 @@ bool Height_Align(class Form2& form, bool by_part) {
 }  // namespace
 
 bool Press_Scale_To_Size(class Form2& form, int, float, float) {
-    if (basic::Val(form.Text1.Text()) < 1) {
+    if (Strip_Value("Text1") < 1) {
         Msg_Text = Msg_Table[Msg_Size_Below_1];
         Info_Msg();
         return false;
@@ -163,9 +164,7 @@ bool Press_Part_Capture(class Form2&, int, float, float) {
 }
 
 bool Press_Batch_Capture(class Form2& form, int, float, float) {
-    Input_Raw = basic::Val(form.Text1.Text()) * Units_Per_Cm;
-    Unit_To_Cm();
-    Len_Result = Input_Model;
+    Len_Result = Strip_Length("Text1");
     Batch_Part_Capture();
     return true;
 }
@@ -206,8 +205,8 @@ bool Press_Slant(class Form2& form, int, float, float) {
     const std::int16_t layer = Cur_Layer;
     Snap_Point();
     Cur_Layer = layer;
+    Angle_Arg = -Strip_Value("Text2") * Radians_Per_Degree;
     Undo_Push();
-    Angle_Arg = -basic::Val(form.Text2.Text()) * Radians_Per_Degree;
     const double c = std::cos(Angle_Arg), s = std::sin(Angle_Arg);
     for (int i = 1; i <= Sel_Count; ++i) {
         const int line = Sel_List[i];

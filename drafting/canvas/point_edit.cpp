@@ -7,6 +7,7 @@
 
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -34,8 +35,6 @@ constexpr int Msg_Too_Many_Points = 2;
 // Mode 110 refuses a target length below this (model units).
 constexpr float Shortest_Target = 199;
 constexpr double Smallest_Length_Value = 0.01;
-
-double Upper_Box(const class Form2& form) { return basic::Val(form.Text1.Text()); }
 
 // A line of the line table that the point tools may edit was hit.
 bool Editable_Line_Hit() {
@@ -153,7 +152,7 @@ bool Press_Point_Split(class Form2&, int, float, float) {
 }
 
 bool Press_Length_Change(class Form2& form, int, float, float) {
-    double v = Upper_Box(form);
+    double v = Strip_Value("Text1");
     if (Mode_Name == "線長加減" && v == 0) {
         form.Text1.Text("1");
         v = 1;
@@ -166,7 +165,7 @@ bool Press_Length_Change(class Form2& form, int, float, float) {
     Hit_End_Mode = Hit_Side_End;
     Pick_Line3();
     if (Cur_Line < 1 || Line_Attr[Cur_Layer][Cur_Line][2] >= Kind_Symbols) return true;
-    Input_Len = Typed_Model_Length(form.Text1.Text());
+    Input_Len = Strip_Length("Text1");
     Measure_Picked_Line();
     if (Mode_Name == "線長加減") {
         // A click at an end lengthens the line, a click away from the ends shortens it.
@@ -205,7 +204,7 @@ bool Press_Length_Match(class Form2& form, int, float, float) {
         form.Text1.Text(basic::Str(Len_Result / Units_Per_Cm / Unit_Factor));
         return true;
     }
-    Input_Len = Typed_Model_Length(form.Text1.Text());
+    Input_Len = Strip_Length("Text1");
     if (Cur_Line >= 1) Measure_Picked_Line();
     Path_Len = Input_Len;
     Undo_Push();

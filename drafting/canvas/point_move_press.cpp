@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
@@ -138,7 +139,7 @@ void Drop(class Form2& form, int Shift) {
 }  // namespace
 
 bool Press_Point_Move(class Form2& form, int Shift, float, float) {
-    const double v = basic::Val(form.Text1.Text());
+    const double v = Strip_Value("Text1");
     if (v == 0 && Click_Step == 0) {
         Pick_Point(form);
     } else if (v == 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -23,6 +24,7 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
+#include "drafting/canvas/canvas_move.h"
 #include "garment/butting.h"
 #include "garment/circle_button.h"
 #include "garment/hem_fold.h"
@@ -72,10 +74,10 @@ void Typed_Shape_Placed(class Form2&) {
     Undo_Push();
 }
 
-bool Circle_Typed(class Form2& form) {
+bool Circle_Typed(class Form2& form, float typed) {
     if (Cur_Layer < 1 || !Layer_Has_Room(Cur_Layer, 1)) {
         Layer_Full_Notice();
-    } else if (Input_Model > Min_Circle) {
+    } else if (typed > Min_Circle) {
         Typed_Shape_Placed(form);
     } else {
         form.Text1.Text("");
@@ -218,9 +220,14 @@ bool Press_Buttonhole(class Form2&, int, float, float) {
 }
 
 bool Press_Circle(class Form2& form, int, float, float) {
-    Input_Raw = basic::Val(form.Text1.Text()) * Units_Per_Cm;
-    Unit_To_Cm();
-    if (Input_Model > 0) return Circle_Typed(form);
+    // The shape is built from the sizes the last move's preview left; the press reads the
+    // boxes again so that a size the strip refuses (which showed no preview) is refused here,
+    // before anything is drawn.
+    const float typed = Strip_Length("Text1");
+    if (typed > 0) {
+        Typed_Circle_Boxes();
+        return Circle_Typed(form, typed);
+    }
     return Click_Step == 1 ? Circle_Rim() : Circle_Centre(form);
 }
 
@@ -230,8 +237,8 @@ bool Press_Cross_Ellipse(class Form2& form, int, float X, float Y) {
 }
 
 bool Press_Hem_Fold(class Form2& form, int, float, float) {
-    Hem_W1 = basic::Sng(basic::Val(form.Text1.Text()) * Units_Per_Cm);
-    Hem_W2 = basic::Sng(basic::Val(form.Text2.Text()) * Units_Per_Cm);
+    Hem_W1 = basic::Sng(Strip_Value("Text1") * Units_Per_Cm);
+    Hem_W2 = basic::Sng(Strip_Value("Text2") * Units_Per_Cm);
     Hem_Fold_Tool();
     return true;
 }

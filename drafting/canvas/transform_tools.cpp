@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "app/numeric_entry.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
@@ -45,7 +46,6 @@ constexpr int Kind_Text = 99;
 // Degrees to radians with pi as a single.
 constexpr double Radians_Per_Degree = 3.1415927 / 180;
 
-double Box(const platform::TextBox& box) { return basic::Val(box.Text()); }
 
 bool Is_Text(int layer, int line) {
     const int kind = Line_Attr[layer][line][Kind_Slot];
@@ -165,13 +165,13 @@ bool Move_Copy_Drop(int Shift) {
 }  // namespace
 
 bool Press_Move_Copy(class Form2& form, int Shift, float, float) {
-    if (Box(form.Text1) != 0) return Move_Copy_Typed();
+    if (Strip_Value("Text1") != 0) return Move_Copy_Typed();
     if (Click_Step == 0) return Move_Copy_Grip(form);
     return Move_Copy_Drop(Shift);
 }
 
 bool Press_Scale_Sel(class Form2& form, int, float, float) {
-    const double factor = Box(form.Text1);
+    const double factor = Strip_Value("Text1");
     if (factor < Min_Factor || factor > Max_Factor) {
         Msg_Text = Msg_Table[Msg_Scale_Range];
         Info_Msg();
@@ -197,7 +197,7 @@ bool Press_Group_Rotate(class Form2& form, int, float, float) {
     }
     if (Sel_Count == 0) return false;
     Selection_BBox();
-    const double degrees = Box(form.Text2);
+    const double degrees = Strip_Value("Text2");
     if (degrees != 0) {
         Cursor_Wait();
         Typed_Turn(degrees);
@@ -238,7 +238,7 @@ bool Press_Mirror(class Form2&, int, float, float) {
 }
 
 bool Press_Rotate(class Form2& form, int, float, float) {
-    const double degrees = Box(form.Text2);
+    const double degrees = Strip_Value("Text2");
     if (Click_Step != 0 && degrees == 0) {
         const bool curve = Sel_Count >= 1 && Line_Attr[Cur_Layer][Sel_List[1]][Curve_Slot] == 1;
         if (curve) Cursor_Wait();

@@ -16,6 +16,7 @@
 #include "core/files/backup_file.h"
 #include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
+#include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -182,12 +183,12 @@ void Form袖::Template_Preview_End() {
     if (before_preview_.Put_Back()) Zoom_All();
 }
 
+// The two pages by their numbers, read as every box is: a number that names no page is refused
+// by the box's name, and nothing is swapped.
 void Form袖::Com入替え実行_Click() {
-    const auto page = [](const std::string& text) {
-        const double v = std::nearbyint(basic::Val_Or(text, -1));
-        return v >= 0 && v <= Template_Last_Page ? static_cast<int>(v) : -1;
-    };
-    Templates().Swap_Pages(page(Text入替え1.Text()), page(Text入替え2.Text()));
+    constexpr Box_Range pages{0, Template_Last_Page};
+    const float first = Box_Value(Text入替え1, pages), second = Box_Value(Text入替え2, pages);
+    Templates().Swap_Pages(static_cast<int>(std::nearbyint(first)), static_cast<int>(std::nearbyint(second)));
 }
 
 bool Form袖::System_T_Save() {

@@ -25,8 +25,6 @@ bool Written_Outlines_Close(int first, const Named_Outlines& outlines) {
 
 }  // namespace
 
-bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines) { return Piece_Whole_Sound(lines) || Refused(); }
-
 bool Piece_Door_Admits_Buffer(int count) {
     const bool sound = Piece_Handed() == Piece_Origin::Drafted ? Piece_Buffer_Drafted_Sound(count, Piece_Handed_Outlines())
                                                                : Piece_Buffer_Whole_Sound(count);

@@ -23,10 +23,8 @@ inline constexpr const char* Piece_Door_Refusal =
     "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
 inline constexpr const char* Piece_Door_Title = "     < 図形を配置できません。>";
 
-// Whether the lines may enter the drawing as one piece; when not, the refusal is shown.
-bool Piece_Door_Admits(const std::vector<Piece_Line_Points>& lines);
-// The same for piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr); a piece a
-// window drafted (Piece_Handed) is held to Drafted_Piece_Sound and each outline it named at the
+// Whether piece-buffer lines 1..count (Piece_X/Piece_Y, Aux_Count, Piece_Attr) may enter the
+// drawing as one piece; when not, the refusal is shown. A piece a window drafted (Piece_Handed) is held to Drafted_Piece_Sound and each outline it named at the
 // hand-over (Piece_Handed_Outlines) to close (Piece_Sound); lines drawn so on purpose are held to
 // Piece_Whole_Sound.
 bool Piece_Door_Admits_Buffer(int count);

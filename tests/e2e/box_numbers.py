@@ -1,7 +1,11 @@
 """End to end: numbers no drawing can hold, typed into every numeric box of every window.
 
-Each window the drivers know how to open (openers.OPENERS: the drafting tools' windows, opened
-from the menus with the picks they ask for) is opened on a fresh start of the real DrimosaApp;
+The windows are the program's own: every window class that names its controls for the screen
+map (its Name_Controls in the source) is swept through the openers that bring it up
+(WINDOW_OPENERS), or named in NOT_SWEPT with the reason; a window class in neither fails the
+sweep before anything starts. Each opener (openers.OPENERS and the ones below: the drafting
+tools' windows, opened from the menus with the picks they ask for) is opened on a fresh start of
+the real DrimosaApp;
 a window that opens on a picture menu once for each page of boxes behind it (PAGES). Its boxes
 are the text and combo boxes the screen map lists in it (platform/control_map.h), with the text
 each holds; a box is numeric when that text is a number or empty (a value to be typed). Into
@@ -13,6 +17,9 @@ as a user would after its refusal, and after its five values the box gets its so
 Each step waits until the program has answered it (the screen map rewritten after it), no
 longer. Checked:
 - no message reports an error inside the program;
+- each of 300 "9"s, "1e39" and "-1e38" is refused or clamped: a message names the box, or the
+  box no longer holds what was typed (its key filter kept characters out, or the window put a
+  value of its own in); a box that takes such a number without a word fails;
 - a message after a typed value names the box it refuses as the window shows it (the caption
   beside it, else the Japanese of the box's name), unless
   the window put its own value into the box instead of the one typed (a floor it keeps);
@@ -40,11 +47,78 @@ import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 TYPED = ["9" * 300, "1e39", "1e30", "-1e38", "abc"]
+# The values every numeric box must refuse or clamp.
+UNFIT = ("9" * 300, "1e39", "-1e38")
 WORLD = 10000000.0           # the longest line the drawing keeps, in model units (10 m)
 FABRIC_FRAME = 11            # line kind of a marker's fabric frame, which may be longer
 INTERNAL_ERROR_MARKS = monkey.INTERNAL_ERROR_MARKS
-# Windows whose boxes name files and folders, not measures.
-FILE_WINDOWS = ("dxf save", "history", "storage box", "pad library", "pad history")
+# Boxes that hold no measure to draw with in a window that has such boxes too: the dated
+# browser's file name, the automatic collar's measured lengths (it writes them, nothing reads
+# them), the sleeve's choice of a pointed placket end ("有り" or not).
+UNREAD_BOXES = {"history": ("Text1",), "automatic collar": ("Text2", "Text3"), "sleeve": ("cケン先",)}
+# Openers of windows that openers.OPENERS does not have: the fabric window (the parts menu's
+# " 図入れ・Velk") and the tool panel's button-hole page (toolbar cell 2 brings the marks
+# palette, whose cell 52 opens the page).
+MORE_OPENERS = [
+    openers.Opener("fabric", openers.PARTS, " 図入れ・Velk", False, (), "生地設定", "Img_実行Velk"),
+    openers.Opener("button holes", None, None, False, (), "Save to Opion", "Img_ボタン実行",
+                   (("Pic7", 4, 8, 2), ("Pic8", 26, 2, 52))),
+]
+# The program's windows (the classes that name their controls) and the openers that bring each
+# up, or why it is not swept.
+WINDOW_OPENERS = {
+    "F袖": ("sleeve",),
+    "F衿1": ("collar type",),
+    "Eri": ("automatic collar",),
+    "Form袖": ("waistband", "templates", "flare", "button holes"),
+    "F表衿": ("frill", "top collar", "tailored collar"),
+    "F裏": ("grading", "lining", "seam allowance"),
+    "g": ("block",),
+    "F二枚袖": ("two-piece sleeve",),
+    "F生地": ("fabric",),
+    "F日時": ("history",),
+}
+NOT_SWEPT = {
+    "Form2": "the drafting window: its input strip is swept by the canvas's road test over every tool",
+    "Form1": "the picture library (pad library): its boxes name files",
+    "F履歴": "the pad history: its boxes name files",
+    "FormDXF_Out": "the DXF export (dxf save): its boxes name files",
+    # Not swept yet, each a gap to close: no opener can find these windows.
+    "F_Kiri": "the pleat window has no title to find it by",
+    "FormOption": "the serial plotter's window has no title to find it by",
+    "F印刷": "the cutter's window (a colour box) has no opener with its title",
+    "F_N": "the seam-allowance numbers open from inside the finishing window, with no opener",
+    "FormGR": "the grading steps open from inside the finishing window, with no opener",
+}
+NAME_CONTROLS = re.compile(r"^void\s+(\S+)::Name_Controls\(\)", re.M)
+
+
+def program_windows():
+    """The window classes of the program: each one whose Name_Controls names its controls."""
+    found = set()
+    for root, dirs, files in os.walk(openers.SOURCE):
+        dirs[:] = [x for x in dirs if x not in ("build", "tests", ".git")]
+        for name in files:
+            if name.endswith(".cpp"):
+                with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+                    found.update(NAME_CONTROLS.findall(f.read()))
+    return found
+
+
+# Run controls of windows whose opener names none, by which their values act: the tool panel's
+# flare and waistband pages and its swap of two values, the collar drafting window's runs.
+MORE_RUNS = {
+    "flare": ("Img_フレアー実行",),
+    "waistband": ("Img_ベルト実行1", "Img_ベルト実行2"),
+    "templates": ("Com入替え実行",),
+    "frill": ("Img実行1", "Img実行2"),
+    "top collar": ("Img実行1", "Img実行2"),
+    "tailored collar": ("Img実行1", "Img実行2"),
+}
+# Pages whose boxes the window's run does not read: the one-piece sleeve's puff page drafts from
+# its boxes when the page opens (its reader refuses every unfit value), and its run drafts the
+# sleeve of the page's style.
+NO_RUN_PAGES = {("sleeve", 8)}
 # Windows whose values act on a click on their own canvas (a grading step, an increment).
 CANVAS_ACTION = ("grading", "lining")
 # Windows that open on a picture menu: the pages of boxes behind it, each the presses that bring
@@ -129,9 +203,9 @@ def outside_lines(app):
 
 
 class Driver(openers.Hand):
-    def __init__(self, map_path, proc, opener, page):
+    def __init__(self, map_path, proc, opener, page, page_number=1):
         super().__init__(map_path, proc)
-        self.opener, self.page = opener, page
+        self.opener, self.page, self.page_number = opener, page, page_number
 
     def idle_map(self):
         """The map once the program answered what came before: a rewrite IDLE_TICKS ticks after
@@ -197,6 +271,7 @@ class Driver(openers.Hand):
         w = self.window(m)
         return [(c["name"], c["index"]) for c in w["controls"]
                 if c["kind"] in ("text", "combo") and c["text"] is not None and
+                c["name"] not in UNREAD_BOXES.get(self.opener.name, ()) and
                 (NUMBER.match(c["text"]) or not c["text"].strip())] if w else []
 
     def find(self, m, name, index):
@@ -220,10 +295,13 @@ class Driver(openers.Hand):
             self.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)
             self.idle_map()
         names = self.opener.run if isinstance(self.opener.run, tuple) else (self.opener.run,)
+        names += MORE_RUNS.get(self.opener.name, ())
         # (The block window's export ends the program at once: its boxes act on their own.)
         run = [c for c in w["controls"] if c["name"] in names and c["name"] not in monkey.ENDS_AT_ONCE]
         if run:
             self.click(run[0]["x"] + run[0]["w"] // 2, run[0]["y"] + run[0]["h"] // 2)
+        return (bool(run) or self.opener.name in CANVAS_ACTION) and \
+            (self.opener.name, self.page_number) not in NO_RUN_PAGES
 
     def place(self, lines):
         """A drafted piece handed over for placing: a click on an empty place of the canvas puts
@@ -257,14 +335,14 @@ def put_back(driver, m, boxes, sounds):
     return m
 
 
-def try_window(d, source, tmp, opener, page, skipped, failures):
+def try_window(d, source, tmp, opener, page, page_number, skipped, failures, not_acted):
     """One session of the program on a page of the window: every numeric box the page shows but
     those `skipped` takes each of TYPED; the count of values typed."""
     app = e2e.program_copy(source, tempfile.mkdtemp(prefix=opener.name.replace(" ", "_"), dir=tmp))
     drawing = os.path.join(app, "start.tca")
     monkey.start_drawing(drawing)
     proc, main_window, hand = openers.start_with_hand(d, app, [drawing], drawing + ".map")
-    driver = Driver(hand.map_path, proc, opener, page)
+    driver = Driver(hand.map_path, proc, opener, page, page_number)
     tried = 0
     try:
         m = driver.open(openers.PICK_LINES)
@@ -286,8 +364,9 @@ def try_window(d, source, tmp, opener, page, skipped, failures):
                 # A box that kept every typed character out still holds its sound value: the
                 # window would act on what it held before, so it is not run again for it.
                 kept_out = held is not None and held["text"] == sound and not texts
+                acted = False
                 if driver.window(m) is not None and not kept_out:
-                    driver.act(m)
+                    acted = driver.act(m)
                     more, m = driver.messages()
                     texts += more
                 tried += 1
@@ -304,6 +383,19 @@ def try_window(d, source, tmp, opener, page, skipped, failures):
                     failures.append("%s: line %d of the drawing is outside its world (%s)" % (where, k, why))
                 if driver.window(m) is None:
                     m = driver.place(openers.PICK_LINES)
+                    # The window that handed a piece over shows its box again: a value it cut
+                    # to what it can draw is a clamp.
+                    back = driver.find(m, name, index)
+                    replaced = replaced or (back is not None and back["text"] != typed)
+                # A window that draws from its boxes as they change, or whose run the sweep cannot
+                # press, is held to it only where its value acted: without an action nothing
+                # reads the box (such windows are counted below as not acted on).
+                refused = replaced or any(word in text for text in texts)
+                if typed in UNFIT and not refused:
+                    if acted:
+                        failures.append("%s: taken without a refusal or a clamp" % where)
+                    else:
+                        not_acted.add(opener.name)
                 # A value that went to another box (the one that had the keyboard when the
                 # window came back or a message closed) is taken out again, as a user would
                 # after its refusal, before the next value.
@@ -331,22 +423,31 @@ def main():
     chosen = [a for a in sys.argv[2:] if "/" not in a]
     # "k/n": the k-th of n shares of the windows' pages, so that the shares run side by side.
     share = next((tuple(int(v) for v in a.split("/")) for a in sys.argv[2:] if "/" in a), (1, 1))
+    unaccounted = sorted(program_windows() - set(WINDOW_OPENERS) - set(NOT_SWEPT))
+    if unaccounted:
+        print("windows of the program neither swept nor set aside: %s" % " ".join(unaccounted))
+        sys.exit(1)
+    swept = {name for names in WINDOW_OPENERS.values() for name in names}
     d = display.Display()
-    failures, summary = [], []
+    failures, summary, not_acted = [], [], set()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
-        windows = [o for o in openers.OPENERS if o.title and o.name not in FILE_WINDOWS and
+        windows = [o for o in openers.OPENERS + MORE_OPENERS if o.name in swept and
                    (not chosen or o.name in chosen)]
         pages = [(o, k, page) for o in windows for k, page in enumerate(PAGES.get(o.name, [[]]), 1)]
         for opener, k, page in pages[share[0] - 1::share[1]]:
             name = opener.name if len(PAGES.get(opener.name, [[]])) == 1 else "%s/%d" % (opener.name, k)
             try:
-                tried = try_window(d, source, tmp, opener, page, SWEPT_ELSEWHERE.get((opener.name, k), ()), failures)
+                tried = try_window(d, source, tmp, opener, page, k, SWEPT_ELSEWHERE.get((opener.name, k), ()),
+                                   failures, not_acted)
             except Failure as f:
                 # An opener that misses its picks on this screen says so; it is no refusal.
                 print("not tried: %s" % f, flush=True)
                 tried = 0
             summary.append("%s %d" % (name, tried))
             print("%s: %d values typed" % (name, tried), flush=True)
+    if not_acted:
+        print("unfit values neither refused nor clamped where nothing acted on them (no run to press): %s" %
+              ", ".join(sorted(not_acted)))
     if failures:
         print("\n".join(failures))
         sys.exit(1)

@@ -18,6 +18,7 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "core/basic/box_refused.h"
 #include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
 #include "core/model/registers.h"
@@ -357,12 +358,12 @@ TEST_F(Template_Panel, FaultsAreRefusedAndReported) {
     EXPECT_FALSE(Shown("     作図領域のデータをNo. 1 へ保存しました。"));
     EXPECT_EQ(Templates().Slot(0, 1).Lines, 2);
 
-    // Swap numbers outside the pages change nothing.
+    // Swap numbers outside the pages are refused by the box's name and change nothing.
     class Form袖& q = Form袖();
-    for (const char* text : {"-1", "29", "70000", "abc"}) {
+    for (const char* text : {"-1", "29", "70000", "abc", "1e39"}) {
         q.Text入替え1.Text(text);
         q.Text入替え2.Text("0");
-        q.Com入替え実行_Click();
+        EXPECT_THROW(q.Com入替え実行_Click(), basic::Box_Refused) << text;
         EXPECT_EQ(Templates().Slot(0, 1).Lines, 2) << text;
     }
     q.Text入替え1.Text("0");

@@ -346,3 +346,46 @@ TEST_F(Piece_Door, ADraftedPieceHasEachOutlineItNamesClosed) {
         Expect_Placed_Or_Refused(before, c.lines.size(), c.sound);
     }
 }
+
+// How near an outline's ends must come to close, measured against the piece: the 10 cm square
+// spans a diagonal of 100000 * sqrt(2) = 141421.4 units. An outline a window names closes where
+// its ends meet within a thousandth of that, 141.4 units; a loop of drawn lines whose two free
+// ends lie near each other closes where each lies along another line within a hundredth, 1414.2
+// units. The square's left side stops short of its corner by a gap just inside and just outside
+// each, on both roads through the door: the hand-over's click and the lines a window writes.
+TEST_F(Piece_Door, AnOutlineClosesOnlyWithinItsToleranceOfThePiecesSize) {
+    struct Tolerance_Case {
+        const char* what;
+        float gap;
+        Piece_Origin origin;
+        Named_Outlines outlines;
+        bool sound;
+    };
+    const Tolerance_Case cases[] = {
+        {"a named outline 141 units short", 141, Piece_Origin::Drafted, {{1, 2, 3, 4}}, true},
+        {"a named outline 142 units short", 142, Piece_Origin::Drafted, {{1, 2, 3, 4}}, false},
+        {"drawn lines 1414 units short", 1414, Piece_Origin::Drawn, {}, true},
+        {"drawn lines 1415 units short", 1415, Piece_Origin::Drawn, {}, false},
+    };
+    for (const Tolerance_Case& c : cases) {
+        std::vector<Line> lines = Square(Top);
+        lines[3] = {{{0, 100000}, {0, c.gap}}};
+        {
+            SCOPED_TRACE(std::string("placed: ") + c.what);
+            SetUp();
+            const Drawing before = Hand_Over_And_Drop(lines, Mode_Place_Piece, c.origin, c.outlines);
+            Expect_Placed_Or_Refused(before, lines.size(), c.sound);
+        }
+        SCOPED_TRACE(std::string("written: ") + c.what);
+        SetUp();
+        const Drawing before = Layer_1();
+        Write(lines);
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        EXPECT_EQ(Piece_Door_Admits_Written(before.count + 1, {}, c.outlines), c.sound);
+        if (c.sound)
+            EXPECT_EQ(Line_Count[1], before.count + static_cast<int>(lines.size()));
+        else
+            EXPECT_EQ(Layer_1(), before);
+        platform::Dialog_Script::Clear();
+    }
+}
