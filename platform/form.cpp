@@ -530,6 +530,7 @@ void Form::Hide() {
     form_->open = false;
     if (form_->window) form_->window->hide();
     if (form_->modal_loop) form_->modal_loop->quit();
+    qt::Note_Hidden(this);
 }
 
 bool Form::Raise_Closing(int unload_mode) {

@@ -20,8 +20,8 @@ std::vector<Form*> g_activated;
 
 void Forget_Activation(Form* form) { std::erase(g_activated, form); }
 
-// The window system normally hands the activation on when the active window goes (Windows
-// activates the next window; a window manager does the same on X). Without a window manager
+// The window system normally hands the activation on when the active window goes or hides
+// (Windows activates the next window; a window manager does the same on X). Without a window manager
 // nobody does, and a window waiting for its activation (the drafting window brings its main
 // menu back there) would never get it: when no window of ours has become active once the
 // closing is through, the one active before is activated.
@@ -95,6 +95,13 @@ void Note_Unloaded(Form* form) {
     Forget_Activation(form);
     if (g_active != form) return;
     g_active = nullptr;
+    Hand_On_Activation();
+}
+
+void Note_Hidden(Form* form) {
+    if (g_active != form) return;
+    g_active = nullptr;
+    form->Raise_Deactivate();
     Hand_On_Activation();
 }
 

@@ -109,6 +109,8 @@ int Clamp_Pixels(double pixels);
 // The windows call this when one of their windows became the active one.
 void Note_Activated(Form* form);
 void Note_Unloaded(Form* form);
+// The window was hidden: when it was the active one, the activation passes on as at its unload.
+void Note_Hidden(Form* form);
 
 }  // namespace qt
 }  // namespace platform

@@ -3,7 +3,7 @@ of a two-point line, a three-point line and the text "前身頃", the file menu'
 " DXF保存" opens the export dialog; its button "CS用のDXF" asks for the file in the save dialog,
 answered by typing the path. The written file has the 200 lines of that drawing, ezdxf reads it
 with its audit clean and LibreCAD's dxf2pdf draws it (through the checker beside the DXF test
-generator); the dialog is gone and the program closes normally.
+generator); the dialog is gone, the main menu is back and the program closes normally.
 
 Usage (inside an X server, e.g. xvfb-run): dxf_export.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots of the open dialog are kept there.
@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
 import grading_window as gw  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
 ROW_DXF_SAVE = 14
@@ -85,11 +86,16 @@ def main():
             f.write(worked_drawing(drawing))
         out = os.path.join(tmp, "worked.dxf")
 
-        proc = e2e.start(app, [drawing])
+        screen_map = os.path.join(tmp, "map")
+        proc = e2e.start(app, [drawing], control_map=screen_map)
         try:
             main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
             time.sleep(1.5)
             export(d, out, folder, "dxf_dialog")
+            # The drafting window is active again once the dialog is gone, its main menu back.
+            hand = openers.Hand(screen_map, proc)
+            m = hand.wait_map(lambda m: openers.named_control(m, openers.MAIN_MENU), 10.0)
+            assert m and openers.named_control(m, openers.MAIN_MENU), "no main menu after the DXF dialog closed"
             e2e.finish(d, proc, main_window)
         finally:
             if proc.poll() is None:
