@@ -299,8 +299,9 @@ constexpr Place Large_Places[] = {
     {11, "Text3", 70, 7120, 2880, 290, Keep, 8},
     {11, "Text5", {}, {}, {}, 350, Keep, 12},
     // 12: the automatic-drafting panel spans the input strip and the palettes beside the
-    // toolbar and reaches past the plot buttons' bottom, covering them whole
-    {12, "Frm_Auto作図", Off, 0, 4400, 10500},
+    // toolbar and reaches past the calculator's bottom, covering them, the plot buttons and
+    // the calculator whole
+    {12, "Frm_Auto作図", Off, 0, 4400, 11500},
     // 13: guidance line (window pixels)
     {13, "info", 0, 0, 1920, 28, Keep, 12},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
