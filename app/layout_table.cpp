@@ -73,14 +73,12 @@ constexpr Place Common_Rows[] = {
     {7, "Pic17", 20, 7300, 2375, 380},
     {7, "Txt_合印用テキスト", 20, 6920, 3400, 300},
     {7, "L1s", 2380, 7300, 1040},
-    {7, "Frm_ブランド表", Off, 3100, 2800, 2800},
     {7, "Pic15", 200, 400, 2400, 2130},
     {7, "Pic8", 10, 0, 15255, 1272},
     // 11: text panel after Menu_Panel_Top (Text5's Top follows L3)
     {11, "Pic11", 60, 780, 2751, 710},
     {11, "Lbl_txt", 60, 180, 2800, 180, Keep, 8, false, {}, Light_Grey},
-    // 12: automatic-drafting picture panel
-    {12, "Frm_Auto作図", Off, 0, 3200, 10000},
+    // 12: automatic-drafting picture panel (its frame's place is each layout's)
     {12, "ImgB衿1", 120, 120, 1320, 720},
     {12, "ImgB衿2", 120, 840, 1320, 720},
     {12, "ImgBA_0", 120, 1600, 1320, 1440},
@@ -191,6 +189,8 @@ constexpr Place Small_Places[] = {
     {7, "Pic_DXF", Off, 4850, 1680, 3650},
     {7, "Frm合印テキストのBase", Off, 410, 3450, 7700},
     {7, "Frm_8", Off, 20, 1024, 87},  // below the guidance line
+    // The archive selector covers the input strip and the strip pad whole while it is open.
+    {7, "Frm_ブランド表", Off, 3100, 3000, 2800},
     // 8: lower column
     {8, "Lbl_ファイル名", 100, 580, 1460, 260},
     {8, "Frm_A", 160, 880, 1300, 3300},
@@ -228,6 +228,9 @@ constexpr Place Small_Places[] = {
     {11, "L3", 70, 1550, {}, 7430, Keep, 11},
     {11, "Text3", 70, 9000, 3200, 320},
     {11, "Text5", {}, {}, {}, 350, Keep, 10},
+    // 12: the automatic-drafting panel reaches past the calculator's right edge and the plot
+    // buttons' bottom, covering them whole
+    {12, "Frm_Auto作図", Off, 0, 3300, 10500},
     // 13: guidance line (window pixels)
     {13, "info", 0, 0, 1920, 20, Keep, 9},
     // 14: symbol box, collar strip, text-change panel, product label, data panel
@@ -260,6 +263,8 @@ constexpr Place Large_Places[] = {
     {7, "Pic_DXF", Off, 5160, 1680, 3650},
     {7, "Frm合印テキストのBase", Off, 410, 3450, 7700},
     {7, "Frm_8", Off, 28, 1024, 87},  // below the guidance line
+    // The archive selector covers the input strip and the strip pad whole while it is open.
+    {7, "Frm_ブランド表", Off, 3100, 4250, 2800},
     // 8: lower column
     {8, "Frm_A", 160, 880, 1900, 3300},
     {8, "Shape1", 120, 700, 1680, 1000},
@@ -293,6 +298,10 @@ constexpr Place Large_Places[] = {
     {11, "L3", 70, 1550, {}, 9000, Keep, 12},
     {11, "Text3", 70, 7120, 2880, 290, Keep, 8},
     {11, "Text5", {}, {}, {}, 350, Keep, 12},
+    // 12: the automatic-drafting panel spans the input strip and the palettes beside the
+    // toolbar and reaches past the calculator's bottom, covering them, the plot buttons and
+    // the calculator whole
+    {12, "Frm_Auto作図", Off, 0, 4400, 11500},
     // 13: guidance line (window pixels)
     {13, "info", 0, 0, 1920, 28, Keep, 12},
     // 14: symbol box, collar strip, text-change panel, product label, data panel

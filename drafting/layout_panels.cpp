@@ -102,7 +102,8 @@ void Menu_Panel_Top() {
     form.Text5.Move(size_left, form.Text5.Top(), size_width);
     Text_Change_Panel_Place(form);
     if (small) {
-        form.Frm_text.Move(Off_Screen, 0, panel_twips, 10000);
+        // Down past the plot buttons' bottom, which the panel covers whole.
+        form.Frm_text.Move(Off_Screen, 0, panel_twips, 10500);
         form.L3.Move(list_left, form.L3.Top(), size_left - Gap - list_left);
         form.L1.FontSize(8);
         form.L1.Move(size_left, form.L3.Top(), size_width, 5900);

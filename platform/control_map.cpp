@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -85,7 +86,8 @@ QString Box_Text(QWidget* w) {
     return {};
 }
 
-// A control of a window a user can reach: shown, enabled, in sight and not covered.
+// A control of a window a user can reach: shown, enabled, in sight and not wholly covered; `seen`
+// the largest part of it a click reaches.
 struct Listed {
     QWidget* widget = nullptr;
     QString name;
@@ -94,20 +96,64 @@ struct Listed {
     const char* kind = nullptr;   // a menu entry's "menu"; otherwise the widget's kind
 };
 
-// A click somewhere in the part in sight reaches the widget, not a control that covers it (the
-// frames a window stacks at one place show one at a time: the others' controls lie under it).
-// Points of a 3 x 3 grid are tried; a window not on the screen has nothing to cover.
-bool Reached(QWidget* window, QWidget* widget, const QRect& seen) {
-    if (!window->isVisible()) return true;
-    for (double fy : {0.5, 0.15, 0.85}) {
-        for (double fx : {0.5, 0.15, 0.85}) {
-            const QPoint at(seen.x() + static_cast<int>(fx * (seen.width() - 1)),
-                            seen.y() + static_cast<int>(fy * (seen.height() - 1)));
-            QWidget* hit = window->childAt(window->mapFromGlobal(at));
-            if (hit == widget || (hit && widget->isAncestorOf(hit))) return true;
+// The largest rectangle of the part in sight that a click reaches the widget in, not a control
+// that covers it (a panel laid over part of it, the frames a window stacks at one place that show
+// one at a time); empty when every point of it is covered. Only a sibling of the widget or of one
+// of its containers can lie over it, so their edges cut the part in sight into cells each wholly
+// reached or wholly covered; the middle of each cell is tried. A window not on the screen has
+// nothing to cover.
+QRect Reached_Part(QWidget* window, QWidget* widget, const QRect& seen) {
+    if (!window->isVisible()) return seen;
+    std::vector<int> xs{seen.left(), seen.left() + seen.width()};
+    std::vector<int> ys{seen.top(), seen.top() + seen.height()};
+    for (QWidget* a = widget; a != window && a->parentWidget(); a = a->parentWidget()) {
+        for (QObject* o : a->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (!sibling || sibling == a || sibling->isWindow() || sibling->isHidden()) continue;
+            const QRect over = Global_Rect(sibling) & seen;
+            if (over.isEmpty()) continue;
+            xs.insert(xs.end(), {over.left(), over.left() + over.width()});
+            ys.insert(ys.end(), {over.top(), over.top() + over.height()});
         }
     }
-    return false;
+    for (std::vector<int>* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    const std::size_t columns = xs.size() - 1, rows = ys.size() - 1;
+    std::vector<char> reached(columns * rows);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c) {
+            const QPoint middle((xs[c] + xs[c + 1] - 1) / 2, (ys[r] + ys[r + 1] - 1) / 2);
+            QWidget* hit = window->childAt(window->mapFromGlobal(middle));
+            reached[r * columns + c] = hit == widget || (hit && widget->isAncestorOf(hit));
+        }
+    // The largest block of reached cells: for each band of rows, the widest run of columns
+    // reached in every row of the band.
+    QRect best;
+    long best_area = 0;
+    for (std::size_t top = 0; top < rows; ++top) {
+        std::vector<char> open(columns, 1);
+        for (std::size_t bottom = top; bottom < rows; ++bottom) {
+            const int height = ys[bottom + 1] - ys[top];
+            for (std::size_t c = 0; c < columns; ++c) open[c] = open[c] && reached[bottom * columns + c];
+            for (std::size_t c = 0; c < columns;) {
+                if (!open[c]) {
+                    ++c;
+                    continue;
+                }
+                std::size_t end = c;
+                while (end < columns && open[end]) ++end;
+                const long area = static_cast<long>(xs[end] - xs[c]) * height;
+                if (area > best_area) {
+                    best_area = area;
+                    best = QRect(xs[c], ys[top], xs[end] - xs[c], height);
+                }
+                c = end;
+            }
+        }
+    }
+    return best;
 }
 
 // The entries of a menu bar or a popup menu a click can choose: shown, enabled, in sight.
@@ -154,8 +200,10 @@ std::vector<Listed> Listed_Controls(QWidget* window, const QRect& screen) {
         } else {
             continue;
         }
-        c.seen = Seen(w, screen);
-        if (!c.seen.isEmpty() && Reached(window, w, c.seen)) listed.push_back(c);
+        const QRect seen = Seen(w, screen);
+        if (seen.isEmpty()) continue;
+        c.seen = Reached_Part(window, w, seen);
+        if (!c.seen.isEmpty()) listed.push_back(c);
     }
     return listed;
 }

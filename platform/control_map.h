@@ -14,10 +14,12 @@
 // <text> what a one-line text box or a combo box holds (only for those);
 // a button of a dialog the program did not build, and an entry of a window's menu bar or of a
 // popup menu (a window of its own), is named by its caption.
-// Rectangles are screen pixels of the part in sight; kinds: picture, label, text, combo, check,
-// option, button, list, frame, menu. A control covered by another one at every point of its
-// part in sight (the frames a window stacks at one place) is not listed: a click cannot reach
-// it. The last rewrite, at the end of the program, adds "end".
+// Rectangles are screen pixels of the part a click reaches: the largest rectangle of the part in
+// sight that no other control covers (a panel laid over half of a button leaves the other half),
+// so that a click at a listed rectangle's middle reaches its control; kinds: picture, label,
+// text, combo, check, option, button, list, frame, menu. A control covered by others at every
+// point of its part in sight (the frames a window stacks at one place) is not listed: a click
+// cannot reach it. The last rewrite, at the end of the program, adds "end".
 #pragma once
 
 #include <functional>

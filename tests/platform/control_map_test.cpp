@@ -1,10 +1,12 @@
 // The screen map (platform/control_map.h) lists what a click can reach: the entries of a
-// window's menu bar and of a popup menu that comes out of it, and of frames stacked at one
-// place only the controls of the frame on top.
+// window's menu bar and of a popup menu that comes out of it, of frames stacked at one place
+// only the controls of the frame on top, and of a control a panel covers in part the largest
+// part left uncovered.
 #include <QApplication>
 #include <QMenu>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -52,22 +54,68 @@ public:
     TextBox boxes[3] = {TextBox(&frames[0]), TextBox(&frames[1]), TextBox(&frames[2])};
 };
 
-// (window title, kind, name) of every control line of the map the program writes now.
-std::vector<std::vector<std::string>> Map_Now(const std::filesystem::path& file) {
+// The tab-separated fields of every line of the map the program writes now.
+std::vector<std::vector<std::string>> Map_Lines(const std::filesystem::path& file) {
     Control_Map_Start([] { return std::string(); });
     Control_Map_End();
     std::ifstream in(file);
-    std::vector<std::vector<std::string>> windows_and_controls;
-    std::vector<std::string> titles(64);
+    std::vector<std::vector<std::string>> lines;
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> f;
         std::stringstream fields(line);
         for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+        lines.push_back(f);
+    }
+    return lines;
+}
+
+// (window title, kind, name) of every control line of the map the program writes now.
+std::vector<std::vector<std::string>> Map_Now(const std::filesystem::path& file) {
+    std::vector<std::vector<std::string>> windows_and_controls;
+    std::vector<std::string> titles(64);
+    for (const auto& f : Map_Lines(file)) {
         if (f.size() >= 9 && f[0] == "window") titles.at(std::stoi(f[1])) = f[8];
         if (f.size() >= 9 && f[0] == "control") windows_and_controls.push_back({titles.at(std::stoi(f[1])), f[6], f[8]});
     }
     return windows_and_controls;
 }
+
+// A window with panels laid over part of its controls (window pixels, later controls on top):
+// - the button Com_Half (20,30)-(120,70) under the panel Frm_Panel (80,60)-(180,120), and the
+//   box Txt_Under (100,80)-(140,100) wholly under it;
+// - the button Com_In_Host (210,30)-(310,70) inside the picture Pic_Host (200,20)-(350,140), under
+//   the picture Pic_Over (280,50)-(340,110) laid beside the frame over both (a borderless
+//   picture box in pixels holding the button, so that its inside starts at its corner).
+class Half_Covered : public Form {
+public:
+    Half_Covered() {
+        ScaleMode(vbPixels);
+        Move(0, 0, 400 * 15.0f, 300 * 15.0f);
+        Caption("half covered");
+        half.Move(20, 30, 100, 40);
+        half.Name("Com_Half");
+        half.Caption("half");
+        under.Move(100, 80, 40, 20);
+        under.Name("Txt_Under");
+        panel.Move(80, 60, 100, 60);
+        panel.Name("Frm_Panel");
+        host.BorderStyle(0);
+        host.ScaleMode(vbPixels);
+        host.Move(200, 20, 150, 120);
+        host.Name("Pic_Host");
+        in_host.Move(10, 10, 100, 40);
+        in_host.Name("Com_In_Host");
+        in_host.Caption("host");
+        over.Move(280, 50, 60, 60);
+        over.Name("Pic_Over");
+    }
+    CommandButton half{this};
+    TextBox under{this};
+    Frame panel{this};
+    PictureBox host{this};
+    CommandButton in_host{&host};
+    PictureBox over{this};
+};
 
 class Control_Map_Test : public Platform_Test {};
 
@@ -100,6 +148,48 @@ TEST_F(Control_Map_Test, ListsTheMenuEntriesAndOnlyTheControlsAClickReaches) {
         if (m->Visible() && m->Enabled()) usable.insert("menu " + m->Caption());
     EXPECT_EQ(entries, usable);
     popup->close();
+    ::unsetenv("DRIMOSA_CONTROL_MAP");
+    std::filesystem::remove(file);
+}
+
+// The rectangle each control of the map holds, in pixels of the window's inside: the largest part
+// left uncovered, worked out by hand from the places above; the box wholly under the panel is
+// left out.
+TEST_F(Control_Map_Test, GivesTheLargestUncoveredPartOfAControl) {
+    const auto file = std::filesystem::temp_directory_path() / ("drimosa_map_half_" + std::to_string(::getpid()));
+    ::setenv("DRIMOSA_CONTROL_MAP", file.c_str(), 1);
+    Half_Covered w;
+    w.Show();
+    QApplication::processEvents();
+
+    struct Part {
+        int x, y, width, height;
+        bool operator==(const Part&) const = default;
+    };
+    const std::map<std::string, Part> want = {
+        {"Com_Half", {20, 30, 100, 30}},      // the band above the panel (3,000 px) beats the strip left of it (2,400)
+        {"Frm_Panel", {80, 60, 100, 60}},     // on top: whole
+        {"Com_In_Host", {210, 30, 70, 40}},   // left of the picture (2,800) beats the band above it (2,000)
+        {"Pic_Host", {200, 20, 80, 120}},     // left of the picture, with the button inside it
+        {"Pic_Over", {280, 50, 60, 60}},      // on top: whole
+    };
+    std::map<std::string, Part> listed;
+    int origin_x = 0, origin_y = 0;
+    for (const auto& f : Map_Lines(file)) {
+        if (f.size() >= 9 && f[0] == "window" && f[8] == "half covered") {
+            origin_x = std::stoi(f[2]);
+            origin_y = std::stoi(f[3]);
+        }
+        if (f.size() >= 9 && f[0] == "control")
+            listed[f[8]] = {std::stoi(f[2]) - origin_x, std::stoi(f[3]) - origin_y, std::stoi(f[4]), std::stoi(f[5])};
+    }
+    ASSERT_EQ(listed.size(), want.size());
+    for (const auto& [name, part] : want) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(listed.count(name));
+        const Part got = listed.at(name);
+        EXPECT_EQ(got, part) << got.x << "," << got.y << " " << got.width << "x" << got.height;
+    }
     ::unsetenv("DRIMOSA_CONTROL_MAP");
     std::filesystem::remove(file);
 }

@@ -22,7 +22,7 @@ TEST_F(Panels, Text_Panel_Top_By_Screen_Height) {
         float frame_height, l1_left, l1_width, l1_height, l1_font;
     };
     // The size list at the right edge of a panel 235 pixels wide (3,525 twips), 60 twips in.
-    for (Case c : {Case{800, 10000, 2765, 700, 5900, 8}, Case{801, 11800, 2465, 1000, 5200, 12}}) {
+    for (Case c : {Case{800, 10500, 2765, 700, 5900, 8}, Case{801, 11800, 2465, 1000, 5200, 12}}) {
         SCOPED_TRACE(c.height);
         class Form2& form = Prepare(1280, c.height);
         form.Frm基地.Width(235);
