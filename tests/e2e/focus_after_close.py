@@ -139,7 +139,15 @@ def closed_by_close_box(d, tmp):
             if opener.title is None:
                 hand.settle(1.5)   # a window without a title of its own to wait for
             if not other_windows(d):
-                # A tool of the drafting window itself: a right click ends it.
+                # A tool of the drafting window itself: a right click ends it. The product label's
+                # panel closes by the close button of its pad (button 3 of the pad's cells, which
+                # lie 3 x 2 on small screens and 5 x 1 on large ones).
+                m = hand.control_map()
+                pad = openers.named_control(m, "Pic16")
+                if opener.name == "product label" and pad:
+                    columns, rows = (5, 1) if pad["w"] > 3 * pad["h"] else (3, 2)
+                    hand.click(int(pad["x"] + 2.5 * pad["w"] / columns), int(pad["y"] + 0.5 * pad["h"] / rows))
+                    hand.wait_map(lambda m: not openers.named_control(m, "Pic16"), 5.0)
                 m = hand.control_map()
                 canvas = openers.named_control(m, "pic9")
                 hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] - 10, button=3)

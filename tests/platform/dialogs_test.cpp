@@ -95,7 +95,10 @@ TEST_F(Dialogs_Test, ModalWindowsAreDrivenByTheScript) {
         demo.Hide();
     });
     f.Show(vbModal);
-    EXPECT_EQ(f.events.back(), "Com登録_Click");
+    // The click, then the window hidden while it was the active one is deactivated.
+    ASSERT_GE(f.events.size(), 2u);
+    EXPECT_EQ(f.events[f.events.size() - 2], "Com登録_Click");
+    EXPECT_EQ(f.events.back(), "Deactivate");
     EXPECT_FALSE(f.Visible());
     Dialog_Script::Drive_Modal([](Form&) {});
     EXPECT_THROW(f.Show(vbModal), Unscripted_Dialog);
