@@ -84,11 +84,7 @@ def reduced_print_then_quit_cell(d, source, tmp):
     proc, _, hand = start(d, app, drawing, tmp)
     openers.opened(hand, "printing", openers.PICK_LINES)
     time.sleep(0.5)
-    scale = control(hand, "Cmb印刷倍率")
-    hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-    hand.key("Down")
-    hand.key("Return")
-    time.sleep(0.5)
+    print_scale(hand, 1)
     strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
     hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)   # cell 4, the quit cell
     e2e.wait_end(proc, "the quit cell")
@@ -194,14 +190,19 @@ LINES4 = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (
           ((500000.0, 200000.0), (700000.0, 200000.0)), ((500000.0, 400000.0), (600000.0, 600000.0)))
 
 
-def third_scale(hand):
-    """The print's scale list from 1/1 down to 1/3: the drawing shows at a third."""
+def print_scale(hand, steps):
+    """The print's scale list from 1/1 down `steps` entries (1: 1/2, 2: 1/3)."""
     scale = control(hand, "Cmb印刷倍率")
     hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-    hand.key("Down")
-    hand.key("Down")
+    for _ in range(steps):
+        hand.key("Down")
     hand.key("Return")
     time.sleep(0.8)
+
+
+def third_scale(hand):
+    """The print's scale list from 1/1 down to 1/3: the drawing shows at a third."""
+    print_scale(hand, 2)
 
 
 def shown_from_the_backup(d, app, tmp, name, lines):
@@ -272,11 +273,7 @@ def dxf_thin_after_reduced_print(d, source, tmp):
         if with_print:
             openers.opened(hand, "printing", openers.PICK_LINES)
             time.sleep(0.5)
-            scale = control(hand, "Cmb印刷倍率")
-            hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-            hand.key("Down")
-            hand.key("Return")
-            time.sleep(0.8)
+            print_scale(hand, 1)
             # The panel's own button moves it aside, off the palettes.
             aside = control(hand, "Img_印刷位置左右変更")
             hand.click(aside["x"] + aside["w"] // 2, aside["y"] + aside["h"] // 2)
