@@ -20,7 +20,6 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/pad_press.h"
@@ -144,7 +143,6 @@ void Form2::Chec点捕_Click() {
 // ---- attribute palettes ----
 
 void Form2::Pic2_MouseDown(int, int, float X, float Y) {
-    Command_Gate();
     Pic2.Cls();
     Menu_Panels_Hide();
     Palette_Busy[0] = "色パレットを使用中";
@@ -172,7 +170,6 @@ void Form2::Pic2_MouseDown(int, int, float X, float Y) {
 }
 
 void Form2::Pic3_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     static constexpr std::int16_t styles[] = {0, 2, 3, 4};
     const int row = Palette_Row(Y, 4);
     if (row >= 0) Cur_Style = styles[row];
@@ -190,7 +187,6 @@ void Form2::Pic3_MouseDown(int, int, float, float Y) {
 }
 
 void Form2::Pic4_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     const int row = Palette_Row(Y, 3);
     if (row >= 0) Point_Disp = static_cast<std::int16_t>(row);
     Pic4.Cls();
@@ -207,7 +203,6 @@ void Form2::Pic4_MouseDown(int, int, float, float Y) {
 }
 
 void Form2::Pic5_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     const int row = Palette_Row(Y, 4);
     if (row >= 0) Pen_Code = static_cast<std::int16_t>(row + 1);
     Pic5.Cls();

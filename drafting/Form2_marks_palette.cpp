@@ -14,7 +14,6 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "generators/autopanel/Form袖.h"
@@ -153,7 +152,6 @@ void Form2::Wire_Marks_Palette() {
 }
 
 void Form2::Pic8_MouseDown(int, int, float X, float Y) {
-    Command_Gate();
     pic9.SetFocus();
     Menu_Panels_Hide();
     Cmd_Reset();

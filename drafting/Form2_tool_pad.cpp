@@ -17,7 +17,6 @@
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/pad_press.h"
 #include "library/F履歴.h"
@@ -103,7 +102,6 @@ void Form2::Tool_Pad_Press(platform::PictureBox& pad, float X, float Y) {
         return;
     }
     if (k < Cell_Image_Store1 || k > Cell_History) return;
-    Command_Gate();
     Sel_Count = 0;
     Cmd_Reset();
     Redraw_All();

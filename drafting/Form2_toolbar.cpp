@@ -19,7 +19,6 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/pad_press.h"
@@ -194,7 +193,6 @@ void Form2::Toolbar_Text_Panel() {
 }
 
 void Form2::Pic7_MouseDown(int, int, float X, float Y) {
-    Command_Gate();
     Menu_Panels_Hide();
     Pad_Press_Mark(Pic7, Pad_Cell_At(X, Y), 12);
     info.Text("");

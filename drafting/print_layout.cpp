@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/menu_registers.h"
 #include "app/tool_state.h"
@@ -39,31 +41,68 @@ constexpr Paper Papers[] = {
     {"B2", 51.5f, 72.8f},  {"B3", 36.4f, 51.5f}, {"B4", 25.7f, 36.4f}, {"B5", 18.2f, 25.7f},
 };
 
-// The unscaled copy of layer 1: its own line count and point counts.
-struct Unscaled_Copy {
-    bool held = false;
-    int lines = 0;
-    std::int16_t npts[Line_Capacity + 1] = {};
-    float x[Line_Capacity + 1][Point_Capacity + 1] = {};
-    float y[Line_Capacity + 1][Point_Capacity + 1] = {};
-};
-Unscaled_Copy copy;
+// The drawing as the print found it: the view's end puts it back whole.
+Tables_Snapshot copy;
 
 constexpr const char* Reduced_Print_View = "縮小印刷";
 
-void Reset_Copy() { copy.held = false; }
+// A line of layer 1 as the tables hold it.
+struct Kept_Line {
+    std::int16_t npts;
+    float x[Point_Capacity + 1], y[Point_Capacity + 1];
+    std::int16_t attr[7];
+    float group;
+    std::string name;
+
+    explicit Kept_Line(int line)
+        : npts(Line_Npts[1][line]), group(Line_Group[1][line]), name(Line_Name[1][line]) {
+        std::copy(std::begin(Line_X[1][line]), std::end(Line_X[1][line]), x);
+        std::copy(std::begin(Line_Y[1][line]), std::end(Line_Y[1][line]), y);
+        std::copy(std::begin(Line_Attr[1][line]), std::end(Line_Attr[1][line]), attr);
+    }
+    bool Same_As(int line) const {
+        const int n = std::clamp<int>(npts, 0, Point_Capacity);
+        return npts == Line_Npts[1][line] && group == Line_Group[1][line] && name == Line_Name[1][line] &&
+               std::equal(attr, attr + 7, Line_Attr[1][line]) && std::equal(x + 1, x + n + 1, Line_X[1][line] + 1) &&
+               std::equal(y + 1, y + n + 1, Line_Y[1][line] + 1);
+    }
+    void Put(int line) const {
+        Line_Npts[1][line] = npts;
+        std::copy(std::begin(x), std::end(x), Line_X[1][line]);
+        std::copy(std::begin(y), std::end(y), Line_Y[1][line]);
+        std::copy(std::begin(attr), std::end(attr), Line_Attr[1][line]);
+        Line_Group[1][line] = group;
+        Line_Name[1][line] = name;
+    }
+};
+
+// The drawing's lines as the print shows them (at its scale).
+std::vector<Kept_Line> shown;
+
+// The drawing back as the print found it. Lines placed past it since (the page-order table)
+// follow it, but only while the drawing's own lines are as the print showed them: whatever
+// else changed the tables, the drawing comes back exactly, with nothing added.
+void Copy_To_Layer() {
+    bool untouched = Line_Count[1] >= static_cast<int>(shown.size());
+    for (std::size_t k = 0; untouched && k < shown.size(); ++k) untouched = shown[k].Same_As(static_cast<int>(k) + 1);
+    std::vector<Kept_Line> placed;
+    if (untouched)
+        for (int line = static_cast<int>(shown.size()) + 1; line <= Line_Count[1] && line <= Line_Capacity; ++line)
+            placed.emplace_back(line);
+    copy.Restore();
+    for (const Kept_Line& l : placed) l.Put(++Line_Count[1]);
+}
+
+void Reset_Copy() {
+    copy.Drop();
+    shown.clear();
+}
 const basic::Shared_State_Reset copy_reset{&Reset_Copy};
 
-// Layer 1 from the copy, as far as both hold the line and the point.
-void Copy_To_Layer() {
-    const int lines = std::min<int>(copy.lines, Line_Count[1]);
-    for (int line = 1; line <= lines; ++line) {
-        const int n = std::min<int>(copy.npts[line], Line_Npts[1][line]);
-        for (int p = 1; p <= n; ++p) {
-            Line_X[1][line][p] = copy.x[line][p];
-            Line_Y[1][line][p] = copy.y[line][p];
-        }
-    }
+// The drawing's lines as the tables hold them now become the ones the print shows.
+void Note_Shown() {
+    shown.clear();
+    for (int line = 1; line <= copy.Lines(); ++line) shown.emplace_back(line);
 }
 
 // No grid: the layout could not place the range on the paper.
@@ -252,41 +291,40 @@ void Print_Range_Open() {
 }
 
 void Print_Copy_Take() {
+    class Form2& form = Form2();
     // Every road away from the print panel that does not pass its own buttons closes it as its
     // cancel does: the drawing comes back at full size before anything writes or edits it. A
-    // print still shown ends here the same way, so the copy taken is the drawing at full size.
-    Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); });
-    copy.held = true;
-    copy.lines = std::clamp<int>(Line_Count[1], 0, Line_Capacity);
-    for (int line = 1; line <= copy.lines; ++line) {
-        const int n = std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity);
-        copy.npts[line] = static_cast<std::int16_t>(n);
-        for (int p = 1; p <= n; ++p) {
-            copy.x[line][p] = Line_X[1][line][p];
-            copy.y[line][p] = Line_Y[1][line][p];
-        }
-    }
+    // print still shown ends here the same way, so the drawing taken is the one at full size.
+    // The panel's pages are the print's own, and so are the canvas's presses but the right
+    // one (the skipped pages, the logo and the page-order table are placed by clicks), its
+    // double clicks and the wheel's zoom.
+    Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); }, View_Kind::In_Tables,
+                        {{&form.Frm_印刷1}, {&form.Frm_印刷3},
+                         {&form.pic9, Input_Left_Press | Input_Middle_Press | Input_Double_Click | Input_Wheel}});
+    copy.Take();
+    Note_Shown();
 }
 
-bool Print_Copy_Held() { return copy.held; }
+bool Print_Copy_Held() { return copy.Held(); }
 
 void Print_Copy_Scale(float factor) {
-    if (!copy.held) return;
+    if (!copy.Held()) return;
     Copy_To_Layer();
-    const int lines = std::min<int>(copy.lines, Line_Count[1]);
-    for (int line = 1; line <= lines; ++line) {
-        const int n = std::min<int>(copy.npts[line], Line_Npts[1][line]);
+    for (int line = 1; line <= copy.Lines(); ++line) {
+        const int n = std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity);
         for (int p = 1; p <= n; ++p) {
             Line_X[1][line][p] *= factor;
             Line_Y[1][line][p] *= factor;
         }
     }
+    Note_Shown();
 }
 
 bool Print_Copy_Restore() {
     Temporary_View_Closed(Reduced_Print_View);
-    if (!copy.held) return false;
+    if (!copy.Held()) return false;
     Copy_To_Layer();
-    copy.held = false;
+    copy.Drop();
+    shown.clear();
     return true;
 }

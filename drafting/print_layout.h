@@ -42,16 +42,17 @@ std::int16_t Lines_Inside(float x1, float y1, float x2, float y2, std::int16_t* 
 // Form2.Frm_印刷1.
 void Print_Range_Open();
 
-// ---- the unscaled copy of layer 1 ----
-// Takes the points of every line of layer 1 as they are now (the copy holds its own line and
-// point counts). Until the restore the print is a temporary view (core/model/temporary_views.h)
-// whose end is the print panel's cancel.
+// ---- the drawing at full size ----
+// Takes the drawing as it is now (every layer's tables, byte for byte). Until the restore the
+// print is a temporary view (core/model/temporary_views.h) whose end is the print panel's
+// cancel; the panel's pages and the canvas's presses but the right one are its own.
 void Print_Copy_Take();
 // Whether a copy is held.
 bool Print_Copy_Held();
-// Layer 1 from the copy, then every point the copy holds multiplied by `factor` (towards the
-// model origin); lines and points added after the copy stay as placed.
+// The drawing from the copy, then every point of the copy's lines of layer 1 multiplied by
+// `factor` (towards the model origin); lines placed past the copy's since (the page-order
+// table) stay as placed.
 void Print_Copy_Scale(float factor);
-// Layer 1 back to the copy and the copy dropped, the temporary view closed; false when none
-// was held.
+// The drawing back to the copy (the lines placed past it stay, after it) and the copy dropped,
+// the temporary view closed; false when none was held.
 bool Print_Copy_Restore();

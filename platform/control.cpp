@@ -415,7 +415,42 @@ bool Propagated_Key(QObject* watched) {
     return focus != nullptr && focus != w && w->isAncestorOf(focus);
 }
 
+// A press, a double click or a key of the user passes the window's door before the control
+// raises anything; a key only at the control that holds the focus. False when the door took
+// the control or its window away.
+bool Pass_Door(Control& c, QObject* watched, QEvent* event) {
+    Window_Input input{Window_Input::Press, &c};
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            input.button = qt::Button_Code(static_cast<QMouseEvent*>(event)->button());
+            break;
+        case QEvent::MouseButtonDblClick:
+            input.kind = Window_Input::Double_Click;
+            break;
+        case QEvent::KeyPress:
+            if (Propagated_Key(watched)) return true;
+            input.kind = Window_Input::Key;
+            break;
+        default:
+            return true;
+    }
+    QPointer<QWidget> alive = c.Widget();
+    c.Parent().Pass_Input_Door(input);
+    return alive && !c.Parent().Events_Suppressed();
+}
+
 }  // namespace
+
+std::vector<Control*> Controls_Of(Form& form) {
+    std::vector<Control*> controls;
+    for (QWidget* w : form.Window_Widget()->findChildren<QWidget*>()) {
+        QVariant v = w->property("drimosa_control");
+        if (!v.isValid()) continue;
+        auto* c = static_cast<Control*>(v.value<void*>());
+        if (c->Widget() == w) controls.push_back(c);
+    }
+    return controls;
+}
 
 bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     Control& c = *control_;
@@ -423,6 +458,7 @@ bool Control_Filter::eventFilter(QObject* watched, QEvent* event) {
     if (!d.widget || c.Parent().Events_Suppressed()) return false;
     // A disabled control, or a control of a disabled window, raises no input event.
     if (qt::Input_Of_Disabled(d.widget, event)) return false;
+    if (!Pass_Door(c, watched, event)) return true;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

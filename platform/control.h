@@ -193,4 +193,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Every control of the window, arrays' elements and the controls inside frames and picture
+// boxes included, in the order of the window's widgets.
+std::vector<Control*> Controls_Of(Form& form);
+
 }  // namespace platform

@@ -45,6 +45,9 @@ void Form_Client::resizeEvent(QResizeEvent*) { form_->Client_Resized(width(), he
 
 void Form_Client::mousePressEvent(QMouseEvent* e) {
     after_double_click_ = false;
+    QPointer<Form_Client> alive(this);
+    form_->Pass_Input_Door({Window_Input::Press, nullptr, qt::Button_Code(e->button())});
+    if (!alive || form_->Events_Suppressed()) return;
     form_->Raise_Mouse(0, qt::Button_Code(e->button()), qt::Shift_Code(e->modifiers()),
                        static_cast<float>(form_->Pixels_To_X(e->position().x())),
                        static_cast<float>(form_->Pixels_To_Y(e->position().y())));
@@ -68,6 +71,9 @@ void Form_Client::mouseReleaseEvent(QMouseEvent* e) {
 
 void Form_Client::mouseDoubleClickEvent(QMouseEvent*) {
     after_double_click_ = true;
+    QPointer<Form_Client> alive(this);
+    form_->Pass_Input_Door({Window_Input::Double_Click});
+    if (!alive || form_->Events_Suppressed()) return;
     form_->Raise_DblClick();
 }
 
@@ -284,7 +290,11 @@ void Form_Window::moveEvent(QMoveEvent*) {
 
 
 void Form_Window::keyPressEvent(QKeyEvent* e) {
+    // A key sent home passes the door at the home control.
     if (form_->Events_Suppressed() || !Own_Key(this) || Key_Goes_Home(*form_, nullptr, e)) return;
+    QPointer<Form_Window> alive(this);
+    form_->Pass_Input_Door({Window_Input::Key});
+    if (!alive || form_->Events_Suppressed()) return;
     int code = qt::Key_Code(*e);
     int shift = qt::Shift_Code(e->modifiers());
     if (code != 0) form_->Raise_Key_Down(code, shift);
@@ -326,6 +336,15 @@ Form::~Form() {
 }
 
 Drawing_Surface::Surface_Impl& Form::Surface_State() { return surface(); }
+
+void Form::Input_Door(std::function<void(const Window_Input&)> door) { form_->input_door = std::move(door); }
+
+void Form::Pass_Input_Door(const Window_Input& input) {
+    if (!form_->input_door || form_->quiet) return;
+    // The door may be replaced while it runs (a view's end that reloads the window).
+    const auto door = form_->input_door;
+    door(input);
+}
 
 QWidget* Form::Child_Host() { return form_->window->client; }
 QWidget* Form::Window_Widget() const { return form_->window; }

@@ -40,6 +40,17 @@ namespace platform {
 
 class Menu;
 
+// An input of the user that reaches a window: a mouse press, a double click, a key press or a
+// wheel notch (never a move, a release, the focus or a paint).
+struct Window_Input {
+    enum Kind { Press, Double_Click, Key, Wheel };
+    Kind kind = Press;
+    // The control it reaches (an inner part of a control counts as the control); null for the
+    // window itself and for the entries of its menus.
+    Control* control = nullptr;
+    int button = 0;   // Press: 1 left, 2 right, 4 middle
+};
+
 // QueryUnload modes.
 constexpr int vbFormControlMenu = 0;   // the user closed the window
 constexpr int vbFormCode = 1;          // Unload called by code
@@ -119,6 +130,13 @@ public:
     void Refresh();
     bool Is_Active() const;
     // The menu bar's top-level menus are Menu members constructed with this window.
+
+    // The window's door: every Window_Input of the window (its controls, the window itself, the
+    // entries of its menus and its wheel) passes `door` before any handler of the input runs.
+    // An empty function takes the door away.
+    void Input_Door(std::function<void(const Window_Input&)> door);
+    // The layer's own: the input passes the window's door (nothing when none is installed).
+    void Pass_Input_Door(const Window_Input& input);
 
     // The layer's own.
     QWidget* Child_Host() override;

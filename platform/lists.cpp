@@ -13,9 +13,22 @@
 #include "core/basic/paths.h"
 #include "platform/control_impl.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/qt_internal.h"
 
 namespace platform {
+
+namespace {
+
+// A choice from a drop-down list (a press in the list's own popup, which no control watches)
+// passes the window's door; false when the door took the control or its window away.
+bool Chosen_Through_Door(Control& control) {
+    QPointer<QWidget> alive = control.Widget();
+    control.Parent().Pass_Input_Door({Window_Input::Press, &control, 1});
+    return alive && !control.Parent().Events_Suppressed();
+}
+
+}  // namespace
 
 // ---- List_Control ----
 
@@ -182,7 +195,7 @@ ComboBox::ComboBox(Container* container) : List_Control(container, new Combo_Wid
         if (box->lineEdit()) box->lineEdit()->setPalette(pal);
     };
     QObject::connect(box, &QComboBox::activated, box, [this](int index) {
-        if (syncing_) return;
+        if (syncing_ || !Chosen_Through_Door(*this)) return;
         // A choice from the list, even of the entry already chosen, raises Click.
         list_index_ = -2;
         Select(index, true);
@@ -289,7 +302,15 @@ protected:
         if (e->button() != Qt::LeftButton) return false;
         const QPoint at = list_->viewport()->mapFrom(static_cast<QWidget*>(watched), e->position().toPoint());
         const int row = list_->indexAt(at).row();
-        if (row >= 0) choose_(row);
+        if (row < 0) return false;
+        // The press passes the window's door before it chooses (the control's own watcher,
+        // which would pass it, sees the press after this one).
+        if (Control* control = Control::Of_Widget(list_)) {
+            QPointer<QListWidget> alive = list_;
+            control->Parent().Pass_Input_Door({Window_Input::Press, control, 1});
+            if (!alive || control->Parent().Events_Suppressed()) return true;
+        }
+        choose_(row);
         return false;
     }
 
@@ -359,7 +380,7 @@ DriveListBox::DriveListBox(Container* container) : List_Control(container, new Q
     list_index_ = 0;
     Items_Changed();
     QObject::connect(Combo(this), &QComboBox::activated, Combo(this), [this](int index) {
-        if (syncing_) return;
+        if (syncing_ || !Chosen_Through_Door(*this)) return;
         Select(index, false);
         Change();
     });

@@ -50,6 +50,14 @@ public:
     }
 };
 
+// The user chose the entry or opened it: the choice passes its window's door before the
+// entry's Click is raised.
+void Chosen(Menu& menu) {
+    QPointer<QAction> alive = menu.Action();
+    menu.Owner_Form().Pass_Input_Door({Window_Input::Press, nullptr, 1});
+    if (alive && !menu.Owner_Form().Events_Suppressed()) menu.Click();
+}
+
 void Install_Menu_Keys_First() {
     static bool installed = false;
     if (installed) return;
@@ -72,7 +80,7 @@ struct Menu::Impl {
 Menu::Menu(Form* form) : impl_(std::make_unique<Impl>()) {
     impl_->form = form;
     impl_->action = new QAction(form->Window_Widget());
-    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Chosen(*this); });
     form->Attach_Menu(this);
 }
 
@@ -80,7 +88,7 @@ Menu::Menu(Menu* parent) : impl_(std::make_unique<Impl>()) {
     impl_->form = &parent->Owner_Form();
     impl_->parent = parent;
     impl_->action = new QAction(impl_->form->Window_Widget());
-    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+    QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Chosen(*this); });
     parent->Submenu()->addAction(impl_->action);
     parent->impl_->children.push_back(this);
 }
@@ -101,7 +109,7 @@ QMenu* Menu::Submenu() {
         impl_->submenu = new QMenu(impl_->form->Window_Widget());
         impl_->submenu->setTitle(qt::Q(impl_->caption));
         // Opening a menu raises its Click, as the original does before showing the items.
-        QObject::connect(impl_->submenu, &QMenu::aboutToShow, impl_->submenu, [this] { Click(); });
+        QObject::connect(impl_->submenu, &QMenu::aboutToShow, impl_->submenu, [this] { Chosen(*this); });
         impl_->action->setMenu(impl_->submenu);
     }
     return impl_->submenu;

@@ -14,8 +14,8 @@ namespace {
 // Turns the wheel events that reach a window into whole notches and lets every event go on.
 class Wheel_Filter : public QObject {
 public:
-    Wheel_Filter(QObject* parent, std::function<void(int)> on_notch)
-        : QObject(parent), on_notch_(std::move(on_notch)) {}
+    Wheel_Filter(Form& form, std::function<void(int)> on_notch)
+        : QObject(form.Window_Widget()), form_(&form), on_notch_(std::move(on_notch)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A disabled window takes no input.
@@ -30,12 +30,18 @@ public:
         while (alive && (sum_ >= 120 || sum_ <= -120)) {
             int step = sum_ > 0 ? 1 : -1;
             sum_ -= step * 120;
+            // Each notch passes the window's door first, as reaching the control under the pointer.
+            auto* window = static_cast<QWidget*>(parent());
+            QWidget* under = window->childAt(window->mapFromGlobal(e->globalPosition().toPoint()));
+            form_->Pass_Input_Door({Window_Input::Wheel, Control::Of_Widget(under)});
+            if (!alive || form_->Events_Suppressed()) break;
             on_notch_(step);
         }
         return false;
     }
 
 private:
+    Form* form_;
     std::function<void(int)> on_notch_;
     int sum_ = 0;
 };
@@ -45,7 +51,7 @@ private:
 void Install_Wheel_Filter(Form& form, std::function<void(int notches)> on_notch) {
     Remove_Wheel_Filter(form);
     QWidget* window = form.Window_Widget();
-    auto* filter = new Wheel_Filter(window, std::move(on_notch));
+    auto* filter = new Wheel_Filter(form, std::move(on_notch));
     filter->setObjectName(QStringLiteral("drimosa-wheel"));
     window->installEventFilter(filter);
 }

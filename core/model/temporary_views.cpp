@@ -2,11 +2,15 @@
 #include "core/model/temporary_views.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 
 namespace {
 
@@ -14,6 +18,7 @@ struct View {
     std::string name;
     std::function<void()> end;
     View_Kind kind;
+    std::vector<View_Control> own;
 };
 std::vector<View> views;
 
@@ -22,7 +27,8 @@ const basic::Shared_State_Reset views_reset{&Reset_Views};
 
 }  // namespace
 
-void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind) {
+void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind,
+                         std::vector<View_Control> own) {
     // An earlier registration ends as any road ends it: dropped without its end, its drawing
     // would stay in the tables as the user's.
     if (const auto it = std::ranges::find(views, name, &View::name); it != views.end()) {
@@ -31,7 +37,7 @@ void Temporary_View_Open(const std::string& name, std::function<void()> end, Vie
         if (earlier.end) earlier.end();
         Temporary_View_Closed(name);
     }
-    views.push_back({name, std::move(end), kind});
+    views.push_back({name, std::move(end), kind, std::move(own)});
 }
 
 void Temporary_View_Closed(const std::string& name) {
@@ -48,6 +54,13 @@ bool Temporary_View_In_Tables() {
 
 void Command_Gate() { Temporary_Views_End(View_Road::Hand_Over); }
 
+void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
+    for (const View& view : views)
+        for (const View_Control& own : view.own)
+            if ((own.inputs & input) != 0 && std::ranges::find(controls, own.control) != controls.end()) return;
+    Command_Gate();
+}
+
 void Temporary_Views_End(View_Road road) {
     // The views to end are named first: an end may close other views or open new ones.
     std::vector<std::string> names;
@@ -62,4 +75,81 @@ void Temporary_Views_End(View_Road road) {
         if (view.kind == View_Kind::In_Tables) Sel_Count = 0;
         if (view.end) view.end();
     }
+}
+
+// ---- Tables_Snapshot ----
+
+struct Tables_Snapshot::Tables {
+    std::int16_t line_count[Layer_Capacity];
+    std::int16_t line_npts[Layer_Capacity][Line_Capacity + 1];
+    float line_x[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
+    float line_y[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
+    std::int16_t line_attr[Layer_Capacity][Line_Capacity + 1][7];
+    float line_group[Layer_Capacity][Line_Capacity + 1];
+    std::string line_name[Layer_Capacity][Line_Capacity + 1];
+    std::int16_t item_count[Layer_Capacity];
+    std::int16_t item_npts[Layer_Capacity][Item_Capacity + 1];
+    float item_x[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
+    float item_y[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
+    std::int16_t item_attr[Layer_Capacity][Item_Capacity + 1][4];
+    std::int16_t item_curve_npts[Layer_Capacity][Item_Capacity + 1];
+    float item_curve_x[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
+    float item_curve_y[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
+    std::int16_t layer_count;
+};
+
+namespace {
+
+// Both ways between a table and its kept copy: `to_tables` puts the copy back.
+template <class A>
+void Copy_Block(A& tables, A& kept, bool to_tables) {
+    A& to = to_tables ? tables : kept;
+    A& from = to_tables ? kept : tables;
+    if constexpr (std::is_trivially_copyable_v<A>) {
+        std::memcpy(&to, &from, sizeof(A));
+    } else {
+        for (std::size_t layer = 0; layer < std::extent_v<A>; ++layer)
+            std::ranges::copy(from[layer], std::begin(to[layer]));
+    }
+}
+
+}  // namespace
+
+void Tables_Snapshot::Copy(Tables& t, bool to_tables) {
+    Copy_Block(Line_Count, t.line_count, to_tables);
+    Copy_Block(Line_Npts, t.line_npts, to_tables);
+    Copy_Block(Line_X, t.line_x, to_tables);
+    Copy_Block(Line_Y, t.line_y, to_tables);
+    Copy_Block(Line_Attr, t.line_attr, to_tables);
+    Copy_Block(Line_Group, t.line_group, to_tables);
+    Copy_Block(Line_Name, t.line_name, to_tables);
+    Copy_Block(Item_Count, t.item_count, to_tables);
+    Copy_Block(Item_Npts, t.item_npts, to_tables);
+    Copy_Block(Item_X, t.item_x, to_tables);
+    Copy_Block(Item_Y, t.item_y, to_tables);
+    Copy_Block(Item_Attr, t.item_attr, to_tables);
+    Copy_Block(Item_Curve_Npts, t.item_curve_npts, to_tables);
+    Copy_Block(Item_Curve_X, t.item_curve_x, to_tables);
+    Copy_Block(Item_Curve_Y, t.item_curve_y, to_tables);
+    if (to_tables)
+        Layer_Count = t.layer_count;
+    else
+        t.layer_count = Layer_Count;
+}
+
+Tables_Snapshot::Tables_Snapshot() = default;
+Tables_Snapshot::~Tables_Snapshot() = default;
+
+void Tables_Snapshot::Take() {
+    if (!tables_) tables_ = std::make_unique<Tables>();
+    Copy(*tables_, false);
+    held_ = true;
+}
+
+int Tables_Snapshot::Lines() const { return held_ ? tables_->line_count[1] : 0; }
+
+bool Tables_Snapshot::Restore() const {
+    if (!held_) return false;
+    Copy(*tables_, true);
+    return true;
 }

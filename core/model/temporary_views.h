@@ -2,12 +2,17 @@
 // browse of stored figures, a range worked on apart from the rest) register how to end it while
 // it is shown. Every road that writes the drawing or replaces it (program close, saving,
 // opening another) ends them all first, so what it writes is the user's whole drawing; every
-// road into a drafting command passes Command_Gate, which ends those the tools must not work
-// on; neither the undo nor the backup takes the tables while a view is in them.
+// input of the drafting window passes Input_Gate at the window's door before any handler runs,
+// which ends those the tools must not work on unless the input is to a control the view
+// registered as its own; neither the undo nor the backup takes the tables while a view is in
+// them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 enum class View_Road {
     Hand_Over,   // the drafting tools take the canvas back
@@ -21,11 +26,31 @@ enum class View_Kind {
                   // back before each step of its own (the library, the history)
 };
 
+// The inputs of a control at the drafting window's door, as bits.
+enum View_Input : unsigned {
+    Input_Left_Press = 1,
+    Input_Right_Press = 2,
+    Input_Middle_Press = 4,
+    Input_Double_Click = 8,
+    Input_Key = 16,
+    Input_Wheel = 32,
+    Input_Any = 63,
+};
+
+// A control a view takes as its own (its panel, the canvas clicks it needs): the control's
+// identity (only the window's layer knows what it is) and which of its inputs; a frame's own
+// inputs are those of every control inside it.
+struct View_Control {
+    const void* control = nullptr;
+    unsigned inputs = Input_Any;
+};
+
 // Registers the view `name` (one of each name at a time) with the routine that ends it: the
 // routine puts the drawing back and takes the window's temporary state away. A view of the
 // same name still registered is ended first, so that its drawing is back before the new view
-// takes it.
-void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables);
+// takes it. `own` are the controls whose input leaves the view shown.
+void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables,
+                         std::vector<View_Control> own = {});
 
 // The view ended by its window's own road: it is forgotten without running its end.
 void Temporary_View_Closed(const std::string& name);
@@ -42,7 +67,34 @@ bool Temporary_View_In_Tables();
 // selection (Sel_Count 0): it was made on the view's lines.
 void Temporary_Views_End(View_Road road = View_Road::Write);
 
-// The gate of every road into a drafting command (the main menu and its submenus, the menu
-// bar, the tool keys, the toolbar, pad and palette cells, the system menu, the right click):
-// the views the drafting tools must not work on end, so the command finds the user's drawing.
+// The views the drafting tools must not work on end (all but the Worked_On ones), so that a
+// command finds the user's drawing.
 void Command_Gate();
+
+// The door of the drafting window: an input (one View_Input bit) to `controls`, the control it
+// reaches and each frame around it, innermost first (none for the window itself and its
+// menus). A shown view that owns the input stays, and so do the others; otherwise Command_Gate.
+// Runs before any handler of the input.
+void Input_Gate(const std::vector<const void*>& controls, View_Input input);
+
+// What a view took at its start: every layer's line and item tables and the layer count, byte
+// for byte, so that the view's end puts back the exact drawing whatever the view met.
+class Tables_Snapshot {
+public:
+    Tables_Snapshot();
+    ~Tables_Snapshot();
+    void Take();
+    bool Held() const { return held_; }
+    // Lines of layer 1 the snapshot holds.
+    int Lines() const;
+    // The tables back as taken; the snapshot stays held. False (nothing changed) when none was.
+    bool Restore() const;
+    void Drop() { held_ = false; }
+
+private:
+    struct Tables;
+    // Every table from the tables into `t`, or back with `to_tables`.
+    static void Copy(Tables& t, bool to_tables);
+    std::unique_ptr<Tables> tables_;
+    bool held_ = false;
+};

@@ -11,7 +11,6 @@
 #include "core/basic/box_refused.h"
 #include "core/geometry/picking.h"
 #include "core/model/registers.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/branches.h"
 #include "drafting/canvas/canvas_point.h"
@@ -58,9 +57,8 @@ void Form2::Canvas_Press(int Button, int Shift, float X, float Y) {
 
     switch (Button) {
         case Button_Right:
-            // The right click hands the canvas back to the drafting tools: a preview or a
-            // reduced print still on screen ends first, so no tool works on it.
-            Command_Gate();
+            // The right click hands the canvas back to the drafting tools: no view owns it, so
+            // a preview or a reduced print still on screen ended at the window's door.
             Botton_2();
             return;
         case Button_Middle:

@@ -21,7 +21,6 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/batch_parts.h"
@@ -371,7 +370,6 @@ void Batch_Row_Run(class Form2& form, int row) {
 }  // namespace
 
 void Form2::Pic一括Menu_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     const int row = Drawn_Menu_Row(Y);
     Menu_Panels_Hide();
     Cmd_Name = "測定グループ";
@@ -397,7 +395,6 @@ void Form2::Pic一括Menu_MouseMove(int, int, float, float Y) {
 }
 
 void Form2::Pic一括Sub1_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     info.Text("");
     const int row = Drawn_Menu_Row(Y);
     Menu_Panels_Hide();

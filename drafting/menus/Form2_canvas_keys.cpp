@@ -11,7 +11,6 @@
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/batch_parts.h"
@@ -80,10 +79,6 @@ bool Starts_Command(int key) {
 }  // namespace
 
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
-    // A key that starts a command passes the command gate first.
-    const bool command_key = KeyCode == platform::vbKeyBack || KeyCode == platform::vbKeyDelete ||
-                             KeyCode == Key_Rotate || Tool_Letter_Of(KeyCode) != nullptr;
-    if (command_key) Command_Gate();
     // A generator's piece or pick in the selection registers is no line of the drawing: a key
     // that starts a command drops it first, so that Delete never deletes what nobody selected.
     if (Sel_Of_Command && Starts_Command(KeyCode)) Piece_Drop();

@@ -13,7 +13,6 @@
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/run_state.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "generators/autopanel/g.h"
@@ -89,7 +88,6 @@ const File_Menu_Row File_Rows[] = {
 }  // namespace
 
 void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     Menu_Panels_Hide();
     const int row = Drawn_Menu_Row(Y);
     for (const File_Menu_Row& r : File_Rows) {

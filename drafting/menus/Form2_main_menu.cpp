@@ -10,7 +10,6 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
@@ -75,7 +74,6 @@ void Form2::Wire_Menus() {
 }
 
 void Form2::PicMenu1_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     Key_Command = 0;
     Menu_Panels_Hide();
     const int row = Drawn_Menu_Row(Y);

@@ -16,7 +16,6 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/main_menu_rows.h"
 #include "platform/screen.h"
@@ -37,12 +36,11 @@ const Menu_Bar_Entry* Entry_Of(std::span<const Menu_Bar_Entry> entries, int inde
     return nullptr;
 }
 
-// Steps every tool entry takes first: the command gate, the click counts towards the
+// Steps every tool entry takes first (past the window's door): the click counts towards the
 // automatic history copy, the running command ends, and the pointer position of the last
 // canvas click gets a stand-in in the canvas when there was none. Writes Autosave_Count,
 // Menu_State, Cursor_X, Cursor_Y.
 void Tool_Entry_Start() {
-    Command_Gate();
     Menu_Click_Count();
     Cmd_Reset();
     Menu_State = "Menu出てません";
@@ -145,7 +143,6 @@ void Form2::ショートカット_Click(int Index) {
             Zoom_Tool();
             break;
         case 6460:
-            Command_Gate();
             Selection_Drop();
             Cmd_Reset();
             if (Undo_Pos < 4)
@@ -155,7 +152,6 @@ void Form2::ショートカット_Click(int Index) {
             break;
         case 6480:
         case 6490:
-            Command_Gate();
             Selection_Drop();
             Cmd_Reset();
             if (Undo_Pos > 120)
@@ -175,7 +171,6 @@ void Form2::ショートカット_Click(int Index) {
                 View_Prev_Clear();
             break;
         case 6560:
-            Command_Gate();
             Menu_Kind = 3;
             Menu_main();
             break;

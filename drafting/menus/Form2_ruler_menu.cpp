@@ -4,7 +4,6 @@
 #include "app/modes.h"
 #include "app/options.h"
 #include "commands/line_edit.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
@@ -45,7 +44,6 @@ const Tool_Menu_Row Rows[] = {
 }  // namespace
 
 void Form2::PicMenu3_MouseDown(int, int, float, float Y) {
-    Command_Gate();
     Menu_Panels_Hide();
     Cmd_Name = "測定グループ";
     Menu_State = "Menu出てません";

@@ -8,7 +8,6 @@
 #include "app/tool_state.h"
 #include "app/messages.h"
 #include "app/modes.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/menus/system_menu_table.h"
@@ -58,7 +57,6 @@ void Form2::Design_System_Menu() {
 }
 
 void Form2::Subシステム_Click(int Index) {
-    Command_Gate();
     for (const System_Menu_Action& a : System_Actions) {
         if (a.index == Index) a.action();
     }

@@ -1,5 +1,4 @@
 // The hover highlight of the drawn submenus and the arming of a tool-menu row.
-#include "core/model/temporary_views.h"
 #include "drafting/menus/drawn_menus.h"
 
 #include "app/messages.h"
@@ -60,7 +59,6 @@ void Tool_Menu_Arm(const Tool_Menu_Row& row) {
 }
 
 void Tool_Menu_Click(std::span<const Tool_Menu_Row> rows, float Y) {
-    Command_Gate();
     Menu_Panels_Hide();
     Cmd_Reset();
     Sel_Count = 0;

@@ -68,6 +68,10 @@ constexpr int No_Unread_Slot = (Template_Last_Page + 1) * Template_Last_Slot;
 int first_unread_slot = No_Unread_Slot;
 const basic::Shared_State_Reset unread_reset{[] { first_unread_slot = No_Unread_Slot; }};
 
+// Every layer's tables as the first preview found them.
+Tables_Snapshot preview_tables;
+const basic::Shared_State_Reset preview_tables_reset{[] { preview_tables.Drop(); }};
+
 bool Slot_Unread(int page, int slot) { return page * Template_Last_Slot + slot - 1 >= first_unread_slot; }
 
 // Says that a slot of a damaged store could not be read and where the store is kept.
@@ -120,9 +124,12 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
         Info_Box("     この項目はまだ作成されていません。 ");
     } else if (Cmd_Name == "閲覧") {
         // The first preview keeps the drawing; the next ones replace only the preview.
+        // The drafting canvas's pan and zoom only look at the preview: they leave it shown.
         if (!Temporary_View_Shown(Template_View)) {
             before_preview_.Take();
-            Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); });
+            preview_tables.Take();
+            Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
+                                {{&Form2().pic9, Input_Middle_Press | Input_Wheel}});
         }
         Template_Preview_Page = static_cast<std::int16_t>(p);
         Template_Preview_Slot = static_cast<std::int16_t>(s);
@@ -180,7 +187,12 @@ void Form袖::Com_Temp確定_Click() {
 void Form袖::Template_Preview_End() {
     Temporary_View_Closed(Template_View);
     Template_Preview_Slot = 0;
-    if (before_preview_.Put_Back()) Zoom_All();
+    // The name and the header as kept, and the tables exactly as the preview found them.
+    if (before_preview_.Put_Back()) {
+        preview_tables.Restore();
+        Zoom_All();
+    }
+    preview_tables.Drop();
 }
 
 // The two pages by their numbers, read as every box is: a number that names no page is refused

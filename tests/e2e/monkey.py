@@ -21,6 +21,10 @@ panel came up (and at the end of a run that has not come that far, the print ran
 must be the user's drawing of before the view (the backup of then, or the drawing then shown),
 and the drawing shown after the restart must be the backup.
 
+With --sweep, after the events every control of the drafting window that the screen map lists is
+pressed once while the reduced print is shown (the print opened again before each press that
+ended it), and the checks of the close below hold for the drawing that leaves.
+
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
 outlives its windows, or a User/BackUp that does not read back with the line count the drawing
@@ -56,6 +60,9 @@ ALONE_EVENTS = 25         # events with the drafting window alone before an open
 # answered yes, without the shut-down steps: no backup is written, the next start restores the
 # one of the last undo snapshot.
 ENDS_AT_ONCE = ("Com_End", "Com_BrellinへGO")
+# Left out of the sweep of the drafting window's controls: the input strip, whose quit cell ends
+# the program (the sweep would end there, not press the rest).
+SWEEP_SKIPPED = ("Pic18", "Pic18_2")
 # The buttons of a message box's answers, which keep the press that asked the question.
 ANSWER_MARKS = ("はい", "いいえ", "Yes", "&Yes", "No", "&No")
 RUN_WEIGHT = 0.12         # the share of events in an opened window that press its run control
@@ -169,6 +176,8 @@ class Run(openers.Hand):
         self.opened_window = None  # the opener of the window last opened, while it is up
         self.last_shown = None
         self.replay = None
+        self.sweep = False        # every control of the drafting window pressed while a view is shown
+        self.swept = 0
         self.proc = None
         self.socat = None
         self.drain = None
@@ -246,6 +255,60 @@ class Run(openers.Hand):
         if openers.open_window(self, openers.by_name("printing")) is not None:
             self.opened["printing"] = self.opened.get("printing", 0) + 1
             self.kill_while_shown()
+
+    def sweep_while_shown(self, drawing):
+        """Every control of the drafting window the screen map lists, pressed once while the
+        reduced print is shown (opened again before a press whenever the one before ended it);
+        what a press brings up is answered or closed before the next."""
+        main = None
+        for _ in range(20):
+            self.clear_windows(drawing)
+            m = self.current_map()
+            main = m and next((w for w in m.windows.values() if e2e.TITLE_MARK in w["title"]), None)
+            if main and main["controls"]:
+                break
+            self.settle(0.3)
+        if not main:
+            return
+        for name, index in [(c["name"], c["index"]) for c in main["controls"] if c["name"] not in SWEEP_SKIPPED]:
+            self.clear_windows(drawing)
+            m = self.current_map()
+            if m is None:
+                continue
+            if openers.named_control(m, "Cmb印刷倍率") is None:
+                self.note("# open printing")
+                if openers.open_window(self, openers.by_name("printing")) is None:
+                    continue
+                m = self.current_map()
+            c = m and next((c for c in m.controls if (c["name"], c["index"]) == (name, index) and
+                            e2e.TITLE_MARK in m.windows[c["window"]]["title"]), None)
+            if c is None:
+                continue
+            self.note("# sweep %s(%d)" % (name, index))
+            self.swept += 1
+            self.click(*self.point_in(c))
+            self.settle(0.3)
+        self.clear_windows(drawing)
+
+    def clear_windows(self, drawing):
+        """The drafting window alone again: dialogs answered, other windows asked to close, the
+        program started again if a press ended it."""
+        for _ in range(8):
+            if self.proc.poll() is not None:
+                self.restart(drawing)
+            m = self.current_map()
+            others = [w for w in m.windows.values() if e2e.TITLE_MARK not in w["title"]] if m else []
+            if not others:
+                return
+            modal = [w for w in others if w["modal"]]
+            if modal:
+                self.answer_dialog(modal[-1])
+            else:
+                for w, t in e2e.top_windows(self.display):
+                    if t == others[0]["title"]:
+                        self.note("close request to %r" % t)
+                        e2e.close_request(self.display, w)
+            self.settle(0.5)
 
     def start_peer(self, com):
         peer = os.path.join(self.tmp, "com1_peer")
@@ -636,6 +699,8 @@ class Run(openers.Hand):
                 self.event(i)
             if self.replay is None and not self.kills and self.proc.poll() is None:
                 self.print_view_then_kill()
+            if self.sweep and self.replay is None and self.proc.poll() is None:
+                self.sweep_while_shown(drawing)
             at_once = self.proc.poll() is not None and self.end_asked
             if self.proc.poll() is None:
                 self.close(d)
@@ -659,10 +724,13 @@ def main():
     parser.add_argument("--events", type=int, default=300)
     parser.add_argument("--log")
     parser.add_argument("--replay", help="an event log of an earlier run, replayed instead of random events")
+    parser.add_argument("--sweep", action="store_true",
+                        help="after the events, every control of the drafting window pressed while a view is shown")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="drimosa_monkey_") as tmp:
         app = e2e.program_copy(args.program, tmp)
         run = Run(app, tmp, args.seed, args.events, args.log)
+        run.sweep = args.sweep
         if args.replay:
             with open(args.replay, encoding="utf-8") as f:
                 run.replay = [t.rstrip("\n") for t in f if t.rstrip("\n") != "close request"]
@@ -681,6 +749,9 @@ def main():
         print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
             args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
             run.run_presses))
+        if args.sweep:
+            print("monkey seed %d: %d controls of the drafting window pressed while a view was shown" % (
+                args.seed, run.swept))
         print("monkey seed %d: %.0f s" % (args.seed, time.time() - began))
 
 

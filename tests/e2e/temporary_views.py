@@ -16,6 +16,9 @@ User/BackUp (and the drawing files) after the program ended:
   menu's " 格納2": the refusal is answered, and the backup still holds every line.
 - Reduced print at 1/3, an edit: the first line Shift-clicked as shown, Delete, the close box.
   The backup and the drawing's file after a save hold every line at full size.
+- Reduced print at 1/2, then the DXF palette (toolbar cell 24), its row 3 (thin every line)
+  and Ctrl+S into a new file: the saved file and the backup hold the lines the same road makes
+  with no print.
 - Each view (the reduced print at 1/3, the template preview) and the program killed (SIGKILL)
   while it is shown: the next start shows the user's drawing. And each view, the line tool's key
   (L) and two canvas clicks, the program killed: the next start shows the user's drawing and the
@@ -36,6 +39,7 @@ import time
 from Xlib import display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
 import picture_library as library  # noqa: E402
@@ -80,11 +84,7 @@ def reduced_print_then_quit_cell(d, source, tmp):
     proc, _, hand = start(d, app, drawing, tmp)
     openers.opened(hand, "printing", openers.PICK_LINES)
     time.sleep(0.5)
-    scale = control(hand, "Cmb印刷倍率")
-    hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-    hand.key("Down")
-    hand.key("Return")
-    time.sleep(0.5)
+    print_scale(hand, 1)
     strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
     hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)   # cell 4, the quit cell
     e2e.wait_end(proc, "the quit cell")
@@ -190,14 +190,19 @@ LINES4 = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (
           ((500000.0, 200000.0), (700000.0, 200000.0)), ((500000.0, 400000.0), (600000.0, 600000.0)))
 
 
-def third_scale(hand):
-    """The print's scale list from 1/1 down to 1/3: the drawing shows at a third."""
+def print_scale(hand, steps):
+    """The print's scale list from 1/1 down `steps` entries (1: 1/2, 2: 1/3)."""
     scale = control(hand, "Cmb印刷倍率")
     hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-    hand.key("Down")
-    hand.key("Down")
+    for _ in range(steps):
+        hand.key("Down")
     hand.key("Return")
     time.sleep(0.8)
+
+
+def third_scale(hand):
+    """The print's scale list from 1/1 down to 1/3: the drawing shows at a third."""
+    print_scale(hand, 2)
 
 
 def shown_from_the_backup(d, app, tmp, name, lines):
@@ -246,6 +251,52 @@ def reduced_print_an_edit(d, source, tmp):
     assert ends(app) == users, ends(app)
 
 
+# Lines the DXF palette's row 3 thins: points on one straight run.
+THIN = (((100000.0, 100000.0), (200000.0, 100000.0), (300000.0, 100000.0), (400000.0, 100000.0)),
+        ((100000.0, 150000.0), (100000.0, 225000.0), (100000.0, 300000.0)),
+        ((500000.0, 200000.0), (600000.0, 200000.0), (700000.0, 200000.0), (700000.0, 400000.0)))
+
+
+def dxf_thin_after_reduced_print(d, source, tmp):
+    """The DXF palette (toolbar cell 24), its row 3 (thin every line) and Ctrl+S (the save
+    dialog answered with a new file), once on the drawing and once after the print showed it at
+    1/2 and its panel was moved aside by its own button: the saved file and the backup hold the
+    same lines both times, and the row did thin them."""
+    outcomes = []
+    for with_print in (False, True):
+        name = "dxf_thin_print" if with_print else "dxf_thin"
+        app = e2e.program_copy(source, os.path.join(tmp, name))
+        drawing = os.path.join(tmp, name + ".tca")
+        write_drawing(drawing, THIN)
+        before = e2e.line_records(e2e.read(drawing), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        proc, main_window, hand = start(d, app, drawing, tmp)
+        if with_print:
+            openers.opened(hand, "printing", openers.PICK_LINES)
+            time.sleep(0.5)
+            print_scale(hand, 1)
+            # The panel's own button moves it aside, off the palettes.
+            aside = control(hand, "Img_印刷位置左右変更")
+            hand.click(aside["x"] + aside["w"] // 2, aside["y"] + aside["h"] // 2)
+            time.sleep(0.5)
+        toolbar = control(hand, "Pic7")   # 4 x 8 cells; cell 24 is column 4 of row 6
+        hand.click(toolbar["x"] + toolbar["w"] * 7 // 8, toolbar["y"] + toolbar["h"] * 11 // 16)
+        time.sleep(0.8)
+        palette = control(hand, "Pic_DXF")
+        rows = 11   # the large layout's palette, on this screen of 1024 rows
+        hand.click(palette["x"] + palette["w"] // 2, palette["y"] + int(palette["h"] * 2.5 / rows))
+        time.sleep(0.8)
+        hand.key("ctrl+s")
+        saved_path = os.path.join(tmp, name + "_saved.tca")
+        fm.answer_file(d, fm.other_window(d), saved_path)
+        e2e.finish(d, proc, main_window)
+        saved = e2e.line_records(e2e.read(saved_path), e2e.RECORD * (e2e.HEADER_LAST + 1))
+        backup = e2e.line_records(e2e.read(os.path.join(app, "User", "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
+        assert saved == backup, (name, saved, backup)
+        outcomes.append(saved)
+    assert outcomes[0] != before, "row 3 thinned nothing"
+    assert outcomes[1] == outcomes[0], outcomes
+
+
 def killed_while_shown(d, source, tmp, view, draw):
     """The view shown (and with `draw`, the line tool's key and two clicks), the program killed;
     the next start shows the user's drawing (and the new line), and its close keeps it."""
@@ -280,6 +331,7 @@ def main():
         library_after_a_command_line_open(d, source, tmp)
         parts_box_that_cannot_be_written(d, source, tmp)
         reduced_print_an_edit(d, source, tmp)
+        dxf_thin_after_reduced_print(d, source, tmp)
         for view in (reduced_print_shown, template_preview_shown):
             killed_while_shown(d, source, tmp, view, draw=False)
             killed_while_shown(d, source, tmp, view, draw=True)

@@ -1,8 +1,13 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/simulate.h"
+#include "platform/system.h"
 #include "platform_fixture.h"
 #include "demo_window.h"
 
@@ -177,6 +182,60 @@ TEST_F(Form_Test, WheelFilterTurnsDeltasIntoWholeNotches) {
     Remove_Wheel_Filter(f);
     Simulate::Wheel(f.pic9, 120);
     EXPECT_EQ(notches.size(), 5u);
+}
+
+// Every press, double click, key and wheel notch passes the window's door before any handler
+// of it, with the control it reaches (null for the window itself and its menus); moves,
+// releases and key releases do not. Without a door the events arrive as before.
+TEST_F(Form_Test, EveryInputPassesTheWindowsDoorFirst) {
+    F_Demo& f = Demo();
+    f.Show();
+    Install_Wheel_Filter(f, [&](int) { f.events.push_back("notch"); });
+    f.Input_Door([&](const Window_Input& in) {
+        const std::string kinds[] = {"press", "double", "key", "wheel"};
+        const std::string who = in.control == nullptr ? "window"
+                                : in.control == &f.pic9 ? "pic9"
+                                : in.control == &f.Text1 ? "Text1"
+                                : in.control == &f.Cmb単位 ? "combo"
+                                                          : "other";
+        f.events.push_back("door " + kinds[in.kind] + " " + who +
+                           (in.kind == Window_Input::Press ? " " + std::to_string(in.button) : ""));
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+        std::vector<std::string> doors;   // the door's calls, the first of them before anything
+    };
+    const Case cases[] = {
+        {"press, move and release",
+         [&] {
+             Simulate::Mouse_Down(f.pic9, 5, 5, vbRightButton);
+             Simulate::Mouse_Move(f.pic9, 6, 6);
+             Simulate::Mouse_Up(f.pic9, 6, 6, vbRightButton);
+         },
+         {"door press pic9 2"}},
+        {"double click", [&] { Simulate::Double_Click(f.pic9, 5, 5); }, {"door press pic9 1", "door double pic9"}},
+        {"key", [&] { Simulate::Key(f.Text1, vbKeyA); }, {"door key Text1"}},
+        {"wheel", [&] { Simulate::Wheel(f.pic9, 120); }, {"door wheel pic9"}},
+        {"menu", [&] { Simulate::Choose(f.Sub線); }, {"door press window 1"}},
+        {"drop-down choice", [&] { Simulate::Choose(f.Cmb単位, 0); }, {"door press combo 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.events.clear();
+        c.input();
+        std::vector<std::string> doors;
+        std::ranges::copy_if(f.events, std::back_inserter(doors), [](const std::string& e) { return e.starts_with("door"); });
+        EXPECT_EQ(doors, c.doors);
+        ASSERT_FALSE(f.events.empty());
+        EXPECT_EQ(f.events.front(), c.doors.front());
+    }
+    f.Input_Door(nullptr);
+    f.events.clear();
+    Simulate::Mouse_Down(f.pic9, 5, 5);
+    ASSERT_EQ(f.events.size(), 1u);
+    EXPECT_TRUE(f.events[0].starts_with("pic9_MouseDown")) << f.events[0];
+    Remove_Wheel_Filter(f);
 }
 
 TEST_F(Form_Test, ScreenSizeForTestsAndMaximisedWindows) {

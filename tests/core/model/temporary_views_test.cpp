@@ -1,13 +1,15 @@
 // The register of temporary views: which road ends which view, in which order, and that a view
-// ended or closed is forgotten.
+// ended or closed is forgotten; the door's rule of own inputs; the snapshot a view puts back.
 #include "core/model/temporary_views.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/tables.h"
 
 namespace {
 
@@ -96,6 +98,94 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         EXPECT_EQ(Sel_Count == 0, c.selection_dropped);
         EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables && !c.ended_by_gate);
     }
+    basic::Reset_Shared_State();
+}
+
+// The door: an input to a control a shown view owns (or to a control inside an owned frame,
+// which the window's layer gives as the chain of frames) leaves every view; any other input,
+// or another input of the owned control, ends the views as the gate does.
+TEST(Temporary_Views, TheDoorLeavesTheViewOnlyForItsOwnInput) {
+    const int panel = 0, button = 0, canvas = 0, toolbar = 0;
+    struct Case {
+        const char* what;
+        std::vector<const void*> controls;
+        View_Input input;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"the panel", {&panel}, Input_Left_Press, false},
+        {"a button inside the panel", {&button, &panel}, Input_Key, false},
+        {"a left press on the canvas", {&canvas}, Input_Left_Press, false},
+        {"a right press on the canvas", {&canvas}, Input_Right_Press, true},
+        {"a key on the canvas", {&canvas}, Input_Key, true},
+        {"the toolbar", {&toolbar}, Input_Left_Press, true},
+        {"the window itself or its menus", {}, Input_Left_Press, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        basic::Reset_Shared_State();
+        bool ended = false, range_ended = false;
+        Temporary_View_Open("range", [&] { range_ended = true; }, View_Kind::Worked_On);
+        Temporary_View_Open("print", [&] { ended = true; }, View_Kind::In_Tables,
+                            {{&panel}, {&canvas, Input_Left_Press | Input_Middle_Press}});
+        Input_Gate(c.controls, c.input);
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_EQ(Temporary_View_Shown("print"), !c.ended);
+        EXPECT_FALSE(range_ended);
+    }
+    basic::Reset_Shared_State();
+}
+
+// The snapshot puts back every layer's lines and items exactly, whatever happened to them
+// since: lines removed, added, moved, renamed, counts and attributes changed.
+TEST(Temporary_Views, TheSnapshotPutsBackEveryLayerExactly) {
+    basic::Reset_Shared_State();
+    Layer_Count = 2;
+    for (int layer = 0; layer < Layer_Capacity; ++layer) {
+        Line_Count[layer] = 3;
+        Item_Count[layer] = 2;
+        for (int k = 1; k <= 3; ++k) {
+            Line_Npts[layer][k] = static_cast<std::int16_t>(k + 1);
+            for (int p = 1; p <= k + 1; ++p) {
+                Line_X[layer][k][p] = 1000.5f * static_cast<float>(layer * 100 + k * 10 + p);
+                Line_Y[layer][k][p] = -7.25f * static_cast<float>(p);
+            }
+            Line_Attr[layer][k][0] = static_cast<std::int16_t>(k);
+            Line_Group[layer][k] = 0.1f * static_cast<float>(k);
+            Line_Name[layer][k] = "name " + std::to_string(layer) + std::to_string(k);
+        }
+        for (int k = 1; k <= 2; ++k) {
+            Item_Npts[layer][k] = 2;
+            Item_X[layer][k][2] = 3.5f * static_cast<float>(k);
+            Item_Attr[layer][k][1] = 10;
+        }
+    }
+    const std::vector<float> x1(&Line_X[1][1][0], &Line_X[1][1][0] + (Point_Capacity + 1) * 4);
+    Tables_Snapshot snapshot;
+    EXPECT_FALSE(snapshot.Restore());
+    snapshot.Take();
+    EXPECT_EQ(snapshot.Lines(), 3);
+    Line_Count[1] = 9;
+    Line_Npts[1][2] = 1;
+    Line_X[1][1][2] *= 0.5f;
+    Line_Name[1][3] = "other";
+    Line_Attr[2][1][0] = 14;
+    Line_Group[0][2] = 5;
+    Item_Count[2] = 0;
+    Item_X[1][2][2] = 0;
+    Layer_Count = 1;
+    ASSERT_TRUE(snapshot.Restore());
+    EXPECT_EQ(Layer_Count, 2);
+    for (int layer = 0; layer < Layer_Capacity; ++layer) {
+        EXPECT_EQ(Line_Count[layer], 3);
+        EXPECT_EQ(Item_Count[layer], 2);
+        EXPECT_EQ(Line_Npts[layer][2], 3);
+        EXPECT_EQ(Line_Name[layer][3], "name " + std::to_string(layer) + "3");
+        EXPECT_EQ(Line_Attr[layer][1][0], 1);
+        EXPECT_FLOAT_EQ(Line_Group[layer][2], 0.2f);
+        EXPECT_FLOAT_EQ(Item_X[layer][2][2], 7.0f);
+    }
+    EXPECT_EQ(std::vector<float>(&Line_X[1][1][0], &Line_X[1][1][0] + (Point_Capacity + 1) * 4), x1);
     basic::Reset_Shared_State();
 }
 
