@@ -65,6 +65,8 @@ const basic::Shared_State_Reset clock_reset{[] { id_clock = &System_Clock_Readin
 
 std::function<std::int64_t()>& Unique_Id_Clock() { return id_clock; }
 
+void Unique_Id_Forget_Drawn() { Reset_Recent(); }
+
 void New_Unique_Id() {
     const std::uint64_t reading = static_cast<std::uint64_t>(Unique_Id_Clock()());
     std::seed_seq seed{static_cast<std::uint32_t>(reading), static_cast<std::uint32_t>(reading >> 32)};

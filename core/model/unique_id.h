@@ -15,3 +15,7 @@ void New_Unique_Id();
 // The clock reading the generator is reseeded from (nanoseconds by default); from the start state
 // the same readings give the same digits. Replaceable so that a run can be repeated.
 std::function<std::int64_t()>& Unique_Id_Clock();
+
+// Forgets the codes drawn lately, as the start state does: from here the same clock readings on
+// the same drawing give the same codes again (a run repeated from its start).
+void Unique_Id_Forget_Drawn();

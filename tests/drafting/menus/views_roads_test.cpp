@@ -319,8 +319,10 @@ protected:
         Copy_Mode = 0;
         form->Text1.Text("");
         form->Text2.Text("");
-        // No automatic history copy falls due in one run and not in the other.
+        // No automatic history copy falls due in one run and not in the other, and new group
+        // codes come out the same in each run.
         Autosave_Count = 0;
+        Unique_Id_Forget_Drawn();
         for (std::string& entry : File_Header) entry.clear();
         Users_Drawing();
         users_lines_ = Line_Count[1];
