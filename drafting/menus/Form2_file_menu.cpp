@@ -87,12 +87,20 @@ const File_Menu_Row File_Rows[] = {
 
 }  // namespace
 
-void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
+void File_Command_Run(void (*command)()) {
     Menu_Panels_Hide();
+    command();
+}
+
+void Form2::PicMenu2_MouseDown(int, int, float, float Y) {
     const int row = Drawn_Menu_Row(Y);
+    bool ran = false;
     for (const File_Menu_Row& r : File_Rows) {
-        if (r.row == row) r.action();
+        if (r.row != row) continue;
+        File_Command_Run(r.action);
+        ran = true;
     }
+    if (!ran) Menu_Panels_Hide();
     if (Opt_Flags != 0) View_Reset_Cursor();
 }
 

@@ -28,6 +28,7 @@ const System_Menu_Action System_Actions[] = {
     {2, [] { Menu_Open_Drawing(Menu_Source::System_Menu); }},
     {3, [] { Menu_Save("保存_New"); }},
     {5, [] { Menu_Save("保存_Old"); }},
+    // The print range as the file menu's row asks for it, the logos placed before kept.
     {7, [] {
          Form2().info.Text(Msg_Table[183]);
          Tool_Mode = Mode_Print_Layout;
@@ -58,6 +59,6 @@ void Form2::Design_System_Menu() {
 
 void Form2::Subシステム_Click(int Index) {
     for (const System_Menu_Action& a : System_Actions) {
-        if (a.index == Index) a.action();
+        if (a.index == Index) File_Command_Run(a.action);
     }
 }

@@ -10,6 +10,11 @@
 // asking about a new drawing.
 enum class Menu_Source { File_Menu, System_Menu };
 
+// The one opening routine of the commands both menus offer, whichever menu chose them: the
+// drawn menus go away, then the command runs, so that the window or panel it opens looks and acts
+// alike on either road.
+void File_Command_Run(void (*command)());
+
 // Moves the mouse pointer to (a W, b H) of the screen. Writes Geo_X0, Geo_Y0.
 void Pointer_To(float a, float b);
 

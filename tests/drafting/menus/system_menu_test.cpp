@@ -1,6 +1,11 @@
 // The menu bar's system menu Subシステム: save in both formats, open and new without undo
 // snapshots, the small entries.
+#include <string>
+
 #include "app/F_設定.h"
+#include "app/menu_registers.h"
+#include "app/modes.h"
+#include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "drafting/menus/system_menu_table.h"
 #include "output/out_line.h"
@@ -146,6 +151,34 @@ TEST_F(System_Menu, SerialPlotEntryTakesTheRange) {
     Choose(14);
     EXPECT_EQ(f->info.Text(), Msg_Table[189]);
     EXPECT_EQ(Tool_Mode, 99);
+}
+
+// The print entry of the menu bar opens the print range as the file menu's row " 印　　刷" does:
+// both roads pass one opening routine, so the drawn menus go away and the print-layout tool is
+// armed with its guidance, whichever road was taken (the menu bar's keeps the logos placed).
+TEST_F(System_Menu, ThePrintEntryOpensThePrintRangeAsTheFileMenuRowDoes) {
+    struct State {
+        float main_menu_left, file_menu_left;
+        int tool_mode;
+        std::string info;
+        bool operator==(const State&) const = default;
+    };
+    auto road = [&](bool menu_bar) {
+        Cmd_Reset();
+        Menu_Kind = 1;
+        f->Menu_main();
+        if (menu_bar)
+            Choose(7);
+        else
+            Click_Row(f->PicMenu2, 10);
+        return State{f->PicMenu1.Left(), f->PicMenu2.Left(), Tool_Mode, f->info.Text()};
+    };
+    const State from_file_menu = road(false);
+    const State from_menu_bar = road(true);
+    EXPECT_LT(from_file_menu.main_menu_left, 0) << "the file menu's road puts the main menu away";
+    EXPECT_EQ(from_file_menu.tool_mode, Mode_Print_Layout);
+    EXPECT_TRUE(from_menu_bar == from_file_menu) << "main menu at " << from_menu_bar.main_menu_left << ", tool "
+                                                 << from_menu_bar.tool_mode;
 }
 
 }  // namespace
