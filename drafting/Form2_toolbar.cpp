@@ -322,7 +322,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Pic7.Cls();
         break;
     case 23:
-        Pic_Pat.Left(2000);
+        Lower_Block_Palette_Show(Pic_Pat);
         Pic_Pat.Visible(true);
         Parts_View = -1;
         Fabric_Mode = 0;
@@ -330,7 +330,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         Text1.Text("");
         Focus_Canvas();
         break;
-    case 24: Pic_DXF.Left(1500); break;
+    case 24: Lower_Block_Palette_Show(Pic_DXF); break;
     default:
         if (cell < First_Measuring_Cell || cell > 32) break;
         info.Text(Msg_Table[Measuring[cell - First_Measuring_Cell].entry]);

@@ -10,6 +10,7 @@
 
 namespace platform {
 class Control;
+class PictureBox;
 }
 
 // Width in pixels of the right-hand panel column Frm基地: 235 small, 300 large.
@@ -30,6 +31,11 @@ void Menu_Panel_Top();
 // Shows the text panel narrowed to the text-size list L1.
 // Reads Screen_H; writes Frm_text and L1.
 void Menu_Panel_Height();
+// Brings a palette of the panel column (the DXF palette, the parts palette) into view over the
+// column's lower block, which it covers whole: over the plot buttons when it fits beside the pan
+// pad, otherwise over the pan pad and the calculator. Every road that shows the palette passes
+// here. Reads the lower block's places; writes the palette's Left, Top, Width and stacking.
+void Lower_Block_Palette_Show(platform::PictureBox& palette);
 // Parks the eight drawn menus off-screen. Writes the menus' Left.
 void Menu_Panels_Hide();
 // The width of the widest drawn menu that comes up just left of the panel column (the main and

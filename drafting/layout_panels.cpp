@@ -140,6 +140,27 @@ void Menu_Panel_Height() {
     form.Frm_text.ZOrder(0);
 }
 
+void Lower_Block_Palette_Show(platform::PictureBox& palette) {
+    class Form2& form = Form2();
+    const platform::Control& plot = form.Com_PLOT用LOAD;
+    const platform::Control& pan = Pan_Pad(form);
+    const platform::Control& calculator = form.電卓2;
+    const float right_block = std::min(pan.Left(), calculator.Left());
+    // Raised where the block lies too low for the palette to stand whole above the column's
+    // bottom in the window (the column may reach past the window's edge); it still reaches past
+    // the block's bottom.
+    const float column_in_sight = std::min(form.Frm基地.Height(), form.ScaleHeight() - form.Frm基地.Top());
+    const float lowest_top = column_in_sight * 15 - Margin - palette.Height();
+    if (plot.Left() + palette.Width() < right_block) {
+        palette.Move(plot.Left(), std::min(plot.Top(), lowest_top));
+    } else {
+        const float right = std::max(pan.Left() + pan.Width(), calculator.Left() + calculator.Width());
+        palette.Move(right_block, std::min(std::min(pan.Top(), calculator.Top()), lowest_top),
+                     std::max(palette.Width(), right - right_block));
+    }
+    palette.ZOrder(0);
+}
+
 namespace {
 
 std::array<platform::PictureBox*, 8> Drawn_Menus() {

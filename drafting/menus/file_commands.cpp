@@ -19,6 +19,7 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/system.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float Settings_OffX = 15000;
 constexpr float Settings_OffY = 195000;
-constexpr float DXF_Palette_Left = 1500;
 constexpr const char* New_Drawing_Name = "新規作成";
 // The thumbnail of library slot 0, shown after a new or opened drawing when it exists.
 constexpr const char* Empty_Slot_Thumbnail = "書庫\\書庫1\\t0.jpg";
@@ -163,7 +163,7 @@ void Menu_Import_Drawing() {
 
 void Menu_Help() { platform::Open_URL(Help_Address); }
 
-void Menu_DXF_Palette() { Form2().Pic_DXF.Left(DXF_Palette_Left); }
+void Menu_DXF_Palette() { Lower_Block_Palette_Show(Form2().Pic_DXF); }
 
 void Hand_Over(std::string_view code, std::string_view program) {
     if (!code.empty() && File_Header[99] == code) Template_Save();
