@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/options.h"
@@ -14,6 +15,8 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/layout.h"
+#include "drafting/menus/file_commands.h"
 #include "drafting/form2_window_fixture.h"
 #include "library/store_file.h"
 #include "platform/dialogs.h"
@@ -219,12 +222,17 @@ TEST_F(Toolbar, FitCellsRedrawTheTextListMenuOnlyForACommandNameOfZero) {
 TEST_F(Toolbar, PanelCells) {
     Press_Cell(3);
     EXPECT_EQ(f->Frm_Auto作図.Left(), 0);
+    // The palettes come into view inside the panel column (where exactly: the face test).
     Press_Cell(23);
-    EXPECT_EQ(f->Pic_Pat.Left(), 2000);
+    EXPECT_GE(f->Pic_Pat.Left(), 0);
     EXPECT_TRUE(f->Pic_Pat.Visible());
     EXPECT_EQ(Parts_View, -1);
     Press_Cell(24);
-    EXPECT_EQ(f->Pic_DXF.Left(), 1500);
+    EXPECT_GE(f->Pic_DXF.Left(), 0);
+    const float toolbar_place = f->Pic_DXF.Left();
+    f->Pic_DXF.Left(layout::Off_Screen);
+    Menu_DXF_Palette();
+    EXPECT_EQ(f->Pic_DXF.Left(), toolbar_place) << "both roads bring the DXF palette to one place";
     Press_Cell(4);
     EXPECT_EQ(f->Frm_衿1.Left(), 0);
 }
