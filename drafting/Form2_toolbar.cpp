@@ -281,7 +281,9 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     case 16:
         // The press position in cell units is taken as the model point to look at.
         Menu_Panels_Hide();
-        FrM_Scoop.Left(Frm基地.Left() - 50);
+        // The navigator stands whole just left of the panel column, in front of the canvas.
+        FrM_Scoop.Left(Frm基地.Left() - FrM_Scoop.Width());
+        FrM_Scoop.ZOrder(0);
         Pan_Scoop();
         OpZm3.Value(true);
         Work_Val = 200000;

@@ -349,7 +349,7 @@ TEST_F(Form2_Handlers, NavigatorCellOpensTheOverview) {
     Cells(f->Pic7, 4, 8, 3000);
     f->Frm基地.Left(900);
     Press(f->Pic7, 3.5f, 3.5f);  // cell 16
-    EXPECT_EQ(f->FrM_Scoop.Left(), 850);
+    EXPECT_EQ(f->FrM_Scoop.Left() + f->FrM_Scoop.Width(), 900) << "whole, just left of the panel column";
     EXPECT_TRUE(f->OpZm3.Value());
     EXPECT_EQ(Work_Val, 200000);
 }

@@ -44,10 +44,6 @@ struct Open_Fault {
     std::string_view front, back, why;
 };
 const Open_Fault Still_Open[] = {
-    {"Frm基地", "Pic0", "the view scope (toolbar cell 16) opens under the panel column, 50 pixels of it in sight"},
-    {"Frm_A", "Pic0", "the view scope opens under the panel column"},
-    {"Chec点捕", "Pic0", "the view scope opens under the panel column"},
-    {"Shape1", "Pic0", "the view scope opens under the panel column"},
     {"Frmk_Box", "Lbl_ファイル名", "at 1280 pixels the storage box (cell 1), 1,024 wide, reaches into the panel column"},
     {"Frm_8", "Lbl_ファイル名", "at 1280 pixels the stamp palette (cell 2), 1,024 wide, reaches into the panel column"},
     {"Pic8", "Lbl_ファイル名", "at 1280 pixels the stamp palette reaches into the panel column"},
