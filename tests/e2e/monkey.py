@@ -303,6 +303,9 @@ class Run(openers.Hand):
             modal = [w for w in others if w["modal"]]
             if modal:
                 self.answer_dialog(modal[-1])
+            elif any(not w["title"] for w in others):
+                # A menu-bar entry's popup menu: Escape closes it (it takes no close request).
+                self.key("Escape")
             else:
                 for w, t in e2e.top_windows(self.display):
                     if t == others[0]["title"]:
