@@ -13,6 +13,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/box_number.h"
 #include "core/model/registers.h"
+#include "core/model/kept_line.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
@@ -45,36 +46,6 @@ constexpr Paper Papers[] = {
 Tables_Snapshot copy;
 
 constexpr const char* Reduced_Print_View = "縮小印刷";
-
-// A line of layer 1 as the tables hold it.
-struct Kept_Line {
-    std::int16_t npts;
-    float x[Point_Capacity + 1], y[Point_Capacity + 1];
-    std::int16_t attr[7];
-    float group;
-    std::string name;
-
-    explicit Kept_Line(int line)
-        : npts(Line_Npts[1][line]), group(Line_Group[1][line]), name(Line_Name[1][line]) {
-        std::copy(std::begin(Line_X[1][line]), std::end(Line_X[1][line]), x);
-        std::copy(std::begin(Line_Y[1][line]), std::end(Line_Y[1][line]), y);
-        std::copy(std::begin(Line_Attr[1][line]), std::end(Line_Attr[1][line]), attr);
-    }
-    bool Same_As(int line) const {
-        const int n = std::clamp<int>(npts, 0, Point_Capacity);
-        return npts == Line_Npts[1][line] && group == Line_Group[1][line] && name == Line_Name[1][line] &&
-               std::equal(attr, attr + 7, Line_Attr[1][line]) && std::equal(x + 1, x + n + 1, Line_X[1][line] + 1) &&
-               std::equal(y + 1, y + n + 1, Line_Y[1][line] + 1);
-    }
-    void Put(int line) const {
-        Line_Npts[1][line] = npts;
-        std::copy(std::begin(x), std::end(x), Line_X[1][line]);
-        std::copy(std::begin(y), std::end(y), Line_Y[1][line]);
-        std::copy(std::begin(attr), std::end(attr), Line_Attr[1][line]);
-        Line_Group[1][line] = group;
-        Line_Name[1][line] = name;
-    }
-};
 
 // The drawing's lines as the print shows them (at its scale).
 std::vector<Kept_Line> shown;

@@ -14,6 +14,7 @@
 #include "core/geometry/spline.h"
 #include "core/model/box_number.h"
 #include "core/model/registers.h"
+#include "core/model/kept_line.h"
 #include "core/model/tables.h"
 #include "garment/facing.h"
 #include "generators/toolkit/piece_door.h"
@@ -33,29 +34,13 @@ constexpr int New_Lines = 5;
 // One line of layer 1 as it was before the run touched it.
 struct Line_Record {
     int line = 0;
-    std::int16_t npts = 0;
-    float x[Point_Capacity + 1] = {}, y[Point_Capacity + 1] = {};
-    std::int16_t attr[7] = {};
-    float group = 0;
-    std::string name;
+    Kept_Line kept;
 
     void Take(int l) {
         line = l;
-        npts = Line_Npts[1][l];
-        std::copy(std::begin(Line_X[1][l]), std::end(Line_X[1][l]), x);
-        std::copy(std::begin(Line_Y[1][l]), std::end(Line_Y[1][l]), y);
-        std::copy(std::begin(Line_Attr[1][l]), std::end(Line_Attr[1][l]), attr);
-        group = Line_Group[1][l];
-        name = Line_Name[1][l];
+        kept.Take(l);
     }
-    void Put_Back() const {
-        Line_Npts[1][line] = npts;
-        std::copy(std::begin(x), std::end(x), Line_X[1][line]);
-        std::copy(std::begin(y), std::end(y), Line_Y[1][line]);
-        std::copy(std::begin(attr), std::end(attr), Line_Attr[1][line]);
-        Line_Group[1][line] = group;
-        Line_Name[1][line] = name;
-    }
+    void Put_Back() const { kept.Put(line); }
 };
 
 float First_X(int l) { return Line_X[1][l][1]; }
