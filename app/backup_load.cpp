@@ -14,6 +14,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 #include "platform/dialogs.h"
 #include "render/sheet.h"
 
@@ -78,6 +79,8 @@ Backup_Status Backup_Load() {
         return status;
     }
     Backup_Show();
+    // As after an open: the first step shares the lines restored.
+    Undo_Snapshot_Aside();
     if (status == Backup_Status::Partial) Tell_Partial(status, skipped);
     return status;
 }

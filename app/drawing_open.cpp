@@ -16,6 +16,7 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
@@ -88,6 +89,7 @@ Read_Status Drawing_Open() {
     const std::int16_t modified = Modified;
     Backup_Save();
     Modified = modified;
+    Undo_Snapshot_Aside();
     History_Reason = "読込";
     History_Save();
     Autosave_Count = 0;

@@ -26,6 +26,8 @@ std::string Backup_Name;
 std::string Backup_Damaged;
 
 namespace {
+void Take_Room(std::string& bytes, std::size_t size);
+
 // Whether the last step's backup was written (Backup_Keeping_Told), and its news told once.
 std::atomic<bool> Steps_Kept{true};
 void Note_Step_Kept(bool kept, Backup_Keeping_Told told) {
@@ -55,6 +57,14 @@ public:
         body_ = std::move(body);
         told_ = told;
         thread_.Hand_Over([this] { Write(); });
+    }
+
+    // Grows the buffer the writes take turns with Kept_Bytes to `size` bytes behind the caller,
+    // its pages taken: the first step after a drawing is opened makes its body in it without
+    // a fault on every page.
+    void Room(std::size_t size) {
+        thread_.Wait();
+        thread_.Hand_Over([this, size] { Take_Room(bytes_, size); });
     }
 
 private:
@@ -356,6 +366,29 @@ void Make_Kept_Bytes(bool body, const std::string& path) {
     out.Bytes().swap(Kept_Bytes);
 }
 
+// Grows `bytes` to hold `size` bytes, keeping what it holds, with its pages taken.
+void Take_Room(std::string& bytes, std::size_t size) {
+    if (bytes.capacity() >= size) return;
+    try {
+        std::string grown(size, '\0');
+        grown.assign(bytes);
+        bytes.swap(grown);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// Gives the buffers the steps make their backups in (Kept_Bytes and the writer's, which they
+// hand back and forth, and Step_Bytes, which keeps a whole backup after a step back) the size of
+// a whole backup, `size` (the room its maker takes: the most its records can need), with their
+// pages taken. Called where a drawing is written whole (an
+// open, a save) and where the steps begin to be written behind, it spares the first steps
+// after them a page fault on every page of a large drawing's bytes.
+void Steps_Room(std::size_t size) {
+    Take_Room(Kept_Bytes, size);
+    Take_Room(Step_Bytes, size);
+    if (Steps_Behind) Step_Writes().Room(size);
+}
+
 template <class T>
 bool Same_Bytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
@@ -364,9 +397,16 @@ static_assert(sizeof(Undo_Item) == 10 && sizeof(Undo_Line) == 28, "snapshot reco
 
 // Whether two snapshots make the same body.
 bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
-    return Same_Bytes(a.items, b.items) && Same_Bytes(a.lines, b.lines) && Same_Bytes(a.item_xs, b.item_xs) &&
-           Same_Bytes(a.item_ys, b.item_ys) && Same_Bytes(a.line_xs, b.line_xs) && Same_Bytes(a.line_ys, b.line_ys) &&
-           a.names == b.names;
+    if (!Same_Bytes(a.items, b.items) || !Same_Bytes(a.item_xs, b.item_xs) || !Same_Bytes(a.item_ys, b.item_ys) ||
+        a.line_blocks.size() != b.line_blocks.size())
+        return false;
+    for (std::size_t k = 0; k < a.line_blocks.size(); ++k) {
+        const Undo_Line_Block& x = *a.line_blocks[k];
+        const Undo_Line_Block& y = *b.line_blocks[k];
+        if (&x != &y && !(Same_Bytes(x.lines, y.lines) && Same_Bytes(x.xs, y.xs) && Same_Bytes(x.ys, y.ys) && x.names == y.names))
+            return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -378,7 +418,9 @@ bool Backup_Save() {
     Make_Kept_Bytes(true, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
-    return basic::Write_File_Replace(path, Kept_Bytes);
+    const bool written = basic::Write_File_Replace(path, Kept_Bytes);
+    if (path == Main_Backup) Steps_Room(Kept_Bytes.capacity());
+    return written;
 }
 
 void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keeping_Told told) {
@@ -422,6 +464,11 @@ bool Backup_Steps_Kept() { return Steps_Kept; }
 void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
     if (!behind) Step_Writes().Wait();
+    if (behind) {
+        // The drawing the program starts on, opened or restored before the steps went behind.
+        Make_Kept_Bytes(true, Main_Backup);
+        Steps_Room(Kept_Bytes.capacity());
+    }
 }
 
 void Backup_Writes_Wait() { Step_Writes().Wait(); }

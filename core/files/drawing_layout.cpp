@@ -122,16 +122,26 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, con
 }
 
 void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, const Undo_Snapshot& snapshot) {
-    // The points of the items, then of the lines, follow each other: where record k's begin.
-    std::vector<std::size_t> item_at(snapshot.items.size() + 1, 0), line_at(snapshot.lines.size() + 1, 0);
+    // The points of the items follow each other, as do those of each block's lines: where
+    // record k's begin (a line's within its block).
+    const std::size_t lines = snapshot.Line_Count();
+    std::vector<std::size_t> item_at(snapshot.items.size() + 1, 0), line_at(lines + 1, 0);
     for (std::size_t k = 0; k < snapshot.items.size(); ++k) item_at[k + 1] = item_at[k] + static_cast<std::size_t>(snapshot.items[k].npts);
-    for (std::size_t k = 0; k < snapshot.lines.size(); ++k) line_at[k + 1] = line_at[k] + static_cast<std::size_t>(snapshot.lines[k].npts);
+    std::size_t line_points = 0;
+    for (std::size_t b = 0, k = 0; b < snapshot.line_blocks.size(); ++b) {
+        std::size_t at = 0;
+        for (const Undo_Line& line : snapshot.line_blocks[b]->lines) {
+            line_at[k++] = at;
+            at += static_cast<std::size_t>(line.npts);
+        }
+        line_points += at;
+    }
     // Room for the whole body at once (the most its records can take): grown record by record,
     // the buffer was copied to a new block several times over.
     const std::size_t item_bytes = 2 * static_cast<std::size_t>(format.Item_Attrs) + 2;
     const std::size_t line_bytes = 16 + 4 + Line_Name_Width;
-    out.Bytes().reserve(out.Bytes().size() + 6 + snapshot.items.size() * item_bytes + snapshot.lines.size() * line_bytes +
-                        8 * (item_at.back() + line_at.back()));
+    out.Bytes().reserve(out.Bytes().size() + 6 + snapshot.items.size() * item_bytes + lines * line_bytes +
+                        8 * (item_at.back() + line_points));
     Write_Body(
         out, format, static_cast<int>(snapshot.items.size()),
         [&](int k) {
@@ -139,12 +149,14 @@ void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, c
             const std::size_t at = item_at[static_cast<std::size_t>(k)];
             return Item_Record{item.attr, item.npts, snapshot.item_xs.data() + at, snapshot.item_ys.data() + at};
         },
-        static_cast<int>(snapshot.lines.size()),
+        static_cast<int>(lines),
         [&](int k) {
-            const Undo_Line& line = snapshot.lines[static_cast<std::size_t>(k)];
-            const std::size_t at = line_at[static_cast<std::size_t>(k)];
-            return Line_Record{line.attr, line.npts, snapshot.line_xs.data() + at, snapshot.line_ys.data() + at, line.group,
-                               std::string_view(snapshot.names).substr(line.name_at, line.name_size)};
+            const std::size_t index = static_cast<std::size_t>(k);
+            const Undo_Line_Block& block = *snapshot.line_blocks[index / Undo_Block_Lines];
+            const Undo_Line& line = block.lines[index % Undo_Block_Lines];
+            const std::size_t at = line_at[index];
+            return Line_Record{line.attr, line.npts, block.xs.data() + at, block.ys.data() + at, line.group,
+                               std::string_view(block.names).substr(line.name_at, line.name_size)};
         });
 }
 

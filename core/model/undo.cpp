@@ -1,13 +1,16 @@
 // The undo ring. A snapshot keeps only the used entries of one layer (counts bound every copy),
-// so it costs what the drawing holds, not the tables' capacity. Snapshots never change once
-// taken; the slots share them, so moving or duplicating slots costs nothing.
+// so it costs what the drawing holds, not the tables' capacity, and it shares its unchanged
+// blocks of lines with the snapshot before it. Snapshots never change once taken; the slots
+// share them, so moving or duplicating slots costs nothing.
 #include "core/model/undo.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,20 +26,69 @@ namespace {
 
 // Slots 0..121; an empty pointer is an empty slot.
 std::array<std::shared_ptr<const Undo_Snapshot>, Undo_Slots + 1> Undo_Ring;
+// The snapshot Undo_Snapshot_Aside took, until the next take.
+std::shared_ptr<const Undo_Snapshot> Aside;
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-// A snapshot of `layer` written into `room` (a snapshot no slot holds any more, whose blocks of
-// memory it takes over; a new one when null): a full ring drops a snapshot of about the size of
-// the new one at every step, and taking its blocks spares the system a fresh mapping of them
-// and the page faults of filling it.
-std::shared_ptr<const Undo_Snapshot> Take(int layer, std::shared_ptr<Undo_Snapshot> room) {
-    std::shared_ptr<Undo_Snapshot> taken = room ? std::move(room) : std::make_shared<Undo_Snapshot>();
+// Line `i` of `layer` as a snapshot keeps it (its name and points apart).
+Undo_Line Line_Record(int layer, int i) {
+    Undo_Line line{};
+    line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
+    std::copy_n(Line_Attr[layer][i], 7, line.attr);
+    line.group = Line_Group[layer][i];
+    line.name_size = static_cast<std::uint32_t>(Line_Name[layer][i].size());
+    return line;
+}
+
+// Whether `block` holds lines first..last of `layer` as the tables hold them now, byte for
+// byte (a changed sign of a zero or another NaN is a change).
+bool Block_Holds(const Undo_Line_Block& block, int layer, int first, int last) {
+    if (block.lines.size() != static_cast<std::size_t>(last - first + 1)) return false;
+    std::size_t at = 0;
+    for (int i = first; i <= last; ++i) {
+        const Undo_Line& kept = block.lines[static_cast<std::size_t>(i - first)];
+        Undo_Line now = Line_Record(layer, i);
+        now.name_at = kept.name_at;
+        const std::size_t n = static_cast<std::size_t>(now.npts);
+        if (std::memcmp(&kept, &now, sizeof now) != 0 ||
+            std::string_view(block.names).substr(kept.name_at, kept.name_size) != Line_Name[layer][i] ||
+            (n > 0 && (std::memcmp(block.xs.data() + at, &Line_X[layer][i][1], n * sizeof(float)) != 0 ||
+                       std::memcmp(block.ys.data() + at, &Line_Y[layer][i][1], n * sizeof(float)) != 0)))
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// A block of lines first..last of `layer`.
+std::shared_ptr<const Undo_Line_Block> Take_Block(int layer, int first, int last) {
+    auto block = std::make_shared<Undo_Line_Block>();
+    std::size_t points = 0, name_bytes = 0;
+    for (int i = first; i <= last; ++i) {
+        points += static_cast<std::size_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
+        name_bytes += Line_Name[layer][i].size();
+    }
+    block->lines.reserve(static_cast<std::size_t>(last - first + 1));
+    block->xs.reserve(points);
+    block->ys.reserve(points);
+    block->names.reserve(name_bytes);
+    for (int i = first; i <= last; ++i) {
+        Undo_Line line = Line_Record(layer, i);
+        line.name_at = static_cast<std::uint32_t>(block->names.size());
+        block->names += Line_Name[layer][i];
+        block->xs.insert(block->xs.end(), &Line_X[layer][i][1], &Line_X[layer][i][1] + line.npts);
+        block->ys.insert(block->ys.end(), &Line_Y[layer][i][1], &Line_Y[layer][i][1] + line.npts);
+        block->lines.push_back(line);
+    }
+    return block;
+}
+
+// A snapshot of `layer`, sharing with `before` (the snapshot of the drawing as it was shown
+// before this step, when there is one) every block of lines that has not changed since.
+std::shared_ptr<const Undo_Snapshot> Take(int layer, const Undo_Snapshot* before) {
+    auto taken = std::make_shared<Undo_Snapshot>();
     Undo_Snapshot& slot = *taken;
-    slot.items.clear();
-    slot.lines.clear();
-    for (auto* points : {&slot.item_xs, &slot.item_ys, &slot.line_xs, &slot.line_ys}) points->clear();
-    slot.names.clear();
     slot.Undo_File = Cur_File;
     slot.Undo_Layer = static_cast<std::int16_t>(layer);
     const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
@@ -49,26 +101,16 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer, std::shared_ptr<Undo_Snapsh
         slot.item_ys.insert(slot.item_ys.end(), &Item_Y[layer][i][1], &Item_Y[layer][i][1] + item.npts);
         slot.items.push_back(item);
     }
+    if (before != nullptr && before->Undo_Layer != layer) before = nullptr;
     const int lines = Clamp(Line_Count[layer], 0, Line_Capacity);
-    slot.lines.reserve(lines);
-    std::size_t points = 0;
-    for (int i = 1; i <= lines; ++i) points += static_cast<std::size_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
-    slot.line_xs.reserve(points);
-    slot.line_ys.reserve(points);
-    std::size_t name_bytes = 0;
-    for (int i = 1; i <= lines; ++i) name_bytes += Line_Name[layer][i].size();
-    slot.names.reserve(name_bytes);
-    for (int i = 1; i <= lines; ++i) {
-        Undo_Line line{};
-        line.npts = static_cast<std::int16_t>(Clamp(Line_Npts[layer][i], 0, Point_Capacity));
-        std::copy_n(Line_Attr[layer][i], 7, line.attr);
-        line.group = Line_Group[layer][i];
-        line.name_at = static_cast<std::uint32_t>(slot.names.size());
-        line.name_size = static_cast<std::uint32_t>(Line_Name[layer][i].size());
-        slot.names += Line_Name[layer][i];
-        slot.line_xs.insert(slot.line_xs.end(), &Line_X[layer][i][1], &Line_X[layer][i][1] + line.npts);
-        slot.line_ys.insert(slot.line_ys.end(), &Line_Y[layer][i][1], &Line_Y[layer][i][1] + line.npts);
-        slot.lines.push_back(line);
+    slot.line_blocks.reserve(static_cast<std::size_t>((lines + Undo_Block_Lines - 1) / Undo_Block_Lines));
+    for (int first = 1, b = 0; first <= lines; first += Undo_Block_Lines, ++b) {
+        const int last = std::min(lines, first + Undo_Block_Lines - 1);
+        const std::size_t k = static_cast<std::size_t>(b);
+        if (before != nullptr && k < before->line_blocks.size() && Block_Holds(*before->line_blocks[k], layer, first, last))
+            slot.line_blocks.push_back(before->line_blocks[k]);
+        else
+            slot.line_blocks.push_back(Take_Block(layer, first, last));
     }
     return taken;
 }
@@ -89,18 +131,20 @@ void Restore(const Undo_Snapshot& slot) {
         std::copy_n(slot.item_ys.data() + at, item.npts, &Item_Y[layer][i][1]);
         at += item.npts;
     }
-    Line_Count[layer] = static_cast<std::int16_t>(slot.lines.size());
-    at = 0;
-    for (std::size_t k = 0; k < slot.lines.size(); ++k) {
-        const int i = static_cast<int>(k) + 1;
-        const Undo_Line& line = slot.lines[k];
-        Line_Npts[layer][i] = line.npts;
-        std::copy_n(line.attr, 7, Line_Attr[layer][i]);
-        Line_Group[layer][i] = line.group;
-        Line_Name[layer][i].assign(slot.names, line.name_at, line.name_size);
-        std::copy_n(slot.line_xs.data() + at, line.npts, &Line_X[layer][i][1]);
-        std::copy_n(slot.line_ys.data() + at, line.npts, &Line_Y[layer][i][1]);
-        at += line.npts;
+    Line_Count[layer] = static_cast<std::int16_t>(slot.Line_Count());
+    int i = 1;
+    for (const auto& block : slot.line_blocks) {
+        at = 0;
+        for (const Undo_Line& line : block->lines) {
+            Line_Npts[layer][i] = line.npts;
+            std::copy_n(line.attr, 7, Line_Attr[layer][i]);
+            Line_Group[layer][i] = line.group;
+            Line_Name[layer][i].assign(block->names, line.name_at, line.name_size);
+            std::copy_n(block->xs.data() + at, line.npts, &Line_X[layer][i][1]);
+            std::copy_n(block->ys.data() + at, line.npts, &Line_Y[layer][i][1]);
+            at += line.npts;
+            ++i;
+        }
     }
 }
 
@@ -131,6 +175,7 @@ int Forward_Target() { return Undo_Pos + (Undo_Fwd_Count == 0 ? 1 : 2); }
 
 void Reset_Undo() {
     for (auto& slot : Undo_Ring) slot.reset();
+    Aside.reset();
     Undo_Pos = 0;
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
@@ -140,16 +185,21 @@ const basic::Shared_State_Reset undo_reset{&Reset_Undo};
 }  // namespace
 
 void Undo_Snapshot_Take() {
+    // The snapshot of the drawing as shown (or the one set aside since), which the new one shares
+    // its unchanged lines with.
+    const std::shared_ptr<const Undo_Snapshot> shown =
+        Aside ? std::move(Aside) : Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos] : nullptr;
+    Aside.reset();
     Shift_Ring();
     Undo_Pos = Undo_Slots;
     const int layer = (Cur_Layer >= 0 && Cur_Layer < Layer_Capacity) ? Cur_Layer : 1;
-    // What slot 121 held before: the snapshot the ring dropped, when no other slot holds it.
-    std::shared_ptr<const Undo_Snapshot> replaced = std::move(Undo_Ring[Undo_Slots]);
-    std::shared_ptr<Undo_Snapshot> room;
-    if (replaced && replaced.use_count() == 1) room = std::const_pointer_cast<Undo_Snapshot>(std::move(replaced));
-    Undo_Ring[Undo_Slots] = Take(layer, std::move(room));
+    Undo_Ring[Undo_Slots] = Take(layer, shown.get());
     Undo_Back_Count = 0;
     Undo_Fwd_Count = 0;
+}
+
+void Undo_Snapshot_Aside() {
+    Aside = Take(1, Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos].get() : nullptr);
 }
 
 bool Undo_Can_Back() {
@@ -189,7 +239,7 @@ const std::string& Undo_Slot_File(int slot) {
     return Undo_Slot_Filled(slot) ? Undo_Ring[slot]->Undo_File : none;
 }
 std::int16_t Undo_Slot_Line_Count(int slot) {
-    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->lines.size()) : 0;
+    return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->Line_Count()) : 0;
 }
 std::int16_t Undo_Slot_Item_Count(int slot) {
     return Undo_Slot_Filled(slot) ? static_cast<std::int16_t>(Undo_Ring[slot]->items.size()) : 0;

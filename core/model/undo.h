@@ -4,6 +4,7 @@
 // Undo_Back and Undo_Forward (app/undo_steps.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,16 +24,31 @@ struct Undo_Line {
     std::uint32_t name_at, name_size;   // the line's name in the snapshot's names
 };
 
+// A run of up to Undo_Block_Lines consecutive lines of a snapshot: their records, their points
+// one after another in table order and their names in one text (name_at counts from the
+// block's names). A snapshot's lines are cut into such blocks at fixed line numbers, and a
+// snapshot shares with the snapshot before it every block whose lines are the same, so a step
+// that changes a few lines of a large drawing copies only their blocks: the ring holds each
+// line about once, not once per step, and a step takes no fresh memory for the rest.
+constexpr int Undo_Block_Lines = 64;
+struct Undo_Line_Block {
+    std::vector<Undo_Line> lines;
+    std::vector<float> xs, ys;
+    std::string names;
+};
+
 // One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
-// of all items (then of all lines) follow each other in xs/ys in table order, and the lines'
-// names in one text, so a snapshot takes a few blocks of memory, not one for every line.
+// of all items follow each other in item_xs/item_ys in table order; line k (from 0) is line
+// k % Undo_Block_Lines of block k / Undo_Block_Lines.
 struct Undo_Snapshot {
     std::string Undo_File;
     std::int16_t Undo_Layer = 0;
     std::vector<Undo_Item> items;
-    std::vector<Undo_Line> lines;
-    std::vector<float> item_xs, item_ys, line_xs, line_ys;
-    std::string names;
+    std::vector<float> item_xs, item_ys;
+    std::vector<std::shared_ptr<const Undo_Line_Block>> line_blocks;
+    std::size_t Line_Count() const {
+        return line_blocks.empty() ? 0 : (line_blocks.size() - 1) * Undo_Block_Lines + line_blocks.back()->lines.size();
+    }
 };
 
 // The snapshot in `slot` (null for an empty slot). A snapshot never changes once taken, so a
@@ -49,6 +65,13 @@ extern std::int16_t Undo_Fwd_Count;    // steps forward since the last snapshot 
 // moving the older ones down. Reads Cur_Layer, Cur_File, the tables of that layer; writes the
 // ring, Undo_Pos (121), both counters (0).
 void Undo_Snapshot_Take();
+
+// Takes a snapshot of layer 1 as the tables hold it, kept aside (no slot holds it, no step
+// reaches it) until the next Undo_Snapshot_Take, which shares its unchanged blocks of lines with
+// it instead of with the snapshot of the drawing as shown. A drawing just opened has no snapshot
+// in the ring: made at the open, this one spares the first step a copy of the whole drawing.
+// Reads the tables of layer 1, Cur_File.
+void Undo_Snapshot_Aside();
 
 // The tables of one step back: the first step after a change goes back one slot, each further
 // step two. Returns the layer restored, or -1 (nothing changed) when there is no filled slot

@@ -14,8 +14,10 @@ program runs without its screen map (its upkeep would be timed with the step): a
 the map finds the canvas and the main menu. With DRIMOSA_STEP_PERF=<file> the steps are
 recorded by perf into that file (the program and, when this script started it, the X server);
 DRIMOSA_STEP_PERF_ONLY=<step> ("wheel notch", "Ctrl+Z", "drafting step") records that step alone
-(DRIMOSA_STEP_PERF_ROUNDS=<first>-<last>: in those rounds alone) and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set). DRIMOSA_STEP_EACH=1 prints every
-round's program CPU and page faults.
+(DRIMOSA_STEP_PERF_ROUNDS=<first>-<last>: in those rounds alone) and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set), or DRIMOSA_STEP_PERF_EVENT an event to record every
+one of (page-faults, say). DRIMOSA_STEP_EACH=1 prints every
+round's program CPU and page faults; DRIMOSA_STEP_KEEP=1 leaves out Ctrl+Z, so each line drawn stays (and
+each drafting step keeps one more step of undo), as when a user drafts.
 
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
    or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
@@ -187,6 +189,8 @@ def main():
             if os.environ.get("DRIMOSA_STEP_PERF"):
                 command = ["perf", "record", "-F", os.environ.get("DRIMOSA_STEP_PERF_HZ", "1000"), "--call-graph",
                            "dwarf,16384", "-o", os.environ["DRIMOSA_STEP_PERF"], "-p", ",".join(str(p) for p in pids)]
+                if os.environ.get("DRIMOSA_STEP_PERF_EVENT"):   # e.g. page-faults: every one of them
+                    command[2:4] = ["-e", os.environ["DRIMOSA_STEP_PERF_EVENT"], "-c", "1", "-m", "4096"]
                 if only:
                     fifo = os.path.join(tmp, "perf.control")
                     os.mkfifo(fifo)
@@ -214,6 +218,9 @@ def main():
             hand.click(*openers.row_point(main, openers.row_of(openers.menu_rows("Menu_Edit_Rows"), LINE_ROW),
                                           openers.main_pitch(main)))
             times = {"drafting step": [], "Ctrl+Z": [], "wheel notch": []}
+            keep_lines = bool(os.environ.get("DRIMOSA_STEP_KEEP"))   # no Ctrl+Z: the lines stay, as when drafting
+            if keep_lines:
+                del times["Ctrl+Z"]
             cx, cy = canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2
             for r in range(rounds):
                 y = canvas["y"] + 100 + 20 * r
@@ -223,7 +230,8 @@ def main():
                 hand.move(canvas["x"] + 400, y)
                 step("drafting step", lambda: click(hand, 1))
                 shoot("line%d" % r)
-                step("Ctrl+Z", lambda: ctrl_z(hand))
+                if not keep_lines:
+                    step("Ctrl+Z", lambda: ctrl_z(hand))
                 hand.move(cx, cy)
                 step("wheel notch", lambda: click(hand, 4 + r % 2))
                 shoot("round%d" % r)

@@ -91,6 +91,26 @@ void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
 }
 BENCHMARK(BM_Undo_Snapshot_Full_Drawing)->Unit(benchmark::kMillisecond);
 
+// The snapshot as a user drafts: one line moved at every step, the ring filling from empty (each
+// step until it is full keeps one more snapshot; a ring begun again outside the timing).
+void BM_Undo_Snapshot_Line_Moved(benchmark::State& state) {
+    Full_Drawing();
+    int step = 0;
+    for (auto _ : state) {
+        if (step % (Undo_Slots - 1) == 0) {
+            state.PauseTiming();
+            Full_Drawing();
+            state.ResumeTiming();
+        }
+        const int line = 1 + (step * 37) % Line_Capacity;
+        Line_X[1][line][5] += 1.0f;
+        Undo_Snapshot_Take();
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Undo_Snapshot_Line_Moved)->Unit(benchmark::kMillisecond);
+
 // The push's guard alone: both drawing layers looked at for a point or line outside the world.
 void BM_Undo_Guard_Full_Drawing(benchmark::State& state) {
     Full_Drawing();
