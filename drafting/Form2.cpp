@@ -244,13 +244,12 @@ void Form2::Form_Load() {
     Fill_Counts(cCut, 10);
     L3.FontSize(8);
 
-    // The pictures the build drew for the parts palette, the sewing-marks palette, the
-    // auto-drafting buttons, the sewing-text panel's action buttons, the text panel's buttons,
-    // the storage boxes' buttons and palettes, the size table, the label panel, the fabric
-    // class picker, the tool pads and the archive selector; a missing file leaves its control
-    // without a picture.
+    // The pictures the build drew for the parts palette, the auto-drafting buttons, the
+    // sewing-text panel's action buttons, the text panel's buttons, the storage boxes' buttons
+    // and palettes, the size table, the label panel, the fabric class picker, the tool pads and
+    // the archive selector; a missing file leaves its control without a picture. The
+    // sewing-marks palette takes its picture in the layout, which fits it to the palette's size.
     Pic_Pat.Picture(platform::LoadPicture(Parts_Palette_Picture));
-    Pic8.Picture(platform::LoadPicture(Marks_Palette_Picture));
     Pic17.Picture(platform::LoadPicture(Sewing_Buttons_Picture));
     Pic11.Picture(platform::LoadPicture(Text_Buttons_Picture));
     Pic20.Picture(platform::LoadPicture(Paper_Buttons_Picture));

@@ -197,6 +197,7 @@ void Layout_Run(const layout::Screen_Layout& l) {
     Apply_Step(form, l, 11);
     form.Text5.Top(form.L3.Top() - Text5_Above_L3);
     for (int step = 12; step <= 14; ++step) Apply_Step(form, l, step);
+    Toolbar_Panels_Fit();
     Pick_Base = 5125;
     // 16. The canvas: a square as wide as the screen, its lower part below the screen edge,
     // where nothing can show it: its pixels there are not kept.

@@ -25,6 +25,13 @@ extern std::int16_t Panel_Width;
 void Layout_Small();
 void Layout_Large();
 
+// Fits the two toolbar panels that open at the window's left edge, the storage box Frmk_Box and
+// the stamp palette Frm_8, left of the panel column: where the column starts nearer than their
+// width, each narrows its grid (PicK, Pic8: the same cells, narrower) and the storage box's
+// buttons FrmSK move left with its edge. The palette shows the marks face the build drew, its
+// keys brought to the palette's cells. Reads Frm基地's Left; writes Frmk_Box, PicK, FrmSK,
+// Frm_8 and Pic8 (width, scale, picture).
+void Toolbar_Panels_Fit();
 // Puts the text panel Frm_text back into its full, hidden arrangement.
 // Reads Screen_H, Frm基地's Width, L3's Top and Height; writes Frm_text, L1 (large: L3, Text3).
 void Menu_Panel_Top();

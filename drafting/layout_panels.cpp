@@ -1,13 +1,16 @@
-// The text panel, the drawn menus and the view anchor, rearranged after start-up.
+// The text panel, the drawn menus, the view anchor and the toolbar panels beside the panel
+// column, arranged at start-up and after.
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "app/layout_table.h"
+#include "app/panel_pictures.h"
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -138,6 +141,38 @@ void Menu_Panel_Height() {
     form.L1.Move(0, 0, width, height);
     form.Frm_Txt変更.ZOrder(0);
     form.Frm_text.ZOrder(0);
+}
+
+namespace {
+
+constexpr float Twips_Per_Pixel = 15;
+
+// Narrows a panel that opens at the window's left edge (window pixels) to end at `right`: its
+// grid of keys (twips, in the panel) gives up the width, keeping its cells, narrower, and its
+// scale, and the control right of the grid (or none) moves left by as much, staying whole.
+// Nothing changes where the panel ends there already.
+void Panel_End_At(platform::Control& panel, float right, platform::PictureBox& grid, platform::Control* beside) {
+    const float excess = panel.Width() - right;
+    if (excess <= 0) return;
+    const float left = grid.ScaleLeft(), top = grid.ScaleTop();
+    const float columns = grid.ScaleWidth(), rows = grid.ScaleHeight();
+    panel.Width(panel.Width() - excess);
+    grid.Width(grid.Width() - excess * Twips_Per_Pixel);
+    grid.Scale(left, top, left + columns, top + rows);
+    if (beside) beside->Left(beside->Left() - excess * Twips_Per_Pixel);
+}
+
+}  // namespace
+
+void Toolbar_Panels_Fit() {
+    class Form2& form = Form2();
+    const float right = form.Frm基地.Left() - Margin / Twips_Per_Pixel;
+    Panel_End_At(form.Frmk_Box, right, form.PicK, &form.FrmSK);
+    Panel_End_At(form.Frm_8, right, form.Pic8, nullptr);
+    platform::PictureBox& palette = form.Pic8;
+    palette.Picture(platform::Grid_Scaled(platform::LoadPicture(Marks_Palette_Picture), palette.Pixel_Width(),
+                                          palette.Pixel_Height(), static_cast<int>(palette.ScaleWidth()),
+                                          static_cast<int>(palette.ScaleHeight())));
 }
 
 void Lower_Block_Palette_Show(platform::PictureBox& palette) {

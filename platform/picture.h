@@ -37,6 +37,14 @@ private:
 Picture LoadPicture(std::string_view path);
 bool Load_Failed();
 
+// The picture of a grid of columns x rows cells brought to width x height pixels cell by cell:
+// each cell (pixel p of n lies in cell Int(p * count / n), as a box scaled to the grid takes a
+// press) fills the cell of the same grid over the new size, its first and last pixels kept at
+// the new cell's edges, so that a face of keys keeps whole key borders where presses pick them.
+// Where a cell shrinks, several pixels fall on one and the darkest of them shows: the thin lines
+// drawn on a key stay. The picture itself where the size is its own; an empty one stays empty.
+Picture Grid_Scaled(const Picture& picture, int width, int height, int columns, int rows);
+
 // Writes the picture: JPEG when the name ends in .jpg/.jpeg, BMP otherwise. False on failure.
 bool SavePicture(const Picture& picture, std::string_view path);
 

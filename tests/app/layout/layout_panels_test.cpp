@@ -1,4 +1,4 @@
-// The text panel, menu hiding and the view anchor.
+// The text panel, the toolbar panels beside the panel column, menu hiding and the view anchor.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,12 +8,16 @@
 #include "app/layout_table.h"
 #include "core/model/registers.h"
 #include "app/layout/layout_fixture.h"
+#include "platform/seen.h"
+#include "platform/simulate.h"
+#include "support/window_face.h"
 
 namespace {
 
 constexpr float Off = layout::Off_Screen;
 
 using Panels = Layout_Fixture;
+using window_face::Describe;
 
 // Screen height 800 takes the small values, 801 the large ones.
 TEST_F(Panels, Text_Panel_Top_By_Screen_Height) {
@@ -107,6 +111,52 @@ TEST_F(Panels, Text_Panel_Narrowed_To_The_Size_List) {
         EXPECT_FLOAT_EQ(form.Frm_text.Left(), Off);
         platform::Forms::Unload_All();
     }
+}
+
+// The storage box (toolbar cell 1) and the stamp palette (cell 2) open left of the panel column
+// with every control of theirs whole and their grid's cells all there, on screens where their
+// 1,024 pixels reach into the column and on those where they fit, which keep them.
+TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
+    struct Screen {
+        int width, height;
+        bool fits;
+    };
+    struct Panel {
+        int cell;
+        platform::Frame Form2::*frame;
+        platform::PictureBox Form2::*grid;
+        float columns, rows;
+    };
+    const Panel panels[] = {{1, &Form2::Frmk_Box, &Form2::PicK, 25, 3}, {2, &Form2::Frm_8, &Form2::Pic8, 26, 2}};
+    for (const Screen& screen : {Screen{1024, 768, false}, Screen{1280, 1024, false}, Screen{1366, 768, true},
+                                 Screen{1920, 1080, true}})
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " cell " +
+                         std::to_string(panel.cell));
+            class Form2& form = Lay_Out(screen.width, screen.height);
+            const int x = static_cast<int>(form.Pic7.X_To_Pixels((panel.cell - 1) + 0.5f));
+            const int y = static_cast<int>(form.Pic7.Y_To_Pixels(0.5f));
+            platform::Simulate::Mouse_Down(form.Pic7, x, y);
+            platform::Simulate::Mouse_Up(form.Pic7, x, y);
+            const platform::Frame& frame = form.*panel.frame;
+            const platform::Pixel_Rect seen = platform::Seen_Rect(frame);
+            ASSERT_FALSE(seen.Empty()) << "the panel opens";
+            EXPECT_EQ(Describe(seen), Describe(platform::Screen_Rect(frame)));
+            EXPECT_LT(seen.right, platform::Screen_Rect(form.Frm基地).left);
+            if (screen.fits) EXPECT_FLOAT_EQ(frame.Width(), 1024);
+            EXPECT_FLOAT_EQ((form.*panel.grid).ScaleWidth(), panel.columns);
+            EXPECT_FLOAT_EQ((form.*panel.grid).ScaleHeight(), panel.rows);
+            for (platform::Control* own : platform::Window_Controls(frame)) {
+                bool in_panel = false;
+                for (auto* c = dynamic_cast<platform::Control*>(&own->Container_Of()); c;
+                     c = dynamic_cast<platform::Control*>(&c->Container_Of()))
+                    in_panel = in_panel || c == &frame;
+                if (in_panel && own->Visible())
+                    EXPECT_EQ(Describe(platform::Seen_Rect(*own)), Describe(platform::Screen_Rect(*own))) << own->Name() << " is cut off";
+            }
+            platform::Forms::Unload_All();
+            basic::Reset_Shared_State();
+        }
 }
 
 TEST_F(Panels, Menus_Hidden_Whatever_Their_State) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/layout_table.h"
@@ -125,14 +127,20 @@ TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
     const Screen_Case s = GetParam();
     class Form2& form = Lay_Out(s.width, s.height);
     const layout::Screen_Layout& l = s.height <= 800 ? layout::Small_Layout : layout::Large_Layout;
+    // The storage box and the stamp palette, 1,024 pixels wide, narrow with their grids where the
+    // panel column starts nearer (drafting/layout_panels.cpp): there their rows' Left and Width
+    // give way to the fit beside the column.
+    const std::set<std::string_view> fitted = {"Frmk_Box", "PicK", "FrmSK", "Frm_8", "Pic8"};
+    const bool panels_narrowed = form.Frm基地.Left() <= 1024;
     for (auto rows : {layout::Common_Places_Table, l.places}) {
         for (const layout::Place& p : rows) {
             SCOPED_TRACE(std::string(p.control));
             platform::Control* c = form.Control_Named(p.control);
             ASSERT_NE(c, nullptr);
-            if (p.Left) EXPECT_FLOAT_EQ(c->Left(), *p.Left);
+            const bool narrowed = panels_narrowed && fitted.count(p.control);
+            if (p.Left && !narrowed) EXPECT_FLOAT_EQ(c->Left(), *p.Left);
             if (p.Top) EXPECT_FLOAT_EQ(c->Top(), *p.Top);
-            if (p.Width) EXPECT_FLOAT_EQ(c->Width(), *p.Width);
+            if (p.Width && !narrowed) EXPECT_FLOAT_EQ(c->Width(), *p.Width);
             if (p.Height) EXPECT_FLOAT_EQ(c->Height(), *p.Height);
             if (p.show != layout::Show::Keep)
                 EXPECT_EQ(c->Visible(), p.show == layout::Show::Shown);

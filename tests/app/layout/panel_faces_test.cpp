@@ -5,10 +5,7 @@
 // shown control lies whole inside the screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,17 +34,6 @@ const std::string_view Pads[] = {"Pic7", "Pic1", "Pic1_2", "Pic18", "Pic18_2"};
 
 // Pictures laid under other controls on purpose: the drawing canvas, over which the panels open.
 const std::string_view Backgrounds[] = {"pic9"};
-
-// Faults found and not mended yet, by the control in front and the one whose middle it covers:
-// each is still expected, so that mending one takes its row away, and any other fault fails.
-struct Open_Fault {
-    std::string_view front, back, why;
-};
-const Open_Fault Still_Open[] = {
-    {"Frmk_Box", "Lbl_ファイル名", "at 1280 pixels the storage box (cell 1), 1,024 wide, reaches into the panel column"},
-    {"Frm_8", "Lbl_ファイル名", "at 1280 pixels the stamp palette (cell 2), 1,024 wide, reaches into the panel column"},
-    {"Pic8", "Lbl_ファイル名", "at 1280 pixels the stamp palette reaches into the panel column"},
-};
 
 using window_face::Describe;
 
@@ -125,7 +111,6 @@ std::vector<std::string> Faults(class Form2& form, const Screen_Case& screen) {
 using Panel_Faces = Layout_Fixture;
 
 TEST_F(Panel_Faces, EveryPanelOfTheToolbarAndPadsIsWholeAndInReach) {
-    std::set<const Open_Fault*> met;
     for (const Screen_Case& screen : Common_Screens) {
         SCOPED_TRACE(screen.name);
         // Each fault once, with the first cell that shows it.
@@ -160,19 +145,8 @@ TEST_F(Panel_Faces, EveryPanelOfTheToolbarAndPadsIsWholeAndInReach) {
                     basic::Reset_Shared_State();
                 }
         }
-        for (const auto& [fault, cell] : found) {
-            const auto open = std::find_if(std::begin(Still_Open), std::end(Still_Open), [&](const Open_Fault& f) {
-                return fault.starts_with(std::string(f.front) + " (") &&
-                       fault.find(" covers the middle of " + std::string(f.back) + " (") != std::string::npos;
-            });
-            if (open == std::end(Still_Open))
-                ADD_FAILURE() << fault << " (first after " << cell << ")";
-            else
-                met.insert(open);
-        }
+        for (const auto& [fault, cell] : found) ADD_FAILURE() << fault << " (first after " << cell << ")";
     }
-    for (const Open_Fault& f : Still_Open)
-        EXPECT_TRUE(met.count(&f)) << f.front << " over " << f.back << " is mended: take its row away";
 }
 
 }  // namespace

@@ -107,13 +107,17 @@ protected:
     }
 
     // The picture over its box on a small and a large screen: exactly the box's grid in size,
-    // a raised cell wherever a press picks one.
+    // a raised cell wherever a press picks one. With `as_shown`, the picture the box shows
+    // once laid out: the file brought to the box's size where the layout narrows the box.
     void Expect_Laid_Out_Grid(std::string_view file, platform::PictureBox Form2::*box, int columns, int rows,
-                              const std::set<int>& blank = {}) {
+                              const std::set<int>& blank = {}, bool as_shown = false) {
+        if (as_shown) basic::Set_App_Dir(app_dir_.string());
         for (const Screen_Case& screen : {Screens[0], Screens[2]}) {
             SCOPED_TRACE(screen.name);
             class Form2& form = Lay_Out(screen.width, screen.height);
-            const platform::Picture pic = Load(file);
+            const platform::Picture drawn = Load(file);
+            ASSERT_FALSE(drawn.Empty());
+            const platform::Picture pic = as_shown ? (form.*box).Picture() : drawn;
             ASSERT_FALSE(pic.Empty());
             EXPECT_EQ(pic.Width_Pixels(), std::lround((form.*box).X_To_Pixels(columns)));
             EXPECT_EQ(pic.Height_Pixels(), std::lround((form.*box).Y_To_Pixels(rows)));
@@ -151,8 +155,9 @@ TEST_F(Panel_Pictures, Sewing_Text_Buttons_Lie_Where_A_Press_Picks_Them) {
     Expect_Laid_Out_Grid(Sewing_Buttons_Picture, &Form2::Pic17, 6, 1);
 }
 
+// The palette is narrowed beside the panel column on the small screen, its face with it.
 TEST_F(Panel_Pictures, Marks_Palette_Cells_Lie_Where_A_Press_Picks_Them) {
-    Expect_Laid_Out_Grid(Marks_Palette_Picture, &Form2::Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25});
+    Expect_Laid_Out_Grid(Marks_Palette_Picture, &Form2::Pic8, 26, 2, {15, 16, 17, 18, 21, 22, 23, 24, 25}, true);
 }
 
 TEST_F(Panel_Pictures, Text_Buttons_Lie_Where_A_Press_Picks_Them) {
