@@ -18,3 +18,6 @@ Opened Show(W& w, platform::Control& any) {
 // The bodice window, from a file of its own: its headers and the two-piece sleeve's both define
 // a Guide_List of their own.
 Opened Open_Bodice();
+
+// The two-piece sleeve window over two armholes, from a file of its own for the same reason.
+Opened Open_Two_Piece_Sleeve();

@@ -69,6 +69,7 @@ const Opener Openers[] = {
          return Show(Eri(), Eri().Pic1);
      }},
     {"Bodice", "g", Open_Bodice},
+    {"TwoPieceSleeve", "F二枚袖", Open_Two_Piece_Sleeve},
     {"Facing", "F表衿", [] {
          Cmd_Name = "見返し";
          return Show(F表衿(), F表衿().Pu);
@@ -166,8 +167,6 @@ TEST(Window_Reopen_List, EveryWindowWithASetUpHasACase) {
         }
     std::set<std::string> covered = {"F_Kiri", "F裏", "F_N"};
     for (const Opener& o : Openers) covered.insert(o.window);
-    // Not yet: the two-piece sleeve opens only on the values the one-piece sleeve window passes on.
-    covered.insert("F二枚袖");
     EXPECT_GE(with_set_up.size(), 18u);
     for (const std::string& window : with_set_up) EXPECT_TRUE(covered.contains(window)) << window;
 }
