@@ -16,7 +16,6 @@
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
-#include "render/sheet.h"
 
 Tool_Mode_Register Tool_Mode;
 std::string Menu_State;
@@ -182,9 +181,7 @@ void Cmd_Reset() {
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
 
-    Draw_Ref_Frame();
-    Draw_Colour = 9;
-    Draw_Work_Poly();
+    Paper_Frame_Redraw();
 }
 
 void Selection_Drop() {
