@@ -129,4 +129,17 @@ TEST_F(Tool_End_Canvas, ALineDrawnTheToolEndedOnItsEndThenTakenBackLeavesTheCanv
     }
 }
 
+// With the main menu shown and no tool, a click on the curve shows the line's length while the
+// button is held; a right click there afterwards ends nothing and must take nothing away.
+TEST_F(Tool_End_Canvas, AClickOnTheCurveWithNoToolThenEachEndLeavesTheCanvasOfAFullRedraw) {
+    for (const Way way : Ways) {
+        SCOPED_TRACE(testing::Message() << "ended by " << Way_Names[static_cast<int>(way)]);
+        gestures->Click(On_Curve_X, On_Curve_Y, G::Right);
+        Redraw_All();
+        gestures->Click(On_Curve_X, On_Curve_Y);
+        End(way, On_Curve_X, On_Curve_Y);
+        EXPECT_EQ(Unlike_A_Full_Redraw(), 0u);
+    }
+}
+
 }  // namespace
