@@ -103,6 +103,10 @@ void Main_Menu_Reprint() {
 }  // namespace
 
 void Cmd_Reset() {
+    // A rubber band that still follows the mouse (a tool chosen while it is shown) leaves with
+    // the command.
+    const bool band = Rubber_On == -1;
+    const float band_x1 = Pt_X1, band_y1 = Pt_Y1, band_x2 = Pt_X2, band_y2 = Pt_Y2;
     if (Sel_Of_Command) {
         Sel_Count = 0;
         Sel_Of_Command = false;
@@ -181,6 +185,7 @@ void Cmd_Reset() {
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
 
+    if (band) Segment_Redraw_Under(band_x1, band_y1, band_x2, band_y2);
     Paper_Frame_Redraw();
 }
 

@@ -576,29 +576,58 @@ bool Redraw_Changed() {
     return true;
 }
 
-void Paper_Frame_Redraw() {
-    const Screen_Target screen;
-    if (Canvas_Target == nullptr) {
-        Paper_Frame();
-        return;
-    }
+namespace {
+
+// The pixels the work polyline covers, drawn in Draw_Colour (or only measured), then redrawn from
+// the tables where the last full redraw's boxes tell which lines meet them: there the canvas
+// shows what a full redraw shows. False where the boxes cannot tell (the polyline is left as
+// drawn). The work polyline and Draw_Colour are left to the redraw's.
+bool Redraw_Under_Work_Poly(bool drawn) {
     const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
-    Paper_Frame();
-    const std::vector<platform::Drawing_Surface::Pixel_Box> frame = Canvas_Target->Take_Drawn_Boxes();
-    if (Kept_Tells_Lines()) {
+    Canvas_Target->Measure_Only(!drawn);
+    Draw_Work_Poly();
+    Canvas_Target->Measure_Only(false);
+    const std::vector<platform::Drawing_Surface::Pixel_Box> under = Canvas_Target->Take_Drawn_Boxes();
+    const bool told = Kept_Tells_Lines();
+    if (told) {
         const Command_Registers_Kept kept;
         std::vector<Line_Kept> now[Layer_Capacity];
         std::vector<Line_Kept> changed;   // only where the lines lie now counts here
         Lines_Now(now, changed);
-        Draw_Regions(frame, now);
+        Draw_Regions(under, now);
         Take_Box();
+    }
+    // Where the canvas differs from the kept redraw's stays known to the next redraw of what
+    // changed: what was drawn before, and these pixels, which show the lines as they are now.
+    for (const auto& box : since) Canvas_Target->Add_Drawn_Box(box);
+    for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
+    return told;
+}
+
+}  // namespace
+
+void Paper_Frame_Redraw() {
+    const Screen_Target screen;
+    Draw_Ref_Frame();
+    Draw_Colour = Frame_Colour;
+    if (Canvas_Target == nullptr) return;
+    if (Redraw_Under_Work_Poly(true)) {
         Draw_Ref_Frame();
         Draw_Colour = Frame_Colour;
     }
-    // Where the drawing differs from the kept redraw's stays known to the next redraw of what
-    // changed: what was drawn before, and the frame's pixels, which show the lines as they are now.
-    for (const auto& box : since) Canvas_Target->Add_Drawn_Box(box);
-    for (const auto& box : frame) Canvas_Target->Add_Drawn_Box(box);
+}
+
+void Segment_Redraw_Under(float x1, float y1, float x2, float y2) {
+    if (Canvas_Target == nullptr) return;
+    const Screen_Target screen;
+    const std::int16_t colour = Draw_Colour;
+    Work_Count = 2;
+    Work_X[1] = x1;
+    Work_Y[1] = y1;
+    Work_X[2] = x2;
+    Work_Y[2] = y2;
+    Redraw_Under_Work_Poly(false);
+    Draw_Colour = colour;
 }
 
 void Disp_Work_Lines() {

@@ -110,22 +110,26 @@ TEST_P(Tool_End_Road, LeavesTheCanvasOfAFullRedraw) {
 
 INSTANTIATE_TEST_SUITE_P(MainMenuTools, Tool_End_Road, testing::ValuesIn(Tool_Roads()), Tool_Road_Name);
 
-// The reported road: a line drawn across the frame's top edge, the tool ended on the line's end
-// marker each way, then the step back that takes the line away.
-TEST_F(Tool_End_Canvas, ALineDrawnTheToolEndedOnItsEndThenTakenBackLeavesTheCanvasOfAFullRedraw) {
+// The line tool's roads: a line drawn across the frame's top edge and the tool ended on the
+// line's end marker (the reported road), or the tool ended while the rubber band of its first
+// click follows the mouse across the edge; each ended every way, then a step back.
+TEST_F(Tool_End_Canvas, TheLineToolEndedEveryWayThenAStepBackLeavesTheCanvasOfAFullRedraw) {
     constexpr float Start_X = 30000, Start_Y = 15000, End_X = 45000, End_Y = -4000;
-    for (const Way way : Ways) {
-        SCOPED_TRACE(testing::Message() << "ended by " << Way_Names[static_cast<int>(way)]);
-        Press_Row(Line_Row);
-        gestures->Click(Start_X, Start_Y);
-        gestures->Move(End_X, End_Y, 0);
-        gestures->Click(End_X, End_Y);
-        End(way, End_X, End_Y);
-        EXPECT_EQ(Unlike_A_Full_Redraw(), 0u) << "after the tool ended";
-        Ctrl_Key('Z');
-        EXPECT_EQ(Unlike_A_Full_Redraw(), 0u) << "after the step back";
-        gestures->Click(End_X, End_Y, G::Right);
-        Redraw_All();
+    for (const bool line_drawn : {true, false}) {
+        for (const Way way : Ways) {
+            SCOPED_TRACE(testing::Message() << (line_drawn ? "line drawn" : "rubber band shown") << ", ended by "
+                                            << Way_Names[static_cast<int>(way)]);
+            Press_Row(Line_Row);
+            gestures->Click(Start_X, Start_Y);
+            gestures->Move(End_X, End_Y, 0);
+            if (line_drawn) gestures->Click(End_X, End_Y);
+            End(way, End_X, End_Y);
+            EXPECT_EQ(Unlike_A_Full_Redraw(), 0u) << "after the tool ended";
+            Ctrl_Key('Z');
+            EXPECT_EQ(Unlike_A_Full_Redraw(), 0u) << "after the step back";
+            gestures->Click(End_X, End_Y, G::Right);
+            Redraw_All();
+        }
     }
 }
 
