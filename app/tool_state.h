@@ -79,7 +79,7 @@ constexpr float Band_None = 9999;
 // Reads Menu_Edit, Menu_Items; writes the registers above, the box and point registers, the
 // drafting window's menu, panels, entry and guidance boxes, the work polyline, Draw_Colour (9).
 // The paper frame is drawn again as a full redraw draws it (Paper_Frame_Redraw), under the lines
-// that cross it.
+// that cross it, and a rubber band still following the mouse is taken away (Segment_Redraw_Under).
 void Cmd_Reset();
 // The selection and the running command's lines lose their highlight and the selection is
 // emptied. Reads Sel_List, Base_Colour; writes Draw_Colour (when something was selected),

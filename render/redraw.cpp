@@ -621,6 +621,7 @@ void Segment_Redraw_Under(float x1, float y1, float x2, float y2) {
     if (Canvas_Target == nullptr) return;
     const Screen_Target screen;
     const std::int16_t colour = Draw_Colour;
+    Draw_Colour = 0;   // any palette colour: the segment is only measured
     Work_Count = 2;
     Work_X[1] = x1;
     Work_Y[1] = y1;
