@@ -16,7 +16,6 @@
 #include "render/canvas.h"
 #include "render/draw_state.h"
 #include "render/line_render.h"
-#include "render/sheet.h"
 
 Tool_Mode_Register Tool_Mode;
 std::string Menu_State;
@@ -104,6 +103,10 @@ void Main_Menu_Reprint() {
 }  // namespace
 
 void Cmd_Reset() {
+    // A rubber band that still follows the mouse (a tool chosen while it is shown) leaves with
+    // the command.
+    const bool band = Rubber_On == -1;
+    const float band_x1 = Pt_X1, band_y1 = Pt_Y1, band_x2 = Pt_X2, band_y2 = Pt_Y2;
     if (Sel_Of_Command) {
         Sel_Count = 0;
         Sel_Of_Command = false;
@@ -182,9 +185,8 @@ void Cmd_Reset() {
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
 
-    Draw_Ref_Frame();
-    Draw_Colour = 9;
-    Draw_Work_Poly();
+    if (band) Segment_Redraw_Under(band_x1, band_y1, band_x2, band_y2);
+    Paper_Frame_Redraw();
 }
 
 void Selection_Drop() {

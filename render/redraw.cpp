@@ -23,9 +23,11 @@ namespace {
 
 constexpr float Fabric_Clamp_Group = 1000015;
 
+constexpr std::int16_t Frame_Colour = 9;
+
 void Paper_Frame() {
     Draw_Ref_Frame();
-    Draw_Colour = 9;
+    Draw_Colour = Frame_Colour;
     Draw_Work_Poly();
 }
 
@@ -92,6 +94,7 @@ struct Line_Kept {
 struct Redraw_Kept {
     bool valid = false;
     std::uint64_t view = 0;
+    std::uint64_t selection = 0;
     std::vector<Line_Kept> lines[Layer_Capacity];   // line k at k - 1
     std::int16_t first_colour[Layer_Capacity] = {};   // Draw_Colour before a layer's first line
 };
@@ -321,9 +324,9 @@ std::uint64_t Line_Print(int layer, int line) {
     return print.Value();
 }
 
-// Everything besides the lines that the redraw's pixels follow: the canvas, its scale and pen,
-// the view, the display modes and palette, the layers in use, the selection, the print pages
-// and logo frames.
+// Everything besides the lines and the selection that the redraw's pixels follow: the canvas,
+// its scale and pen, the view, the display modes and palette, the layers in use, the print
+// pages and logo frames.
 std::uint64_t View_Print() {
     Print print;
     print.Add(reinterpret_cast<std::uintptr_t>(Canvas_Target));
@@ -345,8 +348,6 @@ std::uint64_t View_Print() {
         print.Add(static_cast<std::uint32_t>(v));
     for (int layer = 0; layer < Layer_Capacity; ++layer) print.Add(Item_Npts[layer][1] > 1);
     for (int i = 0; i < Palette_Size; ++i) print.Add(static_cast<std::uint64_t>(Palette_Colour(i)));
-    print.Add(static_cast<std::uint16_t>(Sel_Count));
-    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) print.Add(static_cast<std::uint16_t>(Sel_List[i]));
     print.Add(static_cast<std::uint32_t>(Tile_Cols) << 16 | static_cast<std::uint16_t>(Tile_Rows));
     for (int t = 1; t <= Tile_Cols * Tile_Rows && t <= Poly_Capacity; ++t)
         for (float v : {OffSeg_X2[t], OffSeg_Y2[t], OffSeg_X3[t], OffSeg_Y3[t]}) print.Add_Bits(v);
@@ -358,6 +359,14 @@ std::uint64_t View_Print() {
             print.Add_Bits(Logo_X[k][p]);
             print.Add_Bits(Logo_Y[k][p]);
         }
+    return print.Value();
+}
+
+// The selection the redraw highlights.
+std::uint64_t Selection_Print() {
+    Print print;
+    print.Add(static_cast<std::uint16_t>(Sel_Count));
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) print.Add(static_cast<std::uint16_t>(Sel_List[i]));
     return print.Value();
 }
 
@@ -373,7 +382,6 @@ void Draw_Everything(const Line_Choice* chosen) {
     } else {
         Redraw_Layers(chosen);
         Draw_Colour = 0;
-        Cursor_Default();
     }
     Draw_Print_Tiles();
     Draw_Logo_Frames();
@@ -403,28 +411,20 @@ private:
 
 }  // namespace
 
-void Redraw_All() {
-    const Screen_Target screen;
-    kept_redraw.valid = false;
-    for (auto& lines : kept_redraw.lines) lines.clear();
-    Draw_Everything(nullptr);
-    if (Canvas_Target == nullptr || Parts_View != 0) return;
-    const int layers = Layers_Drawn();
-    for (int layer = 1; layer <= layers; ++layer) {
-        std::vector<Line_Kept>& boxes = kept_redraw.lines[layer];
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i].print = Line_Print(layer, static_cast<int>(i) + 1);
-    }
-    kept_redraw.view = View_Print();
-    kept_redraw.valid = true;
-    Take_Box();
+namespace {
+
+// Whether the boxes the last full redraw kept still tell where each line lies on the canvas: a
+// redraw was kept, no parts view is shown, and the canvas, the view and the display settings
+// are the redraw's.
+bool Kept_Tells_Lines() {
+    return kept_redraw.valid && Canvas_Target != nullptr && Parts_View == 0 && View_Print() == kept_redraw.view;
 }
 
-bool Redraw_Changed() {
-    const Screen_Target screen;
-    if (!kept_redraw.valid || Canvas_Target == nullptr || Parts_View != 0 || Sel_Count != 0 ||
-        View_Print() != kept_redraw.view)
-        return false;
+// Every line of the layers in use as the full redraw would draw it now, after the repairs the
+// full redraw makes: a line whose entries are the kept redraw's keeps its box and colour, the
+// others are measured (nothing drawn). The boxes where the lines that differ lay then and lie
+// now go to `changed`. Takes the boxes the canvas gathered; writes Cur_Line, Draw_Colour.
+void Lines_Now(std::vector<Line_Kept> (&now)[Layer_Capacity], std::vector<Line_Kept>& changed) {
     const std::int16_t start_layer = Cur_Layer;
     const int layers = Layers_Drawn();
     auto in_use = [&](int layer) { return layer <= layers && Item_Npts[layer][1] > 1; };
@@ -438,18 +438,13 @@ bool Redraw_Changed() {
             Repair_Current_Line(fabric);
         }
     }
-    // The regions: what was drawn on the canvas since the last redraw, and where the lines that
-    // differ from that redraw's lay then and lie now. The lines before the first difference
-    // and after the last keep their boxes.
-    std::vector<Line_Kept> changed;
-    for (const auto& box : Canvas_Target->Take_Drawn_Boxes())
-        changed.push_back(Line_Kept{0, true, box.left, box.top, box.right, box.bottom});
-    std::vector<Line_Kept> now[Layer_Capacity];
     Offset_W = 3500;
     Arrow_Angle = 15;
     Canvas_Target->Measure_Only(true);
+    Take_Box();
     for (int layer = 1; layer <= layers; ++layer) {
         if (!in_use(layer)) continue;
+        // The lines before the first difference and after the last keep their boxes.
         const std::vector<Line_Kept>& before = kept_redraw.lines[layer];
         std::vector<Line_Kept>& after = now[layer];
         after.resize(static_cast<std::size_t>(Lines_Drawn(layer)));
@@ -487,6 +482,84 @@ bool Redraw_Changed() {
     }
     Canvas_Target->Measure_Only(false);
     Cur_Layer = start_layer;
+}
+
+// Draws the whole drawing again inside each region only, the lines chosen by `now`.
+void Draw_Regions(const std::vector<platform::Drawing_Surface::Pixel_Box>& regions,
+                  const std::vector<Line_Kept> (&now)[Layer_Capacity]) {
+    for (const auto& r : regions) {
+        const Line_Kept region{0, true, r.left, r.top, r.right, r.bottom};
+        const Line_Choice chosen{now, region};
+        Canvas_Target->Draw_Only_In(r.left, r.top, r.right, r.bottom);
+        Draw_Everything(&chosen);
+    }
+    Canvas_Target->Draw_Everywhere();
+}
+
+// The registers a running command carries from one event to the next that drawing lines
+// writes, kept around a redraw of a region that no command asked for.
+class Command_Registers_Kept {
+public:
+    Command_Registers_Kept() = default;
+    ~Command_Registers_Kept() {
+        Cur_Layer = layer_;
+        Cur_Line = line_;
+        Ref_Line = ref_line_;
+        Geo_X0 = geo_x0_;
+        Geo_Y0 = geo_y0_;
+        Base_X = base_x_;
+        Idx_Line = idx_line_;
+        Marker_X = marker_x_;
+        Marker_Y = marker_y_;
+        Radius = radius_;
+        Offset_W = offset_w_;
+        Arrow_Angle = arrow_angle_;
+        Pen_Width = pen_width_;
+        Saved_Colour = saved_colour_;
+    }
+    Command_Registers_Kept(const Command_Registers_Kept&) = delete;
+    Command_Registers_Kept& operator=(const Command_Registers_Kept&) = delete;
+
+private:
+    std::int16_t layer_ = Cur_Layer, line_ = Cur_Line, ref_line_ = Ref_Line;
+    float geo_x0_ = Geo_X0, geo_y0_ = Geo_Y0, base_x_ = Base_X;
+    std::int16_t idx_line_ = Idx_Line;
+    float marker_x_ = Marker_X, marker_y_ = Marker_Y, radius_ = Radius;
+    float offset_w_ = Offset_W, arrow_angle_ = Arrow_Angle;
+    std::int16_t pen_width_ = Pen_Width, saved_colour_ = Saved_Colour;
+};
+
+}  // namespace
+
+void Redraw_All() {
+    const Screen_Target screen;
+    kept_redraw.valid = false;
+    for (auto& lines : kept_redraw.lines) lines.clear();
+    Draw_Everything(nullptr);
+    if (Parts_View == 0) Cursor_Default();
+    if (Canvas_Target == nullptr || Parts_View != 0) return;
+    const int layers = Layers_Drawn();
+    for (int layer = 1; layer <= layers; ++layer) {
+        std::vector<Line_Kept>& boxes = kept_redraw.lines[layer];
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i].print = Line_Print(layer, static_cast<int>(i) + 1);
+    }
+    kept_redraw.view = View_Print();
+    kept_redraw.selection = Selection_Print();
+    kept_redraw.valid = true;
+    Take_Box();
+}
+
+bool Redraw_Changed() {
+    const Screen_Target screen;
+    if (!Kept_Tells_Lines() || Sel_Count != 0 || Selection_Print() != kept_redraw.selection) return false;
+    // The regions: what was drawn on the canvas since the last redraw, and where the lines that
+    // differ from that redraw's lay then and lie now.
+    std::vector<Line_Kept> changed;
+    for (const auto& box : Canvas_Target->Take_Drawn_Boxes())
+        changed.push_back(Line_Kept{0, true, box.left, box.top, box.right, box.bottom});
+    std::vector<Line_Kept> now[Layer_Capacity];
+    Lines_Now(now, changed);
     // The canvas joins boxes that lie close.
     for (const Line_Kept& box : changed)
         if (box.any) Canvas_Target->Add_Drawn_Box({box.left, box.top, box.right, box.bottom});
@@ -496,16 +569,66 @@ bool Redraw_Changed() {
     if (area > Largest_Region * Canvas_Target->Pixel_Width() * Canvas_Target->Pixel_Height()) return false;
     // Nothing changed: the redraw's globals are still left as a redraw leaves them.
     if (regions.empty()) regions.push_back({0, 0, 0, 0});
-    for (const auto& r : regions) {
-        const Line_Kept region{0, true, r.left, r.top, r.right, r.bottom};
-        const Line_Choice chosen{now, region};
-        Canvas_Target->Draw_Only_In(r.left, r.top, r.right, r.bottom);
-        Draw_Everything(&chosen);
-    }
-    Canvas_Target->Draw_Everywhere();
+    Draw_Regions(regions, now);
+    Cursor_Default();
     for (int layer = 0; layer < Layer_Capacity; ++layer) kept_redraw.lines[layer] = std::move(now[layer]);
     Take_Box();
     return true;
+}
+
+namespace {
+
+// The pixels the work polyline covers, drawn in Draw_Colour (or only measured), then redrawn from
+// the tables where the last full redraw's boxes tell which lines meet them: there the canvas
+// shows what a full redraw shows. False where the boxes cannot tell (the polyline is left as
+// drawn). The work polyline and Draw_Colour are left to the redraw's.
+bool Redraw_Under_Work_Poly(bool drawn) {
+    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
+    Canvas_Target->Measure_Only(!drawn);
+    Draw_Work_Poly();
+    Canvas_Target->Measure_Only(false);
+    const std::vector<platform::Drawing_Surface::Pixel_Box> under = Canvas_Target->Take_Drawn_Boxes();
+    const bool told = Kept_Tells_Lines();
+    if (told) {
+        const Command_Registers_Kept kept;
+        std::vector<Line_Kept> now[Layer_Capacity];
+        std::vector<Line_Kept> changed;   // only where the lines lie now counts here
+        Lines_Now(now, changed);
+        Draw_Regions(under, now);
+        Take_Box();
+    }
+    // Where the canvas differs from the kept redraw's stays known to the next redraw of what
+    // changed: what was drawn before, and these pixels, which show the lines as they are now.
+    for (const auto& box : since) Canvas_Target->Add_Drawn_Box(box);
+    for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
+    return told;
+}
+
+}  // namespace
+
+void Paper_Frame_Redraw() {
+    const Screen_Target screen;
+    Draw_Ref_Frame();
+    Draw_Colour = Frame_Colour;
+    if (Canvas_Target == nullptr) return;
+    if (Redraw_Under_Work_Poly(true)) {
+        Draw_Ref_Frame();
+        Draw_Colour = Frame_Colour;
+    }
+}
+
+void Segment_Redraw_Under(float x1, float y1, float x2, float y2) {
+    if (Canvas_Target == nullptr) return;
+    const Screen_Target screen;
+    const std::int16_t colour = Draw_Colour;
+    Draw_Colour = 0;   // any palette colour: the segment is only measured
+    Work_Count = 2;
+    Work_X[1] = x1;
+    Work_Y[1] = y1;
+    Work_X[2] = x2;
+    Work_Y[2] = y2;
+    Redraw_Under_Work_Poly(false);
+    Draw_Colour = colour;
 }
 
 void Disp_Work_Lines() {

@@ -194,7 +194,7 @@ void Release_Steps(class Form2& form, int Shift, float X, float Y) {
         Tool_Name = "";
     }
 
-    if (Menu_State == "Menu出てます") Release_Gesture(form, X, Y);
+    if (Menu_State == "Menu出てます") Release_Gesture(form, X, Y, box_dragged);
 }
 
 }  // namespace
@@ -378,9 +378,13 @@ void Release_Range_Select(class Form2& form, float X1, float Y1, float X2, float
     Cursor_Default();
 }
 
-void Release_Gesture(class Form2& form, float X, float Y) {
+void Release_Gesture(class Form2& form, float X, float Y, bool box_dragged) {
+    // Only a gesture this press began (an idle press with the main menu shown) has a box to
+    // end: after a right click, which ends the tool on its press, the box registers hold no box.
+    if (!box_dragged) return;
     if (From_Press(X, Y) <= Click_Reach()) {
-        Preview_Rect(Box_X1, Box_Y1, X, Y, 0);
+        // The box the moves drew goes as it came, in XOR, leaving the lines under it whole.
+        Erase_Dragged_Box();
         Draw_Target = "";
         if (Hit_Kind == "内部線" && Cur_Line >= 1) Draw_Line();
         return;

@@ -39,9 +39,9 @@ void Release_Marking_Drop();
 // Writes Geo_X1..Geo_Y2 (ordered), Sel_Count, Draw_Colour, Form2.info, the entry boxes and
 // what Group_From_Selection writes.
 void Release_Part_Box(class Form2& form, float X1, float Y1, float X2, float Y2);
-// Step 15, the selection-rectangle gesture of a drawn menu: a click clears the box; a drag
-// selects (left and down), zooms to the box (right and down), fits the drawing (right and
-// up) or returns to the initial view (left and up). Reads Grip_X/Y, Box_X1/Y1, the rectangle
-// drawn (Geo_X1..Geo_Y2), Cmd_Name, Mode_Name, Sel_Count, Line_Count(1); writes Drag_Sgn_X/Y
-// and what the chosen action writes.
-void Release_Gesture(class Form2& form, float X, float Y);
+// Step 15, the selection-rectangle gesture of a drawn menu, when the press began one
+// (`box_dragged`): a click takes the box away; a drag selects (left and down), zooms to the box
+// (right and down), fits the drawing (right and up) or returns to the initial view (left and
+// up). Reads Grip_X/Y, Box_X1/Y1, the rectangle drawn (Geo_X1..Geo_Y2), Drag_Count, Cmd_Name,
+// Mode_Name, Sel_Count, Line_Count(1); writes Drag_Sgn_X/Y and what the chosen action writes.
+void Release_Gesture(class Form2& form, float X, float Y, bool box_dragged);

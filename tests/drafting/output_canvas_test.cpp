@@ -12,8 +12,8 @@
 #include "drafting/canvas_gestures.h"
 #include "drafting/print_layout.h"
 #include "output/print_frame.h"
-#include "platform/picture.h"
 #include "render/line_render.h"
+#include "support/canvas_pixels.h"
 
 namespace {
 
@@ -40,15 +40,6 @@ protected:
         Batch_Count = 3;
         for (int k = 1; k <= 3; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
     }
-
-    std::vector<long> Canvas_Pixels() const {
-        const platform::Picture image = form->pic9.Image();
-        std::vector<long> out;
-        out.reserve(static_cast<std::size_t>(image.Width_Pixels()) * image.Height_Pixels());
-        for (int y = 0; y < image.Height_Pixels(); ++y)
-            for (int x = 0; x < image.Width_Pixels(); ++x) out.push_back(image.Pixel(x, y));
-        return out;
-    }
 };
 
 TEST_F(Canvas_After_Print, ShowsWhatARedrawOfTheDrawingShows) {
@@ -74,9 +65,9 @@ TEST_F(Canvas_After_Print, ShowsWhatARedrawOfTheDrawingShows) {
         else
             form->Com印刷_細_Click();
         ASSERT_FLOAT_EQ(Line_X[1][1][2], 400000) << "the drawing is back at full size";
-        const std::vector<long> after_print = Canvas_Pixels();
+        const std::vector<long> after_print = Canvas_Pixels(form->pic9);
         Redraw_All();
-        const std::vector<long> redrawn = Canvas_Pixels();
+        const std::vector<long> redrawn = Canvas_Pixels(form->pic9);
         ASSERT_EQ(after_print.size(), redrawn.size());
         std::size_t differ = 0;
         for (std::size_t i = 0; i < redrawn.size(); ++i) differ += after_print[i] != redrawn[i];

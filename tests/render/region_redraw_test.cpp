@@ -12,6 +12,7 @@
 
 #include "render/line_render.h"
 #include "render_fixture.h"
+#include "support/canvas_pixels.h"
 
 namespace {
 
@@ -103,15 +104,7 @@ struct Region_Redraw : Render_Test {
         Line_Name[layer][to] = Line_Name[layer][from];
     }
 
-    // The canvas's pixels and the lines' tables.
-    std::vector<long> Pixels() const {
-        const platform::Picture image = window->pic9.Image();
-        std::vector<long> out;
-        out.reserve(static_cast<std::size_t>(image.Width_Pixels()) * image.Height_Pixels());
-        for (int y = 0; y < image.Height_Pixels(); ++y)
-            for (int x = 0; x < image.Width_Pixels(); ++x) out.push_back(image.Pixel(x, y));
-        return out;
-    }
+    // The lines' tables.
     static std::string Tables() {
         std::string out;
         for (int layer = 1; layer <= 2; ++layer)
@@ -212,11 +205,11 @@ TEST_F(Region_Redraw, LeavesThePixelsAndTablesTheWholeRedrawLeaves) {
             continue;
         }
         ++regions;
-        const std::vector<long> region_pixels = Pixels();
+        const std::vector<long> region_pixels = Canvas_Pixels(window->pic9);
         const std::string region_tables = Tables();
         Redraw_All();
         ASSERT_EQ(Tables(), region_tables) << "step " << step;
-        const std::vector<long> whole_pixels = Pixels();
+        const std::vector<long> whole_pixels = Canvas_Pixels(window->pic9);
         ASSERT_EQ(region_pixels.size(), whole_pixels.size());
         std::size_t differ = 0, first = 0;
         for (std::size_t i = 0; i < whole_pixels.size(); ++i)
