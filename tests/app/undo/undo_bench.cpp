@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -110,6 +111,23 @@ void BM_Undo_Snapshot_Line_Moved(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Undo_Snapshot_Line_Moved)->Unit(benchmark::kMillisecond);
+
+// The memory a full ring holds as a user drafts (a line moved at every step, 121 steps): the
+// heap's bytes in use after the steps less before them (glibc's count), in MB.
+void BM_Undo_Ring_Memory(benchmark::State& state) {
+    double held = 0;
+    for (auto _ : state) {
+        Full_Drawing();
+        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        for (int step = 0; step < Undo_Slots; ++step) {
+            Line_X[1][1 + (step * 37) % Line_Capacity][5] += 1.0f;
+            Undo_Snapshot_Take();
+        }
+        held = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd - before) / 1e6;
+    }
+    state.counters["ring_MB"] = held;
+}
+BENCHMARK(BM_Undo_Ring_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The push's guard alone: both drawing layers looked at for a point or line outside the world.
 void BM_Undo_Guard_Full_Drawing(benchmark::State& state) {
