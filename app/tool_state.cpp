@@ -107,7 +107,9 @@ void Cmd_Reset() {
     // the command.
     const bool band = Rubber_On == -1;
     const float band_x1 = Pt_X1, band_y1 = Pt_Y1, band_x2 = Pt_X2, band_y2 = Pt_Y2;
-    if (Sel_Of_Command) {
+    // The lines a command picked (a generator's piece, a tool's own pick) leave with it; the
+    // registers keep only the selection the user's selecting left.
+    if (!Selection_Matches_Record()) {
         Sel_Count = 0;
         Sel_Of_Command = false;
     }
@@ -186,6 +188,7 @@ void Cmd_Reset() {
     Band_Pts[0] = Band_None;
 
     if (band) Segment_Redraw_Under(band_x1, band_y1, band_x2, band_y2);
+    Command_Marks_Redraw();
     Paper_Frame_Redraw();
 }
 

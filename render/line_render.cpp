@@ -171,7 +171,7 @@ void Draw_Line_Hilite() {
             Draw_Text_Elem();
     }
     Draw_Colour = attr[0] == 12 ? 13 : 12;
-    Draw_Line_Core();
+    Hilite_Drawn(Draw_Line_Core);
     Draw_Colour = saved;
 }
 

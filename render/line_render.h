@@ -31,6 +31,13 @@ void Paper_Frame_Redraw();
 // preview drawn there (a rubber band) goes, whether it is shown or not. Writes the work polyline;
 // keeps Draw_Colour and the registers Paper_Frame_Redraw keeps.
 void Segment_Redraw_Under(float x1, float y1, float x2, float y2);
+// What a command leaves on the canvas that no table tells goes with the command: redraws from
+// the tables, as Segment_Redraw_Under does, the pixels of the line highlights drawn outside a
+// redraw since the last full redraw (a command's picks shown) and where the lines that differ
+// from that redraw's lay then and lie now (the marks of an edit). There the canvas shows what a
+// full redraw shows, the selection registers' highlights included. Keeps Draw_Colour and the
+// registers Paper_Frame_Redraw keeps.
+void Command_Marks_Redraw();
 // Draws the current line in its own (or fabric-class) colour; restores Draw_Colour.
 void Draw_Line();
 // Draws the current line and its point markers in Base_Colour; restores Draw_Colour.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/model/registers.h"
 
@@ -36,3 +37,7 @@ void Draw_Point_Markers(Marker_Rule rule);
 // frame) as the single-line drawing, the erasing and the full redraw each draw it.
 enum class Body_Variant { Core, Erase, Redraw };
 void Draw_Line_Body(Body_Variant variant);
+
+// Runs `draw`, a line's highlight on the canvas, and keeps the boxes of its pixels for
+// Hilites_Redraw_Under (not inside a redraw, which draws the selection's highlights itself).
+void Hilite_Drawn(const std::function<void()>& draw);

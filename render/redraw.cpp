@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -370,9 +371,25 @@ std::uint64_t Selection_Print() {
     return print.Value();
 }
 
+// The boxes of the line highlights drawn on the canvas since the last full redraw, other than
+// the redraws' own: a command's picks shown, which no table tells. Past a few, one box holds
+// them all.
+std::vector<platform::Drawing_Surface::Pixel_Box> hilites_shown;
+constexpr std::size_t Hilite_Boxes_Kept = 32;
+bool redrawing = false;   // inside Draw_Everything
+
 // The whole drawing, as far as the canvas lets it be drawn; with `chosen`, of the lines only
 // those marked.
 void Draw_Everything(const Line_Choice* chosen) {
+    const bool outer = !redrawing;
+    redrawing = true;
+    struct Redraw_Ends {
+        bool outer;
+        ~Redraw_Ends() {
+            if (outer) redrawing = false;
+        }
+    } ends{outer};
+    if (chosen == nullptr) hilites_shown.clear();
     Offset_W = 3500;
     Arrow_Angle = 15;
     if (Canvas_Target != nullptr) Canvas_Target->Cls();
@@ -578,22 +595,26 @@ bool Redraw_Changed() {
 
 namespace {
 
-// The pixels the work polyline covers, drawn in Draw_Colour (or only measured), then redrawn from
-// the tables where the last full redraw's boxes tell which lines meet them: there the canvas
-// shows what a full redraw shows. False where the boxes cannot tell (the polyline is left as
-// drawn). The work polyline and Draw_Colour are left to the redraw's.
-bool Redraw_Under_Work_Poly(bool drawn) {
-    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
-    Canvas_Target->Measure_Only(!drawn);
-    Draw_Work_Poly();
-    Canvas_Target->Measure_Only(false);
-    const std::vector<platform::Drawing_Surface::Pixel_Box> under = Canvas_Target->Take_Drawn_Boxes();
+// The pixels in `under` redrawn from the tables where the last full redraw's boxes tell which
+// lines meet them: there the canvas shows what a full redraw shows. With `changed_too` also
+// where the lines that differ from that redraw's lay then and lie now. False where the boxes
+// cannot tell (nothing is drawn). `since`: the boxes the canvas had gathered before.
+// Draw_Colour and the work polyline are left to the redraw's.
+bool Redraw_In(const std::vector<platform::Drawing_Surface::Pixel_Box>& since,
+               std::vector<platform::Drawing_Surface::Pixel_Box> under, bool changed_too = false) {
     const bool told = Kept_Tells_Lines();
     if (told) {
         const Command_Registers_Kept kept;
         std::vector<Line_Kept> now[Layer_Capacity];
-        std::vector<Line_Kept> changed;   // only where the lines lie now counts here
+        std::vector<Line_Kept> changed;
         Lines_Now(now, changed);
+        if (changed_too) {
+            // The canvas joins boxes that lie close.
+            for (const Line_Kept& box : changed)
+                if (box.any) Canvas_Target->Add_Drawn_Box({box.left, box.top, box.right, box.bottom});
+            for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
+            under = Canvas_Target->Take_Drawn_Boxes();
+        }
         Draw_Regions(under, now);
         Take_Box();
     }
@@ -602,6 +623,16 @@ bool Redraw_Under_Work_Poly(bool drawn) {
     for (const auto& box : since) Canvas_Target->Add_Drawn_Box(box);
     for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
     return told;
+}
+
+// The pixels the work polyline covers, drawn in Draw_Colour (or only measured), then redrawn
+// under (Redraw_In). The work polyline and Draw_Colour are left to the redraw's.
+bool Redraw_Under_Work_Poly(bool drawn) {
+    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
+    Canvas_Target->Measure_Only(!drawn);
+    Draw_Work_Poly();
+    Canvas_Target->Measure_Only(false);
+    return Redraw_In(since, Canvas_Target->Take_Drawn_Boxes());
 }
 
 }  // namespace
@@ -628,6 +659,40 @@ void Segment_Redraw_Under(float x1, float y1, float x2, float y2) {
     Work_X[2] = x2;
     Work_Y[2] = y2;
     Redraw_Under_Work_Poly(false);
+    Draw_Colour = colour;
+}
+
+void Hilite_Drawn(const std::function<void()>& draw) {
+    if (Canvas_Target == nullptr || redrawing) {
+        draw();
+        return;
+    }
+    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
+    draw();
+    for (const auto& box : Canvas_Target->Take_Drawn_Boxes()) {
+        hilites_shown.push_back(box);
+        Canvas_Target->Add_Drawn_Box(box);
+    }
+    for (const auto& box : since) Canvas_Target->Add_Drawn_Box(box);
+    if (hilites_shown.size() > Hilite_Boxes_Kept) {
+        platform::Drawing_Surface::Pixel_Box all = hilites_shown.front();
+        for (const auto& box : hilites_shown) {
+            all.left = std::min(all.left, box.left);
+            all.top = std::min(all.top, box.top);
+            all.right = std::max(all.right, box.right);
+            all.bottom = std::max(all.bottom, box.bottom);
+        }
+        hilites_shown.assign(1, all);
+    }
+}
+
+void Command_Marks_Redraw() {
+    if (Canvas_Target == nullptr) return;
+    const Screen_Target screen;
+    const std::int16_t colour = Draw_Colour;
+    std::vector<platform::Drawing_Surface::Pixel_Box> under = std::move(hilites_shown);
+    hilites_shown.clear();
+    Redraw_In(Canvas_Target->Take_Drawn_Boxes(), std::move(under), true);
     Draw_Colour = colour;
 }
 

@@ -7,6 +7,7 @@
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "render/draw_state.h"
 
 namespace {
@@ -39,7 +40,10 @@ protected:
         Box_X1 = 5;
         Pt_X2 = 7;
         Band_Pts[0] = 100;
+        // Three lines of the user's own selecting, which outlives the command.
         Sel_Count = 3;
+        for (std::int16_t i = 1; i <= 3; ++i) Sel_List[i] = i;
+        Selection_Record();
         Colour_Mode = "生地区分";
         Key_Sign = "-";
         Input_Field = 2;

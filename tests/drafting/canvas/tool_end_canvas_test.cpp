@@ -1,12 +1,17 @@
 // The canvas after a tool ends: whichever way the tool ends (a right click on the canvas, another
 // tool chosen on the main menu, a step back or forward), the canvas shows the pixels a full redraw
-// of the same drawing shows, at a zoomed view where a curve and lines cross the paper frame.
+// of the same drawing shows, at a zoomed view where a curve and lines cross the paper frame. A
+// tool's own pick of a line ends with the tool; the user's selection stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "core/files/backup_file.h"
+#include "core/model/selection_owner.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -64,6 +69,11 @@ protected:
         return differ;
     }
 
+    std::string Backup() {
+        Backup_Writes_Wait();
+        return Read("User/BackUp");
+    }
+
     void End(Way way, float x, float y) {
         switch (way) {
             case Way::Right_Click: gestures->Click(x, y, G::Right); break;
@@ -109,6 +119,71 @@ TEST_P(Tool_End_Road, LeavesTheCanvasOfAFullRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenuTools, Tool_End_Road, testing::ValuesIn(Tool_Roads()), Tool_Road_Name);
+
+// Roads whose canvas still differs from a full redraw, and why. A road mended must leave the
+// table.
+struct Open_Road {
+    int row;
+    Way way;
+    const char* why;
+};
+constexpr Open_Road Open_Pick_Roads[] = {
+    // The middle point inserted at the click falls on a point of the curve and is dropped as a
+    // close point, so the drawing is as before; the yellow cross of the insertion stays, the
+    // same cross the circle crossing's end leaves on purpose, so the end cannot tell it is a
+    // mark to take away. Ctrl+X also draws the tool's stale work lines in the background
+    // colour, where the selection of a step is dropped.
+    {34, Way::Right_Click, "cross of an insertion that changed nothing"},
+    {34, Way::Line_Row, "cross of an insertion that changed nothing"},
+    {34, Way::Step_Forward, "cross of an insertion that changed nothing; stale work lines erased"},
+};
+
+const Open_Road* Open_Pick_Road(const Tool_Road& road) {
+    for (const Open_Road& open : Open_Pick_Roads)
+        if (open.row == road.row && open.way == road.way) return &open;
+    return nullptr;
+}
+
+class Tool_Pick_Road : public Tool_End_Canvas, public testing::WithParamInterface<Tool_Road> {};
+
+// The tool has picked the curve (a click on it, which some tools take as their whole work) when
+// it ends; the right click lands there too. No selection of the user's is there, so none is left
+// after; the end itself (a right click, another tool) changes nothing the backup holds.
+TEST_P(Tool_Pick_Road, LeavesTheCanvasOfAFullRedrawAndNoPick) {
+    const Tool_Road road = GetParam();
+    Press_Row(road.row);
+    gestures->Click(On_Curve_X, On_Curve_Y);
+    const std::string backup = Backup();
+    End(road.way, On_Curve_X, On_Curve_Y);
+    EXPECT_EQ(Sel_Count, 0);
+    if (road.way == Way::Right_Click || road.way == Way::Line_Row) EXPECT_EQ(Backup(), backup);
+    if (const Open_Road* open = Open_Pick_Road(road))
+        EXPECT_NE(Unlike_A_Full_Redraw(), 0u) << "mended (" << open->why << "): take the road off Open_Pick_Roads";
+    else
+        EXPECT_EQ(Unlike_A_Full_Redraw(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenuTools, Tool_Pick_Road, testing::ValuesIn(Tool_Roads()), Tool_Road_Name);
+
+// The user's Shift-click selection is the user's, not a tool's: choosing a tool and then another
+// keeps it, highlighted as a full redraw shows it.
+TEST_F(Tool_End_Canvas, TheUsersSelectionOutlivesToolsChosenOneAfterAnother) {
+    for (int row = 1; row <= Main_Menu_Rows; ++row) {
+        if (Main_Menu_Row_Of(row) == nullptr) continue;
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        gestures->Click(On_Curve_X, On_Curve_Y, G::Left, G::Shift);
+        ASSERT_EQ(Sel_Count, 1);
+        Press_Row(row);
+        Press_Row(Line_Row);
+        EXPECT_EQ(Sel_Count, 1);
+        EXPECT_EQ(Sel_List[1], 1);
+        EXPECT_TRUE(Selection_Matches_Record());
+        EXPECT_EQ(Unlike_A_Full_Redraw(), 0u);
+        gestures->Click(On_Curve_X, On_Curve_Y, G::Right);
+        Selection_Drop();
+        Redraw_All();
+    }
+}
 
 // The line tool's roads: a line drawn across the frame's top edge and the tool ended on the
 // line's end marker (the reported road), or the tool ended while the rubber band of its first
