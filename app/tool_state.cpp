@@ -187,9 +187,8 @@ void Cmd_Reset() {
     Box_Drag = Box_Drag2 = 0;
     Band_Pts[0] = Band_None;
 
-    if (band) Segment_Redraw_Under(band_x1, band_y1, band_x2, band_y2);
-    Command_Marks_Redraw();
-    Paper_Frame_Redraw();
+    const Band_Segment segment{band_x1, band_y1, band_x2, band_y2};
+    Command_End_Redraw(band ? &segment : nullptr);
 }
 
 void Selection_Drop() {

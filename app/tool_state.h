@@ -78,8 +78,9 @@ constexpr float Band_None = 9999;
 // Cmd_Name, Menu_State, the drawing, the selection, the view and the settings alone.
 // Reads Menu_Edit, Menu_Items; writes the registers above, the box and point registers, the
 // drafting window's menu, panels, entry and guidance boxes, the work polyline, Draw_Colour (9).
-// The paper frame is drawn again as a full redraw draws it (Paper_Frame_Redraw), under the lines
-// that cross it, and a rubber band still following the mouse is taken away (Segment_Redraw_Under).
+// The paper frame is drawn again as a full redraw draws it, under the lines that cross it, and a
+// rubber band still following the mouse, the command's highlights and the marks of its edits are
+// taken away (Command_End_Redraw).
 void Cmd_Reset();
 // The selection and the running command's lines lose their highlight and the selection is
 // emptied. Reads Sel_List, Base_Colour; writes Draw_Colour (when something was selected),

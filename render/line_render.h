@@ -20,24 +20,23 @@ void Redraw_All();
 // the selection or the layers in use changed, or the region would be most of the canvas): the
 // caller redraws all then.
 bool Redraw_Changed();
-// Draws the paper frame of layer 1 again as the full redraw draws it, under the lines, markers
-// and texts that cross it: the frame's pixels are redrawn from the tables where the last full
-// redraw's boxes tell which lines meet them, otherwise the frame is drawn over what is there.
+// What a command's end leaves on the canvas, redrawn from the tables where the last full
+// redraw's boxes tell which lines meet it, with one measuring of the lines for all of it:
+// - the paper frame of layer 1, drawn again as the full redraw draws it, under the lines,
+//   markers and texts that cross it (where the boxes cannot tell, the frame is drawn over what
+//   is there);
+// - with `band`, the pixels the segment (x1, y1)-(x2, y2) in model units covers: a rubber band
+//   drawn there goes, whether it is shown or not;
+// - the line highlights drawn outside a redraw since the last full redraw (a command's picks
+//   shown) and where the lines that differ from that redraw's lay then and lie now (the marks
+//   of an edit).
+// There the canvas shows what a full redraw shows, the selection registers' highlights included.
 // Leaves the frame in the work polyline and Draw_Colour 9; keeps Cur_Layer, Cur_Line and the
 // other registers a running command carries. May rewrite the lines the full redraw repairs.
-void Paper_Frame_Redraw();
-// Redraws from the tables the pixels a segment (x1, y1)-(x2, y2) in model units covers, when the
-// last full redraw's boxes tell which lines meet them (nothing is drawn when they cannot): a
-// preview drawn there (a rubber band) goes, whether it is shown or not. Writes the work polyline;
-// keeps Draw_Colour and the registers Paper_Frame_Redraw keeps.
-void Segment_Redraw_Under(float x1, float y1, float x2, float y2);
-// What a command leaves on the canvas that no table tells goes with the command: redraws from
-// the tables, as Segment_Redraw_Under does, the pixels of the line highlights drawn outside a
-// redraw since the last full redraw (a command's picks shown) and where the lines that differ
-// from that redraw's lay then and lie now (the marks of an edit). There the canvas shows what a
-// full redraw shows, the selection registers' highlights included. Keeps Draw_Colour and the
-// registers Paper_Frame_Redraw keeps.
-void Command_Marks_Redraw();
+struct Band_Segment {
+    float x1, y1, x2, y2;
+};
+void Command_End_Redraw(const Band_Segment* band);
 // Draws the current line in its own (or fabric-class) colour; restores Draw_Colour.
 void Draw_Line();
 // Draws the current line and its point markers in Base_Colour; restores Draw_Colour.

@@ -291,6 +291,23 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         Add(bits);
     }
+    // The points (x[1], y[1]) .. (x[n], y[n]) by their bits, mixed in four lanes that do not wait
+    // for each other, then into the fingerprint: a full drawing's lines are fingerprinted at
+    // every command's end.
+    void Add_Points(const float* xs, const float* ys, int n) {
+        constexpr int Lanes = 4;
+        std::uint64_t lane[Lanes] = {0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
+                                     0x452821E638D01377ull};
+        for (int p = 1; p <= n; ++p) {
+            std::uint32_t x, y;
+            std::memcpy(&x, xs + p, sizeof x);
+            std::memcpy(&y, ys + p, sizeof y);
+            std::uint64_t& v = lane[p % Lanes];
+            v = (v ^ (static_cast<std::uint64_t>(x) << 32 | y)) * 0x9E3779B97F4A7C15ull;
+            v ^= v >> 29;
+        }
+        for (std::uint64_t v : lane) Add(v);
+    }
     void Add_Text(const std::string& text) {
         Add(text.size());
         for (std::size_t i = 0; i < text.size(); i += 8) {
@@ -312,14 +329,7 @@ std::uint64_t Line_Print(int layer, int line) {
     const int n = Line_Npts[layer][line];
     print.Add(static_cast<std::uint16_t>(n));
     const int points = n < 0 ? 0 : (n > Point_Capacity ? Point_Capacity : n);
-    const float* xs = Line_X[layer][line];
-    const float* ys = Line_Y[layer][line];
-    for (int p = 1; p <= points; ++p) {
-        std::uint32_t x, y;
-        std::memcpy(&x, xs + p, sizeof x);
-        std::memcpy(&y, ys + p, sizeof y);
-        print.Add(static_cast<std::uint64_t>(x) << 32 | y);
-    }
+    print.Add_Points(Line_X[layer][line], Line_Y[layer][line], points);
     print.Add_Bits(Line_Group[layer][line]);
     print.Add_Text(Line_Name[layer][line]);
     return print.Value();
@@ -595,26 +605,24 @@ bool Redraw_Changed() {
 
 namespace {
 
-// The pixels in `under` redrawn from the tables where the last full redraw's boxes tell which
-// lines meet them: there the canvas shows what a full redraw shows. With `changed_too` also
-// where the lines that differ from that redraw's lay then and lie now. False where the boxes
-// cannot tell (nothing is drawn). `since`: the boxes the canvas had gathered before.
-// Draw_Colour and the work polyline are left to the redraw's.
+// The pixels in `under` and where the lines that differ from the last full redraw's lay then
+// and lie now redrawn from the tables, where that redraw's boxes tell which lines meet them:
+// there the canvas shows what a full redraw shows. False where the boxes cannot tell (nothing
+// is drawn). `since`: the boxes the canvas had gathered before. Draw_Colour and the work
+// polyline are left to the redraw's.
 bool Redraw_In(const std::vector<platform::Drawing_Surface::Pixel_Box>& since,
-               std::vector<platform::Drawing_Surface::Pixel_Box> under, bool changed_too = false) {
+               std::vector<platform::Drawing_Surface::Pixel_Box> under) {
     const bool told = Kept_Tells_Lines();
     if (told) {
         const Command_Registers_Kept kept;
         std::vector<Line_Kept> now[Layer_Capacity];
         std::vector<Line_Kept> changed;
         Lines_Now(now, changed);
-        if (changed_too) {
-            // The canvas joins boxes that lie close.
-            for (const Line_Kept& box : changed)
-                if (box.any) Canvas_Target->Add_Drawn_Box({box.left, box.top, box.right, box.bottom});
-            for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
-            under = Canvas_Target->Take_Drawn_Boxes();
-        }
+        // The canvas joins boxes that lie close.
+        for (const Line_Kept& box : changed)
+            if (box.any) Canvas_Target->Add_Drawn_Box({box.left, box.top, box.right, box.bottom});
+        for (const auto& box : under) Canvas_Target->Add_Drawn_Box(box);
+        under = Canvas_Target->Take_Drawn_Boxes();
         Draw_Regions(under, now);
         Take_Box();
     }
@@ -625,42 +633,7 @@ bool Redraw_In(const std::vector<platform::Drawing_Surface::Pixel_Box>& since,
     return told;
 }
 
-// The pixels the work polyline covers, drawn in Draw_Colour (or only measured), then redrawn
-// under (Redraw_In). The work polyline and Draw_Colour are left to the redraw's.
-bool Redraw_Under_Work_Poly(bool drawn) {
-    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
-    Canvas_Target->Measure_Only(!drawn);
-    Draw_Work_Poly();
-    Canvas_Target->Measure_Only(false);
-    return Redraw_In(since, Canvas_Target->Take_Drawn_Boxes());
-}
-
 }  // namespace
-
-void Paper_Frame_Redraw() {
-    const Screen_Target screen;
-    Draw_Ref_Frame();
-    Draw_Colour = Frame_Colour;
-    if (Canvas_Target == nullptr) return;
-    if (Redraw_Under_Work_Poly(true)) {
-        Draw_Ref_Frame();
-        Draw_Colour = Frame_Colour;
-    }
-}
-
-void Segment_Redraw_Under(float x1, float y1, float x2, float y2) {
-    if (Canvas_Target == nullptr) return;
-    const Screen_Target screen;
-    const std::int16_t colour = Draw_Colour;
-    Draw_Colour = 0;   // any palette colour: the segment is only measured
-    Work_Count = 2;
-    Work_X[1] = x1;
-    Work_Y[1] = y1;
-    Work_X[2] = x2;
-    Work_Y[2] = y2;
-    Redraw_Under_Work_Poly(false);
-    Draw_Colour = colour;
-}
 
 void Hilite_Drawn(const std::function<void()>& draw) {
     if (Canvas_Target == nullptr || redrawing) {
@@ -686,14 +659,37 @@ void Hilite_Drawn(const std::function<void()>& draw) {
     }
 }
 
-void Command_Marks_Redraw() {
-    if (Canvas_Target == nullptr) return;
+void Command_End_Redraw(const Band_Segment* band) {
     const Screen_Target screen;
-    const std::int16_t colour = Draw_Colour;
+    if (Canvas_Target == nullptr) {
+        Draw_Ref_Frame();
+        Draw_Colour = Frame_Colour;
+        return;
+    }
+    const std::vector<platform::Drawing_Surface::Pixel_Box> since = Canvas_Target->Take_Drawn_Boxes();
     std::vector<platform::Drawing_Surface::Pixel_Box> under = std::move(hilites_shown);
     hilites_shown.clear();
-    Redraw_In(Canvas_Target->Take_Drawn_Boxes(), std::move(under), true);
-    Draw_Colour = colour;
+    if (band != nullptr) {
+        // Only measured, in any palette colour.
+        Draw_Colour = 0;
+        Work_Count = 2;
+        Work_X[1] = band->x1;
+        Work_Y[1] = band->y1;
+        Work_X[2] = band->x2;
+        Work_Y[2] = band->y2;
+        Canvas_Target->Measure_Only(true);
+        Draw_Work_Poly();
+        Canvas_Target->Measure_Only(false);
+    }
+    // The frame drawn: where the boxes cannot tell, it stays over what is there.
+    Draw_Ref_Frame();
+    Draw_Colour = Frame_Colour;
+    Draw_Work_Poly();
+    for (const auto& box : Canvas_Target->Take_Drawn_Boxes()) under.push_back(box);
+    if (Redraw_In(since, std::move(under))) {
+        Draw_Ref_Frame();
+        Draw_Colour = Frame_Colour;
+    }
 }
 
 void Disp_Work_Lines() {
