@@ -291,23 +291,6 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         Add(bits);
     }
-    // The points (x[1], y[1]) .. (x[n], y[n]) by their bits, mixed in four lanes that do not wait
-    // for each other, then into the fingerprint: a full drawing's lines are fingerprinted at
-    // every command's end.
-    void Add_Points(const float* xs, const float* ys, int n) {
-        constexpr int Lanes = 4;
-        std::uint64_t lane[Lanes] = {0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
-                                     0x452821E638D01377ull};
-        for (int p = 1; p <= n; ++p) {
-            std::uint32_t x, y;
-            std::memcpy(&x, xs + p, sizeof x);
-            std::memcpy(&y, ys + p, sizeof y);
-            std::uint64_t& v = lane[p % Lanes];
-            v = (v ^ (static_cast<std::uint64_t>(x) << 32 | y)) * 0x9E3779B97F4A7C15ull;
-            v ^= v >> 29;
-        }
-        for (std::uint64_t v : lane) Add(v);
-    }
     void Add_Text(const std::string& text) {
         Add(text.size());
         for (std::size_t i = 0; i < text.size(); i += 8) {
@@ -329,7 +312,14 @@ std::uint64_t Line_Print(int layer, int line) {
     const int n = Line_Npts[layer][line];
     print.Add(static_cast<std::uint16_t>(n));
     const int points = n < 0 ? 0 : (n > Point_Capacity ? Point_Capacity : n);
-    print.Add_Points(Line_X[layer][line], Line_Y[layer][line], points);
+    const float* xs = Line_X[layer][line];
+    const float* ys = Line_Y[layer][line];
+    for (int p = 1; p <= points; ++p) {
+        std::uint32_t x, y;
+        std::memcpy(&x, xs + p, sizeof x);
+        std::memcpy(&y, ys + p, sizeof y);
+        print.Add(static_cast<std::uint64_t>(x) << 32 | y);
+    }
     print.Add_Bits(Line_Group[layer][line]);
     print.Add_Text(Line_Name[layer][line]);
     return print.Value();
