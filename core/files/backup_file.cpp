@@ -107,6 +107,8 @@ bool Steps_Behind = false;
 bool Step_Known = false;
 std::string Step_Bytes;
 std::shared_ptr<const Undo_Snapshot> Step_Body;
+// Whether a whole write gave the steps' buffers a drawing's size (Steps_Room).
+bool Room_Taken = false;
 
 // Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
 std::vector<Body_Line> Set_Aside;
@@ -119,6 +121,7 @@ void Reset_Backup() {
     Steps_Kept = true;
     Step_Known = false;
     Step_Body.reset();
+    Room_Taken = false;
     Set_Aside.clear();
     Setting_Aside = false;
 }
@@ -380,13 +383,13 @@ void Take_Room(std::string& bytes, std::size_t size) {
 // Gives the buffers the steps make their backups in (Kept_Bytes and the writer's, which they
 // hand back and forth, and Step_Bytes, which keeps a whole backup after a step back) the size of
 // a whole backup, `size` (the room its maker takes: the most its records can need), with their
-// pages taken. Called where a drawing is written whole (an
-// open, a save) and where the steps begin to be written behind, it spares the first steps
-// after them a page fault on every page of a large drawing's bytes.
+// pages taken. Called where a drawing is written whole (an open, a save), it spares the first
+// steps after them a page fault on every page of a large drawing's bytes.
 void Steps_Room(std::size_t size) {
     Take_Room(Kept_Bytes, size);
     Take_Room(Step_Bytes, size);
-    if (Steps_Behind) Step_Writes().Room(size);
+    Step_Writes().Room(size);
+    Room_Taken = true;
 }
 
 template <class T>
@@ -464,8 +467,9 @@ bool Backup_Steps_Kept() { return Steps_Kept; }
 void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
     if (!behind) Step_Writes().Wait();
-    if (behind) {
-        // The drawing the program starts on, opened or restored before the steps went behind.
+    if (behind && !Room_Taken) {
+        // A drawing the program starts on that no whole write sized the buffers for (one
+        // restored from the backup): its bytes made once here give their size.
         Make_Kept_Bytes(true, Main_Backup);
         Steps_Room(Kept_Bytes.capacity());
     }
