@@ -45,7 +45,10 @@ Net_Text_Status Net_Open_Text_File(const std::string& path) {
     }
     Cur_Layer = 1;
     Undo_Push();
-    const Net_Text_Status status = Net_Read_Layer1(bytes);
+    int skipped = 0;
+    const Net_Text_Status status = Net_Read_Layer1(bytes, &skipped);
+    if (status == Net_Text_Status::Cut_Short)
+        platform::MsgBox(path + "\n\n" + Damaged_Lines_Text(Line_Count[1], skipped), platform::vbExclamation, "テキスト読込");
     if (status == Net_Text_Status::No_EOF) {
         History_Reason = "読込";
         History_Save();

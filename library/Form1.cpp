@@ -453,7 +453,7 @@ bool Form1::System_Load_MouseMove() {
         platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue, "");
         return false;
     }
-    if (status != Read_Status::Done) return false;
+    if (status != Read_Status::Done && status != Read_Status::Partial) return false;
     for (int k = 1; k <= 31; ++k) Lbl(k).Caption(data->Version > 2.0f ? data->Records[50 + k] : std::string());
     Layer_Count = data->Body.Layer_Count;
     Commit_Body_Layer(data->Body.Layers[0], 0, data->Format);

@@ -5,15 +5,18 @@
 #include <memory>
 #include <vector>
 
+#include "app/file_menu.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/body_read.h"
 #include "core/files/history_file.h"
 #include "core/model/extents.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "library/preview_rule.h"
+#include "platform/dialogs.h"
 #include "render/view.h"
 
 namespace {
@@ -68,9 +71,13 @@ bool History_Snapshot_Read(int n, History_Snapshot& snapshot) {
     basic::Binary_Reader in(bytes);
     in.Text(Header_Width);   // the copy's own path
     for (int r = 0; r <= Header_Capacity; ++r) snapshot.Header[r] = in.Text(Header_Width);
-    snapshot.Layer_Count = in.I16();
     if (in.Failed()) return false;
-    return Read_Body_Layer(in, Body_Format{}, snapshot.Layer);
+    Drawing_Body body;
+    const Body_Read read = Read_Body(bytes, in.Pos(), Body_Format{}, Body_End::File_End, body);
+    snapshot.Layer_Count = body.Layer_Count;
+    snapshot.Layer = std::move(body.Layers[0]);
+    snapshot.Whole = read == Body_Read::Whole;
+    return read != Body_Read::Nothing;
 }
 
 int History_Cell_At(float X, float Y) {
@@ -175,6 +182,10 @@ void F履歴::PicK_MouseDown(int, int, float X, float Y) {
     Leave();
     Zoom_All();
     View_History_Reset();
+    if (!snapshot->Whole)
+        platform::MsgBox(basic::Resolve_Path(History_Path(n)).string() + "\n\n" +
+                             Damaged_Lines_Text(static_cast<int>(snapshot->Layer.Lines.size()), snapshot->Layer.Lines_Skipped),
+                         platform::vbExclamation, "履歴");
 }
 
 void F履歴::Form_QueryUnload(int&, int) {
