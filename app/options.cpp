@@ -104,6 +104,7 @@ bool Option_File_Present() {
 Option_Read Option_File_Parse(std::string_view bytes) {
     Option_Read read;
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
+    read.lines = static_cast<int>(lines.size());
     read.whole = lines.size() == static_cast<std::size_t>(Option_File_Last + 1);
     for (int n = 0; n <= Option_File_Last; ++n) {
         if (n >= static_cast<int>(lines.size())) {
@@ -142,13 +143,14 @@ Option_Read Option_Load() {
         }
         read = Option_File_Parse(bytes);
         // A damaged file's entries that no owner could have written take their factory value, and
-        // the file is kept aside before the close replaces it (Option_Save).
+        // the file is kept aside before the close replaces it (Option_Save). An entry missing at
+        // the end whose factory value is empty lost nothing.
         if (!read.whole) {
-            Damaged_File_Mark(Option_Path);
-            if (!read.damaged.empty()) {
-                const std::vector<std::string> factory = Option_Factory_Entries();
-                for (const int n : read.damaged) Options[n] = factory[static_cast<std::size_t>(n)];
-            }
+            const std::vector<std::string> factory = Option_Factory_Entries();
+            std::erase_if(read.damaged, [&](int n) { return n >= read.lines && factory[static_cast<std::size_t>(n)].empty(); });
+            for (const int n : read.damaged) Options[n] = factory[static_cast<std::size_t>(n)];
+            read.whole = read.damaged.empty() && read.lines <= Option_File_Last + 1;
+            if (!read.whole) Damaged_File_Mark(Option_Path);
         }
         Cur_File = Options[Option_Current_File];
         Options[2] = "5";

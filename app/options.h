@@ -46,13 +46,15 @@ bool Option_File_Present();
 struct Option_Read {
     bool whole = true;          // 1,001 lines, every entry one its owner could have written
     bool unreadable = false;    // the file is there but could not be read
+    int lines = 0;              // the lines the file holds
     std::vector<int> damaged;   // the entries that were not (missing lines included)
 };
 // Reads User\Option into Options, Cur_File, Sewing_Texts and Label_Table, then Option_Apply.
 // An entry of a damaged file that its owner could not have written (Option_Entry_Sound), or that
 // the file lacks, takes its factory value (Option_Factory_Entries); the file is then noted to be
 // kept aside as "<file>.damaged" before the next save replaces it. The caller tells the user
-// (Option_Damaged_Message). Reads the file; writes Options, Cur_File, the two tables,
+// (Option_Damaged_Message). Lines missing at the end whose factory value is empty lose nothing
+// (an editor dropped the file's last empty lines): no damage. Reads the file; writes Options, Cur_File, the two tables,
 // Real_Scale, Form2.Text5.
 Option_Read Option_Load();
 // What the user is told of a settings file that read damaged.

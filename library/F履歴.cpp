@@ -67,7 +67,11 @@ bool History_Snapshot_Read(int n, History_Snapshot& snapshot) {
     const std::string path = History_Path(n);
     if (!basic::File_Exists(path)) return false;
     std::string bytes;
-    if (!basic::Read_File(path, bytes) || bytes.empty()) return false;
+    return basic::Read_File(path, bytes) && History_Snapshot_Parse(bytes, snapshot);
+}
+
+bool History_Snapshot_Parse(const std::string& bytes, History_Snapshot& snapshot) {
+    if (bytes.empty()) return false;
     basic::Binary_Reader in(bytes);
     in.Text(Header_Width);   // the copy's own path
     for (int r = 0; r <= Header_Capacity; ++r) snapshot.Header[r] = in.Text(Header_Width);

@@ -203,13 +203,13 @@ Box_Report Parse_Box(B box, const std::string& bytes) {
         // The lines follow the three of the entry's own; where those are cut short, the lines
         // are looked for from the separator on.
         const bool header = pos + 2 < lines.size() && !boundary(pos) && !boundary(pos + 1) && !boundary(pos + 2);
-        const bool count_sound = header && count && *count >= 0;
+        const bool count_sound = pos < lines.size() && !boundary(pos) && count && *count >= 0;
         const bool colour_sound = colour && *colour >= 0 && *colour <= 15;
         const bool name_sound = Name_Is_Text(name);
         box.Colour[e] = colour_sound ? *colour : 15;
         box.Name[e] = Store_Name_Fit(name_sound ? name : std::string());
-        const Text_Records read = Read_Text_Line_Records(lines, count_sound ? pos + 3 : pos, count_sound ? *count : -1,
-                                                         B::Line_Capacity, boundary);
+        const Text_Records read = Read_Text_Line_Records(lines, header && count_sound ? pos + 3 : pos,
+                                                         count_sound ? *count : -1, B::Line_Capacity, boundary);
         box.Line_Total[e] = static_cast<std::int16_t>(read.lines.size());
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
             const Body_Line& line = read.lines[static_cast<std::size_t>(l - 1)];

@@ -411,7 +411,9 @@ Backup_Status Backup_Restore(int* lines_skipped) {
     return Restore_From(bytes, found, path, lines_skipped);
 }
 
-Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, "", nullptr); }
+Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped) {
+    return Restore_From(bytes, true, "", lines_skipped);
+}
 
 int Backup_Whole_Lines(const std::string& selector) {
     Step_Writes().Wait();

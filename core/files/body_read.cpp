@@ -183,7 +183,7 @@ bool Read_Layer(std::string_view bytes, std::size_t& at, const Body_Format& form
     Keep_Lines(bytes, chosen.starts, format, layer);
     layer.Lines_Stated = chosen.stated;
     const int read = static_cast<int>(chosen.starts.size());
-    layer.Lines_Skipped = chosen.stated >= 0 ? chosen.stated - read : std::max(chosen.runs, 1);
+    layer.Lines_Skipped = chosen.stated >= 0 ? chosen.stated - read : chosen.runs;
     const int items = std::clamp<int>(Integer_At(bytes, begin).value_or(0), 0, Item_Capacity);
     layer.Items_Skipped = std::max(0, items - static_cast<int>(layer.Items.size()));
     at = bytes.size();

@@ -96,7 +96,7 @@ struct Slot_Found {
 std::vector<Slot_Found> Read_Slots(const Slot_Layout& layout, int slots, int* damaged) {
     std::vector<Slot_Found> found(static_cast<std::size_t>(slots));
     *damaged = 0;
-    std::size_t p = 0;
+    std::size_t p = 0, previous_at = 0;
     for (int s = 0; s < slots; ++s) {
         // The slot read straight.
         std::optional<int> count;
@@ -114,12 +114,15 @@ std::vector<Slot_Found> Read_Slots(const Slot_Layout& layout, int slots, int* da
         }
         if (whole) {
             found[static_cast<std::size_t>(s)] = {true, std::move(starts)};
+            previous_at = p;
             p = q;
             continue;
         }
-        // Damaged. The offsets from which the slots left read whole to the end, and how many.
+        // Damaged. The offsets from which the slots left read whole to the end, and how many: the
+        // reading goes on at the one of the most slots (the earliest of equals).
         *damaged += 1;
-        const std::size_t from = p;
+        const bool previous_whole = s > 0 && previous_at < p && !found[static_cast<std::size_t>(s - 1)].starts.empty();
+        const std::size_t from = previous_whole ? previous_at : p;
         std::vector<int> rest(layout.size + 1, -1);
         std::vector<std::uint16_t> length(layout.size, 0);
         for (std::size_t a = layout.size; a-- > from;) length[a] = static_cast<std::uint16_t>(layout.record_at(a));
@@ -134,23 +137,39 @@ std::vector<Slot_Found> Read_Slots(const Slot_Layout& layout, int slots, int* da
             for (; i < *c && b < layout.size && length[b] > 0; ++i) b += length[b];
             if (i < *c || b > layout.size || rest[b] < 0) continue;
             rest[a] = rest[b] + 1;
-            if (a > from && rest[a] <= slots - s - 1 && rest[a] >= resume_slots) resume = a, resume_slots = rest[a];
+            if (a > p && rest[a] <= slots - s && rest[a] >= resume_slots) resume = a, resume_slots = rest[a];
+        }
+        // Where this slot itself reads whole further on, it was the last record of the slot before
+        // that was read from a wrong offset (a point count one too small ends it early): that record
+        // is looked at again, followed by nothing but the slot's end.
+        bool short_of_count = true;
+        if (previous_whole && resume_slots == slots - s) {
+            --s;
+            starts = std::move(found[static_cast<std::size_t>(s)].starts);
+            count = static_cast<int>(starts.size());
+            short_of_count = false;
         }
         // The damaged slot's records, from the last one read straight (which may be one read across
         // the damage) to where the reading goes on.
         const std::size_t kept = starts.empty() ? 0 : starts.size() - 1;
-        const std::size_t begin = kept < starts.size() ? starts[kept] : from + (count ? layout.count_length : 0);
+        const std::size_t begin = kept < starts.size() ? starts[kept] : p + (count ? layout.count_length : 0);
         starts.resize(kept);
         if (resume > begin) {
-            const Record_Split split(resume - begin, layout.least_run, layout.reach,
-                                     [&](std::size_t a) { return static_cast<std::size_t>(length[begin + a]); });
+            // A slot read short of its count was cut or damaged inside: what follows its last
+            // record is what is left of the next. One read to its count is followed by its end.
+            const Record_Split split(
+                resume - begin, layout.least_run, layout.reach,
+                [&](std::size_t a) { return static_cast<std::size_t>(length[begin + a]); },
+                [short_of_count](std::size_t) { return short_of_count; });
             const std::size_t most = static_cast<std::size_t>(count.value_or(Template_Line_Capacity)) - kept;
             for (const Found_Record& r : split.From(0, most)) starts.push_back(begin + r.at);
         }
         found[static_cast<std::size_t>(s)] = {!starts.empty(), std::move(starts)};
         if (resume_slots == 0) break;
+        // The slots between the damaged one and the one the reading goes on with are not read;
+        // where that is the damaged one itself, it is read there (what lay before it is damage).
         const int next = slots - resume_slots;
-        *damaged += next - s - 1;
+        *damaged += std::max(0, next - s - 1);
         s = next - 1;
         p = resume;
     }
@@ -158,7 +177,7 @@ std::vector<Slot_Found> Read_Slots(const Slot_Layout& layout, int slots, int* da
 }
 
 // The slots found into the library, in store order from page `first_page`; the slots not read
-// keep what they held. Returns how many slots were read.
+// keep what they held and go to `unread`.
 template <class Read_Line>
 void Commit_Found(const std::vector<Slot_Found>& found, int first_page, Template_Library& library, Read_Line read_line,
                   std::vector<int>* unread) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -193,7 +194,9 @@ TEST_F(OptionsTest, ShortFileFillsTheTablesAndTheCloseKeepsEveryEntry) {
         Window().Set_Text("Text5", "");
         const Option_Read read = Option_Load();
         EXPECT_FALSE(read.whole);
-        EXPECT_EQ(read.damaged.back(), 1000);
+        // The entries the file lacks are damaged where their factory value is not empty.
+        for (int n = lines; n <= 1000; ++n)
+            EXPECT_EQ(std::find(read.damaged.begin(), read.damaged.end(), n) != read.damaged.end(), !factory[n].empty()) << n;
         EXPECT_EQ(Cur_File, "e1");
         EXPECT_EQ(Sewing_Texts[0][0][1], "e184");
         EXPECT_EQ(Label_Table[2][20], "e483");
