@@ -85,6 +85,8 @@ void Undo_Push() {
     Backup_Save_Step(std::move(taken), Tell_Keeping);
 }
 
+void Backup_Commit() { Backup_Save_Step(nullptr, Tell_Keeping); }
+
 void Undo_Back() {
     if (!Undo_Can_Back()) {
         Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);

@@ -318,7 +318,8 @@ namespace {
 const std::string Main_Backup = Backup_Path("");
 
 // What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
-// Modified set; empty while a view is in the tables, when nothing is written.
+// Modified set; empty when nothing is written: while a view is in the tables, and for the main
+// backup while a window works on a copy.
 std::string Backup_Target() {
     Step_Writes().Wait();
     if (!Step_Writes().Written()) Step_Known = false;
@@ -328,6 +329,10 @@ std::string Backup_Target() {
     // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
     // the one shown before the view, until the view has ended.
     if (Temporary_View_In_Tables()) return std::string();
+    // Nor are a window's steps on its copy (a part's old seam lines taken out, the new ones going
+    // in): the file a start restores keeps the drawing as last committed, until the user commits
+    // or the window puts the drawing back. The files that park drawings for a tool are written.
+    if (path == Main_Backup && Temporary_View_Window_Copy()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {

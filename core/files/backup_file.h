@@ -25,8 +25,9 @@ std::string Backup_Path(const std::string& selector);
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
 // False when the file could not be written (the old file, if any, stays as it was). While a
 // view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
-// the user's drawing of before the view (true). The main backup holds the lines set aside
-// (Backup_Set_Aside) before layer 1's.
+// the user's drawing of before the view (true); so does the main backup while a window works on
+// a copy (a Window_Copy view), which keeps the drawing as last committed. The main backup holds
+// the lines set aside (Backup_Set_Aside) before layer 1's.
 bool Backup_Save();
 
 // Hears whether the drafting steps are kept in the main backup: false from the first step whose

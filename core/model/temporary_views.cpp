@@ -52,6 +52,10 @@ bool Temporary_View_In_Tables() {
     return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::In_Tables; });
 }
 
+bool Temporary_View_Window_Copy() {
+    return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::Window_Copy; });
+}
+
 void Command_Gate() { Temporary_Views_End(View_Road::Hand_Over); }
 
 void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
@@ -65,7 +69,8 @@ void Temporary_Views_End(View_Road road) {
     // The views to end are named first: an end may close other views or open new ones.
     std::vector<std::string> names;
     for (auto it = views.rbegin(); it != views.rend(); ++it)
-        if (road == View_Road::Write || it->kind != View_Kind::Worked_On) names.push_back(it->name);
+        if (road == View_Road::Write || (it->kind != View_Kind::Worked_On && it->kind != View_Kind::Window_Copy))
+            names.push_back(it->name);
     for (const std::string& name : names) {
         const auto it = std::ranges::find(views, name, &View::name);
         if (it == views.end()) continue;

@@ -5,7 +5,7 @@
 // input of the drafting window passes Input_Gate at the window's door before any handler runs,
 // which ends those the tools must not work on unless the input is to a control the view
 // registered as its own; neither the undo nor the backup takes the tables while a view is in
-// them.
+// them, and the main backup takes no step of a window that works on a copy.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ enum class View_Kind {
     Worked_On,    // the drafting tools work on it (a range apart): ends only on the roads that write
     Own_Window,   // a window over the hidden or disabled drafting window, which puts the drawing
                   // back before each step of its own (the library, the history)
+    Window_Copy,  // a window works on a copy of a part and takes steps in the tables before the
+                  // user commits (the finishing windows take the part's old seam lines out): ends
+                  // only on the roads that write; the main backup keeps the drawing as last
+                  // committed meanwhile
 };
 
 // The inputs of a control at the drafting window's door, as bits.
@@ -62,13 +66,17 @@ bool Temporary_View_Shown(const std::string& name);
 // user's drawing.
 bool Temporary_View_In_Tables();
 
+// Whether a view of kind Window_Copy is registered: the tables may hold a window's steps that
+// the user has not committed.
+bool Temporary_View_Window_Copy();
+
 // Ends the registered views the road ends, the newest first; each is forgotten before its end
 // runs. Views an end opens are not ended by the same call. Ending a view in the tables drops the
 // selection (Sel_Count 0): it was made on the view's lines.
 void Temporary_Views_End(View_Road road = View_Road::Write);
 
-// The views the drafting tools must not work on end (all but the Worked_On ones), so that a
-// command finds the user's drawing.
+// The views the drafting tools must not work on end (all but the Worked_On and Window_Copy
+// ones), so that a command finds the user's drawing.
 void Command_Gate();
 
 // The door of the drafting window: an input (one View_Input bit) to `controls`, the control it

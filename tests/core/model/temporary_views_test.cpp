@@ -75,7 +75,8 @@ TEST(Temporary_Views, OpeningAgainEndsTheViewShown) {
 }
 
 // Only a view over the drafting canvas is in the tables (no undo, no backup while it is shown);
-// ending it drops the selection made on its lines. The gate ends all but the range apart.
+// ending it drops the selection made on its lines. The gate ends all but the range apart and a
+// window's copy.
 TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
     struct Case {
         View_Kind kind;
@@ -85,6 +86,7 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         {View_Kind::In_Tables, true, true, true},
         {View_Kind::Worked_On, false, false, false},
         {View_Kind::Own_Window, false, true, false},
+        {View_Kind::Window_Copy, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
