@@ -79,9 +79,21 @@ def drafting_active(hand, road, seconds=6.0):
     return m
 
 
-def dialog_up(hand, road):
-    """Waits for the dialog (a window other than the drafting window) to have the keyboard."""
-    assert hand.wait_title("", 10.0, active=True), "%s: no dialog came up" % road
+def dialog_up(hand, road, seconds=10.0):
+    """Waits for a dialog (a window other than the drafting window) to have the keyboard; its
+    title, or None when none came up within `seconds`."""
+    m = hand.wait_map(lambda m: any(w["active"] and openers.DRAFTING_MARK not in w["title"]
+                                    for w in m.windows.values()), seconds)
+    dialog = m and next((w for w in m.windows.values()
+                         if w["active"] and openers.DRAFTING_MARK not in w["title"]), None)
+    return dialog["title"] if dialog else None
+
+
+def escape(hand, road, title):
+    """Escape typed at the dialog `title`, and the dialog gone."""
+    hand.key("Escape")
+    m = hand.wait_map(lambda m: all(w["title"] != title for w in m.windows.values()), 5.0)
+    assert m and all(w["title"] != title for w in m.windows.values()), "%s: Escape left %s up" % (road, title)
 
 
 def letter_draws_a_line(hand, m, road, k):
@@ -126,13 +138,14 @@ def roads(tmp):
     def ctrl_s_escape(hand, road):
         print_at_half(hand, road)
         hand.key("ctrl+s")
-        dialog_up(hand, road)
-        hand.key("Escape")
+        title = dialog_up(hand, road)
+        assert title, "%s: no dialog came up" % road
+        escape(hand, road, title)
 
     def ctrl_s_saved(hand, road):
         print_at_half(hand, road)
         hand.key("ctrl+s")
-        dialog_up(hand, road)
+        assert dialog_up(hand, road), "%s: no dialog came up" % road
         saved = os.path.join(tmp, "saved_%d" % int(time.time() * 1000))
         hand.key("ctrl+a")
         hand.xdo("type", "--delay", "20", saved)
@@ -140,21 +153,21 @@ def roads(tmp):
         hand.wait_map(lambda m: len(m.windows) == 1)
         assert os.path.exists(saved + ".tca"), "%s: the drawing was not saved" % road
 
-    def menu_escape(opener):
+    def menu_escape(opener, dialogs):
         def steps(hand, road):
             assert openers.open_window(hand, opener) == "", "%s: the menu row was not pressed" % road
-            dialog_up(hand, road)
-            hand.key("Escape")
-            # 開くⅠ on a changed drawing asks first whether to save it: Escape answers no, and the
-            # open dialog follows.
-            if hand.wait_title("", 2.0, active=True):
-                hand.key("Escape")
+            for _ in range(dialogs):
+                title = dialog_up(hand, road)
+                assert title, "%s: no dialog came up" % road
+                escape(hand, road, title)
         return steps
 
+    # 開くⅠ on the drawing changed by the line drawn before asks first whether to save it: Escape
+    # answers no, and the open dialog follows.
     return (("Ctrl+S over the print at 1/2, Escape", ctrl_s_escape),
             ("Ctrl+S over the print at 1/2, saved", ctrl_s_saved),
-            ("保存, Escape", menu_escape(SAVE)),
-            ("開くⅠ, Escape", menu_escape(OPEN)))
+            ("保存, Escape", menu_escape(SAVE, 1)),
+            ("開くⅠ, Escape", menu_escape(OPEN, 2)))
 
 
 def session(d, source, tmp, name, managed):
