@@ -8,6 +8,7 @@
 #include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -116,7 +117,7 @@ void Damaged_Drawing_Message(const std::string& path) { Tell_Read_Error(path, Re
 
 bool File_Open_Dialog() {
     auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
+    dialog.Filter(save_dialogs::Drawing_Open);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     if (!dialog.ShowOpen()) return false;
     const std::string name = dialog.FileName();
@@ -146,7 +147,7 @@ Read_Status Import_Other_Drawing() {
     std::string path = Cur_File;
     if (Cmd_Name == "ダイアログを表示して他図取り込み") {
         auto& dialog = file_ui::CommonDialog2();
-        dialog.Filter("Drimosa (*.tca)|*.tca");
+        dialog.Filter(save_dialogs::Drawing_Import);
         dialog.Flags(platform::cdlOFNHideReadOnly);
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();

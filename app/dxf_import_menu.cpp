@@ -3,6 +3,7 @@
 #include "app/drafting_link.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/save_dialogs.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
@@ -23,7 +24,7 @@ std::string Skipped_Text(int skipped) {
 
 void DXF_Import() {
     auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter("DXF (*.dxf)|*.dxf");
+    dialog.Filter(save_dialogs::Dxf_Open);
     dialog.Flags(platform::cdlOFNHideReadOnly);
     if (!dialog.ShowOpen()) return;
     const std::string path = dialog.FileName();

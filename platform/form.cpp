@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/controls.h"
@@ -511,6 +512,10 @@ std::string Form::Tag() const { return form_->tag; }
 void Form::Tag(std::string_view value) { form_->tag = value; }
 
 void Form::Show(int modal) {
+    // A window shown modal is a dialog: its loop hands the activation back to the window that
+    // was active before it showed (qt::Nested_Loop).
+    std::optional<qt::Nested_Loop> nested;
+    if (modal == vbModal) nested.emplace();
     Raise_Load();
     if (form_->unloaded) return;
     Form_Window* w = form_->window;
@@ -536,7 +541,6 @@ void Form::Show(int modal) {
         Dialog_Script::Run_Modal(*this);
         return;
     }
-    qt::Nested_Loop nested;
     QEventLoop loop;
     form_->modal_loop = &loop;
     loop.exec();

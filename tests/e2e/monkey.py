@@ -32,6 +32,10 @@ had at the close, or whose digest of every line's points, attributes, group and 
 from the drawing's (the screen map's note gives the drawing's), or on a message box that
 reports an internal error. A failing run prints its seed and the event log that replays it.
 
+The program keeps its home and settings folders inside the run folder, and a run fails when
+anything outside that folder changed: the home of whoever runs the storm, the program folder it
+copies, the folder it runs in and the entries of the file system's root.
+
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
     [--log FILE] [--replay FILE]
 """
@@ -52,6 +56,7 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+from x_server import private_home  # noqa: E402
 
 NO_ANSWER_SECONDS = 10.0
 OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
@@ -720,6 +725,52 @@ class Run(openers.Hand):
                     f.write("\n".join(self.log) + "\n")
 
 
+# The places outside the run folder the storm watches, with how many folders deep: the home of
+# whoever runs it, the program folder it copies, the folder it runs in, the file system's root.
+def outside_places(program):
+    places = [(os.environ.get("HOME"), 3), (program, 8), (os.getcwd(), 1), ("/", 1)]
+    return [(os.path.abspath(p), depth) for p, depth in places if p]
+
+
+def outside_snapshot(places, run_folder):
+    """Every entry of the places down to their depths, but the run folder: path -> (kind, size,
+    modification time) for a file, (kind,) for a folder or a link."""
+    seen = {}
+
+    def walk(folder, depth):
+        try:
+            entries = list(os.scandir(folder))
+        except OSError:
+            return
+        for entry in entries:
+            path = entry.path
+            if os.path.abspath(path) == run_folder:
+                continue
+            try:
+                if entry.is_symlink():
+                    seen[path] = ("link",)
+                elif entry.is_dir():
+                    seen[path] = ("folder",)
+                    if depth > 1:
+                        walk(path, depth - 1)
+                else:
+                    st = entry.stat(follow_symlinks=False)
+                    seen[path] = ("file", st.st_size, st.st_mtime_ns)
+            except OSError:
+                continue
+
+    for place, depth in places:
+        walk(place, depth)
+    return seen
+
+
+def outside_changes(before, after):
+    """What the run made, took away or changed outside its folder, one a line."""
+    return (["made " + p for p in sorted(after.keys() - before.keys())] +
+            ["removed " + p for p in sorted(before.keys() - after.keys())] +
+            ["changed " + p for p in sorted(before.keys() & after.keys()) if before[p] != after[p]])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -731,6 +782,11 @@ def main():
                         help="after the events, every control of the drafting window pressed while a view is shown")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="drimosa_monkey_") as tmp:
+        places = outside_places(args.program)
+        outside = outside_snapshot(places, os.path.abspath(tmp))
+        # The program's home and settings inside the run folder: Qt's remembered folders, a file
+        # dialog's new folder and whatever else it keeps there stay in the run.
+        private_home(os.environ, os.path.join(tmp, "home"))
         app = e2e.program_copy(args.program, tmp)
         run = Run(app, tmp, args.seed, args.events, args.log)
         run.sweep = args.sweep
@@ -744,6 +800,11 @@ def main():
             print("MONKEY FAILED, seed %d, %d events: %s" % (args.seed, args.events, failure))
             print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
             print("\n".join(run.log[-400:]))
+            sys.exit(1)
+        changes = outside_changes(outside, outside_snapshot(places, os.path.abspath(tmp)))
+        if changes:
+            print("MONKEY FAILED, seed %d, %d events: the run changed what lies outside its folder %s:\n%s" % (
+                args.seed, args.events, tmp, "\n".join(changes[:50])))
             sys.exit(1)
         print("monkey seed %d: %d events (%d restarts after the program's own quit, %d kills while a view was shown), "
               "%d windows reached (%s), %d lines at the close" % (args.seed, run.done, run.restarts, run.kills,

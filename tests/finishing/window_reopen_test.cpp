@@ -9,8 +9,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,24 +94,47 @@ const Opener Openers[] = {
      }},
 };
 
-// What the user left in the window and in the drawing.
-struct Seen {
-    float left, top;
-    std::vector<std::string> values;
-    std::int16_t lines, selected, undo_pos;
-    bool operator==(const Seen&) const = default;
-};
+// What the user left in the window and in the drawing: each thing named ("Text1", "shown txt(3)",
+// "window left", "drawing's lines") with its value.
+using Seen = std::map<std::string, std::string>;
 
 Seen Look(platform::Form& w, const std::vector<platform::Control*>& controls) {
-    Seen s{w.Left(), w.Top(), {}, Line_Count[1], Sel_Count, Undo_Pos};
+    auto number = [](double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    Seen s{{"window left", number(w.Left())},       {"window top", number(w.Top())},
+           {"drawing's lines", number(Line_Count[1])}, {"lines selected", number(Sel_Count)},
+           {"undo position", number(Undo_Pos)}};
     for (platform::Control* c : controls) {
-        if (auto* t = dynamic_cast<platform::TextBox*>(c)) s.values.push_back(c->Name() + "=" + t->Text());
-        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) s.values.push_back(c->Name() + "=" + b->Text());
-        if (auto* b = dynamic_cast<platform::CheckBox*>(c)) s.values.push_back(c->Name() + "=" + std::to_string(b->Value()));
-        if (auto* o = dynamic_cast<platform::OptionButton*>(c)) s.values.push_back(c->Name() + "=" + std::to_string(o->Value()));
-        s.values.push_back(c->Name() + (c->Visible() ? " shown" : " hidden"));
+        // A member of a control array by its index: "txt(3)"; a name met before (unnamed controls)
+        // by its order: "#2".
+        std::string name = c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+        for (int k = 2; s.count("shown " + name); ++k) name = name.substr(0, name.rfind('#')) + "#" + std::to_string(k);
+        if (auto* t = dynamic_cast<platform::TextBox*>(c)) s[name] = "\"" + t->Text() + "\"";
+        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) s[name] = "\"" + b->Text() + "\"";
+        if (auto* b = dynamic_cast<platform::CheckBox*>(c)) s[name] = number(b->Value());
+        if (auto* o = dynamic_cast<platform::OptionButton*>(c)) s[name] = number(o->Value());
+        s["shown " + name] = c->Visible() ? "yes" : "no";
     }
     return s;
+}
+
+// Each thing whose value the way back changed, as "name: before -> after", one a line.
+std::string Changes(const Seen& before, const Seen& after) {
+    std::string changes;
+    auto value = [](const Seen& seen, const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? std::string("(none)") : it->second;
+    };
+    std::set<std::string> names;
+    for (const auto& [name, _] : before) names.insert(name);
+    for (const auto& [name, _] : after) names.insert(name);
+    for (const std::string& name : names)
+        if (value(before, name) != value(after, name))
+            changes += name + ": " + value(before, name) + " -> " + value(after, name) + "\n";
+    return changes;
 }
 
 class Window_Reopen : public Submenu_Test, public ::testing::WithParamInterface<int> {};
@@ -141,7 +166,7 @@ TEST_P(Window_Reopen, ASecondActivationKeepsWhatTheUserSetAndTheDrawing) {
 
     platform::Simulate::Activate(w);
     platform::DoEvents();
-    EXPECT_EQ(Look(w, controls), before);
+    EXPECT_EQ(Changes(before, Look(w, controls)), "");
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty()) << "the way back said something";
 }
 

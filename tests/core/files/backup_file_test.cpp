@@ -478,23 +478,33 @@ TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
     for (const std::string& name : users) Write_Bytes(dir / "User" / name, "the user's");
     Write_Bytes(dir / "mine.txt", "the user's");
     std::filesystem::create_symlink(dir / "mine.txt", dir / "User" / ".~89abcdef.tmp");
+    const std::vector<std::string> killed = temps(dir / "User");
     basic::Atomic_File in_flight("User\\k.txt");
     ASSERT_TRUE(in_flight.Append("a box being written"));
+    std::string in_flight_name;
+    for (const std::string& name : temps(dir / "User"))
+        if (std::find(killed.begin(), killed.end(), name) == killed.end()) in_flight_name = name;
+    ASSERT_FALSE(in_flight_name.empty()) << "the write in flight made no temporary file";
 
     Killed_Writes_Remove();
-    std::vector<std::string> left = temps(dir / "User");
-    std::sort(left.begin(), left.end());
-    std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
-    ASSERT_EQ(left.size(), kept.size() + 1) << "the write in flight was removed";
-    for (const std::string& name : kept) EXPECT_NE(std::find(left.begin(), left.end(), name), left.end()) << name;
-    EXPECT_TRUE(temps(dir / "User" / "履歴").empty());
-    EXPECT_TRUE(temps(dir).empty());
-    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a folder of the user's";
-    for (const std::string& name : users) EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << name;
-    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's");
-    ASSERT_TRUE(in_flight.Commit(false));
+    const std::vector<std::string> left = temps(dir / "User");
+    const auto is_left = [&left](const std::string& name) { return std::find(left.begin(), left.end(), name) != left.end(); };
+    EXPECT_TRUE(is_left(in_flight_name)) << "the write in flight was removed: " << in_flight_name;
+    const std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
+    for (const std::string& name : kept) EXPECT_TRUE(is_left(name)) << "a file of the user's was removed: " << name;
+    for (const std::string& name : left)
+        EXPECT_TRUE(name == in_flight_name || std::find(kept.begin(), kept.end(), name) != kept.end())
+            << "a killed write's temporary file was left: " << name;
+    EXPECT_TRUE(temps(dir / "User" / "履歴").empty()) << "a killed write's temporary file was left in User/履歴";
+    EXPECT_TRUE(temps(dir).empty()) << "a killed write's temporary file was left in the program folder";
+    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a temporary file in a folder of the user's was removed";
+    for (const std::string& name : users)
+        EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << "a file of the user's was changed: " << name;
+    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's") << "the file a link led to was changed";
+    ASSERT_TRUE(in_flight.Commit(false)) << "the write in flight could not end";
     EXPECT_EQ(Read_Bytes(dir / "User" / "k.txt"), "a box being written");
-    EXPECT_EQ(temps(dir / "User").size(), kept.size());
+    EXPECT_FALSE(std::filesystem::exists(dir / "User" / in_flight_name))
+        << "the write in flight left its temporary file at its end";
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {
