@@ -4,7 +4,6 @@
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/save_dialogs.h"
-#include "app/settings_holder.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
@@ -72,10 +71,12 @@ bool File_Save() {
     const std::string path = dialog.FileName();
     if (path.empty()) return false;
 
+    // The old version of the file is kept first: when it cannot be, and the user does not
+    // choose to replace it all the same, the save stops with the file as it was.
+    Path_Query = path;
+    if (!Overwrite_History()) return false;
     // Clean-up only for a save that goes ahead: a cancelled dialog leaves the drawing as it was.
     Lines_Cleanup();
-    Path_Query = path;
-    Overwrite_History();
 
     const int version = Cmd_Name == "保存_New" ? 5 : 2;
     if (!basic::Write_File_Atomic(path, Drawing_File_Bytes(path, version))) {
@@ -89,19 +90,4 @@ bool File_Save() {
     Window_Title();
     Tell_Path_Not_Kept(path);
     return true;
-}
-
-bool Dated_Save() {
-    Temporary_Views_End();
-    std::string label = file_ui::File_Label();
-    if (label.empty()) {
-        label = "○○";
-        file_ui::Set_File_Label(label);
-    }
-    return Dated_Copy(label);
-}
-
-void Overwrite_History() {
-    if (Settings_Holder().cehc_03 != 1) return;
-    Overwrite_Copy();
 }

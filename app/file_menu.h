@@ -81,8 +81,24 @@ void Startup_Open();
 bool Dated_Save();
 
 // When the overwrite-history setting is on, Overwrite_Copy. Reads the setting and what
-// Overwrite_Copy reads; writes Msg_Text, Path_Found.
-void Overwrite_History();
+// Overwrite_Copy reads; writes Msg_Text, Path_Found. False when the save must not replace the
+// file (its old version could not be kept, and the user chose not to replace it).
+bool Overwrite_History();
+
+// What the program tells of a copy kept for the user that could not be written
+// (core/files/kept_copy.h; app/kept_copies.cpp installs the teller with the shared state): the
+// save failure box for a dated copy, a warning for the history and for a damaged file kept
+// aside, and for the old version of a file a save replaces a question whether to replace it
+// all the same (No the default).
+inline constexpr const char* History_Not_Kept_Text =
+    "図面を履歴に残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "書き込めるようになるまで、履歴は残りません。";
+inline constexpr const char* Overwrite_Not_Kept_Text =
+    "上書きする前のこのファイルを、上書き履歴に残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "このまま上書きすると、前のファイルは残りません。上書きしますか？";
+inline constexpr const char* Damaged_Not_Kept_Text =
+    "壊れていたこのファイルを、次の名前で残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "残せるようになるまで、このファイルは書き換えません。";
 
 // Reads a backup file back (Backup_Restore) and shows it: the window title, the boxes and,
 // when its library slot has one, the library thumbnail. Reads Backup_Name and the file; writes

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "app/file_menu.h"
@@ -18,6 +19,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/history_file.h"
+#include "core/files/kept_copy.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/temporary_views.h"
@@ -314,7 +316,13 @@ void F日時::終了() {
 bool F日時::System_Save_Me() {
     Lines_Cleanup();
     Layer_Count = 1;
-    return basic::Write_File_Atomic(Browse_File, Drawing_File_Bytes("", 5));
+    // A second save within the minute keeps the first: the date name is the same.
+    const std::filesystem::path named(Browse_File);
+    const Kept_Copy kept = Keep_Copy(Copy_Road::Dated_Named, named.parent_path().string(), named.stem().string(),
+                                     named.extension().string(), Drawing_File_Bytes("", 5));
+    if (kept.path.empty()) return false;
+    Browse_File = kept.path;
+    return true;
 }
 
 void F日時::日時_他図() {
@@ -333,11 +341,8 @@ void F日時::Com_日時保存_Click() {
     // The drawing is saved with its own header and product number, not those of a file the
     // list previewed.
     Restore_Drawing_State();
-    // A failed write says so and the window stays, with the name, for another folder or name.
-    if (!System_Save_Me()) {
-        Save_Failed_Message(Browse_File);
-        return;
-    }
+    // A failed write has said so; the window stays, with the name, for another folder or name.
+    if (!System_Save_Me()) return;
     終了();
 }
 

@@ -56,7 +56,9 @@ public:
     void 終了();
     // Puts the previewed lines in place of layer 1's lines (two undo snapshots).
     void BrellinへGO();
-    // Writes the drawing (cleaned up) to Browse_File as a version 5 file with a blank record 0.
+    // Writes the drawing (cleaned up) as a version 5 file with a blank record 0, a kept copy named
+    // Browse_File (a name of its own when that one is taken; Browse_File then names it). False
+    // when it could not be written (the user has been told).
     bool System_Save_Me();
 
     void Drive1_Change();

@@ -102,12 +102,17 @@ bool Keep_Unsaved_Before_Open(bool unsaved) {
 
 bool Main(std::string_view command_line) {
     // 0. One program at a time on a User folder: a second one changes nothing of the first's
-    // files (the backup, the settings, the boxes, a print under way) and ends.
-    if (User_Folder_Lock() == Lock_Status::In_Use) {
+    // files (the backup, the settings, the boxes, a print under way) and ends. A folder that
+    // cannot be locked at all is told, and the start goes on.
+    const Lock_Status lock = User_Folder_Lock();
+    if (lock == Lock_Status::In_Use) {
         platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message),
                          platform::vbExclamation, "起動");
         return false;
     }
+    if (lock == Lock_Status::Failed)
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_Unguarded_Message),
+                         platform::vbExclamation, "起動");
 
     // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
     Prog_Version = "78";

@@ -17,6 +17,7 @@
 #include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/damaged_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -318,9 +319,11 @@ namespace {
 const std::string Main_Backup = Backup_Path("");
 
 // What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
-// Modified set; empty when nothing is written: while a view is in the tables, and for the main
-// backup while a window works on a copy.
-std::string Backup_Target() {
+// Modified set; empty when nothing is written: while a view is in the tables, for the main
+// backup while a window works on a copy, and when the damaged file could not be kept aside
+// (`refused`), when nothing may be written.
+std::string Backup_Target(bool& refused) {
+    refused = false;
     Step_Writes().Wait();
     if (!Step_Writes().Written()) Step_Known = false;
     Modified = -1;
@@ -336,7 +339,9 @@ std::string Backup_Target() {
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {
-        basic::File_Copy(path, path + ".damaged");
+        Damaged_File_Mark(path);
+        refused = !Damaged_File_Keep_Aside(path);
+        if (refused) return std::string();
         Backup_Damaged.clear();
     }
     return path;
@@ -419,8 +424,9 @@ bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
 }  // namespace
 
 bool Backup_Save() {
-    const std::string path = Backup_Target();
-    if (path.empty()) return true;
+    bool refused;
+    const std::string path = Backup_Target(refused);
+    if (path.empty()) return !refused;
     if (path == Main_Backup) Step_Known = false;
     basic::Folder_Create("user");
     Make_Kept_Bytes(true, path);
@@ -432,7 +438,9 @@ bool Backup_Save() {
 }
 
 void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keeping_Told told) {
-    const std::string path = Backup_Target();
+    bool refused;
+    const std::string path = Backup_Target(refused);
+    if (refused) Note_Step_Kept(false, told);
     if (path.empty()) return;
     // The snapshot holds layer 1 alone, without the lines set aside.
     if (Setting_Aside) layer1.reset();

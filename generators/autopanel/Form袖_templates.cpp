@@ -78,7 +78,7 @@ bool Slot_Unread(int page, int slot) { return page * Template_Last_Slot + slot -
 void Tell_Unread_Slot() {
     const std::string file = basic::Resolve_Path(Template_Store_File).string();
     platform::MsgBox(file + "\n\nテンプレートの保管ファイルが壊れているため、この項目を読み込めませんでした。\n元のファイルは " +
-                         file + ".damaged として残します。",
+                         Damaged_File_Aside_Name(Template_Store_File) + " として残します。",
                      platform::vbExclamation, "読込エラー");
 }
 }  // namespace
@@ -206,7 +206,7 @@ void Form袖::Com入替え実行_Click() {
 bool Form袖::System_T_Save() {
     Layer_Count = 1;
     if (!basic::Folder_Exists("temp\\template")) basic::Folder_Create("temp\\template");
-    Damaged_File_Keep_Aside(Template_Store_File);
+    if (!Damaged_File_Keep_Aside(Template_Store_File)) return false;
     return basic::Write_File_Atomic(Template_Store_File, Template_Store_Bytes(Templates()));
 }
 

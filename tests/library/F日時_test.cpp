@@ -224,12 +224,11 @@ TEST_F(Dated_Browser, SaveButtonWritesTheDateNamedFileWithABlankPathRecord) {
 TEST_F(Dated_Browser, SaveKeepsTheDrawingsHeaderAndAFailedSaveKeepsTheWindow) {
     Saved("a.tca", Two_Lines());
     Prod_No = "P-9";
-    const std::string target = Path("User/日時で保管/copy.tca").string();
-    fs::create_directories(target);   // a folder where the file belongs
+    const std::string target = Path("User/日時で保管/later/copy.tca").string();   // a folder not made yet
     class F日時& w = Show("保存_New");
     Choose(w, "a.tca");
     ASSERT_EQ(Prod_No, "P-1");
-    w.Text1.Text("copy");
+    w.Text1.Text("later/copy");
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     platform::Simulate::Click(w.Com_日時保存);
     const auto& shown = platform::Dialog_Script::Shown();
@@ -237,9 +236,9 @@ TEST_F(Dated_Browser, SaveKeepsTheDrawingsHeaderAndAFailedSaveKeepsTheWindow) {
     EXPECT_EQ(shown[0].title, "保存エラー");
     EXPECT_NE(shown[0].prompt.find("このファイルに書き込めませんでした。"), std::string::npos);
     EXPECT_TRUE(platform::Forms::Loaded<class F日時>());
-    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_FALSE(fs::exists(target));
 
-    fs::remove_all(target);
+    fs::create_directories(Path("User/日時で保管/later"));
     platform::Simulate::Click(w.Com_日時保存);
     EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
     Drawing_File read;

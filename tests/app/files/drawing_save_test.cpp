@@ -171,7 +171,8 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     platform::Dialog_Script::Answer_File(target.string());
     platform::Dialog_Script::Answer_Message(platform::vbYes);
     File_Save();
-    const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： before.tca";
+    // Named after the file it is the old version of, not after the drawing saved over it.
+    const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： pattern.tca";
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Read_Bytes(copy), "previous version");
     EXPECT_EQ(Read_Bytes(target).size(), 50212u);

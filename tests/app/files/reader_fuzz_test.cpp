@@ -25,6 +25,7 @@
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/damaged_file.h"
 #include "core/files/drawing_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/files/dxf_import.h"
@@ -452,8 +453,12 @@ const std::vector<Reader_Case>& Cases() {
              // A damaged backup is parked beside the new one before the next save replaces it.
              if (status == Backup_Status::Partial || status == Backup_Status::Damaged) {
                  if (!Backup_Save()) return Read(whole, ::testing::AssertionFailure() << "the backup could not be written");
+                 // Each damaged backup is parked under a name of its own: the copy of this one is
+                 // taken away after the check, so that the next one takes the first name again.
                  std::string parked;
-                 basic::Read_File(Backup_Path("") + ".damaged", parked);
+                 const std::string aside = Damaged_File_Aside_Name(Backup_Path(""));
+                 basic::Read_File(aside, parked);
+                 std::filesystem::remove(aside);
                  if (parked != bytes) return Read(whole, ::testing::AssertionFailure() << "the damaged backup was lost");
              }
              return Read(whole);
