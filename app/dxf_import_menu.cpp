@@ -1,6 +1,7 @@
 // The DXF import from the DXF palette: its dialog and messages, the wait cursor, the undo
 // snapshots, the line count box and the fit of the view around the scan.
 #include "app/drafting_link.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/undo_steps.h"
@@ -62,15 +63,20 @@ DXF_Status DXF_Import_File(const std::string& path, int* lines_left_out, int* en
     if (entities_skipped) *entities_skipped = 0;
     std::string bytes;
     if (!basic::Read_File(path, bytes)) return DXF_Status::Not_Read;
-    Cursor_Wait();
-    const DXF_Status status = DXF_Into_Layer1(
-        bytes,
-        [] {
-            Cur_Layer = 1;
-            Undo_Push();
-        },
-        lines_left_out, entities_skipped);
-    Cursor_Default();
+    DXF_Status status = DXF_Status::No_Entity;
+    Drawing_Replace(Replace_Road::DXF, [&](std::string& source) {
+        Cursor_Wait();
+        status = DXF_Into_Layer1(
+            bytes,
+            [] {
+                Cur_Layer = 1;
+                Undo_Push();
+            },
+            lines_left_out, entities_skipped);
+        Cursor_Default();
+        source = path;
+        return status != DXF_Status::No_Entity;
+    });
     if (status == DXF_Status::No_Entity) return status;
     Drafting().Set_Text("Text1", std::to_string(Line_Count[1]));
     // A fit that keeps the old view (a drawing narrower than a zoom takes) redraws nothing:

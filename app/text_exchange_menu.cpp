@@ -1,5 +1,6 @@
 // The text exchange file from the file menu: its dialogs, the error box of the export, and the
 // undo snapshots, history copy and redraw around the read.
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/save_dialogs.h"
@@ -43,9 +44,14 @@ Net_Text_Status Net_Open_Text_File(const std::string& path) {
         Zoom_All_And_Redraw();
         return Net_Text_Status::Not_Read;
     }
-    Cur_Layer = 1;
-    Undo_Push();
-    const Net_Text_Status status = Net_Read_Layer1(bytes);
+    Net_Text_Status status = Net_Text_Status::Not_Read;
+    Drawing_Replace(Replace_Road::Text_Exchange, [&](std::string& source) {
+        Cur_Layer = 1;
+        Undo_Push();
+        status = Net_Read_Layer1(bytes);
+        source = path;
+        return true;
+    });
     if (status == Net_Text_Status::No_EOF) {
         History_Reason = "読込";
         History_Save();
