@@ -135,7 +135,9 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written);
 void Net_Save_Text();
 Net_Text_Status Net_Save_Text_File(const std::string& path);
 
-// Asks for a file with the open dialog and reads it into layer 1.
+// Asks for a file with the open dialog and reads it into layer 1, as the road "テキスト読込" that
+// replaces the drawing (Drawing_Replace: the question about unsaved work before the dialog; the
+// drawing is named by the file's path without its suffix and has no file of its own).
 // Takes an undo snapshot before and after (so the drawing is marked as changed); the records
 // read replace lines 1..k of layer 1 and Line_Count(1) = k. After "EOF" the view is fitted and
 // redrawn; at the end of a file without it a history copy ("読込") is written instead; after a
@@ -146,15 +148,17 @@ Net_Text_Status Net_Open_Text_File(const std::string& path);
 
 // ---- DXF ----
 
-// Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
-// dialog changes nothing. A file read in part, with entities that could not be read (their
+// Asks for a DXF file with the drafting window's file dialog and imports it, as the road
+// "DXF開く" that replaces the drawing (Drawing_Replace: the question about unsaved work before
+// the dialog; the drawing is named by the file's path without its suffix and has no file of its
+// own); a cancelled dialog changes nothing. A file read in part, with entities that could not be read (their
 // number), giving no line, or holding more lines than layer 1 takes (the number left out) is
 // reported; then the keyboard goes back to the canvas.
 // Reads the dialog; writes what DXF_Import_File writes.
 void DXF_Import();
 
-// Imports the DXF file at `path` (a program path, see basic::Resolve_Path).
-// Takes an undo snapshot before and after and so marks the drawing as changed; empties the
+// Imports the DXF file at `path` (a program path, see basic::Resolve_Path), the same road as
+// DXF_Import without its dialog (the question about unsaved work first). Takes an undo snapshot before and after and so marks the drawing as changed; empties the
 // line tables of all layers and leaves four outline items on each; writes layer 1's lines,
 // Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
 // of lines) and the view (fit to all lines). The number of the file's lines that layer 1 had

@@ -304,6 +304,9 @@ void F日時::BrellinへGO() {
         source = path;
         return true;
     }, true);
+    // The dated save the file menu opened the window for is over: the drawing opened is saved
+    // under its own name.
+    if (opened_ && Mode_Name == "日時で保管") Mode_Name.clear();
     終了();
 }
 

@@ -47,10 +47,10 @@ def main():
             main_window = e2e.wait_for(d, is_main, "drafting window")
             time.sleep(1.5)
             fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_IMPORT)
-            fm.answer_file(d, fm.other_window(d), path)
             # The last run's import is work never saved: the import asks to save it first (no).
             if name != FILES[0][0]:
                 fm.not_saved_first(d)
+            fm.answer_file(d, fm.other_window(d), path)
             box = e2e.wait_for(d, lambda t: t == BOX_TITLE, "the import's box for " + name)
             if shots:
                 subprocess.run(["import", "-window", "root", os.path.join(shots, "dxf_import_" + name + ".png")],

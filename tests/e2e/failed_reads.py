@@ -147,9 +147,9 @@ def dxf_imports(d, app, tmp, failures):
             time.sleep(1.5)
             assert len(hd.backup_records(app)) == 3
             fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_IMPORT)
-            fm.answer_file(d, fm.other_window(d), path)
             # The restored lines were never saved: the import asks to save them first (no).
             fm.not_saved_first(d)
+            fm.answer_file(d, fm.other_window(d), path)
             if said:
                 box = e2e.wait_for(d, lambda t: t == DXF_BOX_TITLE, "the import's box")
                 shot(name)

@@ -1,6 +1,7 @@
 // Every road that replaces the drawing (the list Replace_Roads gives), driven as a user drives
-// it on a program started with start.tca: the drawing it puts in place is named for what it is.
-// After the road and a committed line, Ctrl+S and Enter replace no file but the drawing's own
+// it on a program started with start.tca: the drawing it puts in place is named for what it is,
+// and a road the user takes over a changed drawing first asks whether to save it, as the open
+// asks. After the road and a committed line, Ctrl+S and Enter replace no file but the drawing's own
 // (the file it was read from in this run) without the question "上書きの確認"; after the road, a
 // committed line and a kill, the next start shows the drawing with its name in the title, and
 // the name the save proposes is the one the title shows.
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,10 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
         std::function<void()> take;
         std::function<Expected()> expected;
     };
+    // Roads that replace no unsaved work of this run: the start's command line keeps the last
+    // run's unsaved drawing as a history copy, a step back is undone by a step forward, the
+    // start's restore replaces nothing.
+    const std::set<Replace_Road> asks_nothing = {Replace_Road::Command_Line, Replace_Road::Undo_Step, Replace_Road::Start};
     const auto on_start = [this] { Start_On(start_); };
     const std::map<Replace_Road, Road> roads = {
         {Replace_Road::Open_Dialog,
@@ -282,20 +288,45 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
             Write_Option({});
             Folder();
             road->second.before();
-            const int lines_before = Line_Count[1];
+            // A line drawn and not saved: a road the user takes asks first whether to save it, as
+            // the open asks (answered no).
+            const bool asks = !restart && !asks_nothing.contains(row.road);
+            if (asks) {
+                Commit_A_Line();
+                platform::Dialog_Script::Answer_Message(platform::vbNo);
+            }
+            const std::pair<int, float> before = {Line_Count[1], Line_Y[1][1][1]};
             const std::map<std::string, std::string> files = Kept_Files();
-            road->second.take();
+            // A case that meets a dialog it did not expect, or misses one, fails alone.
+            try {
+                road->second.take();
+            } catch (const std::exception& unexpected) {
+                ADD_FAILURE() << unexpected.what();
+                continue;
+            }
             const Expected want = road->second.expected();
-            ASSERT_TRUE(platform::Dialog_Script::Empty());
+            if (!platform::Dialog_Script::Empty()) {
+                ADD_FAILURE() << "a dialog the road should have shown did not come";
+                continue;
+            }
+            const auto& shown = platform::Dialog_Script::Shown();
+            const bool asked = !shown.empty() && shown.front().title == "このデータは変更されています。" &&
+                               shown.front().prompt == "現在のデータを保存しますか？";
+            EXPECT_EQ(asked, asks);
             // The road put another drawing in place.
-            ASSERT_EQ(Line_Count[1], want.lines);
-            ASSERT_NE(Line_Count[1], lines_before);
+            const std::pair<int, float> after = {Line_Count[1], Line_Y[1][1][1]};
+            if (after.first != want.lines || after == before) {
+                ADD_FAILURE() << "the road put " << after.first << " lines in place, not the " << want.lines << " it reads";
+                continue;
+            }
             EXPECT_EQ(Cur_File, want.name);
             EXPECT_EQ(Form2().Lbl_ファイル名.Caption(), Bare_File_Name(want.name));
             EXPECT_NE(Form2().Caption().find("< " + Bare_File_Name(want.name) + " >"), std::string::npos) << Form2().Caption();
             Commit_A_Line();
 
             if (!restart) {
+                EXPECT_EQ(Bare_File_Name(Ctrl_S_Proposal()), Bare_File_Name(want.name))
+                    << "the save proposes another name than the title shows";
                 Ctrl_S_Enter();
                 for (const auto& [path, bytes] : Kept_Files())
                     if (files.contains(path) && files.at(path) != bytes) {
