@@ -61,10 +61,10 @@ const Replace_Road_Row& Replace_Road_Of(Replace_Road road);
 bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& source)>& put, bool step_after = false);
 
 // What the drawing a road put into the tables is called, by the road's source: Cur_File, the
-// own file, the title, the name the save dialog proposes, the changed mark (0 for a drawing file or a new drawing, -1 for one with
-// lines and no file of its own; a restore keeps its own) and, for the drawing's own file that
-// the settings cannot hold, the word that the next start will not know it. The backup written
-// before it was named is written again with the name.
+// own file, the title, the name the save dialog proposes, the changed mark (0 for a drawing file
+// or a new drawing, -1 for one with lines and no file of its own; a restore keeps its own) and,
+// for the drawing's own file that the settings cannot hold, the word that the next start will
+// not know it. The backup written before it was named is written again with the name.
 // Reads the road's row, `source`, Line_Count(1), Cur_File (restores); writes Cur_File,
 // Drawing_Own_File, Modified, the title, the dialog's name, the backup.
 void Drawing_Named(Replace_Road road, const std::string& source);

@@ -212,7 +212,11 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
           },
           [this] { return Expected{3, b_, b_}; }}},
         {Replace_Road::Command_Line,
-         {[this] { Killed_After_A_Line(start_); }, [this] { platform::Dialog_Script::Answer_Message(platform::vbOK); ASSERT_TRUE(Main(b_)); },
+         {[this] { Killed_After_A_Line(start_); },
+          [this] {
+              platform::Dialog_Script::Answer_Message(platform::vbOK);   // the last run's work kept as a copy
+              ASSERT_TRUE(Main(b_));
+          },
           [this] { return Expected{3, b_, b_}; }}},
         {Replace_Road::Open_Browser,
          {on_start, [this] { Browser_Opens(6, Path("drawings").string(), "B.tca"); }, [this] { return Expected{3, b_, b_}; }}},
