@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/drafting_link.h"
+#include "app/drawing_replace.h"
 #include "app/file_ui.h"
 #include "app/messages.h"
 #include "core/basic/basic.h"
@@ -35,8 +36,8 @@ void Tell_Keeping(bool kept) {
 // the redraw (of the region the step changed, when it can be told; otherwise of everything),
 // backup.
 void After_Step(int layer, bool whole_redraw = true) {
-    file_ui::CommonDialog1().FileName(Cur_File);
-    Window_Title();
+    // A step back across an open brings back the drawing with its names.
+    Drawing_Named(Replace_Road::Undo_Step, Cur_File);
     if (Item_Count[layer] > 0) {
         // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
         const std::int16_t kept = Cur_Layer;

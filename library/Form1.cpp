@@ -6,6 +6,7 @@
 
 #include "app/F_設定.h"
 #include "app/drawing_keep.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -293,17 +294,21 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         // is reported and the old name stays, so no later save writes over the entry.
         const std::string name = basic::Resolve_Path(entry).string();
         Drawing_Back_On_Shelf();
-        Undo_Push();
-        const std::int16_t slot = Lib_Slot;
-        Lib_Slot = Entry_No;   // the opened drawing's library number
-        const Read_Status status = Open_Drawing_Named(name);
-        if (status != Read_Status::Done) {
-            Lib_Slot = slot;
-            if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
-            return;
-        }
+        const bool opened = Drawing_Replace(Replace_Road::Library, [this, &name](std::string& source) {
+            Undo_Push();
+            const std::int16_t slot = Lib_Slot;
+            Lib_Slot = Entry_No;   // the opened drawing's library number
+            const Read_Status status = Open_Drawing_Named(name);
+            if (status != Read_Status::Done) {
+                Lib_Slot = slot;
+                if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                return false;
+            }
+            source = name;
+            return true;
+        }, true);
+        if (!opened) return;
         Library_Keep_Take();
-        Undo_Push();
         const std::string thumb = ::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Thumbnail);
         if (basic::File_Exists(thumb)) Form2().Pic_書庫画.Picture(platform::LoadPicture(thumb));
         終了();
@@ -330,9 +335,13 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
                         const std::string name =
                             basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
                         Drawing_Back_On_Shelf();
-                        const Read_Status status = Open_Drawing_Named(name);
-                        if (status == Read_Status::Done) Library_Keep_Take();
-                        if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                        const bool opened = Drawing_Replace(Replace_Road::Library, [&name](std::string& source) {
+                            const Read_Status status = Open_Drawing_Named(name);
+                            if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                            source = name;
+                            return status == Read_Status::Done;
+                        });
+                        if (opened) Library_Keep_Take();
                         Form2().Show();
                         Zoom_All();
                     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/modes.h"
@@ -292,12 +293,22 @@ void F日時::Disp_lin() {
 }
 
 void F日時::BrellinへGO() {
-    Undo_Push();
-    Copy_Lines(0, 1);
-    Undo_Push();
-    Form2().Lbl_ファイル名.Caption(Text1.Text());
-    Form2().Caption("          < " + Text1.Text() + " >");
-    opened_ = true;
+    const std::string path = Folder_Path() + File1.FileName();
+    const Replace_Road road = Mode == Dated_Mode::Open2       ? Replace_Road::Open_Browser
+                              : Mode == Dated_Mode::Overwrite ? Replace_Road::Overwrite_Browser
+                                                              : Replace_Road::Dated_Browser;
+    // The file is read again through the open's check, with its header: the preview only showed it.
+    opened_ = Drawing_Replace(road, [&path](std::string& source) {
+        Undo_Push();
+        const Read_Status status = Open_Drawing_Named(path);
+        if (status == Read_Status::Damaged) Damaged_Drawing_Message(path);
+        if (status != Read_Status::Done) return false;
+        source = path;
+        return true;
+    }, true);
+    // The dated save the file menu opened the window for is over: the drawing opened is saved
+    // under its own name.
+    if (opened_ && Mode_Name == "日時で保管") Mode_Name.clear();
     終了();
 }
 
@@ -307,9 +318,8 @@ void F日時::終了() {
     if (!opened_) Restore_Drawing_State();
     platform::Forms::Unload<class F日時>();
     Form2().Enabled(true);
-    // Only an opened file makes the drawing unchanged: closing alone keeps the user's edits
-    // marked, so the next open still asks to save them.
-    if (opened_) Modified = 0;
+    // Closing alone keeps the user's edits marked, so the next open still asks to save them; an
+    // opened file's mark is the one its open gave.
     Zoom_All();
 }
 

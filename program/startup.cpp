@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/calibration.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -174,6 +175,8 @@ bool Main(std::string_view command_line) {
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette; a print the previous
     // run was killed in leaves no part file behind.
     const Backup_Status restored = Backup_Load();
+    // The restored drawing keeps its name, and has no file of its own in this run.
+    Drawing_Named(Replace_Road::Start, Cur_File);
     const bool unsaved = restored != Backup_Status::Damaged && Drawing_Unsaved();
     platform::Print_Leftover_Remove();
     Killed_Writes_Remove();

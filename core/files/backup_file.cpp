@@ -14,6 +14,7 @@
 
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
+#include "core/basic/code_page.h"
 #include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -294,7 +295,9 @@ std::string Backup_Path(const std::string& selector) {
 namespace {
 // The backup's records before the drawing: the current file, the header.
 void Write_Backup_Header(basic::Binary_Writer& out) {
-    Write_Record(out, Cur_File);
+    // A name the record's code page cannot hold would come back as another name ("?" in place
+    // of its characters): the next start then knows no file, as the settings do.
+    Write_Record(out, basic::CP932_Holds(Cur_File) ? Cur_File : std::string());
     File_Header[1] = Lib_Folder;
     File_Header[2] = Prod_No;
     File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));

@@ -32,14 +32,6 @@ namespace {
 
 class Start_Keeps_Work_Test : public Startup_Test {
 protected:
-    // The state of a new run of the program on the same folder.
-    void Restart() {
-        platform::Forms::Unload_All();
-        basic::Reset_Shared_State();
-        basic::Set_App_Dir(dir_);
-        platform::Dialog_Script::Clear();
-        Program_End() = [this] { ++ends_; };
-    }
     // A program folder with the factory settings and nothing of an earlier run.
     void Fresh_Folder() {
         std::filesystem::remove_all(Path("User"));

@@ -168,8 +168,7 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     Write_Bytes(target, "previous version");
     Cur_File = "C:\\drawings\\before.TCA";
     Settings_Holder().cehc_03 = 1;
-    platform::Dialog_Script::Answer_File(target.string());
-    platform::Dialog_Script::Answer_Message(platform::vbYes);
+    platform::Dialog_Script::Answer_File(target.string());   // the file last saved to: not asked again
     File_Save();
     // Named after the file it is the old version of, not after the drawing saved over it.
     const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： pattern.tca";

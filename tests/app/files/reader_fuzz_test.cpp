@@ -578,6 +578,7 @@ const std::vector<Reader_Case>& Cases() {
          [](const std::string& bytes) {
              Sample_Drawing();
              if (!Put_File("User\\fuzz.dxf", bytes)) return Not_Reached("User\\fuzz.dxf");
+             Modified = 0;   // no unsaved work: the import asks nothing first
              const DXF_Status status = DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
              return Read(status == DXF_Status::Done, Tables_Hold());
          }},
