@@ -12,6 +12,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 
 namespace {
 constexpr int History_Last = 200;
@@ -52,6 +53,7 @@ void Set_Library_Entries() {
 std::string History_Path(int n) { return "User\\履歴\\" + std::to_string(n) + ".tca"; }
 
 void History_Save() {
+    Keep_Gate();
     basic::Folder_Create("User\\履歴");
     basic::File_Delete(History_Path(0));
     for (int n = 1; n <= History_Last; ++n)
@@ -68,6 +70,7 @@ void History_Save() {
 }
 
 bool Dated_Copy(const std::string& label) {
+    Keep_Gate();
     const std::string name = Now_Text(Copy_Date_Pattern) + "：" + label + ".tca";
     basic::Folder_Create("User\\日時で保管");
     if (!basic::Write_File_Atomic("User\\日時で保管\\" + name, Drawing_File_Bytes(Cur_File, 5))) return false;
