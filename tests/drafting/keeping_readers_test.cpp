@@ -98,7 +98,10 @@ TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
         {"the history copy",
          [] {
              History_Save();
-             return File_Lines(History_Path(200));
+             // Its body, past the path and the header entries (the first holds the time).
+             const std::string bytes = Bytes_Of(History_Path(200));
+             const std::size_t body = static_cast<std::size_t>(Header_Capacity + 2) * Header_Width;
+             return bytes.size() > body ? bytes.substr(body) : "unread";
          }},
         {"the dated copy",
          [this] {
@@ -156,7 +159,10 @@ TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
         SCOPED_TRACE(r.name);
         Users_Drawing();
         const std::string plain = r.keep();
+        // What it kept with no view holds the user's drawing.
         ASSERT_FALSE(plain.empty());
+        for (const char* nothing : {"unread", "none", "not written", "refused"})
+            ASSERT_FALSE(plain.starts_with(nothing)) << plain;
         Users_Drawing();
         View_Shown();
         const std::string shown = r.keep();
