@@ -349,14 +349,19 @@ protected:
     std::function<std::int64_t()> clock_;
     Template_Library templates_;
 
-    // The template store and the storage boxes as the test set them up, in memory and on disk.
+    // The template store and the storage boxes as the test set them up, in memory and on disk,
+    // after a road that wrote one of them.
     void Stores_Again() {
+        if (!stores_written_) return;
         Box_Writes_Wait();
         Templates() = templates_;
         for (const char* file : {Template_Store_File, "User\\k.txt", "Eri.txt"}) basic::File_Delete(file);
         Store_Count = 0;
         Collar_Count = 0;
+        stores_written_ = false;
     }
+    bool stores_written_ = true;
+    std::string no_files_;   // Kept_Files() as set up: none of the three
 
     // The user's drawing shown, nothing running, the user's own selection, the undo ring and the
     // backup holding it; the windows a road opened stay.
@@ -393,10 +398,11 @@ protected:
         for (platform::Form* other : platform::Forms::All())
             if (other != form) other->Unload();
         Stores_Again();
+        if (no_files_.empty()) no_files_ = Kept_Files();
         // The size boxes as the header the drawing's state clears shows them.
         for (int n = 1; n <= 31; ++n) form->txt(n).Text("");
         if (values_.empty()) values_ = Values();
-        else if (Values() != values_) {
+        else if (Values_Now(values_) != values_) {
             try {
                 Put_Values(values_);
             } catch (const std::exception&) {
@@ -419,6 +425,19 @@ protected:
             if (auto* o = dynamic_cast<platform::OptionButton*>(c)) values.push_back({c, "", o->Value() ? 1 : 0});
             if (auto* t = dynamic_cast<platform::TextBox*>(c)) values.push_back({c, t->Text(), 0});
             if (auto* b = dynamic_cast<platform::ComboBox*>(c)) values.push_back({c, b->Text(), b->ListIndex()});
+        }
+        return values;
+    }
+    // The same controls' values now.
+    static std::vector<Value> Values_Now(std::vector<Value> values) {
+        for (Value& v : values) {
+            if (auto* b = dynamic_cast<platform::CheckBox*>(v.control)) v.value = b->Value();
+            if (auto* o = dynamic_cast<platform::OptionButton*>(v.control)) v.value = o->Value() ? 1 : 0;
+            if (auto* t = dynamic_cast<platform::TextBox*>(v.control)) v.text = t->Text();
+            if (auto* b = dynamic_cast<platform::ComboBox*>(v.control)) {
+                v.text = b->Text();
+                v.value = b->ListIndex();
+            }
         }
         return values;
     }
@@ -491,6 +510,7 @@ protected:
         o.drawing = Tables_Text();
         o.selection = Selection_Text();
         o.files = Kept_Files();
+        if (o.files != no_files_) stores_written_ = true;
         o.users_lines = First_Lines(users_lines_);
         return o;
     }
