@@ -264,6 +264,9 @@ class Run(openers.Hand):
         shown, pressed once with the print shown (opened again before a press whenever the one
         before ended it); what a press brings up is answered or closed before the next. Fails when
         the print never came up or a listed control could not be pressed."""
+        # From the drafting window as it opens, so that the list is the window's own, not what
+        # the events before left open in it.
+        self.restart_closed(drawing)
         listed = None
         for _ in range(5):
             self.clear_windows(drawing)
@@ -280,7 +283,13 @@ class Run(openers.Hand):
         missed = []
         for name, index in listed:
             c = None
-            for _ in range(2):
+            for attempt in range(2):
+                if attempt > 0:
+                    # A press before left a state the print cannot be opened from (the print's
+                    # own mark-range page, which only its own buttons leave) or something over the
+                    # control (a strip, a palette, a panel): the program closed as every run
+                    # closes, its checks held, and started again on the start drawing.
+                    self.restart_closed(drawing)
                 self.clear_windows(drawing)
                 m = self.current_map()
                 if m is not None and openers.named_control(m, "Cmb印刷倍率") is None:
@@ -291,12 +300,6 @@ class Run(openers.Hand):
                                 e2e.TITLE_MARK in m.windows[c["window"]]["title"]), None)
                 if c:
                     break
-                # Something a press before left over the window (a strip, a palette): a right
-                # click on the canvas ends the tool and puts it away.
-                canvas = m and openers.named_control(m, "pic9")
-                if canvas:
-                    self.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2, 3)
-                    self.settle(0.3)
             if not c:
                 missed.append("%s(%d)" % (name, index))
                 continue
@@ -308,6 +311,15 @@ class Run(openers.Hand):
         if missed:
             raise Failure("the sweep pressed %d of the %d drafting-window controls the map lists while the print "
                           "is shown; not pressed: %s" % (self.swept, len(listed), ", ".join(missed)))
+
+    def restart_closed(self, drawing):
+        """The program closed as every run closes, its checks held, and started again on the
+        start drawing."""
+        self.note("# close and start again")
+        self.close(self.display)
+        self.ended()
+        self.stderr.close()
+        self.start(drawing)
 
     def open_print_for_sweep(self):
         """The print range opened through its opener: True when the print panel came up."""
