@@ -45,7 +45,11 @@ void Temporary_View_Open(const std::string& name, std::function<void()> end, Vie
 }
 
 void Temporary_View_Closed(const std::string& name) {
-    std::erase_if(views, [&](const View& v) { return v.name == name; });
+    const auto it = std::ranges::find(views, name, &View::name);
+    if (it == views.end()) return;
+    View view = std::move(*it);
+    views.erase(it);
+    if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
 }
 
 bool Temporary_View_Shown(const std::string& name) {
@@ -85,9 +89,11 @@ void Temporary_Views_End(View_Road road) {
         if (it == views.end()) continue;
         View view = std::move(*it);
         views.erase(it);
-        if (view.end) view.end();
         // What was selected while the view was shown picked the view's lines, not the drawing's:
-        // the selection goes back to the user's own of before the view.
+        // the selection goes back to the user's own of before the view, before the end redraws the
+        // drawing (which shows it) and again after it (an end may empty the registers).
+        if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
+        if (view.end) view.end();
         if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
     }
 }

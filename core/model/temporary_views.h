@@ -56,7 +56,8 @@ struct View_Control {
 void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables,
                          std::vector<View_Control> own = {});
 
-// The view ended by its window's own road: it is forgotten without running its end.
+// The view ended by its window's own road: it is forgotten without running its end; a view in
+// the tables gives back the selection it found at its start, as every road that ends it does.
 void Temporary_View_Closed(const std::string& name);
 
 // Whether the view `name` is registered.

@@ -182,6 +182,8 @@ void Form袖::Com_Temp確定_Click() {
     const Template_Slot& slot = Templates().Slot(Template_Preview_Page, Template_Preview_Slot);
     Cmd_Name = "確定";
     Template_Preview_End();
+    // The drawing is replaced by the template: nothing of it is selected.
+    Selection_Drop();
     Undo_Push();
     Slot_To_Drawing(slot);
     Undo_Push();

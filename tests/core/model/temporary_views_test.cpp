@@ -124,6 +124,11 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
         {"the door", [] { Input_Gate({}, Input_Left_Press); }},
         {"a reader that keeps the drawing", [] { Keep_Gate(); }},
         {"a write", [] { Temporary_Views_End(); }},
+        {"the views' own roads", [] {
+             Temporary_View_Closed("preview");
+             Sel_Count = 0;   // as the print's cancel empties them
+             Temporary_View_Closed("print");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
