@@ -28,5 +28,7 @@ struct Selection_Kept {
     std::vector<std::int16_t> user_list;   // the record's list
     bool of_command = false;
 };
+// Reads Sel_Count, Sel_List, Sel_Of_Command and the record.
 Selection_Kept Selection_Keep();
+// Writes Sel_Count, Sel_List, Sel_Of_Command and the record as `kept` holds them.
 void Selection_Put_Back(const Selection_Kept& kept);
