@@ -608,9 +608,12 @@ int Views_Roads::Run(Family family) {
     const std::vector<Road> roads = Roads(*form, family);
     for (const Road& road : roads) {
         Fresh();
-        const Outcome plain = Plain(road, tally, [&] {
-            if (!Find_Windows(road, openers) && Tool_Mode != 0) tools.push_back(&road);
-        });
+        std::function<void()> find;
+        if (family == Family::Cells_And_Menus)
+            find = [&] {
+                if (!Find_Windows(road, openers) && Tool_Mode != 0) tools.push_back(&road);
+            };
+        const Outcome plain = Plain(road, tally, find);
         for (const View& view : Views) {
             Fresh();
             Compare(view, road, plain, tally);
@@ -626,7 +629,8 @@ int Views_Roads::Run(Family family) {
         try {
             road->take(*form);
             for (int line : {1, 5, 3}) {
-                const float x = (Line_X[1][line][1] + Line_X[1][line][2]) / 2, y = (Line_Y[1][line][1] + Line_Y[1][line][2]) / 2;
+                const float x = (Line_X[1][line][1] + Line_X[1][line][2]) / 2;
+                const float y = (Line_Y[1][line][1] + Line_Y[1][line][2]) / 2;
                 picked.name += ", line " + std::to_string(line) + " picked";
                 picked.take = [take = picked.take, x, y, this](class Form2& f) {
                     take(f);
