@@ -290,7 +290,7 @@ void Form2::Print_Panel_Cancel(bool keep_logos) {
     Frm_印刷1.Left(layout::Off_Screen);
     Frm_印刷3.Left(layout::Off_Screen);
     if (!keep_logos) Logo_Count = 0;
-    Sel_Count = 0;
+    // The print's end gives back the selection it found (a selection made on its lines goes).
     Print_Copy_Restore();
     Cmd_Reset();
     Zoom_All();

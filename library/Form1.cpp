@@ -72,7 +72,9 @@ void Library_Keep_Take() {
     // The drawing shown now is the user's: an earlier keep is not put back over it.
     Temporary_View_Closed(Library_View);
     library_keep.Take();
-    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window);
+    // The library's own window is the view's: its presses and keys work on the view.
+    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window,
+                        {{static_cast<platform::Form*>(&Form1())}});
 }
 
 // The library's closing: the kept drawing back and the view ended.
@@ -600,12 +602,13 @@ void Form1::Close_Quietly() {
 }
 
 void Library_Show(const std::string& folder) {
+    // The folder first: the window the keep names as the view's own loads for it.
+    Cmd_Name = folder;
     if (!Temporary_View_Shown(Library_View)) Library_Keep_Take();
     // At shut-down the window goes without reloading the backup.
     Quit_Windows()[0].unload = [] {
         if (platform::Forms::Loaded<class Form1>()) Form1().Close_Quietly();
     };
-    Cmd_Name = folder;
     Form2().Visible(false);
     Form1().Show();
 }

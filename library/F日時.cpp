@@ -388,7 +388,7 @@ void F日時::Keep_Drawing_State() {
         [] {
             if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
         },
-        View_Kind::Own_Window);
+        View_Kind::Own_Window, {{static_cast<platform::Form*>(this)}});
     kept_header_.assign(std::begin(File_Header), std::end(File_Header));
     kept_prod_no_ = Prod_No;
     kept_layer_count_ = Layer_Count;

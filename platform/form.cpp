@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/model/temporary_views.h"
 #include "platform/controls.h"
 #include "platform/cursor_shape.h"
 #include "platform/dialogs.h"
@@ -338,13 +339,30 @@ Form::~Form() {
 
 Drawing_Surface::Surface_Impl& Form::Surface_State() { return surface(); }
 
-void Form::Input_Door(std::function<void(const Window_Input&)> door) { form_->input_door = std::move(door); }
-
 void Form::Pass_Input_Door(const Window_Input& input) {
-    if (!form_->input_door || form_->quiet) return;
-    // The door may be replaced while it runs (a view's end that reloads the window).
-    const auto door = form_->input_door;
-    door(input);
+    if (form_->quiet) return;
+    // What the input reaches, as the views registered their own: the control, each frame or
+    // picture box around it, innermost first, and the window.
+    std::vector<const void*> reached;
+    for (Control* c = input.control; c != nullptr; c = dynamic_cast<Control*>(&c->Container_Of()))
+        reached.push_back(c);
+    reached.push_back(static_cast<const Form*>(this));
+    View_Input kind = Input_Key;
+    switch (input.kind) {
+        case Window_Input::Press:
+            kind = input.button == 2 ? Input_Right_Press : input.button == 4 ? Input_Middle_Press : Input_Left_Press;
+            break;
+        case Window_Input::Double_Click:
+            kind = Input_Double_Click;
+            break;
+        case Window_Input::Key:
+            kind = Input_Key;
+            break;
+        case Window_Input::Wheel:
+            kind = Input_Wheel;
+            break;
+    }
+    Input_Gate(reached, kind);
 }
 
 QWidget* Form::Child_Host() { return form_->window->client; }

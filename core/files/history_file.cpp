@@ -13,6 +13,7 @@
 #include "core/files/kept_copy.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 
 namespace {
 constexpr int History_Last = 200;
@@ -53,6 +54,7 @@ void Set_Library_Entries() {
 std::string History_Path(int n) { return "User\\履歴\\" + std::to_string(n) + ".tca"; }
 
 bool History_Save() {
+    Keep_Gate();
     basic::Folder_Create("User\\履歴");
     basic::File_Delete(History_Path(0));
     for (int n = 1; n <= History_Last; ++n)
@@ -69,6 +71,7 @@ bool History_Save() {
 }
 
 bool Dated_Copy(const std::string& label) {
+    Keep_Gate();
     const std::string stem = Now_Text(Copy_Date_Pattern) + "：" + label;
     basic::Folder_Create("User\\日時で保管");
     if (Keep_Copy(Copy_Road::Dated, "User\\日時で保管", stem, ".tca", Drawing_File_Bytes(Cur_File, 5)).path.empty())

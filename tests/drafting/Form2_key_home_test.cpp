@@ -132,7 +132,8 @@ bool Keeps_Keys(class Form2& f, platform::Control& c) {
 
 // Every control of the window that can hold the keyboard, from the window's own control list:
 // focused, then key L and two clicks draw a line, unless the control keeps its keys (then they
-// draw nothing: no tool is armed).
+// draw nothing: no tool is armed; the same L and two clicks at the canvas then draw, so that
+// nothing but the key's road made them draw nothing).
 TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
     int holding = 0, drawn = 0;
     for (platform::Control* c : platform::Window_Controls(f->pic9)) {
@@ -150,6 +151,11 @@ TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
             Line_Count[1] = 2;
             Click(f->pic9, 500, y, 2);
             if (auto* box = dynamic_cast<platform::TextBox*>(c)) box->Text("");
+            No_Tool();
+            f->pic9.SetFocus();
+            EXPECT_EQ(L_And_Two_Clicks(y), 1) << "the commit draws nothing at the canvas either";
+            Line_Count[1] = 2;
+            Click(f->pic9, 500, y, 2);
             continue;
         }
         EXPECT_EQ(lines, 1);

@@ -149,20 +149,31 @@ TEST_P(Window_Reopen, ASecondActivationKeepsWhatTheUserSetAndTheDrawing) {
     platform::Control& any = opened.any;
     ASSERT_TRUE(w.Is_Loaded());
     const std::vector<platform::Control*> controls = platform::Window_Controls(any);
+    const Seen opening = Look(w, controls);
     // The user moves the window, types into its boxes and combo boxes and goes to another window
     // (a window that finds a value out of its range says so; the user answers).
     w.Move(w.Left() + 315, w.Top() + 225);
     for (int i = 0; i < 100; ++i) platform::Dialog_Script::Answer_Message(platform::vbOK);
+    int typed = 0;
     for (platform::Control* c : controls) {
         if (!c->Visible() || !c->Enabled()) continue;
-        if (auto* t = dynamic_cast<platform::TextBox*>(c)) t->Text("7.7");
-        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) b->Text("7.7");
+        if (auto* t = dynamic_cast<platform::TextBox*>(c)) {
+            t->Text("7.7");
+            ++typed;
+        }
+        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) {
+            b->Text("7.7");
+            ++typed;
+        }
     }
     platform::Form other;
     other.Show();
     platform::DoEvents();
     platform::Dialog_Script::Clear();
     const Seen before = Look(w, controls);
+    // What the user did changed the window, so that a set-up run again could be seen undoing it.
+    EXPECT_NE(before.left, opening.left);
+    if (typed > 0) EXPECT_NE(before.values, opening.values) << "typing changed no box";
 
     platform::Simulate::Activate(w);
     platform::DoEvents();

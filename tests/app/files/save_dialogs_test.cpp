@@ -163,9 +163,10 @@ TEST_F(Save_Dialogs_Test, TheWritingRoadsWriteTheSuffixedFileBesideTheDrawings) 
         SCOPED_TRACE(c.name);
         const fs::path folder = dir / "roads" / c.name;
         Write_Bytes(folder / "first", "drawing without suffix");
+        const fs::path written = folder / c.file;
+        ASSERT_FALSE(fs::exists(written));
         Dialog_Script::Answer_File((folder / "first").string());
         c.run();
-        const fs::path written = folder / c.file;
         ASSERT_TRUE(fs::exists(written));
         const std::string expected = *c.first_bytes ? std::string(c.first_bytes) : written.string().substr(0, 60);
         EXPECT_EQ(Read_Bytes(written).substr(0, expected.size()), expected);
