@@ -172,8 +172,14 @@ TEST_P(Window_Reopen, ASecondActivationKeepsWhatTheUserSetAndTheDrawing) {
     platform::Dialog_Script::Clear();
     const Seen before = Look(w, controls);
     // What the user did changed the window, so that a set-up run again could be seen undoing it.
-    EXPECT_NE(before.left, opening.left);
-    if (typed > 0) EXPECT_NE(before.values, opening.values) << "typing changed no box";
+    EXPECT_NE(before.at("window left"), opening.at("window left"));
+    if (typed > 0) {
+        auto boxes = [](Seen seen) {
+            for (const char* name : {"window left", "window top"}) seen.erase(name);
+            return seen;
+        };
+        EXPECT_NE(boxes(before), boxes(opening)) << "typing changed no box";
+    }
 
     platform::Simulate::Activate(w);
     platform::DoEvents();

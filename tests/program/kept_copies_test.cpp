@@ -22,6 +22,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/kept_copy.h"
+#include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -234,7 +235,9 @@ Road_Driver Kept_Copies_Test::Driver(Copy_Road road) {
                     fs::create_directories(Path("drawings"));
                     Write("drawings/pattern.tca", old);
                     Set_Drawing(1, version);
+                    // The drawing belongs to another file, so that the save over this one asks.
                     Cur_File = "/elsewhere/drawing.tca";
+                    Drawing_Own_File = Cur_File;
                     Settings_Holder().cehc_03 = 1;
                 },
                 [this](const std::function<void()>& told) {
