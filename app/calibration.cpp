@@ -254,7 +254,7 @@ bool Calibration_Save() {
         Store_Screen_Row(free_row);
     }
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
-    Damaged_File_Keep_Aside(Calibration_Path);
+    if (!Damaged_File_Keep_Aside(Calibration_Path)) return false;
     return basic::Write_File_Atomic(Calibration_Path, Calibration_Bytes());
 }
 
@@ -276,5 +276,5 @@ bool Calibration_Common_Rows_Save() {
 std::string Calibration_Damaged_Message() {
     const std::string file = basic::Resolve_Path(Calibration_Path).string();
     return file + "\n\n画面の表示調整の表が壊れていたため、読めた行だけを読み込みました（この画面の行が読めないときは、画面の縦横比による値を使います）。\n"
-                  "元のファイルは、次に書き込むときに " + file + ".damaged として残します。";
+                  "元のファイルは、次に書き込むときに " + Damaged_File_Aside_Name(Calibration_Path) + " として残します。";
 }

@@ -1,13 +1,16 @@
 // Opening drawings: the open dialog, the reader into the tables, the import into layer 2 and
 // the command-line open at start-up.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -63,13 +66,13 @@ Read_Status Drawing_Open() {
 
     Commit_Open(*data);
     // A damaged file opens with the lines that read whole, and says how many it passed over. The
-    // file stays as it is, and it does not become the drawing's own: a save over it would put the
-    // lines that could not be read out of reach for good.
+    // file stays as it is, and it does not become the drawing's own (Drawing_Read_In_Part): a
+    // save over it would put the lines that could not be read out of reach for good.
     if (status == Read_Status::Partial) {
         platform::MsgBox(Cur_File + "\n\n" + Damaged_Lines_Text(data->Body.Lines_Read(), data->Body.Lines_Skipped()) +
                              "\n" + Damaged_Drawing_Kept_Text,
                          platform::vbExclamation, "図面読込");
-        Cur_File.clear();
+        Drawing_Read_In_Part();
     }
     // A layer takes Line_Capacity lines: say how many of the file's were left out, so that the
     // user does not save the shortened drawing over the whole file unaware.
@@ -80,13 +83,7 @@ Read_Status Drawing_Open() {
                              std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
                              " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。",
                          platform::vbExclamation, "図面読込");
-    // Every road that opens a drawing passes here: a line outside the drawing's world is no
-    // drawing (the step guard would refuse the whole open, the close would drop it unsaid), so
-    // it is skipped and counted here, as the backup and DXF readers do.
-    int outside = 0;
-    for (int layer = 1; layer <= Layer_Count; ++layer) outside += Drop_Outside_World(layer);
-    if (outside > 0) platform::MsgBox(Cur_File + "\n\n" + Outside_World_Text(outside), platform::vbExclamation, "図面読込");
-    Tell_Path_Not_Kept(Cur_File);
+    Drop_Outside_World_Told(Cur_File);
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
@@ -105,11 +102,21 @@ Read_Status Drawing_Open() {
     return status;
 }
 
+int Drop_Outside_World_Told(const std::string& name) {
+    // Every road that opens a drawing passes here: a line outside the drawing's world is no
+    // drawing (the step guard would refuse the whole open, the close would drop it unsaid), so
+    // it is skipped and counted here, as the backup and DXF readers do.
+    int outside = 0;
+    for (int layer = 1; layer <= Layer_Count; ++layer) outside += Drop_Outside_World(layer);
+    if (outside > 0) platform::MsgBox(name + "\n\n" + Outside_World_Text(outside), platform::vbExclamation, "図面読込");
+    return outside;
+}
+
 Read_Status Open_Drawing_Named(const std::string& path) {
     const std::string previous = Cur_File;
     Cur_File = path;
     const Read_Status status = Drawing_Open();
-    // A drawing read in part replaced the drawing as one of no file (Drawing_Open).
+    // A drawing read in part is named by its road as one of no own file (Drawing_Read_In_Part).
     if (status != Read_Status::Done && status != Read_Status::Partial) Cur_File = previous;
     return status;
 }
@@ -124,40 +131,40 @@ void Tell_Path_Not_Kept(const std::string& path) {
 
 void Damaged_Drawing_Message(const std::string& path) { Tell_Read_Error(path, Read_Status::Damaged); }
 
-bool File_Open_Dialog() {
-    auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
-    dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (!dialog.ShowOpen()) return false;
-    const std::string name = dialog.FileName();
-    if (name.empty()) return false;
+bool File_Open_Dialog(const std::function<void()>& before_dialog) {
+    return Drawing_Replace(Replace_Road::Open_Dialog, [&before_dialog](std::string& source) {
+        if (before_dialog) before_dialog();
+        auto& dialog = file_ui::CommonDialog1();
+        dialog.Filter(save_dialogs::Drawing_Open);
+        dialog.Flags(platform::cdlOFNHideReadOnly);
+        if (!dialog.ShowOpen()) return false;
+        const std::string name = dialog.FileName();
+        if (name.empty()) return false;
 
-    for (const char* picture : {".jpeg", ".jpg", ".bmp"}) {
-        if (basic::Has_Suffix(name, picture)) {
-            file_ui::Show_Canvas_Picture(name);
+        for (const char* picture : {".jpeg", ".jpg", ".bmp"}) {
+            if (basic::Has_Suffix(name, picture)) {
+                file_ui::Show_Canvas_Picture(name);
+                return false;
+            }
+        }
+        // Any other file is read as a drawing, as the command line reads it: the reader tells a
+        // drawing by its content, and a file that is none is told as such, never passed in silence.
+        const Read_Status status = Open_Drawing_Named(name);
+        if (status != Read_Status::Done && status != Read_Status::Partial) {
+            dialog.FileName("新しい名前");
+            Tell_Read_Error(name, status);
             return false;
         }
-    }
-    // Any other file is read as a drawing, as the command line reads it: the reader tells a
-    // drawing by its content, and a file that is none is told as such, never passed in silence.
-
-    const Read_Status status = Open_Drawing_Named(name);
-    if (status != Read_Status::Done && status != Read_Status::Partial) {
-        dialog.FileName("新しい名前");
-        Tell_Read_Error(name, status);
-        return false;
-    }
-    // A drawing read in part is in no file yet: work to save.
-    Modified = status == Read_Status::Partial ? -1 : 0;
-    Window_Title();
-    return true;
+        source = name;
+        return true;
+    });
 }
 
 Read_Status Import_Other_Drawing() {
     std::string path = Cur_File;
     if (Cmd_Name == "ダイアログを表示して他図取り込み") {
         auto& dialog = file_ui::CommonDialog2();
-        dialog.Filter("Drimosa (*.tca)|*.tca");
+        dialog.Filter(save_dialogs::Drawing_Import);
         dialog.Flags(platform::cdlOFNHideReadOnly);
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();
@@ -178,7 +185,13 @@ Read_Status Import_Other_Drawing() {
 void Startup_Open() {
     const std::string path = Command_Line_Path(Command_Line);
     if (path.empty()) return;
-    const Read_Status status = Open_Drawing_Named(path);
+    Read_Status status = Read_Status::Missing;
+    const bool opened = Drawing_Replace(Replace_Road::Command_Line, [&](std::string& source) {
+        status = Open_Drawing_Named(path);
+        source = path;
+        return status == Read_Status::Done || status == Read_Status::Partial;
+    });
+    if (opened) return;
     Window_Title();
     Tell_Read_Error(path, status);
 }

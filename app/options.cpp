@@ -8,6 +8,7 @@
 #include "app/option_fields.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
+#include "core/basic/code_page.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/damaged_file.h"
@@ -174,11 +175,11 @@ std::string Option_Damaged_Message(const Option_Read& read) {
                                  ? "設定ファイルの終わりに余分な行がありました。設定はすべて読み込みました。"
                                  : "設定ファイルが壊れていたため、読めなかった " + std::to_string(read.damaged.size()) +
                                        " 項目を出荷時の値に戻しました。";
-    return file + "\n\n" + what + "\n元のファイルは、次に書き込むときに " + file + ".damaged として残します。";
+    return file + "\n\n" + what + "\n元のファイルは、次に書き込むときに " + Damaged_File_Aside_Name(Option_Path) + " として残します。";
 }
 
 bool Path_Fits_Settings(const std::string& path) {
-    return path.find_first_of("\r\n") == std::string::npos && basic::From_CP932(basic::To_CP932(path)) == path;
+    return path.find_first_of("\r\n") == std::string::npos && basic::CP932_Holds(path);
 }
 
 void Option_Entries_From_Tables() {
@@ -197,7 +198,7 @@ void Option_Entries_From_Tables() {
 bool Option_Save() {
     Option_Entries_From_Tables();
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
-    Damaged_File_Keep_Aside(Option_Path);
+    if (!Damaged_File_Keep_Aside(Option_Path)) return false;
     return basic::Write_File_Atomic(Option_Path, Option_File_Bytes());
 }
 

@@ -103,6 +103,12 @@ def thirty_line_bytes(i):
     return e2e.line_record(points, 1000.0 + i, "線 %d" % i)
 
 
+def damaged_copies(user):
+    """The damaged backups kept aside ("BackUp.damaged", "BackUp (2).damaged" ...) by name."""
+    return {name: e2e.read(os.path.join(user, name)) for name in os.listdir(user)
+            if name.startswith("BackUp") and name.endswith(".damaged")}
+
+
 def miscounted_line_costs_that_line(d, app):
     """The fifth line's point count changed: the start tells, the close keeps the other 29."""
     user = os.path.join(app, "User")
@@ -113,6 +119,7 @@ def miscounted_line_costs_that_line(d, app):
         with open(os.path.join(user, "BackUp"), "wb") as f:
             f.write(out)
 
+        kept_before = damaged_copies(user)
         proc = e2e.start(app, [])
         box = e2e.wait_for(d, lambda title: title == BACKUP_BOX_TITLE, "the box telling what the backup restored")
         e2e.close_request(d, box)
@@ -120,7 +127,11 @@ def miscounted_line_costs_that_line(d, app):
         time.sleep(1.0)
         e2e.finish(d, proc, main_window)
 
-        assert e2e.read(os.path.join(user, "BackUp.damaged")) == bytes(out), "the damaged backup was not kept"
+        # Each damaged backup is kept under a name of its own; the ones kept before stay.
+        kept_after = damaged_copies(user)
+        added = [name for name in kept_after if name not in kept_before]
+        assert len(added) == 1 and kept_after[added[0]] == bytes(out), "the damaged backup was not kept"
+        assert all(kept_after[name] == bytes_ for name, bytes_ in kept_before.items()), "an earlier damaged backup changed"
         kept, lines = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
         assert kept == 29, (count, kept)
         assert lines == b"".join(thirty_line_bytes(i) for i in range(30) if i != 4), count
@@ -133,6 +144,13 @@ def noise(length, seed):
         seed = (seed * 1103515245 + 12345) & 0xFFFFFFFF
         out.append(seed >> 24)
     return bytes(out)
+
+
+def kept_aside(path):
+    """The copies of the file at `path` kept aside as damaged, by full path."""
+    folder, name = os.path.split(path)
+    return [os.path.join(folder, n) for n in os.listdir(folder)
+            if n.endswith(".damaged") and (n == name + ".damaged" or n.startswith(name + " ("))]
 
 
 def start_on_damaged_program_files(d, app):
@@ -151,6 +169,7 @@ def start_on_damaged_program_files(d, app):
         with open(path, "wb") as f:
             f.write(data)
 
+    kept_before = {path: kept_aside(path) for path in files}
     proc = e2e.start(app, [])
     for title in (BACKUP_BOX_TITLE, "設定の読込", "表示調整の読込"):
         box = e2e.wait_for(d, lambda t, title=title: t == title, "the box telling the damaged file (" + title + ")")
@@ -161,12 +180,13 @@ def start_on_damaged_program_files(d, app):
 
     kept, lines = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
     assert kept == 20 and lines == b"".join(thirty_line_bytes(i) for i in range(20)), kept
+    # A damaged file is kept under a name of its own ("<file>.damaged", "<file> (2).damaged" ...)
+    # when one kept before holds that name.
     for path, data in files.items():
-        aside = path + ".damaged"
-        assert (os.path.exists(aside) and e2e.read(aside) == data) or e2e.read(path) == data, ("the damaged file was lost", path)
-    for path in files:
-        if os.path.exists(path + ".damaged"):
-            os.remove(path + ".damaged")
+        asides = [a for a in kept_aside(path) if a not in kept_before[path]]
+        assert any(e2e.read(a) == data for a in asides) or e2e.read(path) == data, ("the damaged file was lost", path)
+        for a in asides:
+            os.remove(a)
     # The close writes no calibration table: the shipped one goes back for the next start.
     with open(calibration, "wb") as f:
         f.write(shipped)

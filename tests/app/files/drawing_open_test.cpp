@@ -8,6 +8,7 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
+#include "core/model/own_file.h"
 #include "platform/dialogs.h"
 #include "window_files_fixture.h"
 
@@ -31,6 +32,8 @@ protected:
         Item_Count[1] = 6;
         Modified = -1;
     }
+    // The current drawing is a changed one: the open dialog's road asks to save it first; no.
+    static void Not_Saved_First() { platform::Dialog_Script::Answer_Message(platform::vbNo); }
     void Expect_Current_Drawing() {
         EXPECT_EQ(Cur_File, "/old/current.tca");
         EXPECT_EQ(File_Header[0], "/old/current.tca");
@@ -226,6 +229,7 @@ TEST_F(Drawing_Open_Test, ADamagedDrawingOpensItsWholeLinesAndDoesNotBecomeTheDr
     const std::string path = (dir / "damaged.tca").string();
 
     Current_Drawing();
+    Not_Saved_First();
     platform::Dialog_Script::Answer_File(path);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     EXPECT_TRUE(File_Open_Dialog());
@@ -235,7 +239,8 @@ TEST_F(Drawing_Open_Test, ADamagedDrawingOpensItsWholeLinesAndDoesNotBecomeTheDr
     EXPECT_EQ(told.title, "図面読込");
     EXPECT_NE(told.prompt.find("読めた線 19 本"), std::string::npos) << told.prompt;
     EXPECT_NE(told.prompt.find("壊れていた線 1 本"), std::string::npos) << told.prompt;
-    EXPECT_EQ(Cur_File, "") << "the damaged file became the drawing's own";
+    EXPECT_EQ(Drawing_Own_File, "") << "the damaged file became the drawing's own";
+    EXPECT_EQ(Cur_File, "damaged");
     EXPECT_EQ(Modified, -1);
     EXPECT_TRUE(Read_Bytes(dir / "damaged.tca") == bytes) << "the damaged file was changed";
 
@@ -249,6 +254,7 @@ TEST_F(Drawing_Open_Test, ADamagedDrawingOpensItsWholeLinesAndDoesNotBecomeTheDr
         std::filesystem::remove(dir / "User" / "履歴" / "200.tca");   // the partial open's history copy
         Current_Drawing();
         platform::Dialog_Script::Clear();
+        Not_Saved_First();
         platform::Dialog_Script::Answer_File((dir / name).string());
         platform::Dialog_Script::Answer_Message(platform::vbOK);
         EXPECT_FALSE(File_Open_Dialog());
@@ -281,6 +287,7 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Current_Drawing();
+        Not_Saved_First();
         platform::Dialog_Script::Answer_File(c.name);
         if (c.told) platform::Dialog_Script::Answer_Message(platform::vbOK);
         EXPECT_FALSE(File_Open_Dialog());
@@ -294,10 +301,12 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     }
 
     Current_Drawing();
+    Not_Saved_First();
     platform::Dialog_Script::Cancel_File();
     EXPECT_FALSE(File_Open_Dialog());
     Expect_Current_Drawing();
 
+    Not_Saved_First();
     platform::Dialog_Script::Answer_File(drawing);
     EXPECT_TRUE(File_Open_Dialog());
     EXPECT_EQ(Cur_File, drawing);
@@ -316,6 +325,7 @@ TEST_F(Drawing_Open_Test, BothRoadsOpenAnUpperCaseSuffixAndABareName) {
         SCOPED_TRACE(name);
         const std::string path = Put(name, spec);
         Current_Drawing();
+        Not_Saved_First();
         platform::Dialog_Script::Answer_File(path);
         EXPECT_TRUE(File_Open_Dialog());
         EXPECT_EQ(Cur_File, path);
@@ -343,6 +353,7 @@ TEST_F(Drawing_Open_Test, LinesOutsideTheWorldAreSkippedAndToldOnBothRoads) {
         SCOPED_TRACE(dialog ? "open dialog" : "command line");
         Current_Drawing();
         if (dialog) {
+            Not_Saved_First();
             platform::Dialog_Script::Answer_File(path);
             platform::Dialog_Script::Answer_Message(platform::vbOK);
             EXPECT_TRUE(File_Open_Dialog());
@@ -366,6 +377,7 @@ TEST_F(Drawing_Open_Test, DamagedFileChosenInTheDialogIsReported) {
     spec.layer_count = 3;
     const std::string path = Put("bad.tca", spec);
     Current_Drawing();
+    Not_Saved_First();
     platform::Dialog_Script::Answer_File(path);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     File_Open_Dialog();

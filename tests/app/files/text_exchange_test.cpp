@@ -78,7 +78,7 @@ TEST_F(Net_Text_Test, RoundTripKeepsSevenDigitsAndPadsNames) {
     Set_Line(2, 33, 4321.0f, "");
     ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
     New_Drawing_Reset();
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     ASSERT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Line_Group[1][1], 123456700.0f);
     EXPECT_EQ(Line_Group[1][2], 4321.0f);
@@ -119,7 +119,7 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         for (int line = 1; line <= 10; ++line) Set_Line(line, 2, 77.0f, "old");
         Write(c.text);
         if (c.status == Net_Text_Status::Cut_Short) platform::Dialog_Script::Answer_Message(platform::vbOK);
-        EXPECT_EQ(Net_Open_Text_File(file()), c.status);
+        EXPECT_EQ(Open_Text_Saved(file()), c.status);
         EXPECT_TRUE(platform::Dialog_Script::Empty()) << "a damaged file read without a word";
         EXPECT_EQ(Line_Count[1], c.count);
         const int read = c.count < 10 ? c.count : 0;   // records read; 10 is the old count
@@ -149,7 +149,7 @@ TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
         Write(text);
         Line_Count[1] = 0;
         platform::Dialog_Script::Answer_Message(platform::vbOK);
-        Net_Open_Text_File(file());
+        Open_Text_Saved(file());
         platform::Dialog_Script::Clear();
         ASSERT_GE(Line_Count[1], 0);
         ASSERT_LE(Line_Count[1], Line_Capacity);
@@ -170,7 +170,7 @@ TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
                attr6 + "\r\n 0 \r\nx\r\n";
     };
     Write(record("  -7.5E+2  ", " 2 ") + "EOF\r\n");
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     EXPECT_EQ(Line_X[1][1][1], 1234.5f);
     EXPECT_EQ(Line_Y[1][1][1], 0.0f);
     EXPECT_EQ(Line_X[1][1][2], -750.0f);
@@ -180,7 +180,7 @@ TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
         SCOPED_TRACE(std::string(x2) + " / " + attr6);
         Write(record(x2, attr6) + record("1", "0") + "EOF\r\n");
         platform::Dialog_Script::Answer_Message(platform::vbOK);
-        ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Cut_Short);
+        ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Cut_Short);
         EXPECT_EQ(Line_Count[1], 1);
         EXPECT_EQ(Line_X[1][1][2], 1.0f);
         EXPECT_TRUE(platform::Dialog_Script::Empty());
@@ -190,7 +190,7 @@ TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
 TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {
     Autosave_Count = 9;
     Write(Record(std::string(50, ' ')));
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::No_EOF);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::No_EOF);
     EXPECT_EQ(History_Reason, "読込");
     EXPECT_EQ(Autosave_Count, 0);
 }
@@ -200,7 +200,7 @@ TEST_F(Net_Text_Test, OpenIsOneUndoStepAndMarksTheDrawingChanged) {
     for (int line = 1; line <= 4; ++line) Set_Line(line, 2, 77.0f, "old");
     Modified = 0;
     Write(Record(std::string(50, ' ')) + "EOF\r\n");
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     EXPECT_EQ(Modified, -1);
     EXPECT_EQ(Line_Count[1], 1);
     Undo_Back();
@@ -210,7 +210,7 @@ TEST_F(Net_Text_Test, OpenIsOneUndoStepAndMarksTheDrawingChanged) {
 
 TEST_F(Net_Text_Test, UnreadableFileChangesNothing) {
     Line_Count[1] = 4;
-    EXPECT_EQ(Net_Open_Text_File((dir / "none.txt").string()), Net_Text_Status::Not_Read);
+    EXPECT_EQ(Open_Text_Saved((dir / "none.txt").string()), Net_Text_Status::Not_Read);
     EXPECT_EQ(Line_Count[1], 4);
     EXPECT_EQ(Undo_Pos, 0);
 }
