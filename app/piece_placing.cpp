@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/drafting_link.h"
 #include "app/modes.h"
 #include "app/undo_steps.h"
 #include "core/basic/shared_state.h"
@@ -15,7 +16,7 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "core/model/undo.h"
-#include "platform/dialogs.h"
+#include "platform/timer.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
 
@@ -25,6 +26,8 @@ Piece_Origin Handed = Piece_Origin::Drawn;
 Named_Outlines Handed_Outlines;
 bool Waiting = false;
 bool Click_Running = false;
+// Counts the words said: a word queued for the event loop is written only while it is the last.
+int Word_Count = 0;
 
 // What a hand-over wrote into the drawing: the drawing before it, and the undo step its last
 // write took (the drawing is still the hand-over's while that step is the one shown).
@@ -51,6 +54,7 @@ void Reset_Piece_Placing() {
     Handed_Outlines.clear();
     Waiting = false;
     Click_Running = false;
+    ++Word_Count;
     Forget_Written();
 }
 
@@ -71,6 +75,21 @@ bool Put_Back_Written() {
     }
     Forget_Written();
     return unchanged;
+}
+
+// The word in the guidance line, in red: at once, and again from the event loop after whatever
+// the road itself writes there (a chosen tool's guidance, the status line of the main menu),
+// which then follows the word.
+void Say(const std::string& word) {
+    Msg_Text = word;
+    Info_Msg();
+    platform::Run_On_Event_Loop([word, said = ++Word_Count] {
+        if (said != Word_Count) return;
+        const std::string shown = Drafting().Text("info");
+        if (shown.starts_with(word)) return;
+        Msg_Text = word + "    " + shown;
+        Info_Msg();
+    });
 }
 
 int Drawing_Lines() {
@@ -128,9 +147,7 @@ void Piece_Not_Placed(bool told) {
     Redraw_All();
     Sel_Count = held;
     if (told) return;
-    std::string text = Piece_Not_Placed_Text;
-    if (put_back) text += std::string("\n") + Hand_Over_Put_Back_Text;
-    platform::MsgBox(text, platform::vbInformation, Piece_Not_Placed_Title);
+    Say(put_back ? std::string(Piece_Not_Placed_Text) + " " + Hand_Over_Put_Back_Text : Piece_Not_Placed_Text);
 }
 
 void Piece_Placing_Left(Tool_Mode_Id was) {

@@ -48,15 +48,15 @@ void Hand_Over_Writes_End();
 // a right click, a palette, another window's command, its placing click refused, another piece
 // handed over): the selection registers lose the piece (unless a new hand-over already holds
 // them), what its hand-over wrote into the drawing is put back (Hand_Over_Writes_Begin), the
-// canvas is drawn again without its picture, and the user is told that it was not placed
-// (Piece_Not_Placed_Text, with Hand_Over_Put_Back_Text when the drawing was put back) unless
-// `told` says that the road has already said why. Does nothing when no piece waits.
+// canvas is drawn again without its picture, and the guidance line tells the user that it was
+// not placed (Piece_Not_Placed_Text, followed by Hand_Over_Put_Back_Text when the drawing was put
+// back), in red, ahead of whatever the road writes there itself, unless `told` says that the
+// road has already said why. Does nothing when no piece waits.
 // Reads and writes Sel_Count, Sel_Of_Command, the layer tables, the undo ring and the backup
-// (a put-back is one step), the canvas.
+// (a put-back is one step), the canvas, Msg_Text and Form2.info.
 void Piece_Not_Placed(bool told = false);
-inline constexpr const char* Piece_Not_Placed_Title = "図形の配置";
 inline constexpr const char* Piece_Not_Placed_Text =
-    "マウスについていた図形は配置されませんでした（図面には入っていません）。";
+    "< 図形の配置 >  マウスについていた図形は配置されませんでした（図面には入っていません）。";
 inline constexpr const char* Hand_Over_Put_Back_Text =
     "図形を渡すときに書き換えた図面の線（袖ぐりなど）も、渡す前に戻しました。";
 

@@ -90,11 +90,9 @@ void Reset_Tool_State() {
 const basic::Shared_State_Reset tool_state_reset{&Reset_Tool_State};
 
 // A tool is in hand: the drawn menus go out of sight (they stand over the canvas's right end)
-// until a right click or the end of the tool brings the main menu back.
-void Tool_Chosen() {
-    Drafting().Menus_Hide();
-    if (Menu_State == "Menu出てます") Menu_State = "Menu出てません";
-}
+// until a right click or the end of the tool brings the main menu back. Menu_State, which the
+// gestures of some tools read, stays as the road set it.
+void Tool_Chosen() { Drafting().Menus_Hide(); }
 
 // Prints the main menu's rows into PicMenu1 again (one unit per row). The box is cleared first:
 // rows printed over themselves draw their smoothed edges twice and come out bolder.

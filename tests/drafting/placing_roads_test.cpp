@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/piece_placing.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
@@ -131,13 +132,9 @@ protected:
     // The user's drawing shown, nothing running, nothing stored, the backup holding the
     // drawing; then the user Shift-clicks lines 3, 4 and 5.
     void Fresh() {
-        // A piece the road before left waiting ends unplaced, with its word.
-        platform::Dialog_Script::Clear();
-        if (Piece_Waiting()) platform::Dialog_Script::Answer_Message(platform::vbOK);
         for (platform::Form* other : platform::Forms::All())
             if (other != form) other->Unload();
         Cmd_Reset();
-        platform::Dialog_Script::Clear();
         Tool_Mode = Mode_Idle;
         Selection_Drop();
         Cur_Layer = 1;
@@ -283,7 +280,6 @@ TEST_F(Placing_Roads, NoKeyOrPaletteAfterAHandOverChangesTheDrawingOrTheBackup) 
             const Drawing before = Whole_Drawing();
             road.take(*this);
             ASSERT_EQ(Tool_Mode, road.mode);
-            platform::Dialog_Script::Answer_Message(platform::vbOK);   // the piece not placed
             after.take(*this);
             EXPECT_FALSE(Is_Piece_Placing_Mode(Tool_Mode));
             const Drawing now = Whole_Drawing();
@@ -425,12 +421,13 @@ protected:
     }
 };
 
-bool Word_Shown(bool put_back) {
-    std::string text = Piece_Not_Placed_Text;
-    if (put_back) text += std::string("\n") + Hand_Over_Put_Back_Text;
-    for (const platform::Shown_Dialog& d : platform::Dialog_Script::Shown())
-        if (d.prompt == text && d.title == Piece_Not_Placed_Title) return true;
-    return false;
+// The guidance line, once the events of the road are done, says that the piece was not placed
+// (and that the drawing was put back), ahead of what the road itself wrote there.
+bool Word_Shown(const class Form2& form, bool put_back) {
+    platform::DoEvents();
+    std::string word = Piece_Not_Placed_Text;
+    if (put_back) word += std::string(" ") + Hand_Over_Put_Back_Text;
+    return form.info.Text().starts_with(word);
 }
 
 // While a piece follows the mouse the main menu is out of sight; every road out of the placing
@@ -452,7 +449,12 @@ TEST_F(Unplaced_Pieces, EveryRoadThatEndsAPieceUnplacedTakesItsPictureAwayPutsTh
             const Drawing before = Whole_Drawing();
             const bool writes = hand_over.writes;
             ASSERT_TRUE(Backup_Save());
+            Menu_Kind = 1;
+            form->Menu_main();
+            ASSERT_GE(form->PicMenu1.Left(), 0);
             hand_over.take(*this);
+            // The drafting window comes back to the front before the user goes on.
+            platform::DoEvents();
             if (!Is_Piece_Placing_Mode(Tool_Mode) || !Piece_Waiting() || (writes && Whole_Drawing() == before)) {
                 ADD_FAILURE() << "the hand-over did not leave its piece waiting (mode " << Tool_Mode << ")";
                 continue;
@@ -464,7 +466,6 @@ TEST_F(Unplaced_Pieces, EveryRoadThatEndsAPieceUnplacedTakesItsPictureAwayPutsTh
             EXPECT_FALSE(gestures->Xor_Leftovers().empty()) << "no picture follows the mouse";
 
             platform::Dialog_Script::Clear();
-            platform::Dialog_Script::Answer_Message(platform::vbOK);
             drop.take(*this);
             if (Is_Piece_Placing_Mode(Tool_Mode) && Piece_Waiting()) {
                 // The road kept the piece (the plus key scales it): the next click places it.
@@ -476,7 +477,8 @@ TEST_F(Unplaced_Pieces, EveryRoadThatEndsAPieceUnplacedTakesItsPictureAwayPutsTh
             }
             EXPECT_FALSE(Piece_Waiting());
             EXPECT_TRUE(gestures->Xor_Leftovers().empty()) << "the piece's picture stays on the canvas";
-            EXPECT_TRUE(Word_Shown(writes)) << "the user is not told that the piece was not placed";
+            EXPECT_TRUE(Word_Shown(*form, writes)) << "the user is not told that the piece was not placed: "
+                                                   << form->info.Text();
             const Drawing now = Whole_Drawing();
             EXPECT_TRUE(now == before) << "layer 1 before: " << Names(before[0]) << "\nafter: " << Names(now[0]);
             // The backup holds the drawing shown.
@@ -505,7 +507,7 @@ TEST_F(Unplaced_Pieces, APlacedPieceKeepsWhatItsHandOverWrote) {
     const int placed = Line_Count[1];
     Cmd_Reset();
     EXPECT_EQ(Line_Count[1], placed);
-    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+    EXPECT_FALSE(Word_Shown(*form, false));
 }
 
 
