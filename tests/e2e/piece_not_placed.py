@@ -1,13 +1,13 @@
 """End to end: a piece that follows the mouse, in the real DrimosaApp under an X server, and each
-road out of its placing. A drawing holds a straight back armhole and a front one; the two-piece
+road out of its placing. A drawing holds a bodice's back and front armhole curves; the two-piece
 sleeve is drafted on them the user's way (the main menu's sewing box " 袖の自動作図", a click on
 each armhole, the one-piece window's style cell 20, "実行" of the two-piece window), whose
 hand-over cuts the drawing's armhole to the sleeve before the parts follow the mouse. While they
 follow, the main menu is out of sight (the screen map shows no PicMenu1). Then, each road from a
 fresh start:
-- the key L: the line tool is chosen, a message box titled "図形の配置" says that the parts were
-  not placed, the drawing is back to its two armholes, and the main menu stays away (a tool is
-  in hand);
+- the key L: the line tool is chosen, the guidance line says that the parts were not placed and
+  that the armhole was put back, the drawing is back to its two armholes, and the main menu stays
+  away (a tool is in hand);
 - a right click on the canvas: the same, and the main menu comes back;
 - a click where the main menu stood (the canvas's right end): the parts are placed there.
 After a road that ended the placing the parts' picture is gone: the canvas is the same before
@@ -30,16 +30,16 @@ import hand_drafting as hd  # noqa: E402
 import openers  # noqa: E402
 import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+import two_piece_sleeve as sleeve2  # noqa: E402
 
-BACK = (200000, 200000, 200000, 430000)
-FRONT = (500000, 200000, 500000, 420000)
-LINES = {"back armhole": BACK, "front armhole": FRONT}
-NOT_PLACED_TITLE = "図形の配置"
+# The armholes are picked at a point of each curve: a "line" from that point to itself.
+LINES = {"back armhole": sleeve2.BACK[3] * 2, "front armhole": sleeve2.FRONT[1] * 2}
+NOT_PLACED = "< 図形の配置 >"
+PUT_BACK = "渡す前に戻しました"
 
 
 def drawing_bytes(path):
-    return e2e.records_drawing_bytes(
-        path, [pleats.line_record([line[:2], line[2:]], 15, 1234515.0) for line in (BACK, FRONT)])
+    return e2e.records_drawing_bytes(path, [sleeve2.curve_record(sleeve2.BACK), sleeve2.curve_record(sleeve2.FRONT)])
 
 
 def middle(c):
@@ -68,7 +68,8 @@ def road(d, source, tmp, name):
     hand.click(*middle(run))
     m = hand.wait_map(lambda m: not any(w["title"] == "二枚袖" for w in m.windows.values()) and m.lines() > 2)
     written = m.lines()
-    assert written > 2, (name, "the armhole was not cut", written)
+    pleats.shot("piece_handed_over_%s.png" % name.replace(" ", "_"))
+    assert written > 2, (name, "the armhole was not cut", written, [w["title"] for w in m.windows.values()])
     assert not openers.named_control(m, openers.MAIN_MENU), (name, "the main menu stays up while the parts follow")
     canvas = openers.named_control(m, "pic9")
     at = (canvas["x"] + canvas["w"] // 3, canvas["y"] + canvas["h"] // 2)
@@ -81,16 +82,16 @@ def road(d, source, tmp, name):
         hand.click(*middle(menu_place))
         m = hand.wait_map(lambda m: m.lines() > written)
         assert m.lines() > written, (name, "the parts were not placed where the menu stood", m.lines())
-        assert not hand.wait_title(NOT_PLACED_TITLE, 1.0), (name, "a placed piece is told it was not placed")
+        info = openers.named_control(m, "info")
+        assert NOT_PLACED not in (info["text"] or ""), (name, "a placed piece is told it was not placed")
     else:
         if name == "key L":
             hand.key("l")
         else:
             hand.click(at[0], at[1], 3)
-        assert hand.wait_title(NOT_PLACED_TITLE, 10.0, active=True), (name, "no word that the parts were not placed")
-        pleats.shot("piece_not_placed_word_%s.png" % name.replace(" ", "_"))
-        hand.key("Return")
-        m = hand.wait_map(lambda m: not any(w["title"] == NOT_PLACED_TITLE for w in m.windows.values()))
+        m = hand.wait_map(lambda m: m.lines() == 2 and NOT_PLACED in (openers.named_control(m, "info")["text"] or ""))
+        info = openers.named_control(m, "info")["text"] or ""
+        assert NOT_PLACED in info and PUT_BACK in info, (name, "no word that the parts were not placed", info)
         assert m.lines() == 2, (name, "the armhole is not back", m.lines())
         menu_up = bool(openers.named_control(m, openers.MAIN_MENU))
         assert menu_up == (name == "right click"), (name, "main menu up" if menu_up else "main menu away")
@@ -106,7 +107,8 @@ def road(d, source, tmp, name):
     if name == "main menu place":
         assert len(lines) > written, (name, lines)
     else:
-        assert [(line[1], line[2]) for line in lines] == [(BACK[:2], BACK[2:]), (FRONT[:2], FRONT[2:])], (name, lines)
+        armholes = [(len(c), c[0], c[-1]) for c in (sleeve2.BACK, sleeve2.FRONT)]
+        assert lines == armholes, (name, lines)
 
 
 def main():
