@@ -11,6 +11,7 @@
 #include "app/file_ui.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -24,11 +25,12 @@ namespace {
 // "<file>.damaged" before it replaces it.
 void Tell_Partial(Backup_Status status, int skipped) {
     const std::string file = basic::Resolve_Path(Backup_Damaged).string();
+    Damaged_File_Mark(Backup_Damaged);
     const std::string read = status == Backup_Status::Partial
                                  ? "前回の作業の控えが壊れていたため、読めた線 " + std::to_string(Line_Count[1]) +
                                        " 本を復元しました。壊れていた線 " + std::to_string(skipped) + " 本は復元できませんでした。"
                                  : "前回の作業の控えが壊れていたため、線を復元できませんでした。";
-    platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + file + ".damaged として残します。",
+    platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + Damaged_File_Aside_Name(Backup_Damaged) + " として残します。",
                      platform::vbExclamation, "控えの読込");
 }
 }  // namespace

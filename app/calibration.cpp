@@ -252,7 +252,7 @@ bool Calibration_Save() {
         Store_Screen_Row(free_row);
     }
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
-    Damaged_File_Keep_Aside(Calibration_Path);
+    if (!Damaged_File_Keep_Aside(Calibration_Path)) return false;
     return basic::Write_File_Atomic(Calibration_Path, Calibration_Bytes());
 }
 

@@ -4,10 +4,12 @@
 
 #include "app/file_menu.h"
 #include "core/files/backup_file.h"
+#include "core/model/own_file.h"
 
 void Drawing_Keep::Take() {
     bytes_ = Backup_Bytes();
     file_ = Cur_File;
+    own_file_ = Drawing_Own_File;
     prod_no_ = Prod_No;
     lib_folder_ = Lib_Folder;
     std::ranges::copy(File_Header, header_.begin());
@@ -17,6 +19,7 @@ bool Drawing_Keep::Restore() const {
     if (!Held()) return false;
     Backup_Restore_Bytes(bytes_);
     Cur_File = file_;
+    Drawing_Own_File = own_file_;
     Prod_No = prod_no_;
     Lib_Folder = lib_folder_;
     std::ranges::copy(header_, File_Header);

@@ -1,4 +1,4 @@
-// A whole drawing kept in memory (the name, the header and layer 1, as the backup file holds
+// A whole drawing kept in memory (its names, the header and layer 1, as the backup file holds
 // them) by a window that changes the tables for a while and must give the drawing back as it
 // was when it opened, whatever a backup file on disk holds meanwhile. The name and the header
 // entries are kept whole, also where the backup's records would cut them.
@@ -23,6 +23,6 @@ public:
 
 private:
     std::string bytes_;
-    std::string file_, prod_no_, lib_folder_;
+    std::string file_, own_file_, prod_no_, lib_folder_;
     std::array<std::string, Header_Capacity + 1> header_;
 };

@@ -1,13 +1,16 @@
 // Opening drawings: the open dialog, the reader into the tables, the import into layer 2 and
 // the command-line open at start-up.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/modes.h"
 #include "app/options.h"
 #include "app/run_state.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -71,13 +74,7 @@ Read_Status Drawing_Open() {
                              std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
                              " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。",
                          platform::vbExclamation, "図面読込");
-    // Every road that opens a drawing passes here: a line outside the drawing's world is no
-    // drawing (the step guard would refuse the whole open, the close would drop it unsaid), so
-    // it is skipped and counted here, as the backup and DXF readers do.
-    int outside = 0;
-    for (int layer = 1; layer <= Layer_Count; ++layer) outside += Drop_Outside_World(layer);
-    if (outside > 0) platform::MsgBox(Cur_File + "\n\n" + Outside_World_Text(outside), platform::vbExclamation, "図面読込");
-    Tell_Path_Not_Kept(Cur_File);
+    Drop_Outside_World_Told(Cur_File);
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
@@ -94,6 +91,16 @@ Read_Status Drawing_Open() {
     History_Save();
     Autosave_Count = 0;
     return status;
+}
+
+int Drop_Outside_World_Told(const std::string& name) {
+    // Every road that opens a drawing passes here: a line outside the drawing's world is no
+    // drawing (the step guard would refuse the whole open, the close would drop it unsaid), so
+    // it is skipped and counted here, as the backup and DXF readers do.
+    int outside = 0;
+    for (int layer = 1; layer <= Layer_Count; ++layer) outside += Drop_Outside_World(layer);
+    if (outside > 0) platform::MsgBox(name + "\n\n" + Outside_World_Text(outside), platform::vbExclamation, "図面読込");
+    return outside;
 }
 
 Read_Status Open_Drawing_Named(const std::string& path) {
@@ -114,39 +121,40 @@ void Tell_Path_Not_Kept(const std::string& path) {
 
 void Damaged_Drawing_Message(const std::string& path) { Tell_Read_Error(path, Read_Status::Damaged); }
 
-bool File_Open_Dialog() {
-    auto& dialog = file_ui::CommonDialog1();
-    dialog.Filter("Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp");
-    dialog.Flags(platform::cdlOFNHideReadOnly);
-    if (!dialog.ShowOpen()) return false;
-    const std::string name = dialog.FileName();
-    if (name.empty()) return false;
+bool File_Open_Dialog(const std::function<void()>& before_dialog) {
+    return Drawing_Replace(Replace_Road::Open_Dialog, [&before_dialog](std::string& source) {
+        if (before_dialog) before_dialog();
+        auto& dialog = file_ui::CommonDialog1();
+        dialog.Filter(save_dialogs::Drawing_Open);
+        dialog.Flags(platform::cdlOFNHideReadOnly);
+        if (!dialog.ShowOpen()) return false;
+        const std::string name = dialog.FileName();
+        if (name.empty()) return false;
 
-    for (const char* picture : {".jpeg", ".jpg", ".bmp"}) {
-        if (basic::Has_Suffix(name, picture)) {
-            file_ui::Show_Canvas_Picture(name);
+        for (const char* picture : {".jpeg", ".jpg", ".bmp"}) {
+            if (basic::Has_Suffix(name, picture)) {
+                file_ui::Show_Canvas_Picture(name);
+                return false;
+            }
+        }
+        // Any other file is read as a drawing, as the command line reads it: the reader tells a
+        // drawing by its content, and a file that is none is told as such, never passed in silence.
+        const Read_Status status = Open_Drawing_Named(name);
+        if (status != Read_Status::Done) {
+            dialog.FileName("新しい名前");
+            Tell_Read_Error(name, status);
             return false;
         }
-    }
-    // Any other file is read as a drawing, as the command line reads it: the reader tells a
-    // drawing by its content, and a file that is none is told as such, never passed in silence.
-
-    const Read_Status status = Open_Drawing_Named(name);
-    if (status != Read_Status::Done) {
-        dialog.FileName("新しい名前");
-        Tell_Read_Error(name, status);
-        return false;
-    }
-    Modified = 0;
-    Window_Title();
-    return true;
+        source = name;
+        return true;
+    });
 }
 
 Read_Status Import_Other_Drawing() {
     std::string path = Cur_File;
     if (Cmd_Name == "ダイアログを表示して他図取り込み") {
         auto& dialog = file_ui::CommonDialog2();
-        dialog.Filter("Drimosa (*.tca)|*.tca");
+        dialog.Filter(save_dialogs::Drawing_Import);
         dialog.Flags(platform::cdlOFNHideReadOnly);
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();
@@ -164,7 +172,13 @@ Read_Status Import_Other_Drawing() {
 void Startup_Open() {
     const std::string path = Command_Line_Path(Command_Line);
     if (path.empty()) return;
-    const Read_Status status = Open_Drawing_Named(path);
+    Read_Status status = Read_Status::Missing;
+    const bool opened = Drawing_Replace(Replace_Road::Command_Line, [&](std::string& source) {
+        status = Open_Drawing_Named(path);
+        source = path;
+        return status == Read_Status::Done;
+    });
+    if (opened) return;
     Window_Title();
     Tell_Read_Error(path, status);
 }

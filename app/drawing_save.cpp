@@ -1,16 +1,17 @@
 // Saving the drawing through the save dialog, and the copies the save and the tools make.
 #include <filesystem>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/save_dialogs.h"
-#include "app/settings_holder.h"
 #include "app/tool_state.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/file_paths.h"
 #include "core/files/history_file.h"
+#include "core/model/own_file.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "platform/dialogs.h"
@@ -21,31 +22,26 @@ std::string Save_Filter() {
     return std::string(file_ui::Doc_Kind() == "図面" ? save_dialogs::Drawing_First : save_dialogs::Sheet_First);
 }
 
-// The file the drawing was opened from or last saved to: Cur_File when it is a full path in a
-// folder that exists (a restored path whose folder is gone names nothing to write to).
-std::string Own_File() {
-    if (Cur_File.empty()) return {};
-    const std::filesystem::path path = basic::Resolve_Path(Cur_File);
-    std::error_code error;
-    if (!path.is_absolute() || !std::filesystem::is_directory(path.parent_path(), error)) return {};
-    return path.string();
-}
-
 bool Has_Drawing_Suffix(const std::string& name) {
     return basic::Has_Suffix(name, ".tca") || basic::Has_Suffix(name, ".jcc");
 }
 
 // What the save dialog proposes: the date and time for a dated copy; a full drawing path that
-// a caller proposed (a library entry); otherwise the drawing's own file, so that saving an
-// opened drawing writes that very file, folder and suffix included.
-void Propose_Name(platform::CommonDialog& dialog, const std::string& own) {
+// a caller proposed (a library entry); otherwise the drawing's name as the title shows it, so
+// that saving an opened drawing writes that very file, folder and suffix included. Where the
+// drawing's name is no full path (a copy, a new drawing, none), a folder the caller proposed
+// stays (the close's offer to save elsewhere).
+void Propose_Name(platform::CommonDialog& dialog) {
     if (Mode_Name == "日時で保管") {
         dialog.FileName(basic::Format_Date(file_ui::Now(), Copy_Date_Pattern));
         return;
     }
     const std::string proposed = dialog.FileName();
-    if (std::filesystem::path(proposed).is_absolute() && Has_Drawing_Suffix(proposed)) return;
-    if (!own.empty()) dialog.FileName(own);
+    const bool full = std::filesystem::path(proposed).is_absolute();
+    if (full && Has_Drawing_Suffix(proposed)) return;
+    const std::string name = Drawing_Proposed_Name();
+    if (full && !std::filesystem::path(name).is_absolute()) return;
+    dialog.FileName(name);
 }
 }  // namespace
 
@@ -65,17 +61,19 @@ bool File_Save() {
     dialog.Filter(Save_Filter());
     dialog.FilterIndex(1);
     dialog.Flags(platform::cdlOFNHideReadOnly);
-    const std::string own = Own_File();
-    Propose_Name(dialog, own);
-    dialog.OwnFile(own);
+    Propose_Name(dialog);
+    // Only the file this drawing was read from or saved to in this run is replaced unasked.
+    dialog.OwnFile(Drawing_Own_File);
     if (!dialog.ShowSave()) return false;
     const std::string path = dialog.FileName();
     if (path.empty()) return false;
 
+    // The old version of the file is kept first: when it cannot be, and the user does not
+    // choose to replace it all the same, the save stops with the file as it was.
+    Path_Query = path;
+    if (!Overwrite_History()) return false;
     // Clean-up only for a save that goes ahead: a cancelled dialog leaves the drawing as it was.
     Lines_Cleanup();
-    Path_Query = path;
-    Overwrite_History();
 
     const int version = Cmd_Name == "保存_New" ? 5 : 2;
     if (!basic::Write_File_Atomic(path, Drawing_File_Bytes(path, version))) {
@@ -85,23 +83,7 @@ bool File_Save() {
     }
     Layer_Count = 1;
     Modified = 0;
-    Cur_File = path;
-    Window_Title();
+    Drawing_Saved_As(path);
     Tell_Path_Not_Kept(path);
     return true;
-}
-
-bool Dated_Save() {
-    Temporary_Views_End();
-    std::string label = file_ui::File_Label();
-    if (label.empty()) {
-        label = "○○";
-        file_ui::Set_File_Label(label);
-    }
-    return Dated_Copy(label);
-}
-
-void Overwrite_History() {
-    if (Settings_Holder().cehc_03 != 1) return;
-    Overwrite_Copy();
 }

@@ -3,6 +3,7 @@
 // The byte formats and the table work under them are core/files.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/files/backup_file.h"
@@ -13,32 +14,42 @@
 // ---- drawings ----
 
 // Asks for a file name and writes layer 1 as a drawing file: version "5" when Cmd_Name is
-// "保存_New", else version "2". The dialog proposes the drawing's own file (Cur_File as a full
-// path in a folder that exists), unless a caller proposed a full drawing path (a library entry)
-// or the mode is "日時で保管"; choosing that own file replaces it without the question the dialog
-// asks before any other existing file. A path the settings cannot hold is told (Tell_Path_Not_Kept). Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
-// File_Header 51..500, layer 1, File_Tail. Writes a history copy, History_Reason,
-// Autosave_Count; after a complete write only: Modified (0), Layer_Count (1), Cur_File,
-// Path_Query, the window title. A cancelled or failed save leaves the drawing marked as changed.
-// Returns whether the file was written.
+// "保存_New", else version "2". The dialog proposes the drawing's name as the title shows it
+// (Drawing_Proposed_Name: Cur_File as a full path in a folder that exists, else its bare name),
+// unless a caller proposed a full drawing path (a library entry) or the mode is "日時で保管".
+// Only the drawing's own file (Drawing_Own_File, read or saved in this run) is replaced without
+// the question the dialog asks before any other existing file. A path the settings cannot hold
+// is told (Tell_Path_Not_Kept). Reads Cmd_Name, Mode_Name, the document kind, Prod_No,
+// File_Header 51..500, layer 1, File_Tail, Cur_File, Drawing_Own_File. Writes a history copy,
+// History_Reason, Autosave_Count; after a complete write only: Modified (0), Layer_Count (1),
+// Cur_File and Drawing_Own_File (Drawing_Saved_As), Path_Query, the window title. A cancelled
+// or failed save leaves the drawing marked as changed. Returns whether the file was written.
 bool File_Save();
 
 // Says that the drawing could not be written to `path`.
 void Save_Failed_Message(const std::string& path);
 
-// Asks for a drawing, specification sheet or picture and opens it. A picture (its suffix taken
-// case-blind) becomes the canvas background; any other file is read as a drawing and replaces
-// the tables (Drawing_Open), or is told why it was not opened. Cur_File changes only when a
-// drawing was opened. True when a drawing was opened (then Modified is 0).
-bool File_Open_Dialog();
+// Asks for a drawing, specification sheet or picture and opens it, as the road " 開 く Ⅰ" that
+// replaces the drawing (Drawing_Replace: the question about unsaved work first, then
+// `before_dialog`, then the dialog). A picture (its suffix taken case-blind) becomes the canvas
+// background; any other file is read as a drawing and replaces the tables (Drawing_Open), or is
+// told why it was not opened. The drawing's names change only when a drawing was opened (as
+// Drawing_Named names a drawing file: its own, unless it is a copy the program keeps). True when
+// a drawing was opened.
+bool File_Open_Dialog(const std::function<void()>& before_dialog = nullptr);
 
 // Reads the drawing file named by Cur_File into the tables. Reads Cur_File, App_Dir, Lib_Slot;
 // writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,
 // History_Reason ("読込"), Autosave_Count (0) and the drafting window's boxes. Nothing changes
 // unless the whole file was read and is valid; a newer version is refused with a message.
-// Lines outside the drawing's world are skipped and their number told (Outside_World_Text), and
-// a path the settings cannot hold is told (Tell_Path_Not_Kept).
+// Lines outside the drawing's world are skipped and their number told (Drop_Outside_World_Told).
+// What the drawing is then called is the road's (Drawing_Replace in app/drawing_replace.h).
 Read_Status Drawing_Open();
+
+// The one check of an opened drawing's lines: those outside the drawing's world
+// (Line_In_World) in the layers in use are dropped, and their number told as read from `name`.
+// Returns that number. Reads Layer_Count; writes the layers' lines.
+int Drop_Outside_World_Told(const std::string& name);
 
 // What an open says of the `lines` lines outside the drawing's world (Line_In_World) it skipped.
 inline std::string Outside_World_Text(int lines) {
@@ -69,8 +80,9 @@ void Damaged_Drawing_Message(const std::string& path);
 Read_Status Import_Other_Drawing();
 
 // Opens the drawing that the program's argument Command_Line names (a path, in double quotes
-// or not) and updates the window title; an empty argument opens nothing. A file that cannot
-// be read (missing, damaged, a folder) is told in the "読込エラー" box of the open dialog.
+// or not), the road "起動時の図面" of Drawing_Replace, and updates the window title; an empty
+// argument opens nothing. A file that cannot be read (missing, damaged, a folder) is told in
+// the "読込エラー" box of the open dialog.
 void Startup_Open();
 
 // ---- copies and backups ----
@@ -81,8 +93,24 @@ void Startup_Open();
 bool Dated_Save();
 
 // When the overwrite-history setting is on, Overwrite_Copy. Reads the setting and what
-// Overwrite_Copy reads; writes Msg_Text, Path_Found.
-void Overwrite_History();
+// Overwrite_Copy reads; writes Msg_Text, Path_Found. False when the save must not replace the
+// file (its old version could not be kept, and the user chose not to replace it).
+bool Overwrite_History();
+
+// What the program tells of a copy kept for the user that could not be written
+// (core/files/kept_copy.h; app/kept_copies.cpp installs the teller with the shared state): the
+// save failure box for a dated copy, a warning for the history and for a damaged file kept
+// aside, and for the old version of a file a save replaces a question whether to replace it
+// all the same (No the default).
+inline constexpr const char* History_Not_Kept_Text =
+    "図面を履歴に残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "書き込めるようになるまで、履歴は残りません。";
+inline constexpr const char* Overwrite_Not_Kept_Text =
+    "上書きする前のこのファイルを、上書き履歴に残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "このまま上書きすると、前のファイルは残りません。上書きしますか？";
+inline constexpr const char* Damaged_Not_Kept_Text =
+    "壊れていたこのファイルを、次の名前で残せませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
+    "残せるようになるまで、このファイルは書き換えません。";
 
 // Reads a backup file back (Backup_Restore) and shows it: the window title, the boxes and,
 // when its library slot has one, the library thumbnail. Reads Backup_Name and the file; writes
@@ -123,7 +151,9 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written);
 void Net_Save_Text();
 Net_Text_Status Net_Save_Text_File(const std::string& path);
 
-// Asks for a file with the open dialog and reads it into layer 1.
+// Asks for a file with the open dialog and reads it into layer 1, as the road "テキスト読込" that
+// replaces the drawing (Drawing_Replace: the question about unsaved work before the dialog; the
+// drawing is named by the file's path without its suffix and has no file of its own).
 // Takes an undo snapshot before and after (so the drawing is marked as changed); the records
 // read replace lines 1..k of layer 1 and Line_Count(1) = k. After "EOF" the view is fitted and
 // redrawn; at the end of a file without it a history copy ("読込") is written instead; after a
@@ -134,15 +164,17 @@ Net_Text_Status Net_Open_Text_File(const std::string& path);
 
 // ---- DXF ----
 
-// Asks for a DXF file with the drafting window's file dialog and imports it; a cancelled
-// dialog changes nothing. A file read in part, with entities that could not be read (their
+// Asks for a DXF file with the drafting window's file dialog and imports it, as the road
+// "DXF開く" that replaces the drawing (Drawing_Replace: the question about unsaved work before
+// the dialog; the drawing is named by the file's path without its suffix and has no file of its
+// own); a cancelled dialog changes nothing. A file read in part, with entities that could not be read (their
 // number), giving no line, or holding more lines than layer 1 takes (the number left out) is
 // reported; then the keyboard goes back to the canvas.
 // Reads the dialog; writes what DXF_Import_File writes.
 void DXF_Import();
 
-// Imports the DXF file at `path` (a program path, see basic::Resolve_Path).
-// Takes an undo snapshot before and after and so marks the drawing as changed; empties the
+// Imports the DXF file at `path` (a program path, see basic::Resolve_Path), the same road as
+// DXF_Import without its dialog (the question about unsaved work first). Takes an undo snapshot before and after and so marks the drawing as changed; empties the
 // line tables of all layers and leaves four outline items on each; writes layer 1's lines,
 // Group_Value, Group_Id, Id_Digits, Cur_Line, Cur_Layer (1), the upper entry box (the number
 // of lines) and the view (fit to all lines). The number of the file's lines that layer 1 had

@@ -7,6 +7,7 @@
 #include "app/drafting_link.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
+#include "core/basic/code_page.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/geometry/offset.h"
@@ -143,7 +144,7 @@ void Option_Load() {
 }
 
 bool Path_Fits_Settings(const std::string& path) {
-    return path.find_first_of("\r\n") == std::string::npos && basic::From_CP932(basic::To_CP932(path)) == path;
+    return path.find_first_of("\r\n") == std::string::npos && basic::CP932_Holds(path);
 }
 
 bool Option_Save() {

@@ -1,6 +1,7 @@
-// The program's save dialogs: every dialog in which the user names a file the program writes,
-// with the filter it shows. Each of them takes its filter from here, so this list is the whole
-// of them; the platform's save dialog adds the chosen filter's suffix to a name without one and
+// The program's file dialogs: every save dialog, in which the user names a file the program
+// writes, and every open dialog, in which the user chooses a file the program reads, with the
+// filter it shows. Each of them takes its filter from here, so these lists are the whole of
+// them; the platform's save dialog adds the chosen filter's suffix to a name without one and
 // asks before it replaces an existing file.
 #pragma once
 
@@ -34,6 +35,24 @@ inline constexpr Entry All[] = {
     {"dxf::Extract_Statements", Statements},
     {"Form袖::Com_Export_Click", Sleeve_Templates},
     {"FormGR::保存", Grading},
+};
+
+// The open dialogs' own filters; the others show the filter of their save dialog.
+inline constexpr std::string_view Drawing_Open = "Drimosa(*.tca)|*.tca|仕様書(*.jcc)|*.jcc|JPEG & BMP|*.jpg;*.bmp";  // 開くⅠ
+inline constexpr std::string_view Drawing_Import = "Drimosa (*.tca)|*.tca";  // another drawing into layer 2
+inline constexpr std::string_view Dxf_Open = "DXF (*.dxf)|*.dxf";            // DXF開く, the statements' source
+inline constexpr std::string_view Picture = "画像(*.jpg)|*.jpg";            // the library's registration picture
+
+inline constexpr Entry Open_All[] = {
+    {"File_Open_Dialog", Drawing_Open},
+    {"Import_Other_Drawing", Drawing_Import},
+    {"DXF_Import", Dxf_Open},
+    {"dxf::Extract_Statements", Dxf_Open},
+    {"Net_Open_Text", Net_Text},
+    {"TextData_Import", Phrases},
+    {"Form袖::Com_InPort_Click", Sleeve_Templates},
+    {"FormGR::開く", Grading},
+    {"Form1::Picture_Dialog", Picture},
 };
 
 }  // namespace save_dialogs

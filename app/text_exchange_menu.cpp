@@ -1,5 +1,9 @@
 // The text exchange file from the file menu: its dialogs, the error box of the export, and the
 // undo snapshots, history copy and redraw around the read.
+#include <functional>
+#include <string>
+
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/save_dialogs.h"
@@ -37,28 +41,44 @@ void Net_Save_Text() {
     if (!path.empty()) Net_Save_Text_File(path);
 }
 
-Net_Text_Status Net_Open_Text_File(const std::string& path) {
-    std::string bytes;
-    if (!basic::Read_File(path, bytes)) {
-        Zoom_All_And_Redraw();
-        return Net_Text_Status::Not_Read;
-    }
-    Cur_Layer = 1;
-    Undo_Push();
-    const Net_Text_Status status = Net_Read_Layer1(bytes);
-    if (status == Net_Text_Status::No_EOF) {
-        History_Reason = "読込";
-        History_Save();
-        Autosave_Count = 0;
-    } else {
-        Zoom_All_And_Redraw();
-    }
-    Cur_Layer = 1;
-    Undo_Push();
+namespace {
+// The read as the road that replaces the drawing: the question about unsaved work first, then
+// `choose` gives the file ("" for none: nothing happens), its records replace the first lines of
+// layer 1 and the drawing is named, and the read becomes one undo step.
+Net_Text_Status Text_Road(const std::function<std::string()>& choose) {
+    Net_Text_Status status = Net_Text_Status::Not_Read;
+    Drawing_Replace(
+        Replace_Road::Text_Exchange,
+        [&](std::string& source) {
+            source = choose();
+            if (source.empty()) return false;
+            std::string bytes;
+            if (!basic::Read_File(source, bytes)) {
+                Zoom_All_And_Redraw();
+                return false;
+            }
+            Cur_Layer = 1;
+            Undo_Push();
+            status = Net_Read_Layer1(bytes);
+            if (status == Net_Text_Status::No_EOF) {
+                History_Reason = "読込";
+                History_Save();
+                Autosave_Count = 0;
+            } else {
+                Zoom_All_And_Redraw();
+            }
+            Cur_Layer = 1;
+            return true;
+        },
+        true);
     return status;
+}
+}  // namespace
+
+Net_Text_Status Net_Open_Text_File(const std::string& path) {
+    return Text_Road([&path] { return path; });
 }
 
 void Net_Open_Text() {
-    const std::string path = file_ui::Ask_File_Name(Net_Filter, false);
-    if (!path.empty()) Net_Open_Text_File(path);
+    Text_Road([] { return file_ui::Ask_File_Name(Net_Filter, false); });
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/drafting_link.h"
+#include "app/drawing_replace.h"
 #include "app/file_ui.h"
 #include "app/messages.h"
 #include "core/basic/basic.h"
@@ -35,8 +36,8 @@ void Tell_Keeping(bool kept) {
 // the redraw (of the region the step changed, when it can be told; otherwise of everything),
 // backup.
 void After_Step(int layer, bool whole_redraw = true) {
-    file_ui::CommonDialog1().FileName(Cur_File);
-    Window_Title();
+    // A step back across an open brings back the drawing with its names.
+    Drawing_Named(Replace_Road::Undo_Step, Cur_File);
     if (Item_Count[layer] > 0) {
         // The rebuild works on Cur_Layer; aim it at the restored layer for the call.
         const std::int16_t kept = Cur_Layer;
@@ -84,6 +85,8 @@ void Undo_Push() {
     if (taken && taken->Undo_Layer != 1) taken.reset();
     Backup_Save_Step(std::move(taken), Tell_Keeping);
 }
+
+void Backup_Commit() { Backup_Save_Step(nullptr, Tell_Keeping); }
 
 void Undo_Back() {
     if (!Undo_Can_Back()) {

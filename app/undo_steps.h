@@ -21,6 +21,11 @@
 // While a view is in the tables (core/model/temporary_views.h) it does nothing.
 void Undo_Push();
 
+// The main backup written from the drawing as the tables hold it now, as a step writes it (a
+// file that holds it already is left alone): the user's commit in a window that worked on a
+// copy, whose steps meanwhile did not reach the main backup (core/files/backup_file.h).
+void Backup_Commit();
+
 // The message of a change refused for a point that is not a finite number.
 inline constexpr const char* Non_Finite_Refusal =
     "座標が無限大または数値でない線ができるため、この操作の結果を図面に入れませんでした。\n"

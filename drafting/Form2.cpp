@@ -6,10 +6,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/panel_pictures.h"
-#include "core/model/temporary_views.h"
 #include "drafting/Form2_link.h"
 #include "drafting/render_attach.h"
 #include "drafting/wheel.h"
@@ -37,32 +35,6 @@ constexpr std::array<std::string_view, 17> Dart_Values = {
     "1.0", "1.2", "1.4", "1.5", "1.6", "1.8", "2.0", "2.2", "2.4",
     "2.5", "2.8", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0"};
 
-// The window's door: every press, double click, key and wheel notch of the window comes here
-// before its handler runs. A view shown keeps the inputs of the controls it owns (a control
-// inside one of its frames counts); any other input ends the views the drafting tools must not
-// work on, so that no handler, of today or added later, finds a view's lines for the drawing.
-void Drafting_Door(const platform::Window_Input& input) {
-    std::vector<const void*> controls;
-    for (platform::Control* c = input.control; c != nullptr; c = dynamic_cast<platform::Control*>(&c->Container_Of()))
-        controls.push_back(c);
-    View_Input kind = Input_Key;
-    switch (input.kind) {
-        case platform::Window_Input::Press:
-            kind = input.button == 2 ? Input_Right_Press : input.button == 4 ? Input_Middle_Press : Input_Left_Press;
-            break;
-        case platform::Window_Input::Double_Click:
-            kind = Input_Double_Click;
-            break;
-        case platform::Window_Input::Key:
-            kind = Input_Key;
-            break;
-        case platform::Window_Input::Wheel:
-            kind = Input_Wheel;
-            break;
-    }
-    Input_Gate(controls, kind);
-}
-
 void Fill_Counts(platform::ComboBox& box, int last) {
     for (int i = 0; i <= last; ++i) box.AddItem(std::to_string(i));
     box.Text("0");
@@ -77,7 +49,6 @@ Form2::Form2() : link_(std::make_unique<Form2_Link>(*this)) {
     Wire_Handlers();
     // A key typed at a pad, a button or a panel put away draws with the canvas's tool letters.
     platform::Key_Home(*this, pic9);
-    Input_Door(&Drafting_Door);
     Set_Drafting_Link(link_.get());
     Install_Cutter_Window(true);
 }

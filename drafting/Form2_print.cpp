@@ -107,6 +107,10 @@ void Form2::Design_Print_Panel() {
     Combプリンタ一覧.SelStart(0);   // a name longer than the box shows from its first character
     Cmb印刷倍率.Text("1/1");
     Cmb印刷用紙.Text("A4");
+    // The scale and the paper are chosen from their lists: a key typed at either box never
+    // edits the choice ("1/2" never becomes "/2").
+    Cmb印刷倍率.Locked(true);
+    Cmb印刷用紙.Locked(true);
     Text横寸法1.Text("21");
     Text縦寸法1.Text("29.7");
     // The user's paper size boxes go by the words the panel's picture shows beside them.
@@ -289,7 +293,7 @@ void Form2::Print_Panel_Cancel(bool keep_logos) {
     Frm_印刷1.Left(layout::Off_Screen);
     Frm_印刷3.Left(layout::Off_Screen);
     if (!keep_logos) Logo_Count = 0;
-    Sel_Count = 0;
+    // The print's end gives back the selection it found (a selection made on its lines goes).
     Print_Copy_Restore();
     Cmd_Reset();
     Zoom_All();

@@ -1,6 +1,8 @@
 // The drafting window's dialogs, boxes and labels as the drawing-file procedures use them.
 #include "app/file_ui.h"
 
+#include <filesystem>
+
 #include "app/drafting_link.h"
 #include "app/run_state.h"
 #include "core/model/tables.h"
@@ -8,6 +10,18 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "render/sheet.h"
+
+namespace {
+// The program's file dialogs that propose no folder of their own open in the drawing's folder
+// (the program folder when the drawing has no file), never where the toolkit last left one.
+const bool dialog_folder_set = [] {
+    platform::File_Dialog_Folder([] {
+        const std::filesystem::path file(Cur_File);
+        return file.is_absolute() ? file.parent_path().string() : std::string();
+    });
+    return true;
+}();
+}  // namespace
 
 namespace file_ui {
 class Form2* Drafting_Window() {

@@ -262,6 +262,9 @@ void Print_Range_Open() {
 }
 
 void Print_Copy_Take() {
+    // The print starts from the committed drawing: a view in the tables (a template preview, an
+    // earlier print) ends first.
+    Keep_Gate();
     class Form2& form = Form2();
     // Every road away from the print panel that does not pass its own buttons closes it as its
     // cancel does: the drawing comes back at full size before anything writes or edits it. A

@@ -37,7 +37,7 @@ std::string Statement_Text(std::string_view dxf_bytes) {
 
 void Extract_Statements() {
     Prompt(Read_Prompt);
-    const std::string from = file_ui::Ask_File_Name("DXF (*.dxf)|*.dxf", false);
+    const std::string from = file_ui::Ask_File_Name(std::string(save_dialogs::Dxf_Open), false);
     if (from.empty()) return;
     std::string bytes;
     if (!basic::Read_File(from, bytes)) {

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "app/drafting_link.h"
+#include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
 #include "app/messages.h"
@@ -180,7 +181,7 @@ void FormGR::保存() {
     GRD変数へ保管();
     const std::string path = Ask_Grading_File(true);
     if (path.empty()) return;
-    basic::Write_File_Atomic(path, Grade_File_Bytes());
+    if (!basic::Write_File_Atomic(path, Grade_File_Bytes())) Save_Failed_Message(path);
 }
 
 void FormGR::開く() {

@@ -252,8 +252,9 @@ void Too_Many_Lines(const std::string& mode_name);
 // The drawing (the lines of layer 1) as a finishing window found it when it opened. The window
 // takes the part's old seam lines out of the drawing to work, so that its new ones replace them;
 // when it closes without the user's 実行 it puts back exactly what it found. While kept, the
-// drawing is registered as a view worked on apart (core/model/temporary_views.h), so that the
-// program's close puts it back before the backup is written.
+// drawing is registered as a window's copy (a Window_Copy view, core/model/temporary_views.h):
+// the program's close puts it back before the backup is written, and the main backup keeps the
+// drawing as the window found it, through any step of the window, until the user commits.
 class Found_Drawing {
 public:
     explicit Found_Drawing(std::string view_name) : view_name_(std::move(view_name)) {}
@@ -262,7 +263,8 @@ public:
     Found_Drawing& operator=(const Found_Drawing&) = delete;
     // Keeps the lines of layer 1 as they are now. Reads layer 1.
     void Keep();
-    // The user committed: what the drawing holds now stays; nothing is kept any more.
+    // The user committed: what the drawing holds now stays and goes to the main backup; nothing
+    // is kept any more.
     void Commit();
     // Puts the kept lines back when the drawing no longer holds them exactly, with an undo step
     // (which writes the backup); then nothing is kept. False when nothing was put back.

@@ -119,13 +119,15 @@ void Found_Drawing::Keep() {
     lines_.clear();
     for (int line = 1; line <= Line_Count[1]; ++line) lines_.push_back(Line_Of(line));
     kept_ = true;
-    Temporary_View_Open(view_name_, [this] { Put_Back(); }, View_Kind::Worked_On);
+    Temporary_View_Open(view_name_, [this] { Put_Back(); }, View_Kind::Window_Copy);
 }
 
 void Found_Drawing::Commit() {
     if (kept_) Temporary_View_Closed(view_name_);
     kept_ = false;
     lines_.clear();
+    // The window's steps did not reach the main backup: what the user committed goes there now.
+    Backup_Commit();
 }
 
 bool Found_Drawing::Put_Back() {

@@ -6,6 +6,7 @@
 
 #include "app/F_設定.h"
 #include "app/drawing_keep.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -71,7 +72,9 @@ void Library_Keep_Take() {
     // The drawing shown now is the user's: an earlier keep is not put back over it.
     Temporary_View_Closed(Library_View);
     library_keep.Take();
-    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window);
+    // The library's own window is the view's: its presses and keys work on the view.
+    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window,
+                        {{static_cast<platform::Form*>(&Form1())}});
 }
 
 // The library's closing: the kept drawing back and the view ended.
@@ -293,17 +296,21 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         // is reported and the old name stays, so no later save writes over the entry.
         const std::string name = basic::Resolve_Path(entry).string();
         Drawing_Back_On_Shelf();
-        Undo_Push();
-        const std::int16_t slot = Lib_Slot;
-        Lib_Slot = Entry_No;   // the opened drawing's library number
-        const Read_Status status = Open_Drawing_Named(name);
-        if (status != Read_Status::Done) {
-            Lib_Slot = slot;
-            if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
-            return;
-        }
+        const bool opened = Drawing_Replace(Replace_Road::Library, [this, &name](std::string& source) {
+            Undo_Push();
+            const std::int16_t slot = Lib_Slot;
+            Lib_Slot = Entry_No;   // the opened drawing's library number
+            const Read_Status status = Open_Drawing_Named(name);
+            if (status != Read_Status::Done) {
+                Lib_Slot = slot;
+                if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                return false;
+            }
+            source = name;
+            return true;
+        }, true);
+        if (!opened) return;
         Library_Keep_Take();
-        Undo_Push();
         const std::string thumb = ::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Thumbnail);
         if (basic::File_Exists(thumb)) Form2().Pic_書庫画.Picture(platform::LoadPicture(thumb));
         終了();
@@ -330,9 +337,13 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
                         const std::string name =
                             basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
                         Drawing_Back_On_Shelf();
-                        const Read_Status status = Open_Drawing_Named(name);
-                        if (status == Read_Status::Done) Library_Keep_Take();
-                        if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                        const bool opened = Drawing_Replace(Replace_Road::Library, [&name](std::string& source) {
+                            const Read_Status status = Open_Drawing_Named(name);
+                            if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
+                            source = name;
+                            return status == Read_Status::Done;
+                        });
+                        if (opened) Library_Keep_Take();
                         Form2().Show();
                         Zoom_All();
                     }
@@ -591,12 +602,13 @@ void Form1::Close_Quietly() {
 }
 
 void Library_Show(const std::string& folder) {
+    // The folder first: the window the keep names as the view's own loads for it.
+    Cmd_Name = folder;
     if (!Temporary_View_Shown(Library_View)) Library_Keep_Take();
     // At shut-down the window goes without reloading the backup.
     Quit_Windows()[0].unload = [] {
         if (platform::Forms::Loaded<class Form1>()) Form1().Close_Quietly();
     };
-    Cmd_Name = folder;
     Form2().Visible(false);
     Form1().Show();
 }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "app/save_dialogs.h"
+
 namespace library_window {
 
 struct Box {
@@ -56,7 +58,7 @@ Box Size_Label_Place(int i);
 std::string_view Bar2_Tip(int button);
 std::string_view Bar3_Tip(int button);
 
-constexpr std::string_view Picture_Filter = "画像(*.jpg)|*.jpg";
+constexpr std::string_view Picture_Filter = save_dialogs::Picture;
 constexpr std::string_view Import_Guidance =
     "         < 他図取り込み >        取り込む図形を範囲指定して下さい。";
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/drawing_replace.h"
+#include "app/file_menu.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
@@ -14,6 +16,8 @@
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "library/preview_rule.h"
+#include "platform/dialogs.h"
+#include "render/line_render.h"
 #include "render/view.h"
 
 namespace {
@@ -25,6 +29,8 @@ constexpr int Red = 12;
 constexpr float Preview_Divisor = 100;
 constexpr float Thumbnail_Share = 0.8f;   // of a cell, in the drawing's longer direction
 constexpr float Load_Margin = 50000;      // the loaded copy's corner from the origin
+constexpr const char* Unreadable_Copy_Text = "この履歴は壊れているため開くことができません。図面はそのままです。";
+constexpr const char* Empty_Copy_Text = "この履歴には線がないため開きません。図面はそのままです。";
 
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> Characters(const std::string& text) {
@@ -152,28 +158,42 @@ void F履歴::PicK_MouseMove(int, int, float X, float Y) {
 
 void F履歴::PicK_MouseDown(int, int, float X, float Y) {
     const int n = History_Cell_At(X, Y);
+    if (n == 0 || !basic::File_Exists(History_Path(n))) return;
     auto snapshot = std::make_unique<History_Snapshot>();
-    if (n == 0 || !History_Snapshot_Read(n, *snapshot)) return;
-    // The replaced drawing stays one undo step back.
-    Undo_Push();
-    for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = snapshot->Header[r];
-    Layer_Count = std::max<std::int16_t>(snapshot->Layer_Count, 1);
-    Put_Lines_Of(*snapshot, 1);
-    Extents extent;
-    extent.Add_Lines(1);
-    if (!extent.Empty()) {
-        const float dx = (extent.max_x - extent.min_x) / 2 + Load_Margin;
-        const float dy = (extent.max_y - extent.min_y) / 2 + Load_Margin;
-        for (int line = 1; line <= Line_Count[1]; ++line)
-            for (int p = 1; p <= Line_Npts[1][line]; ++p) {
-                Line_X[1][line][p] += dx;
-                Line_Y[1][line][p] += dy;
-            }
+    // A copy that does not read, or holds no line (its cell shows nothing), replaces nothing,
+    // and the user is told why.
+    const bool read = History_Snapshot_Read(n, *snapshot);
+    if (!read || snapshot->Layer.Lines.empty()) {
+        platform::MsgBox(basic::Resolve_Path(History_Path(n)).string() + "\n\n" + (read ? Empty_Copy_Text : Unreadable_Copy_Text),
+                         platform::vbExclamation, "履歴");
+        return;
     }
-    Undo_Push();
+    Drawing_Replace(Replace_Road::History_Pad, [&snapshot, n](std::string& source) {
+        // The replaced drawing stays one undo step back.
+        Undo_Push();
+        for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = snapshot->Header[r];
+        Layer_Count = std::max<std::int16_t>(snapshot->Layer_Count, 1);
+        Put_Lines_Of(*snapshot, 1);
+        Extents extent;
+        extent.Add_Lines(1);
+        if (!extent.Empty()) {
+            const float dx = (extent.max_x - extent.min_x) / 2 + Load_Margin;
+            const float dy = (extent.max_y - extent.min_y) / 2 + Load_Margin;
+            for (int line = 1; line <= Line_Count[1]; ++line)
+                for (int p = 1; p <= Line_Npts[1][line]; ++p) {
+                    Line_X[1][line][p] += dx;
+                    Line_Y[1][line][p] += dy;
+                }
+        }
+        Drop_Outside_World_Told(basic::Resolve_Path(History_Path(n)).string());
+        // The copy is named by why and when it was kept.
+        source = snapshot->Header[0];
+        return true;
+    }, true);
     layer_count_ = Layer_Count;
     Leave();
-    Zoom_All();
+    // The canvas shows the copy even when the fit keeps the view.
+    if (!Zoom_All()) Redraw_All();
     View_History_Reset();
 }
 

@@ -1,7 +1,8 @@
 // The history browser F履歴: the 200 newest history copies of the drawing as thumbnails in a
 // 25 × 8 grid. Hovering a cell tells why and when the copy was made and previews it; a click
-// puts that version on the canvas in place of the drawing (one undo step) and closes the
-// browser. Shown modeless over the disabled drafting window.
+// puts that version on the canvas in place of the drawing (the road "履歴" of Drawing_Replace,
+// one undo step; a copy that does not read is told and changes nothing) and closes the browser.
+// Shown modeless over the disabled drafting window.
 #pragma once
 
 #include <cstdint>

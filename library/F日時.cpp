@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/modes.h"
@@ -18,6 +20,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/history_file.h"
+#include "core/files/kept_copy.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/temporary_views.h"
@@ -290,12 +293,22 @@ void F日時::Disp_lin() {
 }
 
 void F日時::BrellinへGO() {
-    Undo_Push();
-    Copy_Lines(0, 1);
-    Undo_Push();
-    Form2().Lbl_ファイル名.Caption(Text1.Text());
-    Form2().Caption("          < " + Text1.Text() + " >");
-    opened_ = true;
+    const std::string path = Folder_Path() + File1.FileName();
+    const Replace_Road road = Mode == Dated_Mode::Open2       ? Replace_Road::Open_Browser
+                              : Mode == Dated_Mode::Overwrite ? Replace_Road::Overwrite_Browser
+                                                              : Replace_Road::Dated_Browser;
+    // The file is read again through the open's check, with its header: the preview only showed it.
+    opened_ = Drawing_Replace(road, [&path](std::string& source) {
+        Undo_Push();
+        const Read_Status status = Open_Drawing_Named(path);
+        if (status == Read_Status::Damaged) Damaged_Drawing_Message(path);
+        if (status != Read_Status::Done) return false;
+        source = path;
+        return true;
+    }, true);
+    // The dated save the file menu opened the window for is over: the drawing opened is saved
+    // under its own name.
+    if (opened_ && Mode_Name == "日時で保管") Mode_Name.clear();
     終了();
 }
 
@@ -305,16 +318,21 @@ void F日時::終了() {
     if (!opened_) Restore_Drawing_State();
     platform::Forms::Unload<class F日時>();
     Form2().Enabled(true);
-    // Only an opened file makes the drawing unchanged: closing alone keeps the user's edits
-    // marked, so the next open still asks to save them.
-    if (opened_) Modified = 0;
+    // Closing alone keeps the user's edits marked, so the next open still asks to save them; an
+    // opened file's mark is the one its open gave.
     Zoom_All();
 }
 
 bool F日時::System_Save_Me() {
     Lines_Cleanup();
     Layer_Count = 1;
-    return basic::Write_File_Atomic(Browse_File, Drawing_File_Bytes("", 5));
+    // A second save within the minute keeps the first: the date name is the same.
+    const std::filesystem::path named(Browse_File);
+    const Kept_Copy kept = Keep_Copy(Copy_Road::Dated_Named, named.parent_path().string(), named.stem().string(),
+                                     named.extension().string(), Drawing_File_Bytes("", 5));
+    if (kept.path.empty()) return false;
+    Browse_File = kept.path;
+    return true;
 }
 
 void F日時::日時_他図() {
@@ -333,11 +351,8 @@ void F日時::Com_日時保存_Click() {
     // The drawing is saved with its own header and product number, not those of a file the
     // list previewed.
     Restore_Drawing_State();
-    // A failed write says so and the window stays, with the name, for another folder or name.
-    if (!System_Save_Me()) {
-        Save_Failed_Message(Browse_File);
-        return;
-    }
+    // A failed write has said so; the window stays, with the name, for another folder or name.
+    if (!System_Save_Me()) return;
     終了();
 }
 
@@ -373,7 +388,7 @@ void F日時::Keep_Drawing_State() {
         [] {
             if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
         },
-        View_Kind::Own_Window);
+        View_Kind::Own_Window, {{static_cast<platform::Form*>(this)}});
     kept_header_.assign(std::begin(File_Header), std::end(File_Header));
     kept_prod_no_ = Prod_No;
     kept_layer_count_ = Layer_Count;

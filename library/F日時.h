@@ -1,6 +1,6 @@
 // The file browser F日時 of the dated saves ("日時で保管"), of any folder ("開くⅡ") and of the
 // overwritten files ("上書き履歴"): a click previews a drawing as a thumbnail, a double click
-// opens it in place of the drawing's lines, the buttons import it, empty the folder or save
+// opens it in place of the drawing, the buttons import it, empty the folder or save
 // the drawing under the date name. Shown modeless over the disabled drafting window; the
 // mode comes from Cmd_Name at activation (any other name: the dated-save layout with its
 // save button and the import frame).
@@ -54,9 +54,12 @@ public:
     // Closes the window and enables the drafting window. Without an opening the drawing's
     // header, product number, layer count and boxes come back and its modified mark stays.
     void 終了();
-    // Puts the previewed lines in place of layer 1's lines (two undo snapshots).
+    // Opens the file double-clicked in place of the drawing, as the road of the window's mode
+    // (Drawing_Replace in app/drawing_replace.h), an undo snapshot before and after.
     void BrellinへGO();
-    // Writes the drawing (cleaned up) to Browse_File as a version 5 file with a blank record 0.
+    // Writes the drawing (cleaned up) as a version 5 file with a blank record 0, a kept copy named
+    // Browse_File (a name of its own when that one is taken; Browse_File then names it). False
+    // when it could not be written (the user has been told).
     bool System_Save_Me();
 
     void Drive1_Change();

@@ -24,6 +24,10 @@ inline unsigned Usable_Cores() {
     return std::thread::hardware_concurrency();
 }
 
+// The cores the helpers are counted from: 0 for Usable_Cores(); a test sets another number to
+// have helper threads on a machine of any size.
+inline unsigned Ordered_Chunks_Cores = 0;
+
 // Chunks 0..total - 1, made by `make(j, slot)` into a Slot on a helper thread or the calling
 // thread; `make` must not throw. Up to three helpers (one fewer than the cores, no more than
 // the chunks after the first) work up to four chunks each ahead of the one the calling thread
@@ -33,7 +37,7 @@ template <class Slot, class Make>
 class Ordered_Chunks {
 public:
     Ordered_Chunks(int total, Make make, bool helped = true) : total_(total), make_(std::move(make)) {
-        const unsigned cores = Usable_Cores();
+        const unsigned cores = Ordered_Chunks_Cores != 0 ? Ordered_Chunks_Cores : Usable_Cores();
         const int helpers = helped && cores > 1 ? std::min({static_cast<int>(cores) - 1, Helper_Limit, total - 1}) : 0;
         slot_count_ = std::max(1, 4 * helpers);
         slots_ = std::make_unique_for_overwrite<Slot[]>(static_cast<std::size_t>(slot_count_));

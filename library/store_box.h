@@ -13,6 +13,7 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "library/store_file.h"
 
 template <int Entries, int Lines>
@@ -102,6 +103,7 @@ void Box_Add_Selection(Collar_Store box, int colour);
 // (the writer's message is in Msg_Text). Returns whether the entry was stored.
 template <class B>
 bool Box_Store_Selection(B box, int colour, bool (*write)()) {
+    Keep_Gate();
     Box_Add_Selection(box, colour);
     if (write()) return true;
     --box.Count;

@@ -424,7 +424,8 @@ std::string Box_File_Damaged_Message(bool parts_box) {
     const std::string file = basic::Resolve_Path(parts_box ? Parts_Box_File : Collar_Box_File).string();
     const std::string count = std::to_string(parts_box ? Store_Count : Collar_Count);
     return file + "\n\n" + (parts_box ? "保管庫" : "衿の保管庫") + "のファイルが壊れていたため、読めた " + count +
-           " 件だけを読み込みました。\n元のファイルは、次に書き込むときに " + file + ".damaged として残します。";
+           " 件だけを読み込みました。\n元のファイルは、次に書き込むときに " +
+           Damaged_File_Aside_Name(parts_box ? Parts_Box_File : Collar_Box_File) + " として残します。";
 }
 
 namespace {
@@ -476,7 +477,8 @@ bool Write_Box_File(const char* path, B box, bool helpers) {
 template <class B>
 bool Box_File_Write(const char* path, std::string_view name, B box) {
     Box_Writes_Wait();
-    Damaged_File_Keep_Aside(path);
+    // A damaged file that could not be kept aside is not replaced (the user has been told).
+    if (!Damaged_File_Keep_Aside(path)) return false;
     if (Write_Box_File(path, box, true)) return true;
     Msg_Text = Failure_Message(name);
     Info_Msg();
@@ -492,7 +494,7 @@ void Box_File_Write_Behind(const char* path, std::string_view name, Store_Box<En
         return;
     }
     Box_Writes_Wait();
-    Damaged_File_Keep_Aside(path);
+    if (!Damaged_File_Keep_Aside(path)) return;
     // Default-initialised: only the rows of the entries taken are ever written.
     if (!tables) tables.reset(new Box_Tables<Entries, Lines>);
     tables->Take(box);

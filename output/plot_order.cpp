@@ -1,3 +1,4 @@
+#include "core/model/temporary_views.h"
 #include "output/plot_order.h"
 
 #include <algorithm>
@@ -145,6 +146,7 @@ void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
 }
 
 void Plot_Order(Distance_Precision precision) {
+    Keep_Gate();
     const int n = std::clamp<int>(Gather_Count, 0, Line_Capacity);
     for (int a = 1; a <= n; ++a) Copy_Line(1, Sel_List[a], Source_Layer, a);
     Line_Count[Source_Layer] = static_cast<std::int16_t>(n);

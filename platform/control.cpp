@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -415,9 +416,19 @@ bool Propagated_Key(QObject* watched) {
     return focus != nullptr && focus != w && w->isAncestorOf(focus);
 }
 
-// A press, a double click or a key of the user passes the window's door before the control
-// raises anything; a key only at the control that holds the focus. False when the door took
-// the control or its window away.
+// A wheel event a control left on its way to the parents: the control under the pointer is
+// another one.
+bool Propagated_Wheel(Control& c, QObject* watched, QEvent* event) {
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const QPoint at = window->mapFromGlobal(static_cast<QWheelEvent*>(event)->globalPosition().toPoint());
+    QWidget* under = window->childAt(at);
+    return under != nullptr && Control::Of_Widget(under) != &c;
+}
+
+// A press, a double click, a key or a wheel event of the user passes the program's door before
+// the control raises anything; a key only at the control that holds the focus, a wheel event
+// only at the control under the pointer. False when the door took the control or its window
+// away.
 bool Pass_Door(Control& c, QObject* watched, QEvent* event) {
     Window_Input input{Window_Input::Press, &c};
     switch (event->type()) {
@@ -430,6 +441,10 @@ bool Pass_Door(Control& c, QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (Propagated_Key(watched)) return true;
             input.kind = Window_Input::Key;
+            break;
+        case QEvent::Wheel:
+            if (Propagated_Wheel(c, watched, event)) return true;
+            input.kind = Window_Input::Wheel;
             break;
         default:
             return true;

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cctype>
 #include <cstdio>
 #include <deque>
@@ -40,10 +42,22 @@ Script_State& State() {
     return state;
 }
 
+// The answers tests give real dialogs (Dialog_Script::Answer_Shown_Message), the next first.
+struct Shown_Answer {
+    bool file = false;
+    int answer = 0;
+    std::string path;
+};
+std::deque<Shown_Answer>& Shown_Answers() {
+    static std::deque<Shown_Answer> answers;
+    return answers;
+}
+
 void Reset_Script() {
     Script_State& s = State();
     s.queue.clear();
     s.shown.clear();
+    Shown_Answers().clear();
 }
 
 const basic::Shared_State_Reset reset_script{&Reset_Script};
@@ -104,6 +118,26 @@ bool Answer_Fits(int style, int answer) {
 }  // namespace
 
 namespace qt {
+
+Nested_Loop::Nested_Loop() {
+    ++depth_;
+    // A dialog that just closed may still count as active until the window system's word comes:
+    // the program's active window opened this one then.
+    opener_ = QApplication::activeWindow();
+    if ((!opener_ || !opener_->isVisible()) && Forms::Active()) opener_ = Forms::Active()->Window_Widget();
+}
+
+Nested_Loop::~Nested_Loop() {
+    --depth_;
+    QWidget* opener = opener_;
+    if (!opener || !opener->isVisible() || !opener->isEnabled()) return;
+    // The window active now, when it is shown (a dialog just closed may still count as active
+    // until the window system's word comes), is one the loop's road opened: it keeps the
+    // activation.
+    const QWidget* now = QApplication::activeWindow();
+    if (now == opener || (now && now->isVisible())) return;
+    Activate_Window(opener);
+}
 
 QStringList Name_Filters(const std::string& filter) {
     QStringList parts = Q(filter).split('|');
@@ -168,6 +202,12 @@ int MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     shown.answer = answer;
     State().shown.push_back(shown);
     return answer;
+}
+
+std::vector<int> Message_Box_Answers(int buttons) {
+    std::vector<int> answers;
+    for (const auto& [code, text] : Buttons_Of(buttons)) answers.push_back(code);
+    return answers;
 }
 
 bool CommonDialog::ShowOpen() { return Show(false); }
@@ -239,6 +279,32 @@ std::string Proposal_For_Filter(const std::string& path, const std::string& filt
     return path.substr(0, dot + 1) + suffixes.front();
 }
 
+std::function<std::string()>& Folder_Rule() {
+    static std::function<std::string()> rule;
+    return rule;
+}
+
+bool Is_Folder(const std::filesystem::path& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+// The folder a file dialog opens in (File_Dialog_Folder): the first of InitDir, the proposed
+// name's own folder and the program's rule that exists, else the program folder. A bare name
+// ("新しい名前") has no folder of its own.
+std::filesystem::path Opening_Folder(const std::string& init_dir, const std::string& file_name) {
+    if (!init_dir.empty() && Is_Folder(basic::Resolve_Path(init_dir))) return basic::Resolve_Path(init_dir);
+    if (file_name.find_first_of("\\/") != std::string::npos) {
+        const std::filesystem::path folder = basic::Resolve_Path(file_name).parent_path();
+        if (Is_Folder(folder)) return folder;
+    }
+    if (Folder_Rule()) {
+        const std::string folder = Folder_Rule()();
+        if (!folder.empty() && Is_Folder(basic::Resolve_Path(folder))) return basic::Resolve_Path(folder);
+    }
+    return basic::App_Dir();
+}
+
 bool Same_File(const std::filesystem::path& a, const std::string& b) {
     if (b.empty()) return false;
     std::error_code error;
@@ -260,6 +326,8 @@ bool CommonDialog::Show(bool save) {
         shown.style = static_cast<int>(flags_);
         shown.filter = filter_;
         shown.filter_index = filter_index_;
+        const std::filesystem::path folder = Opening_Folder(init_dir_, file_name_);
+        shown.folder = folder.string();
         cancelled_ = false;
         std::string chosen;
         int chosen_filter = filter_index_;
@@ -281,12 +349,9 @@ bool CommonDialog::Show(bool save) {
                 dialog.setNameFilters(filters);
                 if (filter_index_ >= 1 && filter_index_ <= filters.size()) dialog.selectNameFilter(filters[filter_index_ - 1]);
             }
-            std::filesystem::path proposed = basic::Resolve_Path(file_name_);
-            if (!init_dir_.empty())
-                dialog.setDirectory(QString::fromStdString(basic::Resolve_Path(init_dir_).string()));
-            else if (!file_name_.empty() && proposed.has_parent_path())
-                dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
-            if (!file_name_.empty()) dialog.selectFile(QString::fromStdString(proposed.filename().string()));
+            dialog.setDirectory(QString::fromStdString(folder.string()));
+            if (!file_name_.empty())
+                dialog.selectFile(QString::fromStdString(basic::Resolve_Path(file_name_).filename().string()));
             int result;
             {
                 qt::Nested_Loop nested;
@@ -330,6 +395,8 @@ bool CommonDialog::Show(bool save) {
         return true;
     }
 }
+
+void File_Dialog_Folder(std::function<std::string()> folder) { Folder_Rule() = std::move(folder); }
 
 void Dialog_Script::Answer_Message(int answer) {
     Script_Entry e;
@@ -379,6 +446,80 @@ bool Dialog_Script::Enabled() {
 }
 
 void Dialog_Script::Enable(bool on) { State().enabled = on ? 1 : 0; }
+
+namespace {
+
+QPointer<QWidget> g_answered;   // the dialog answered last, until it has gone
+QElapsedTimer g_unexpected;     // how long a dialog no answer fits has been up
+
+// Answers the modal dialog that is up with the next answer, as a user does: a press of the
+// message box's button, or the file dialog's name chosen and accepted (or the dialog cancelled).
+void Answer_Shown_Dialog() {
+    auto& answers = Shown_Answers();
+    QWidget* dialog = QApplication::activeModalWidget();
+    // A file dialog that refused the name it was given (an open dialog given no existing file)
+    // is cancelled rather than left waiting.
+    if (auto* refused = qobject_cast<QFileDialog*>(dialog); refused && refused == g_answered && refused->isVisible()) {
+        std::fprintf(stderr, "a file dialog refused the name it was given\n");
+        refused->reject();
+        return;
+    }
+    if (answers.empty() || !dialog || !dialog->isVisible() || dialog == g_answered) return;
+    const Shown_Answer next = answers.front();
+    // A dialog of another kind than the answer waiting (or without the button answered) is
+    // closed after a while, so that the test fails instead of waiting for ever.
+    if (!g_unexpected.isValid()) g_unexpected.start();
+    if (g_unexpected.elapsed() > 5000) {
+        std::fprintf(stderr, "the dialog that came up is not the one answered: %s\n", qPrintable(dialog->windowTitle()));
+        g_unexpected.invalidate();
+        dialog->close();
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(dialog); box && !next.file) {
+        for (const int buttons : Message_Box_Buttons)
+            for (const auto& [code, text] : Buttons_Of(buttons))
+                for (QAbstractButton* button : box->buttons())
+                    if (code == next.answer && button->text() == QString::fromUtf8(text)) {
+                        g_unexpected.invalidate();
+                        answers.pop_front();
+                        g_answered = box;
+                        button->click();
+                        return;
+                    }
+        return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(dialog); files && next.file) {
+        g_unexpected.invalidate();
+        answers.pop_front();
+        g_answered = files;
+        if (next.path.empty()) {
+            files->reject();
+        } else {
+            files->selectFile(qt::Q(next.path));
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    }
+}
+
+void Answer_When_Shown(Shown_Answer answer) {
+    qt::Ensure_App();
+    Shown_Answers().push_back(std::move(answer));
+    static QTimer* timer = nullptr;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            Answer_Shown_Dialog();
+            if (Shown_Answers().empty() && (!g_answered || !g_answered->isVisible())) timer->stop();
+        });
+    }
+    if (!timer->isActive()) timer->start();
+}
+
+}  // namespace
+
+void Dialog_Script::Answer_Shown_Message(int answer) { Answer_When_Shown({false, answer, {}}); }
+void Dialog_Script::Answer_Shown_File(std::string_view path) { Answer_When_Shown({true, 0, std::string(path)}); }
 
 void Dialog_Script::Run_Modal(Form& form) {
     Script_Entry e = Take(Script_Entry::Modal, form.Caption());

@@ -26,6 +26,9 @@ constexpr int vbYesNoCancel = 3;
 constexpr int vbYesNo = 4;
 constexpr int vbRetryCancel = 5;
 constexpr int vbCancelTryContinue = 6;
+// Every set of buttons a message box may have.
+constexpr int Message_Box_Buttons[] = {vbOKOnly, vbOKCancel,    vbAbortRetryIgnore, vbYesNoCancel,
+                                       vbYesNo,  vbRetryCancel, vbCancelTryContinue};
 // Icons.
 constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
@@ -55,6 +58,8 @@ constexpr std::string_view App_Title = "Drimosa";
 // Shows a modal message box and returns the button pressed. Closing the box with Escape or
 // its close button answers vbCancel where there is a Cancel button (vbOK for vbOKOnly).
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly, std::string_view title = App_Title);
+// The answers of the buttons a message box with `buttons` shows, in their order.
+std::vector<int> Message_Box_Answers(int buttons);
 
 // CommonDialog Flags.
 constexpr long cdlOFNReadOnly = 0x1;
@@ -121,6 +126,12 @@ private:
     std::string own_file_;
 };
 
+// The folder the program's file dialogs open in when the dialog names none that exists: a
+// dialog opens in its InitDir, else in the folder of the name it proposes when that name has one,
+// else in the folder `folder` gives (the program's rule: the drawing's folder), else in the
+// program folder; never where the toolkit last left a dialog. Set once by the program.
+void File_Dialog_Folder(std::function<std::string()> folder);
+
 // The title of the question a save asks before it replaces an existing file.
 constexpr std::string_view Replace_Title = "上書きの確認";
 
@@ -143,6 +154,7 @@ struct Shown_Dialog {
     int filter_index = 0;
     int answer = 0;        // message box answer; 1 chosen / 0 cancelled for file dialogs
     std::string file;      // the chosen file
+    std::string folder;    // the folder a file dialog opened in
 };
 
 class Dialog_Script {
@@ -165,6 +177,11 @@ public:
     // Scripted mode is on under the offscreen platform; tests of real dialogs may turn it off.
     static bool Enabled();
     static void Enable(bool on);
+    // Tests of the real dialogs (scripted mode off): the next modal dialog that comes up is
+    // answered from the event loop as a user answers it, in turn: a message box by its button of
+    // `answer`, a file dialog by choosing `path` (an empty path cancels it).
+    static void Answer_Shown_Message(int answer);
+    static void Answer_Shown_File(std::string_view path);
 
     // The layer's own: the next scripted answer for a dialog being shown.
     static void Run_Modal(Form& form);

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "core/model/temporary_views.h"
 #include "platform/controls.h"
 #include "platform/cursor_shape.h"
 #include "platform/dialogs.h"
@@ -337,13 +339,30 @@ Form::~Form() {
 
 Drawing_Surface::Surface_Impl& Form::Surface_State() { return surface(); }
 
-void Form::Input_Door(std::function<void(const Window_Input&)> door) { form_->input_door = std::move(door); }
-
 void Form::Pass_Input_Door(const Window_Input& input) {
-    if (!form_->input_door || form_->quiet) return;
-    // The door may be replaced while it runs (a view's end that reloads the window).
-    const auto door = form_->input_door;
-    door(input);
+    if (form_->quiet) return;
+    // What the input reaches, as the views registered their own: the control, each frame or
+    // picture box around it, innermost first, and the window.
+    std::vector<const void*> reached;
+    for (Control* c = input.control; c != nullptr; c = dynamic_cast<Control*>(&c->Container_Of()))
+        reached.push_back(c);
+    reached.push_back(static_cast<const Form*>(this));
+    View_Input kind = Input_Key;
+    switch (input.kind) {
+        case Window_Input::Press:
+            kind = input.button == 2 ? Input_Right_Press : input.button == 4 ? Input_Middle_Press : Input_Left_Press;
+            break;
+        case Window_Input::Double_Click:
+            kind = Input_Double_Click;
+            break;
+        case Window_Input::Key:
+            kind = Input_Key;
+            break;
+        case Window_Input::Wheel:
+            kind = Input_Wheel;
+            break;
+    }
+    Input_Gate(reached, kind);
 }
 
 QWidget* Form::Child_Host() { return form_->window->client; }
@@ -511,6 +530,10 @@ std::string Form::Tag() const { return form_->tag; }
 void Form::Tag(std::string_view value) { form_->tag = value; }
 
 void Form::Show(int modal) {
+    // A window shown modal is a dialog: its loop hands the activation back to the window that
+    // was active before it showed (qt::Nested_Loop).
+    std::optional<qt::Nested_Loop> nested;
+    if (modal == vbModal) nested.emplace();
     Raise_Load();
     if (form_->unloaded) return;
     Form_Window* w = form_->window;
@@ -536,7 +559,6 @@ void Form::Show(int modal) {
         Dialog_Script::Run_Modal(*this);
         return;
     }
-    qt::Nested_Loop nested;
     QEventLoop loop;
     form_->modal_loop = &loop;
     loop.exec();

@@ -131,11 +131,11 @@ public:
     bool Is_Active() const;
     // The menu bar's top-level menus are Menu members constructed with this window.
 
-    // The window's door: every Window_Input of the window (its controls, the window itself, the
-    // entries of its menus and its wheel) passes `door` before any handler of the input runs.
-    // An empty function takes the door away.
-    void Input_Door(std::function<void(const Window_Input&)> door);
-    // The layer's own: the input passes the window's door (nothing when none is installed).
+    // The layer's own: the program's door. Every Window_Input of every window (its controls, the
+    // window itself, the entries of its menus, its wheel) passes it before any handler of the
+    // input runs: the views in the tables end there unless the input goes to a control or window
+    // a view owns (Input_Gate of core/model/temporary_views.h, given the control, the frames
+    // around it and this window). A window added later is covered without a line of its own.
     void Pass_Input_Door(const Window_Input& input);
 
     // The layer's own.

@@ -81,7 +81,6 @@ struct Form::Form_Impl {
     // Set once the window is being closed for good: its controls raise no more events.
     bool quiet = false;
     QEventLoop* modal_loop = nullptr;
-    std::function<void(const Window_Input&)> input_door;
 };
 
 // The key rule of a window with a key home (platform/key_home.h), for a key event that reached the

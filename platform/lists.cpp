@@ -21,7 +21,7 @@ namespace platform {
 namespace {
 
 // A choice from a drop-down list (a press in the list's own popup, which no control watches)
-// passes the window's door; false when the door took the control or its window away.
+// passes the program's door; false when the door took the control or its window away.
 bool Chosen_Through_Door(Control& control) {
     QPointer<QWidget> alive = control.Widget();
     control.Parent().Pass_Input_Door({Window_Input::Press, &control, 1});
@@ -303,7 +303,7 @@ protected:
         const QPoint at = list_->viewport()->mapFrom(static_cast<QWidget*>(watched), e->position().toPoint());
         const int row = list_->indexAt(at).row();
         if (row < 0) return false;
-        // The press passes the window's door before it chooses (the control's own watcher,
+        // The press passes the program's door before it chooses (the control's own watcher,
         // which would pass it, sees the press after this one).
         if (Control* control = Control::Of_Widget(list_)) {
             QPointer<QListWidget> alive = list_;

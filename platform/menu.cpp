@@ -50,7 +50,7 @@ public:
     }
 };
 
-// The user chose the entry or opened it: the choice passes its window's door before the
+// The user chose the entry or opened it: the choice passes the program's door before the
 // entry's Click is raised.
 void Chosen(Menu& menu) {
     QPointer<QAction> alive = menu.Action();

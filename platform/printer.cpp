@@ -293,7 +293,12 @@ void Printer_Document_Defaults(std::string_view device_name) {
     if (!QPrinterInfo::availablePrinterNames().contains(name)) return;
     QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     QPageSetupDialog dialog(&printer);
-    if (dialog.exec() == QDialog::Accepted) document_defaults.insert(name, printer.pageLayout());
+    int result;
+    {
+        qt::Nested_Loop nested;
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted) document_defaults.insert(name, printer.pageLayout());
 }
 
 void Script_Document_Defaults(std::function<void(std::string_view)> handler) {

@@ -79,19 +79,25 @@ void Ensure_App();
 // once, so focus and Activate follow as they would on a desktop.
 void Activate_Window(QWidget* window);
 
-// Held while a nested event loop runs (a modal window, a message box, a file dialog, a popup
-// menu): windows unloaded meanwhile are destroyed only after every such loop has returned,
-// since the code that opened the loop may still be running in them.
+// Held while a nested event loop runs (a modal window, a message box, a file dialog, the page
+// set-up, a popup menu): windows unloaded meanwhile are destroyed only after every such loop has
+// returned, since the code that opened the loop may still be running in them. At its end the
+// window that was active when it began is active again, as Windows hands the activation back
+// to a dialog's owner (a window system without a window manager gives it to nobody, and one with
+// a manager may give it to another window), unless the loop's road showed a window of its own
+// that is active now or the opener is hidden or disabled. The keyboard then lies where the
+// window's rule puts it when it becomes active (platform/key_home.h).
 class Nested_Loop {
 public:
-    Nested_Loop() { ++depth_; }
-    ~Nested_Loop() { --depth_; }
+    Nested_Loop();
+    ~Nested_Loop();
     Nested_Loop(const Nested_Loop&) = delete;
     Nested_Loop& operator=(const Nested_Loop&) = delete;
     static int Depth() { return depth_; }
 
 private:
     static inline int depth_ = 0;
+    QPointer<QWidget> opener_;
 };
 
 // A file dialog's filter ("Drimosa(*.tca)|*.tca|All|*.*") as Qt's name filters, each

@@ -117,6 +117,14 @@ void Key(Form& form, int key_code, int shift) {
     Send_Key(target, key_code, shift, qt::Key_Text(key_code, shift));
 }
 
+bool Key_Typed(int key_code, int shift) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window || !window->isVisible()) return false;
+    QWidget* focus = QApplication::focusWidget();
+    Send_Key(focus && window->isAncestorOf(focus) ? focus : window, key_code, shift, qt::Key_Text(key_code, shift));
+    return true;
+}
+
 void Choose(Menu& menu) {
     QAction* action = menu.Action();
     if (action && action->isEnabled()) action->trigger();

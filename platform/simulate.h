@@ -30,6 +30,10 @@ void Key(Control& control, int key_code, int shift = 0);
 // A key pressed while the window is active: it goes to the window's focused control, or to
 // the window itself when no control has the focus.
 void Key(Form& form, int key_code, int shift = 0);
+// A key typed on the keyboard, delivered as the window system delivers it: to the active
+// window's focused control, or to the window itself when none has the focus. With no window
+// active it reaches none: false.
+bool Key_Typed(int key_code, int shift = 0);
 // The user chooses the menu entry (or opens it, for an entry with items): its Click is raised
 // when it is enabled.
 void Choose(Menu& menu);

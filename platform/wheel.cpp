@@ -30,7 +30,7 @@ public:
         while (alive && (sum_ >= 120 || sum_ <= -120)) {
             int step = sum_ > 0 ? 1 : -1;
             sum_ -= step * 120;
-            // Each notch passes the window's door first, as reaching the control under the pointer.
+            // Each notch passes the program's door first, as reaching the control under the pointer.
             auto* window = static_cast<QWidget*>(parent());
             QWidget* under = window->childAt(window->mapFromGlobal(e->globalPosition().toPoint()));
             form_->Pass_Input_Door({Window_Input::Wheel, Control::Of_Widget(under)});

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/calibration.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -102,12 +103,17 @@ bool Keep_Unsaved_Before_Open(bool unsaved) {
 
 bool Main(std::string_view command_line) {
     // 0. One program at a time on a User folder: a second one changes nothing of the first's
-    // files (the backup, the settings, the boxes, a print under way) and ends.
-    if (User_Folder_Lock() == Lock_Status::In_Use) {
+    // files (the backup, the settings, the boxes, a print under way) and ends. A folder that
+    // cannot be locked at all is told, and the start goes on.
+    const Lock_Status lock = User_Folder_Lock();
+    if (lock == Lock_Status::In_Use) {
         platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message),
                          platform::vbExclamation, "起動");
         return false;
     }
+    if (lock == Lock_Status::Failed)
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_Unguarded_Message),
+                         platform::vbExclamation, "起動");
 
     // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
     Prog_Version = "78";
@@ -169,6 +175,8 @@ bool Main(std::string_view command_line) {
     // 18 .. 20. The previous run's drawing, the storage boxes, the palette; a print the previous
     // run was killed in leaves no part file behind.
     const Backup_Status restored = Backup_Load();
+    // The restored drawing keeps its name, and has no file of its own in this run.
+    Drawing_Named(Replace_Road::Start, Cur_File);
     const bool unsaved = restored != Backup_Status::Damaged && Drawing_Unsaved();
     platform::Print_Leftover_Remove();
     Killed_Writes_Remove();

@@ -17,6 +17,12 @@ constexpr std::string_view Folder_In_Use_Message =
     "このフォルダーは、すでに起動している本ソフトが使っています。同じフォルダーの本ソフトは一つずつしか起動できません。\n"
     "先に起動した本ソフトで作業を続けてください。";
 
+// What a start is told when the User folder can be locked neither by its lock file nor by itself:
+// nothing keeps a second program off it.
+constexpr std::string_view Folder_Unguarded_Message =
+    "このフォルダーに鍵を掛けられなかったため、同じフォルダーで本ソフトが二つ起動されても防げません。\n"
+    "同じフォルダーの本ソフトを二つ同時に起動しないでください。";
+
 // Start-up. `command_line` is the program's argument: the path of a drawing to open, with or
 // without surrounding quotes, or "". Reads the program folder's files (User\Option,
 // temp\Zazeru, user\BackUp, User\k.txt, Eri.txt, the drawing); writes the shared tables and

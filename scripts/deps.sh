@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librecad librecad-data ghostscript fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf hp2xx socat
-  xvfb xauth x11-utils xdotool imagemagick python3-xlib poppler-utils
+  xvfb xauth x11-utils xdotool imagemagick python3-xlib poppler-utils openbox
   tesseract-ocr tesseract-ocr-jpn
 )
 missing=()

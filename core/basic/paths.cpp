@@ -94,6 +94,104 @@ bool Read_Only(const fs::path& file, const struct stat& status) {
     return (status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
+// Whether `name` is one the writes give their temporary files: ".~", 8 hexadecimal digits, ".tmp".
+bool Write_Temp_Name(const std::string& name) {
+    constexpr std::size_t digits = 8;
+    if (name.size() != 2 + digits + 4 || name.compare(0, 2, ".~") != 0 || name.compare(2 + digits, 4, ".tmp") != 0)
+        return false;
+    return std::all_of(name.begin() + 2, name.begin() + 2 + digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes `file` when no write holds it (its writer died); true when removed. The lock taken
+// is the one a write holds on its temporary file from its making until it has its name, and
+// the file removed is the very one locked (a name taken over meanwhile is left alone).
+bool Remove_Unheld(const fs::path& file) {
+    // Not a link's target, and a pipe of that name does not stop the clean-up.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(file.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        removed = ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int Leftovers_Remove(const fs::path& folder, bool nested) {
+    int removed = 0;
+    std::error_code ec;
+    std::vector<fs::path> folders{folder};
+    while (!folders.empty()) {
+        const fs::path at = std::move(folders.back());
+        folders.pop_back();
+        // Only the names are looked at (a link or anything but a file of such a name is left
+        // by Remove_Unheld): every write cleans its folder this way first.
+        for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
+            if (Write_Temp_Name(it->path().filename().string())) {
+                removed += Remove_Unheld(it->path());
+                continue;
+            }
+            std::error_code type_ec;
+            if (nested && !it->is_symlink(type_ec) && it->is_directory(type_ec)) folders.push_back(it->path());
+        }
+        ec.clear();
+    }
+    return removed;
+}
+
+// Makes a temporary file in `folder` for a write, under a name no file holds, and locks it for
+// as long as it is written, so that a clean-up of leftovers never takes a write in flight. The
+// folder's leftovers of killed writes are removed first: a kill in the middle of a save leaves
+// its file there only until the next write in that folder. Returns the file's descriptor, or -1.
+int Make_Temp(const fs::path& folder, fs::path& temp) {
+    Leftovers_Remove(folder, false);
+    std::random_device random;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        temp = folder / (std::string(".~") + suffix + ".tmp");
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -1;
+        // A clean-up in another write may have found the file between its making and its lock:
+        // then it is gone, or going, and another name is drawn. (A file system without these
+        // locks keeps no lock at all, and its clean-up cannot take one either.)
+        struct stat status {};
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken && ::fstat(fd, &status) == 0 && status.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Writes all of `bytes` to `fd`; false on any failure (a full disk among them).
+bool Write_All(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Gives `from` the name `to` unless something already holds that name: 0, EEXIST when taken,
+// else the system's error. On a file system whose rename cannot refuse a taken name, a hard
+// link can; on one without hard links the name is looked at just before the rename.
+int Rename_New(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 const fs::path& App_Dir() {
@@ -186,9 +284,8 @@ bool File_Rename(std::string_view from, std::string_view to) {
     std::error_code ec;
     const fs::path source = Resolve_Path(from);
     const fs::path target = Resolve_Path(to);
-    if (!fs::exists(source, ec) || fs::exists(target, ec)) return false;
-    fs::rename(source, target, ec);
-    return !ec;
+    if (!fs::exists(source, ec)) return false;
+    return Rename_New(source, target) == 0;
 }
 
 bool File_Delete(std::string_view program_path) {
@@ -232,36 +329,20 @@ Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Re
     const bool replacing = ::stat(target_.c_str(), &existing) == 0;
     if (replacing && Read_Only(target_, existing)) return;
     big_old_ = replacing && existing.st_size >= Big_Old_File;
-    // A short name beside the target, so that any name the folder allows can be saved; a name
-    // another writer holds at the same moment is drawn again.
-    std::random_device random;
-    for (int attempt = 0; fd_ < 0 && attempt < 8; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        temp_ = target_.parent_path() / (std::string(".~") + suffix + ".tmp");
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) return;
-    }
+    // A short name beside the target, so that any name the folder allows can be saved.
+    fd_ = Make_Temp(target_.parent_path(), temp_);
     if (fd_ < 0) return;
-    // Held while the file is written: Write_Leftovers_Remove leaves a write in flight alone.
-    ::flock(fd_, LOCK_EX | LOCK_NB);
     ok_ = !replacing || ::fchmod(fd_, existing.st_mode & 07777) == 0;
 }
 
 Atomic_File::~Atomic_File() {
     if (fd_ < 0) return;
+    ::unlink(temp_.c_str());
     ::close(fd_);
-    std::error_code ignored;
-    fs::remove(temp_, ignored);
 }
 
 bool Atomic_File::Append(std::string_view bytes) {
-    for (std::size_t done = 0; ok_ && done < bytes.size();) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok_ = n > 0;
-        if (ok_) done += static_cast<std::size_t>(n);
-    }
+    ok_ = ok_ && Write_All(fd_, bytes);
     if (ok_) appended_ += bytes.size();
     return ok_;
 }
@@ -279,7 +360,11 @@ void Atomic_File::Start_Write_Back() {
 bool Atomic_File::Commit(bool to_disk) {
     if (fd_ < 0) return false;
     bool ok = ok_ && (!to_disk || ::fsync(fd_) == 0);
-    ok = ::close(fd_) == 0 && ok;
+    // The lock stays on the temporary file until it has its name, so that no clean-up of
+    // leftovers takes it between the close (which reports the errors of some file systems)
+    // and the rename.
+    const int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    ok = ::close(fd_) == 0 && ok && held >= 0;
     fd_ = -1;
     // The file replaced stays open across the rename, so that its blocks are freed when it is
     // closed, on a thread of its own.
@@ -289,52 +374,35 @@ bool Atomic_File::Commit(bool to_disk) {
         fs::rename(temp_, target_, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(temp_, ec);
+    if (!ok) ::unlink(temp_.c_str());
+    if (held >= 0) ::close(held);
     ok_ = false;
     if (old >= 0) Close_Later(old);
     return ok;
 }
 
-namespace {
-// Whether `name` is one Atomic_File gives its temporary file: ".~", 8 hexadecimal digits, ".tmp".
-bool Write_Temp_Name(const std::string& name) {
-    constexpr std::size_t digits = 8;
-    if (name.size() != 2 + digits + 4 || name.compare(0, 2, ".~") != 0 || name.compare(2 + digits, 4, ".tmp") != 0)
-        return false;
-    return std::all_of(name.begin() + 2, name.begin() + 2 + digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
+int Write_Leftovers_Remove(std::string_view folder, bool nested) { return Leftovers_Remove(Resolve_Path(folder), nested); }
 
-// Removes `file` when no write holds it (its writer died); true when removed.
-bool Remove_Unheld(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    bool removed = false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) removed = ::unlink(file.c_str()) == 0;
-    ::close(fd);
-    return removed;
-}
-}  // namespace
-
-int Write_Leftovers_Remove(std::string_view folder, bool nested) {
-    int removed = 0;
-    std::error_code ec;
-    std::vector<fs::path> folders{Resolve_Path(folder)};
-    while (!folders.empty()) {
-        const fs::path at = std::move(folders.back());
-        folders.pop_back();
-        for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code type_ec;
-            if (it->is_symlink(type_ec)) continue;
-            if (it->is_directory(type_ec)) {
-                if (nested) folders.push_back(it->path());
-            } else if (it->is_regular_file(type_ec) && Write_Temp_Name(it->path().filename().string()) &&
-                       Remove_Unheld(it->path())) {
-                ++removed;
-            }
-        }
-        ec.clear();
+fs::path Write_File_New(std::string_view folder, const std::function<std::string(int)>& name, int names,
+                        std::string_view bytes) {
+    const fs::path dir = Resolve_Path(folder);
+    fs::path temp;
+    const int fd = Make_Temp(dir, temp);
+    if (fd < 0) return {};
+    bool ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
+    // The temporary file stays locked until it has its name (see Atomic_File::Commit).
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    ok = ::close(fd) == 0 && ok && held >= 0;
+    fs::path written;
+    for (int n = 1; ok && n <= names && written.empty(); ++n) {
+        const fs::path target = dir / name(n);
+        const int error = Rename_New(temp, target);
+        if (error == 0) written = target;
+        else if (error != EEXIST) break;
     }
-    return removed;
+    if (written.empty()) ::unlink(temp.c_str());
+    if (held >= 0) ::close(held);
+    return written;
 }
 
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +54,18 @@ bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
 // rewritten at every step, such as the backup, where the wait would cost each step.
 bool Write_File_Replace(std::string_view program_path, std::string_view bytes);
 
+// Writes `bytes` as a new file in the existing `folder` and never replaces a file: the
+// file takes the first of the names name(1), name(2) ... name(names) that nothing in the folder
+// holds, at the moment it takes it (another writer cannot slip in between). The data reach the
+// disk before the name does. Returns the path written; empty when no name was free or the write
+// failed, and nothing is left behind then.
+std::filesystem::path Write_File_New(std::string_view folder, const std::function<std::string(int)>& name, int names,
+                                     std::string_view bytes);
+
 // Removes from `folder` (and its folders, when `nested`) the temporary files of the writes above
 // whose program was killed while writing: files named as those writes name them (".~", 8
 // hexadecimal digits, ".tmp") that no write in flight holds. Returns how many were removed.
+// Every write does this in its own folder before it makes its temporary file.
 int Write_Leftovers_Remove(std::string_view folder, bool nested);
 
 // The same write piece by piece, for a file too big to hold whole in memory: the pieces go to

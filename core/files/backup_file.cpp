@@ -14,9 +14,11 @@
 
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
+#include "core/basic/code_page.h"
 #include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/damaged_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -293,7 +295,9 @@ std::string Backup_Path(const std::string& selector) {
 namespace {
 // The backup's records before the drawing: the current file, the header.
 void Write_Backup_Header(basic::Binary_Writer& out) {
-    Write_Record(out, Cur_File);
+    // A name the record's code page cannot hold would come back as another name ("?" in place
+    // of its characters): the next start then knows no file, as the settings do.
+    Write_Record(out, basic::CP932_Holds(Cur_File) ? Cur_File : std::string());
     File_Header[1] = Lib_Folder;
     File_Header[2] = Prod_No;
     File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
@@ -318,8 +322,11 @@ namespace {
 const std::string Main_Backup = Backup_Path("");
 
 // What every backup does before its bytes are made: the file chosen (Backup_Name cleared),
-// Modified set; empty while a view is in the tables, when nothing is written.
-std::string Backup_Target() {
+// Modified set; empty when nothing is written: while a view is in the tables, for the main
+// backup while a window works on a copy, and when the damaged file could not be kept aside
+// (`refused`), when nothing may be written.
+std::string Backup_Target(bool& refused) {
+    refused = false;
     Step_Writes().Wait();
     if (!Step_Writes().Written()) Step_Known = false;
     Modified = -1;
@@ -328,10 +335,16 @@ std::string Backup_Target() {
     // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
     // the one shown before the view, until the view has ended.
     if (Temporary_View_In_Tables()) return std::string();
+    // Nor are a window's steps on its copy (a part's old seam lines taken out, the new ones going
+    // in): the file a start restores keeps the drawing as last committed, until the user commits
+    // or the window puts the drawing back. The files that park drawings for a tool are written.
+    if (path == Main_Backup && Temporary_View_Window_Copy()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {
-        basic::File_Copy(path, path + ".damaged");
+        Damaged_File_Mark(path);
+        refused = !Damaged_File_Keep_Aside(path);
+        if (refused) return std::string();
         Backup_Damaged.clear();
     }
     return path;
@@ -414,8 +427,9 @@ bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
 }  // namespace
 
 bool Backup_Save() {
-    const std::string path = Backup_Target();
-    if (path.empty()) return true;
+    bool refused;
+    const std::string path = Backup_Target(refused);
+    if (path.empty()) return !refused;
     if (path == Main_Backup) Step_Known = false;
     basic::Folder_Create("user");
     Make_Kept_Bytes(true, path);
@@ -427,7 +441,9 @@ bool Backup_Save() {
 }
 
 void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keeping_Told told) {
-    const std::string path = Backup_Target();
+    bool refused;
+    const std::string path = Backup_Target(refused);
+    if (refused) Note_Step_Kept(false, told);
     if (path.empty()) return;
     // The snapshot holds layer 1 alone, without the lines set aside.
     if (Setting_Aside) layer1.reset();

@@ -14,7 +14,8 @@
 extern std::string Backup_Name;
 
 // The program-style path of the backup file that last failed to read, until a Backup_Save to
-// it has first copied it to the same path + ".damaged" (the newest damaged copy only).
+// it has first kept it aside (Damaged_File_Keep: "<file>.damaged", or a name of its own when a
+// damaged copy kept before holds that one).
 extern std::string Backup_Damaged;
 
 // The program-style path of the backup file a selector chooses.
@@ -23,10 +24,12 @@ std::string Backup_Path(const std::string& selector);
 // Writes the backup file. Reads Backup_Name, Backup_Damaged, Cur_File, Lib_Folder, Prod_No,
 // Lib_Slot, File_Header, layer 1; writes the file (and the ".damaged" copy of a backup that
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
-// False when the file could not be written (the old file, if any, stays as it was). While a
+// False when the file could not be written (the old file, if any, stays as it was), also when a
+// damaged file could not be kept aside: it is not replaced then (the user has been told). While a
 // view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
-// the user's drawing of before the view (true). The main backup holds the lines set aside
-// (Backup_Set_Aside) before layer 1's.
+// the user's drawing of before the view (true); so does the main backup while a window works on
+// a copy (a Window_Copy view), which keeps the drawing as last committed. The main backup holds
+// the lines set aside (Backup_Set_Aside) before layer 1's.
 bool Backup_Save();
 
 // Hears whether the drafting steps are kept in the main backup: false from the first step whose

@@ -9,8 +9,10 @@
 #include "core/basic/paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 
 std::string Drawing_File_Bytes(const std::string& record0, int version) {
+    Keep_Gate();
     basic::Binary_Writer out;
     const int last = version == 5 ? 500 : 50;
     out.Bytes().reserve(static_cast<std::size_t>(last + 1) * Header_Width + 64 * 1024);

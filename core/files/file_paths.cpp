@@ -61,5 +61,5 @@ void Folder_Create() {
 
 void Killed_Writes_Remove() {
     basic::Write_Leftovers_Remove("", false);
-    basic::Write_Leftovers_Remove("User", true);
+    for (const char* folder : {"User", "temp", "書庫"}) basic::Write_Leftovers_Remove(folder, true);
 }

@@ -24,6 +24,7 @@ void Folder_Create();
 std::string Bare_File_Name(const std::string& path);
 
 // Removes what writes the program was killed in left in its own folders: the temporary files
-// (basic::Write_Leftovers_Remove) in the program folder and in the User folder and its folders,
-// never a file of another name nor one a running write holds. The start calls it.
+// (basic::Write_Leftovers_Remove) in the program folder and in its folders User, temp and 書庫
+// and theirs, never a file of another name nor one a running write holds. The start calls it;
+// a folder of the user's is cleaned by the next write in it.
 void Killed_Writes_Remove();

@@ -10,8 +10,10 @@
 #include "core/files/drawing_layout.h"
 #include "core/files/file_clock.h"
 #include "core/files/file_paths.h"
+#include "core/files/kept_copy.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 
 namespace {
 constexpr int History_Last = 200;
@@ -51,7 +53,8 @@ void Set_Library_Entries() {
 
 std::string History_Path(int n) { return "User\\履歴\\" + std::to_string(n) + ".tca"; }
 
-void History_Save() {
+bool History_Save() {
+    Keep_Gate();
     basic::Folder_Create("User\\履歴");
     basic::File_Delete(History_Path(0));
     for (int n = 1; n <= History_Last; ++n)
@@ -64,23 +67,28 @@ void History_Save() {
     Set_Library_Entries();
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
     Write_Layer1_Body(out, Body_Format{}, 0);
-    basic::Write_File_Atomic(History_Path(History_Last), out.Bytes());
+    return !Keep_Copy(Copy_Road::History, "User\\履歴", std::to_string(History_Last), ".tca", out.Bytes()).path.empty();
 }
 
 bool Dated_Copy(const std::string& label) {
-    const std::string name = Now_Text(Copy_Date_Pattern) + "：" + label + ".tca";
+    Keep_Gate();
+    const std::string stem = Now_Text(Copy_Date_Pattern) + "：" + label;
     basic::Folder_Create("User\\日時で保管");
-    if (!basic::Write_File_Atomic("User\\日時で保管\\" + name, Drawing_File_Bytes(Cur_File, 5))) return false;
+    if (Keep_Copy(Copy_Road::Dated, "User\\日時で保管", stem, ".tca", Drawing_File_Bytes(Cur_File, 5)).path.empty())
+        return false;
     Layer_Count = 1;
     return true;
 }
 
-void Overwrite_Copy() {
+bool Overwrite_Copy() {
     Path_Exists();
-    if (Path_Found == 0) return;
-    File_Name_Parts();
+    if (Path_Found == 0) return true;
+    // The copy is the old version of the file the save replaces, and is named after it.
+    Msg_Text = Bare_File_Name(Path_Query);
     basic::Folder_Create("User\\上書き履歴");
-    basic::File_Copy(Path_Query, "User\\上書き履歴\\" + Now_Text("yy年mm月dd  hh時mm分 ： ") + Msg_Text + ".tca");
+    return Keep_Copy_Of_File(Copy_Road::Overwrite_History, Path_Query, "User\\上書き履歴",
+                             Now_Text("yy年mm月dd  hh時mm分 ： ") + Msg_Text, ".tca")
+        .go_on;
 }
 
 void Template_Save() {

@@ -12,21 +12,25 @@ constexpr const char* Copy_Date_Pattern = "yy年mm月dd  hh時mm分";
 // 200.tca, its line points centred on the bounding box of the line points. Reads
 // History_Reason, Lib_Folder, Prod_No, Lib_Slot, File_Header, layer 1; writes the history
 // files, File_Header 0, 1, 2 and 50, layer-0 points of slots 1..Line_Count(1), Box_X1..Box_Y2
-// (bounding box) and Pt_X0/Pt_Y0 (centre). Copies that are missing are skipped; 200.tca is
-// always written.
-void History_Save();
+// (bounding box) and Pt_X0/Pt_Y0 (centre). Copies that are missing are skipped. 200.tca is
+// written as a kept copy (core/files/kept_copy.h): never over a 200.tca the renumbering left,
+// and a failure is told. Returns whether it was written.
+bool History_Save();
 
 // Writes a version-5 copy named by date, time and `label` into "User\日時で保管\" (Dated_Save
-// in app/file_menu.h takes the label from the drafting window). Reads Cur_File, Prod_No,
+// in app/file_menu.h takes the label from the drafting window), a kept copy: a second one within
+// the same minute takes a name of its own, and a failure is told. Reads Cur_File, Prod_No,
 // File_Header 51..500, layer 1, File_Tail; writes Layer_Count (1). Returns false when the copy
 // could not be written; the drawing is unchanged then.
 bool Dated_Copy(const std::string& label);
 
-// When Path_Query names an existing file, copies that file to "User\上書き履歴\" + date and
-// time + " ： " + the bare name of Cur_File + ".tca" (Overwrite_History in app/file_menu.h
-// does so when the overwrite-history setting is on). Reads Path_Query, Cur_File; writes
-// Msg_Text, Path_Found.
-void Overwrite_Copy();
+// When Path_Query names an existing file, keeps that file, the version a save is about to
+// replace, as "User\上書き履歴\" + date and time + " ： " + its own bare name + ".tca" (a
+// kept copy; Overwrite_History in app/file_menu.h does so when the overwrite-history setting is
+// on). Reads Path_Query; writes Msg_Text (the bare name), Path_Found. False when the copy could
+// not be kept and the user did not choose to replace the file all the same: the save must not
+// replace it then.
+bool Overwrite_Copy();
 
 // Writes the hand-over file "Quisel-data.tca" in the program folder: File_Header 0..500 and
 // layer 1. Writes Layer_Count (1).

@@ -1,5 +1,8 @@
 // Storage of the shared registers; all start at zero.
 #include "core/model/registers.h"
+
+#include <algorithm>
+
 #include "core/model/selection_owner.h"
 
 
@@ -76,6 +79,22 @@ void Selection_Resume() {
     if (Selection_Matches_Record()) return;
     Sel_Count = 0;
     Sel_Of_Command = false;
+}
+
+Selection_Kept Selection_Keep() {
+    Selection_Kept kept;
+    kept.list.assign(Sel_List + 1, Sel_List + 1 + std::clamp<int>(Sel_Count, 0, Line_Capacity));
+    kept.user_list.assign(User_Sel_List + 1, User_Sel_List + 1 + std::clamp<int>(User_Sel_Count, 0, Line_Capacity));
+    kept.of_command = Sel_Of_Command;
+    return kept;
+}
+
+void Selection_Put_Back(const Selection_Kept& kept) {
+    Sel_Count = static_cast<std::int16_t>(kept.list.size());
+    std::ranges::copy(kept.list, Sel_List + 1);
+    User_Sel_Count = static_cast<std::int16_t>(kept.user_list.size());
+    std::ranges::copy(kept.user_list, User_Sel_List + 1);
+    Sel_Of_Command = kept.of_command;
 }
 
 bool Selection_Matches_Record() {

@@ -1,6 +1,9 @@
 // Whose lines the selection registers Sel_Count and Sel_List hold.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 // True while the two registers hold a generator's piece waiting to be placed (Sel_Count counts its
 // lines in the piece buffer, Sel_List names the layer-1 slots they will take) or a generator's
 // base-line pick. The end of the running command (Cmd_Reset) empties them.
@@ -16,3 +19,16 @@ void Selection_Resume();
 // True when the registers hold what the user's selecting last left (an empty selection
 // included) and no generator's piece or pick is in them.
 bool Selection_Matches_Record();
+
+// The selection registers with the record of the user's selecting: what a view in the tables
+// keeps at its start and puts back at its end, so that the user's own selection made before the
+// view survives it and one made on the view's lines goes.
+struct Selection_Kept {
+    std::vector<std::int16_t> list;        // Sel_List[1..Sel_Count]
+    std::vector<std::int16_t> user_list;   // the record's list
+    bool of_command = false;
+};
+// Reads Sel_Count, Sel_List, Sel_Of_Command and the record.
+Selection_Kept Selection_Keep();
+// Writes Sel_Count, Sel_List, Sel_Of_Command and the record as `kept` holds them.
+void Selection_Put_Back(const Selection_Kept& kept);

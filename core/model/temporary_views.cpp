@@ -10,6 +10,7 @@
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct View {
     std::function<void()> end;
     View_Kind kind;
     std::vector<View_Control> own;
+    Selection_Kept selection;   // what the selection was at its start (a view in the tables)
 };
 std::vector<View> views;
 
@@ -35,13 +37,19 @@ void Temporary_View_Open(const std::string& name, std::function<void()> end, Vie
         View earlier = std::move(*it);
         views.erase(it);
         if (earlier.end) earlier.end();
+        if (earlier.kind == View_Kind::In_Tables) Selection_Put_Back(earlier.selection);
         Temporary_View_Closed(name);
     }
-    views.push_back({name, std::move(end), kind, std::move(own)});
+    views.push_back({name, std::move(end), kind, std::move(own),
+                     kind == View_Kind::In_Tables ? Selection_Keep() : Selection_Kept{}});
 }
 
 void Temporary_View_Closed(const std::string& name) {
-    std::erase_if(views, [&](const View& v) { return v.name == name; });
+    const auto it = std::ranges::find(views, name, &View::name);
+    if (it == views.end()) return;
+    View view = std::move(*it);
+    views.erase(it);
+    if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
 }
 
 bool Temporary_View_Shown(const std::string& name) {
@@ -52,7 +60,13 @@ bool Temporary_View_In_Tables() {
     return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::In_Tables; });
 }
 
+bool Temporary_View_Window_Copy() {
+    return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::Window_Copy; });
+}
+
 void Command_Gate() { Temporary_Views_End(View_Road::Hand_Over); }
+
+void Keep_Gate() { Temporary_Views_End(View_Road::Keep); }
 
 void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
     for (const View& view : views)
@@ -64,16 +78,27 @@ void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
 void Temporary_Views_End(View_Road road) {
     // The views to end are named first: an end may close other views or open new ones.
     std::vector<std::string> names;
+    const auto ends = [road](View_Kind kind) {
+        switch (road) {
+            case View_Road::Write: return true;
+            case View_Road::Hand_Over: return kind != View_Kind::Worked_On && kind != View_Kind::Window_Copy;
+            case View_Road::Keep: return kind == View_Kind::In_Tables;
+        }
+        return true;
+    };
     for (auto it = views.rbegin(); it != views.rend(); ++it)
-        if (road == View_Road::Write || it->kind != View_Kind::Worked_On) names.push_back(it->name);
+        if (ends(it->kind)) names.push_back(it->name);
     for (const std::string& name : names) {
         const auto it = std::ranges::find(views, name, &View::name);
         if (it == views.end()) continue;
         View view = std::move(*it);
         views.erase(it);
-        // What was selected while the view was shown picked the view's lines, not the drawing's.
-        if (view.kind == View_Kind::In_Tables) Sel_Count = 0;
+        // What was selected while the view was shown picked the view's lines, not the drawing's:
+        // the selection goes back to the user's own of before the view, before the end redraws the
+        // drawing (which shows it) and again after it (an end may empty the registers).
+        if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
         if (view.end) view.end();
+        if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
     }
 }
 

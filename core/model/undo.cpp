@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/basic/shared_state.h"
+#include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -90,6 +91,7 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer, const Undo_Snapshot* before
     auto taken = std::make_shared<Undo_Snapshot>();
     Undo_Snapshot& slot = *taken;
     slot.Undo_File = Cur_File;
+    slot.Own_File = Drawing_Own_File;
     slot.Undo_Layer = static_cast<std::int16_t>(layer);
     const int items = Clamp(Item_Count[layer], 0, Item_Capacity);
     slot.items.reserve(items);
@@ -119,6 +121,7 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer, const Undo_Snapshot* before
 // file name current.
 void Restore(const Undo_Snapshot& slot) {
     Cur_File = slot.Undo_File;
+    Drawing_Own_File = slot.Own_File;
     const int layer = Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
     Item_Count[layer] = static_cast<std::int16_t>(slot.items.size());
     std::size_t at = 0;

@@ -37,11 +37,14 @@ struct Undo_Line_Block {
     std::string names;
 };
 
-// One snapshot: Undo_File, Undo_Layer and the item and line tables of that layer. The points
+// One snapshot: Undo_File, the drawing's own file (Drawing_Own_File), Undo_Layer and the item
+// and line tables of that layer: a step back across an open brings back the drawing with the
+// names it had. The points
 // of all items follow each other in item_xs/item_ys in table order; line k (from 0) is line
 // k % Undo_Block_Lines of block k / Undo_Block_Lines.
 struct Undo_Snapshot {
     std::string Undo_File;
+    std::string Own_File;
     std::int16_t Undo_Layer = 0;
     std::vector<Undo_Item> items;
     std::vector<float> item_xs, item_ys;
@@ -62,21 +65,21 @@ extern std::int16_t Undo_Back_Count;   // steps back since the last snapshot or 
 extern std::int16_t Undo_Fwd_Count;    // steps forward since the last snapshot or step back
 
 // Takes a snapshot of layer Cur_Layer (layer 1 when Cur_Layer is out of range) into slot 121,
-// moving the older ones down. Reads Cur_Layer, Cur_File, the tables of that layer; writes the
-// ring, Undo_Pos (121), both counters (0).
+// moving the older ones down. Reads Cur_Layer, Cur_File, Drawing_Own_File, the tables of that
+// layer; writes the ring, Undo_Pos (121), both counters (0).
 void Undo_Snapshot_Take();
 
 // Takes a snapshot of layer 1 as the tables hold it, kept aside (no slot holds it, no step
 // reaches it) until the next Undo_Snapshot_Take, which shares its unchanged blocks of lines with
 // it instead of with the snapshot of the drawing as shown. A drawing just opened has no snapshot
 // in the ring: made at the open, this one spares the first step a copy of the whole drawing.
-// Reads the tables of layer 1, Cur_File.
+// Reads the tables of layer 1, Cur_File, Drawing_Own_File.
 void Undo_Snapshot_Aside();
 
 // The tables of one step back: the first step after a change goes back one slot, each further
 // step two. Returns the layer restored, or -1 (nothing changed) when there is no filled slot
-// to go back to. Reads the ring; writes Undo_Pos, the counters, Cur_File and the tables of the
-// snapshot's layer.
+// to go back to. Reads the ring; writes Undo_Pos, the counters, Cur_File, Drawing_Own_File and
+// the tables of the snapshot's layer.
 int Undo_Restore_Back();
 
 // The mirror of Undo_Restore_Back one step forward.
@@ -84,7 +87,7 @@ int Undo_Restore_Forward();
 
 // Puts back the snapshot of the drawing as shown (slot Undo_Pos) when it is a snapshot of
 // `layer`: the undo position and the counters stay. False (nothing changed) otherwise.
-// Reads the ring; writes Cur_File and the tables of `layer`.
+// Reads the ring; writes Cur_File, Drawing_Own_File and the tables of `layer`.
 bool Undo_Restore_Shown(int layer);
 
 // Whether a step back / forward would reach a filled slot (what the toolbar buttons and the

@@ -3,6 +3,7 @@
 // rows do not count towards the automatic history copy.
 #include <string>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/menus.h"
 #include "app/options.h"
@@ -33,10 +34,14 @@ void Spec_Sheet_Load() {
         Form2().info.Text("        < 仕 様 書 >    保管された仕様書がありません。");
         return;
     }
-    Undo_Push();
-    Doc_Kind = "仕様書";
-    Backup_Name = "BackUp4";
-    Backup_Load();
+    Drawing_Replace(Replace_Road::Spec_Sheet, [](std::string& source) {
+        Undo_Push();
+        Doc_Kind = "仕様書";
+        Backup_Name = "BackUp4";
+        const bool read = Backup_Load() != Backup_Status::Damaged;
+        source = Cur_File;
+        return read;
+    });
     Zoom_All();
 }
 

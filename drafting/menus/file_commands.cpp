@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/F_設定.h"
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/layout_screen.h"
@@ -78,8 +79,10 @@ void Menu_New_Drawing(Menu_Source source) {
     const bool snapshots = source == Menu_Source::File_Menu;
     View_Reset_Cursor();
     if (source == Menu_Source::System_Menu) form.pic9.Picture(platform::Picture());
-    Msg_Text = "新規図面を作成します。";
-    if (platform::MsgBox(Msg_Text, platform::vbYesNo + platform::vbInformation, "     新規図面作成") == platform::vbYes) {
+    const bool made = Drawing_Replace(Replace_Road::New_Drawing, [&](std::string& source_name) {
+        Msg_Text = "新規図面を作成します。";
+        if (platform::MsgBox(Msg_Text, platform::vbYesNo + platform::vbInformation, "     新規図面作成") != platform::vbYes)
+            return false;
         // A preview on screen ends first: its window's close would bring back the old drawing.
         Temporary_Views_End();
         Modified = 0;
@@ -87,9 +90,6 @@ void Menu_New_Drawing(Menu_Source source) {
         if (snapshots) Undo_Push();
         New_Drawing_Reset();
         Lib_Slot = 0;
-        form.Lbl_ファイル名.Caption(New_Drawing_Name);
-        Cur_File = New_Drawing_Name;
-        form.Caption(New_Drawing_Name);
         Zoom_All_Plain();
         Extents_Fit_Check();
         View_History_Reset();
@@ -100,7 +100,11 @@ void Menu_New_Drawing(Menu_Source source) {
         Prod_No.clear();
         for (int i = 50; i <= 81; ++i) File_Header[i].clear();
         for (int i = 1; i <= 31; ++i) form.txt(i).Text("");
-        if (snapshots) Undo_Push();
+        source_name = New_Drawing_Name;
+        return true;
+    });
+    if (made && snapshots) {
+        Undo_Push();
         // The snapshot writes the backup, which marks the drawing as changed.
         Modified = 0;
     }
@@ -112,21 +116,15 @@ void Menu_Open_Drawing(Menu_Source source) {
     Temporary_Views_End();
     class Form2& form = Form2();
     const bool snapshots = source == Menu_Source::File_Menu;
-    if (Modified == -1) {
-        View_Reset_Cursor();
-        if (platform::MsgBox("現在のデータを保存しますか？", platform::vbYesNo + platform::vbExclamation,
-                             "このデータは変更されています。") == platform::vbYes) {
-            Pointer_To(0.5f, 0.5f);
-            Mode_Name = "上書き保存";
-            Cmd_Name = "保存_New";
-            File_Save();
-        }
-    }
-    Pointer_To(0.5f, 0.5f);
     // A cancelled or failed open must not pass the drawing off as saved.
-    const std::int16_t modified_before = Modified;
-    if (snapshots) Undo_Push();
-    const bool opened = File_Open_Dialog();
+    std::int16_t modified_before = Modified;
+    const bool opened = File_Open_Dialog([&] {
+        Pointer_To(0.5f, 0.5f);
+        modified_before = Modified;
+        if (snapshots) Undo_Push();
+    });
+    // The step's backup marks the drawing as changed; an opened drawing keeps the mark its open gave.
+    const std::int16_t named = Modified;
     if (snapshots) Undo_Push();
     form.Frm突合せ.Visible(false);
     Lib_Slot = 0;
@@ -138,7 +136,7 @@ void Menu_Open_Drawing(Menu_Source source) {
         Zoom_All_Plain();
     Call_Botton_2();
     View_History_Reset();
-    Modified = opened ? 0 : modified_before;
+    Modified = opened ? named : modified_before;
 }
 
 void Menu_Save(std::string_view cmd_name) {

@@ -22,7 +22,9 @@ void Pointer_To(float a, float b);
 // until the dialog closes. Writes the view (View_Scale := Real_Scale, offsets 15000, 195000).
 void Menu_Settings(Menu_Source source);
 
-// Asks whether to start a new drawing; on Yes empties the drawing, the file name ("新規作成"),
+// The road " 新規作成" of Drawing_Replace: a changed drawing (Modified -1) is offered to be
+// saved first, as the open offers it. Then asks whether to start a new drawing; on Yes empties
+// the drawing, the file name ("新規作成", no file of its own),
 // the library slot, the product number, the header entries 2 and 50..81 and the specification
 // boxes and fits the view; Modified is 0 afterwards. Either answer brings the main menu back.
 // Writes the drawing tables, Lib_Slot, Cur_File, Prod_No, File_Header, Modified, Msg_Text,
@@ -30,8 +32,9 @@ void Menu_Settings(Menu_Source source);
 void Menu_New_Drawing(Menu_Source source);
 
 // Offers to save a changed drawing (Modified -1) first, then opens a drawing or a background
-// picture through the file dialog and fits the view. Modified is 0 when a drawing was opened
-// and otherwise keeps its value from before the dialog. Writes Mode_Name and Cmd_Name (when
+// picture through the file dialog (File_Open_Dialog) and fits the view. Modified is what the
+// open named when a drawing was opened (0 for the user's own file) and otherwise keeps its
+// value from before the dialog. Writes Mode_Name and Cmd_Name (when
 // saving first), Lib_Slot (0), the view and its history, Modified, and what File_Open_Dialog
 // writes; ends with the right-click finisher.
 void Menu_Open_Drawing(Menu_Source source);

@@ -78,7 +78,7 @@ bool Slot_Unread(int page, int slot) { return page * Template_Last_Slot + slot -
 void Tell_Unread_Slot() {
     const std::string file = basic::Resolve_Path(Template_Store_File).string();
     platform::MsgBox(file + "\n\nテンプレートの保管ファイルが壊れているため、この項目を読み込めませんでした。\n元のファイルは " +
-                         file + ".damaged として残します。",
+                         Damaged_File_Aside_Name(Template_Store_File) + " として残します。",
                      platform::vbExclamation, "読込エラー");
 }
 }  // namespace
@@ -116,21 +116,26 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
         if (Opt取出し.Value()) Cmd_Name = "取り出し";
         if (Opt閲覧.Value()) Cmd_Name = "閲覧";
     }
-    Sel_Count = 0;
     Template_Slot& slot = Templates().Slot(p, s);
+    // The first preview keeps the drawing and the user's selection (its end gives both back);
+    // the next ones replace only the preview. The drafting canvas's pan and zoom only look at the
+    // preview, 確定 adopts it and 戻る goes back to the pages beside it: they leave it shown. Any
+    // other input (another slot, 保存, the options) ends it first, so that a store keeps the
+    // user's drawing.
+    if (Cmd_Name == "閲覧" && slot.Lines != 0 && !Temporary_View_Shown(Template_View)) {
+        before_preview_.Take();
+        preview_tables.Take();
+        Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
+                            {{&Form2().pic9, Input_Middle_Press | Input_Wheel},
+                             {&Com_Temp確定, Input_Left_Press | Input_Key},
+                             {&Com_Temp戻る, Input_Left_Press | Input_Key}});
+    }
+    Sel_Count = 0;
     if (slot.Lines == 0 && Slot_Unread(p, s) && Cmd_Name != "保存") {
         Tell_Unread_Slot();
     } else if (slot.Lines == 0) {
         Info_Box("     この項目はまだ作成されていません。 ");
     } else if (Cmd_Name == "閲覧") {
-        // The first preview keeps the drawing; the next ones replace only the preview.
-        // The drafting canvas's pan and zoom only look at the preview: they leave it shown.
-        if (!Temporary_View_Shown(Template_View)) {
-            before_preview_.Take();
-            preview_tables.Take();
-            Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
-                                {{&Form2().pic9, Input_Middle_Press | Input_Wheel}});
-        }
         Template_Preview_Page = static_cast<std::int16_t>(p);
         Template_Preview_Slot = static_cast<std::int16_t>(s);
         Slot_To_Drawing(slot);
@@ -177,6 +182,8 @@ void Form袖::Com_Temp確定_Click() {
     const Template_Slot& slot = Templates().Slot(Template_Preview_Page, Template_Preview_Slot);
     Cmd_Name = "確定";
     Template_Preview_End();
+    // The drawing is replaced by the template: nothing of it is selected.
+    Selection_Drop();
     Undo_Push();
     Slot_To_Drawing(slot);
     Undo_Push();
@@ -206,7 +213,7 @@ void Form袖::Com入替え実行_Click() {
 bool Form袖::System_T_Save() {
     Layer_Count = 1;
     if (!basic::Folder_Exists("temp\\template")) basic::Folder_Create("temp\\template");
-    Damaged_File_Keep_Aside(Template_Store_File);
+    if (!Damaged_File_Keep_Aside(Template_Store_File)) return false;
     return basic::Write_File_Atomic(Template_Store_File, Template_Store_Bytes(Templates()));
 }
 

@@ -444,13 +444,16 @@ TEST_F(Form2_Handlers, DxfPaletteRows) {
         EXPECT_EQ(Geo_X0, 300);
         EXPECT_EQ(Geo_Y0, 200);
     }
+    // Row 1 opens a file: rows 2 and 3 changed the drawing, so it first asks about saving it.
     Geo_X0 = 0;
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
     platform::Dialog_Script::Cancel_File();
     Press(f->Pic_DXF, 0.5f, 0.5f);
     EXPECT_EQ(Geo_X0, 0);
     Opt_Flags = 0;
 
     // Row 1 reads a DXF file chosen in the window's file dialog.
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
     platform::Dialog_Script::Cancel_File();
     Press(f->Pic_DXF, 0.5f, 0.5f);
     ASSERT_FALSE(platform::Dialog_Script::Shown().empty());

@@ -9,16 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_registers.h"
 #include "app/modes.h"
 #include "app/options.h"
+#include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/layout.h"
+#include "drafting/menus/drawn_menu_press.h"
+#include "drafting/print_layout.h"
 #include "drafting/shown_form2.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/seen.h"
 #include "platform/simulate.h"
@@ -126,7 +132,8 @@ bool Keeps_Keys(class Form2& f, platform::Control& c) {
 
 // Every control of the window that can hold the keyboard, from the window's own control list:
 // focused, then key L and two clicks draw a line, unless the control keeps its keys (then they
-// draw nothing: no tool is armed).
+// draw nothing: no tool is armed; the same L and two clicks at the canvas then draw, so that
+// nothing but the key's road made them draw nothing).
 TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
     int holding = 0, drawn = 0;
     for (platform::Control* c : platform::Window_Controls(f->pic9)) {
@@ -144,6 +151,11 @@ TEST_P(Key_Home, EveryControlThatHoldsTheKeyboardSendsAToolLetterToTheCanvas) {
             Line_Count[1] = 2;
             Click(f->pic9, 500, y, 2);
             if (auto* box = dynamic_cast<platform::TextBox*>(c)) box->Text("");
+            No_Tool();
+            f->pic9.SetFocus();
+            EXPECT_EQ(L_And_Two_Clicks(y), 1) << "the commit draws nothing at the canvas either";
+            Line_Count[1] = 2;
+            Click(f->pic9, 500, y, 2);
             continue;
         }
         EXPECT_EQ(lines, 1);
@@ -222,6 +234,163 @@ TEST_P(Key_Home, AfterEachRoadThatClosesAPanelAToolLetterDraws) {
         EXPECT_EQ(lines, 1);
         if (lines == 1) Expect_The_Line(y);
     }
+}
+
+// Real dialogs (answered from the event loop as a user answers them) for the length of a test.
+class Real_Dialogs {
+public:
+    Real_Dialogs() { platform::Dialog_Script::Enable(false); }
+    ~Real_Dialogs() { platform::Dialog_Script::Enable(true); }
+    Real_Dialogs(const Real_Dialogs&) = delete;
+    Real_Dialogs& operator=(const Real_Dialogs&) = delete;
+};
+
+// Every dialog the program shows, from its lists (each set of message box buttons with each of
+// its answers, every save dialog and every open dialog, each cancelled and answered with a
+// file), taken over the drafting window with no view up and with the reduced print up: once the
+// dialog has gone the window is active again, and L typed on the keyboard and two clicks draw a
+// line. Then the program's own roads to the save and open dialogs: Ctrl+S with the print at 1/2
+// chosen in its scale list and the keyboard left there (Delete and a letter typed there first
+// leave "1/2" as it is), Ctrl+S, 保存 and 開くⅠ with no view. Each case's commit (L and two
+// clicks) draws a line without the dialog too.
+TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
+    const Real_Dialogs real;
+    const std::filesystem::path existing = dir_ / "existing.tca";
+    Write("existing.tca", "");
+    int saved = 0;
+    // A case: what stands before the dialog, and the dialog shown and answered.
+    struct Case {
+        std::string name;
+        std::function<void()> dialog;
+    };
+    std::vector<Case> dialogs;
+    for (const int buttons : platform::Message_Box_Buttons)
+        for (const int answer : platform::Message_Box_Answers(buttons))
+            dialogs.push_back({"message box " + std::to_string(buttons) + " answered " + std::to_string(answer),
+                               [buttons, answer] {
+                                   platform::Dialog_Script::Answer_Shown_Message(answer);
+                                   EXPECT_EQ(platform::MsgBox("question", buttons), answer);
+                               }});
+    const auto file_dialogs = [&](const auto& list, bool save) {
+        for (const save_dialogs::Entry& entry : list)
+            for (const bool chosen : {false, true})
+                dialogs.push_back({std::string(save ? "save " : "open ") + std::string(entry.road) +
+                                       (chosen ? " answered with a file" : " cancelled"),
+                                   [&, entry, save, chosen] {
+                                       platform::CommonDialog dialog;
+                                       dialog.Filter(entry.filter);
+                                       const std::string path = !chosen ? ""
+                                                                : save  ? (dir_ / ("saved" + std::to_string(++saved))).string()
+                                                                        : existing.string();
+                                       platform::Dialog_Script::Answer_Shown_File(path);
+                                       EXPECT_EQ(save ? dialog.ShowSave() : dialog.ShowOpen(), chosen);
+                                   }});
+    };
+    file_dialogs(save_dialogs::All, true);
+    file_dialogs(save_dialogs::Open_All, false);
+
+    // The print of the whole drawing at 1/2, chosen in its scale list.
+    const auto print_at_half = [this] {
+        Batch_Count = Line_Count[1];
+        for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+        Print_Range_Open();
+        for (int i = 0; i < f->Cmb印刷倍率.ListCount(); ++i)
+            if (f->Cmb印刷倍率.List(i) == "1/2") platform::Simulate::Choose(f->Cmb印刷倍率, i);
+        ASSERT_TRUE(Print_Copy_Held());
+    };
+    struct Before {
+        std::string name;
+        std::function<void()> take;
+    };
+    const Before befores[] = {
+        {"no view", [this] { f->pic9.SetFocus(); }},
+        {"the print at 1/2", [&] {
+             print_at_half();
+             f->pic9.SetFocus();
+         }},
+    };
+    struct Road {
+        std::string name;
+        std::function<void()> take;
+    };
+    std::vector<Road> roads;
+    for (const Before& before : befores)
+        for (const Case& dialog : dialogs)
+            roads.push_back({before.name + ", " + dialog.name, [&before, &dialog] {
+                                 before.take();
+                                 dialog.dialog();
+                             }});
+    const auto ctrl_s = [] { platform::Simulate::Key_Typed(platform::vbKeyA + ('S' - 'A'), platform::vbCtrlMask); };
+    for (const bool chosen : {false, true}) {
+        const std::string answer = chosen ? " answered with a file" : " cancelled";
+        const auto save_answer = [&, chosen] {
+            platform::Dialog_Script::Answer_Shown_File(chosen ? (dir_ / ("drawing" + std::to_string(++saved))).string() : "");
+        };
+        roads.push_back({"Ctrl+S with the print at 1/2 chosen in its list" + answer, [&, save_answer] {
+                             print_at_half();
+                             f->Cmb印刷倍率.SetFocus();
+                             for (const int key : {platform::vbKeyDelete, platform::vbKeyA + ('X' - 'A')})
+                                 platform::Simulate::Key_Typed(key);
+                             EXPECT_EQ(f->Cmb印刷倍率.Text(), "1/2") << "a key typed at the scale list edited it";
+                             EXPECT_TRUE(Print_Copy_Held());
+                             save_answer();
+                             ctrl_s();
+                             EXPECT_FALSE(Print_Copy_Held()) << "the print did not end";
+                         }});
+        roads.push_back({"Ctrl+S" + answer, [&, save_answer] {
+                             f->pic9.SetFocus();
+                             save_answer();
+                             ctrl_s();
+                         }});
+        roads.push_back({"保存" + answer, [&, save_answer] {
+                             save_answer();
+                             Click_Drawn_Row(f->PicMenu2, 7);
+                         }});
+    }
+    roads.push_back({"開くⅠ cancelled", [this] {
+                         platform::Dialog_Script::Answer_Shown_File("");
+                         Click_Drawn_Row(f->PicMenu2, 5);
+                     }});
+    // What each road leaves to the commit: the drawing's two lines, no tool, no view.
+    const auto reset = [this] {
+        Temporary_Views_End();
+        Line_Count[1] = 2;
+        Modified = 0;
+        Cur_Layer = 1;
+        No_Tool();
+        platform::Simulate::Activate(*f);
+        f->pic9.SetFocus();
+    };
+    // L typed on the keyboard and two clicks at height y: the line drawn, in the drawing and in
+    // User/BackUp.
+    const auto commit_draws = [this](int y) {
+        EXPECT_TRUE(f->Is_Active()) << "the drafting window is not active";
+        EXPECT_TRUE(platform::Simulate::Key_Typed(platform::vbKeyA + ('L' - 'A'))) << "no window takes the keys";
+        Click(f->pic9, 100, y);
+        for (int x = 150; x <= 300; x += 50) platform::Simulate::Mouse_Move(f->pic9, x, y);
+        Click(f->pic9, 300, y);
+        EXPECT_EQ(Line_Count[1], 3) << "L and two clicks drew no line";
+        const int drawn = Line_Count[1];
+        Line_Count[1] = 0;
+        EXPECT_EQ(Backup_Restore(), Backup_Status::Restored);
+        EXPECT_EQ(Line_Count[1], drawn) << "User/BackUp holds another drawing";
+        Click(f->pic9, 500, y, 2);
+    };
+    int k = 0;
+    for (const Before& before : befores) {
+        SCOPED_TRACE(before.name + " and no dialog");
+        reset();
+        before.take();
+        commit_draws(560);
+    }
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        reset();
+        road.take();
+        commit_draws(560 - 20 * (k++ % 20));
+        platform::DoEvents();
+    }
+    EXPECT_GT(k, 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Key_Home,

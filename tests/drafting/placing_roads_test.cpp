@@ -1,8 +1,10 @@
 // Every road that hands a piece over to follow the mouse until a click drops it, one or more for
 // each placing mode the program has (Piece_Placing_Modes), taken while the user has lines of
-// their own selected: then Delete, Backspace, the tool letter J (single-line delete) and a click
-// on empty canvas, or any cell of the four palettes and Delete, drop the piece and leave every
-// layer of the drawing, field by field, and the backup as they were before the road.
+// their own selected: then Delete, Backspace, the tool letter J (single-line delete), a click
+// on empty canvas and Delete, or any cell of the four palettes and Delete, drop the piece and
+// leave every layer of the drawing, field by field, and the backup as they were before the
+// road. Each of those, taken on the user's selection with no piece handed over, changes the
+// drawing: the table fails when what follows a road could change nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,16 +231,17 @@ protected:
         t.form->pic9.SetFocus();
         platform::Simulate::Key(t.form->pic9, key);
     }
-    // What the user does next: Delete, Backspace, J and a click on empty canvas, or a cell of the
-    // colour, line-type, point or width palette and Delete.
+    // What the user does next: Delete, Backspace, J, a click on empty canvas and Delete, or a cell
+    // of the colour, line-type, point or width palette and Delete.
     static std::vector<After> Afters() {
         std::vector<After> afters = {
             {"Delete", [](Placing_Roads& t) { Key(t, platform::vbKeyDelete); }},
             {"Backspace", [](Placing_Roads& t) { Key(t, platform::vbKeyBack); }},
-            {"J and a click on empty canvas",
+            {"J, a click on empty canvas and Delete",
              [](Placing_Roads& t) {
                  Key(t, platform::vbKeyA + ('J' - 'A'));
                  t.gestures->Click(900000, 700000);
+                 Key(t, platform::vbKeyDelete);
              }},
         };
         for (const Palette& p : Palettes)
@@ -273,6 +276,15 @@ TEST_F(Placing_Roads, EveryPlacingModeHasARoadAndEachMarksTheRegistersAsThePiece
 }
 
 TEST_F(Placing_Roads, NoKeyOrPaletteAfterAHandOverChangesTheDrawingOrTheBackup) {
+    // With no piece handed over each changes the user's drawing: the comparison below can fail.
+    for (const After& after : Afters()) {
+        SCOPED_TRACE(after.name + " with no piece");
+        Fresh();
+        const Drawing before = Whole_Drawing();
+        after.take(*this);
+        EXPECT_FALSE(Whole_Drawing() == before) << "it changes nothing: the table could not fail";
+        platform::Dialog_Script::Clear();
+    }
     for (const Road& road : Roads())
         for (const After& after : Afters()) {
             SCOPED_TRACE(road.name + ", then " + after.name);

@@ -101,6 +101,12 @@ def thirty_line_bytes(i):
     return e2e.line_record(points, 1000.0 + i, "線 %d" % i)
 
 
+def damaged_copies(user):
+    """The damaged backups kept aside ("BackUp.damaged", "BackUp (2).damaged" ...) by name."""
+    return {name: e2e.read(os.path.join(user, name)) for name in os.listdir(user)
+            if name.startswith("BackUp") and name.endswith(".damaged")}
+
+
 def miscounted_line_costs_that_line(d, app):
     """The fifth line's point count changed: the start tells, the close keeps the other 29."""
     user = os.path.join(app, "User")
@@ -111,6 +117,7 @@ def miscounted_line_costs_that_line(d, app):
         with open(os.path.join(user, "BackUp"), "wb") as f:
             f.write(out)
 
+        kept_before = damaged_copies(user)
         proc = e2e.start(app, [])
         box = e2e.wait_for(d, lambda title: title == BACKUP_BOX_TITLE, "the box telling what the backup restored")
         e2e.close_request(d, box)
@@ -118,7 +125,11 @@ def miscounted_line_costs_that_line(d, app):
         time.sleep(1.0)
         e2e.finish(d, proc, main_window)
 
-        assert e2e.read(os.path.join(user, "BackUp.damaged")) == bytes(out), "the damaged backup was not kept"
+        # Each damaged backup is kept under a name of its own; the ones kept before stay.
+        kept_after = damaged_copies(user)
+        added = [name for name in kept_after if name not in kept_before]
+        assert len(added) == 1 and kept_after[added[0]] == bytes(out), "the damaged backup was not kept"
+        assert all(kept_after[name] == bytes_ for name, bytes_ in kept_before.items()), "an earlier damaged backup changed"
         kept, lines = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
         assert kept == 29, (count, kept)
         assert lines == b"".join(thirty_line_bytes(i) for i in range(30) if i != 4), count

@@ -1,7 +1,8 @@
 """End to end: the file menu's DXF import (row 13) of the real DrimosaApp under an X server, with
 two files that cannot come in whole. A file cut short at an entity boundary (no ENDSEC of its
 section, no EOF) brings in the lines it holds and says so in a box titled "DXF読込"; a file of
-3,002 lines brings in the 3,000 a layer takes and says how many it left out, in a box of the
+3,002 lines, imported over the first import (never saved, so the import first asks to save it,
+answered no), brings in the 3,000 a layer takes and says how many it left out, in a box of the
 same title. After each answer the backup written at the close holds what came in.
 
 Usage (inside an X server, e.g. xvfb-run): dxf_import.py <program folder>
@@ -46,6 +47,9 @@ def main():
             main_window = e2e.wait_for(d, is_main, "drafting window")
             time.sleep(1.5)
             fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_IMPORT)
+            # The last run's import is work never saved: the import asks to save it first (no).
+            if name != FILES[0][0]:
+                fm.not_saved_first(d)
             fm.answer_file(d, fm.other_window(d), path)
             box = e2e.wait_for(d, lambda t: t == BOX_TITLE, "the import's box for " + name)
             if shots:

@@ -1,6 +1,6 @@
 """End to end: reads that fail in part keep what was there, in the real DrimosaApp under an X
 server. The start restores a drawing of 3 lines from User/BackUp; the file menu's DXF import
-(row 13) then reads a file whose first LINE cannot be read (a coordinate of 1e308, 3.5e38 or
+(row 13), its question about that drawing never saved answered no, then reads a file whose first LINE cannot be read (a coordinate of 1e308, 3.5e38 or
 1e400, one that is no number, one cut short) before a good LINE: the box titled "DXF読込" says
 that one entity was passed over and one line read, and User/BackUp at the close holds that
 line. A file of nothing but an unreadable LINE keeps the 3 lines; a spline of 7 fit points and a
@@ -147,6 +147,8 @@ def dxf_imports(d, app, tmp, failures):
             time.sleep(1.5)
             assert len(hd.backup_records(app)) == 3
             fm.file_menu(d, hd.main_menu_box(d), ROW_DXF_IMPORT)
+            # The restored lines were never saved: the import asks to save them first (no).
+            fm.not_saved_first(d)
             fm.answer_file(d, fm.other_window(d), path)
             if said:
                 box = e2e.wait_for(d, lambda t: t == DXF_BOX_TITLE, "the import's box")

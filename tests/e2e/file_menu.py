@@ -77,6 +77,17 @@ def answer_return(d, window):
     time.sleep(0.5)
 
 
+def not_saved_first(d):
+    """The question an open asks before it replaces a drawing that was never saved
+    ("このデータは変更されています。"), answered no (alt+n)."""
+    window = e2e.wait_for(d, lambda t: "変更されています" in t, "the question about the unsaved drawing")
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "alt+n"], check=True)
+    time.sleep(0.5)
+
+
 def draw_line(d, box, y=400):
     """The main menu's " 直　　線" row, a line from (300, y) to (600, y + 150), a right click."""
     hd.click_row(d, box, hd.ROW_LINE)

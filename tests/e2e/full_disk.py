@@ -1,12 +1,14 @@
 """End to end: the real DrimosaApp under an X server with its User folder (the backup and the
 settings) on a small tmpfs, first full, then read-only.
 
-- Full: the program starts with a drawing of two lines and is closed. Neither the backup nor
-  the settings can be written: a "書込エラー" box says so and offers to save the drawing
+- Full: the program starts with a drawing of two lines, the history copy of the drawing opened
+  cannot be written and a "書込エラー" box says so once; the program is closed. Neither the
+  backup nor the settings can be written: a "書込エラー" box says so and offers to save the drawing
   elsewhere; the answer Yes and a path outside the full disk in the save dialog save it there,
   whole, and the program ends.
-- Read-only: the start says in a "書込エラー" box that the folder cannot be written; at the
-  close the same offer comes, answered No, and the program ends.
+- Read-only: the start says in a "書込エラー" box that the folder cannot be written, and in
+  another that the history copy cannot be; at the close the same offer comes, answered No, and
+  the program ends.
 - Steps on a full disk: a line drawn says in a "書込エラー" box that the backup cannot be kept; a
   second line says nothing; the disk freed, a third line says in a "作業の控え" box that it is kept
   again, and the close, which can write now, ends at once with the five lines in the backup.
@@ -32,9 +34,9 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
 import kept_drawing  # noqa: E402
+import openers  # noqa: E402
 import printing  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
-import temporary_views as tv  # noqa: E402
 
 SKIP = 77
 BOX_TITLE = "書込エラー"
@@ -69,12 +71,20 @@ def box(d, seconds=15.0):
     return e2e.wait_for(d, lambda title: title == BOX_TITLE, "a 書込エラー box", seconds)
 
 
+def history_not_kept(d):
+    """The box that says the history copy of the drawing opened at the start cannot be written,
+    closed."""
+    e2e.close_request(d, box(d))
+    time.sleep(0.5)
+
+
 def full(d, app, drawing, saved):
     proc = e2e.start(app, [drawing])
     try:
+        history_not_kept(d)
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
-        assert not [t for _, t in e2e.top_windows(d) if t == BOX_TITLE], "a full disk told at the start"
+        assert not [t for _, t in e2e.top_windows(d) if t == BOX_TITLE], "a full disk told again at the start"
         e2e.close_request(d, main_window)
         offer = box(d)
         offer.set_input_focus(e2e.X.RevertToParent, e2e.X.CurrentTime)
@@ -91,8 +101,13 @@ def full(d, app, drawing, saved):
 
 
 def steps_on_full_disk(d, app, drawing, user):
-    proc, main_window, hand = tv.start(d, app, drawing, os.path.dirname(drawing))
+    screen_map = os.path.join(os.path.dirname(drawing), "screen.map")
+    proc = e2e.start(app, [drawing], control_map=screen_map)
     try:
+        history_not_kept(d)
+        main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+        hand = openers.Hand(screen_map, proc)
+        hand.wait_map(lambda m: openers.named_control(m, "pic9") and openers.named_control(m, openers.MAIN_MENU), 20.0)
         tool = kept_drawing.Line_Tool(hand)
 
         def answer(told):
@@ -122,6 +137,8 @@ def read_only(d, app, drawing):
     try:
         told = box(d)
         e2e.close_request(d, told)
+        time.sleep(0.5)
+        history_not_kept(d)
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.0)
         e2e.close_request(d, main_window)
@@ -169,11 +186,21 @@ def pdf_on_full_disk(d, app, drawing, disk):
         subprocess.run(["umount", "-l", disk], check=False)
 
 
-def main():
-    source = sys.argv[1]
+def skip_unless_mountable(folder):
+    """Ends the test with the skip code and its reason unless a tmpfs can be mounted over `folder`."""
     if os.geteuid() != 0:
         print("SKIP: mounting the small tmpfs for the full disk needs root")
         sys.exit(SKIP)
+    try:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", folder], check=True, capture_output=True)
+    except (OSError, subprocess.CalledProcessError) as e:
+        print("SKIP: this machine does not allow mounting a tmpfs: %s" % getattr(e, "stderr", e))
+        sys.exit(SKIP)
+    subprocess.run(["umount", folder], check=True)
+
+
+def main():
+    source = sys.argv[1]
     d = display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_full_") as tmp:
         app = e2e.program_copy(source, tmp)
@@ -183,13 +210,7 @@ def main():
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:
             f.write(e2e.drawing_bytes(drawing, LINES))
-        try:
-            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", user], check=True,
-                           capture_output=True)
-        except (OSError, subprocess.CalledProcessError) as e:
-            print("SKIP: this machine does not allow mounting a tmpfs: %s" % getattr(e, "stderr", e))
-            sys.exit(SKIP)
-        subprocess.run(["umount", user], check=True)
+        skip_unless_mountable(user)
         for step, run in (("full", lambda: full(d, app, drawing, os.path.join(tmp, "saved.tca"))),
                           ("steps", lambda: steps_on_full_disk(d, app, drawing, user)),
                           ("read-only", lambda: read_only(d, app, drawing))):

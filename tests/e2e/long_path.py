@@ -1,8 +1,9 @@
 """End to end: a drawing whose path is 171 characters long, under Japanese folders (342 bytes in
 the system code page, far more than the backup's 100-byte name record), opened from the command
 line and the program closed; at the next start without a drawing the title names it whole and
-the file menu's " 保　　存", accepted as the save dialog proposes it, writes that very file (its
-lines and mtime change) and no file anywhere else.
+the file menu's " 保　　存", accepted as the save dialog proposes it and the question before
+replacing a file this run has not read answered yes, writes that very file (its lines and mtime
+change) and no file anywhere else.
 
 Then a drawing under "Müller ü/kleid ß.tca", outside the settings' code page, opened from the
 command line: the program says at once that the settings cannot keep its place, the title reads
@@ -13,11 +14,12 @@ Usage (inside an X server, e.g. xvfb-run): long_path.py <program folder>
 """
 
 import os
+import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import display
+from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
@@ -80,6 +82,11 @@ def main():
         mtime = os.stat(path).st_mtime
         fm.file_menu(d, box, fm.ROW_SAVE)
         fm.answer_return(d, fm.other_window(d))   # the name the dialog proposes
+        # This run has not read the file: it asks before it replaces it, and yes replaces it.
+        question = e2e.wait_for(d, lambda t: "上書きの確認" in t, "the question before replacing the restored file")
+        question.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        subprocess.run(["xdotool", "key", "alt+y"], check=True)
         time.sleep(0.5)
         e2e.finish(d, proc, main_window)
         assert os.stat(path).st_mtime > mtime, "the drawing's own file was not written"

@@ -21,9 +21,11 @@ panel came up (and at the end of a run that has not come that far, the print ran
 must be the user's drawing of before the view (the backup of then, or the drawing then shown),
 and the drawing shown after the restart must be the backup.
 
-With --sweep, after the events every control of the drafting window that the screen map lists is
-pressed once while the reduced print is shown (the print opened again before each press that
-ended it), and the checks of the close below hold for the drawing that leaves.
+With --sweep, after the events every control of the drafting window that the screen map lists
+while the reduced print is shown is pressed once with the print shown (the print opened again
+before each press that ended it; its range corners placed inside the canvas the screen gives),
+and the checks of the close below hold for the drawing that leaves. The sweep fails when the
+print never came up or fewer controls were pressed than the map listed.
 
 Each run ends with a normal close. It fails on a crash, a sanitizer report, a program that does
 not answer for 10 s (its map stops changing), a dialog that blocks the close, a process that
@@ -31,6 +33,10 @@ outlives its windows, or a User/BackUp that does not read back with the line cou
 had at the close, or whose digest of every line's points, attributes, group and name differs
 from the drawing's (the screen map's note gives the drawing's), or on a message box that
 reports an internal error. A failing run prints its seed and the event log that replays it.
+
+The program keeps its home and settings folders inside the run folder, and a run fails when
+anything outside that folder changed: the home of whoever runs the storm, the program folder it
+copies, the folder it runs in and the entries of the file system's root.
 
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
     [--log FILE] [--replay FILE]
@@ -52,6 +58,7 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import openers  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
+from x_server import private_home  # noqa: E402
 
 NO_ANSWER_SECONDS = 10.0
 OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
@@ -178,6 +185,7 @@ class Run(openers.Hand):
         self.replay = None
         self.sweep = False        # every control of the drafting window pressed while a view is shown
         self.swept = 0
+        self.sweep_listed = 0     # the drafting window's controls the map listed with the print shown
         self.proc = None
         self.socat = None
         self.drain = None
@@ -257,38 +265,74 @@ class Run(openers.Hand):
             self.kill_while_shown()
 
     def sweep_while_shown(self, drawing):
-        """Every control of the drafting window the screen map lists, pressed once while the
-        reduced print is shown (opened again before a press whenever the one before ended it);
-        what a press brings up is answered or closed before the next."""
-        main = None
-        for _ in range(20):
+        """Every control of the drafting window the screen map lists while the reduced print is
+        shown, pressed once with the print shown (opened again before a press whenever the one
+        before ended it); what a press brings up is answered or closed before the next. Fails when
+        the print never came up or a listed control could not be pressed."""
+        # From the drafting window as it opens, so that the list is the window's own, not what
+        # the events before left open in it.
+        self.restart_closed(drawing)
+        listed = None
+        for _ in range(5):
             self.clear_windows(drawing)
-            m = self.current_map()
-            main = m and next((w for w in m.windows.values() if e2e.TITLE_MARK in w["title"]), None)
-            if main and main["controls"]:
-                break
-            self.settle(0.3)
-        if not main:
-            return
-        for name, index in [(c["name"], c["index"]) for c in main["controls"] if c["name"] not in SWEEP_SKIPPED]:
-            self.clear_windows(drawing)
-            m = self.current_map()
-            if m is None:
-                continue
-            if openers.named_control(m, "Cmb印刷倍率") is None:
-                self.note("# open printing")
-                if openers.open_window(self, openers.by_name("printing")) is None:
-                    continue
+            if self.open_print_for_sweep():
                 m = self.current_map()
-            c = m and next((c for c in m.controls if (c["name"], c["index"]) == (name, index) and
-                            e2e.TITLE_MARK in m.windows[c["window"]]["title"]), None)
-            if c is None:
+                main = m and next((w for w in m.windows.values() if e2e.TITLE_MARK in w["title"]), None)
+                if main and main["controls"]:
+                    listed = [(c["name"], c["index"]) for c in main["controls"] if c["name"] not in SWEEP_SKIPPED]
+                    break
+            self.settle(0.3)
+        if not listed:
+            raise Failure("the sweep found no reduced print to press the drafting window's controls under")
+        self.sweep_listed = len(listed)
+        missed = []
+        for name, index in listed:
+            c = None
+            for attempt in range(2):
+                if attempt > 0:
+                    # A press before left a state the print cannot be opened from (the print's
+                    # own mark-range page, which only its own buttons leave) or something over the
+                    # control (a strip, a palette, a panel): the program closed as every run
+                    # closes, its checks held, and started again on the start drawing.
+                    self.restart_closed(drawing)
+                self.clear_windows(drawing)
+                m = self.current_map()
+                if m is not None and openers.named_control(m, "Cmb印刷倍率") is None:
+                    if not self.open_print_for_sweep():
+                        continue
+                    m = self.current_map()
+                c = m and next((c for c in m.controls if (c["name"], c["index"]) == (name, index) and
+                                e2e.TITLE_MARK in m.windows[c["window"]]["title"]), None)
+                if c:
+                    break
+            if not c:
+                missed.append("%s(%d)" % (name, index))
                 continue
             self.note("# sweep %s(%d)" % (name, index))
             self.swept += 1
             self.click(*self.point_in(c))
             self.settle(0.3)
         self.clear_windows(drawing)
+        if missed:
+            raise Failure("the sweep pressed %d of the %d drafting-window controls the map lists while the print "
+                          "is shown; not pressed: %s" % (self.swept, len(listed), ", ".join(missed)))
+
+    def restart_closed(self, drawing):
+        """The program closed as every run closes, its checks held, and started again on the
+        start drawing."""
+        self.note("# close and start again")
+        self.close(self.display)
+        self.ended()
+        self.stderr.close()
+        self.start(drawing)
+
+    def open_print_for_sweep(self):
+        """The print range opened through its opener: True when the print panel came up."""
+        self.note("# open printing")
+        if openers.open_window(self, openers.by_name("printing")) is None:
+            return False
+        m = self.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"), 5.0)
+        return bool(m and openers.named_control(m, "Cmb印刷倍率"))
 
     def clear_windows(self, drawing):
         """The drafting window alone again: dialogs answered, other windows asked to close, the
@@ -720,6 +764,52 @@ class Run(openers.Hand):
                     f.write("\n".join(self.log) + "\n")
 
 
+# The places outside the run folder the storm watches, with how many folders deep: the home of
+# whoever runs it, the program folder it copies, the folder it runs in, the file system's root.
+def outside_places(program):
+    places = [(os.environ.get("HOME"), 3), (program, 8), (os.getcwd(), 1), ("/", 1)]
+    return [(os.path.abspath(p), depth) for p, depth in places if p]
+
+
+def outside_snapshot(places, run_folder):
+    """Every entry of the places down to their depths, but the run folder: path -> (kind, size,
+    modification time) for a file, (kind,) for a folder or a link."""
+    seen = {}
+
+    def walk(folder, depth):
+        try:
+            entries = list(os.scandir(folder))
+        except OSError:
+            return
+        for entry in entries:
+            path = entry.path
+            if os.path.abspath(path) == run_folder:
+                continue
+            try:
+                if entry.is_symlink():
+                    seen[path] = ("link",)
+                elif entry.is_dir():
+                    seen[path] = ("folder",)
+                    if depth > 1:
+                        walk(path, depth - 1)
+                else:
+                    st = entry.stat(follow_symlinks=False)
+                    seen[path] = ("file", st.st_size, st.st_mtime_ns)
+            except OSError:
+                continue
+
+    for place, depth in places:
+        walk(place, depth)
+    return seen
+
+
+def outside_changes(before, after):
+    """What the run made, took away or changed outside its folder, one a line."""
+    return (["made " + p for p in sorted(after.keys() - before.keys())] +
+            ["removed " + p for p in sorted(before.keys() - after.keys())] +
+            ["changed " + p for p in sorted(before.keys() & after.keys()) if before[p] != after[p]])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -731,6 +821,11 @@ def main():
                         help="after the events, every control of the drafting window pressed while a view is shown")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="drimosa_monkey_") as tmp:
+        places = outside_places(args.program)
+        outside = outside_snapshot(places, os.path.abspath(tmp))
+        # The program's home and settings inside the run folder: Qt's remembered folders, a file
+        # dialog's new folder and whatever else it keeps there stay in the run.
+        private_home(os.environ, os.path.join(tmp, "home"))
         app = e2e.program_copy(args.program, tmp)
         run = Run(app, tmp, args.seed, args.events, args.log)
         run.sweep = args.sweep
@@ -745,6 +840,11 @@ def main():
             print("event log (replay with --seed %d --events %d):" % (args.seed, args.events))
             print("\n".join(run.log[-400:]))
             sys.exit(1)
+        changes = outside_changes(outside, outside_snapshot(places, os.path.abspath(tmp)))
+        if changes:
+            print("MONKEY FAILED, seed %d, %d events: the run changed what lies outside its folder %s:\n%s" % (
+                args.seed, args.events, tmp, "\n".join(changes[:50])))
+            sys.exit(1)
         print("monkey seed %d: %d events (%d restarts after the program's own quit, %d kills while a view was shown), "
               "%d windows reached (%s), %d lines at the close" % (args.seed, run.done, run.restarts, run.kills,
                                                                  len(run.windows_seen),
@@ -753,8 +853,8 @@ def main():
             args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
             run.run_presses))
         if args.sweep:
-            print("monkey seed %d: %d controls of the drafting window pressed while a view was shown" % (
-                args.seed, run.swept))
+            print("monkey seed %d: %d of the %d controls of the drafting window the map lists pressed while the "
+                  "reduced print was shown" % (args.seed, run.swept, run.sweep_listed))
         print("monkey seed %d: %.0f s" % (args.seed, time.time() - began))
 
 

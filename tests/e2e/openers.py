@@ -224,6 +224,9 @@ PICK_LINES = {
     # an empty place of the canvas, right-clicked for the batch menu
     "batch spot": (300000, 650000, 300000, 650000),
 }
+# Picks that are places on the canvas, not lines: where the screen shows the canvas smaller than
+# they lie, they are placed at the nearest edge of the canvas it is given.
+CANVAS_PICKS = ("print corner 1", "print corner 2")
 COLLAR_OUTLINE = tuple("collar %d" % k for k in range(1, 6))
 BODICE = tuple("bodice %d" % k for k in range(1, 5))
 
@@ -304,6 +307,18 @@ def line_point(m, line):
     return int(round(v[0] * (x1 + x2) / 2 + v[1])), int(round(v[2] * (y1 + y2) / 2 + v[3]))
 
 
+def pick_point(m, name, lines):
+    """The screen pixel the pick of `name` clicks: the middle of its line; a place on the canvas
+    (CANVAS_PICKS) kept inside the part of the canvas a click reaches."""
+    point = line_point(m, lines[name])
+    canvas = named_control(m, "pic9")
+    if point and canvas and name in CANVAS_PICKS:
+        inset = 6
+        point = (min(max(point[0], canvas["x"] + inset), canvas["x"] + canvas["w"] - 1 - inset),
+                 min(max(point[1], canvas["y"] + inset), canvas["y"] + canvas["h"] - 1 - inset))
+    return point
+
+
 def on_canvas(m, point):
     canvas = named_control(m, "pic9")
     return canvas and canvas["x"] < point[0] < canvas["x"] + canvas["w"] - 1 and \
@@ -353,7 +368,7 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         main = m and named_control(m, MAIN_MENU)
     if not main:
         return None
-    if any(not on_canvas(m, line_point(m, lines[name]) or (-1, -1)) for name in opener.picks):
+    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in opener.picks):
         # The lines to pick are out of sight: F4 brings back the view the drawing opened with.
         hand.key("F4")
         m = hand.control_map()
@@ -392,7 +407,7 @@ def pick(hand, names, lines, shift=False):
     one is out of sight."""
     for name in names:
         m = hand.control_map()
-        point = m and line_point(m, lines[name])
+        point = m and pick_point(m, name, lines)
         if not point or not on_canvas(m, point):
             return False
         if shift:

@@ -2,7 +2,8 @@
 lines drawn from the main menu are saved into entry 5 of the first shelf: tool pad cell 14 brings
 out the shelf selector, its cell 1 opens the library window, the bar button " 保存" and a click
 on cell 5 ask before saving, Yes writes 書庫/書庫1/図面/5.tca. The window's close box brings the
-drafting window back. After the file menu's " 新規作成" the library is opened again, the bar
+drafting window back. After the file menu's " 新規作成" (its question about the drawing not
+saved to a file answered no) the library is opened again, the bar
 button " 図面" and cell 5 open the entry: the window goes and the backup written at the close
 holds the two lines.
 
@@ -125,8 +126,14 @@ def main():
         others = [t for _, t in e2e.top_windows(d) if not is_main(t)]
         assert not others, others
 
-        # A new drawing, then entry 5 opened from the library.
+        # A new drawing (the drawing, saved only into the library, is not saved first), then entry
+        # 5 opened from the library.
         fm.file_menu(d, menu, ROW_NEW)
+        changed = e2e.wait_for(d, lambda t: "変更されています" in t, "the question about the unsaved drawing")
+        changed.set_input_focus(X.RevertToParent, X.CurrentTime)
+        d.sync()
+        subprocess.run(["xdotool", "key", "alt+n"], check=True)
+        time.sleep(0.8)
         answer_yes(d)
         hd.click_row(d, menu, hd.ROW_LINE)
         library = open_library(d, column)

@@ -10,13 +10,20 @@ first one's server and was refused for the first one's authority cookie.)
 
 The server listens on its local socket only and asks no cookie; the command's exit code is this
 run's exit code.
+
+The command runs in a world of its own: a home folder made for the run (HOME and the XDG
+configuration, data, cache, state and runtime folders in it), removed after it. The program's
+file dialogs, Qt's remembered folders and settings, and whatever the program or a peer writes
+there never reach the home of the person running the tests.
 """
 
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 START_SECONDS = 30
@@ -47,6 +54,20 @@ def start_server(screen):
     return server, ":" + told.strip().decode()
 
 
+def private_home(env, home=None):
+    """A home folder of the run's own (`home`, else one made for it), set in `env` with the XDG
+    folders in it; the folder."""
+    home = home or tempfile.mkdtemp(prefix="drimosa_home_")
+    os.makedirs(home, exist_ok=True)
+    env["HOME"] = home
+    for variable, path in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                           ("XDG_CACHE_HOME", ".cache"), ("XDG_STATE_HOME", ".local/state"),
+                           ("XDG_RUNTIME_DIR", "runtime")):
+        env[variable] = os.path.join(home, path)
+        os.makedirs(env[variable], mode=0o700, exist_ok=True)
+    return home
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -54,6 +75,7 @@ def main():
     server, name = start_server(screen)
     env = dict(os.environ, DISPLAY=name)
     env.pop("XAUTHORITY", None)
+    home = private_home(env)
     child = None
 
     def stop(signum, _frame):
@@ -64,6 +86,7 @@ def main():
             except ProcessLookupError:
                 pass
         server.terminate()
+        shutil.rmtree(home, ignore_errors=True)
         sys.exit(128 + signum)
 
     signal.signal(signal.SIGTERM, stop)
@@ -78,6 +101,7 @@ def main():
         except subprocess.TimeoutExpired:
             server.kill()
             server.wait()
+        shutil.rmtree(home, ignore_errors=True)
     sys.exit(code)
 
 

@@ -403,6 +403,19 @@ TEST_F(FormGR_Dialog, SaveAndOpenGoThroughTheDraftingWindowsFileDialog) {
     EXPECT_EQ(w.Cmb_3L.Text(), " 60");
 }
 
+// A table that cannot be written (its folder is not there) is told, as every save is.
+TEST_F(FormGR_Dialog, AFailedSaveSaysSo) {
+    class FormGR& w = Shown();
+    const std::string nowhere = Path("no such folder/table.txt").string();
+    platform::Dialog_Script::Answer_File(nowhere);
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Choose_Item(w, 20);
+    const platform::Shown_Dialog& told = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(told.title, "保存エラー");
+    EXPECT_EQ(told.prompt.rfind(nowhere + "\n\n", 0), 0u) << told.prompt;
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
 TEST_F(FormGR_Dialog, OpenRefillsTheFieldsEvenWhenNothingWasRead) {
     class FormGR& w = Shown();
     Cell(1, 1) = 0.5f;

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,24 +94,47 @@ const Opener Openers[] = {
      }},
 };
 
-// What the user left in the window and in the drawing.
-struct Seen {
-    float left, top;
-    std::vector<std::string> values;
-    std::int16_t lines, selected, undo_pos;
-    bool operator==(const Seen&) const = default;
-};
+// What the user left in the window and in the drawing: each thing named ("Text1", "shown txt(3)",
+// "window left", "drawing's lines") with its value.
+using Seen = std::map<std::string, std::string>;
 
 Seen Look(platform::Form& w, const std::vector<platform::Control*>& controls) {
-    Seen s{w.Left(), w.Top(), {}, Line_Count[1], Sel_Count, Undo_Pos};
+    auto number = [](double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    Seen s{{"window left", number(w.Left())},       {"window top", number(w.Top())},
+           {"drawing's lines", number(Line_Count[1])}, {"lines selected", number(Sel_Count)},
+           {"undo position", number(Undo_Pos)}};
     for (platform::Control* c : controls) {
-        if (auto* t = dynamic_cast<platform::TextBox*>(c)) s.values.push_back(c->Name() + "=" + t->Text());
-        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) s.values.push_back(c->Name() + "=" + b->Text());
-        if (auto* b = dynamic_cast<platform::CheckBox*>(c)) s.values.push_back(c->Name() + "=" + std::to_string(b->Value()));
-        if (auto* o = dynamic_cast<platform::OptionButton*>(c)) s.values.push_back(c->Name() + "=" + std::to_string(o->Value()));
-        s.values.push_back(c->Name() + (c->Visible() ? " shown" : " hidden"));
+        // A member of a control array by its index: "txt(3)"; a name met before (unnamed controls)
+        // by its order: "#2".
+        std::string name = c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+        for (int k = 2; s.count("shown " + name); ++k) name = name.substr(0, name.rfind('#')) + "#" + std::to_string(k);
+        if (auto* t = dynamic_cast<platform::TextBox*>(c)) s[name] = "\"" + t->Text() + "\"";
+        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) s[name] = "\"" + b->Text() + "\"";
+        if (auto* b = dynamic_cast<platform::CheckBox*>(c)) s[name] = number(b->Value());
+        if (auto* o = dynamic_cast<platform::OptionButton*>(c)) s[name] = number(o->Value());
+        s["shown " + name] = c->Visible() ? "yes" : "no";
     }
     return s;
+}
+
+// Each thing whose value the way back changed, as "name: before -> after", one a line.
+std::string Changes(const Seen& before, const Seen& after) {
+    std::string changes;
+    auto value = [](const Seen& seen, const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? std::string("(none)") : it->second;
+    };
+    std::set<std::string> names;
+    for (const auto& [name, _] : before) names.insert(name);
+    for (const auto& [name, _] : after) names.insert(name);
+    for (const std::string& name : names)
+        if (value(before, name) != value(after, name))
+            changes += name + ": " + value(before, name) + " -> " + value(after, name) + "\n";
+    return changes;
 }
 
 class Window_Reopen : public Submenu_Test, public ::testing::WithParamInterface<int> {};
@@ -124,24 +149,41 @@ TEST_P(Window_Reopen, ASecondActivationKeepsWhatTheUserSetAndTheDrawing) {
     platform::Control& any = opened.any;
     ASSERT_TRUE(w.Is_Loaded());
     const std::vector<platform::Control*> controls = platform::Window_Controls(any);
+    const Seen opening = Look(w, controls);
     // The user moves the window, types into its boxes and combo boxes and goes to another window
     // (a window that finds a value out of its range says so; the user answers).
     w.Move(w.Left() + 315, w.Top() + 225);
     for (int i = 0; i < 100; ++i) platform::Dialog_Script::Answer_Message(platform::vbOK);
+    int typed = 0;
     for (platform::Control* c : controls) {
         if (!c->Visible() || !c->Enabled()) continue;
-        if (auto* t = dynamic_cast<platform::TextBox*>(c)) t->Text("7.7");
-        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) b->Text("7.7");
+        if (auto* t = dynamic_cast<platform::TextBox*>(c)) {
+            t->Text("7.7");
+            ++typed;
+        }
+        if (auto* b = dynamic_cast<platform::ComboBox*>(c)) {
+            b->Text("7.7");
+            ++typed;
+        }
     }
     platform::Form other;
     other.Show();
     platform::DoEvents();
     platform::Dialog_Script::Clear();
     const Seen before = Look(w, controls);
+    // What the user did changed the window, so that a set-up run again could be seen undoing it.
+    EXPECT_NE(before.at("window left"), opening.at("window left"));
+    if (typed > 0) {
+        auto boxes = [](Seen seen) {
+            for (const char* name : {"window left", "window top"}) seen.erase(name);
+            return seen;
+        };
+        EXPECT_NE(boxes(before), boxes(opening)) << "typing changed no box";
+    }
 
     platform::Simulate::Activate(w);
     platform::DoEvents();
-    EXPECT_EQ(Look(w, controls), before);
+    EXPECT_EQ(Changes(before, Look(w, controls)), "");
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty()) << "the way back said something";
 }
 

@@ -252,11 +252,14 @@ TEST_F(Library_Window, EveryRoadOutGivesBackTheDrawingOfTheOpening) {
         {"back button", [](class Form1& w) { w.Pic_m2_MouseDown(1, 0, 7.5f, 0.5f); }, false},
         {"a damaged entry opened, then the close box",
          [](class Form1& w) {
+             // The changed drawing: the open's question first (not saved).
+             platform::Dialog_Script::Answer_Message(platform::vbNo);
              platform::Dialog_Script::Answer_Message(platform::vbOK);
              w.pp_MouseDown(6, 1, 0, 0, 0);
              const auto& shown = platform::Dialog_Script::Shown();
-             ASSERT_EQ(shown.size(), 1u);
-             EXPECT_EQ(shown[0].prompt, basic::Resolve_Path("書庫\\書庫1\\図面\\6.tca").string() +
+             ASSERT_EQ(shown.size(), 2u);
+             EXPECT_EQ(shown[0].title, "このデータは変更されています。");
+             EXPECT_EQ(shown[1].prompt, basic::Resolve_Path("書庫\\書庫1\\図面\\6.tca").string() +
                                             "\n\nこのファイルは壊れているため開くことができません。");
              EXPECT_TRUE(platform::Forms::Loaded<class Form1>());
              w.Unload();

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/file_menu.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/files_fixture.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/undo.h"
 #include "drafting/Form2.h"
 #include "drafting/form2_window_fixture.h"
 #include "library/F履歴.h"
@@ -108,6 +110,60 @@ TEST_F(History_Browser, HoverTellsWhyAndWhenAndAClickLoadsTheCopy) {
     Undo_Back();
     ASSERT_EQ(Line_Count[1], 1);
     EXPECT_FLOAT_EQ(Line_X[1][1][2], 2);
+}
+
+// A copy that does not read (a drawing file put in the history folder, a copy cut short) or
+// holds no line is told when clicked and the drawing stays, with no undo step; a copy's line
+// outside the drawing's world is skipped and told, the rest of the copy loaded and named.
+TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSkipped) {
+    Tca_Spec drawing;
+    drawing.lines = {{{{0, 0}, {300000, 0}}}, {{{0, 0}, {0, 300000}}}};
+    Copy(7, "自動26年12月12  09時30分", {{{{0, 0}, {10000, 0}}}, {{{0, 0}, {10000, 10000}}}});
+    std::string cut = Read_Bytes(Path("User/履歴/7.tca"));
+    cut.resize(cut.size() - 30);
+    Copy(8, "自動26年12月12  09時31分", {});
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"a drawing file", Build_Tca(drawing), "壊れている"},
+        {"a copy cut short", cut, "壊れている"},
+        {"a copy with no line", Read_Bytes(Path("User/履歴/8.tca")), "線がない"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        Write_Bytes(Path("User/履歴/3.tca"), c.bytes);
+        Line_Count[1] = 0;
+        Add_Line(1, {{1, 1}, {2, 2}});
+        Cur_File = "/home/user/mine.tca";
+        const std::int16_t undo_pos = Undo_Pos;
+        History_Browser_Show();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        F履歴().PicK_MouseDown(1, 0, 2.5f, 0.5f);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "履歴");
+        EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find("3.tca"), std::string::npos);
+        EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find(c.says), std::string::npos);
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 2);
+        EXPECT_EQ(Cur_File, "/home/user/mine.tca");
+        EXPECT_EQ(Undo_Pos, undo_pos);
+        platform::Forms::Unload<class F履歴>();
+    }
+
+    platform::Dialog_Script::Clear();
+    Copy(4, "前回26年12月12  09時30分", {{{{0, 0}, {10000, 0}}}, {{{0, 0}, {1.5e7f, 0}}}, {{{0, 0}, {0, 10000}}}});
+    History_Browser_Show();
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    F履歴().PicK_MouseDown(1, 0, 3.5f, 0.5f);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "図面読込");
+    EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find(Outside_World_Text(1)), std::string::npos);
+    EXPECT_EQ(Line_Count[1], 2);
+    EXPECT_EQ(Cur_File, "前回26年12月12  09時30分");
+    EXPECT_EQ(f->Lbl_ファイル名.Caption(), "前回26年12月12  09時30分");
 }
 
 TEST_F(History_Browser, ClosingWithoutAClickKeepsTheLayerCount) {

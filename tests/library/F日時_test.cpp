@@ -13,6 +13,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/files_fixture.h"
+#include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -123,36 +124,72 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
     }
 }
 
-TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensInPlaceOfTheLines) {
-    Saved("a.tca", Two_Lines());
-    Modified = -1;
-    class F日時& w = Show("開くⅡ");
-    // The first thumbnail is the drawing being edited, 0.00038 of the frame width across.
-    EXPECT_NEAR(Sub_Scale, 0.00038f / (300000.0f / 1169000.0f), 1e-9);
-    Choose(w, "a.tca");
-    EXPECT_EQ(w.Text1.Text(), "a.tca");
-    EXPECT_EQ(File_Header[0], (basic::App_Dir() / "新しい名前.tca").string());
-    EXPECT_EQ(w.Browse_File, File_Header[0]);
-    EXPECT_EQ(Prod_No, "P-1");
-    EXPECT_EQ(f->txt(1).Text(), "H51");
-    ASSERT_EQ(Line_Count[0], 2);
-    EXPECT_EQ(Line_Group[0][1], Default_Group_Value);
-    EXPECT_EQ(Line_Attr[0][2][2], 0);   // a three-point kind 8 means nothing
-    EXPECT_EQ(Line_Count[1], 1);        // the drawing itself is untouched until the opening
+// A click previews the file; a double click opens it as an open does: the question about
+// unsaved work first, then the file read through the open's check (a line outside the drawing's
+// world skipped and told), the replaced drawing one undo step back. A file of the user's folder
+// becomes the drawing's own file; a copy the program keeps is named without being one.
+TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensTheFileAsAnOpenDoes) {
+    fs::create_directories(Path("drawings"));
+    Tca_Spec spec = Two_Lines();
+    spec.lines.push_back({{{0, 0}, {1.5e7f, 0}}});   // 15 m long: outside the drawing's world
+    Saved("a.tca", spec);
+    Write_Bytes(Path("drawings/a.tca"), Build_Tca(spec));
+    const struct {
+        const char* name;
+        std::string folder;   // "" for the dated copies' folder the window starts in
+        std::string file, own;
+        std::int16_t modified;
+    } cases[] = {
+        {"a drawing of the user's", Path("drawings").string(), Path("drawings/a.tca").string(), Path("drawings/a.tca").string(), 0},
+        {"a dated copy", "", "a", "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        Line_Count[1] = 0;
+        Add_Line(1, {{0, 0}, {300000, 0}}, 0, 5.0f);
+        Cur_File = "/home/user/mine.tca";
+        Modified = -1;
+        class F日時& w = Show("開くⅡ");
+        // The first thumbnail is the drawing being edited, 0.00038 of the frame width across.
+        EXPECT_NEAR(Sub_Scale, 0.00038f / (300000.0f / 1169000.0f), 1e-9);
+        if (!c.folder.empty()) w.Dir1.Path(c.folder);
+        Choose(w, "a.tca");
+        EXPECT_EQ(w.Text1.Text(), "a.tca");
+        EXPECT_EQ(Prod_No, "P-1");
+        EXPECT_EQ(f->txt(1).Text(), "H51");
+        ASSERT_EQ(Line_Count[0], 3);
+        EXPECT_EQ(Line_Group[0][1], Default_Group_Value);
+        EXPECT_EQ(Line_Attr[0][2][2], 0);   // a three-point kind 8 means nothing
+        EXPECT_EQ(Line_Count[1], 1);        // the drawing itself is untouched until the opening
 
-    w.File1_DblClick();
-    EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
-    EXPECT_TRUE(f->Enabled());
-    ASSERT_EQ(Line_Count[1], 2);
-    EXPECT_FLOAT_EQ(Line_X[1][1][2], 300000);
-    EXPECT_EQ(f->Caption(), "          < a.tca >");
-    EXPECT_EQ(f->Lbl_ファイル名.Caption(), "a.tca");
-    EXPECT_EQ(Modified, 0);
-    EXPECT_EQ(Item_Count[1], 2);
-    Undo_Back();
-    ASSERT_EQ(Line_Count[1], 1);
-    EXPECT_FLOAT_EQ(Line_X[1][1][2], 300000);
-    EXPECT_FLOAT_EQ(Line_Y[1][1][2], 0);
+        platform::Dialog_Script::Answer_Message(platform::vbNo);
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        w.File1_DblClick();
+        const auto& shown = platform::Dialog_Script::Shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].title, "このデータは変更されています。");
+        EXPECT_EQ(shown[1].title, "図面読込");
+        EXPECT_NE(shown[1].prompt.find(Outside_World_Text(1)), std::string::npos);
+        EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
+        EXPECT_TRUE(f->Enabled());
+        ASSERT_EQ(Line_Count[1], 2);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 300000);
+        EXPECT_FLOAT_EQ(Line_Y[1][1][2], 200000);
+        EXPECT_EQ(Line_Group[1][1], Default_Group_Value);
+        EXPECT_EQ(Line_Attr[1][2][2], 0);
+        EXPECT_EQ(Prod_No, "P-1");
+        EXPECT_EQ(Cur_File, c.file);
+        EXPECT_EQ(Drawing_Own_File, c.own.empty() ? "" : fs::weakly_canonical(c.own).string());
+        EXPECT_EQ(f->Lbl_ファイル名.Caption(), "a");
+        EXPECT_NE(f->Caption().find("< a >"), std::string::npos) << f->Caption();
+        EXPECT_EQ(Modified, c.modified);
+        Undo_Back();
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 300000);
+        EXPECT_FLOAT_EQ(Line_Y[1][1][2], 0);
+        EXPECT_EQ(Cur_File, "/home/user/mine.tca");
+    }
 }
 
 TEST_F(Dated_Browser, ClosingWithoutOpeningKeepsTheDrawingsStateAndItsChangeMark) {
@@ -224,12 +261,11 @@ TEST_F(Dated_Browser, SaveButtonWritesTheDateNamedFileWithABlankPathRecord) {
 TEST_F(Dated_Browser, SaveKeepsTheDrawingsHeaderAndAFailedSaveKeepsTheWindow) {
     Saved("a.tca", Two_Lines());
     Prod_No = "P-9";
-    const std::string target = Path("User/日時で保管/copy.tca").string();
-    fs::create_directories(target);   // a folder where the file belongs
+    const std::string target = Path("User/日時で保管/later/copy.tca").string();   // a folder not made yet
     class F日時& w = Show("保存_New");
     Choose(w, "a.tca");
     ASSERT_EQ(Prod_No, "P-1");
-    w.Text1.Text("copy");
+    w.Text1.Text("later/copy");
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     platform::Simulate::Click(w.Com_日時保存);
     const auto& shown = platform::Dialog_Script::Shown();
@@ -237,9 +273,9 @@ TEST_F(Dated_Browser, SaveKeepsTheDrawingsHeaderAndAFailedSaveKeepsTheWindow) {
     EXPECT_EQ(shown[0].title, "保存エラー");
     EXPECT_NE(shown[0].prompt.find("このファイルに書き込めませんでした。"), std::string::npos);
     EXPECT_TRUE(platform::Forms::Loaded<class F日時>());
-    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_FALSE(fs::exists(target));
 
-    fs::remove_all(target);
+    fs::create_directories(Path("User/日時で保管/later"));
     platform::Simulate::Click(w.Com_日時保存);
     EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
     Drawing_File read;

@@ -84,6 +84,7 @@ protected:
         basic::Set_App_Dir(dir_);
     }
     void TearDown() override {
+        Ordered_Chunks_Cores = 0;
         platform::Forms::Unload_All();
         std::filesystem::remove_all(dir_);
     }
@@ -726,33 +727,48 @@ void Free_File_Size() {
     std::signal(SIGXFSZ, kept_size_handler);
 }
 
+// A helper thread's memory runs out: every allocation of a thread other than the test's fails,
+// and the writing thread, whenever it is about to make a run's text itself, waits until a helper
+// has failed one (on a busy machine the writing thread may otherwise make every run before a
+// helper gets a core). Three helpers on any machine, one core included.
+namespace helper_out_of_memory {
+void Hook(int) {
+    if (std::this_thread::get_id() != allocating_test_thread) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (failed_allocations.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+void Start() {
+    Ordered_Chunks_Cores = 4;
+    allocating_test_thread = std::this_thread::get_id();
+    failed_allocations = 0;
+    Store_Run_Hook = &Hook;
+    fail_other_threads = true;
+}
+void End() {
+    fail_other_threads = false;
+    Store_Run_Hook = nullptr;
+    Ordered_Chunks_Cores = 0;
+    EXPECT_GT(failed_allocations.load(), 0) << "no helper thread made a text";
+}
+}  // namespace helper_out_of_memory
+
 // A write that fails part of the way through a full box (the file may grow no further, as on a
 // full disk; a helper thread's memory runs out) reports the failure and keeps the old file,
 // byte for byte, with nothing left beside it.
 TEST_F(Store_File_Test, A_Write_That_Fails_On_The_Way_Keeps_The_Old_File_And_Says_So) {
     struct Case {
         const char* name;
-        bool helpers;   // the case needs helper threads
         void (*start)();
         void (*end)();
     };
     const Case cases[] = {
-        {"the file may grow no further", false, &Hold_File_Size, &Free_File_Size},
-        {"a helper thread's memory runs out", true,
-         [] {
-             allocating_test_thread = std::this_thread::get_id();
-             failed_allocations = 0;
-             fail_other_threads = true;
-         },
-         [] {
-             fail_other_threads = false;
-             EXPECT_GT(failed_allocations.load(), 0) << "no helper thread made a text";
-         }},
+        {"the file may grow no further", &Hold_File_Size, &Free_File_Size},
+        {"a helper thread's memory runs out", &helper_out_of_memory::Start, &helper_out_of_memory::End},
     };
     const std::filesystem::path file = dir_ / "User" / "k.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.helpers && Usable_Cores() < 2) continue;   // a single core: no helper threads
         basic::Reset_Shared_State();
         class Form2& form = Form2();
         Fill_Every_Kind(0x9E3779B9u);
@@ -803,7 +819,7 @@ void Hook(int run) {
 }  // namespace abandoned
 
 TEST_F(Store_File_Test, A_Helper_That_Runs_Out_Of_Memory_On_A_Run_Made_Without_It_Leaves_Its_Slot_Empty) {
-    if (Usable_Cores() < 2) GTEST_SKIP() << "a single core: no helper threads";
+    Ordered_Chunks_Cores = 4;   // helpers on a machine of one core too
     Fill_Every_Kind(0x85EBCA6Bu);
     const std::string bytes = Store_File_Bytes();
     allocating_test_thread = std::this_thread::get_id();
@@ -813,6 +829,7 @@ TEST_F(Store_File_Test, A_Helper_That_Runs_Out_Of_Memory_On_A_Run_Made_Without_I
     Store_Run_Hook = &abandoned::Hook;
     const bool written = Store_File_Write();
     Store_Run_Hook = nullptr;
+    Ordered_Chunks_Cores = 0;
     EXPECT_EQ(abandoned::phase.load(), 2) << "no run was held on a helper and made by the writing thread";
     EXPECT_EQ(failed_allocations.load(), 1);
     EXPECT_TRUE(written);

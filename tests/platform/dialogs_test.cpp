@@ -1,7 +1,12 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "core/basic/paths.h"
 #include "demo_window.h"
 #include "platform/simulate.h"
 #include "platform/qt_internal.h"
@@ -104,6 +109,117 @@ TEST_F(Dialogs_Test, ModalWindowsAreDrivenByTheScript) {
     EXPECT_THROW(f.Show(vbModal), Unscripted_Dialog);
     f.Hide();
     EXPECT_THROW(f.Show(vbModal), Unscripted_Dialog);
+}
+
+// A file dialog opens in a folder the program chooses: its InitDir, the folder of the name it
+// proposes, the program's rule (the drawing's folder), the program folder; each only where it
+// exists. Then a real dialog: Qt remembers where its last dialog was (and keeps that in the
+// user's settings), and a dialog that names no folder still opens in the program's.
+class Dialog_Folder_Test : public Dialogs_Test {
+protected:
+    void SetUp() override {
+        Dialogs_Test::SetUp();
+        dir_ = Test_Temp_Dir("drimosa_dialog_folder");
+        std::filesystem::remove_all(dir_);
+        for (const char* folder : {"program/User", "init", "proposed", "drawings", "remembered"})
+            std::filesystem::create_directories(dir_ / folder);
+        kept_app_dir_ = basic::App_Dir();
+        basic::Set_App_Dir(dir_ / "program");
+    }
+    void TearDown() override {
+        File_Dialog_Folder(nullptr);
+        Dialog_Script::Enable(true);
+        basic::Set_App_Dir(kept_app_dir_);
+        std::filesystem::remove_all(dir_);
+        Dialogs_Test::TearDown();
+    }
+    std::string At(const char* folder) const { return (dir_ / folder).string(); }
+    std::filesystem::path dir_, kept_app_dir_;
+};
+
+TEST_F(Dialog_Folder_Test, ADialogOpensInTheFolderTheProgramChooses) {
+    struct Case {
+        const char* what;
+        std::string init_dir, file_name, rule;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"its InitDir", At("init"), At("proposed") + "/a.tca", At("drawings"), At("init")},
+        {"the proposed name's folder", "", At("proposed") + "/a.tca", At("drawings"), At("proposed")},
+        {"InitDir gone: the proposed name's folder", At("gone"), At("proposed") + "/a.tca", At("drawings"), At("proposed")},
+        {"the proposed name's folder gone: the drawing's", "", At("gone") + "/a.tca", At("drawings"), At("drawings")},
+        {"a bare name: the drawing's folder", "", "新しい名前", At("drawings"), At("drawings")},
+        {"no name: the drawing's folder", "", "", At("drawings"), At("drawings")},
+        {"no drawing: the program folder", "", "", "", At("program")},
+        {"the drawing's folder gone: the program folder", "", "", At("gone"), At("program")},
+        {"a name in a folder of the program's", "", "User\\a.txt", At("drawings"), At("program") + "/User"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        File_Dialog_Folder([rule = c.rule] { return rule; });
+        for (const bool save : {false, true}) {
+            CommonDialog dialog;
+            dialog.InitDir(c.init_dir);
+            dialog.FileName(c.file_name);
+            Dialog_Script::Clear();
+            Dialog_Script::Cancel_File();
+            EXPECT_FALSE(save ? dialog.ShowSave() : dialog.ShowOpen());
+            ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(Dialog_Script::Shown()[0].folder, c.folder) << (save ? "save" : "open");
+        }
+    }
+}
+
+TEST_F(Dialog_Folder_Test, ARealDialogNeverOpensWhereQtLastLeftOne) {
+    // Qt's memory of the last folder: in its settings file, and from a dialog shown before in
+    // this run.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    std::ofstream(std::filesystem::path(config) / "QtProject.conf")
+        << "[FileDialog]\nlastVisited=file://" << At("remembered") << "\n";
+    Dialog_Script::Enable(false);
+    qt::Ensure_App();
+    const auto shown_in = [](CommonDialog& dialog, bool save) {
+        std::string folder;
+        QTimer::singleShot(50, [&folder] {
+            if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = qt::S(shown->directory().absolutePath());
+                shown->reject();
+            }
+        });
+        save ? dialog.ShowSave() : dialog.ShowOpen();
+        return folder;
+    };
+    CommonDialog before;
+    before.InitDir(At("remembered"));
+    EXPECT_EQ(shown_in(before, false), At("remembered"));
+    for (const bool save : {false, true}) {
+        CommonDialog dialog;
+        EXPECT_EQ(shown_in(dialog, save), At("program")) << (save ? "save" : "open");
+        File_Dialog_Folder([this] { return At("drawings"); });
+        EXPECT_EQ(shown_in(dialog, save), At("drawings")) << (save ? "save" : "open");
+        File_Dialog_Folder(nullptr);
+    }
+}
+
+// A window shown modal for real hands the activation back when it hides: the window that opened
+// it is active again, Activate raised, and a key typed reaches it.
+TEST_F(Dialogs_Test, AModalWindowHandsTheActivationBackToTheWindowThatOpenedIt) {
+    Dialog_Script::Enable(false);
+    Canvas opener;
+    int keys = 0;
+    opener.pic.KeyDown = [&keys](int&, int) { ++keys; };
+    opener.Show();
+    Simulate::Activate(opener);
+    opener.pic.SetFocus();
+    F_Demo& modal = Demo();
+    QTimer::singleShot(50, [&modal] { modal.Hide(); });
+    modal.Show(vbModal);
+    Dialog_Script::Enable(true);
+    EXPECT_EQ(QApplication::activeWindow(), opener.Window_Widget());
+    EXPECT_TRUE(opener.Is_Active());
+    EXPECT_TRUE(Simulate::Key_Typed(vbKeyA));
+    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(Dialogs_Test, HelpAddressesAreRecordedNotLaunched) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/temporary_views.h"
 #include "platform/simulate.h"
 #include "platform/system.h"
 #include "platform_fixture.h"
@@ -184,27 +185,20 @@ TEST_F(Form_Test, WheelFilterTurnsDeltasIntoWholeNotches) {
     EXPECT_EQ(notches.size(), 5u);
 }
 
-// Every press, double click, key and wheel notch passes the window's door before any handler
-// of it, with the control it reaches (null for the window itself and its menus); moves,
-// releases and key releases do not. Without a door the events arrive as before.
-TEST_F(Form_Test, EveryInputPassesTheWindowsDoorFirst) {
+// Every press, double click, key and wheel notch of a window passes the program's door before
+// any handler of it: a view shown in the tables that owns none of what the input reaches ends
+// first (its end is the first event), once; moves, releases and key releases pass no door. A
+// view that owns the control, a frame around it or the window stays for that input only. No
+// window installs anything: a window of the program is covered by being one.
+TEST_F(Form_Test, EveryInputOfEveryWindowPassesTheProgramsDoorFirst) {
     F_Demo& f = Demo();
     f.Show();
-    Install_Wheel_Filter(f, [&](int) { f.events.push_back("notch"); });
-    f.Input_Door([&](const Window_Input& in) {
-        const std::string kinds[] = {"press", "double", "key", "wheel"};
-        const std::string who = in.control == nullptr ? "window"
-                                : in.control == &f.pic9 ? "pic9"
-                                : in.control == &f.Text1 ? "Text1"
-                                : in.control == &f.Cmb単位 ? "combo"
-                                                          : "other";
-        f.events.push_back("door " + kinds[in.kind] + " " + who +
-                           (in.kind == Window_Input::Press ? " " + std::to_string(in.button) : ""));
-    });
+    auto open_view = [&](std::vector<View_Control> own) {
+        Temporary_View_Open("view", [&] { f.events.push_back("view ended"); }, View_Kind::In_Tables, std::move(own));
+    };
     struct Case {
         const char* name;
         std::function<void()> input;
-        std::vector<std::string> doors;   // the door's calls, the first of them before anything
     };
     const Case cases[] = {
         {"press, move and release",
@@ -212,30 +206,58 @@ TEST_F(Form_Test, EveryInputPassesTheWindowsDoorFirst) {
              Simulate::Mouse_Down(f.pic9, 5, 5, vbRightButton);
              Simulate::Mouse_Move(f.pic9, 6, 6);
              Simulate::Mouse_Up(f.pic9, 6, 6, vbRightButton);
-         },
-         {"door press pic9 2"}},
-        {"double click", [&] { Simulate::Double_Click(f.pic9, 5, 5); }, {"door press pic9 1", "door double pic9"}},
-        {"key", [&] { Simulate::Key(f.Text1, vbKeyA); }, {"door key Text1"}},
-        {"wheel", [&] { Simulate::Wheel(f.pic9, 120); }, {"door wheel pic9"}},
-        {"menu", [&] { Simulate::Choose(f.Sub線); }, {"door press window 1"}},
-        {"drop-down choice", [&] { Simulate::Choose(f.Cmb単位, 0); }, {"door press combo 1"}},
+         }},
+        {"double click", [&] { Simulate::Double_Click(f.pic9, 5, 5); }},
+        {"key", [&] { Simulate::Key(f.Text1, vbKeyA); }},
+        {"wheel on the canvas", [&] { Simulate::Wheel(f.pic9, 120); }},
+        {"wheel on a drop-down list", [&] { Simulate::Wheel(f.Cmb単位, -120); }},
+        {"menu", [&] { Simulate::Choose(f.Sub線); }},
+        {"drop-down choice", [&] { Simulate::Choose(f.Cmb単位, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        open_view({});
         f.events.clear();
         c.input();
-        std::vector<std::string> doors;
-        std::ranges::copy_if(f.events, std::back_inserter(doors), [](const std::string& e) { return e.starts_with("door"); });
-        EXPECT_EQ(doors, c.doors);
         ASSERT_FALSE(f.events.empty());
-        EXPECT_EQ(f.events.front(), c.doors.front());
+        EXPECT_EQ(f.events.front(), "view ended");
+        EXPECT_EQ(std::ranges::count(f.events, std::string("view ended")), 1);
+        EXPECT_FALSE(Temporary_View_Shown("view"));
     }
-    f.Input_Door(nullptr);
-    f.events.clear();
-    Simulate::Mouse_Down(f.pic9, 5, 5);
-    ASSERT_EQ(f.events.size(), 1u);
-    EXPECT_TRUE(f.events[0].starts_with("pic9_MouseDown")) << f.events[0];
-    Remove_Wheel_Filter(f);
+
+    struct Own_Case {
+        const char* name;
+        std::vector<View_Control> own;
+        std::function<void()> input;
+        bool ends;
+    };
+    const Own_Case own_cases[] = {
+        {"the canvas's own left press", {{&f.pic9, Input_Left_Press}}, [&] { Simulate::Click(f.pic9, 5, 5); }, false},
+        {"the canvas's right press, not its own", {{&f.pic9, Input_Left_Press}},
+         [&] { Simulate::Click(f.pic9, 5, 5, vbRightButton); }, true},
+        {"the canvas's own wheel, also where the canvas leaves it to the window", {{&f.pic9, Input_Wheel}},
+         [&] { Simulate::Wheel(f.pic9, 120); }, false},
+        {"a key in a box inside an owned frame", {{&f.Frm1}}, [&] { Simulate::Key(f.Text1, vbKeyA); }, false},
+        {"a key in the owned window", {{static_cast<Form*>(&f)}}, [&] { Simulate::Key(f.Text1, vbKeyA); }, false},
+        {"the owned window's menu", {{static_cast<Form*>(&f)}}, [&] { Simulate::Choose(f.Sub線); }, false},
+        {"a press in another window", {{static_cast<Form*>(&f)}},
+         [&] {
+             Form other;
+             PictureBox box{&other};
+             box.Move(0, 0, 300, 300);
+             other.Show();
+             Simulate::Click(box, 5, 5);
+         },
+         true},
+    };
+    for (const Own_Case& c : own_cases) {
+        SCOPED_TRACE(c.name);
+        open_view(c.own);
+        f.events.clear();
+        c.input();
+        EXPECT_EQ(Temporary_View_Shown("view"), !c.ends);
+        Temporary_View_Closed("view");
+    }
 }
 
 TEST_F(Form_Test, ScreenSizeForTestsAndMaximisedWindows) {

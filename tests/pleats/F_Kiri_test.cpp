@@ -2,13 +2,16 @@
 // settings from its boxes, its canvas pick, decide and close.
 #include <string>
 
+#include "app/menu_registers.h"
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
+#include "drafting/print_layout.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -227,6 +230,32 @@ TEST_F(F_Kiri_Back_Test, DecideAfterTheDraftingWindowPleatsThePartItWasOpenedOn)
     // The same pleated part as straight after ALL (AllThenDecideHandsThePleatedPartOver).
     ASSERT_EQ(Line_Count[1], 13);
     EXPECT_EQ(Pleat_Test::Layer_Points(1, 2), (Pt_List{{280000, 0}, {480000, 0}}));
+}
+
+// The reduced print at 1/2 taken while the window waits: 決定 pleats the part as without the
+// print (its press ends the print before the window looks for the part), and the user's drawing
+// is back at full size.
+TEST_F(F_Kiri_Back_Test, DecideWithTheReducedPrintShownPleatsThePart) {
+    Set_Then_Leave_And_Return(false);
+    Sim::Activate(*f);
+    const float x = Line_X[1][2][2];
+    ASSERT_NE(x, 0);
+    Batch_Count = Line_Count[1];
+    for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+    Print_Range_Open();
+    f->Cmb印刷倍率.Text("1/2");
+    f->Cmb印刷倍率_Click();
+    ASSERT_TRUE(Temporary_View_Shown("縮小印刷"));
+    ASSERT_EQ(Line_X[1][2][2], x / 2);
+    Sim::Activate(K());
+    platform::Dialog_Script::Clear();
+    Sim::Click(K().Com3);
+    EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
+    EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+    EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
+    ASSERT_EQ(Line_Count[1], 13);
+    EXPECT_EQ(Pleat_Test::Layer_Points(1, 2), (Pt_List{{280000, 0}, {480000, 0}}));
+    platform::Dialog_Script::Clear();
 }
 
 TEST_F(F_Kiri_Back_Test, DecideRefusesWhenAPartLineLeftTheDrawingMeanwhile) {

@@ -26,19 +26,12 @@
 #include "library/F履歴.h"
 #include "library/store_file.h"
 #include "platform/dialogs.h"
+#include "support/write_protected.h"
 
 namespace {
 
 class Start_Keeps_Work_Test : public Startup_Test {
 protected:
-    // The state of a new run of the program on the same folder.
-    void Restart() {
-        platform::Forms::Unload_All();
-        basic::Reset_Shared_State();
-        basic::Set_App_Dir(dir_);
-        platform::Dialog_Script::Clear();
-        Program_End() = [this] { ++ends_; };
-    }
     // A program folder with the factory settings and nothing of an earlier run.
     void Fresh_Folder() {
         std::filesystem::remove_all(Path("User"));
@@ -134,9 +127,11 @@ TEST_F(Start_Keeps_Work_Test, A_Start_With_A_Path_Asks_When_The_Unsaved_Drawing_
         First_Run("", 2);
         Write("User/履歴", "");
         Restart();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);   // the history copy could not be written
         platform::Dialog_Script::Answer_Message(answer);
         ASSERT_TRUE(Main(b));
         EXPECT_TRUE(platform::Dialog_Script::Empty());
+        EXPECT_EQ(Shown_Titled("書込エラー"), 1);
         EXPECT_EQ(Shown_Titled("前回の作業"), 1);
         EXPECT_EQ(Line_Count[1], answer == platform::vbYes ? 2 : 1);
         EXPECT_EQ(Modified, answer == platform::vbYes ? -1 : 0);
@@ -375,6 +370,62 @@ TEST_F(Start_Keeps_Work_Test, A_Second_Program_On_The_Folder_Is_Told_And_Changes
     EXPECT_TRUE(Main("")) << "the lock outlived the program that held it";
     EXPECT_EQ(Line_Count[1], 1);
     Quit_Program();
+}
+
+// A second program started on a User folder the first holds is refused, also where the folder
+// cannot be written (the lock file cannot be made there, or was made by an earlier run). The
+// first program is a process of its own that takes the lock as the program does.
+TEST_F(Start_Keeps_Work_Test, A_Second_Program_Is_Refused_On_A_Folder_That_Cannot_Be_Written) {
+    const struct {
+        const char* name;
+        bool protect;
+        bool lock_file;   // the lock file an earlier run made is there
+    } cases[] = {
+        {"a working folder", false, false},
+        {"a write-protected folder", true, false},
+        {"a write-protected folder with the lock file of an earlier run", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Fresh_Folder();
+        std::filesystem::remove(Path("User/.lock"));
+        if (c.lock_file) Write("User/.lock", "");
+        std::unique_ptr<Write_Protected> protect;
+        if (c.protect) protect = std::make_unique<Write_Protected>(dir_, Path("User"));
+
+        int output[2], input[2];
+        ASSERT_EQ(pipe(output), 0);
+        ASSERT_EQ(pipe(input), 0);
+        const pid_t first = fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            dup2(input[0], 0);
+            dup2(output[1], 1);
+            for (const int end : {input[0], input[1], output[0], output[1]}) close(end);
+            execl(LOCK_PROBE, LOCK_PROBE, dir_.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        char taken = 0;
+        EXPECT_EQ(read(output[0], &taken, 1), 1);
+        EXPECT_EQ(taken, 'H') << "the first program could not take the lock";
+
+        Restart();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_FALSE(Main("")) << "the second program started";
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt,
+                  Path("User").string() + "\n\n" + std::string(Folder_In_Use_Message));
+
+        close(input[1]);
+        close(output[0]);
+        int status = 0;
+        waitpid(first, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ protected:
         Item_Count[1] = 6;
         Modified = -1;
     }
+    // The current drawing is a changed one: the open dialog's road asks to save it first; no.
+    static void Not_Saved_First() { platform::Dialog_Script::Answer_Message(platform::vbNo); }
     void Expect_Current_Drawing() {
         EXPECT_EQ(Cur_File, "/old/current.tca");
         EXPECT_EQ(File_Header[0], "/old/current.tca");
@@ -230,6 +232,7 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Current_Drawing();
+        Not_Saved_First();
         platform::Dialog_Script::Answer_File(c.name);
         if (c.told) platform::Dialog_Script::Answer_Message(platform::vbOK);
         EXPECT_FALSE(File_Open_Dialog());
@@ -243,10 +246,12 @@ TEST_F(Drawing_Open_Test, OpenDialogChoices) {
     }
 
     Current_Drawing();
+    Not_Saved_First();
     platform::Dialog_Script::Cancel_File();
     EXPECT_FALSE(File_Open_Dialog());
     Expect_Current_Drawing();
 
+    Not_Saved_First();
     platform::Dialog_Script::Answer_File(drawing);
     EXPECT_TRUE(File_Open_Dialog());
     EXPECT_EQ(Cur_File, drawing);
@@ -265,6 +270,7 @@ TEST_F(Drawing_Open_Test, BothRoadsOpenAnUpperCaseSuffixAndABareName) {
         SCOPED_TRACE(name);
         const std::string path = Put(name, spec);
         Current_Drawing();
+        Not_Saved_First();
         platform::Dialog_Script::Answer_File(path);
         EXPECT_TRUE(File_Open_Dialog());
         EXPECT_EQ(Cur_File, path);
@@ -292,6 +298,7 @@ TEST_F(Drawing_Open_Test, LinesOutsideTheWorldAreSkippedAndToldOnBothRoads) {
         SCOPED_TRACE(dialog ? "open dialog" : "command line");
         Current_Drawing();
         if (dialog) {
+            Not_Saved_First();
             platform::Dialog_Script::Answer_File(path);
             platform::Dialog_Script::Answer_Message(platform::vbOK);
             EXPECT_TRUE(File_Open_Dialog());
@@ -315,6 +322,7 @@ TEST_F(Drawing_Open_Test, DamagedFileChosenInTheDialogIsReported) {
     spec.layer_count = 3;
     const std::string path = Put("bad.tca", spec);
     Current_Drawing();
+    Not_Saved_First();
     platform::Dialog_Script::Answer_File(path);
     platform::Dialog_Script::Answer_Message(platform::vbOK);
     File_Open_Dialog();

@@ -168,10 +168,10 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     Write_Bytes(target, "previous version");
     Cur_File = "C:\\drawings\\before.TCA";
     Settings_Holder().cehc_03 = 1;
-    platform::Dialog_Script::Answer_File(target.string());
-    platform::Dialog_Script::Answer_Message(platform::vbYes);
+    platform::Dialog_Script::Answer_File(target.string());   // the file last saved to: not asked again
     File_Save();
-    const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： before.tca";
+    // Named after the file it is the old version of, not after the drawing saved over it.
+    const auto copy = dir / "User" / "上書き履歴" / "24年03月05  14時07分 ： pattern.tca";
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Read_Bytes(copy), "previous version");
     EXPECT_EQ(Read_Bytes(target).size(), 50212u);

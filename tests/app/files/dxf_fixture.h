@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "app/drafting_link.h"
+#include "app/file_menu.h"
 #include "app/files/window_files_fixture.h"
 #include "app/messages.h"
+#include "core/model/tables.h"
 
 namespace dxf_test {
 
@@ -41,6 +43,17 @@ inline const std::filesystem::path& Generated_Dxf() {
 // with the guidance messages and a headless drafting window.
 class Program_Folder_Test : public files_test::Window_Files_Test {
 protected:
+    // An import of `path` into a drawing without unsaved work, so that no question to save it
+    // comes first (the roads that replace the drawing ask it of a changed one).
+    static DXF_Status Import_Saved(const std::string& path, int* lines_left_out = nullptr, int* entities_skipped = nullptr) {
+        Modified = 0;
+        return DXF_Import_File(path, lines_left_out, entities_skipped);
+    }
+    static Net_Text_Status Open_Text_Saved(const std::string& path) {
+        Modified = 0;
+        return Net_Open_Text_File(path);
+    }
+
     void SetUp() override {
         Window_Files_Test::SetUp();
         Set_Drafting_Link(nullptr);

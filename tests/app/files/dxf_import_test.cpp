@@ -26,7 +26,7 @@ using dxf_test::Generated_Dxf;
 
 class DXF_Import_Test : public dxf_test::Program_Folder_Test {
 protected:
-    DXF_Status Import(const std::string& name) { return DXF_Import_File((Generated_Dxf() / name).string()); }
+    DXF_Status Import(const std::string& name) { return Import_Saved((Generated_Dxf() / name).string()); }
 
     // A DXF written by hand: the lines joined with `line_end`.
     DXF_Status Import_Text(std::initializer_list<std::string> lines, const std::string& line_end = "\n") {
@@ -34,7 +34,7 @@ protected:
         for (const auto& l : lines) text += l + line_end;
         const auto file = dir / "hand.dxf";
         dxf_test::Write_Bytes(file, basic::To_CP932(text));
-        return DXF_Import_File(file.string());
+        return Import_Saved(file.string());
     }
 
     static std::pair<float, float> Pt(int line, int point) { return {Line_X[1][line][point], Line_Y[1][line][point]}; }
@@ -212,7 +212,7 @@ TEST_F(DXF_Import_Test, CrLfAndLfLineEndsReadAlike) {
     ASSERT_GT(lf_count, 8);
 
     dxf_test::Write_Bytes(dir / "crlf.dxf", crlf);
-    ASSERT_EQ(DXF_Import_File((dir / "crlf.dxf").string()), DXF_Status::Done);
+    ASSERT_EQ(Import_Saved((dir / "crlf.dxf").string()), DXF_Status::Done);
     ASSERT_EQ(Line_Count[1], lf_count);
     std::vector<float> crlf_points;
     for (int i = 1; i <= lf_count; ++i)
@@ -272,7 +272,7 @@ TEST_F(DXF_Import_Test, CanvasIsRedrawnWhenTheFitKeepsTheView) {
 TEST_F(DXF_Import_Test, UnreadableFileChangesNothing) {
     Line_Count[1] = 2;
     Modified = 0;
-    EXPECT_EQ(DXF_Import_File((dir / "missing.dxf").string()), DXF_Status::Not_Read);
+    EXPECT_EQ(Import_Saved((dir / "missing.dxf").string()), DXF_Status::Not_Read);
     EXPECT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Undo_Pos, 0);
     EXPECT_EQ(Modified, 0);
@@ -331,7 +331,7 @@ TEST_F(DXF_Import_Test, MalformedFilesKeepWhatWasReadBefore) {
         for (const auto& l : c.tail) text += l + "\n";
         text.pop_back();   // no final line end
         dxf_test::Write_Bytes(dir / "bad.dxf", text);
-        EXPECT_EQ(DXF_Import_File((dir / "bad.dxf").string()), DXF_Status::Cut_Short);
+        EXPECT_EQ(Import_Saved((dir / "bad.dxf").string()), DXF_Status::Cut_Short);
         ASSERT_GE(Line_Count[1], 1);
         EXPECT_EQ(Pt(1, 2), std::make_pair(105000.0f, 50001.0f));
     }
@@ -366,6 +366,7 @@ TEST_F(DXF_Import_Test, ImportSaysWhatItLeftOut) {
         const std::size_t shown = platform::Dialog_Script::Shown().size();
         platform::Dialog_Script::Answer_File(file.string());
         for (std::size_t k = 0; k < c.said.size(); ++k) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Modified = 0;   // no unsaved work: no question before the import
         DXF_Import();
         EXPECT_TRUE(platform::Dialog_Script::Empty());
         const auto& boxes = platform::Dialog_Script::Shown();
@@ -399,7 +400,7 @@ TEST_F(DXF_Import_Test, SplineOfManyFitPointsKeepsEveryOne) {
     for (const auto [fit, step] : {std::pair{7, 10.0}, std::pair{50000, 0.02}}) {
         SCOPED_TRACE(fit);
         int left_out = -1, skipped = -1;
-        ASSERT_EQ(DXF_Import_File((Generated_Dxf() / ("spline_fit" + std::to_string(fit) + ".dxf")).string(), &left_out,
+        ASSERT_EQ(Import_Saved((Generated_Dxf() / ("spline_fit" + std::to_string(fit) + ".dxf")).string(), &left_out,
                                   &skipped),
                   DXF_Status::Done);
         EXPECT_EQ(left_out, 0);
@@ -436,6 +437,7 @@ TEST_F(DXF_Import_Test, UnreadableEntityIsPassedOverAndSaid) {
         const std::size_t shown = platform::Dialog_Script::Shown().size();
         platform::Dialog_Script::Answer_File(file.string());
         platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Modified = 0;   // no unsaved work: no question before the import
         DXF_Import();
         EXPECT_TRUE(platform::Dialog_Script::Empty());
         ASSERT_EQ(platform::Dialog_Script::Shown().size(), shown + 2);
@@ -487,14 +489,14 @@ TEST_F(DXF_Import_Test, AtMost3000EntitiesAreHeld) {
     std::string text;
     for (int k = 0; k < 3005; ++k) text += "  0\nLINE\n 10\n0\n 20\n" + std::to_string(k) + "\n 11\n5\n 21\n0\n";
     dxf_test::Write_Bytes(dir / "many.dxf", text);
-    EXPECT_EQ(DXF_Import_File((dir / "many.dxf").string()), DXF_Status::Done);
+    EXPECT_EQ(Import_Saved((dir / "many.dxf").string()), DXF_Status::Done);
     EXPECT_EQ(Line_Count[1], 3000);
 
     // Once the buffer is full a block no longer draws a new group value.
     text += "  0\nBLOCK\n";
     dxf_test::Write_Bytes(dir / "many.dxf", text);
     Group_Value = 4242;
-    EXPECT_EQ(DXF_Import_File((dir / "many.dxf").string()), DXF_Status::Done);
+    EXPECT_EQ(Import_Saved((dir / "many.dxf").string()), DXF_Status::Done);
     EXPECT_EQ(Group_Value, 4242.0f);
 }
 
@@ -543,7 +545,7 @@ TEST_F(DXF_Import_Test, CorruptedCopiesNeverBreakTheTables) {
             }
         }
         dxf_test::Write_Bytes(dir / "fuzz.dxf", bytes);
-        const DXF_Status status = DXF_Import_File((dir / "fuzz.dxf").string());
+        const DXF_Status status = Import_Saved((dir / "fuzz.dxf").string());
         ASSERT_NE(status, DXF_Status::Not_Read) << copy;
         ASSERT_GE(Line_Count[1], 0) << copy;
         ASSERT_LE(Line_Count[1], Line_Capacity) << copy;

@@ -25,6 +25,7 @@
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/damaged_file.h"
 #include "core/files/drawing_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/files/dxf_import.h"
@@ -452,8 +453,12 @@ const std::vector<Reader_Case>& Cases() {
              // A damaged backup is parked beside the new one before the next save replaces it.
              if (status == Backup_Status::Partial || status == Backup_Status::Damaged) {
                  if (!Backup_Save()) return Read(whole, ::testing::AssertionFailure() << "the backup could not be written");
+                 // Each damaged backup is parked under a name of its own: the copy of this one is
+                 // taken away after the check, so that the next one takes the first name again.
                  std::string parked;
-                 basic::Read_File(Backup_Path("") + ".damaged", parked);
+                 const std::string aside = Damaged_File_Aside_Name(Backup_Path(""));
+                 basic::Read_File(aside, parked);
+                 std::filesystem::remove(aside);
                  if (parked != bytes) return Read(whole, ::testing::AssertionFailure() << "the damaged backup was lost");
              }
              return Read(whole);
@@ -573,6 +578,7 @@ const std::vector<Reader_Case>& Cases() {
          [](const std::string& bytes) {
              Sample_Drawing();
              if (!Put_File("User\\fuzz.dxf", bytes)) return Not_Reached("User\\fuzz.dxf");
+             Modified = 0;   // no unsaved work: the import asks nothing first
              const DXF_Status status = DXF_Import_File(basic::Resolve_Path("User\\fuzz.dxf").string());
              return Read(status == DXF_Status::Done, Tables_Hold());
          }},

@@ -4,6 +4,7 @@
 // and first bytes.
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include "app/file_menu.h"
 #include "app/run_state.h"
@@ -59,6 +60,37 @@ TEST_F(Save_Dialogs_Test, TheTableHoldsEverySaveDialogOfTheProgram) {
     for (const auto& entry : save_dialogs::All) listed.insert(entry.road);
     for (const Road& road : Roads) tested.insert(road.road);
     EXPECT_EQ(listed, tested);
+}
+
+// Every file dialog of the program, save and open, that proposes no folder of its own opens in
+// the drawing's folder, or in the program folder while the drawing has no file (the one it was
+// read from is gone too): never where the toolkit left its last dialog.
+TEST_F(Save_Dialogs_Test, EveryFileDialogOpensInTheDrawingsFolder) {
+    const fs::path drawings = dir / "drawings";
+    fs::create_directories(drawings);
+    const struct {
+        const char* what;
+        std::string file, folder;
+    } drawings_files[] = {
+        {"a drawing with its file", (drawings / "shirt.tca").string(), drawings.string()},
+        {"a drawing without a file", "", dir.string()},
+        {"a drawing whose folder is gone", (dir / "gone" / "shirt.tca").string(), dir.string()},
+    };
+    using Entries = std::span<const save_dialogs::Entry>;
+    for (const auto& drawing : drawings_files) {
+        Cur_File = drawing.file;
+        for (const bool save : {true, false})
+            for (const auto& entry : save ? Entries(save_dialogs::All) : Entries(save_dialogs::Open_All)) {
+                SCOPED_TRACE(std::string(drawing.what) + ", " + std::string(entry.road));
+                platform::CommonDialog dialog;
+                dialog.Filter(entry.filter);
+                Dialog_Script::Clear();
+                Dialog_Script::Cancel_File();
+                EXPECT_FALSE(save ? dialog.ShowSave() : dialog.ShowOpen());
+                ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
+                EXPECT_EQ(Dialog_Script::Shown()[0].folder, drawing.folder);
+            }
+    }
 }
 
 TEST_F(Save_Dialogs_Test, EverySaveDialogAddsItsSuffixAndNamesNoFileOfAnotherKind) {
@@ -131,9 +163,10 @@ TEST_F(Save_Dialogs_Test, TheWritingRoadsWriteTheSuffixedFileBesideTheDrawings) 
         SCOPED_TRACE(c.name);
         const fs::path folder = dir / "roads" / c.name;
         Write_Bytes(folder / "first", "drawing without suffix");
+        const fs::path written = folder / c.file;
+        ASSERT_FALSE(fs::exists(written));
         Dialog_Script::Answer_File((folder / "first").string());
         c.run();
-        const fs::path written = folder / c.file;
         ASSERT_TRUE(fs::exists(written));
         const std::string expected = *c.first_bytes ? std::string(c.first_bytes) : written.string().substr(0, 60);
         EXPECT_EQ(Read_Bytes(written).substr(0, expected.size()), expected);

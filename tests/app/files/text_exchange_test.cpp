@@ -76,7 +76,7 @@ TEST_F(Net_Text_Test, RoundTripKeepsSevenDigitsAndPadsNames) {
     Set_Line(2, 33, 4321.0f, "");
     ASSERT_EQ(Net_Save_Text_File(file()), Net_Text_Status::Done);
     New_Drawing_Reset();
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     ASSERT_EQ(Line_Count[1], 2);
     EXPECT_EQ(Line_Group[1][1], 123456700.0f);
     EXPECT_EQ(Line_Group[1][2], 4321.0f);
@@ -115,7 +115,7 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         Line_Count[1] = 10;
         for (int line = 1; line <= 10; ++line) Set_Line(line, 2, 77.0f, "old");
         Write(c.text);
-        EXPECT_EQ(Net_Open_Text_File(file()), c.status);
+        EXPECT_EQ(Open_Text_Saved(file()), c.status);
         EXPECT_EQ(Line_Count[1], c.count);
         const int read = c.count < 10 ? c.count : 0;   // records read; 10 is the old count
         if (read > 0) {
@@ -143,7 +143,7 @@ TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
         for (int k = 0; k < lines; ++k) text += std::string(values[random() % std::size(values)]) + "\r\n";
         Write(text);
         Line_Count[1] = 0;
-        Net_Open_Text_File(file());
+        Open_Text_Saved(file());
         ASSERT_GE(Line_Count[1], 0);
         ASSERT_LE(Line_Count[1], Line_Capacity);
         for (int i = 1; i <= Line_Count[1]; ++i) {
@@ -157,7 +157,7 @@ TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
 
 TEST_F(Net_Text_Test, ValuesReadByTheLeadingNumber) {
     Write(" 2 \r\n 1234.5 \r\nabc\r\n  -7.5E+2xyz\r\n 1D2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 2.5 \r\n 0 \r\nx\r\nEOF\r\n");
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     EXPECT_EQ(Line_X[1][1][1], 1234.5f);
     EXPECT_EQ(Line_Y[1][1][1], 0.0f);
     EXPECT_EQ(Line_X[1][1][2], -750.0f);
@@ -168,7 +168,7 @@ TEST_F(Net_Text_Test, ValuesReadByTheLeadingNumber) {
 TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {
     Autosave_Count = 9;
     Write(Record(std::string(50, ' ')));
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::No_EOF);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::No_EOF);
     EXPECT_EQ(History_Reason, "読込");
     EXPECT_EQ(Autosave_Count, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(Net_Text_Test, OpenIsOneUndoStepAndMarksTheDrawingChanged) {
     for (int line = 1; line <= 4; ++line) Set_Line(line, 2, 77.0f, "old");
     Modified = 0;
     Write(Record(std::string(50, ' ')) + "EOF\r\n");
-    ASSERT_EQ(Net_Open_Text_File(file()), Net_Text_Status::Done);
+    ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     EXPECT_EQ(Modified, -1);
     EXPECT_EQ(Line_Count[1], 1);
     Undo_Back();
@@ -188,7 +188,7 @@ TEST_F(Net_Text_Test, OpenIsOneUndoStepAndMarksTheDrawingChanged) {
 
 TEST_F(Net_Text_Test, UnreadableFileChangesNothing) {
     Line_Count[1] = 4;
-    EXPECT_EQ(Net_Open_Text_File((dir / "none.txt").string()), Net_Text_Status::Not_Read);
+    EXPECT_EQ(Open_Text_Saved((dir / "none.txt").string()), Net_Text_Status::Not_Read);
     EXPECT_EQ(Line_Count[1], 4);
     EXPECT_EQ(Undo_Pos, 0);
 }

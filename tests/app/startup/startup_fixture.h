@@ -9,6 +9,8 @@
 
 #include "app/app_dir_fixture.h"
 #include "app/run_state.h"
+#include "core/basic/paths.h"
+#include "core/basic/shared_state.h"
 #include "core/files/drawing_file.h"
 #include "core/model/tables.h"
 #include "platform/platform.h"
@@ -28,6 +30,15 @@ protected:
         platform::Screen::Clear_Test_Size();
         platform::Dialog_Script::Clear();
         App_Dir_Test::TearDown();
+    }
+
+    // The state of a new run of the program on the same folder (after a close or a kill).
+    void Restart() {
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        platform::Dialog_Script::Clear();
+        Program_End() = [this] { ++ends_; };
     }
 
     // Layer 1 holds these two-point lines (model units), and nothing else.

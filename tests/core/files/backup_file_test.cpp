@@ -372,7 +372,8 @@ TEST_F(Backup_File_Test, TwoDamagedLinesCostTwoLines) {
 }
 
 // The first save over a backup that failed to read keeps the damaged file beside it; later
-// saves and saves to other backups leave that copy alone; a newer damaged read replaces it.
+// saves and saves to other backups leave that copy alone; a newer damaged read is kept beside
+// it under a name of its own, never over it (the first box told the user where it was kept).
 TEST_F(Backup_File_Test, DamagedBackupIsKeptAsideBeforeItIsReplaced) {
     const std::string damaged = Backup_Bytes(1, 50, false).substr(0, 52000);
     Write_Bytes(File("BackUp"), damaged);
@@ -392,12 +393,15 @@ TEST_F(Backup_File_Test, DamagedBackupIsKeptAsideBeforeItIsReplaced) {
     Write_Bytes(File("BackUp"), newer);
     Backup_Restore();
     Backup_Save();
-    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), newer);
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), damaged);
+    EXPECT_EQ(Read_Bytes(File("BackUp (2).damaged")), newer);
 
     // A whole backup read back leaves nothing to keep aside.
     Backup_Restore();
     Backup_Save();
-    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), newer);
+    EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), damaged);
+    EXPECT_EQ(Read_Bytes(File("BackUp (2).damaged")), newer);
+    EXPECT_FALSE(std::filesystem::exists(File("BackUp (3).damaged")));
 }
 
 std::size_t Chars(const std::string& utf8) {
@@ -442,8 +446,9 @@ TEST_F(Backup_File_Test, LongCurrentFileComesBackWholeOrNotAtAll) {
 }
 
 // A write killed in flight leaves its temporary file beside its target; the start removes those
-// in the program folder and in the User folder and its folders, but never a write still in
-// flight, a file of another name, one outside those folders, nor what a link leads to.
+// in the program folder and in its folders User, temp and 書庫 and theirs, and the next write in
+// a folder of the user's removes those there; but never a write still in flight, a file of
+// another name, nor what a link leads to.
 TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
     const auto killed_write = [](const std::string& target) {
         const pid_t child = ::fork();
@@ -462,15 +467,21 @@ TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
             if (entry.path().filename().string().rfind(".~", 0) == 0) names.push_back(entry.path().filename().string());
         return names;
     };
-    std::filesystem::create_directories(dir / "User" / "履歴");
+    const std::vector<std::filesystem::path> program_folders = {dir / "User" / "履歴", dir / "temp" / "template",
+                                                                 dir / "書庫" / "書庫1" / "図面"};
+    for (const auto& folder : program_folders) std::filesystem::create_directories(folder);
     std::filesystem::create_directories(dir / "drawings");
     killed_write("User\\BackUp");
     killed_write("User\\履歴\\3.tca");
     killed_write("Eri.txt");
+    killed_write("temp\\Zazeru");
+    killed_write("temp\\template\\Auto");
+    killed_write("書庫\\書庫1\\図面\\t1.tca");
     killed_write((dir / "drawings" / "shirt.tca").string());
     ASSERT_EQ(temps(dir / "User").size(), 1u);
-    ASSERT_EQ(temps(dir / "User" / "履歴").size(), 1u);
+    for (const auto& folder : program_folders) ASSERT_EQ(temps(folder).size(), 1u);
     ASSERT_EQ(temps(dir).size(), 1u);
+    ASSERT_EQ(temps(dir / "temp").size(), 1u);
     ASSERT_EQ(temps(dir / "drawings").size(), 1u);
 
     const std::vector<std::string> users = {".~0123abcd.tmp.bak", ".~0123abcg.tmp", ".~0123abc.tmp", "~0123abcd.tmp",
@@ -478,23 +489,44 @@ TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
     for (const std::string& name : users) Write_Bytes(dir / "User" / name, "the user's");
     Write_Bytes(dir / "mine.txt", "the user's");
     std::filesystem::create_symlink(dir / "mine.txt", dir / "User" / ".~89abcdef.tmp");
+    const std::vector<std::string> killed = temps(dir / "User");
     basic::Atomic_File in_flight("User\\k.txt");
     ASSERT_TRUE(in_flight.Append("a box being written"));
+    std::string in_flight_name;
+    for (const std::string& name : temps(dir / "User"))
+        if (std::find(killed.begin(), killed.end(), name) == killed.end()) in_flight_name = name;
+    ASSERT_FALSE(in_flight_name.empty()) << "the write in flight made no temporary file";
 
     Killed_Writes_Remove();
-    std::vector<std::string> left = temps(dir / "User");
-    std::sort(left.begin(), left.end());
-    std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
-    ASSERT_EQ(left.size(), kept.size() + 1) << "the write in flight was removed";
-    for (const std::string& name : kept) EXPECT_NE(std::find(left.begin(), left.end(), name), left.end()) << name;
-    EXPECT_TRUE(temps(dir / "User" / "履歴").empty());
-    EXPECT_TRUE(temps(dir).empty());
-    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a folder of the user's";
-    for (const std::string& name : users) EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << name;
-    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's");
-    ASSERT_TRUE(in_flight.Commit(false));
+    const std::vector<std::string> left = temps(dir / "User");
+    const auto is_left = [&left](const std::string& name) { return std::find(left.begin(), left.end(), name) != left.end(); };
+    EXPECT_TRUE(is_left(in_flight_name)) << "the write in flight was removed: " << in_flight_name;
+    const std::vector<std::string> kept = {".~0123abc.tmp", ".~0123abcd.tmp.bak", ".~0123abcd.tmpx", ".~0123abcg.tmp", ".~89abcdef.tmp"};
+    for (const std::string& name : kept) EXPECT_TRUE(is_left(name)) << "a file of the user's was removed: " << name;
+    for (const std::string& name : left)
+        EXPECT_TRUE(name == in_flight_name || std::find(kept.begin(), kept.end(), name) != kept.end())
+            << "a killed write's temporary file was left: " << name;
+    for (const auto& folder : program_folders)
+        EXPECT_TRUE(temps(folder).empty()) << "a killed write's temporary file was left in " << folder;
+    EXPECT_TRUE(temps(dir).empty()) << "a killed write's temporary file was left in the program folder";
+    EXPECT_TRUE(temps(dir / "temp").empty()) << "a killed write's temporary file was left in temp";
+    EXPECT_EQ(temps(dir / "drawings").size(), 1u) << "a temporary file in a folder of the user's was removed";
+    for (const std::string& name : users)
+        EXPECT_EQ(Read_Bytes(dir / "User" / name), "the user's") << "a file of the user's was changed: " << name;
+    EXPECT_EQ(Read_Bytes(dir / "mine.txt"), "the user's") << "the file a link led to was changed";
+
+    // The next write in a folder removes what killed writes left there, and only that.
+    for (const std::string& name : users) Write_Bytes(dir / "drawings" / name, "the user's");
+    ASSERT_TRUE(basic::Write_File_Atomic((dir / "drawings" / "coat.tca").string(), "a drawing"));
+    EXPECT_EQ(temps(dir / "drawings").size(), 4u) << "the killed write's file is left, or a file of the user's gone";
+    for (const std::string& name : users)
+        EXPECT_EQ(Read_Bytes(dir / "drawings" / name), "the user's") << "a file of the user's was changed: " << name;
+    ASSERT_TRUE(basic::Write_File_Atomic("User\\Option", "settings"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "User" / in_flight_name)) << "a write took the write in flight";
+    ASSERT_TRUE(in_flight.Commit(false)) << "the write in flight could not end";
     EXPECT_EQ(Read_Bytes(dir / "User" / "k.txt"), "a box being written");
-    EXPECT_EQ(temps(dir / "User").size(), kept.size());
+    EXPECT_FALSE(std::filesystem::exists(dir / "User" / in_flight_name))
+        << "the write in flight left its temporary file at its end";
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {

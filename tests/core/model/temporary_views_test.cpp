@@ -9,6 +9,7 @@
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 
 namespace {
@@ -21,8 +22,9 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
         bool range_left;     // the view the drafting tools work on is still registered
     };
     const Case cases[] = {
-        {"hand-over", View_Road::Hand_Over, "preview print ", true},
-        {"write", View_Road::Write, "preview range print ", false},
+        {"hand-over", View_Road::Hand_Over, "library preview print ", true},
+        {"write", View_Road::Write, "library preview range print ", false},
+        {"keep", View_Road::Keep, "preview print ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,11 +33,13 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
         Temporary_View_Open("print", [&] { ended += "print "; });
         Temporary_View_Open("range", [&] { ended += "range "; }, View_Kind::Worked_On);
         Temporary_View_Open("preview", [&] { ended += "preview "; });
+        Temporary_View_Open("library", [&] { ended += "library "; }, View_Kind::Own_Window);
         Temporary_View_Open("closed", [&] { ended += "closed "; });
         Temporary_View_Closed("closed");
         Temporary_Views_End(c.road);
         EXPECT_EQ(ended, c.ended);
         EXPECT_EQ(Temporary_View_Shown("range"), c.range_left);
+        EXPECT_EQ(Temporary_View_Shown("library"), c.road == View_Road::Keep);
         EXPECT_FALSE(Temporary_View_Shown("print"));
         ended.clear();
         Temporary_Views_End(c.road);
@@ -75,7 +79,8 @@ TEST(Temporary_Views, OpeningAgainEndsTheViewShown) {
 }
 
 // Only a view over the drafting canvas is in the tables (no undo, no backup while it is shown);
-// ending it drops the selection made on its lines. The gate ends all but the range apart.
+// ending it drops the selection made on its lines. The gate ends all but the range apart and a
+// window's copy.
 TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
     struct Case {
         View_Kind kind;
@@ -85,6 +90,7 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         {View_Kind::In_Tables, true, true, true},
         {View_Kind::Worked_On, false, false, false},
         {View_Kind::Own_Window, false, true, false},
+        {View_Kind::Window_Copy, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -98,6 +104,55 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         EXPECT_EQ(Sel_Count == 0, c.selection_dropped);
         EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables && !c.ended_by_gate);
     }
+    basic::Reset_Shared_State();
+}
+
+// The user's own selection made before a view in the tables survives the view, whatever road
+// ends it and whatever its end or the view's own work did to the registers; what was selected on
+// the view's lines goes. Nested views give back the selection each found; a view opened again
+// under its name keeps the user's of before the first.
+TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
+    auto select = [](std::vector<std::int16_t> lines) {
+        Sel_Count = static_cast<std::int16_t>(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) Sel_List[i + 1] = lines[i];
+        Selection_Record();
+    };
+    auto selected = [] { return std::vector<std::int16_t>(Sel_List + 1, Sel_List + 1 + Sel_Count); };
+    struct Case {
+        const char* name;
+        void (*end)();
+    };
+    const Case cases[] = {
+        {"the door", [] { Input_Gate({}, Input_Left_Press); }},
+        {"a reader that keeps the drawing", [] { Keep_Gate(); }},
+        {"a write", [] { Temporary_Views_End(); }},
+        {"the views' own roads", [] {
+             Temporary_View_Closed("preview");
+             Sel_Count = 0;   // as the print's cancel empties them
+             Temporary_View_Closed("print");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        select({4, 2});
+        // The view's end empties the registers as the print's cancel does.
+        Temporary_View_Open("print", [] { Sel_Count = 0; }, View_Kind::In_Tables);
+        select({1});
+        Temporary_View_Open("preview", [] {}, View_Kind::In_Tables);
+        select({3, 5, 6});
+        c.end();
+        EXPECT_EQ(selected(), (std::vector<std::int16_t>{4, 2}));
+        EXPECT_TRUE(Selection_Matches_Record());
+    }
+    basic::Reset_Shared_State();
+    select({7});
+    Temporary_View_Open("print", [] {}, View_Kind::In_Tables);
+    select({1});
+    Temporary_View_Open("print", [] {}, View_Kind::In_Tables);
+    select({2});
+    Temporary_Views_End();
+    EXPECT_EQ(selected(), (std::vector<std::int16_t>{7}));
     basic::Reset_Shared_State();
 }
 

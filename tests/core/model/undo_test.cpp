@@ -102,7 +102,13 @@ TEST_F(Undo_Ring_Test, AStepSharesTheUnchangedBlocksAndRestoresEveryChange) {
     const Case cases[] = {
         {"nothing", [] {}, {}},
         {"a point one unit in the last place", [] { Line_X[1][70][1] = std::nextafter(Line_X[1][70][1], 1e9f); }, {1}},
-        {"a zero's sign", [] { Line_Y[1][65][1] = -0.0f; }, {1}},
+        {"a zero's sign",
+         [] {
+             // Line 66 starts at +0.0 (its number is a multiple of 3): the same value, the other sign.
+             EXPECT_TRUE(Line_X[1][66][1] == 0.0f && !std::signbit(Line_X[1][66][1]));
+             Line_X[1][66][1] = -0.0f;
+         },
+         {1}},
         {"the last attribute", [] { Line_Attr[1][1][6] = 5; }, {0}},
         {"a group", [] { Line_Group[1][130] = 7.0f; }, {2}},
         {"a name of the same length", [] { Line_Name[1][199] = "M199"; }, {3}},

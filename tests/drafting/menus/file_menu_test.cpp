@@ -214,8 +214,13 @@ TEST_F(File_Menu, NewDrawingOnYesEmptiesTheDrawingAndItsNames) {
     f->txt(31).Text("綿");
     Modified = -1;
     const int snapshots = Snapshots();
+    // The changed drawing: the question an open asks comes first (no: not saved).
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
     platform::Dialog_Script::Answer_Message(platform::vbYes);
     Click_Row(f->PicMenu2, 4);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 2u);
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, "現在のデータを保存しますか？");
+    EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "このデータは変更されています。");
     const auto& shown = platform::Dialog_Script::Shown().back();
     EXPECT_EQ(shown.prompt, "新規図面を作成します。");
     EXPECT_EQ(shown.title, "     新規図面作成");
@@ -223,7 +228,7 @@ TEST_F(File_Menu, NewDrawingOnYesEmptiesTheDrawingAndItsNames) {
     EXPECT_EQ(Line_Count[1], 0);
     EXPECT_EQ(Cur_File, "新規作成");
     EXPECT_EQ(f->Lbl_ファイル名.Caption(), "新規作成");
-    EXPECT_EQ(f->Caption(), "新規作成");
+    EXPECT_NE(f->Caption().find("< 新規作成 >"), std::string::npos) << f->Caption();
     EXPECT_EQ(Lib_Slot, 0);
     EXPECT_EQ(Prod_No, "");
     EXPECT_EQ(File_Header[2], "");
@@ -287,7 +292,10 @@ TEST_F(File_Menu, SpecificationSheetRowKeepsTheDrawingWhenNoSheetIsParked) {
     Line_Count[1] = 2;
     Line_Npts[1][2] = 2;
     const int snapshots = Snapshots();
+    Modified = -1;
+    platform::Dialog_Script::Answer_Message(platform::vbNo);   // the changed drawing is not saved first
     Click_Row(f->PicMenu2, 17);
+    EXPECT_EQ(platform::Dialog_Script::Shown().back().title, "このデータは変更されています。");
     EXPECT_EQ(Doc_Kind, "仕様書");
     EXPECT_EQ(Line_Count[1], 1);
     EXPECT_EQ(Line_X[1][1][2], 70000);

@@ -1,19 +1,26 @@
 // A view on screen (the reduced print at 1/2, the template preview) and every road into the
-// drafting window, generated from the program's own registers: every control of the window
+// program, generated from the program's own registers: every control of the drafting window
 // that takes a press, a click or a key (pressed with each button, double-clicked, and given
 // keys with and without Shift and Ctrl; the canvas every key), every cell of every grid of the
 // layout tables (the palettes and pads, the DXF and parts palettes included), every row of the
-// drawn menus, every entry of the menu bar and of its system menu. After the road two canvas
-// clicks and the commit of a step: the drawing (every layer, every field) and the backup are
-// what the same road and commit make with no view shown. A road to a control the view owns
-// (its panel, the canvas's presses but the right one) leaves the view shown.
+// drawn menus, every entry of the menu bar and of its system menu; and every control in sight of
+// every window those roads open beside the drafting window (the program's window list), clicked
+// and given Return. After the road the commit of a step: the line tool armed as its letter arms
+// it and a line drawn by two canvas clicks. The drawing (every layer, every field), the
+// selection, User/BackUp and the template store and box files are what the same road and commit
+// make with no view shown; that commit with no view must change the drawing, or the road proves
+// nothing and the table fails. A road to a control the view owns (its panel, the canvas's
+// presses but the right one) leaves the view shown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/layout_table.h"
@@ -24,20 +31,25 @@
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "core/model/unique_id.h"
 #include "drafting/Form2.h"
+#include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_bar_table.h"
 #include "drafting/menus/menu_road_fixture.h"
 #include "drafting/menus/system_menu_table.h"
 #include "drafting/print_layout.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/template_library.h"
+#include "generators/autopanel/template_store.h"
+#include "library/store_file.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/seen.h"
 #include "platform/simulate.h"
 #include "render/cmd_state.h"
 
@@ -221,18 +233,18 @@ std::vector<Road> Roads(class Form2& form, Family family) {
             roads.push_back({std::string(m.control) + " row " + std::to_string(row),
                              [box, row](class Form2&) { Press_Row(*box, row); }, box, Input_Left_Press});
     }
-    for (const Menu_Bar_Entry& e : M1_Entries)
-        roads.push_back({"menu bar " + std::string(e.caption),
-                         [i = e.index](class Form2& f) { platform::Simulate::Choose(f.m1(i)); }});
-    for (const Menu_Bar_Entry& e : Pm2_Entries)
-        roads.push_back({"point menu " + std::string(e.caption),
-                         [i = e.index](class Form2& f) { platform::Simulate::Choose(f.pm2(i)); }});
+    // Every entry of the menus a user can choose (shown and enabled).
+    auto entry = [&](std::string name, platform::Control_Array<platform::Menu> Form2::*menu, int i) {
+        platform::Menu& m = (form.*menu)(i);
+        if (!m.Visible() || !m.Enabled()) return;
+        roads.push_back({std::move(name), [menu, i](class Form2& f) { platform::Simulate::Choose((f.*menu)(i)); }});
+    };
+    for (const Menu_Bar_Entry& e : M1_Entries) entry("menu bar " + std::string(e.caption), &Form2::m1, e.index);
+    for (const Menu_Bar_Entry& e : Pm2_Entries) entry("point menu " + std::string(e.caption), &Form2::pm2, e.index);
     for (const Menu_Bar_Entry& e : View_Menu_Entries)
-        roads.push_back({"view menu " + std::string(e.caption),
-                         [i = e.index](class Form2& f) { platform::Simulate::Choose(f.ショートカット(i)); }});
+        entry("view menu " + std::string(e.caption), &Form2::ショートカット, e.index);
     for (const System_Menu_Entry& e : System_Menu_Entries)
-        roads.push_back({"system menu " + std::string(e.caption),
-                         [i = e.index](class Form2& f) { platform::Simulate::Choose(f.Subシステム(i)); }});
+        entry("system menu " + std::string(e.caption), &Form2::Subシステム, e.index);
     return roads;
 }
 
@@ -241,6 +253,15 @@ bool Inside(platform::Control* c, const platform::Control& frame) {
     for (; c != nullptr; c = dynamic_cast<platform::Control*>(&c->Container_Of()))
         if (c == &frame) return true;
     return false;
+}
+
+// The user's own selection, made before any view: lines 2 and 5.
+void Users_Selection() {
+    Sel_Count = 2;
+    Sel_List[1] = 2;
+    Sel_List[2] = 5;
+    Sel_Of_Command = false;
+    Selection_Record();
 }
 
 struct View {
@@ -269,6 +290,8 @@ const View Views[] = {
     {"template preview",
      [](class Form2& f) {
          Press_Row(f.PicMenu5, 10);
+         // The panel waits beside the drafting window, where the user selects before the preview.
+         Users_Selection();
          class Form袖& panel = Form袖();
          panel.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
          panel.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
@@ -283,6 +306,29 @@ const View Views[] = {
      }},
 };
 
+const char* View_Name(const char* view) {
+    return std::string_view(view) == "template preview" ? "テンプレート閲覧" : "縮小印刷";
+}
+
+std::string Selection_Text() {
+    std::string s = "selected";
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) s += " " + std::to_string(Sel_List[i]);
+    return s + (Sel_Of_Command ? " (a command's)" : "");
+}
+
+// What the program keeps on disk beside the drawing, byte for byte: the template store and the
+// two storage boxes.
+std::string Kept_Files() {
+    Box_Writes_Wait();
+    std::string all;
+    for (const char* file : {Template_Store_File, "User\\k.txt", "Eri.txt"}) {
+        std::string bytes;
+        const bool read = basic::Read_File(file, bytes);
+        all += std::string(file) + (read ? " " + std::to_string(bytes.size()) + "\n" : " none\n") + bytes;
+    }
+    return all;
+}
+
 class Views_Roads : public Menu_Road_Test {
 protected:
     void SetUp() override {
@@ -293,6 +339,7 @@ protected:
         std::filesystem::create_directories(Path("temp/template"));
         Template_Drawing();
         Slot_From_Drawing(Templates().Slot(0, 1));
+        templates_ = Templates();
     }
     void TearDown() override {
         platform::Dialog_Script::Clear();
@@ -300,13 +347,26 @@ protected:
         Menu_Road_Test::TearDown();
     }
     std::function<std::int64_t()> clock_;
+    Template_Library templates_;
 
-    // The user's drawing shown, nothing running, nothing selected, the undo ring and the backup
-    // holding it.
-    void Fresh() {
+    // The template store and the storage boxes as the test set them up, in memory and on disk,
+    // after a road that wrote one of them.
+    void Stores_Again() {
+        if (!stores_written_) return;
+        Box_Writes_Wait();
+        Templates() = templates_;
+        for (const char* file : {Template_Store_File, "User\\k.txt", "Eri.txt"}) basic::File_Delete(file);
+        Store_Count = 0;
+        Collar_Count = 0;
+        stores_written_ = false;
+    }
+    bool stores_written_ = true;
+    std::string no_files_;   // Kept_Files() as set up: none of the three
+
+    // The user's drawing shown, nothing running, the user's own selection, the undo ring and the
+    // backup holding it; the windows a road opened stay.
+    void Drawing_Again() {
         Temporary_Views_End();
-        for (platform::Form* other : platform::Forms::All())
-            if (other != form) other->Unload();
         platform::DoEvents();
         Cmd_Reset();
         Cmd_Name.clear();
@@ -314,7 +374,6 @@ protected:
         Cur_Layer = 1;
         Layer_Count = 1;
         Line_Count[2] = 0;
-        Sel_Count = 0;
         Arg_Line1 = 0;
         Copy_Mode = 0;
         form->Text1.Text("");
@@ -327,29 +386,120 @@ protected:
         Users_Drawing();
         users_lines_ = Line_Count[1];
         users_ = First_Lines(users_lines_);
+        Users_Selection();
         Undo_Push();
         Undo_Push();
+        before_ = Tables_Text();
     }
+    // As above, with the drafting window alone and its boxes, check boxes and options as the
+    // first run found them: a road's run starts where the run before it started.
+    void Fresh() {
+        Temporary_Views_End();
+        for (platform::Form* other : platform::Forms::All())
+            if (other != form) other->Unload();
+        Stores_Again();
+        if (no_files_.empty()) no_files_ = Kept_Files();
+        // The size boxes as the header the drawing's state clears shows them.
+        for (int n = 1; n <= 31; ++n) form->txt(n).Text("");
+        if (values_.empty()) values_ = Values();
+        else if (Values_Now(values_) != values_) {
+            try {
+                Put_Values(values_);
+            } catch (const std::exception&) {
+                // A value put back that a window refuses with a message: the next one goes on.
+            }
+            platform::Dialog_Script::Clear();
+        }
+        Drawing_Again();
+    }
+    struct Value {
+        platform::Control* control;
+        std::string text;
+        int value;
+        bool operator==(const Value&) const = default;
+    };
+    std::vector<Value> Values() const {
+        std::vector<Value> values;
+        for (platform::Control* c : platform::Controls_Of(*form)) {
+            if (auto* b = dynamic_cast<platform::CheckBox*>(c)) values.push_back({c, "", b->Value()});
+            if (auto* o = dynamic_cast<platform::OptionButton*>(c)) values.push_back({c, "", o->Value() ? 1 : 0});
+            if (auto* t = dynamic_cast<platform::TextBox*>(c)) values.push_back({c, t->Text(), 0});
+            if (auto* b = dynamic_cast<platform::ComboBox*>(c)) values.push_back({c, b->Text(), b->ListIndex()});
+        }
+        return values;
+    }
+    // The same controls' values now.
+    static std::vector<Value> Values_Now(std::vector<Value> values) {
+        for (Value& v : values) {
+            if (auto* b = dynamic_cast<platform::CheckBox*>(v.control)) v.value = b->Value();
+            if (auto* o = dynamic_cast<platform::OptionButton*>(v.control)) v.value = o->Value() ? 1 : 0;
+            if (auto* t = dynamic_cast<platform::TextBox*>(v.control)) v.text = t->Text();
+            if (auto* b = dynamic_cast<platform::ComboBox*>(v.control)) {
+                v.text = b->Text();
+                v.value = b->ListIndex();
+            }
+        }
+        return values;
+    }
+    static void Put_Values(const std::vector<Value>& values) {
+        // Options first cleared, so that the one chosen is chosen again.
+        for (const Value& v : values)
+            if (auto* o = dynamic_cast<platform::OptionButton*>(v.control); o && v.value == 0) o->Value(false);
+        for (const Value& v : values) {
+            if (auto* b = dynamic_cast<platform::CheckBox*>(v.control)) b->Value(v.value);
+            if (auto* o = dynamic_cast<platform::OptionButton*>(v.control); o && v.value != 0) o->Value(true);
+            if (auto* t = dynamic_cast<platform::TextBox*>(v.control)) t->Text(v.text);
+            if (auto* b = dynamic_cast<platform::ComboBox*>(v.control)) {
+                if (v.value >= 0) b->ListIndex(v.value);
+                b->Text(v.text);
+            }
+        }
+    }
+    std::vector<Value> values_;
     int users_lines_ = 0;
-    std::string users_;
+    std::string users_, before_;
 
-    // The road, then two canvas clicks and the commit of a step as every command makes it: the
-    // tables after the views' end and the backup then.
+    // The commit of a step: the line tool armed as its letter arms it (no input, so no door: a
+    // view the road left shown is still up) and a line drawn by two canvas clicks, the pointer
+    // moving from the one to the other, under the view the test sets (a road may have moved it).
+    void Commit() {
+        // A window the road left in front of the drafting window (which it disabled or hid) is
+        // closed first, as the user closes it; a road that ended at a message box it left
+        // unanswered while it opened a window gives the drafting window back as that window's
+        // close would.
+        if (!form->Enabled() || !form->Visible()) {
+            for (platform::Form* other : platform::Forms::All())
+                if (other != form) other->Unload();
+            platform::DoEvents();
+            form->Enabled(true);
+        }
+        gestures->Set_Up(0.004f, 0, 0);
+        Cmd_Reset();
+        Main_Menu_Arm(*Main_Menu_Row_Of(Line_Tool_Row));
+        Key_Command = -1;
+        gestures->Click(25000, 150000);
+        for (float x = 50000; x < 150000; x += 25000) gestures->Move(x, 150000, 0);
+        gestures->Click(150000, 150000);
+    }
+    static constexpr int Line_Tool_Row = 13;   // " 直　　線 (L)"
+
+    // The road, then the commit: the tables after the views' end, the selection, the backup and
+    // the files kept beside the drawing then. `after_road` looks at what the road left.
     struct Outcome {
-        std::string drawing, backup;
+        std::string drawing, selection, backup, files;
         std::string users_lines;   // the first lines of layer 1, as many as the user's drawing has
     };
-    Outcome Take(const Road& road) {
+    Outcome Take(const Road& road, const std::function<void()>& after_road = {}) {
         try {
             road.take(*form);
         } catch (const std::exception&) {
             // A dialog the road shows unanswered or a window it cannot open: the road ends there.
         }
         platform::Dialog_Script::Clear();
+        if (after_road) after_road();
         Outcome o;
         try {
-            gestures->Click(20000, 20000);
-            gestures->Click(120000, 60000);
+            Commit();
         } catch (const std::exception&) {
         }
         platform::Dialog_Script::Clear();
@@ -358,59 +508,242 @@ protected:
         EXPECT_TRUE(basic::Read_File(Backup_Path(""), o.backup));
         Temporary_Views_End();
         o.drawing = Tables_Text();
+        o.selection = Selection_Text();
+        o.files = Kept_Files();
+        if (o.files != no_files_) stores_written_ = true;
         o.users_lines = First_Lines(users_lines_);
         return o;
     }
 
+    // A family's count: the roads compared with a view, and the failures by view.
+    struct Tally {
+        int compared = 0;
+        std::map<std::string, int> failed;
+        std::vector<std::string> first;
+        void Fail(const std::string& view, const std::string& what) {
+            ++failed[view];
+            if (first.size() < 40) first.push_back(what);
+        }
+        void Report() const {
+            std::string list;
+            for (const std::string& f : first) list += "\n  " + f;
+            for (const auto& [view, count] : failed) ADD_FAILURE() << view << ": " << count << " roads differ";
+            EXPECT_TRUE(failed.empty()) << "first:" << list;
+        }
+    };
+    // The road and its commit with no view: the commit must change the drawing, or the road's
+    // comparison could not fail.
+    Outcome Plain(const Road& road, Tally& tally, const std::function<void()>& after_road = {}) {
+        Outcome plain = Take(road, after_road);
+        if (plain.drawing == before_) tally.Fail("no view (the commit changed nothing)", road.name);
+        return plain;
+    }
+    // The road and its commit with the view shown, compared with them with no view; not taken
+    // when `beside` says the view's opening closed what the road needs.
+    void Compare(const View& view, const Road& road, const Outcome& plain, Tally& tally,
+                 const std::function<bool()>& beside = {}) {
+        const std::string where = std::string(view.name) + ", " + road.name;
+        try {
+            view.open(*form);
+            EXPECT_TRUE(Temporary_View_Shown(View_Name(view.name))) << view.name;
+            if (beside && !beside()) return;
+            // The user picks the first line as shown.
+            Sel_Count = 1;
+            Sel_List[1] = 1;
+            const Outcome shown = Take(road);
+            if (view.owns(*form, road)) {
+                // The view's own work, which may end it (its cancel, its print): the user's
+                // lines come back whole, and what its own roads placed follows them; or a key
+                // sent on to the canvas ended the view and worked on the user's drawing as with
+                // no view.
+                if (shown.drawing != plain.drawing) EXPECT_EQ(shown.users_lines, users_) << where;
+                return;
+            }
+            ++tally.compared;
+            if (shown.drawing != plain.drawing)
+                tally.Fail(view.name, where + " (drawing)");
+            else if (shown.selection != plain.selection)
+                tally.Fail(view.name, where + " (" + shown.selection + ", with no view " + plain.selection + ")");
+            else if (shown.backup != plain.backup)
+                tally.Fail(view.name, where + " (backup)");
+            else if (shown.files != plain.files)
+                tally.Fail(view.name, where + " (template store or boxes)");
+        } catch (const std::exception& e) {
+            tally.Fail(view.name, where + " (" + e.what() + ")");
+        }
+    }
+
+    // The windows found beside the drafting window, each with the road that opens it.
+    using Window_Roads = std::vector<std::pair<Road, std::type_index>>;
+    // Adds the windows now shown beside the drafting window (both taking input) that no road found
+    // yet, a tool's panels told apart by their captions and controls; true when there is one.
+    bool Find_Windows(const Road& road, Window_Roads& openers) {
+        if (!form->Enabled() || !form->Visible()) return false;
+        bool found = false;
+        for (platform::Form* w : platform::Forms::All()) {
+            if (w == form || !w->Visible() || !w->Enabled()) continue;
+            found = true;
+            w->Move(0, 0);
+            std::string key = std::string(typeid(*w).name()) + " " + w->Caption();
+            for (platform::Control* c : platform::Controls_Of(*w))
+                if (!platform::Seen_Rect(*c).Empty()) key += " " + Control_Name(*c);
+            if (windows_found_.insert(key).second) openers.emplace_back(road, typeid(*w));
+        }
+        return found;
+    }
+    std::set<std::string> windows_found_;
+
     int Run(Family family);
+    int Run_Other_Windows(const Window_Roads& openers);
 };
 
-const char* View_Name(const char* view) {
-    return std::string_view(view) == "template preview" ? "テンプレート閲覧" : "縮小印刷";
+// Every road of the family with each view shown, compared with the road with no view; the roads
+// compared. The roads of the menus and grids also find the windows they open beside the drafting
+// window, by themselves or after the picks of the tool they arm, each then taken with every
+// control of its own (Run_Other_Windows).
+int Views_Roads::Run(Family family) {
+    Tally tally;
+    Window_Roads openers;
+    std::vector<const Road*> tools;   // roads that arm a tool and open no window by themselves
+    const std::vector<Road> roads = Roads(*form, family);
+    for (const Road& road : roads) {
+        Fresh();
+        std::function<void()> find;
+        if (family == Family::Cells_And_Menus)
+            find = [&] {
+                if (!Find_Windows(road, openers) && Tool_Mode != 0) tools.push_back(&road);
+            };
+        const Outcome plain = Plain(road, tally, find);
+        for (const View& view : Views) {
+            Fresh();
+            Compare(view, road, plain, tally);
+        }
+    }
+    tally.Report();
+    if (family != Family::Cells_And_Menus) return tally.compared;
+    // The tools' picks: the user's lines clicked one after the other, as the tools that open a
+    // window on picked lines (two necklines, two armholes, a part) take them.
+    for (const Road* road : tools) {
+        Fresh();
+        Road picked = *road;
+        try {
+            road->take(*form);
+            for (int line : {1, 5, 3}) {
+                const float x = (Line_X[1][line][1] + Line_X[1][line][2]) / 2;
+                const float y = (Line_Y[1][line][1] + Line_Y[1][line][2]) / 2;
+                picked.name += ", line " + std::to_string(line) + " picked";
+                picked.take = [take = picked.take, x, y, this](class Form2& f) {
+                    take(f);
+                    gestures->Click(x, y);
+                };
+                gestures->Click(x, y);
+                if (Find_Windows(picked, openers)) break;
+            }
+        } catch (const std::exception&) {
+        }
+        platform::Dialog_Script::Clear();
+    }
+    // The menus' tools open windows beside the drafting window: the template panel, the pleat
+    // window, the plot and cutter windows, the block and frill windows among them.
+    std::string found;
+    for (const std::string& w : windows_found_) found += "\n  " + w.substr(0, 80);
+    EXPECT_GE(windows_found_.size(), 6u) << "windows found:" << found;
+    return tally.compared + Run_Other_Windows(openers);
 }
 
-// Every road of the family with each view shown, compared with the road with no view; the roads
-// compared.
-int Views_Roads::Run(Family family) {
-    std::map<std::string, int> failed;   // by view
-    std::vector<std::string> first_failures;
-    auto fail = [&](const char* view, const std::string& what) {
-        ++failed[view];
-        if (first_failures.size() < 20) first_failures.push_back(what);
-    };
-    int compared = 0;
-    for (const Road& road : Roads(*form, family)) {
+// The window the opener opened, shown and taking input beside the drafting window, moved to the
+// screen's corner as a user moves a window into sight; null when it did not open or is gone.
+platform::Form* Window_Of(std::type_index type) {
+    platform::Form* w = platform::Forms::Find(type);
+    if (w == nullptr || !w->Visible() || !w->Enabled() || !Form2().Visible() || !Form2().Enabled()) return nullptr;
+    if (w->Left() != 0 || w->Top() != 0) w->Move(0, 0);
+    return w;
+}
+
+// Every control in sight of each window a road opens beside the drafting window, from the
+// window's own control list: clicked, and given Return where it takes keys, with the window open
+// beside each view. The window stays open from one control to the next (its set-up is shared);
+// the drawing is the user's again before each, and the window is opened again when a control
+// closed it.
+int Views_Roads::Run_Other_Windows(const Window_Roads& openers) {
+    Tally tally;
+    // The windows a view shows itself in (the template panel of the preview): their controls are
+    // the view's own work.
+    std::map<const View*, std::set<std::type_index>> views_windows;
+    for (const View& view : Views) {
         Fresh();
-        const Outcome plain = Take(road);
-        for (const View& view : Views) {
-            const std::string where = std::string(view.name) + ", " + road.name;
+        view.open(*form);
+        for (platform::Form* w : platform::Forms::All())
+            if (w != form) views_windows[&view].insert(typeid(*w));
+    }
+    for (const auto& [opener, type] : openers) {
+        // The roads of the window: its controls in sight that take input, named as the window names
+        // them, found again by name in each run.
+        Fresh();
+        try {
+            opener.take(*form);
+        } catch (const std::exception&) {
+        }
+        platform::Dialog_Script::Clear();
+        platform::Form* window = Window_Of(type);
+        if (window == nullptr) continue;
+        const std::string caption = window->Caption().empty() ? std::string(type.name()) : window->Caption();
+        std::vector<Road> roads;
+        for (platform::Control* c : platform::Controls_Of(*window)) {
+            if (!Takes_Input(*c) || platform::Seen_Rect(*c).Empty() || !c->Enabled()) continue;
+            const std::string name = Control_Name(*c);
+            auto control = [type, name]() -> platform::Control* {
+                platform::Form* w = Window_Of(type);
+                if (w == nullptr) return nullptr;
+                for (platform::Control* c : platform::Controls_Of(*w))
+                    if (Control_Name(*c) == name) return c;
+                return nullptr;
+            };
+            // No control pointer in the road: the window is loaded again between runs.
+            roads.push_back({caption + ": " + name + " click", [control](class Form2&) {
+                                 if (platform::Control* c = control()) platform::Simulate::Click(*c, 2, 2);
+                             }, nullptr, Input_Left_Press});
+            if (c->KeyDown.Connected() || c->KeyPress.Connected() || dynamic_cast<platform::TextBox*>(c) ||
+                dynamic_cast<platform::ComboBox*>(c))
+                roads.push_back({caption + ": " + name + " Return", [control](class Form2&) {
+                                     if (platform::Control* c = control()) {
+                                         c->SetFocus();
+                                         platform::Simulate::Key(*c, platform::vbKeyReturn);
+                                     }
+                                 }, nullptr, Input_Key});
+        }
+        // Each run: the window opened, then for each road the drawing the user's again (and the
+        // window opened again if the road before closed it), the view opened, the road and the
+        // commit.
+        auto ready = [&, opener = opener, type = type]() {
+            if (Window_Of(type) != nullptr) {
+                Drawing_Again();
+                return true;
+            }
+            Fresh();
             try {
-                Fresh();
-                view.open(*form);
-                EXPECT_TRUE(Temporary_View_Shown(View_Name(view.name))) << view.name;
-                // The user picks the first line as shown.
-                Sel_Count = 1;
-                Sel_List[1] = 1;
-                const Outcome shown = Take(road);
-                if (view.owns(*form, road)) {
-                    // The view's own work, which may end it (its cancel, its print): the user's
-                    // lines come back whole, and what its own roads placed follows them.
-                    EXPECT_EQ(shown.users_lines, users_) << where;
-                    continue;
-                }
-                ++compared;
-                if (shown.drawing != plain.drawing) fail(view.name, where + " (drawing)");
-                else if (shown.backup != plain.backup) fail(view.name, where + " (backup)");
-            } catch (const std::exception& e) {
-                fail(view.name, where + " (" + e.what() + ")");
+                opener.take(*form);
+            } catch (const std::exception&) {
+            }
+            platform::Dialog_Script::Clear();
+            Drawing_Again();
+            return Window_Of(type) != nullptr;
+        };
+        std::vector<std::optional<Outcome>> plain(roads.size());
+        Fresh();
+        for (std::size_t k = 0; k < roads.size(); ++k)
+            if (ready()) plain[k] = Plain(roads[k], tally);
+        for (const View& view : Views) {
+            if (views_windows[&view].contains(type)) continue;
+            Fresh();
+            for (std::size_t k = 0; k < roads.size(); ++k) {
+                if (!plain[k] || !ready()) continue;
+                Compare(view, roads[k], *plain[k], tally, [type = type] { return Window_Of(type) != nullptr; });
             }
         }
     }
-    std::string list;
-    for (const std::string& f : first_failures) list += "\n  " + f;
-    for (const auto& [view, count] : failed) ADD_FAILURE() << view << ": " << count << " roads differ";
-    EXPECT_TRUE(failed.empty()) << "first:" << list;
-    return compared;
+    tally.Report();
+    return tally.compared;
 }
 
 TEST_F(Views_Roads, EveryPressAndDoubleClickOfEveryControl) { EXPECT_GT(Run(Family::Presses), 1000); }
@@ -419,6 +752,7 @@ TEST_F(Views_Roads, KeysOnEveryControl) { EXPECT_GT(Run(Family::Keys), 2000); }
 
 TEST_F(Views_Roads, EveryKeyOnTheCanvas) { EXPECT_EQ(Run(Family::Canvas_Keys), 255 * 3 * 2); }
 
+// With the windows those roads open, every control of theirs.
 TEST_F(Views_Roads, EveryCellOfEveryGridAndEveryMenuEntry) { EXPECT_GT(Run(Family::Cells_And_Menus), 1000); }
 
 // The print's end puts back the drawing it found, every layer and every field, whatever its

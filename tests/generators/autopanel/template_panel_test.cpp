@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/file_menu.h"
+#include "app/menu_registers.h"
 #include "platform/simulate.h"
 #include "app/messages.h"
 #include "app/piece_placing.h"
@@ -18,6 +19,7 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
+#include "core/basic/basic.h"
 #include "core/basic/box_refused.h"
 #include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
@@ -27,6 +29,7 @@
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/menus/file_commands.h"
+#include "drafting/print_layout.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/template_library.h"
 #include "generators/autopanel/template_store.h"
@@ -482,6 +485,89 @@ TEST_F(Template_Panel, ExportAndImportThroughTheFileDialog) {
 }
 
 // A preview on screen when the program ends goes back before the backup is written.
+// 保存 into slot 1 while a view is shown over the drawing (the reduced print at 1/2, or the
+// panel's own preview of slot 2), pressed as a user presses: the slot holds the user's three
+// lines at full size, the store file is byte for byte what the same 保存 with no view wrote, the
+// view is gone and User/BackUp holds the user's drawing.
+TEST_F(Template_Panel, SaveWithAViewShownStoresTheUsersDrawing) {
+    auto press = [](platform::PictureBox& box, float x, float y) {
+        const int px = static_cast<int>(box.Event_X_To_Pixel(x)), py = static_cast<int>(box.Event_Y_To_Pixel(y));
+        platform::Simulate::Mouse_Down(box, px, py);
+        platform::Simulate::Mouse_Up(box, px, py);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(class Form袖&)> view;
+        const char* view_name;
+    };
+    const Case cases[] = {
+        {"no view", [](class Form袖&) {}, nullptr},
+        {"the reduced print at 1/2",
+         [this](class Form袖&) {
+             Batch_Count = Line_Count[1];
+             for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+             Print_Range_Open();
+             form->Cmb印刷倍率.Text("1/2");
+             form->Cmb印刷倍率_Click();
+         },
+         "縮小印刷"},
+        {"the panel's preview of slot 2", [&press](class Form袖& p) { press(p.Pic_SubMenu, 1.5f, 0.5f); },
+         "テンプレート閲覧"},
+    };
+    const Pairs users[] = {{{100000, 100000}, {400000, 100000}},
+                           {{100000, 200000}, {400000, 250000}},
+                           {{150000, 300000}, {350000, 300000}}};
+    Two_Lines();
+    Slot_From_Drawing(Templates().Slot(0, 2));
+    std::string no_view;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog_Script::Clear();
+        Templates().Slot(0, 1).Lines = 0;
+        std::filesystem::remove(Path("temp/template/Auto"));
+        Line_Count[1] = 0;
+        Put_Line(1, {users[0][0], users[0][1]});
+        Put_Line(2, {users[1][0], users[1][1]});
+        Put_Line(3, {users[2][0], users[2][1]});
+        Undo_Push();
+        class Form袖& p = Open_Templates();
+        press(p.Pic_AutoMenu, 0.5f, 0.5f);
+        c.view(p);
+        if (c.view_name) ASSERT_TRUE(Temporary_View_Shown(c.view_name));
+        Dialog_Script::Answer_Message(platform::vbYes);
+        platform::Simulate::Click(p.Com_保存, 2, 2);
+        Dialog_Script::Answer_Message(platform::vbCancel);
+        Dialog_Script::Answer_Message(platform::vbCancel);
+        press(p.Pic_SubMenu, 0.5f, 0.5f);
+        EXPECT_TRUE(Shown("     作図領域のデータをNo. 1 へ保存しました。"));
+        if (c.view_name) EXPECT_FALSE(Temporary_View_Shown(c.view_name));
+
+        Template_Library stored;
+        std::string bytes;
+        ASSERT_TRUE(basic::Read_File(Template_Store_File, bytes));
+        ASSERT_TRUE(Template_Store_Read(bytes, stored));
+        const Template_Slot& slot = stored.Slot(0, 1);
+        ASSERT_EQ(slot.Lines, 3);
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_EQ(slot.At(i).Npts, 2);
+            for (int k = 1; k <= 2; ++k) {
+                EXPECT_EQ(slot.At(i).X[k], users[i - 1][k - 1].first) << "line " << i;
+                EXPECT_EQ(slot.At(i).Y[k], users[i - 1][k - 1].second) << "line " << i;
+            }
+        }
+        if (c.view_name == nullptr) no_view = bytes;
+        EXPECT_TRUE(bytes == no_view) << "the store differs from the one the same 保存 wrote with no view";
+
+        p.Unload();
+        Temporary_Views_End();
+        Line_Count[1] = 0;
+        ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
+        ASSERT_EQ(Line_Count[1], 3);
+        for (int i = 1; i <= 3; ++i) Expect_Points(i, users[i - 1]);
+        Dialog_Script::Clear();
+    }
+}
+
 TEST_F(Template_Panel, QuittingWithAPreviewBacksUpTheOpeningDrawing) {
     One_Line();
     Slot_From_Drawing(Templates().Slot(0, 1));

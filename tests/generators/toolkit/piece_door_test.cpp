@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iomanip>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +93,18 @@ struct Drawing {
     std::vector<std::string> names;
     bool operator==(const Drawing&) const = default;
 };
+// A failure names each line with its points, attributes, group and name.
+void PrintTo(const Drawing& d, std::ostream* out) {
+    *out << std::setprecision(9) << d.count << " lines";
+    for (std::size_t i = 0; i < d.points.size(); ++i) {
+        *out << "\n  line " << i + 1 << ":";
+        const std::vector<float>& p = d.points[i];
+        for (std::size_t k = 1; k + 1 < p.size(); k += 2) *out << " (" << p[k] << ", " << p[k + 1] << ")";
+        *out << " attributes";
+        for (std::int16_t a : d.attrs[i]) *out << " " << a;
+        *out << " group " << d.groups[i] << " name \"" << d.names[i] << "\"";
+    }
+}
 Drawing Layer_1() {
     Drawing d{Line_Count[1], {}, {}, {}, {}};
     for (int i = 1; i <= Line_Count[1]; ++i) {
@@ -348,28 +363,41 @@ TEST_F(Piece_Door, ADraftedPieceHasEachOutlineItNamesClosed) {
 }
 
 // How near an outline's ends must come to close, measured against the piece: the 10 cm square
-// spans a diagonal of 100000 * sqrt(2) = 141421.4 units. An outline a window names closes where
-// its ends meet within a thousandth of that, 141.4 units; a loop of drawn lines whose two free
-// ends lie near each other closes where each lies along another line within a hundredth, 1414.2
-// units. The square's left side stops short of its corner by a gap just inside and just outside
-// each, on both roads through the door: the hand-over's click and the lines a window writes.
+// spans a diagonal of 100000 * sqrt(2) = 141421.4 units. Ends meet within a thousandth of that,
+// 141.4 units, in an outline a window names and among lines drawn by hand alike; a loop of drawn
+// lines whose two free ends lie near each other closes where each lies along another line within
+// a hundredth, 1414.2 units. The square's left side stops short of its corner by a gap just inside
+// and just outside each. Two strokes drawn by hand across the same square, from corner to corner
+// and back to 1 cm beside the first one's start, are one figure open 1 cm at its foot when their
+// top ends meet (refused: a loop that fails to close) and two open lines when they do not. Both
+// roads through the door: the hand-over's click and the lines a window writes.
 TEST_F(Piece_Door, AnOutlineClosesOnlyWithinItsToleranceOfThePiecesSize) {
+    const auto short_side = [](float gap) {
+        std::vector<Line> lines = Square(Top);
+        lines[3] = {{{0, 100000}, {0, gap}}};
+        return lines;
+    };
+    const auto two_strokes = [](float gap) {
+        return std::vector<Line>{{{{0, 0}, {100000, 100000}}}, {{{100000, 100000 - gap}, {10000, 0}}}};
+    };
     struct Tolerance_Case {
         const char* what;
         float gap;
         Piece_Origin origin;
         Named_Outlines outlines;
         bool sound;
+        std::function<std::vector<Line>(float)> shape;
     };
     const Tolerance_Case cases[] = {
-        {"a named outline 141 units short", 141, Piece_Origin::Drafted, {{1, 2, 3, 4}}, true},
-        {"a named outline 142 units short", 142, Piece_Origin::Drafted, {{1, 2, 3, 4}}, false},
-        {"drawn lines 1414 units short", 1414, Piece_Origin::Drawn, {}, true},
-        {"drawn lines 1415 units short", 1415, Piece_Origin::Drawn, {}, false},
+        {"a named outline 141 units short", 141, Piece_Origin::Drafted, {{1, 2, 3, 4}}, true, short_side},
+        {"a named outline 142 units short", 142, Piece_Origin::Drafted, {{1, 2, 3, 4}}, false, short_side},
+        {"drawn lines 1414 units short", 1414, Piece_Origin::Drawn, {}, true, short_side},
+        {"drawn lines 1415 units short", 1415, Piece_Origin::Drawn, {}, false, short_side},
+        {"two strokes meeting 141 units apart", 141, Piece_Origin::Drawn, {}, false, two_strokes},
+        {"two strokes 142 units apart", 142, Piece_Origin::Drawn, {}, true, two_strokes},
     };
     for (const Tolerance_Case& c : cases) {
-        std::vector<Line> lines = Square(Top);
-        lines[3] = {{{0, 100000}, {0, c.gap}}};
+        const std::vector<Line> lines = c.shape(c.gap);
         {
             SCOPED_TRACE(std::string("placed: ") + c.what);
             SetUp();

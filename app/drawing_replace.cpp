@@ -1,0 +1,152 @@
+#include "app/drawing_replace.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/file_menu.h"
+#include "app/file_ui.h"
+#include "app/tool_state.h"
+#include "app/undo_steps.h"
+#include "core/basic/paths.h"
+#include "core/files/backup_file.h"
+#include "core/files/file_paths.h"
+#include "core/model/own_file.h"
+#include "core/model/registers.h"
+#include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "render/sheet.h"
+#include "render/view.h"
+
+namespace {
+// The open's question about unsaved work; a yes saves the drawing first.
+void Unsaved_Work_Question() {
+    if (Modified != -1) return;
+    View_Reset_Cursor();
+    if (platform::MsgBox("現在のデータを保存しますか？", platform::vbYesNo + platform::vbExclamation,
+                         "このデータは変更されています。") != platform::vbYes)
+        return;
+    Mode_Name = "上書き保存";
+    Cmd_Name = "保存_New";
+    File_Save();
+}
+
+// `path` without its suffix (the last dot after the last folder separator).
+std::string Without_Suffix(const std::string& path) {
+    const auto cut = path.find_last_of("\\/");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (cut != std::string::npos && dot < cut) || dot == cut + 1) return path;
+    return path.substr(0, dot);
+}
+
+std::filesystem::path Full(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = basic::Resolve_Path(path);
+    const std::filesystem::path full = std::filesystem::weakly_canonical(resolved, error);
+    return error ? resolved : full;
+}
+}  // namespace
+
+const std::vector<Replace_Road_Row>& Replace_Roads() {
+    using enum Replace_Road;
+    using enum Drawing_Source;
+    static const std::vector<Replace_Road_Row> roads = {
+        {Open_Dialog, " 開 く Ⅰ", Drawing_File, true},
+        {Command_Line, "起動時の図面", Drawing_File, false},
+        {Open_Browser, " 開 く Ⅱ", Drawing_File, true},
+        {Dated_Browser, " 日時で保管", Drawing_File, true},
+        {Overwrite_Browser, " 上書き履歴", Drawing_File, true},
+        {History_Pad, "履歴", Kept_Copy, true},
+        {Library, "書庫", Drawing_File, true},
+        {DXF, "DXF開く", Other_Kind, true},
+        {Text_Exchange, "テキスト読込", Other_Kind, true},
+        {Spec_Sheet, " 仕 様 書", Backup, true},
+        {New_Drawing, " 新規作成", New, true},
+        {Undo_Step, "戻る・進む", Step, false},
+        {Start, "起動時の復元", Backup, false},
+    };
+    return roads;
+}
+
+const Replace_Road_Row& Replace_Road_Of(Replace_Road road) {
+    const auto& roads = Replace_Roads();
+    return *std::ranges::find(roads, road, &Replace_Road_Row::road);
+}
+
+bool In_User_Folder(const std::string& path) {
+    const std::filesystem::path user = Full("User");
+    const std::filesystem::path file = Full(path);
+    const auto [u, f] = std::mismatch(user.begin(), user.end(), file.begin(), file.end());
+    return u == user.end() && f != file.end();
+}
+
+bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& source)>& put, bool step_after) {
+    if (Replace_Road_Of(road).asks) Unsaved_Work_Question();
+    std::string source;
+    if (!put(source)) return false;
+    Drawing_Named(road, source);
+    if (step_after) {
+        // The step's backup marks the drawing as changed; the drawing just named is what it is.
+        const std::int16_t modified = Modified;
+        Undo_Push();
+        Modified = modified;
+    }
+    return true;
+}
+
+void Drawing_Named(Replace_Road road, const std::string& source) {
+    Drawing_Source kind = Replace_Road_Of(road).source;
+    if (kind == Drawing_Source::Drawing_File && In_User_Folder(source)) kind = Drawing_Source::Kept_Copy;
+    const std::string written = Cur_File;
+    switch (kind) {
+    case Drawing_Source::Drawing_File:
+        Cur_File = source;
+        Drawing_Own_File = Full(source).string();
+        Modified = 0;
+        break;
+    case Drawing_Source::Kept_Copy:
+        Cur_File = Bare_File_Name(Without_Suffix(source));
+        Drawing_Own_File.clear();
+        Modified = Line_Count[1] > 0 ? -1 : 0;
+        break;
+    case Drawing_Source::Other_Kind:
+        Cur_File = Without_Suffix(source);
+        Drawing_Own_File.clear();
+        Modified = Line_Count[1] > 0 ? -1 : 0;
+        break;
+    case Drawing_Source::New:
+        Cur_File = source;
+        Drawing_Own_File.clear();
+        Modified = 0;
+        break;
+    case Drawing_Source::Backup: Drawing_Own_File.clear(); break;
+    case Drawing_Source::Step: break;
+    }
+    Window_Title();
+    // A step keeps the dialog's name to the name the step brought back, as it is: every step
+    // passes here, and the proposal is made from it when the save dialog opens.
+    file_ui::CommonDialog1().FileName(kind == Drawing_Source::Step ? Cur_File : Drawing_Proposed_Name());
+    if (kind == Drawing_Source::Drawing_File) Tell_Path_Not_Kept(Cur_File);
+    // The backup the read wrote names the file it read: a kill now restarts on the name.
+    if (Cur_File != written && kind != Drawing_Source::Step) {
+        const std::int16_t modified = Modified;
+        Backup_Save();
+        Modified = modified;
+    }
+}
+
+void Drawing_Saved_As(const std::string& path) {
+    Cur_File = path;
+    Drawing_Own_File = Full(path).string();
+    Window_Title();
+    file_ui::CommonDialog1().FileName(Drawing_Proposed_Name());
+}
+
+std::string Drawing_Proposed_Name() {
+    if (Cur_File.empty()) return {};
+    const std::filesystem::path path = basic::Resolve_Path(Cur_File);
+    std::error_code error;
+    if (std::filesystem::path(Cur_File).is_absolute() && std::filesystem::is_directory(path.parent_path(), error))
+        return path.string();
+    return Bare_File_Name(Cur_File);
+}

@@ -1,0 +1,175 @@
+// Every reader that keeps the drawing somewhere, called while a view is in the tables without any
+// input of the user (so without the windows' door): the save's bytes, the history copy, the dated
+// copy, the template store's slot, the parts box, the collar box, the DXF export and the print's
+// copy keep the committed drawing, what the same reader keeps with no view, and the view ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/menu_registers.h"
+#include "core/basic/basic.h"
+#include "core/basic/paths.h"
+#include "core/files/drawing_file.h"
+#include "core/files/history_file.h"
+#include "core/model/registers.h"
+#include "core/model/selection_owner.h"
+#include "core/model/tables.h"
+#include "core/model/temporary_views.h"
+#include "drafting/Form2.h"
+#include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/menus/batch_store.h"
+#include "drafting/print_layout.h"
+#include "dxf/dxf_export.h"
+#include "generators/autopanel/template_library.h"
+#include "library/store_file.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a drawing file's first layer, as text.
+std::string File_Lines(const std::string& path) {
+    Drawing_File file;
+    if (Read_Drawing_File(path, file) != Read_Status::Done) return "unread " + path;
+    std::string s;
+    for (const Body_Line& l : file.Body.Layers[0].Lines) {
+        s += "line";
+        for (int p = 1; p <= l.Npts && p <= Point_Capacity; ++p)
+            s += " " + std::to_string(l.X[p]) + "," + std::to_string(l.Y[p]);
+        s += "\n";
+    }
+    return s;
+}
+
+std::string Bytes_Of(const std::string& path) {
+    std::string bytes;
+    return basic::Read_File(path, bytes) ? bytes : "unread " + path;
+}
+
+class Keeping_Readers : public Hand_Drafting_Test {
+protected:
+    void SetUp() override {
+        Hand_Drafting_Test::SetUp();
+        fs::create_directories(Path("User"));
+    }
+    void TearDown() override {
+        platform::Dialog_Script::Clear();
+        Hand_Drafting_Test::TearDown();
+    }
+
+    // The user's drawing: three lines, the first two selected by the user.
+    static void Users_Drawing() {
+        Line_Count[1] = 0;
+        Put_Line(1, {{100000, 100000}, {400000, 100000}});
+        Put_Line(2, {{100000, 200000}, {400000, 250000}});
+        Put_Line(3, {{150000, 300000}, {350000, 300000}});
+        Sel_Count = 2;
+        Sel_List[1] = 1;
+        Sel_List[2] = 2;
+        Sel_Of_Command = false;
+        Selection_Record();
+    }
+
+    // A view in the tables as the print and the preview keep one: the tables taken, two lines of
+    // the view's own in their place, the tables put back at its end.
+    void View_Shown() {
+        snapshot_.Take();
+        Temporary_View_Open("view", [this] { snapshot_.Restore(); }, View_Kind::In_Tables);
+        Line_Count[1] = 0;
+        Put_Line(1, {{900000, 600000}, {990000, 600000}});
+        Put_Line(2, {{900000, 650000}, {990000, 650000}});
+        Sel_Count = 1;
+        Sel_List[1] = 2;
+    }
+    Tables_Snapshot snapshot_;
+};
+
+TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
+    struct Reader {
+        const char* name;
+        std::function<std::string()> keep;   // what the reader kept, as text
+    };
+    const Reader readers[] = {
+        {"the save's bytes", [] { return Drawing_File_Bytes("first.tca", 5); }},
+        {"the history copy",
+         [] {
+             History_Save();
+             // Its body, past the path and the header entries (the first holds the time).
+             const std::string bytes = Bytes_Of(History_Path(200));
+             const std::size_t body = static_cast<std::size_t>(Header_Capacity + 2) * Header_Width;
+             return bytes.size() > body ? bytes.substr(body) : "unread";
+         }},
+        {"the dated copy",
+         [this] {
+             fs::remove_all(Path("User/日時で保管"));
+             if (!Dated_Copy("label")) return std::string("not written");
+             for (const auto& entry : fs::directory_iterator(Path("User/日時で保管")))
+                 return File_Lines(entry.path().string());
+             return std::string("none");
+         }},
+        {"the template store's slot",
+         [] {
+             Template_Slot slot;
+             if (!Slot_From_Drawing(slot)) return std::string("refused");
+             std::string s;
+             for (int i = 1; i <= slot.Lines; ++i)
+                 s += std::to_string(slot.At(i).X[1]) + "," + std::to_string(slot.At(i).Y[2]) + "\n";
+             return s;
+         }},
+        {"the parts box",
+         [] {
+             Store_Count = 0;
+             Batch_Store(false);
+             Box_Writes_Wait();
+             return Bytes_Of("User\\k.txt");
+         }},
+        {"the collar box",
+         [] {
+             Collar_Count = 0;
+             Batch_Collar_Store();
+             Box_Writes_Wait();
+             return Bytes_Of("Eri.txt");
+         }},
+        {"the DXF export",
+         [this] {
+             const std::string path = Path("out.dxf").string();
+             fs::remove(path);
+             platform::Dialog_Script::Answer_File(path);
+             platform::Dialog_Script::Answer_Message(platform::vbOK);
+             dxf::Export(dxf::Opening::Plain, {});
+             platform::Dialog_Script::Clear();
+             return Bytes_Of(path);
+         }},
+        {"the print's copy",
+         [] {
+             Batch_Count = Line_Count[1];
+             for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+             Print_Range_Open();
+             std::string s = std::to_string(Line_Count[1]) + " lines:";
+             for (int k = 1; k <= Line_Count[1]; ++k) s += " " + std::to_string(Line_X[1][k][1]);
+             Temporary_Views_End();
+             return s;
+         }},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.name);
+        Users_Drawing();
+        const std::string plain = r.keep();
+        // What it kept with no view holds the user's drawing.
+        ASSERT_FALSE(plain.empty());
+        for (const char* nothing : {"unread", "none", "not written", "refused"})
+            ASSERT_FALSE(plain.starts_with(nothing)) << plain;
+        Users_Drawing();
+        View_Shown();
+        const std::string shown = r.keep();
+        EXPECT_FALSE(Temporary_View_Shown("view"));
+        EXPECT_EQ(shown, plain);
+        Temporary_Views_End();
+    }
+}
+
+}  // namespace
