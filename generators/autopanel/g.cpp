@@ -200,10 +200,7 @@ void g::Block_Preview(const Block_Parts& t, const Guide_List& guides) {
 }
 
 bool g::Ending_Confirmed(std::string_view question) {
-    if (platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, "") == platform::vbYes) return true;
-    // いいえ: the user goes on in this window, which takes the keyboard back from the question.
-    ::g().SetFocus();
-    return false;
+    return platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, "") == platform::vbYes;
 }
 
 void g::Com_End_Click() {
