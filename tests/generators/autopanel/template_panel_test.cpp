@@ -117,7 +117,10 @@ TEST_F(Template_Panel, EveryToolNameHasItsLayout) {
         EXPECT_EQ(p.Gen_Attr[4], 0);
         EXPECT_EQ(Ctrl_Count, 2);
         EXPECT_EQ(Drag_Count, 0);
-        EXPECT_EQ(p.Frm入替え.Top(), 6);
+        // At the foot of the page menu's bottom row (scale 7 rows), 975 twips high: the row's pages
+        // keep their numbers in sight above it.
+        EXPECT_FLOAT_EQ(p.Frm入替え.Top() + p.Frm入替え.Height(), 7);
+        EXPECT_GT(p.Frm入替え.Top(), 6);
         EXPECT_EQ(p.Check配置.ToolTipText(), "  < チェックを入れると線へ、チェックを外すと点へ配置します >  ");
         EXPECT_EQ(p.c穴Size.Left(), 1080);
         EXPECT_EQ(p.Text丈.Top(), 4900);
