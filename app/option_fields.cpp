@@ -7,10 +7,10 @@
 #include "app/options.h"
 #include "app/settings_holder.h"
 #include "app/sewing_texts.h"
+#include "app/sleeve_factory.h"
 #include "core/files/line_record.h"
 #include "core/model/tables.h"
-#include "generators/sleeve/sleeve_factory.h"
-#include "output/FormOption_table.h"
+#include "output/plot_settings.h"
 #include "output/print_frame.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "output/FormOption_table.h"
 
-#include "app/options.h"
 #include "output/FormOption.h"
 
 namespace plot_window {
@@ -46,8 +45,3 @@ std::vector<Place> Places(class ::FormOption& w) {
 }
 
 }  // namespace plot_window
-
-void Plotter_Factory_Options() {
-    for (int entry = plot_window::Entry_Port; entry <= plot_window::Entry_Last; ++entry)
-        Options[entry] = plot_window::Factory_Texts[entry - plot_window::Entry_Port];
-}

@@ -9,7 +9,7 @@
 #include "commands/measure_along.h"
 #include "garment/collar_fit.h"
 #include "generators/sleeve/F袖.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "generators/toolkit/toolkit_registers.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/basic/basic.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "drafting/menus/main_menu_rows.h"
 #include "drafting/menus/menu_bar_table.h"
 #include "generators/sleeve/F袖.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/toolkit/piece_registration.h"

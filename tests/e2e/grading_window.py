@@ -112,7 +112,14 @@ def open_on_part(d, parts_row):
     drawing's part; returns the drafting window, its main menu's box and the finishing window."""
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
-    box = hd.main_menu_box(d)
+    try:
+        box = hd.main_menu_box(d)
+    except ValueError:
+        # A finished window leaves the main menu away (its parts row chose a tool); a right click
+        # on the canvas brings it back, as the user brings it.
+        hd.click(60, 80, button=3)
+        time.sleep(0.8)
+        box = hd.main_menu_box(d)
     left, top, bottom = box
     row_h = (bottom - top) / hd.MENU_ROWS
     parts_y = top + (ROW_PARTS - 0.5) * row_h

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/drawing_layout.h"
+#include "core/files/line_record.h"
 #include "core/model/undo.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -293,7 +295,11 @@ void Generated_Drawing(int k, bool non_finite = false) {
     Line_Count[1] = static_cast<std::int16_t>(40 + k);
     for (int i = 1; i <= Line_Count[1]; ++i) {
         Line_Npts[1][i] = static_cast<std::int16_t>((i * 7 + k) % (Point_Capacity + 1));
-        for (int s = 0; s < 7; ++s) Line_Attr[1][i][s] = static_cast<std::int16_t>((i * 3 + s + k) % 17);
+        // Attributes spread over the values a line is drawn with, as a reader takes them back.
+        for (int s = 0; s < 7; ++s) {
+            const int spread = s == 2 ? 12 : std::min(17, Line_Attr_Ranges[s].high + 1);
+            Line_Attr[1][i][s] = static_cast<std::int16_t>((i * 3 + s + k) % spread);
+        }
         Line_Group[1][i] = 1000.5f * static_cast<float>(i % 4);
         Line_Name[1][i] = names[(i + k) % 5];
         for (int p = 1; p <= Line_Npts[1][i]; ++p) {

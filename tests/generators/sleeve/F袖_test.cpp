@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/undo_steps.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "generators/sleeve2/F二枚袖.h"
 #include "sleeve_fixture.h"
 #include "support/unnamed_controls.h"

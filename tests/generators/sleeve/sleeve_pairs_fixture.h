@@ -8,7 +8,7 @@
 
 #include "core/geometry/outline_crossing.h"
 #include "generators/drawn_outline_check.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "sleeve_fixture.h"
 
 struct Sweep_Armhole {

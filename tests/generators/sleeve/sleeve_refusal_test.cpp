@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/geometry/outline_crossing.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "sleeve_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/box_refused.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "render/font.h"
 #include "sleeve_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "sleeve2_fixture.h"
 #include "support/window_face.h"
 

@@ -10,7 +10,7 @@
 #include "commands/placing.h"
 #include "core/basic/basic.h"
 #include "core/basic/box_refused.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "sleeve2_fixture.h"
 
 namespace {

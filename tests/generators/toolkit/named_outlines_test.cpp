@@ -27,7 +27,7 @@
 #include "generators/collar/F表衿.h"
 #include "generators/collar/tailored_collar.h"
 #include "generators/sleeve/F袖.h"
-#include "generators/sleeve/sleeve_factory.h"
+#include "app/sleeve_factory.h"
 #include "generators/toolkit/piece_door.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
