@@ -394,6 +394,11 @@ void Make_Kept_Bytes(bool body, const std::string& path) {
 // the writer makes the body.
 void Steps_Room() {
     Step_Writes().Keep_Room(Kept_Bytes);
+    // The header this side then makes at each step, and its copy, made once here: their pages
+    // are taken too. The copy tells nothing until the next step is known.
+    Make_Kept_Bytes(false, Main_Backup);
+    Step_Bytes = Kept_Bytes;
+    Step_Known = false;
     Room_Taken = true;
 }
 
