@@ -26,10 +26,12 @@ namespace {
 void Tell_Partial(Backup_Status status, int skipped) {
     const std::string file = basic::Resolve_Path(Backup_Damaged).string();
     Damaged_File_Mark(Backup_Damaged);
-    const std::string read = status == Backup_Status::Partial
-                                 ? "前回の作業の控えが壊れていたため、読めた線 " + std::to_string(Line_Count[1]) +
-                                       " 本を復元しました。壊れていた線 " + std::to_string(skipped) + " 本は復元できませんでした。"
-                                 : "前回の作業の控えが壊れていたため、線を復元できませんでした。";
+    const std::string lines = std::to_string(Line_Count[1]);
+    const std::string read =
+        status != Backup_Status::Partial ? "前回の作業の控えが壊れていたため、線を復元できませんでした。"
+        : skipped == 0 ? "前回の作業の控えの一部が壊れていましたが、線 " + lines + " 本はすべて復元しました。"
+                       : "前回の作業の控えが壊れていたため、読めた線 " + lines + " 本を復元しました。壊れていた線 " +
+                             std::to_string(skipped) + " 本は復元できませんでした。";
     platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + Damaged_File_Aside_Name(Backup_Damaged) + " として残します。",
                      platform::vbExclamation, "控えの読込");
 }

@@ -216,13 +216,14 @@ Canvas_Rect Calibration_Free_Canvas(int width, int height) {
             (height - Window_Chrome_Pixels) * Units_Per_Pixel};
 }
 
-void Calibration_Load() {
+bool Calibration_Load() {
     if (!basic::Folder_Exists("temp")) basic::Folder_Create("temp");
     std::string bytes;
     if (!basic::File_Exists(Calibration_Path)) basic::Write_File_Atomic(Calibration_Path, "");
     if (!basic::Read_File(Calibration_Path, bytes)) bytes.clear();
     // The next save replaces the table with the rows read: a damaged one is kept aside first.
-    if (!Calibration_Parse(bytes) && !bytes.empty()) Damaged_File_Mark(Calibration_Path);
+    const bool whole = Calibration_Parse(bytes) || bytes.empty();
+    if (!whole) Damaged_File_Mark(Calibration_Path);
 
     bool matched = false;
     for (int row = 1; row <= Res_Last_Row; ++row) {
@@ -238,6 +239,7 @@ void Calibration_Load() {
         }
     }
     if (!matched) Calibration_Defaults();
+    return whole;
 }
 
 bool Calibration_Save() {
@@ -269,4 +271,10 @@ bool Calibration_Common_Rows_Save() {
     Screen_W = screen_w;
     Screen_H = screen_h;
     return written;
+}
+
+std::string Calibration_Damaged_Message() {
+    const std::string file = basic::Resolve_Path(Calibration_Path).string();
+    return file + "\n\n画面の表示調整の表が壊れていたため、読めた行だけを読み込みました（この画面の行が読めないときは、画面の縦横比による値を使います）。\n"
+                  "元のファイルは、次に書き込むときに " + Damaged_File_Aside_Name(Calibration_Path) + " として残します。";
 }

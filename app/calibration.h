@@ -37,9 +37,13 @@ extern std::int16_t Res_Shown_Row;
 
 // Start-up: reads temp\Zazeru into Res_Table (a missing file and temp folder are created
 // empty) and chooses Screen_Cal: the last row 1..100 for the screen whose five values are
-// positive finite numbers, else by aspect ratio.
+// positive finite numbers, else by aspect ratio. False when the file read damaged (the cells
+// read before the damage are kept, and the file is kept aside before the next save replaces
+// it); the caller tells the user (Calibration_Damaged_Message).
 // Reads Screen_W, Screen_H, the file; writes Res_Table, Screen_Cal, Screen_Res, Form2.T_Kai.
-void Calibration_Load();
+bool Calibration_Load();
+// What the user is told of a calibration table that read damaged.
+std::string Calibration_Damaged_Message();
 // Stores the screen's size and Screen_Cal into the first row 0..100 that holds the screen;
 // when none does, or only row 0, also into the first free row 1..100 (row 0 when all are
 // taken). Then replaces temp\Zazeru with the whole table; false when it could not be written.

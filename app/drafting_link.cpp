@@ -49,6 +49,8 @@ void Recorded_Drafting_Link::Print(std::string_view control, float x, float y,
     printed.push_back({std::string(control), x, y, std::string(text)});
 }
 
+void Recorded_Drafting_Link::Clear(std::string_view control) { cleared.emplace_back(control); }
+
 void Recorded_Drafting_Link::Set_List(std::string_view control, const std::vector<std::string>& items) {
     lists.insert_or_assign(std::string(control), items);
 }
@@ -58,6 +60,8 @@ void Recorded_Drafting_Link::Set_Focus(std::string_view control) { focused = con
 void Recorded_Drafting_Link::Botton_2() { ++botton_2_calls; }
 
 void Recorded_Drafting_Link::Menu_Panel_Top() { ++menu_panel_top_calls; }
+
+void Recorded_Drafting_Link::Menus_Hide() { ++menus_hide_calls; }
 
 Drafting_Link& Drafting() { return attached ? *attached : Stand_In(); }
 

@@ -29,12 +29,17 @@ public:
     virtual void Set_Focus(std::string_view control) = 0;
     // Prints a text at (x, y) in the picture box's own scale, without clearing it.
     virtual void Print(std::string_view control, float x, float y, std::string_view text) = 0;
+    // Clears the picture box to its background (Cls).
+    virtual void Clear(std::string_view control) = 0;
     // Empties the list box and fills it with `items`, in order.
     virtual void Set_List(std::string_view control, const std::vector<std::string>& items) = 0;
     // The window's right-click finisher Form2.Botton_2.
     virtual void Botton_2() = 0;
     // Lays out the text panel Form2.Frm_text (Menu_Panel_Top).
     virtual void Menu_Panel_Top() = 0;
+    // Puts the drawn menus (the main menu, its submenus and the batch menu) out of sight
+    // (Menu_Panels_Hide).
+    virtual void Menus_Hide() = 0;
 };
 
 // The headless stand-in: records every write.
@@ -53,8 +58,10 @@ public:
     std::vector<Printed> printed;
     std::map<std::string, std::vector<std::string>, std::less<>> lists;
     std::string focused;  // the control that last received the focus
+    std::vector<std::string> cleared;  // the picture boxes cleared, in order
     int botton_2_calls = 0;
     int menu_panel_top_calls = 0;
+    int menus_hide_calls = 0;
 
     std::string Text(std::string_view control) override;
     void Set_Text(std::string_view control, std::string_view text) override;
@@ -64,9 +71,11 @@ public:
     void Set_Left(std::string_view control, double value) override;
     void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
+    void Clear(std::string_view control) override;
     void Set_List(std::string_view control, const std::vector<std::string>& items) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;
+    void Menus_Hide() override;
 };
 
 // The link in use: the attached window, or the headless stand-in.

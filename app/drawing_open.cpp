@@ -62,9 +62,18 @@ Read_Status Drawing_Open() {
     auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(Cur_File, *data);
     if (status == Read_Status::Newer) Refuse_Newer();
-    if (status != Read_Status::Done) return status;
+    if (status != Read_Status::Done && status != Read_Status::Partial) return status;
 
     Commit_Open(*data);
+    // A damaged file opens with the lines that read whole, and says how many it passed over. The
+    // file stays as it is, and it does not become the drawing's own (Drawing_Read_In_Part): a
+    // save over it would put the lines that could not be read out of reach for good.
+    if (status == Read_Status::Partial) {
+        platform::MsgBox(Cur_File + "\n\n" + Damaged_Lines_Text(data->Body.Lines_Read(), data->Body.Lines_Skipped()) +
+                             "\n" + Damaged_Drawing_Kept_Text,
+                         platform::vbExclamation, "図面読込");
+        Drawing_Read_In_Part();
+    }
     // A layer takes Line_Capacity lines: say how many of the file's were left out, so that the
     // user does not save the shortened drawing over the whole file unaware.
     int left_out = 0;
@@ -107,7 +116,8 @@ Read_Status Open_Drawing_Named(const std::string& path) {
     const std::string previous = Cur_File;
     Cur_File = path;
     const Read_Status status = Drawing_Open();
-    if (status != Read_Status::Done) Cur_File = previous;
+    // A drawing read in part is named by its road as one of no own file (Drawing_Read_In_Part).
+    if (status != Read_Status::Done && status != Read_Status::Partial) Cur_File = previous;
     return status;
 }
 
@@ -140,7 +150,7 @@ bool File_Open_Dialog(const std::function<void()>& before_dialog) {
         // Any other file is read as a drawing, as the command line reads it: the reader tells a
         // drawing by its content, and a file that is none is told as such, never passed in silence.
         const Read_Status status = Open_Drawing_Named(name);
-        if (status != Read_Status::Done) {
+        if (status != Read_Status::Done && status != Read_Status::Partial) {
             dialog.FileName("新しい名前");
             Tell_Read_Error(name, status);
             return false;
@@ -159,8 +169,11 @@ Read_Status Import_Other_Drawing() {
         if (!dialog.ShowOpen() || dialog.FileName().empty()) return Read_Status::Missing;
         path = dialog.FileName();
     }
-    const Read_Status status = Import_Into_Layer2(path);
-    if (status != Read_Status::Done) return status;
+    int skipped = 0;
+    const Read_Status status = Import_Into_Layer2(path, &skipped);
+    if (status != Read_Status::Done && status != Read_Status::Partial) return status;
+    if (status == Read_Status::Partial)
+        platform::MsgBox(path + "\n\n" + Damaged_Lines_Text(Line_Count[2], skipped), platform::vbExclamation, "他図取り込み");
 
     // Ticking the boxes runs their click handlers: orthogonal step 15, point capture on.
     file_ui::Import_Aids_On();
@@ -176,7 +189,7 @@ void Startup_Open() {
     const bool opened = Drawing_Replace(Replace_Road::Command_Line, [&](std::string& source) {
         status = Open_Drawing_Named(path);
         source = path;
-        return status == Read_Status::Done;
+        return status == Read_Status::Done || status == Read_Status::Partial;
     });
     if (opened) return;
     Window_Title();

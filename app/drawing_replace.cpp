@@ -19,6 +19,10 @@
 #include "render/view.h"
 
 namespace {
+// Set by the read of a drawing file that kept only the lines that read whole; the name the road
+// then gives the drawing is no own file.
+bool Read_In_Part = false;
+
 // The open's question about unsaved work; a yes saves the drawing first.
 void Unsaved_Work_Question() {
     if (Modified != -1) return;
@@ -83,6 +87,7 @@ bool In_User_Folder(const std::string& path) {
 bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& source)>& put, bool step_after) {
     if (Replace_Road_Of(road).asks) Unsaved_Work_Question();
     std::string source;
+    Read_In_Part = false;
     if (!put(source)) return false;
     Drawing_Named(road, source);
     if (step_after) {
@@ -96,7 +101,10 @@ bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& so
 
 void Drawing_Named(Replace_Road road, const std::string& source) {
     Drawing_Source kind = Replace_Road_Of(road).source;
-    if (kind == Drawing_Source::Drawing_File && In_User_Folder(source)) kind = Drawing_Source::Kept_Copy;
+    // A file read in part stays as it is, out of reach of a save that would lose the lines it
+    // could not give: the drawing is named by the file's bare name, as a kept copy is.
+    if (kind == Drawing_Source::Drawing_File && (In_User_Folder(source) || Read_In_Part)) kind = Drawing_Source::Kept_Copy;
+    Read_In_Part = false;
     const std::string written = Cur_File;
     switch (kind) {
     case Drawing_Source::Drawing_File:
@@ -134,6 +142,8 @@ void Drawing_Named(Replace_Road road, const std::string& source) {
         Modified = modified;
     }
 }
+
+void Drawing_Read_In_Part() { Read_In_Part = true; }
 
 void Drawing_Saved_As(const std::string& path) {
     Cur_File = path;

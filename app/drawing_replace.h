@@ -69,6 +69,11 @@ bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& so
 // Drawing_Own_File, Modified, the title, the dialog's name, the backup.
 void Drawing_Named(Replace_Road road, const std::string& source);
 
+// The drawing file a road is reading was read in part (its damaged lines passed over): the road's
+// Drawing_Named names the drawing as a kept copy (its bare name, no own file, changed), so no
+// save replaces the file unasked.
+void Drawing_Read_In_Part();
+
 // After a save wrote the drawing to `path`: that is its file and its own from now on, and the
 // title and the dialog's name say so.
 void Drawing_Saved_As(const std::string& path);

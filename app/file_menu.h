@@ -41,7 +41,10 @@ bool File_Open_Dialog(const std::function<void()>& before_dialog = nullptr);
 // Reads the drawing file named by Cur_File into the tables. Reads Cur_File, App_Dir, Lib_Slot;
 // writes File_Header, Prod_No, Layer_Count, the tables of the layers read, File_Tail,
 // History_Reason ("読込"), Autosave_Count (0) and the drafting window's boxes. Nothing changes
-// unless the whole file was read and is valid; a newer version is refused with a message.
+// when no line of the file could be read (Damaged); a newer version is refused with a message.
+// A damaged file of which lines read whole (Partial) opens with them and tells how many it passed
+// over; the road (Drawing_Replace) leaves such a drawing without a file of its own, so the file
+// stays as it is, out of reach of a save.
 // Lines outside the drawing's world are skipped and their number told (Drop_Outside_World_Told).
 // What the drawing is then called is the road's (Drawing_Replace in app/drawing_replace.h).
 Read_Status Drawing_Open();
@@ -56,6 +59,18 @@ inline std::string Outside_World_Text(int lines) {
     return "座標が図面の範囲（±100 m）を超える線、または長さが 10 m を超える線 " + std::to_string(lines) +
            " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。";
 }
+
+// What a read says of a damaged file of lines: how many lines it read and how many damaged
+// ones it passed over (together the lines the file states).
+inline std::string Damaged_Lines_Text(int read, int skipped) {
+    if (skipped == 0)
+        return "ファイルの一部が壊れていましたが、線 " + std::to_string(read) + " 本はすべて読み込みました。";
+    return "ファイルが壊れていたため、読めた線 " + std::to_string(read) + " 本を読み込みました。壊れていた線 " +
+           std::to_string(skipped) + " 本は読み込めませんでした。";
+}
+// What an open adds of a damaged drawing it read in part.
+inline constexpr const char* Damaged_Drawing_Kept_Text =
+    "ファイルは元のまま残してあります。読み込んだ図面を保存するときは、別の名前を付けてください。";
 
 // What the open and the save say of a drawing whose path the settings cannot hold
 // (Path_Fits_Settings in app/options.h).

@@ -331,7 +331,7 @@ constexpr Grid Small_Grids[] = {
 
 constexpr Grid Large_Grids[] = {
     {"Pic1_2", 3, 5}, {"Pic12_2", 3, 5},     {"Pic13_2", 3, 5},      {"Pic10", 3, 50},
-    {"Pic16", 5, 1},  {"Pic18_2", 4, 1},     {"Pic_DXF", 1, 11},     {"Pic_電卓Key11", 3, 4},
+    {"Pic16", 5, 1},  {"Pic18_2", 4, 1},     {"Pic_DXF", 1, 12},     {"Pic_電卓Key11", 3, 4},
     {"Pic_電卓Key22", 2, 4},
 };
 

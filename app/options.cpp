@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/drafting_link.h"
+#include "app/option_fields.h"
 #include "app/settings_holder.h"
 #include "core/basic/basic.h"
 #include "core/basic/code_page.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/damaged_file.h"
 #include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -100,15 +102,24 @@ bool Option_File_Present() {
     return path.filename() == "Option" && std::filesystem::is_regular_file(path, error);
 }
 
-bool Option_File_Parse(std::string_view bytes) {
+Option_Read Option_File_Parse(std::string_view bytes) {
+    Option_Read read;
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
+    read.lines = static_cast<int>(lines.size());
+    read.whole = lines.size() == static_cast<std::size_t>(Option_File_Last + 1);
     for (int n = 0; n <= Option_File_Last; ++n) {
-        if (n >= static_cast<int>(lines.size())) return false;
+        if (n >= static_cast<int>(lines.size())) {
+            read.damaged.push_back(n);
+            Options[n].clear();
+            continue;
+        }
         // The current file's path is kept whole: cut, it would name another file, which the
         // next save would write.
         Options[n] = basic::Trim(n == Option_Current_File ? lines[n] : Left_Chars(lines[n], Option_Line_Chars));
+        if (!Option_Entry_Sound(n, Options[n])) read.damaged.push_back(n);
     }
-    return true;
+    if (!read.damaged.empty()) read.whole = false;
+    return read;
 }
 
 std::string Option_File_Bytes() {
@@ -120,15 +131,28 @@ std::string Option_File_Bytes() {
     return bytes;
 }
 
-void Option_Load() {
+Option_Read Option_Load() {
+    Option_Read read;
     if (Real_Scale == 0) Real_Scale = Real_Scale_Default;
     Str_Slots[0] = Option_File_Present() ? "Option" : "";
     if (Str_Slots[0] == "Option") {
-        // A file short of lines still fills the tables from the entries it holds: the close
-        // writes the tables back, and a load that stopped here would empty them for good.
         std::string bytes;
-        if (!basic::Read_File(Option_Path, bytes)) return;
-        Option_File_Parse(bytes);
+        if (!basic::Read_File(Option_Path, bytes)) {
+            read.whole = false;
+            read.unreadable = true;
+            return read;
+        }
+        read = Option_File_Parse(bytes);
+        // A damaged file's entries that no owner could have written take their factory value, and
+        // the file is kept aside before the close replaces it (Option_Save). An entry missing at
+        // the end whose factory value is empty lost nothing.
+        if (!read.whole) {
+            const std::vector<std::string> factory = Option_Factory_Entries();
+            std::erase_if(read.damaged, [&](int n) { return n >= read.lines && factory[static_cast<std::size_t>(n)].empty(); });
+            for (const int n : read.damaged) Options[n] = factory[static_cast<std::size_t>(n)];
+            read.whole = read.damaged.empty() && read.lines <= Option_File_Last + 1;
+            if (!read.whole) Damaged_File_Mark(Option_Path);
+        }
         Cur_File = Options[Option_Current_File];
         Options[2] = "5";
         for (int page = 0; page < Sewing_Text_Pages; ++page)
@@ -141,13 +165,24 @@ void Option_Load() {
     }
     if (Drafting().Text("Text5").empty()) Drafting().Set_Text("Text5", "5");
     Option_Apply();
+    return read;
+}
+
+std::string Option_Damaged_Message(const Option_Read& read) {
+    const std::string file = basic::Resolve_Path(Option_Path).string();
+    const std::string what = read.unreadable ? "設定ファイルを読めなかったため、設定は出荷時の値で始めます。"
+                             : read.damaged.empty()
+                                 ? "設定ファイルの終わりに余分な行がありました。設定はすべて読み込みました。"
+                                 : "設定ファイルが壊れていたため、読めなかった " + std::to_string(read.damaged.size()) +
+                                       " 項目を出荷時の値に戻しました。";
+    return file + "\n\n" + what + "\n元のファイルは、次に書き込むときに " + Damaged_File_Aside_Name(Option_Path) + " として残します。";
 }
 
 bool Path_Fits_Settings(const std::string& path) {
     return path.find_first_of("\r\n") == std::string::npos && basic::CP932_Holds(path);
 }
 
-bool Option_Save() {
+void Option_Entries_From_Tables() {
     Options[Option_Current_File] = Path_Fits_Settings(Cur_File) ? Cur_File : std::string();
     Options[2] = "5";
     for (int n = 3; n <= 9; ++n) Options[n].clear();
@@ -158,7 +193,12 @@ bool Option_Save() {
     for (int column = 0; column < 3; ++column)
         for (int row = 1; row <= 20; ++row)
             Options[Label_Entry(column, row)] = Label_Table[column][row];
+}
+
+bool Option_Save() {
+    Option_Entries_From_Tables();
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");
+    if (!Damaged_File_Keep_Aside(Option_Path)) return false;
     return basic::Write_File_Atomic(Option_Path, Option_File_Bytes());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int Option_Last = 1010;        // entries 0..1010
 constexpr int Option_File_Last = 1000;   // entries 0..1000 are kept in the file, one a line
@@ -41,18 +42,34 @@ extern double Input_Model;
 // True when User\Option exists under exactly the name "Option" (the name is compared with
 // its case, as the directory gives it back). Reads the program folder only.
 bool Option_File_Present();
+// What a read of the settings file found.
+struct Option_Read {
+    bool whole = true;          // 1,001 lines, every entry one its owner could have written
+    bool unreadable = false;    // the file is there but could not be read
+    int lines = 0;              // the lines the file holds
+    std::vector<int> damaged;   // the entries that were not (missing lines included)
+};
 // Reads User\Option into Options, Cur_File, Sewing_Texts and Label_Table, then Option_Apply.
-// A file of fewer than 1001 lines is taken as far as it goes (the missing entries stay empty).
-// Reads the file; writes Options, Cur_File, the two tables, Real_Scale, Form2.Text5.
-void Option_Load();
+// An entry of a damaged file that its owner could not have written (Option_Entry_Sound), or that
+// the file lacks, takes its factory value (Option_Factory_Entries); the file is then noted to be
+// kept aside as "<file>.damaged" before the next save replaces it. The caller tells the user
+// (Option_Damaged_Message). Lines missing at the end whose factory value is empty lose nothing
+// (an editor dropped the file's last empty lines): no damage. Reads the file; writes Options, Cur_File, the two tables,
+// Real_Scale, Form2.Text5.
+Option_Read Option_Load();
+// What the user is told of a settings file that read damaged.
+std::string Option_Damaged_Message(const Option_Read& read);
 // Whether the settings file can hold `path` as it is: its CP932 form reads back the same and it
 // has no line break (each entry is one line).
 bool Path_Fits_Settings(const std::string& path);
 
-// Writes Options 0..1000 to User\Option (after Cur_File, "5", the two tables); false when
-// the file could not be written, in which case the old file is left as it was. A Cur_File the
+// Puts Cur_File, "5", the two tables into their entries as the file keeps them. A Cur_File the
 // file cannot hold (Path_Fits_Settings) is kept as no file rather than as another path.
-// Reads Cur_File, Sewing_Texts, Label_Table; writes Options 1..9, 184..483 and the file.
+// Reads Cur_File, Sewing_Texts, Label_Table; writes Options 1..9, 184..483.
+void Option_Entries_From_Tables();
+// Writes Options 0..1000 to User\Option (after Option_Entries_From_Tables); false when the file
+// could not be written, in which case the old file is left as it was. A file that read damaged
+// is kept aside first. Writes Options 1..9, 184..483 and the file.
 bool Option_Save();
 // Entries 31..34 to the settings check boxes, Opt_Flags and the view-return frame.
 // Reads Options 31..34; writes the holder's check boxes, Opt_Flags, Form2.Frm画面戻る.
@@ -68,8 +85,7 @@ void Unit_To_Cm();
 // Reads Unit_Factor; writes Input_Raw, Input_Model.
 float Typed_Model_Length(std::string_view text);
 
-// The file's bytes for the current table (CP932, CRLF lines), and the table from such bytes;
-// the reader returns false when the bytes hold fewer than 1001 lines (the entries read so
-// far are kept).
+// The file's bytes for the current table (CP932, CRLF lines), and the table from such bytes:
+// what the parser found, the entries it lists damaged left as read (empty where missing).
 std::string Option_File_Bytes();
-bool Option_File_Parse(std::string_view bytes);
+Option_Read Option_File_Parse(std::string_view bytes);

@@ -166,7 +166,7 @@ inline constexpr std::array<Grid_Face, 25> Grid_Faces = {{
     {"Pic18", Face_Layout::Small, "temp\\face_input_strip.bmp", 4, 1},
     {"Pic18_2", Face_Layout::Large, "temp\\face_input_strip_2.bmp", 4, 1},
     {"Pic_DXF", Face_Layout::Small, "temp\\face_dxf.bmp", 1, 12},
-    {"Pic_DXF", Face_Layout::Large, "temp\\face_dxf_2.bmp", 1, 11},
+    {"Pic_DXF", Face_Layout::Large, "temp\\face_dxf_2.bmp", 1, 12},
     {"Pic_解像度", Face_Layout::Both, "temp\\face_calibration.bmp", 5, 9, Calibration_Blank},
     {"Pic_KCol", Face_Layout::Both, "temp\\face_store_colours.bmp", 13, 1},
     {"Pic生地区分", Face_Layout::Both, "temp\\face_fabric_classes.bmp", 1, 8},

@@ -59,7 +59,11 @@ Net_Text_Status Text_Road(const std::function<std::string()>& choose) {
             }
             Cur_Layer = 1;
             Undo_Push();
-            status = Net_Read_Layer1(bytes);
+            int skipped = 0;
+            status = Net_Read_Layer1(bytes, &skipped);
+            if (status == Net_Text_Status::Cut_Short)
+                platform::MsgBox(source + "\n\n" + Damaged_Lines_Text(Line_Count[1], skipped), platform::vbExclamation,
+                                 "テキスト読込");
             if (status == Net_Text_Status::No_EOF) {
                 History_Reason = "読込";
                 History_Save();

@@ -44,11 +44,6 @@ float Move_Angle;
 std::int16_t Box_Drag, Box_Drag2;
 float Band_Pts[4] = {Band_None, 0, 0, 0};
 
-Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
-    if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
-    mode_ = mode;
-    return *this;
-}
 
 namespace {
 
@@ -61,7 +56,7 @@ constexpr int Msg_Nothing_Drawn = 10;
 
 // The registers as the program starts: no command, nothing tracked.
 void Reset_Tool_State() {
-    Tool_Mode = 0;
+    Tool_Mode.Start_Up();
     Tool_Name.clear();
     Menu_State.clear();
     Click_Step = 0;
@@ -94,13 +89,29 @@ void Reset_Tool_State() {
 
 const basic::Shared_State_Reset tool_state_reset{&Reset_Tool_State};
 
-// Prints the main menu's rows into PicMenu1 again (one unit per row, not cleared first).
+// A tool is in hand: the drawn menus go out of sight (they stand over the canvas's right end)
+// until a right click or the end of the tool brings the main menu back. Menu_State, which the
+// gestures of some tools read, stays as the road set it.
+void Tool_Chosen() { Drafting().Menus_Hide(); }
+
+// Prints the main menu's rows into PicMenu1 again (one unit per row). The box is cleared first:
+// rows printed over themselves draw their smoothed edges twice and come out bolder.
 void Main_Menu_Reprint() {
+    Drafting().Clear("PicMenu1");
     for (int row = 1; row <= Menu_Items[0]; ++row)
         Drafting().Print("PicMenu1", 0.03f, static_cast<float>(row - 1) + 0.15f, Menu_Edit[row]);
 }
 
 }  // namespace
+
+Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
+    const Tool_Mode_Id was = mode_;
+    if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
+    mode_ = mode;
+    if (mode != Mode_Idle) Tool_Chosen();
+    if (Is_Piece_Placing_Mode(was) && !Is_Piece_Placing_Mode(mode)) Piece_Placing_Left(was);
+    return *this;
+}
 
 void Cmd_Reset() {
     // A rubber band that still follows the mouse (a tool chosen while it is shown) leaves with
@@ -206,26 +217,6 @@ bool Selection_Is_Users() {
     if (Selection_Matches_Record()) return true;
     if (!Sel_Of_Command) Sel_Count = 0;
     return false;
-}
-
-namespace {
-Piece_Origin Handed = Piece_Origin::Drawn;
-Named_Outlines Handed_Outlines;
-}  // namespace
-
-void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what, Named_Outlines outlines) {
-    Tool_Mode = mode;
-    Handed = what;
-    Handed_Outlines = std::move(outlines);
-}
-
-Piece_Origin Piece_Handed() { return Handed; }
-
-const Named_Outlines& Piece_Handed_Outlines() { return Handed_Outlines; }
-
-void Piece_Drop() {
-    Cmd_Reset();
-    Redraw_All();
 }
 
 void Input_Clear() {

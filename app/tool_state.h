@@ -13,10 +13,15 @@
 using Tool_Mode_Id = std::int16_t;
 
 // The tool mode, 0 = no tool; the mode table belongs to the drafting canvas (app/modes.h).
+// Every road that chooses a tool sets it, so the register is where the choice shows: a mode other
+// than 0 puts the drawn menus out of sight (they stand over the canvas's right end), whatever
+// road chose it (menu row, tool key, palette, toolbar, a window's command).
 // Whatever road enters a mode in which a handed-over piece follows the mouse until a click drops
 // it (Piece_Placing_Modes), the entry marks the selection registers as the piece's
 // (Sel_Of_Command, core/model/selection_owner.h): no key, palette or command then reads the piece
 // as lines the user chose, and a placing road added later is covered without a line of its own.
+// Whatever road leaves such a mode while the piece still waits, but its own placing click or a
+// command parked for a zoom, drops the piece through Piece_Not_Placed (app/piece_placing.h).
 // The hand-over itself is Piece_Placing_Start (app/piece_placing.h).
 class Tool_Mode_Register {
 public:
@@ -25,6 +30,8 @@ public:
     Tool_Mode_Register& operator=(const Tool_Mode_Register&) = delete;
     Tool_Mode_Register& operator=(Tool_Mode_Id mode);
     operator Tool_Mode_Id() const { return mode_; }
+    // The start-up value, 0: no tool is chosen and none ends.
+    void Start_Up() { mode_ = 0; }
 
 private:
     Tool_Mode_Id mode_ = 0;

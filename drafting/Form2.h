@@ -182,6 +182,7 @@ public:
     platform::ListBox L1{&Frm_text};                 // text sizes
     platform::TextBox Text3{&Frm_text};              // the text to stamp
     platform::TextBox Text5{&Frm_text};              // text size
+    platform::CommandButton Com_text閉じる{&Frm_text};  // puts the panel away, as a right click does
 
     platform::CommandButton Com_PLOT用LOAD{&Frm基地};
     platform::CommandButton Com_PLOT用パーツ移動{&Frm基地};
@@ -333,6 +334,7 @@ public:
     // Brings the main menu (Menu_Kind 1) or the batch menu (any other kind) back into view and
     // writes the status line. Reads Menu_Kind, Menu_Edit, Menu_Items, Menu_Text, Options 31,
     // Screen_W, Screen_H, Line_Count(1); writes Draw_Colour (0), Menu_State, the menu, info.
+    // While a handed-over piece follows the mouse (a placing mode) it only keeps the menus away.
     void Menu_main();
     // The right-click finisher (drafting/canvas/finisher.cpp): removes what the running
     // command left on the canvas, empties the selection and returns to the idle state with

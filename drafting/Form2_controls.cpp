@@ -154,6 +154,7 @@ void Form2::Name_Controls() {
         {"L1", &L1},
         {"Text3", &Text3},
         {"Text5", &Text5},
+        {"Com_text閉じる", &Com_text閉じる},
         {"Com_PLOT用LOAD", &Com_PLOT用LOAD},
         {"Com_PLOT用パーツ移動", &Com_PLOT用パーツ移動},
         {"Com_RS232C", &Com_RS232C},

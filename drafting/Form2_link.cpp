@@ -59,6 +59,12 @@ void Form2_Link::Print(std::string_view control, float x, float y, std::string_v
     box->Print(text);
 }
 
+void Form2_Link::Clear(std::string_view control) {
+    auto* box = dynamic_cast<platform::PictureBox*>(&Named(control));
+    if (!box) throw std::invalid_argument(std::string(control) + " is not a picture box");
+    box->Cls();
+}
+
 void Form2_Link::Set_List(std::string_view control, const std::vector<std::string>& items) {
     auto* list = dynamic_cast<platform::ListBox*>(&Named(control));
     if (!list) throw std::invalid_argument(std::string(control) + " is not a list box");
@@ -71,3 +77,5 @@ void Form2_Link::Set_Focus(std::string_view control) { Named(control).SetFocus()
 void Form2_Link::Botton_2() { form_.Botton_2(); }
 
 void Form2_Link::Menu_Panel_Top() { ::Menu_Panel_Top(); }
+
+void Form2_Link::Menus_Hide() { ::Menu_Panels_Hide(); }

@@ -26,9 +26,11 @@ public:
     void Set_Left(std::string_view control, double left) override;
     void Set_Focus(std::string_view control) override;
     void Print(std::string_view control, float x, float y, std::string_view text) override;
+    void Clear(std::string_view control) override;
     void Set_List(std::string_view control, const std::vector<std::string>& items) override;
     void Botton_2() override;
     void Menu_Panel_Top() override;
+    void Menus_Hide() override;
 
 private:
     platform::Control& Named(std::string_view control) const;

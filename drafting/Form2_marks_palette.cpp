@@ -7,6 +7,7 @@
 #include "app/layout_table.h"
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/placing.h"
@@ -113,7 +114,7 @@ void Page_Step(class Form2& form, int page, int cell) {
 
 // Piece line 1 becomes the template of the cell (model units), with no text and no group of
 // its own, and the canvas carries it under the mouse by its grip point (0, 0). The cell's
-// settings have armed mode 240 and its guidance.
+// settings have armed mode 240 and its guidance; the hand-over starts the placing.
 void Template_Hand_Over(int cell) {
     const Mark_Shape& shape = Mark_Shapes[cell];
     for (int k = 1; k <= shape.count; ++k) {
@@ -131,6 +132,7 @@ void Template_Hand_Over(int cell) {
     Drag_Count = 0;
     Placing = -1;
     Cmd_Name = "Grup移動";
+    Piece_Placing_Start(Mode_Buttonhole);
 }
 
 // The button-hole group comes from the automatic tool panel's button-hole page: the palette
@@ -152,18 +154,21 @@ void Form2::Wire_Marks_Palette() {
 }
 
 void Form2::Pic8_MouseDown(int, int, float X, float Y) {
+    const float column = static_cast<float>(basic::Int(X)), row = static_cast<float>(basic::Int(Y));
+    const int cell = static_cast<int>(column) + 1 + (Y > 1 ? 26 : 0);
+    // Another mark chosen while one follows the mouse takes its place there, which tells the
+    // user that the first was not placed.
+    if (cell >= 1 && cell <= Mark_Shape_Count) Piece_Not_Placed(true);
     pic9.SetFocus();
     Menu_Panels_Hide();
     Cmd_Reset();
     Text5.Text("4.5");
     Cmd_Name = "";
 
-    const float column = static_cast<float>(basic::Int(X)), row = static_cast<float>(basic::Int(Y));
     Pic8.Cls();
     Pic8.DrawWidth(2);
     Pic8.Line(column + 0.035f, row + 0.025f, column + 1, row + 0.98f, Palette_Colour(Frame_Colour), platform::Box);
 
-    const int cell = static_cast<int>(column) + 1 + (Y > 1 ? 26 : 0);
     if (cell < 1 || cell > 52) return;
     if (cell == Close_Cell) {
         Frm_8.Left(Off_Screen);

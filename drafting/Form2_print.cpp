@@ -113,6 +113,9 @@ void Form2::Design_Print_Panel() {
     Cmb印刷用紙.Locked(true);
     Text横寸法1.Text("21");
     Text縦寸法1.Text("29.7");
+    // The user's paper size boxes go by the words the panel's picture shows beside them.
+    Text横寸法1.Tag("横寸法");
+    Text縦寸法1.Tag("縦寸法");
     for (const Panel_Text& t : Panel_Texts) {
         platform::Control* c = Control_Named(t.control);
         if (c == nullptr) continue;
@@ -318,6 +321,9 @@ void Form2::Print_Panel_Print(bool normal) {
         info.Text("");
         Info_Hilite();
         Tool_Mode = 0;
+        // The print is over: the main menu comes back, as after a plot or an export.
+        Menu_Kind = 1;
+        Menu_main();
     } catch (const std::exception&) {
         if (normal) platform::MsgBox(" ", platform::vbInformation + platform::vbCancelTryContinue);
     }

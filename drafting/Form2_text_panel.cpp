@@ -72,6 +72,10 @@ void Form2::Wire_Text_Panel() {
     Btn変更決定.Click = [this] { Btn変更決定_Click(); };
     Btn総替え.Click = [this] { Btn総替え_Click(); };
     Btn変更登録.Click = [this] { Btn変更登録_Click(); };
+    // The panel covers the panel column: its own button puts it away, as a right click on the
+    // canvas does.
+    Com_text閉じる.Caption("閉じる");
+    Com_text閉じる.Click = [this] { Botton_2(); };
 }
 
 void Form2::Disp_Box_Text() {

@@ -113,6 +113,12 @@ void Form2::Frm基地_DblClick() { Drag_Count = 0; }
 void Form2::Frm基地_DragOver(platform::Control&, float, float, int) { Drag_Count = 0; }
 
 void Form2::Menu_main() {
+    // While a handed-over piece follows the mouse the menus stay away, so that a click meant to
+    // place it never lands on a menu row.
+    if (Is_Piece_Placing_Mode(Tool_Mode)) {
+        Menu_Panels_Hide();
+        return;
+    }
     Draw_Colour = 0;
     Menu_State = "Menu出てます";
     Menu_Panels_Hide();

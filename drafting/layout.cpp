@@ -196,6 +196,7 @@ void Layout_Run(const layout::Screen_Layout& l) {
     Menu_Panel_Top();
     Apply_Step(form, l, 11);
     form.Text5.Top(form.L3.Top() - Text5_Above_L3);
+    Text_Size_Box_Place();
     for (int step = 12; step <= 14; ++step) Apply_Step(form, l, step);
     Toolbar_Panels_Fit();
     Pick_Base = 5125;

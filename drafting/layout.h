@@ -32,9 +32,13 @@ void Layout_Large();
 // keys brought to the palette's cells. Reads Frm基地's Left; writes Frmk_Box, PicK, FrmSK,
 // Frm_8 and Pic8 (width, scale, picture).
 void Toolbar_Panels_Fit();
-// Puts the text panel Frm_text back into its full, hidden arrangement.
-// Reads Screen_H, Frm基地's Width, L3's Top and Height; writes Frm_text, L1 (large: L3, Text3).
+// Puts the text panel Frm_text back into its full, hidden arrangement, with its close button.
+// Reads Screen_H, Frm基地's Width, L3's Top and Height; writes Frm_text, L1, Text5 (Text_Size_Box_Place),
+// Com_text閉じる (large: L3, Text3).
 void Menu_Panel_Top();
+// The text size box Text5 at the panel's right edge, starting right of the buttons Pic11 it is
+// level with. Reads Screen_H, Frm基地's Width, Pic11; writes Text5's Left and Width.
+void Text_Size_Box_Place();
 // Shows the text panel narrowed to the text-size list L1.
 // Reads Screen_H; writes Frm_text and L1.
 void Menu_Panel_Height();

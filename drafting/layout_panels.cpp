@@ -88,7 +88,22 @@ void Text_Change_Panel_Place(class Form2& form) {
     form.Frm_Txt変更.Move(left, top, width, std::max(y, bottom - top));
 }
 
+constexpr float Text_Panel_Gap = 60;   // twips between the text panel's lists and its edge
+
+// Twips of the size list and its box at the text panel's right edge.
+float Size_Column_Width() { return Small_Screen() ? 700 : 1000; }
+
 }  // namespace
+
+void Text_Size_Box_Place() {
+    class Form2& form = Form2();
+    const float panel_twips = form.Frm基地.Width() * 15;
+    constexpr float Gap = Text_Panel_Gap;
+    const float size_left = panel_twips - Gap - Size_Column_Width();
+    // Level with the buttons' lower row, the box starts right of them.
+    const float box_left = std::max(size_left, form.Pic11.Left() + form.Pic11.Width() + Gap);
+    form.Text5.Move(box_left, form.Text5.Top(), panel_twips - Gap - box_left);
+}
 
 // The size list L1 and its box Text5 stand at the panel's right edge, the registered-text list
 // L3 left of them with a gap, so that neither covers the other and the sizes (1, 1.5, 10, 12 ...)
@@ -96,13 +111,15 @@ void Text_Change_Panel_Place(class Form2& form) {
 void Menu_Panel_Top() {
     class Form2& form = Form2();
     const float panel_twips = form.Frm基地.Width() * 15;
-    constexpr float Gap = 60, Label_Top = 90;
+    constexpr float Gap = Text_Panel_Gap, Label_Top = 90;
     const bool small = Small_Screen();
-    const float size_width = small ? 700 : 1000;
+    const float size_width = Size_Column_Width();
     const float size_left = panel_twips - Gap - size_width;
     const float list_left = small ? 70 : 100;
     form.Lbl_txt.Top(Label_Top);
-    form.Text5.Move(size_left, form.Text5.Top(), size_width);
+    Text_Size_Box_Place();
+    // The panel's close button, above the size box, clear of the count label and the buttons.
+    form.Com_text閉じる.Move(size_left, 400, size_width, 330);
     Text_Change_Panel_Place(form);
     if (small) {
         // Down past the plot buttons' bottom, which the panel covers whole.
@@ -139,6 +156,8 @@ void Menu_Panel_Height() {
     form.Frm_text.Move(plot.Left(), top, width, height);
     form.L1.FontSize(Small_Screen() ? 10 : 11);
     form.L1.Move(0, 0, width, height);
+    // The size list alone fills this arrangement: the panel's close button waits out of sight.
+    form.Com_text閉じる.Left(Off_Screen);
     form.Frm_Txt変更.ZOrder(0);
     form.Frm_text.ZOrder(0);
 }

@@ -292,8 +292,9 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         if (Index == 0 || store) return;
         const std::string entry = Entry_Kind_Path(Lib_Folder, Entry_No, Doc_Kind);
         if (!basic::File_Exists(entry)) return;
-        // The drawing and its name change only when the entry was read whole; a damaged entry
-        // is reported and the old name stays, so no later save writes over the entry.
+        // The drawing and its name change only when lines of the entry were read; an entry of which
+        // none reads is reported and the old name stays, and one read in part becomes no own
+        // file (Drawing_Read_In_Part), so no later save writes over the entry.
         const std::string name = basic::Resolve_Path(entry).string();
         Drawing_Back_On_Shelf();
         const bool opened = Drawing_Replace(Replace_Road::Library, [this, &name](std::string& source) {
@@ -301,7 +302,7 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
             const std::int16_t slot = Lib_Slot;
             Lib_Slot = Entry_No;   // the opened drawing's library number
             const Read_Status status = Open_Drawing_Named(name);
-            if (status != Read_Status::Done) {
+            if (status != Read_Status::Done && status != Read_Status::Partial) {
                 Lib_Slot = slot;
                 if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
                 return false;
@@ -341,7 +342,7 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
                             const Read_Status status = Open_Drawing_Named(name);
                             if (status == Read_Status::Damaged) Damaged_Drawing_Message(name);
                             source = name;
-                            return status == Read_Status::Done;
+                            return status == Read_Status::Done || status == Read_Status::Partial;
                         });
                         if (opened) Library_Keep_Take();
                         Form2().Show();
@@ -464,7 +465,7 @@ bool Form1::System_Load_MouseMove() {
         platform::MsgBox(Newer_Version_Refusal, platform::vbCancelTryContinue, "");
         return false;
     }
-    if (status != Read_Status::Done) return false;
+    if (status != Read_Status::Done && status != Read_Status::Partial) return false;
     for (int k = 1; k <= 31; ++k) Lbl(k).Caption(data->Version > 2.0f ? data->Records[50 + k] : std::string());
     Layer_Count = data->Body.Layer_Count;
     Commit_Body_Layer(data->Body.Layers[0], 0, data->Format);

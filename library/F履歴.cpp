@@ -11,6 +11,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/body_read.h"
 #include "core/files/history_file.h"
 #include "core/model/extents.h"
 #include "core/model/tables.h"
@@ -70,13 +71,21 @@ bool History_Snapshot_Read(int n, History_Snapshot& snapshot) {
     const std::string path = History_Path(n);
     if (!basic::File_Exists(path)) return false;
     std::string bytes;
-    if (!basic::Read_File(path, bytes) || bytes.empty()) return false;
+    return basic::Read_File(path, bytes) && History_Snapshot_Parse(bytes, snapshot);
+}
+
+bool History_Snapshot_Parse(const std::string& bytes, History_Snapshot& snapshot) {
+    if (bytes.empty()) return false;
     basic::Binary_Reader in(bytes);
     in.Text(Header_Width);   // the copy's own path
     for (int r = 0; r <= Header_Capacity; ++r) snapshot.Header[r] = in.Text(Header_Width);
-    snapshot.Layer_Count = in.I16();
     if (in.Failed()) return false;
-    return Read_Body_Layer(in, Body_Format{}, snapshot.Layer);
+    Drawing_Body body;
+    const Body_Read read = Read_Body(bytes, in.Pos(), Body_Format{}, Body_End::File_End, body);
+    snapshot.Layer_Count = body.Layer_Count;
+    snapshot.Layer = std::move(body.Layers[0]);
+    snapshot.Whole = read == Body_Read::Whole;
+    return read != Body_Read::Nothing;
 }
 
 int History_Cell_At(float X, float Y) {
@@ -195,6 +204,10 @@ void F履歴::PicK_MouseDown(int, int, float X, float Y) {
     // The canvas shows the copy even when the fit keeps the view.
     if (!Zoom_All()) Redraw_All();
     View_History_Reset();
+    if (!snapshot->Whole)
+        platform::MsgBox(basic::Resolve_Path(History_Path(n)).string() + "\n\n" +
+                             Damaged_Lines_Text(static_cast<int>(snapshot->Layer.Lines.size()), snapshot->Layer.Lines_Skipped),
+                         platform::vbExclamation, "履歴");
 }
 
 void F履歴::Form_QueryUnload(int&, int) {

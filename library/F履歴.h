@@ -20,10 +20,14 @@ struct History_Snapshot {
     std::string Header[Header_Capacity + 1];
     std::int16_t Layer_Count = 0;
     Body_Layer Layer;
+    bool Whole = true;   // false: damaged, Layer holds the lines that read whole
 };
-// Reads history copy n (1..200). False for a missing, empty or damaged file; nothing is ever
-// created.
+// Reads history copy n (1..200). False for a missing or empty file, one cut in its header and
+// a damaged one of which no line reads whole; a damaged copy otherwise gives the lines that do
+// (Whole false, Layer.Lines_Skipped passed over). Nothing is ever created.
 bool History_Snapshot_Read(int n, History_Snapshot& snapshot);
+// The same from a copy's bytes.
+bool History_Snapshot_Parse(const std::string& bytes, History_Snapshot& snapshot);
 
 // The copy under a grid point (0..25 across, 0..8 down): (row − 1) × 25 + column.
 int History_Cell_At(float X, float Y);

@@ -302,7 +302,7 @@ void F日時::BrellinへGO() {
         Undo_Push();
         const Read_Status status = Open_Drawing_Named(path);
         if (status == Read_Status::Damaged) Damaged_Drawing_Message(path);
-        if (status != Read_Status::Done) return false;
+        if (status != Read_Status::Done && status != Read_Status::Partial) return false;
         source = path;
         return true;
     }, true);

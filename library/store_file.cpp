@@ -16,6 +16,8 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/damaged_file.h"
+#include "core/files/line_record.h"
+#include "core/files/text_records.h"
 #include "core/model/registers.h"
 #include "library/ordered_chunks.h"
 #include "library/store_box.h"
@@ -144,74 +146,89 @@ std::size_t Char_Bytes(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-// The file's lines, one after the other; reading past the end is a read error.
-class Line_Source {
-public:
-    explicit Line_Source(const std::string& bytes) : lines_(basic::Text_Lines(basic::From_CP932(bytes))) {}
-    bool At_End() const { return next_ >= lines_.size(); }
-    std::string Next() {
-        if (At_End()) throw End_Of_File{};
-        return lines_[next_++];
-    }
-    std::int16_t Integer() { return basic::CInt(basic::Val(Next())); }
-    float Single() {
-        double value = basic::Val(Next());
-        if (!std::isfinite(static_cast<float>(value))) throw basic::Overflow{};
-        return static_cast<float>(value);
-    }
-    struct End_Of_File {};
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+// What a read of a box file found: the entries and lines read and the damaged lines passed over.
+struct Box_Report {
+    bool whole = true;
+    int lines = 0;     // lines read into the entries
+    int skipped = 0;   // damaged lines passed over
+    int lost = 0;      // entries the box had no room for
+    int left_out = 0;  // lines an entry had no room for
 };
+Box_Report Parts_Report, Collar_Report;
+const basic::Shared_State_Reset reports_reset{[] { Parts_Report = Collar_Report = Box_Report{}; }};
 
-// Reads the lines of entry e. The counts are set to what was stored so far at every step, so
-// an error or a capacity overrun leaves them matching the points and lines really held.
+// Reads the box from the file's bytes. An entry's lines are read as its count states, each one
+// checked (text_records.h); a damaged line costs that line alone, and a damaged count, colour or
+// name costs that field (the colour 15 and a blank name stand in) while the entry's lines are
+// found where they lie. Entries begin at their separator, so that the damage of one never shifts
+// the next.
 template <class B>
-void Read_Entry(B box, int e, std::int16_t line_count, Line_Source& in) {
-    box.Line_Total[e] = 0;
-    box.Colour[e] = in.Integer();
-    box.Name[e] = Store_Name_Fit(in.Next());
-    for (int l = 1; l <= line_count; ++l) {
-        if (l > B::Line_Capacity) throw Line_Source::End_Of_File{};
-        std::int16_t points = in.Integer();
-        box.Npts[e][l] = 0;
-        box.Line_Total[e] = static_cast<std::int16_t>(l);
-        for (int p = 1; p <= points; ++p) {
-            if (p > Store_Point_Capacity) throw Line_Source::End_Of_File{};
-            box.X[e][l][p] = in.Single();
-            box.Y[e][l][p] = in.Single();
-            box.Npts[e][l] = static_cast<std::int16_t>(p);
-        }
-        for (int slot = 0; slot < Store_Attr_Slots; ++slot) box.Attr[e][l][slot] = in.Single();
-        box.Group[e][l] = in.Single();
-        box.Text[e][l] = in.Next();
-    }
-}
-
-// Reads the box; true when the file was read whole, up to its end mark.
-template <class B>
-bool Parse_Box(B box, const std::string& bytes) {
+Box_Report Parse_Box(B box, const std::string& bytes) {
+    Box_Report report;
     box.Count = 0;
-    Line_Source in(bytes);
+    const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
+    const auto boundary = [&lines](std::size_t a) { return lines[a] == Separator || lines[a] == End_Mark; };
+    const auto next_boundary = [&](std::size_t a) {
+        while (a < lines.size() && !boundary(a)) ++a;
+        return a;
+    };
+    std::size_t pos = 0;
     int e = 0;
-    try {
-        while (!in.At_End()) {
-            std::string line = in.Next();
-            if (line == End_Mark) return true;
-            if (line == Separator) {
-                if (e >= B::Entry_Capacity) return false;
-                ++e;
-                box.Count = static_cast<std::int16_t>(e);
-                continue;
-            }
-            Read_Entry(box, e, basic::CInt(basic::Val(line)), in);
+    for (;;) {
+        if (pos >= lines.size()) {
+            report.whole = false;   // no end mark: the file was cut
+            break;
         }
-    } catch (const Line_Source::End_Of_File&) {
-    } catch (const basic::Overflow&) {
+        if (lines[pos] == End_Mark) {
+            if (pos + 1 != lines.size()) report.whole = false;
+            break;
+        }
+        if (lines[pos] != Separator) {
+            report.whole = false;
+            pos = next_boundary(pos);
+            continue;
+        }
+        ++pos;
+        if (e >= B::Entry_Capacity) {
+            report.whole = false;
+            ++report.lost;
+            pos = next_boundary(pos);
+            continue;
+        }
+        box.Count = static_cast<std::int16_t>(++e);
+        const auto field = [&](std::size_t k) { return pos + k < lines.size() && !boundary(pos + k) ? lines[pos + k] : std::string("\x01"); };
+        const auto count = Integer_Field(field(0));
+        const auto colour = Integer_Field(field(1));
+        const std::string name = field(2);
+        // The lines follow the three of the entry's own; where those are cut short, the lines
+        // are looked for from the separator on.
+        const bool header = pos + 2 < lines.size() && !boundary(pos) && !boundary(pos + 1) && !boundary(pos + 2);
+        const bool count_sound = pos < lines.size() && !boundary(pos) && count && *count >= 0;
+        const bool colour_sound = colour && *colour >= 0 && *colour <= 15;
+        const bool name_sound = Name_Is_Text(name);
+        box.Colour[e] = colour_sound ? *colour : 15;
+        box.Name[e] = Store_Name_Fit(name_sound ? name : std::string());
+        const Text_Records read = Read_Text_Line_Records(lines, header && count_sound ? pos + 3 : pos,
+                                                         count_sound ? *count : -1, B::Line_Capacity, boundary);
+        box.Line_Total[e] = static_cast<std::int16_t>(read.lines.size());
+        for (int l = 1; l <= box.Line_Total[e]; ++l) {
+            const Body_Line& line = read.lines[static_cast<std::size_t>(l - 1)];
+            box.Npts[e][l] = line.Npts;
+            for (int p = 1; p <= line.Npts; ++p) {
+                box.X[e][l][p] = line.X[p];
+                box.Y[e][l][p] = line.Y[p];
+            }
+            for (int slot = 0; slot < Store_Attr_Slots; ++slot) box.Attr[e][l][slot] = line.Attr[slot];
+            box.Group[e][l] = line.Group;
+            box.Text[e][l] = line.Name;
+        }
+        report.lines += box.Line_Total[e];
+        report.skipped += read.skipped;
+        report.left_out += read.left_out;
+        if (!read.whole || read.left_out > 0 || !count_sound || !colour_sound || !name_sound) report.whole = false;
+        pos = read.end;
     }
-    return false;
+    return report;
 }
 
 // A number's line at most: its text, the blank after it and the line end.
@@ -371,13 +388,15 @@ bool Append_Box(B box, basic::Atomic_File& file, bool helpers) {
 }
 
 template <class B>
-bool Read_Box_File(B box, const char* path) {
+bool Read_Box_File(B box, const char* path, Box_Report& report) {
+    report = Box_Report{};
     box.Count = 0;
     std::string bytes;
     if (!basic::File_Exists(path)) return true;
     if (!basic::Read_File(path, bytes)) return false;
     // The next write replaces the file with the entries read: a damaged one is kept aside first.
-    if (Parse_Box(box, bytes) || bytes.empty()) return true;
+    report = Parse_Box(box, bytes);
+    if (report.whole || bytes.empty()) return true;
     Damaged_File_Mark(path);
     return false;
 }
@@ -407,24 +426,34 @@ std::string Store_Name_Fit(const std::string& text) {
 }
 
 std::string Store_File_Bytes() { return Box_Bytes(Parts_Box()); }
-void Store_File_Parse(const std::string& bytes) { Parse_Box(Parts_Box(), bytes); }
+bool Store_File_Parse(const std::string& bytes) {
+    Parts_Report = Parse_Box(Parts_Box(), bytes);
+    return Parts_Report.whole;
+}
 std::string Collar_File_Bytes() { return Box_Bytes(Collar_Box()); }
-void Collar_File_Parse(const std::string& bytes) { Parse_Box(Collar_Box(), bytes); }
+bool Collar_File_Parse(const std::string& bytes) {
+    Collar_Report = Parse_Box(Collar_Box(), bytes);
+    return Collar_Report.whole;
+}
 
 bool Store_File_Read() {
     Box_Writes_Wait();
-    return Read_Box_File(Parts_Box(), Parts_Box_File);
+    return Read_Box_File(Parts_Box(), Parts_Box_File, Parts_Report);
 }
 bool Collar_File_Read() {
     Box_Writes_Wait();
-    return Read_Box_File(Collar_Box(), Collar_Box_File);
+    return Read_Box_File(Collar_Box(), Collar_Box_File, Collar_Report);
 }
 
 std::string Box_File_Damaged_Message(bool parts_box) {
     const std::string file = basic::Resolve_Path(parts_box ? Parts_Box_File : Collar_Box_File).string();
     const std::string count = std::to_string(parts_box ? Store_Count : Collar_Count);
-    return file + "\n\n" + (parts_box ? "保管庫" : "衿の保管庫") + "のファイルが壊れていたため、読めた " + count +
-           " 件だけを読み込みました。\n元のファイルは、次に書き込むときに " +
+    const Box_Report& report = parts_box ? Parts_Report : Collar_Report;
+    std::string read = "のファイルが壊れていたため、読めた " + count + " 件（線 " + std::to_string(report.lines) + " 本）を読み込みました。";
+    if (report.skipped > 0) read += "壊れていた線 " + std::to_string(report.skipped) + " 本は読み込めませんでした。";
+    if (report.lost > 0) read += "入りきらない " + std::to_string(report.lost) + " 件は読み込んでいません。";
+    if (report.left_out > 0) read += "入りきらない線 " + std::to_string(report.left_out) + " 本は読み込んでいません。";
+    return file + "\n\n" + (parts_box ? "保管庫" : "衿の保管庫") + read + "\n元のファイルは、次に書き込むときに " +
            Damaged_File_Aside_Name(parts_box ? Parts_Box_File : Collar_Box_File) + " として残します。";
 }
 

@@ -49,11 +49,13 @@ extern float Collar_Attr[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][St
 extern float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 extern std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
 
-// Reads User\k.txt into the parts box. A missing file leaves the box empty; a read error, a
-// bad number or an entry, line or point past the capacity ends the reading, keeping what was
-// read (the entry being read included, its counts cut to what it holds), and the file is noted
-// to be kept aside as "<file>.damaged" by the next write. False then (the caller tells the
-// user, Box_File_Damaged_Message); true for a whole or a missing file.
+// Reads User\k.txt into the parts box. A missing file leaves the box empty. A damaged file
+// gives every entry and every line that reads whole: a damaged line (a field that is no number,
+// a line that fails the line check, lines dropped or inserted) costs that line, a damaged count,
+// colour or name that field, and the entries after it are read from their separators; entries
+// past the capacity are left out. The file is then noted to be kept aside as "<file>.damaged" by
+// the next write, and the result is false (the caller tells the user, Box_File_Damaged_Message);
+// true for a whole or a missing file.
 // Reads the file; writes Store_Count and the Store_* tables.
 bool Store_File_Read();
 // Writes the whole parts box to User\k.txt, replacing it. A failed write leaves the old file
@@ -63,8 +65,9 @@ bool Store_File_Write();
 // Reads Eri.txt into the collar box, the same way with the collar capacities.
 // Reads the file; writes Collar_Count and the Collar_* tables.
 bool Collar_File_Read();
-// What the user is told of a box file that read damaged: the file, how many entries were
-// read, and where the damaged file is kept. Reads Store_Count or Collar_Count.
+// What the user is told of a box file that read damaged: the file, how many entries and lines
+// were read, how many damaged lines were passed over, and where the damaged file is kept.
+// Reads Store_Count or Collar_Count and what the last read of the file found.
 std::string Box_File_Damaged_Message(bool parts_box);
 // Writes the whole collar box to Eri.txt, the same way.
 // Reads Collar_Count and the Collar_* tables; writes the file, Msg_Text and what Info_Msg writes.
@@ -96,6 +99,7 @@ std::string Store_Name_Fit(const std::string& text);
 
 // The file bytes of a box and a box from file bytes, for both boxes.
 std::string Store_File_Bytes();
-void Store_File_Parse(const std::string& bytes);
+// The parsers return whether the bytes read whole.
+bool Store_File_Parse(const std::string& bytes);
 std::string Collar_File_Bytes();
-void Collar_File_Parse(const std::string& bytes);
+bool Collar_File_Parse(const std::string& bytes);

@@ -73,7 +73,7 @@ bool Keep_In_History() {
     History_Reason = "前回";
     History_Save();
     auto copy = std::make_unique<History_Snapshot>();
-    return History_Snapshot_Read(200, *copy) && copy->Header[0] == File_Header[0] &&
+    return History_Snapshot_Read(200, *copy) && copy->Whole && copy->Header[0] == File_Header[0] &&
            copy->Layer.Lines.size() == static_cast<std::size_t>(Line_Count[1]);
 }
 
@@ -143,7 +143,7 @@ bool Main(std::string_view command_line) {
     Screen_Res.clear();
 
     // 7 .. 10. Calibration, symbol lattice, canvas scale, messages and menu rows.
-    Calibration_Load();
+    const bool calibration_whole = Calibration_Load();
     Lattice_Build();
     Canvas_Scale_Reset();
     Msg_Table_Build();
@@ -159,7 +159,7 @@ bool Main(std::string_view command_line) {
     Base_Colour = 0;
 
     // 12 .. 14. Settings table, the file dialog's name, the working values.
-    Option_Load();
+    const Option_Read settings = Option_Load();
     file_ui::CommonDialog1().FileName(Cur_File);
     Settings_Apply();
 
@@ -185,6 +185,10 @@ bool Main(std::string_view command_line) {
     Store_Draw(Form2().PicK);
     const bool collars_whole = Collar_File_Read();
     Tell_Damaged_Boxes(parts_whole, collars_whole);
+    // The program's own files that read damaged are told once the window is up: what could not
+    // be read, and where the file is kept.
+    if (!settings.whole) platform::MsgBox(Option_Damaged_Message(settings), platform::vbExclamation, "設定の読込");
+    if (!calibration_whole) platform::MsgBox(Calibration_Damaged_Message(), platform::vbExclamation, "表示調整の読込");
     Disp_Palette();
 
     // 21, 22. The drawing named on the command line (the last run's unsaved drawing kept

@@ -182,6 +182,8 @@ void Cmd_State_Restore() {
 
 const std::string& Cmd_State_Name() { return Cmd_State.name; }
 
+bool Cmd_State_Parks(std::int16_t mode) { return !Is_Free() && Cmd_State.tool_mode == mode; }
+
 Cmd_State_Guard::~Cmd_State_Guard() {
     try {
         Cmd_State_Restore();

@@ -3,6 +3,7 @@
 // record is free while its name field holds "空室中です".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The marker of a free record.
@@ -22,6 +23,10 @@ void Cmd_State_Restore();
 
 // The command name field of the record (Cmd_State_Free when free).
 const std::string& Cmd_State_Name();
+
+// Whether the record holds a parked command of tool mode `mode`: the command rests, it has not
+// ended.
+bool Cmd_State_Parks(std::int16_t mode);
 
 // Parks the running command for the lifetime of the guard and brings it back when the guard
 // ends, also when the code between ends by an exception.

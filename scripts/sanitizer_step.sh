@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sanitizer step of CI, after the normal build (build/): DrimosaApp and test_reader_fuzz
 # alone, compiled with the address and undefined-behaviour sanitizers into build-sanitize-ci/,
-# then the reader fuzz table and one seed of the event storm on them. Any sanitizer report
-# fails the step.
+# then the reader fuzz table, the damage of every reader's field table (test_reader_fuzz holds
+# both), a start of the program on a damaged backup, settings and calibration table, and one seed
+# of the event storm on them. Any sanitizer report fails the step.
 #
 # Kept within CI's time on two cores as on eight: only these two targets are compiled, at -O1
 # with line tables only (-g1, enough for the reports' file and line), and the program folder's
@@ -21,6 +22,7 @@ cp -rn build/DrimosaApp/. build-sanitize-ci/DrimosaApp/
 export QT_QPA_PLATFORM=offscreen
 DRIMOSA_FUZZ_ROUNDS="${FUZZ_ROUNDS:-1000}" build-sanitize-ci/tests/app/files/test_reader_fuzz
 unset QT_QPA_PLATFORM
+tests/e2e/x_server.py 1366x768x24 /usr/bin/python3 tests/e2e/damaged_files.py build-sanitize-ci/DrimosaApp --start-only
 tests/e2e/x_server.py 1366x768x24 /usr/bin/python3 tests/e2e/monkey.py build-sanitize-ci/DrimosaApp \
   --seed "${STORM_SEED:-1}" --events "${STORM_EVENTS:-300}" --log build-sanitize-ci/storm.log
-echo "sanitizer step: the reader fuzz table and storm seed ${STORM_SEED:-1} ran clean under ASan and UBSan"
+echo "sanitizer step: the reader fuzz and damage tables, the damaged start and storm seed ${STORM_SEED:-1} ran clean under ASan and UBSan"

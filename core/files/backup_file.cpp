@@ -18,6 +18,7 @@
 #include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/body_read.h"
 #include "core/files/damaged_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
@@ -143,142 +144,32 @@ struct Backup_File {
 
 enum class Parse_Result {
     Whole,        // every byte as the layout gives it
-    Header_Only,  // damaged before a layer began: nothing worth restoring
-    Body_Cut,     // damaged inside a layer: the layers hold what was read whole
+    Header_Only,  // damaged before the drawing began: nothing worth restoring
+    Body_Cut,     // damaged inside the drawing: the layers hold what was read whole
 };
 
-// Whether a line's name field holds text as the writer makes it: no NUL and no control byte but
-// the tab and the line breaks a text may carry. A record read from a wrong offset takes its name
-// from counts, attributes, points or group values, whose bytes nearly always hold some.
-bool Name_Field_Is_Text(std::string_view field) {
-    return std::none_of(field.begin(), field.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
-    });
-}
-
-// The length of a line record at the start of `bytes` that a damaged layer keeps: read whole,
-// of one point or more, inside the drawing's world and named with text; 0 when there is none. A
-// line of no points shows nothing, and its record is the one most often read from a wrong offset
-// (a point's zero bytes read as a count of none).
-std::size_t Kept_Record_Length(std::string_view bytes, Body_Line& line) {
-    // The count and the name looked at first: most offsets of a damaged layer fail there, before
-    // any text is converted.
-    constexpr std::size_t head = 7 * 2 + 2;
-    if (bytes.size() < head) return 0;
-    const int npts = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[head - 2]) |
-                                               static_cast<unsigned char>(bytes[head - 1]) << 8);
-    if (npts < 1 || npts > Point_Capacity) return 0;
-    const std::size_t length = head + 8 * static_cast<std::size_t>(npts) + 4 + Line_Name_Width;
-    if (bytes.size() < length || !Name_Field_Is_Text(bytes.substr(length - Line_Name_Width, Line_Name_Width))) return 0;
-    basic::Binary_Reader in(bytes.substr(0, length));
-    if (!Read_Body_Line(in, Body_Format{}, line)) return 0;
-    return Points_In_World(line.X, line.Y, line.Npts, line.Attr[2] == Kind_Fabric_Frame) ? length : 0;
-}
-
-// The line records of a damaged layer: the bytes split into records kept and runs of damaged
-// bytes, the split that keeps the most records, then the one with the fewest runs. Where a record
-// and a run from the same offset keep as many, the run: a record that keeps no more than passing
-// over it is one read across the damage (a wrong point count makes a record end inside the next
-// one, whose own whole record it would cost). The number of runs goes to `runs`.
-std::vector<Body_Line> Lines_Around_Damage(std::string_view bytes, int& runs) {
-    struct Score {
-        int lines = 0, runs = 0;
-        bool Beats(const Score& other) const { return lines != other.lines ? lines > other.lines : runs < other.runs; }
-    };
-    // A record reaches at most this far: the scores of the offsets after one are kept in a ring.
-    constexpr std::size_t reach = 16 + 8 * Point_Capacity + 4 + Line_Name_Width;
-    constexpr std::size_t ring = 512;
-    static_assert(ring > reach);
-    constexpr std::uint32_t record_flag = 0x80000000u;
-    // A layer counts its lines in 16 bits: bytes past the most records it can hold are damage
-    // as a whole, not looked into.
-    const std::size_t size = std::min(bytes.size(), std::size_t{INT16_MAX} * reach);
-    // For each offset, where its best split goes on (the flag: by a record kept there).
-    std::vector<std::uint32_t> next(size);
-    std::vector<Score> score(ring);
-    Score from_here;                     // the best split from the offset after the one at hand...
-    std::size_t from_at = size;          // ...that begins with a record there, or the end
-    Body_Line line;
-    for (std::size_t at = size; at-- > 0;) {
-        const std::size_t length = Kept_Record_Length(bytes.substr(at), line);
-        const Score run{from_here.lines, from_here.runs + 1};
-        Score best = run;
-        next[at] = static_cast<std::uint32_t>(from_at);
-        if (length > 0) {
-            const Score after = at + length == size ? Score{} : score[(at + length) % ring];
-            const Score record{after.lines + 1, after.runs};
-            if (record.Beats(run)) {
-                best = record;
-                next[at] = static_cast<std::uint32_t>(at + length) | record_flag;
-            }
-            if (!from_here.Beats(record)) from_here = record, from_at = at;
-        }
-        score[at % ring] = best;
-    }
-    std::vector<Body_Line> lines;
-    runs = 0;
-    for (std::size_t at = 0; at < size;) {
-        const bool record = (next[at] & record_flag) != 0;
-        if (record) {
-            Kept_Record_Length(bytes.substr(at), line);
-            lines.push_back(line);
-        } else {
-            ++runs;
-        }
-        at = next[at] & ~record_flag;
-    }
-    if (size < bytes.size()) ++runs;
-    return lines;
-}
-
-// The lines of the backup's last layer, the last records of the file. A file read whole gives
-// every line; a damaged one every line record that reads whole around the damage
-// (Lines_Around_Damage), so that a line whose bytes are damaged, cut or counted wrong costs that
-// line alone. Lines outside the drawing's world are passed over too. The lines passed over go to
-// Lines_Skipped: the stated count less the lines kept, and at least one for each damaged run.
-// False when a line was passed over or the layer is damaged.
-bool Read_Last_Lines(const std::string& bytes, basic::Binary_Reader& in, Body_Layer& layer) {
-    const int stated = in.I16();
-    if (in.Failed() || stated < 0) return false;
-    std::vector<Body_Line> lines;
-    Body_Line line;
-    const std::size_t first = in.Pos();
-    while (static_cast<int>(lines.size()) < stated && Read_Body_Line(in, Body_Format{}, line)) lines.push_back(line);
-    const bool whole = static_cast<int>(lines.size()) == stated && in.At_End();
-    int runs = 0;
-    if (!whole) lines = Lines_Around_Damage(std::string_view(bytes).substr(first), runs);
-    // A line whose record is whole but lies outside the drawing's world is passed over too.
-    const auto outside = std::remove_if(lines.begin(), lines.end(), [](const Body_Line& l) {
+// Lines outside the drawing's world are no drawing: passed over as a damaged line is.
+void Drop_Outside_World(Body_Layer& layer) {
+    const auto outside = std::remove_if(layer.Lines.begin(), layer.Lines.end(), [](const Body_Line& l) {
         return !Points_In_World(l.X, l.Y, l.Npts, l.Attr[2] == Kind_Fabric_Frame);
     });
-    const bool all_inside = outside == lines.end();
-    const int left_out = static_cast<int>(lines.end() - outside);
-    lines.erase(outside, lines.end());
-    layer.Lines_Left_Out = std::max(static_cast<int>(lines.size()) - Line_Capacity, 0);
-    layer.Lines_Skipped = std::max(stated - static_cast<int>(lines.size()), runs + left_out);
-    if (lines.size() > static_cast<std::size_t>(Line_Capacity)) lines.resize(Line_Capacity);
-    layer.Lines = std::move(lines);
-    return whole && all_inside;
+    layer.Lines_Skipped += static_cast<int>(layer.Lines.end() - outside);
+    layer.Lines.erase(outside, layer.Lines.end());
 }
 
 Parse_Result Parse_Backup(const std::string& bytes, Backup_File& data) {
     basic::Binary_Reader in(bytes);
     data.File = in.Text(Header_Width);
     for (auto& record : data.Records) record = in.Text(Header_Width);
-    data.Body.Layer_Count = in.I16();
-    if (in.Failed() || data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Parse_Result::Header_Only;
+    if (in.Failed() || in.At_End()) return Parse_Result::Header_Only;
+    bool whole = Read_Body(bytes, in.Pos(), Body_Format{}, Body_End::File_End, data.Body) == Body_Read::Whole;
     for (int layer = 0; layer < data.Body.Layer_Count; ++layer) {
         Body_Layer& read = data.Body.Layers[layer];
-        const bool last = layer + 1 == data.Body.Layer_Count;
-        const bool whole = last ? Read_Body_Items(in, Body_Format{}, read) && Read_Last_Lines(bytes, in, read)
-                                : Read_Body_Layer(in, Body_Format{}, read);
-        if (!whole) {
-            data.Body.Layer_Count = static_cast<std::int16_t>(layer + 1);
-            return Parse_Result::Body_Cut;
-        }
+        const int skipped = read.Lines_Skipped;
+        Drop_Outside_World(read);
+        whole = whole && read.Lines_Skipped == skipped;
     }
-    return Parse_Result::Whole;
+    return whole ? Parse_Result::Whole : Parse_Result::Body_Cut;
 }
 
 // Integer value of header entry 50: the number rounded, 0 for an empty or unusable text.
@@ -495,10 +386,8 @@ namespace {
 Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path, int* lines_skipped) {
     auto data = std::make_unique<Backup_File>();
     const Parse_Result read = found ? Parse_Backup(bytes, *data) : Parse_Result::Whole;
-    if (lines_skipped) {
-        *lines_skipped = 0;
-        for (int layer = 0; layer < data->Body.Layer_Count; ++layer) *lines_skipped += data->Body.Layers[layer].Lines_Skipped;
-    }
+    // The body's own count of layers read (never more than it holds), not the file's.
+    if (lines_skipped) *lines_skipped = data->Body.Lines_Skipped();
     if (read != Parse_Result::Whole && !path.empty()) Backup_Damaged = path;
     if (read == Parse_Result::Header_Only) {
         if (Layer_Count == 0) Layer_Count = 1;
@@ -535,7 +424,9 @@ Backup_Status Backup_Restore(int* lines_skipped) {
     return Restore_From(bytes, found, path, lines_skipped);
 }
 
-Backup_Status Backup_Restore_Bytes(const std::string& bytes) { return Restore_From(bytes, true, "", nullptr); }
+Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped) {
+    return Restore_From(bytes, true, "", lines_skipped);
+}
 
 int Backup_Whole_Lines(const std::string& selector) {
     Step_Writes().Wait();

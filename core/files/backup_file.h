@@ -91,7 +91,7 @@ enum class Backup_Status {
 Backup_Status Backup_Restore(int* lines_skipped = nullptr);
 // The tables from bytes Backup_Bytes gave, as Backup_Restore reads a file (Backup_Damaged and
 // Backup_Name stay as they are).
-Backup_Status Backup_Restore_Bytes(const std::string& bytes);
+Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped = nullptr);
 // The number of lines of a backup file's drawing when the whole file reads back; -1 when the
 // file is missing or damaged. Reads the file of `selector` only (nothing else changes).
 int Backup_Whole_Lines(const std::string& selector);

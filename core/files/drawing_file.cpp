@@ -7,6 +7,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/body_read.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -34,22 +35,14 @@ Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, boo
     if (data.Version > 5.0f && !first_layer_only) return Read_Status::Newer;
     data.Last_Record = data.Version > 2.0f ? Header_Last_Record(data.Version) : 50;
     for (int r = 51; r <= data.Last_Record; ++r) data.Records[r] = in.Text(Header_Width);
-    data.Format = Body_Format_Of(data.Version);
-
-    data.Body.Layer_Count = in.I16();
     if (in.Failed()) return Read_Status::Damaged;
-    if (first_layer_only) {
-        return Read_Body_Layer(in, data.Format, data.Body.Layers[0]) ? Read_Status::Done : Read_Status::Damaged;
+    data.Format = Body_Format_Of(data.Version);
+    switch (Read_Body(bytes, in.Pos(), data.Format, Body_End::Trailer, data.Body, &data.Tail, first_layer_only)) {
+    case Body_Read::Whole: return Read_Status::Done;
+    case Body_Read::Partial: return Read_Status::Partial;
+    case Body_Read::Nothing: break;
     }
-    if (data.Body.Layer_Count < 0 || data.Body.Layer_Count > 2) return Read_Status::Damaged;
-    for (int layer = 0; layer < data.Body.Layer_Count; ++layer)
-        if (!Read_Body_Layer(in, data.Format, data.Body.Layers[layer])) return Read_Status::Damaged;
-    if (in.At_End()) {
-        data.Tail = -1;
-        return Read_Status::Done;
-    }
-    data.Tail = in.I16();
-    return in.Failed() ? Read_Status::Damaged : Read_Status::Done;
+    return Read_Status::Damaged;
 }
 
 Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only) {
@@ -86,10 +79,11 @@ void Fix_Opened_Lines() {
     }
 }
 
-Read_Status Import_Into_Layer2(const std::string& path) {
+Read_Status Import_Into_Layer2(const std::string& path, int* lines_skipped) {
     auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(path, *data, true);
-    if (status != Read_Status::Done) return status;
+    if (lines_skipped) *lines_skipped = data->Body.Lines_Skipped();
+    if (status != Read_Status::Done && status != Read_Status::Partial) return status;
 
     Commit_Body_Layer(data->Body.Layers[0], 2, data->Format);
     float largest = -1.0f;

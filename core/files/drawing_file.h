@@ -33,7 +33,8 @@ enum class Read_Status {
     Done,     // the whole file was read and is valid
     Missing,  // no such file
     Newer,    // a version above 5: only records 0..50 were read
-    Damaged,  // truncated, or a count out of range
+    Damaged,  // cut in its header, or damaged with no line that could be read
+    Partial,  // damaged: the body holds every line read whole, and counts what it passed over
 };
 
 // A drawing file as read, held apart from the tables until it is committed.
@@ -49,7 +50,9 @@ struct Drawing_File {
 // Parses a whole drawing file. With `first_layer_only` the layer count is read past and one
 // layer is read (the import); the trailer is then not read and newer versions are not refused.
 // A file that ends right after its last layer (the hand-over file is written so) has no
-// trailer: Tail is then -1.
+// trailer: Tail is then -1; the bytes after the trailer are those an older, longer file left
+// where this one was written over it, and are not read. A damaged body is read as body_read.h
+// reads one: Partial with the lines that read whole, Damaged when none did.
 Read_Status Parse_Drawing_File(const std::string& bytes, Drawing_File& data, bool first_layer_only = false);
 // Reads and parses the file at a path (program-style or absolute).
 Read_Status Read_Drawing_File(const std::string& path, Drawing_File& data, bool first_layer_only = false);
@@ -71,8 +74,9 @@ void Fix_Opened_Lines();
 // Reads the first layer of the drawing file at `path` into layer 2, shifted below the
 // current drawing's lines (10,000 units under its lowest point; 1,000,000 for an empty one).
 // Reads layer 1's lines; writes layer 2, Layer_Count (2), Geo_X0/Geo_Y0 (0 and the shift).
-// Nothing changes when the file cannot be read.
-Read_Status Import_Into_Layer2(const std::string& path);
+// Nothing changes when the file cannot be read; a damaged file (Partial) gives the lines that
+// read whole, and `lines_skipped` how many were passed over.
+Read_Status Import_Into_Layer2(const std::string& path, int* lines_skipped = nullptr);
 
 // Group value given on open to layer-1 lines that have none.
 constexpr float Default_Group_Value = 123456712.0f;

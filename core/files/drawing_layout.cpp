@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/basic/basic.h"
+#include "core/files/line_record.h"
 
 float Version_Of(const std::string& record) { return basic::Val_Single(record); }
 
@@ -174,41 +175,42 @@ bool Read_Points(basic::Binary_Reader& in, std::int16_t& npts, float* x, float* 
 }
 }  // namespace
 
-bool Read_Body_Items(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
-    const int items = in.I16();
-    if (in.Failed() || items < 0 || items > Item_Capacity) return false;
-    layer.Items.clear();
-    layer.Items.reserve(static_cast<std::size_t>(items));
-    for (int i = 1; i <= items; ++i) {
-        Body_Item item;
-        for (int slot = 0; slot < format.Item_Attrs; ++slot) item.Attr[slot] = in.I16();
-        if (!Read_Points(in, item.Npts, item.X, item.Y)) return false;
-        layer.Items.push_back(item);
-    }
-    return true;
+bool Read_Body_Item(basic::Binary_Reader& in, const Body_Format& format, Body_Item& item) {
+    for (int slot = 0; slot < format.Item_Attrs; ++slot) item.Attr[slot] = in.I16();
+    return Read_Points(in, item.Npts, item.X, item.Y);
 }
 
 bool Read_Body_Line(basic::Binary_Reader& in, const Body_Format& format, Body_Line& line) {
     for (auto& slot : line.Attr) slot = in.I16();
-    if (!Read_Points(in, line.Npts, line.X, line.Y)) return false;
+    line.Npts = in.I16();
+    if (in.Failed() || line.Npts < 0 || line.Npts > Point_Capacity) return false;
+    for (int p = 1; p <= line.Npts; ++p) {
+        line.X[p] = in.F32();
+        line.Y[p] = in.F32();
+    }
     line.Group = format.Group_Values ? in.F32() : static_cast<float>(line.Attr[4]);
-    line.Name = in.Text(Line_Name_Width);
-    return !in.Failed();
+    const std::string_view name = in.Raw(Line_Name_Width);
+    if (in.Failed() || !Name_Field_Is_Text(name)) return false;
+    line.Name = basic::Read_Field(name);
+    return Line_Record_Sound(line);
 }
 
-bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer) {
-    if (!Read_Body_Items(in, format, layer)) return false;
-    const int lines = in.I16();
-    if (in.Failed() || lines < 0) return false;
-    layer.Lines.clear();
-    layer.Lines.reserve(static_cast<std::size_t>(std::min(lines, Line_Capacity)));
-    layer.Lines_Left_Out = std::max(lines - Line_Capacity, 0);
-    Body_Line line;
-    for (int i = 1; i <= lines; ++i) {
-        if (!Read_Body_Line(in, format, line)) return false;
-        if (i <= Line_Capacity) layer.Lines.push_back(line);
-    }
-    return true;
+int Drawing_Body::Lines_Read() const {
+    int lines = 0;
+    for (int layer = 0; layer < Layer_Count && layer < 2; ++layer) lines += static_cast<int>(Layers[layer].Lines.size());
+    return lines;
+}
+
+int Drawing_Body::Lines_Skipped() const {
+    int lines = 0;
+    for (int layer = 0; layer < Layer_Count && layer < 2; ++layer) lines += Layers[layer].Lines_Skipped;
+    return lines;
+}
+
+int Drawing_Body::Lines_Left_Out() const {
+    int lines = 0;
+    for (int layer = 0; layer < Layer_Count && layer < 2; ++layer) lines += Layers[layer].Lines_Left_Out;
+    return lines;
 }
 
 void Commit_Body_Layer(const Body_Layer& read, int layer, const Body_Format& format) {

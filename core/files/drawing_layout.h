@@ -4,6 +4,7 @@
 // fixed-width blank-padded CP932.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,14 +46,24 @@ struct Body_Line {
 struct Body_Layer {
     std::vector<Body_Item> Items;   // items 1..Items.size()
     std::vector<Body_Line> Lines;   // lines 1..Lines.size() (at most Line_Capacity)
+    int Lines_Stated = 0;           // the layer's line count in the file; -1 when it is damaged
     int Lines_Left_Out = 0;         // lines of the file beyond Line_Capacity, read over
-    int Lines_Skipped = 0;          // damaged lines passed over (the backup's reader)
+    // Damaged lines passed over: the stated count less the lines read (kept and left out); when
+    // the count itself is damaged, the runs of damage passed over.
+    int Lines_Skipped = 0;
+    int Items_Skipped = 0;          // outline items passed over the same way
 };
 
-// A body as read: the stored layer count (0..2) and those layers.
+// A body as read: the layer count (0..2) and those layers.
 struct Drawing_Body {
     std::int16_t Layer_Count = 0;
     Body_Layer Layers[2];
+    bool Layer_Count_Damaged = false;   // the file's count was outside 0..2 (or 0 before a layer)
+    int Layers_Lost = 0;                // layers the file states after a damaged one, not read
+
+    int Lines_Read() const;     // kept in the layers
+    int Lines_Skipped() const;  // damaged, over the layers
+    int Lines_Left_Out() const; // beyond a layer's capacity
 };
 
 // ---- writing ----
@@ -74,19 +85,18 @@ void Write_Layer1_Body(basic::Binary_Writer& out, const Body_Format& format, con
 // Write_Layer1_Body made then. Reads nothing but the snapshot, so another thread may make it.
 void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, const Undo_Snapshot& snapshot);
 
-// ---- reading ----
+// ---- reading (whole bodies: body_read.h) ----
 
-// Reads a layer's item count and items. False on a truncated item, a count out of range or a
-// point that is not a finite number; the layer then holds the items read whole before it.
-bool Read_Body_Items(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer);
-// Reads one line record. False when it is cut short, its point count is out of range or one of
+// Reads one outline item. False when it is cut short, its point count is out of range or one of
 // its points is not a finite number.
+bool Read_Body_Item(basic::Binary_Reader& in, const Body_Format& format, Body_Item& item);
+// Reads one line record. False when it is cut short or fails the line check (line_record.h):
+// the reader has then passed over the bytes the record takes as read.
 bool Read_Body_Line(basic::Binary_Reader& in, const Body_Format& format, Body_Line& line);
-// Reads one layer: item count, items, line count, lines. A line count above the capacity keeps
-// the first 3,000 lines (the rest are read past). Returns false on a truncated layer, on a
-// count out of range (items above 500, points above 33, negative counts) or on a point that is
-// not a finite number; the layer then holds the items and lines read whole before the damage.
-bool Read_Body_Layer(basic::Binary_Reader& in, const Body_Format& format, Body_Layer& layer);
+// The bytes a line record of `format` takes with `npts` points.
+constexpr std::size_t Line_Record_Bytes(const Body_Format& format, int npts) {
+    return 7 * 2 + 2 + 8 * static_cast<std::size_t>(npts) + (format.Group_Values ? 4 : 0) + Line_Name_Width;
+}
 
 // Puts a layer read into table layer `layer`: counts, points 1..n, attributes (slot 3 of the
 // items stays when the file had 3 item attributes), group values and texts.

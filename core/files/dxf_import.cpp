@@ -14,6 +14,7 @@
 
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
+#include "core/files/line_record.h"
 #include "core/files/text_exchange.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -585,11 +586,26 @@ struct Import {
     int unreadable = 0;
 };
 
+// The attributes a line made of an entity takes (Copy_Into_Layer1): colour 15, the curve flag,
+// kind 98 for a text.
+void Entity_Attributes(const Entity& e, std::int16_t (&attr)[7]) {
+    for (auto& slot : attr) slot = 0;
+    attr[0] = 15;
+    attr[3] = e.curve;
+    if (!e.text.empty()) attr[2] = 98;
+}
+
 Import Model_Lines(const std::vector<Entity>& entities) {
     Import import;
     std::array<float, Point_Capacity + 1> xs{}, ys{};
     for (const Entity& e : entities) {
-        const Fate fate = Model_Points(e, xs.data(), ys.data());
+        Fate fate = Model_Points(e, xs.data(), ys.data());
+        // The line it becomes passes the check every reader makes (a text that is no text, a group
+        // that is no number make it unreadable).
+        std::int16_t attr[7];
+        Entity_Attributes(e, attr);
+        if (fate == Fate::Line && Line_Record_Fault(attr, e.npts, xs.data(), ys.data(), e.group, Line_Name_Fit(e.text)) != Line_Fault::None)
+            fate = Fate::Unreadable;
         if (fate == Fate::Unreadable) ++import.unreadable;
         if (fate != Fate::Line) continue;
         import.lines.push_back(&e);
@@ -610,10 +626,7 @@ int Copy_Into_Layer1(const Import& import) {
             Line_X[1][n][k] = import.xs[n - 1][k];
             Line_Y[1][n][k] = import.ys[n - 1][k];
         }
-        for (auto& slot : Line_Attr[1][n]) slot = 0;
-        Line_Attr[1][n][0] = 15;
-        Line_Attr[1][n][3] = e.curve;
-        if (!e.text.empty()) Line_Attr[1][n][2] = 98;
+        Entity_Attributes(e, Line_Attr[1][n]);
         Line_Group[1][n] = e.group;
         Line_Name[1][n] = Line_Name_Fit(e.text);
     }

@@ -10,79 +10,38 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/files/drawing_layout.h"
+#include "core/files/text_records.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
 namespace {
 
-// A malformed record: a point count above 33 or below 0, more records than the layer holds,
-// an integer field outside 16 bits, a coordinate beyond single precision, a line outside the
-// drawing's world (Points_In_World), or a file that ends inside a record.
-struct Bad_Record {};
+constexpr std::string_view End_Mark = "EOF";
 
-class Net_Reader {
-public:
-    explicit Net_Reader(const std::string& text) : lines_(basic::Text_Lines(text)) {}
-    bool At_End() const { return next_ >= lines_.size(); }
-    const std::string& Line() {
-        if (At_End()) throw Bad_Record{};
-        return lines_[next_++];
-    }
-    // A number past the range of a single (or of a double) makes the record bad.
-    float Single() {
-        const double value = basic::Val_Or(Line(), std::numeric_limits<double>::infinity());
-        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw Bad_Record{};
-        return basic::Sng(value);
-    }
-    std::int16_t Integer() { return Integer_Of(Line()); }
-    static std::int16_t Integer_Of(const std::string& text) {
-        try {
-            return basic::CInt(basic::Val(text));
-        } catch (const basic::Overflow&) {
-            throw Bad_Record{};
+// Puts the records read into layer 1, lines 1..n, and Line_Count(1) = n when n > 0. A line
+// outside the drawing's world is passed over as a damaged one is.
+int Put_Records(const std::vector<Body_Line>& records) {
+    int counter = 0;
+    int outside = 0;
+    for (const Body_Line& record : records) {
+        if (!Points_In_World(record.X, record.Y, record.Npts, record.Attr[2] == Kind_Fabric_Frame)) {
+            ++outside;
+            continue;
         }
-    }
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
-};
-
-// Reads the records into layer 1. Each record is read whole before it replaces its line, so
-// a malformed record leaves that line as it was; Line_Count(1) counts only complete records.
-Net_Text_Status Read_Records(Net_Reader& in) {
-    Body_Line record;
-    for (int counter = 1;; ++counter) {
-        if (in.At_End()) return Net_Text_Status::No_EOF;
-        const std::string& first = in.Line();
-        if (first == "EOF") return Net_Text_Status::Done;
-        if (counter > Line_Capacity) return Net_Text_Status::Cut_Short;
-        try {
-            record.Npts = Net_Reader::Integer_Of(first);
-            if (record.Npts < 0 || record.Npts > Point_Capacity) throw Bad_Record{};
-            for (int j = 1; j <= record.Npts; ++j) {
-                record.X[j] = in.Single();
-                record.Y[j] = in.Single();
-            }
-            for (auto& slot : record.Attr) slot = in.Integer();
-            if (!Points_In_World(record.X, record.Y, record.Npts, record.Attr[2] == Kind_Fabric_Frame)) throw Bad_Record{};
-            record.Group = in.Single();
-            record.Name = Line_Name_Fit(in.Line());
-        } catch (const Bad_Record&) {
-            return Net_Text_Status::Cut_Short;
-        }
+        ++counter;
         Line_Npts[1][counter] = record.Npts;
         std::copy_n(record.X + 1, record.Npts, &Line_X[1][counter][1]);
         std::copy_n(record.Y + 1, record.Npts, &Line_Y[1][counter][1]);
         std::copy_n(record.Attr, 7, Line_Attr[1][counter]);
         Line_Group[1][counter] = record.Group;
-        Line_Name[1][counter] = record.Name;
-        Line_Count[1] = static_cast<std::int16_t>(counter);
+        Line_Name[1][counter] = Line_Name_Fit(record.Name);
     }
+    // No record read leaves the count as it was.
+    if (counter > 0) Line_Count[1] = static_cast<std::int16_t>(counter);
+    return outside;
 }
 
 }  // namespace
-
 
 std::string Line_Name_Fit(std::string_view text) {
     std::string out;
@@ -123,7 +82,14 @@ Net_Text_Status Net_Write_Text_File(const std::string& path) {
                                                                                  : Net_Text_Status::Not_Read;
 }
 
-Net_Text_Status Net_Read_Layer1(const std::string& bytes) {
-    Net_Reader in(basic::From_CP932(bytes));
-    return Read_Records(in);
+Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped) {
+    const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
+    const Text_Records read =
+        Read_Text_Line_Records(lines, 0, -1, Line_Capacity, [&lines](std::size_t a) { return lines[a] == End_Mark; });
+    const int outside = Put_Records(read.lines);
+    if (skipped) *skipped = read.skipped + outside;
+    if (read.whole && outside == 0) return Net_Text_Status::Done;
+    // Records read whole up to the end of a file without its end mark: the file ends there.
+    if (!read.whole && read.skipped == 0 && outside == 0 && read.end == lines.size()) return Net_Text_Status::No_EOF;
+    return Net_Text_Status::Cut_Short;
 }

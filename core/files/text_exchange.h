@@ -11,8 +11,8 @@
 
 enum class Net_Text_Status {
     Done,        // written, or read up to "EOF"
-    No_EOF,      // read to the end of a file that lacks the closing "EOF" line
-    Cut_Short,   // a malformed record stopped the read; the complete records before it stay
+    No_EOF,      // read to the end of a file that lacks the closing "EOF" line, every record whole
+    Cut_Short,   // damaged: every record that reads whole was read, the damaged ones passed over
     Not_Read,    // the file could not be read or written
 };
 
@@ -25,10 +25,11 @@ std::string Net_Text_Of_Layer1();
 Net_Text_Status Net_Write_Text_File(const std::string& path);
 
 // Reads the records of a file's bytes (system code page) into layer 1: they replace lines
-// 1..k and Line_Count(1) = k, counting complete records only. Done at "EOF", No_EOF at the end
-// of a file without it, Cut_Short at a malformed record.
-// Writes the lines of layer 1 and Line_Count(1).
-Net_Text_Status Net_Read_Layer1(const std::string& bytes);
+// 1..k and Line_Count(1) = k. Each record is checked (text_records.h); a damaged one, and a line
+// outside the drawing's world, is passed over and counted in `skipped`, and the records around
+// it are read. Done at "EOF", No_EOF at the end of a file without it, Cut_Short when a record
+// was passed over. Writes the lines of layer 1 and Line_Count(1).
+Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped = nullptr);
 
 // A line name as the line table holds it: cut to 50 characters or padded with blanks to 50.
 std::string Line_Name_Fit(std::string_view text);

@@ -49,11 +49,22 @@ std::optional<double> In_Range(std::string_view text, const Box_Range& range) {
 
 std::string Box_Caption(std::string_view name) {
     std::size_t first = 0;
-    while (first < name.size() && (name[first] == 'c' || name[first] == 'C' || name[first] == '_')) ++first;
-    // Only a type prefix goes: "cB縫合線" loses its "c", "cmb幅" or "Com" keep theirs.
-    if (first == name.size() ||
-        (Ascii(name[first]) && !(name[first] >= 'A' && name[first] <= 'Z') && !(name[first] >= '0' && name[first] <= '9')))
-        first = 0;
+    // A text or combo box's type prefix goes where a Japanese character follows it: "Text丈",
+    // "Txt_名称", "Cmb羽巾".
+    for (std::string_view type : {"Combo", "Text", "Txt", "Cmb"})
+        if (name.starts_with(type)) {
+            std::size_t rest = type.size();
+            if (rest < name.size() && name[rest] == '_') ++rest;
+            if (rest < name.size() && !Ascii(name[rest])) first = rest;
+            break;
+        }
+    if (first == 0) {
+        while (first < name.size() && (name[first] == 'c' || name[first] == 'C' || name[first] == '_')) ++first;
+        // Only a type prefix goes: "cB縫合線" loses its "c", "cmb幅" or "Com" keep theirs.
+        if (first == name.size() || (Ascii(name[first]) && !(name[first] >= 'A' && name[first] <= 'Z') &&
+                                     !(name[first] >= '0' && name[first] <= '9')))
+            first = 0;
+    }
     std::size_t last = name.size();
     const std::size_t bar = name.rfind('_');
     if (bar != std::string_view::npos && bar > first && bar + 1 < name.size()) {

@@ -31,8 +31,10 @@ inline constexpr Box_Range World_Range{-World_Cm, World_Cm};
 inline constexpr Box_Range World_Units_Range{-World_Units, World_Units};
 
 // The name a box goes by in a refusal, from its member name: the type prefix ("c", "c_", "C_"
-// before a capital, a digit or a Japanese character) and a page suffix ("_01", "_paf") dropped: "c_Bイセ_01" -> "Bイセ", "cB縫合線下移動量" ->
-// "B縫合線下移動量", "Text横寸法1" stays.
+// before a capital, a digit or a Japanese character; "Text", "Txt", "Cmb", "Combo", with or
+// without "_", before a Japanese character) and a page suffix ("_01", "_paf") dropped:
+// "c_Bイセ_01" -> "Bイセ", "cB縫合線下移動量" -> "B縫合線下移動量", "Cmb羽巾" -> "羽巾",
+// "Text_幅" -> "幅"; "Text1" stays.
 std::string Box_Caption(std::string_view member_name);
 
 // The value of `text` typed into the box named `member_name`, within `range`; raises
@@ -46,13 +48,18 @@ double Box_Double(std::string_view text, std::string_view member_name, const Box
 // The refusal of a text that holds no number, for the box named `member_name`.
 std::string Box_Not_A_Number(std::string_view member_name);
 
-// The same for a box control (a text or combo box of the platform layer). A window whose label
-// beside a box is not its member name's caption keeps the label in the box's Tag, and the
+// The same for a box control (a text or combo box of the platform layer), the one place a
+// refusal gets a box's name (Box_Refusal_Name, whose caption Box_Caption takes). A window whose
+// label beside a box is not its member name's caption keeps the label in the box's Tag, and the
 // refusal names the box by it (a label has no type prefix or page suffix to drop).
 template <class Box>
-float Box_Value(const Box& box, const Box_Range& range = World_Range) {
+std::string Box_Refusal_Name(const Box& box) {
     const std::string label = box.Tag();
-    return Box_Value(box.Text(), label.empty() ? box.Name() : label, range);
+    return label.empty() ? box.Name() : label;
+}
+template <class Box>
+float Box_Value(const Box& box, const Box_Range& range = World_Range) {
+    return Box_Value(box.Text(), Box_Refusal_Name(box), range);
 }
 
 // A number the program stored for a box (a settings entry): its value within `range`, 0 where

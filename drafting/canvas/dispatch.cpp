@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "drafting/canvas/branches.h"
 
@@ -148,6 +149,8 @@ const Canvas_Route* Canvas_Route_For(Tool_Mode_Id mode) {
 void Canvas_Dispatch(class Form2& form, int Shift, float X, float Y) {
     const Canvas_Route* route = Canvas_Route_For(Tool_Mode);
     if (route == nullptr) return;
+    Piece_Placing_Click click;
     const bool ran_to_end = route->branch(form, Shift, X, Y);
     if (ran_to_end && route->shared_tail && Click_Step == 2) Click_Step = 0;
+    click.Done();
 }

@@ -25,6 +25,7 @@ struct Canvas_Route {
 std::span<const Canvas_Route> Canvas_Routes();
 // The route of a mode; null for a mode without a branch.
 const Canvas_Route* Canvas_Route_For(Tool_Mode_Id mode);
-// Runs the branch of Tool_Mode, then the shared step of its mode. Reads Tool_Mode; writes
-// Click_Step and what the branch writes.
+// Runs the branch of Tool_Mode, then the shared step of its mode; a press in a placing mode is
+// the piece's placing click (Piece_Placing_Click). Reads Tool_Mode; writes Click_Step and what
+// the branch writes.
 void Canvas_Dispatch(class Form2& form, int Shift, float X, float Y);

@@ -6,6 +6,7 @@
 
 #include "app/messages.h"
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "commands/canvas_registers.h"
@@ -100,10 +101,11 @@ bool Drop_Start(int Shift, float X, float Y) {
 }
 
 // The door every placing click passes (generators/toolkit/piece_door.h): a piece that is not
-// sound is refused, nothing is placed and the placement ends; the one-piece sleeve window, when
+// sound is refused (the door says why), it is not placed and the placement ends; the one-piece sleeve window, when
 // it waits under the drafting window, comes back to the front with its last sound drafting.
 bool Door_Refuses(class Form2& form) {
     if (Piece_Door_Admits_Buffer(Sel_Count)) return false;
+    Piece_Not_Placed(true);
     Sel_Count = 0;
     Placing = 0;
     End_Placement(form);

@@ -78,6 +78,12 @@ bool Starts_Command(int key) {
 
 }  // namespace
 
+std::vector<int> Canvas_Tool_Keys() {
+    std::vector<int> keys{Key_Rotate};
+    for (const Tool_Letter& t : Tool_Letters) keys.push_back(t.key);
+    return keys;
+}
+
 void Form2::pic9_KeyDown(int& KeyCode, int Shift) {
     // A generator's piece or pick in the selection registers is no line of the drawing: a key
     // that starts a command drops it first, so that Delete never deletes what nobody selected.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "app/tool_state.h"
 
@@ -34,6 +35,10 @@ bool Main_Menu_Separator(int row);
 void Main_Menu_Arm(const Main_Menu_Row& row);
 // The row's focus move (Focus_Canvas or Focus_Canvas2; both heed Key_Command).
 void Main_Menu_Focus(int focus);
+
+// The canvas keys that choose a tool while the text panel is out of view: the tool letters of
+// the main menu's rows and the rotation key.
+std::vector<int> Canvas_Tool_Keys();
 
 // One more click on the main menu or the menu bar's tool menu: every 50th leaves an automatic
 // history copy. Reads and writes Autosave_Count; writes History_Reason ("自動") and the copy.

@@ -206,9 +206,12 @@ void Form袖::Form_Open() {
     }
     drafting.MousePointer(99);
     Move(15 * (drafting.Frm基地.Left() + drafting.Frm基地.Width()) - Width(), Panel_Top);
-    // The swap frame on the page menu's bottom row, 240 twips from its left edge.
+    // The swap frame on the page menu's bottom row, 240 twips from its left edge, at the row's
+    // foot: the pages of that row show their numbers at the top of their cells, and a press
+    // there still chooses them.
     const float cell_w = 4.0f / Px_X(Menu_Width), cell_h = 7.0f / Px_Y(Menu_Height);
-    Frm入替え.Move(240 * cell_w, 6, 2895 * cell_w, 975 * cell_h);
+    constexpr float Swap_Height = 975;   // twips
+    Frm入替え.Move(240 * cell_w, 7 - Swap_Height * cell_h, 2895 * cell_w, Swap_Height * cell_h);
     Text入替え1.Move(240, 120, 495, 375);
     Lbl_と.Move(840, 240, 255, 255);
     Text入替え2.Move(1200, 120, 495, 375);

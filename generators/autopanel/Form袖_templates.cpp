@@ -1,8 +1,10 @@
 // The template library's page of the automatic tool panel: the page menu, the slot menu with
 // its three modes (browse, take out, save), adopt, back, the page swap, the store and the
 // exchange text file.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
@@ -64,15 +66,17 @@ constexpr const char* Template_View = "テンプレート閲覧";
 
 // The first slot, in store order, that the store read at the panel's opening could not give
 // (a damaged store: this slot and every later one were not read); none when it read whole.
-constexpr int No_Unread_Slot = (Template_Last_Page + 1) * Template_Last_Slot;
-int first_unread_slot = No_Unread_Slot;
-const basic::Shared_State_Reset unread_reset{[] { first_unread_slot = No_Unread_Slot; }};
+// The slots of a damaged store that could not be read, in store order.
+std::vector<int> unread_slots;
+const basic::Shared_State_Reset unread_reset{[] { unread_slots.clear(); }};
 
 // Every layer's tables as the first preview found them.
 Tables_Snapshot preview_tables;
 const basic::Shared_State_Reset preview_tables_reset{[] { preview_tables.Drop(); }};
 
-bool Slot_Unread(int page, int slot) { return page * Template_Last_Slot + slot - 1 >= first_unread_slot; }
+bool Slot_Unread(int page, int slot) {
+    return std::find(unread_slots.begin(), unread_slots.end(), page * Template_Last_Slot + slot - 1) != unread_slots.end();
+}
 
 // Says that a slot of a damaged store could not be read and where the store is kept.
 void Tell_Unread_Slot() {
@@ -220,14 +224,21 @@ bool Form袖::System_T_Save() {
 void Form袖::System_T_Load() {
     Layer_Count = 1;
     std::string bytes;
-    first_unread_slot = No_Unread_Slot;
+    unread_slots.clear();
     // The next save replaces the store with the slots read: a damaged one is kept aside at once.
-    if (basic::Read_File(Template_Store_File, bytes) && !Template_Store_Read(bytes, Templates(), &first_unread_slot) &&
+    if (basic::Read_File(Template_Store_File, bytes) && !Template_Store_Read(bytes, Templates(), &unread_slots) &&
         !bytes.empty()) {
         Damaged_File_Mark(Template_Store_File);
+        const std::string file = basic::Resolve_Path(Template_Store_File).string();
+        platform::MsgBox(file + "\n\nテンプレートの保管ファイルが壊れていたため、読めた項目と線だけを読み込みました。" +
+                             (unread_slots.empty() ? std::string() : "読めなかった項目 " + std::to_string(unread_slots.size()) + " 件は空のままです。") +
+                             "\n元のファイルは " + Damaged_File_Aside_Name(Template_Store_File) + " として残します。",
+                         platform::vbExclamation, "読込エラー");
+        // Told after the damage: a copy that cannot be made says so itself, and the store is then
+        // not rewritten (System_T_Save).
         Damaged_File_Keep_Aside(Template_Store_File);
     } else {
-        first_unread_slot = No_Unread_Slot;
+        unread_slots.clear();
     }
 }
 
@@ -248,5 +259,7 @@ void Form袖::Com_InPort_Click() {
     const std::string path = dialog.FileName();
     if (path.empty()) return;
     std::string text;
-    if (basic::Read_File(path, text)) Template_Text_Read(text, Templates());
+    if (basic::Read_File(path, text) && !Template_Text_Read(text, Templates()))
+        platform::MsgBox(path + "\n\nこのファイルは壊れていたため、読めた項目と線だけを読み込みました。", platform::vbExclamation,
+                         "読込エラー");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/piece_placing.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "commands/measure_along.h"
@@ -114,6 +115,8 @@ void F二枚袖::Piece_Append(const Sleeve_Part& part, float dx, float dy, bool 
 }
 
 void F二枚袖::Write_Back_Armhole() {
+    // Should the parts not be placed, the drawing gets its armhole lines back.
+    Hand_Over_Writes_Begin();
     Undo_Push();
     Sel_List[1] = Gen_Line1;
     Sel_List[2] = Gen_Line2;
@@ -141,6 +144,7 @@ void F二枚袖::Write_Back_Armhole() {
     // The picked slots now hold other lines: the picks are spent.
     Gen_Line1 = Gen_Line2 = 0;
     Undo_Push();
+    Hand_Over_Writes_End();
 }
 
 bool F二枚袖::順路8_データ登録(Named_Outlines* outlines) {

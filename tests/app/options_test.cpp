@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/app_dir_fixture.h"
+#include "app/option_fields.h"
 #include "app/options.h"
 #include "output/FormOption_table.h"
 #include "output/print_frame.h"
@@ -72,13 +74,15 @@ TEST_F(OptionsTest, SaveWritesTheEntryMapAsCrlfLinesInCp932) {
     EXPECT_EQ(lines[483], basic::To_CP932("袖"));
 }
 
+// Every entry as its owner writes it (a text, or a number where a number is kept) comes back.
 TEST_F(OptionsTest, SaveThenLoadGivesEveryEntryBack) {
-    for (int n = 0; n <= Option_File_Last; ++n) Options[n] = "値" + std::to_string(n);
-    Options[40] = "  blanks around  ";
-    Options[41] = std::string(120, 'x');
-    Options[42] = std::string(60, 'a') + std::string(50, 'b');   // 110 characters
-    Options[43] = "\t tab kept";
-    Options[44] = "　全角の空白　";
+    for (int n = 0; n <= Option_File_Last; ++n)
+        Options[n] = Option_Entry_Sound(n, "値") ? "値" + std::to_string(n) : basic::Str(n % 3);
+    Options[600] = "  blanks around  ";
+    Options[601] = std::string(120, 'x');
+    Options[602] = std::string(60, 'a') + std::string(50, 'b');   // 110 characters
+    Options[603] = "\t tab kept";
+    Options[604] = "　全角の空白　";
     Cur_File = "C:\\pattern\\a.tca";
     Sewing_Texts[2][1][3] = "sewing";
     Label_Table[1][7] = "label";
@@ -96,11 +100,12 @@ TEST_F(OptionsTest, SaveThenLoadGivesEveryEntryBack) {
     EXPECT_EQ(Cur_File, "C:\\pattern\\a.tca");
     EXPECT_EQ(Options[2], "5");
     for (int n = 3; n <= 9; ++n) EXPECT_EQ(Options[n], "") << n;
-    EXPECT_EQ(Options[40], "blanks around");
-    EXPECT_EQ(Options[41], std::string(100, 'x'));
-    EXPECT_EQ(Options[42], std::string(60, 'a') + std::string(40, 'b'));
-    EXPECT_EQ(Options[43], "\t tab kept");
-    EXPECT_EQ(Options[44], "　全角の空白　");
+    for (int n = 10; n < 184; ++n) EXPECT_EQ(Options[n], basic::Trim(Option_Entry_Sound(n, "値") ? "値" + std::to_string(n) : basic::Str(n % 3))) << n;
+    EXPECT_EQ(Options[600], "blanks around");
+    EXPECT_EQ(Options[601], std::string(100, 'x'));
+    EXPECT_EQ(Options[602], std::string(60, 'a') + std::string(40, 'b'));
+    EXPECT_EQ(Options[603], "\t tab kept");
+    EXPECT_EQ(Options[604], "　全角の空白　");
     EXPECT_EQ(Sewing_Texts[2][1][3], "sewing");
     EXPECT_EQ(Options[184 + 80 + 20 + 2], "sewing");
     EXPECT_EQ(Label_Table[1][7], "label");
@@ -115,12 +120,12 @@ TEST_F(OptionsTest, LoadCutsToOneHundredCharactersNotBytesButKeepsTheCurrentFile
     std::string path = "/home/利用者/婦人服パターン集/二〇二六年春夏コレクション/ブラウス・シャツ類の型紙/";
     while (path.size() < 400) path += "長い名前のフォルダー/";
     path += "シャツ.tca";
-    Write("User/Option", "\r\n" + basic::To_CP932(path) + "\r\n" + Lines_File(38) + basic::To_CP932(long_line) +
-                             "\r\n" + Lines_File(960));
-    Option_Load();
+    Write("User/Option", "\r\n" + basic::To_CP932(path) + "\r\n" + Lines_File(598) + basic::To_CP932(long_line) +
+                             "\r\n" + Lines_File(400));
+    EXPECT_TRUE(Option_Load().whole);
     std::string expected;
     for (int i = 0; i < 100; ++i) expected += "袖";
-    EXPECT_EQ(Options[40], expected);
+    EXPECT_EQ(Options[600], expected);
     EXPECT_EQ(Options[1], path);
     EXPECT_EQ(Cur_File, path);
     Option_Save();
@@ -159,28 +164,54 @@ TEST_F(OptionsTest, FileNamedWithOtherCaseIsNotTheSettingsFile) {
     EXPECT_EQ(Str_Slots[0], "");
 }
 
-// A file an editor or a cut left short of its 1001 lines: the tables are filled from the
-// entries it holds, so the close writes every one of them back.
+// The settings file of a first start, as the build wrote it into the program folder.
+std::vector<std::string> Factory_File_Lines() {
+    const char* app_dir = std::getenv("DRIMOSA_APP_DIR");
+    if (!app_dir) return {};
+    std::ifstream in(std::filesystem::path(app_dir) / "User" / "Option", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::string> lines;
+    for (const std::string& line : Crlf_Lines(bytes)) lines.push_back(basic::Trim(basic::From_CP932(line)));
+    return lines;
+}
+
+// A file an editor or a cut left short of its 1001 lines is damaged: the tables are filled from
+// the entries it holds where their owners could have written them, every other entry (a word
+// where a number is kept, a line the file lacks) takes the factory value, and the close writes
+// them all back after keeping the damaged file aside.
 TEST_F(OptionsTest, ShortFileFillsTheTablesAndTheCloseKeepsEveryEntry) {
+    const std::vector<std::string> factory = Factory_File_Lines();
+    if (factory.empty()) GTEST_SKIP() << "DRIMOSA_APP_DIR is not set";
+    ASSERT_EQ(factory.size(), 1001u);
     for (int lines : {1000, 500}) {
         SCOPED_TRACE(lines);
         basic::Reset_Shared_State();
         basic::Set_App_Dir(dir_);
+        std::filesystem::remove(Path("User/Option.damaged"));
         std::string bytes;
         for (int n = 0; n < lines; ++n) bytes += "e" + std::to_string(n) + "\r\n";
         Write("User/Option", bytes);
         Window().Set_Text("Text5", "");
-        Option_Load();
+        const Option_Read read = Option_Load();
+        EXPECT_FALSE(read.whole);
+        // The entries the file lacks are damaged where their factory value is not empty.
+        for (int n = lines; n <= 1000; ++n)
+            EXPECT_EQ(std::find(read.damaged.begin(), read.damaged.end(), n) != read.damaged.end(), !factory[n].empty()) << n;
         EXPECT_EQ(Cur_File, "e1");
         EXPECT_EQ(Sewing_Texts[0][0][1], "e184");
         EXPECT_EQ(Label_Table[2][20], "e483");
         EXPECT_EQ(Window().Text("Text5"), "5");
+        EXPECT_EQ(Settings_Holder().cehc_04, 0);   // "e34" is no check box's value
 
         ASSERT_TRUE(Option_Save());
+        EXPECT_EQ(Read("User/Option.damaged"), bytes);
         const auto saved = Crlf_Lines(Read("User/Option"));
         ASSERT_EQ(saved.size(), 1001u);
-        for (int n = 10; n < lines; ++n) EXPECT_EQ(saved[n], "e" + std::to_string(n)) << n;
-        for (int n = lines; n <= 1000; ++n) EXPECT_EQ(saved[n], "") << n;
+        for (int n = 10; n < lines; ++n) {
+            const bool number = !Option_Entry_Sound(n, "e");
+            EXPECT_EQ(basic::Trim(basic::From_CP932(saved[n])), number ? factory[n] : "e" + std::to_string(n)) << n;
+        }
+        for (int n = lines; n <= 1000; ++n) EXPECT_EQ(basic::Trim(basic::From_CP932(saved[n])), factory[n]) << n;
     }
 }
 
@@ -416,7 +447,8 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     ASSERT_TRUE(in) << "no User/Option in the program folder";
     const std::string shipped(std::istreambuf_iterator<char>(in), {});
 
-    ASSERT_TRUE(Option_File_Parse(shipped));
+    const Option_Read read = Option_File_Parse(shipped);
+    ASSERT_TRUE(read.whole) << read.damaged.size() << " entries the program could not have written";
     EXPECT_EQ(Options[184], "前身頃\u30002枚");           // page 0, left, row 1
     EXPECT_EQ(Options[184 + 80 + 20 + 19], "22222");     // page 2, right, row 20
     EXPECT_EQ(Options[423], "釦");                       // page 5, right, row 20
@@ -445,14 +477,13 @@ TEST_F(OptionsTest, ProgramFolderHoldsTheFactoryFile) {
     EXPECT_EQ(Options[507], "0.1");
 
     basic::Reset_Shared_State();
-    Settings_Holder_Store();
-    Factory_Sewing_Texts();
-    Print_Options_Factory();
-    Sleeve_Factory_Options(Options);
-    Plotter_Factory_Options();
-    Two_Piece_Factory_Options(Options);
+    Option_Factory_Fill();
     ASSERT_TRUE(Option_Save());
     EXPECT_EQ(shipped, Read("User/Option"));
+    // The factory value every damaged entry takes is that file's.
+    EXPECT_EQ(Option_File_Bytes(), shipped);
+    const std::vector<std::string> factory = Option_Factory_Entries();
+    for (int n = 0; n <= Option_File_Last; ++n) ASSERT_EQ(factory[static_cast<std::size_t>(n)], Options[n]) << n;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/file_menu.h"
+#include "app/layout_table.h"
 #include "app/menu_registers.h"
 #include "app/options.h"
 #include "app/run_state.h"
@@ -278,7 +279,9 @@ TEST_F(Print_Panel, PrintButtons) {
     form->Cmb印刷倍率.Text("1/2");
     form->Cmb印刷倍率_Click();
     form->Com印刷_次1_Click();
+    form->PicMenu1.Left(layout::Off_Screen);
     form->Com印刷_並_Click();
+    EXPECT_GE(form->PicMenu1.Left(), 0) << "the main menu does not come back after the print";
     EXPECT_EQ(Print_Seam_Colour, -1);
     EXPECT_EQ(Print_Quality, "並");
     EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/piece_placing.h"
+#include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/basic.h"
@@ -29,6 +31,11 @@
 #include "drafting/drawing_roads.h"
 #include "drafting/menus/batch_store.h"
 #include "drafting/menus/drawn_menu_press.h"
+#include "drafting/menus/main_menu_rows.h"
+#include "drafting/menus/menu_bar_table.h"
+#include "generators/sleeve/F袖.h"
+#include "generators/sleeve/sleeve_factory.h"
+#include "generators/sleeve2/F二枚袖.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/toolkit/piece_registration.h"
 #include "library/store_file.h"
@@ -151,6 +158,7 @@ protected:
         Tool_Mode_Id mode;   // the placing mode the road ends in
         std::function<void(Placing_Roads&)> take;
     };
+
     // The button-hole page of the automatic tool panel, opened from the marks palette's cell and
     // run: the group laid along the next picked line or put on the captured point.
     void Button_Hole_Group(bool along_line) {
@@ -327,5 +335,192 @@ TEST_F(Placing_Roads, DeleteAfterTheBackNecklinePickDeletesNoLine) {
     Key(*this, platform::vbKeyDelete);
     EXPECT_TRUE(Whole_Drawing() == before) << "layer 1: " << Names(Whole_Drawing()[0]);
 }
+
+// ---- a piece that is not placed ----
+
+// The two-piece sleeve, whose hand-over cuts the drawing's armhole to the sleeve before the parts
+// follow the mouse: a bodice's back and front armhole curves (layer-1 lines 7 and 8, right of the
+// user's lines) picked the user's way, the two-piece window opened from the one-piece window's
+// style menu and run with every part ticked and the armhole written back.
+void Put_Armholes() {
+    const float ox = 600000, oy = 450000;
+    const std::vector<std::pair<float, float>> back = {{0, 0}, {-30000, -15000}, {-45000, -50000}, {-50000, -110000}, {-45000, -212000}};
+    const std::vector<std::pair<float, float>> front = {{40000, -200000}, {45000, -110000}, {38000, -45000}, {22000, -12000}, {0, 0}};
+    for (const auto* points : {&back, &front}) {
+        const int k = ++Line_Count[1];
+        Line_Npts[1][k] = static_cast<std::int16_t>(points->size());
+        for (std::size_t p = 0; p < points->size(); ++p) {
+            Line_X[1][k][p + 1] = ox + (*points)[p].first;
+            Line_Y[1][k][p + 1] = oy + (*points)[p].second;
+        }
+        const std::int16_t attr[7] = {15, 1, 0, 1, 0, 0, 0};
+        std::copy(attr, attr + 7, Line_Attr[1][k]);
+        Line_Group[1][k] = 1234515;
+        Line_Name[1][k] = Line_Name_Fit("armhole");
+    }
+}
+
+class Unplaced_Pieces : public Placing_Roads {
+protected:
+    struct Hand_Over {
+        std::string name;
+        bool writes;   // the hand-over writes into the drawing
+        std::function<void(Unplaced_Pieces&)> prepare;   // the drawing the hand-over needs, before it
+        std::function<void(Unplaced_Pieces&)> take;
+    };
+
+    // The two-piece sleeve's hand-over, on armholes put by Put_Armholes.
+    static Hand_Over Two_Piece_Sleeve() {
+        return {"the two-piece sleeve, its armhole written back", true,
+                [](Unplaced_Pieces&) {
+                    Put_Armholes();
+                    Sleeve_Factory_Options(Options);
+                    Two_Piece_Factory_Options(Options);
+                },
+                [](Unplaced_Pieces& t) {
+                    platform::Simulate::Mouse_Down(t.form->Img袖山, 2, 2, 1);
+                    platform::Simulate::Mouse_Up(t.form->Img袖山, 2, 2, 1);
+                    t.gestures->Click(550000, 340000);   // the back armhole
+                    t.gestures->Click(645000, 340000);   // the front armhole
+                    for (int k = 0; k < 6; ++k) platform::Dialog_Script::Answer_Message(platform::vbContinue);
+                    F袖().PicM_MouseDown(1, 0, 3.5f, 4.5f);   // cell 20, 二枚袖
+                    F二枚袖& w = platform::Forms::Get<F二枚袖>();
+                    for (platform::CheckBox* c : {&w.Check0, &w.Check1, &w.Check2, &w.Check3, &w.Check4, &w.Check5})
+                        c->Value(1);
+                    platform::Simulate::Click(w.ComBrellinへ);
+                    platform::Dialog_Script::Clear();
+                }};
+    }
+
+    // Every road of Roads() (each placing mode has one) and the two-piece sleeve's hand-over,
+    // which writes the drawing before its piece follows the mouse.
+    static std::vector<Hand_Over> Hand_Overs() {
+        std::vector<Hand_Over> all;
+        for (const Road& road : Roads())
+            all.push_back({road.name, false, [](Unplaced_Pieces&) {}, [take = road.take](Unplaced_Pieces& t) { take(t); }});
+        all.push_back(Two_Piece_Sleeve());
+        return all;
+    }
+
+    struct Drop_Road {
+        std::string name;
+        std::function<void(Unplaced_Pieces&)> take;
+    };
+
+    // What a user may do while a piece follows the mouse, from the program's own tables: a press
+    // on every row of the main menu, every tool key of the canvas, every tool entry of the menu
+    // bar and of its point menu, and a right click on the canvas.
+    static std::vector<Drop_Road> Drop_Roads() {
+        std::vector<Drop_Road> roads;
+        for (int row = 1; row <= Menu_Items[0]; ++row)
+            roads.push_back({"main menu row " + std::to_string(row) + " '" + basic::Trim(Menu_Edit[row]) + "'",
+                             [row](Unplaced_Pieces& t) { Click_Drawn_Row(t.form->PicMenu1, row); }});
+        for (int key : Canvas_Tool_Keys())
+            roads.push_back({"canvas key " + std::to_string(key), [key](Unplaced_Pieces& t) {
+                                 t.form->pic9.SetFocus();
+                                 platform::Simulate::Key(t.form->pic9, key);
+                             }});
+        for (const Menu_Bar_Entry& e : M1_Entries)
+            if (e.row != 0)
+                roads.push_back({"menu bar " + std::string(e.caption),
+                                 [i = e.index](Unplaced_Pieces& t) { platform::Simulate::Choose(t.form->m1(i)); }});
+        for (const Menu_Bar_Entry& e : Pm2_Entries)
+            roads.push_back({"point menu " + std::string(e.caption),
+                             [i = e.index](Unplaced_Pieces& t) { platform::Simulate::Choose(t.form->pm2(i)); }});
+        roads.push_back({"right click on the canvas",
+                         [](Unplaced_Pieces& t) { t.gestures->Click(780000, 630000, G::Right); }});
+        return roads;
+    }
+};
+
+// The guidance line, once the events of the road are done, says that the piece was not placed
+// (and that the drawing was put back), ahead of what the road itself wrote there.
+bool Word_Shown(const class Form2& form, bool put_back) {
+    platform::DoEvents();
+    std::string word = Piece_Not_Placed_Text;
+    if (put_back) word += std::string(" ") + Hand_Over_Put_Back_Text;
+    return form.info.Text().starts_with(word);
+}
+
+// While a piece follows the mouse the main menu is out of sight; every road out of the placing
+// either leaves the piece following (a click then places it) or ends it unplaced: its picture
+// leaves the canvas, the drawing is the one before the hand-over (the two-piece sleeve's armhole
+// back as it was, every layer field by field) and the user is told.
+TEST_F(Unplaced_Pieces, EveryRoadThatEndsAPieceUnplacedTakesItsPictureAwayPutsTheDrawingBackAndSaysSo) {
+    const std::vector<Drop_Road> drops = Drop_Roads();
+    ASSERT_GT(drops.size(), 60u);
+    int cases = 0, kept = 0;
+    for (const Hand_Over& hand_over : Hand_Overs())
+        for (const Drop_Road& drop : drops) {
+            SCOPED_TRACE(hand_over.name + ", then " + drop.name);
+            ++cases;
+            Fresh();
+            // The windows the case before unloaded go before this one loads them again.
+            platform::DoEvents();
+            hand_over.prepare(*this);
+            const Drawing before = Whole_Drawing();
+            const bool writes = hand_over.writes;
+            ASSERT_TRUE(Backup_Save());
+            Menu_Kind = 1;
+            form->Menu_main();
+            ASSERT_GE(form->PicMenu1.Left(), 0);
+            hand_over.take(*this);
+            // The drafting window comes back to the front before the user goes on.
+            platform::DoEvents();
+            if (!Is_Piece_Placing_Mode(Tool_Mode) || !Piece_Waiting() || (writes && Whole_Drawing() == before)) {
+                ADD_FAILURE() << "the hand-over did not leave its piece waiting (mode " << Tool_Mode << ")";
+                continue;
+            }
+            EXPECT_LT(form->PicMenu1.Left(), 0) << "the main menu stays up over the canvas";
+            // The piece follows the mouse: its picture is on the canvas (from the fourth move).
+            gestures->Clear_Log();
+            for (int k = 0; k < 6; ++k) gestures->Move(300000.0f + 10000.0f * static_cast<float>(k), 250000, 0);
+            EXPECT_FALSE(gestures->Xor_Leftovers().empty()) << "no picture follows the mouse";
+
+            platform::Dialog_Script::Clear();
+            drop.take(*this);
+            if (Is_Piece_Placing_Mode(Tool_Mode) && Piece_Waiting()) {
+                // The road kept the piece (the plus key scales it): the next click places it.
+                ++kept;
+                const int lines = Line_Count[1];
+                gestures->Click(300000, 600000);
+                EXPECT_GT(Line_Count[1], lines) << "a piece kept by the road is not placed by a click";
+                continue;
+            }
+            EXPECT_FALSE(Piece_Waiting());
+            EXPECT_TRUE(gestures->Xor_Leftovers().empty()) << "the piece's picture stays on the canvas";
+            EXPECT_TRUE(Word_Shown(*form, writes)) << "the user is not told that the piece was not placed: "
+                                                   << form->info.Text();
+            const Drawing now = Whole_Drawing();
+            EXPECT_TRUE(now == before) << "layer 1 before: " << Names(before[0]) << "\nafter: " << Names(now[0]);
+            // The backup holds the drawing shown.
+            std::string bytes;
+            ASSERT_TRUE(basic::Read_File(Backup_Path(""), bytes));
+            Backup_Restore_Bytes(bytes);
+            EXPECT_TRUE(Layer_Of(1).lines == before[0].lines) << "backup: " << Names(Layer_Of(1));
+            platform::Dialog_Script::Clear();
+        }
+    // Nearly every road ends the placing: a table whose roads all kept the piece proves nothing.
+    EXPECT_LT(kept * 20, cases);
+}
+
+// A piece placed keeps what its hand-over wrote: the two-piece sleeve's parts placed, the cut
+// armhole stays, and a later end of the mode says nothing.
+TEST_F(Unplaced_Pieces, APlacedPieceKeepsWhatItsHandOverWrote) {
+    const Hand_Over two_piece = Two_Piece_Sleeve();
+    Fresh();
+    two_piece.prepare(*this);
+    two_piece.take(*this);
+    const int written = Line_Count[1];
+    for (int k = 0; k < 6; ++k) gestures->Move(300000.0f + 10000.0f * static_cast<float>(k), 250000, 0);
+    gestures->Click(300000, 250000);
+    EXPECT_FALSE(Piece_Waiting());
+    EXPECT_GT(Line_Count[1], written);
+    const int placed = Line_Count[1];
+    Cmd_Reset();
+    EXPECT_EQ(Line_Count[1], placed);
+    EXPECT_FALSE(Word_Shown(*form, false));
+}
+
 
 }  // namespace

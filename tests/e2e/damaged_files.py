@@ -4,9 +4,11 @@ User/Option one line short (an editor dropped its last empty line), a User/BackU
 User/BackUp of 30 lines whose fifth line's point count was changed from 4 to 2, 1 or 3 (the
 start says so in a box, and the close keeps the 29 other lines, each as it was, and nothing
 made of the fifth line's bytes), no User/Option at all, and a drawing named by a path relative
-to the folder the program is started in.
+to the folder the program is started in; and a start on a backup whose layer count says 32767,
+settings and a calibration table of random bytes (alone with --start-only, as the sanitizer step
+of CI runs it).
 
-Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder>
+Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder> [--start-only]
 """
 
 import os
@@ -135,6 +137,61 @@ def miscounted_line_costs_that_line(d, app):
         assert lines == b"".join(thirty_line_bytes(i) for i in range(30) if i != 4), count
 
 
+def noise(length, seed):
+    """Bytes of a simple generator: a file of random bytes, the same in every run."""
+    out = bytearray()
+    for _ in range(length):
+        seed = (seed * 1103515245 + 12345) & 0xFFFFFFFF
+        out.append(seed >> 24)
+    return bytes(out)
+
+
+def kept_aside(path):
+    """The copies of the file at `path` kept aside as damaged, by full path."""
+    folder, name = os.path.split(path)
+    return [os.path.join(folder, n) for n in os.listdir(folder)
+            if n.endswith(".damaged") and (n == name + ".damaged" or n.startswith(name + " ("))]
+
+
+def start_on_damaged_program_files(d, app):
+    """A backup whose layer count says 32767 (20 whole lines behind it), settings and a
+    calibration table of random bytes: the program starts, tells each damaged file in a box of its
+    own, restores the 20 lines, and keeps each damaged file aside where the close replaces it."""
+    user = os.path.join(app, "User")
+    out, _ = backup_of("/home/user/twenty.tca", [thirty_line_bytes(i) for i in range(20)])
+    out = bytearray(out)
+    struct.pack_into("<h", out, e2e.RECORD * (e2e.HEADER_LAST + 2), 32767)
+    files = {os.path.join(user, "BackUp"): bytes(out), os.path.join(user, "Option"): noise(20000, 7),
+             os.path.join(app, "temp", "Zazeru"): noise(3000, 11)}
+    calibration = os.path.join(app, "temp", "Zazeru")
+    shipped = e2e.read(calibration)
+    for path, data in files.items():
+        with open(path, "wb") as f:
+            f.write(data)
+
+    kept_before = {path: kept_aside(path) for path in files}
+    proc = e2e.start(app, [])
+    for title in (BACKUP_BOX_TITLE, "設定の読込", "表示調整の読込"):
+        box = e2e.wait_for(d, lambda t, title=title: t == title, "the box telling the damaged file (" + title + ")")
+        e2e.close_request(d, box)
+    main_window = e2e.wait_for(d, lambda title: e2e.TITLE_MARK in title, "drafting window")
+    time.sleep(1.0)
+    e2e.finish(d, proc, main_window)
+
+    kept, lines = e2e.line_records(e2e.read(os.path.join(user, "BackUp")), e2e.RECORD * (e2e.HEADER_LAST + 2))
+    assert kept == 20 and lines == b"".join(thirty_line_bytes(i) for i in range(20)), kept
+    # A damaged file is kept under a name of its own ("<file>.damaged", "<file> (2).damaged" ...)
+    # when one kept before holds that name.
+    for path, data in files.items():
+        asides = [a for a in kept_aside(path) if a not in kept_before[path]]
+        assert any(e2e.read(a) == data for a in asides) or e2e.read(path) == data, ("the damaged file was lost", path)
+        for a in asides:
+            os.remove(a)
+    # The close writes no calibration table: the shipped one goes back for the next start.
+    with open(calibration, "wb") as f:
+        f.write(shipped)
+
+
 def relative_path_and_empty_title(d, app, tmp):
     """No User/Option: the warning has an empty title. A drawing named relative to the working
     folder opens."""
@@ -166,10 +223,16 @@ def main():
     d = e2e.display.Display()
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_damaged_") as tmp:
         app = e2e.program_copy(source, tmp, ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"))
+        if "--start-only" in sys.argv:
+            start_on_damaged_program_files(d, app)
+            print("end to end: a start on damaged backup, settings and calibration table passed")
+            return
         settings_and_backup_survive(d, app)
         miscounted_line_costs_that_line(d, app)
+        start_on_damaged_program_files(d, app)
         relative_path_and_empty_title(d, app, tmp)
-    print("end to end: short settings, cut backup, a miscounted line, relative path and empty title passed")
+    print("end to end: short settings, cut backup, a miscounted line, damaged program files, relative path and "
+          "empty title passed")
 
 
 if __name__ == "__main__":

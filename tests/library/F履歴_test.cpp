@@ -112,9 +112,10 @@ TEST_F(History_Browser, HoverTellsWhyAndWhenAndAClickLoadsTheCopy) {
     EXPECT_FLOAT_EQ(Line_X[1][1][2], 2);
 }
 
-// A copy that does not read (a drawing file put in the history folder, a copy cut short) or
-// holds no line is told when clicked and the drawing stays, with no undo step; a copy's line
-// outside the drawing's world is skipped and told, the rest of the copy loaded and named.
+// A copy that does not read (a copy cut short) or holds no line is told when clicked and the
+// drawing stays, with no undo step; a drawing file put in the history folder is read as a damaged
+// copy (its lines that read whole loaded, the damage told, the old drawing one step back); a
+// copy's line outside the drawing's world is skipped and told, the rest of the copy loaded and named.
 TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSkipped) {
     Tca_Spec drawing;
     drawing.lines = {{{{0, 0}, {300000, 0}}}, {{{0, 0}, {0, 300000}}}};
@@ -127,8 +128,6 @@ TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSk
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"a drawing file", Build_Tca(drawing), "壊れている"},
-        {"a copy cut short", cut, "壊れている"},
         {"a copy with no line", Read_Bytes(Path("User/履歴/8.tca")), "線がない"},
     };
     for (const auto& c : cases) {
@@ -150,6 +149,39 @@ TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSk
         EXPECT_FLOAT_EQ(Line_X[1][1][2], 2);
         EXPECT_EQ(Cur_File, "/home/user/mine.tca");
         EXPECT_EQ(Undo_Pos, undo_pos);
+        platform::Forms::Unload<class F履歴>();
+    }
+
+    // Read in part: the lines that read whole replace the drawing, the damage is told with the
+    // counts, and the old drawing is one step back.
+    const struct {
+        const char* name;
+        std::string bytes;
+        int lines;
+        const char* says;
+    } damaged[] = {
+        {"a drawing file", Build_Tca(drawing), 2, "壊れていましたが、線 2 本"},
+        {"a copy cut short", cut, 1, "読めた線 1 本"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        Write_Bytes(Path("User/履歴/3.tca"), c.bytes);
+        Line_Count[1] = 0;
+        Add_Line(1, {{1, 1}, {2, 2}});
+        Modified = 0;
+        History_Browser_Show();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        F履歴().PicK_MouseDown(1, 0, 2.5f, 0.5f);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        EXPECT_NE(platform::Dialog_Script::Shown()[0].prompt.find(c.says), std::string::npos)
+            << platform::Dialog_Script::Shown()[0].prompt;
+        ASSERT_EQ(Line_Count[1], c.lines);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2] - Line_X[1][1][1], c.lines == 2 ? 300000 : 10000);
+        Undo_Back();
+        ASSERT_EQ(Line_Count[1], 1);
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 2);
+        Modified = 0;
         platform::Forms::Unload<class F履歴>();
     }
 

@@ -111,7 +111,9 @@ void Fill_Entry(int e) {
     Store_Y[e][1][1] = 0.5f;
     Store_X[e][1][2] = 1234567.0f;
     Store_Y[e][1][2] = 2.0f;
-    for (int slot = 0; slot < 7; ++slot) Store_Attr[e][1][slot] = static_cast<float>(slot);
+    // Attributes the program draws with: colour 15, style 2, kind 98, curve, no markers, pen 4, role 3.
+    const float attr[7] = {15, 2, 98, 1, 2, 4, 3};
+    for (int slot = 0; slot < 7; ++slot) Store_Attr[e][1][slot] = attr[slot];
     Store_Group[e][1] = 1234515.0f;
     Store_Text[e][1] = "袖  ";
 }
@@ -120,8 +122,8 @@ TEST_F(Store_File_Test, Writes_The_Layout_Line_For_Line) {
     Fill_Entry(1);
     std::string name_line = basic::To_CP932("前身頃") + std::string(27, ' ');
     std::string want = "----------\r\n 1 \r\n 7 \r\n" + name_line + "\r\n" +
-                       Lines({" 2 ", "-1000.5 ", " .5 ", " 1234567 ", " 2 ", " 0 ", " 1 ", " 2 ", " 3 ",
-                              " 4 ", " 5 ", " 6 ", " 1234515 "}) +
+                       Lines({" 2 ", "-1000.5 ", " .5 ", " 1234567 ", " 2 ", " 15 ", " 2 ", " 98 ", " 1 ",
+                              " 2 ", " 4 ", " 3 ", " 1234515 "}) +
                        basic::To_CP932("袖  ") + "\r\nEOF\r\n";
     EXPECT_EQ(Store_File_Bytes(), want);
 }
@@ -145,7 +147,7 @@ TEST_F(Store_File_Test, Written_Box_Reads_Back_The_Same) {
     EXPECT_EQ(Store_Text[1][1], "袖  ");
     EXPECT_FLOAT_EQ(Store_X[1][1][1], -1000.5f);
     EXPECT_FLOAT_EQ(Store_X[1][1][2], 1234567.0f);
-    EXPECT_FLOAT_EQ(Store_Attr[1][1][6], 6.0f);
+    EXPECT_FLOAT_EQ(Store_Attr[1][1][6], 3.0f);
     EXPECT_FLOAT_EQ(Store_Group[1][1], 1234515.0f);
     EXPECT_EQ(Store_File_Bytes(), written);
 }
@@ -245,19 +247,36 @@ TEST_F(Store_File_Test, Every_Kind_Of_Number_Is_Written_As_The_C_Library_Writes_
     EXPECT_TRUE(file == want) << "the file differs from the C library's texts";
 }
 
-TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_Reads_Empty_Lines_As_Zero) {
-    Store_File_Parse(Lines({"----------", "1", " 3 .6", "name", "2", "1 0", "", "x", "5",
-                            "0", "0", "0", "1", "0", "0", "0", "7.25", "text", "EOF"}));
+// Numbers are read as they stand on their line, blanks around them; a field that is not one
+// number (empty, "1 0", a word, a fraction where a whole number belongs) is damage, never 0: that
+// line is passed over and told, the entry's other lines read.
+TEST_F(Store_File_Test, Reader_Takes_Plain_Numbers_And_A_Field_That_Is_No_Number_Is_Damage) {
+    const auto line = [](const char* x, const char* y) {
+        return Lines({"2", "10", "0", x, y, "0", "0", "0", "1", "0", "0", "0", "7.25", "text"});
+    };
+    EXPECT_TRUE(Store_File_Parse(Lines({"----------", "2", "4", "name"}) + line("0", "5") + line("-2.5", "  5  ") + "EOF\r\n"));
     ASSERT_EQ(Store_Count, 1);
-    EXPECT_EQ(Store_Colour[1], 4);  // " 3 .6" reads 3.6, an Integer rounds to 4
+    EXPECT_EQ(Store_Colour[1], 4);
+    ASSERT_EQ(Store_Lines[1], 2);
     EXPECT_EQ(Store_Npts[1][1], 2);
     EXPECT_FLOAT_EQ(Store_X[1][1][1], 10.0f);
-    EXPECT_FLOAT_EQ(Store_Y[1][1][1], 0.0f);
-    EXPECT_FLOAT_EQ(Store_X[1][1][2], 0.0f);
-    EXPECT_FLOAT_EQ(Store_Y[1][1][2], 5.0f);
+    EXPECT_FLOAT_EQ(Store_Y[1][2][2], 5.0f);
+    EXPECT_FLOAT_EQ(Store_X[1][2][2], -2.5f);
     EXPECT_FLOAT_EQ(Store_Attr[1][1][3], 1.0f);
     EXPECT_FLOAT_EQ(Store_Group[1][1], 7.25f);
     EXPECT_EQ(Store_Text[1][1], "text");
+
+    for (const char* bad : {"", "1 0", "x", " -inf ", "1e39", "NaN"}) {
+        SCOPED_TRACE(std::string("\"") + bad + "\"");
+        EXPECT_FALSE(Store_File_Parse(Lines({"----------", "2", "4", "name"}) + line(bad, "5") + line("3", "5") + "EOF\r\n"));
+        ASSERT_EQ(Store_Lines[1], 1);
+        EXPECT_FLOAT_EQ(Store_X[1][1][2], 3.0f);
+        EXPECT_NE(Box_File_Damaged_Message(true).find("壊れていた線 1 本"), std::string::npos);
+    }
+    // A colour of no palette and a fraction where a count belongs are damage too.
+    EXPECT_FALSE(Store_File_Parse(Lines({"----------", "2", " 3 .6", "name"}) + line("0", "5") + line("3", "5") + "EOF\r\n"));
+    EXPECT_EQ(Store_Lines[1], 2);
+    EXPECT_EQ(Store_Colour[1], 15);
 }
 
 TEST_F(Store_File_Test, Missing_File_Gives_An_Empty_Box) {
@@ -267,8 +286,8 @@ TEST_F(Store_File_Test, Missing_File_Gives_An_Empty_Box) {
     EXPECT_EQ(Collar_Count, 0);
 }
 
-// Damaged or oversized files: reading stops, keeping what was read, and the counts never
-// claim more than the tables hold.
+// Damaged or oversized files: every whole line is kept, a line cut short or of more points than
+// a line holds is not, and the counts never claim more than the tables hold.
 TEST_F(Store_File_Test, Reading_Stops_Quietly_With_Counts_Matching_What_Is_Held) {
     struct Case {
         const char* name;
@@ -278,13 +297,13 @@ TEST_F(Store_File_Test, Reading_Stops_Quietly_With_Counts_Matching_What_Is_Held)
     std::string many_entries;
     for (int e = 0; e < 80; ++e) many_entries += Lines({"----------", "0", "1", "n"});
     std::string many_points = Lines({"----------", "1", "1", "n", "40"});
-    for (int p = 0; p < 80; ++p) many_points += "1\r\n";
+    for (int p = 0; p < 80; ++p) many_points += "1000\r\n";
     std::string many_lines = Lines({"----------", "600", "1", "n"});
     for (int l = 0; l < 600; ++l) many_lines += Lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "t"});
     const Case cases[] = {
-        {"truncated in the second point", Lines({"----------", "1", "2", "n", "3", "1", "2", "3"}), 1, 1, 1},
+        {"truncated in the second point", Lines({"----------", "1", "2", "n", "3", "1", "2", "3"}), 1, 0, 0},
         {"more than 75 entries", many_entries, 75, 0, 0},
-        {"more than 33 points", many_points, 1, 1, 33},
+        {"more than 33 points", many_points, 1, 0, 0},
         {"more than 500 lines", many_lines, 1, 500, 0},
         {"a number past the Integer range", Lines({"----------", "99999"}), 1, 0, 0},
         {"no end mark", Lines({"----------", "0", "3", "n"}), 1, 0, 0},
@@ -650,7 +669,8 @@ void Fill_Every_Kind(std::uint32_t seed) {
                 const std::uint32_t kind = random() % 8;
                 box.Npts[e][l] = static_cast<std::int16_t>(kind == 0 ? 0 : kind == 1 ? 1 : Store_Point_Capacity);
                 for (int p = 1; p <= box.Npts[e][l]; ++p) box.X[e][l][p] = number(), box.Y[e][l][p] = number();
-                for (float& attr : box.Attr[e][l]) attr = random() % 3 == 0 ? number() : static_cast<float>(random() % 7);
+                // Attributes are whole numbers the program draws with (0..2 is one in every slot).
+                for (float& attr : box.Attr[e][l]) attr = static_cast<float>(random() % 3);
                 box.Group[e][l] = number();
                 box.Text[e][l] = random() % 500 == 0 ? texts[5] : texts[random() % 5];
             }

@@ -60,10 +60,16 @@ TEST_F(Print_Layout, PaperSizes) {
         EXPECT_FLOAT_EQ(Box_X2, c.width);
         EXPECT_FLOAT_EQ(Box_Y2, c.height);
     }
-    // A user size the box cannot give as a number is refused by the box's name, not read as 0.
+    // A user size the box cannot give as a number is refused, not read as 0, naming the box by
+    // the word the panel shows beside it.
     form->Text縦寸法1.Text("x");
     Str_Slots[1] = "ユーザー定義";
-    EXPECT_THROW(Paper_Size_Set(), basic::Box_Refused);
+    try {
+        Paper_Size_Set();
+        ADD_FAILURE() << "a height without a number is not refused";
+    } catch (const basic::Box_Refused& refused) {
+        EXPECT_EQ(std::string(refused.what()), "        縦寸法 には数値を入力して下さい。");
+    }
 }
 
 TEST_F(Print_Layout, RangeIsCutIntoPagesOfTheUsableSize) {

@@ -7,6 +7,7 @@
 // the name the save proposes is the one the title shows.
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -354,6 +355,96 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
                 << "the save proposes another name than the title shows";
         }
     }
+}
+
+// Every road that reads a drawing file, on a file whose second line holds a point that is no
+// number: the road puts the other lines in place and tells the damaged one, and the file does not
+// become the drawing's own, so Ctrl+S and Enter leave it as it is (its lost line stays in it).
+TEST_F(Drawing_Roads, AFileReadInPartIsNoRoadsOwnFile) {
+    const auto damage_told = [] { platform::Dialog_Script::Answer_Message(platform::vbOK); };
+    // Each road that reads a drawing file: the file, the height above which its k-th line lies
+    // k cm up, how many lines it holds, and how the road is taken.
+    struct Road {
+        std::string file;
+        float base;
+        int lines;
+        std::function<void()> take;
+    };
+    const std::map<Replace_Road, Road> roads = {
+        {Replace_Road::Open_Dialog, {"drawings/B.tca", 100000, 3, [&] {
+             platform::Dialog_Script::Answer_File(b_);
+             damage_told();
+             File_Menu_Row(5);
+         }}},
+        {Replace_Road::Command_Line, {"drawings/B.tca", 100000, 3, [&] {
+             platform::Dialog_Script::Answer_Message(platform::vbOK);   // the last run's work kept as a copy
+             damage_told();
+             ASSERT_TRUE(Main(b_));
+         }}},
+        {Replace_Road::Open_Browser, {"drawings/B.tca", 100000, 3, [&] {
+             damage_told();
+             Browser_Opens(6, Path("drawings").string(), "B.tca");
+         }}},
+        {Replace_Road::Dated_Browser, {std::string("User/日時で保管/") + Dated_Copy_Name, 200000, 4, [&] {
+             damage_told();
+             Browser_Opens(8, "", Dated_Copy_Name);
+         }}},
+        {Replace_Road::Overwrite_Browser, {std::string("User/上書き履歴/") + Overwrite_Copy_Name, 300000, 5, [&] {
+             damage_told();
+             Browser_Opens(9, "", Overwrite_Copy_Name);
+         }}},
+        {Replace_Road::Library, {"書庫/書庫1/図面/" + std::to_string(Library_Entry) + ".tca", 400000, 6, [&] {
+             damage_told();
+             Doc_Kind = "図面";
+             Library_Show("書庫\\書庫1");
+             Form1().pp_MouseMove(Library_Entry, 0, 0, 0, 0);
+             Form1().pp_MouseDown(Library_Entry, 1, 0, 0, 0);
+         }}},
+    };
+    int roads_taken = 0;
+    for (const Replace_Road_Row& row : Replace_Roads()) {
+        if (row.source != Drawing_Source::Drawing_File) continue;
+        SCOPED_TRACE(row.name);
+        const auto road = roads.find(row.road);
+        if (road == roads.end()) {
+            ADD_FAILURE() << "no way to take the road " << row.name;
+            continue;
+        }
+        fs::remove_all(dir_);
+        fs::create_directories(Path("User"));
+        fs::create_directories(Path("temp"));
+        Write_Option({});
+        Folder();
+        if (row.road == Replace_Road::Command_Line)
+            Killed_After_A_Line(start_);
+        else
+            Start_On(start_);
+        // Line 2's first point: y = base + 2 cm, the first place the bytes of that value stand.
+        const Road& r = road->second;
+        std::string bytes = Read(r.file);
+        const float y = r.base + 20000.0f;
+        const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&y), sizeof y));
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_GT(at, 501u * 100u) << "the value stands in the header";
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        bytes.replace(at, sizeof nan, reinterpret_cast<const char*>(&nan), sizeof nan);
+        Write(r.file, bytes);
+
+        try {
+            r.take();
+        } catch (const std::exception& unexpected) {
+            ADD_FAILURE() << unexpected.what();
+            continue;
+        }
+        EXPECT_TRUE(platform::Dialog_Script::Empty()) << "the damage was not told";
+        EXPECT_EQ(Line_Count[1], r.lines - 1);
+        EXPECT_EQ(Drawing_Own_File, "") << "the file read in part became the drawing's own";
+        Commit_A_Line();
+        Ctrl_S_Enter();
+        EXPECT_TRUE(Read(r.file) == bytes) << "the file read in part was replaced";
+        ++roads_taken;
+    }
+    EXPECT_EQ(roads_taken, 6);
 }
 
 // A drawing whose place the settings' code page cannot hold is told at its open; after a kill the

@@ -351,11 +351,12 @@ TEST_F(Kept_Copies_Test, ADamagedFileThatCannotBeKeptAsideIsNotRewritten) {
     const struct {
         const char* file;   // relative to the program folder
         std::function<void()> read, write;
+        bool read_tells;    // the read itself tells the damage before the failed copy is told
     } files[] = {
-        {"User/k.txt", [] { Store_File_Read(); }, [] { Store_File_Write(); }},
-        {"Eri.txt", [] { Collar_File_Read(); }, [] { Collar_File_Write(); }},
-        {"temp/Zazeru", &Calibration_Load, [] { Calibration_Save(); }},
-        {"temp/template/Auto", [] { Form袖().System_T_Load(); }, [] { Form袖().System_T_Save(); }},
+        {"User/k.txt", [] { Store_File_Read(); }, [] { Store_File_Write(); }, false},
+        {"Eri.txt", [] { Collar_File_Read(); }, [] { Collar_File_Write(); }, false},
+        {"temp/Zazeru", &Calibration_Load, [] { Calibration_Save(); }, false},
+        {"temp/template/Auto", [] { Form袖().System_T_Load(); }, [] { Form袖().System_T_Save(); }, true},
     };
     std::string damaged;
     std::uint32_t seed = 2026;
@@ -365,6 +366,7 @@ TEST_F(Kept_Copies_Test, ADamagedFileThatCannotBeKeptAsideIsNotRewritten) {
         Start_Anew();
         fs::create_directories(Path(c.file).parent_path());
         Write(c.file, damaged);
+        if (c.read_tells) platform::Dialog_Script::Answer_Message(platform::vbOK);
         platform::Dialog_Script::Answer_Message(platform::vbOK);
         {
             Full_Disk full;

@@ -17,9 +17,13 @@
 #include <vector>
 
 #include "app/file_menu.h"
+#include "app/option_fields.h"
+#include "app/options.h"
+#include "app/settings_holder.h"
 #include "app/startup/startup_fixture.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "core/files/user_folder_lock.h"
 #include "drafting/menus/file_commands.h"
@@ -297,6 +301,70 @@ TEST_F(Start_Keeps_Work_Test, A_Damaged_Box_File_Is_Told_At_The_Start) {
             EXPECT_NE(told[i].find("読めた 2 件"), std::string::npos) << told[i];
             EXPECT_NE(told[i].find(expected[i] + ".damaged"), std::string::npos) << told[i];
         }
+    }
+}
+
+// A start can always be made: whatever bytes the backup, the settings or the calibration table
+// hold, the program starts, says which file it could not read whole, restores every whole line
+// record behind a damaged layer count, puts the factory value in every settings entry that is no
+// value its owner writes, and keeps each damaged file aside before the close replaces it (or
+// leaves it as it was, where the close writes no new one).
+TEST_F(Start_Keeps_Work_Test, A_Start_Is_Made_Whatever_The_Program_Files_Hold) {
+    std::vector<std::vector<float>> twenty;
+    for (int i = 0; i < 20; ++i) twenty.push_back({0, 1000.0f * i, 300000, 1000.0f * i});
+    Set_Lines(twenty);
+    const std::string backup = Backup_Bytes();
+    Line_Count[1] = 0;
+    const auto with_layer_count = [&backup](std::int16_t count) {
+        std::string bytes = backup;
+        const std::size_t at = std::size_t{Header_Width} * (Header_Capacity + 2);
+        bytes[at] = static_cast<char>(count & 0xFF);
+        bytes[at + 1] = static_cast<char>(count >> 8 & 0xFF);
+        return bytes;
+    };
+    std::string noise;
+    std::uint32_t seed = 0x2545F491u;
+    for (int k = 0; k < 60000; ++k) noise += static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    std::string big_numbers, big_numbers_on_one_line;
+    for (int n = 0; n <= 1000; ++n) big_numbers += "1e39\r\n", big_numbers_on_one_line += "1e39";
+    struct Case {
+        const char* name;
+        std::string backup, option, calibration;
+        int lines;            // restored
+        const char* told;     // the title of the box that tells the damage
+        const char* kept;     // the damaged file kept aside at the close
+    };
+    const Case cases[] = {
+        {"backup layer count 32767", with_layer_count(32767), "", "", 20, "控えの読込", "User/BackUp"},
+        {"backup layer count 3", with_layer_count(3), "", "", 20, "控えの読込", "User/BackUp"},
+        {"backup layer count 100", with_layer_count(100), "", "", 20, "控えの読込", "User/BackUp"},
+        {"backup of random bytes", noise, "", "", 0, "控えの読込", "User/BackUp"},
+        {"settings of random bytes", backup, noise.substr(0, 20000), "", 20, "設定の読込", "User/Option"},
+        {"settings of 1,001 lines 1e39", backup, big_numbers, "", 20, "設定の読込", "User/Option"},
+        {"settings of 1e39 on one line", backup, big_numbers_on_one_line, "", 20, "設定の読込", "User/Option"},
+        {"calibration table of random bytes", backup, "", noise.substr(0, 3000), 20, "表示調整の読込", "temp/Zazeru"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh_Folder();
+        Write("User/BackUp", c.backup);
+        if (!c.option.empty()) Write("User/Option", c.option);
+        if (!c.calibration.empty()) Write("temp/Zazeru", c.calibration);
+        const std::string damaged = Read(c.kept);
+        Restart();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        ASSERT_TRUE(Main(""));
+        EXPECT_TRUE(platform::Dialog_Script::Empty()) << "the damage was not told";
+        EXPECT_EQ(Shown_Titled(c.told), 1);
+        EXPECT_EQ(Line_Count[1], c.lines);
+        // No entry holds a value its owner could not have written: the view-return panel stays
+        // hidden, the check box of entry 34 unticked.
+        EXPECT_EQ(Settings_Holder().cehc_04, 0);
+        EXPECT_TRUE(Option_Entry_Sound(34, Options[34])) << Options[34];
+        Quit_Program();
+        // Kept aside where the close replaced it, and where it did not, left as it was.
+        EXPECT_TRUE(Read(std::string(c.kept) + ".damaged") == damaged || Read(c.kept) == damaged)
+            << "the damaged file was lost";
     }
 }
 

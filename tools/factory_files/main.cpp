@@ -8,14 +8,10 @@
 #include <cstdio>
 
 #include "app/calibration.h"
+#include "app/option_fields.h"
 #include "app/options.h"
-#include "app/sewing_texts.h"
-#include "app/settings_holder.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "generators/sleeve/sleeve_factory.h"
-#include "output/FormOption_table.h"
-#include "output/print_frame.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -24,12 +20,7 @@ int main(int argc, char** argv) {
     }
     basic::Set_App_Dir(argv[1]);
     basic::Reset_Shared_State();
-    Settings_Holder_Store();
-    Factory_Sewing_Texts();
-    Print_Options_Factory();
-    Sleeve_Factory_Options(Options);
-    Plotter_Factory_Options();
-    Two_Piece_Factory_Options(Options);
+    Option_Factory_Fill();
     if (!Option_Save()) {
         std::fprintf(stderr, "%s: cannot write User/Option in %s\n", argv[0], argv[1]);
         return 1;

@@ -8,6 +8,7 @@
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/files/backup_file.h"
+#include "core/model/own_file.h"
 #include "platform/dialogs.h"
 #include "window_files_fixture.h"
 
@@ -208,6 +209,60 @@ TEST_F(Drawing_Open_Test, DamagedOrMissingFileChangesNothing) {
         Line_Count[1] = 0;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.tca"));
+}
+
+// A drawing file damaged inside its lines (line 7's point count one too small) opens with its 19
+// whole lines and says how many it passed over; the file stays as it was and does not become the
+// drawing's own, so no save replaces it unasked. Files of which no line can be read (a million
+// zero bytes, one cut 20 bytes after its layer count) are refused as damaged: the drawing and its
+// file stay as they were.
+TEST_F(Drawing_Open_Test, ADamagedDrawingOpensItsWholeLinesAndDoesNotBecomeTheDrawingsFile) {
+    Tca_Spec spec;
+    for (int i = 0; i < 20; ++i)
+        spec.lines.push_back({{{0, 1000.0f * i}, {500, 1000.0f * i + 7}}, 0, 1001.0f, "線" + std::to_string(i + 1)});
+    std::string bytes = Build_Tca(spec);
+    // Header, layer count, four items of two points, line count, six lines of two points.
+    const std::size_t line7 = 501 * 100 + 2 + 2 + 4 * (4 * 2 + 2 + 2 * 8) + 2 + 6 * (7 * 2 + 2 + 2 * 8 + 4 + 50);
+    ASSERT_EQ(bytes[line7 + 14], 2);
+    bytes[line7 + 14] = 1;
+    Write_Bytes(dir / "damaged.tca", bytes);
+    const std::string path = (dir / "damaged.tca").string();
+
+    Current_Drawing();
+    Not_Saved_First();
+    platform::Dialog_Script::Answer_File(path);
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    EXPECT_TRUE(File_Open_Dialog());
+    ASSERT_EQ(Line_Count[1], 19);
+    for (int i = 1; i <= 19; ++i) EXPECT_EQ(Line_Name[1][i], "線" + std::to_string(i < 7 ? i : i + 1)) << i;
+    const platform::Shown_Dialog& told = platform::Dialog_Script::Shown().back();
+    EXPECT_EQ(told.title, "図面読込");
+    EXPECT_NE(told.prompt.find("読めた線 19 本"), std::string::npos) << told.prompt;
+    EXPECT_NE(told.prompt.find("壊れていた線 1 本"), std::string::npos) << told.prompt;
+    EXPECT_EQ(Drawing_Own_File, "") << "the damaged file became the drawing's own";
+    EXPECT_EQ(Cur_File, "damaged");
+    EXPECT_EQ(Modified, -1);
+    EXPECT_TRUE(Read_Bytes(dir / "damaged.tca") == bytes) << "the damaged file was changed";
+
+    std::string zeros(1000000, '\0');
+    std::string cut = Build_Tca(spec).substr(0, 501 * 100 + 2 + 20);
+    Write_Bytes(dir / "zeros.tca", zeros);
+    Write_Bytes(dir / "cut.tca", cut);
+    for (const char* name : {"zeros.tca", "cut.tca"}) {
+        SCOPED_TRACE(name);
+        Line_Count[1] = 0;
+        std::filesystem::remove(dir / "User" / "履歴" / "200.tca");   // the partial open's history copy
+        Current_Drawing();
+        platform::Dialog_Script::Clear();
+        Not_Saved_First();
+        platform::Dialog_Script::Answer_File((dir / name).string());
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_FALSE(File_Open_Dialog());
+        EXPECT_NE(platform::Dialog_Script::Shown().back().prompt.find("壊れているため開くことができません"), std::string::npos);
+        Expect_Current_Drawing();
+    }
+    EXPECT_TRUE(Read_Bytes(dir / "zeros.tca") == zeros);
+    EXPECT_TRUE(Read_Bytes(dir / "cut.tca") == cut);
 }
 
 TEST_F(Drawing_Open_Test, OpenDialogChoices) {

@@ -490,7 +490,7 @@ const std::vector<Reader_Case>& Cases() {
              return Read(read && snapshot->Layer.Lines.size() == Sample_Lines, Body_Holds(body));
          }},
         {"User/Option", [] { return Option_File_Bytes(); },
-         [](const std::string& bytes) { return Read(Option_File_Parse(bytes)); }},
+         [](const std::string& bytes) { return Read(Option_File_Parse(bytes).whole); }},
         {"temp/Zazeru", [] {
              Calibration_Defaults();
              return Calibration_Bytes();
@@ -519,7 +519,7 @@ const std::vector<Reader_Case>& Cases() {
         {"template exchange text", [] { return Template_Seed_Library(true); },
          [](const std::string& bytes) {
              auto library = std::make_unique<Template_Library>();
-             const bool read = Template_Text_Read(basic::From_CP932(bytes), *library);
+             const bool read = Template_Text_Read(bytes, *library);
              return Read(read && Library_Whole(*library), Library_Holds(*library));
          }},
         {"User/TextData (phrases)", [] { return Phrase_File_Bytes({"前身頃", "後ろ身頃", "sleeve"}); },

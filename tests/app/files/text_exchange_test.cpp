@@ -26,7 +26,9 @@ protected:
             Line_X[1][line][k] = 1000.0f * k + line;
             Line_Y[1][line][k] = -0.25f * k;
         }
-        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = static_cast<std::int16_t>(slot * 2 - 1);
+        // Attributes the program draws with: colour 15, style 2, end arrow, curve, no markers, pen 4, role 3.
+        const std::int16_t attr[7] = {15, 2, 3, 1, 2, 4, 3};
+        for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = attr[slot];
         Line_Group[1][line] = group;
         Line_Name[1][line] = name;
     }
@@ -35,7 +37,7 @@ protected:
 // One record of the file, as the print statement writes it.
 std::string Record(const std::string& name) {
     std::string text = " 2 \r\n .5 \r\n 1234.5 \r\n-3 \r\n 1E-05 \r\n";
-    for (const char* attr : {"-1", " 1", " 3", " 5", " 7", " 9", " 11"}) text += std::string(attr) + " \r\n";
+    for (const char* attr : {" 15", " 2", " 3", " 1", " 2", " 4", " 3"}) text += std::string(attr) + " \r\n";
     text += " 1.234567E+08 \r\n" + name + "\r\n";
     return text;
 }
@@ -83,8 +85,8 @@ TEST_F(Net_Text_Test, RoundTripKeepsSevenDigitsAndPadsNames) {
     EXPECT_EQ(Line_Npts[1][2], 33);
     EXPECT_EQ(Line_X[1][2][33], 33002.0f);
     EXPECT_EQ(Line_Y[1][2][33], -8.25f);
-    EXPECT_EQ(Line_Attr[1][1][0], -1);
-    EXPECT_EQ(Line_Attr[1][1][6], 11);
+    EXPECT_EQ(Line_Attr[1][1][0], 15);
+    EXPECT_EQ(Line_Attr[1][1][6], 3);
     EXPECT_EQ(Line_Name[1][1], "AB" + std::string(48, ' '));
     EXPECT_EQ(Line_Name[1][2], std::string(50, ' '));
 }
@@ -101,13 +103,14 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         {"only EOF", "EOF\r\n", 10, Net_Text_Status::Done},
         {"three records", Record(name) + Record(name) + Record(name) + "EOF\r\n", 3, Net_Text_Status::Done},
         {"no EOF", Record(name) + Record(name), 2, Net_Text_Status::No_EOF},
-        {"34 points", Record(name) + " 34 \r\n" + Record(name) + "EOF\r\n", 1, Net_Text_Status::Cut_Short},
+        {"34 points", Record(name) + " 34 \r\n" + Record(name) + "EOF\r\n", 2, Net_Text_Status::Cut_Short},
         {"negative points", Record(name) + "-1 \r\n" + "EOF\r\n", 1, Net_Text_Status::Cut_Short},
         {"attribute beyond 16 bits", Record(name) + " 1 \r\n 1 \r\n 2 \r\n 40000 \r\n", 1, Net_Text_Status::Cut_Short},
         {"record cut short", Record(name) + " 2 \r\n 1 \r\n 2 \r\n", 1, Net_Text_Status::Cut_Short},
         {"first record cut short", " 2 \r\n 1 \r\n 2 \r\n", 10, Net_Text_Status::Cut_Short},
         {"X beyond single precision", Record(name) + " 1 \r\n 1E+39 \r\n 0 \r\n", 1, Net_Text_Status::Cut_Short},
-        {"Y beyond double precision", " 1 \r\n 0 \r\n-1D400 \r\n" + Record(name), 10, Net_Text_Status::Cut_Short},
+        {"Y beyond double precision", " 1 \r\n 0 \r\n-1D400 \r\n" + Record(name), 1, Net_Text_Status::Cut_Short},
+        {"a line dropped", Record(name) + Record(name).substr(6) + Record(name) + "EOF\r\n", 2, Net_Text_Status::Cut_Short},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,14 +118,16 @@ TEST_F(Net_Text_Test, RecordsReplaceTheFirstLinesOnly) {
         Line_Count[1] = 10;
         for (int line = 1; line <= 10; ++line) Set_Line(line, 2, 77.0f, "old");
         Write(c.text);
+        if (c.status == Net_Text_Status::Cut_Short) platform::Dialog_Script::Answer_Message(platform::vbOK);
         EXPECT_EQ(Open_Text_Saved(file()), c.status);
+        EXPECT_TRUE(platform::Dialog_Script::Empty()) << "a damaged file read without a word";
         EXPECT_EQ(Line_Count[1], c.count);
         const int read = c.count < 10 ? c.count : 0;   // records read; 10 is the old count
         if (read > 0) {
             EXPECT_EQ(Line_Y[1][1][1], 1234.5f);
             EXPECT_EQ(Line_Name[1][1], name);
         }
-        // The line of a malformed record keeps what it held.
+        // The lines after the records read keep what they held.
         if (c.status == Net_Text_Status::Cut_Short) {
             EXPECT_EQ(Line_Y[1][read + 1][1], -0.25f);
             EXPECT_EQ(Line_Npts[1][read + 1], 2);
@@ -143,7 +148,9 @@ TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
         for (int k = 0; k < lines; ++k) text += std::string(values[random() % std::size(values)]) + "\r\n";
         Write(text);
         Line_Count[1] = 0;
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
         Open_Text_Saved(file());
+        platform::Dialog_Script::Clear();
         ASSERT_GE(Line_Count[1], 0);
         ASSERT_LE(Line_Count[1], Line_Capacity);
         for (int i = 1; i <= Line_Count[1]; ++i) {
@@ -155,14 +162,29 @@ TEST_F(Net_Text_Test, RandomFilesNeverBreakTheTables) {
     }
 }
 
-TEST_F(Net_Text_Test, ValuesReadByTheLeadingNumber) {
-    Write(" 2 \r\n 1234.5 \r\nabc\r\n  -7.5E+2xyz\r\n 1D2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 2.5 \r\n 0 \r\nx\r\nEOF\r\n");
+// A value is the one number its line holds, blanks around it; a line that holds anything else
+// ("abc", "-7.5E+2xyz", a fraction where a whole number belongs) makes its record damaged, never 0.
+TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
+    const auto record = [](const char* x2, const char* attr6) {
+        return std::string(" 2 \r\n 1234.5 \r\n   0\r\n") + x2 + "\r\n 1D2 \r\n 15 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n" +
+               attr6 + "\r\n 0 \r\nx\r\n";
+    };
+    Write(record("  -7.5E+2  ", " 2 ") + "EOF\r\n");
     ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Done);
     EXPECT_EQ(Line_X[1][1][1], 1234.5f);
     EXPECT_EQ(Line_Y[1][1][1], 0.0f);
     EXPECT_EQ(Line_X[1][1][2], -750.0f);
     EXPECT_EQ(Line_Y[1][1][2], 100.0f);
-    EXPECT_EQ(Line_Attr[1][1][6], 2);   // 2.5 rounds to even
+    EXPECT_EQ(Line_Attr[1][1][6], 2);
+    for (const auto& [x2, attr6] : {std::pair{"-7.5E+2xyz", " 2 "}, {"abc", " 2 "}, {"", " 2 "}, {" -inf ", " 2 "}, {"1", "2.5"}}) {
+        SCOPED_TRACE(std::string(x2) + " / " + attr6);
+        Write(record(x2, attr6) + record("1", "0") + "EOF\r\n");
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        ASSERT_EQ(Open_Text_Saved(file()), Net_Text_Status::Cut_Short);
+        EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Line_X[1][1][2], 1.0f);
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+    }
 }
 
 TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {

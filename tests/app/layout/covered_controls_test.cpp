@@ -69,6 +69,15 @@ const std::vector<Allowed> Table_Over_Column = {
     {"Txt_合印用テキスト", "電卓ラベル"}, {"Txt_合印用テキスト", "Text送る"},
 };
 
+// The text panel is laid over the panel column while a user stamps texts, with its own close
+// button: the entry boxes and the calculator's display under it are out of use until it closes.
+std::vector<Allowed> Text_Panel_Over_Column() {
+    std::vector<Allowed> allowed;
+    for (std::string_view front : {"Frm_text", "L3", "L1"})
+        for (std::string_view back : {"Text1", "Text2", "Text送る", "電卓ラベル"}) allowed.push_back({front, back});
+    return allowed;
+}
+
 // The menu itself, every key of the column and the butting panel's buttons: with the menu up
 // after a layout a user still reads and works them all.
 std::vector<std::string_view> Menu_Keys_And_Butting_Panel() {
@@ -138,6 +147,21 @@ const State States[] = {
          Press_Cell(form.Pic7, 1, 0);
      },
      {"Pic8"}},
+    {"DXF palette open from the toolbar",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 3, 5);   // cell 24
+     },
+     {"Pic_DXF"},
+     // It stands over the column's lower block (plot buttons, pan pad, calculator) while open.
+     {{"Pic_DXF", "電卓ラベル"}}},
+    {"text panel open from the toolbar",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 2, 4);   // cell 19
+     },
+     {"Com_text閉じる", "Lbl_txt", "Pic11", "L3", "L1", "Text3", "Text5"},
+     Text_Panel_Over_Column()},
     {"sewing-text table open",
      [](class Form2& form) {
          Menu_Up(form);
@@ -238,6 +262,71 @@ TEST_P(Nothing_Hidden, StorageBoxClearOfTheSizeTable) {
     if (screen.height >= 1024 || table.bottom + 4 + box_height <= screen.height)
         EXPECT_FALSE(Meet(box, table)) << "the storage box " << Describe(box) << " covers the size table "
                                        << Describe(table);
+}
+
+// The DXF palette shows its twelve rows, the last its close row, whole on the screen; a press
+// there puts the palette away.
+TEST_P(Nothing_Hidden, DxfPaletteShowsItsCloseRow) {
+    const Screen_Case screen = GetParam();
+    class Form2& form = Lay_Out(screen.width, screen.height);
+    Menu_Up(form);
+    Press_Cell(form.Pic7, 3, 5);   // cell 24
+    platform::PictureBox& palette = form.Pic_DXF;
+    ASSERT_EQ(palette.ScaleHeight(), 12) << "the palette has no close row";
+    const platform::Pixel_Rect seen = platform::Seen_Rect(palette);
+    ASSERT_FALSE(seen.Empty());
+    EXPECT_EQ(seen, platform::Screen_Rect(palette)) << "the palette is cut off: " << Describe(seen);
+    Press_Cell(palette, 0, 11);
+    EXPECT_LT(palette.Left(), 0) << "the close row leaves the palette up";
+}
+
+// The text panel, laid over the whole panel column, shows its own close button whole on the
+// screen; the button puts the panel away and brings the main menu back.
+TEST_P(Nothing_Hidden, TextPanelShowsItsCloseButton) {
+    const Screen_Case screen = GetParam();
+    class Form2& form = Lay_Out(screen.width, screen.height);
+    Menu_Up(form);
+    Press_Cell(form.Pic7, 2, 4);   // cell 19
+    ASSERT_GE(form.Frm_text.Left(), 0) << "the text panel does not come up";
+    const platform::Pixel_Rect seen = platform::Seen_Rect(form.Com_text閉じる);
+    ASSERT_FALSE(seen.Empty()) << "the text panel shows no close button";
+    EXPECT_EQ(seen, platform::Screen_Rect(form.Com_text閉じる)) << "the close button is cut off: " << Describe(seen);
+    EXPECT_EQ(form.Com_text閉じる.Caption(), "閉じる");
+    platform::Simulate::Click(form.Com_text閉じる);
+    EXPECT_LT(form.Frm_text.Left(), 0) << "the close button leaves the text panel up";
+    EXPECT_GE(form.PicMenu1.Left(), 0) << "the main menu does not come back";
+}
+
+// The template library's page-swap frame lies at the foot of the page menu's bottom row: every
+// page of that row keeps the top of its cell, where its number is drawn, free to press, and the
+// frame's boxes and button are seen whole.
+TEST_P(Nothing_Hidden, TemplatePageSwapLeavesThePagesOfItsRow) {
+    const Screen_Case screen = GetParam();
+    class Form2& form = Lay_Out(screen.width, screen.height);
+    Menu_Up(form);
+    Tool_Name = "temp";
+    class Form袖& panel = Form袖();
+    panel.Show(platform::vbModeless);
+    const platform::Pixel_Rect pages = platform::Seen_Rect(panel.Pic_AutoMenu);
+    const platform::Pixel_Rect swap = platform::Seen_Rect(panel.Frm入替え);
+    ASSERT_FALSE(pages.Empty());
+    ASSERT_FALSE(swap.Empty());
+    const float cell_w = (pages.right - pages.left) / 4.0f, cell_h = (pages.bottom - pages.top) / 7.0f;
+    for (int column = 0; column < 4; ++column) {
+        // The number is drawn 14 pixels below the cell's top, 14 pixels high.
+        const platform::Pixel_Rect number{static_cast<int>(pages.left + column * cell_w),
+                                          static_cast<int>(pages.top + 6 * cell_h),
+                                          static_cast<int>(pages.left + (column + 1) * cell_w),
+                                          static_cast<int>(pages.top + 6 * cell_h + 24)};
+        EXPECT_FALSE(Meet(swap, number)) << "the swap frame " << Describe(swap) << " covers page " << 25 + column
+                                         << " " << Describe(number);
+    }
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &panel.Text入替え1, &panel.Text入替え2, &panel.Com入替え実行}) {
+        const platform::Pixel_Rect seen = platform::Seen_Rect(*c);
+        EXPECT_FALSE(seen.Empty()) << c->Name();
+        EXPECT_EQ(seen, platform::Screen_Rect(*c)) << c->Name() << " is cut off: seen " << Describe(seen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibrated_Screens, Nothing_Hidden, testing::ValuesIn(Calibrated), Case_Name);

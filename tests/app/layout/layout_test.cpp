@@ -224,7 +224,8 @@ TEST_F(Layout_Fixture, Small_Samples) {
     EXPECT_TRUE(form.Pic_電卓Key1.Visible());
     EXPECT_FALSE(form.Pic_電卓Key11.Visible());
     Expect_Rect(form.L3, {70, 1550, 2635, 7430});
-    Expect_Rect(form.Text5, {2765, 1200, 700, 350});
+    // The size box starts right of the text buttons Pic11 (60 + 2751), level with their lower row.
+    Expect_Rect(form.Text5, {2871, 1200, 594, 350});
     Expect_Rect(form.L1, {2765, 1550, 700, 5900});   // Top follows L3 at Menu_Panel_Top
     EXPECT_FLOAT_EQ(form.TextK_Info.FontSize(), 9);
     Expect_Rect(form.Btn_出荷時, {3100, 5500, 700, 350});

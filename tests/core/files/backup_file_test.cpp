@@ -248,12 +248,26 @@ std::string Pack_Backup(const std::vector<Hand_Line>& lines, std::vector<std::si
     return ::testing::AssertionSuccess();
 }
 
+// The attribute values the program draws with, slot by slot (colour, style, kind, curve flag,
+// point display, pen width, role), as the drawing's renderer takes them.
+bool Drawn_Attribute(int slot, int value) {
+    switch (slot) {
+    case 0: return value >= 0 && value <= 15;
+    case 1: return value >= 0 && value <= 4;
+    case 2: return (value >= 0 && value <= 11) || value == 98 || value == 99;
+    case 3: return value >= 0 && value <= 2;
+    case 5: return value >= 0 && value <= 4;
+    default: return true;   // point display and role: every value is drawn
+    }
+}
+
 // One field of one line of a 30-line backup changed, every field and every way: larger, smaller,
 // zero, negative, huge (and not a number for a point). Every other line comes back whole, in its
-// order; the changed line comes back as changed when its record still holds a line of the world,
-// and is passed over otherwise (a point count that no longer fits its points, a point far out),
-// never made of another line's bytes; the count of lines passed over is true. The close's backup
-// then reads back whole with the same lines.
+// order; the changed line comes back as changed when its record still holds a line the program
+// could have made (attributes it draws with, inside the world), and is passed over otherwise (a
+// point count that no longer fits its points, a point far out, an attribute out of range), never
+// made of another line's bytes; the count of lines passed over is true. The close's backup then
+// reads back whole with the same lines.
 TEST_F(Backup_File_Test, EveryFieldOfALineChangedEveryWayCostsThatLineAtMost) {
     struct Change {
         std::string name;
@@ -302,6 +316,8 @@ TEST_F(Backup_File_Test, EveryFieldOfALineChangedEveryWayCostsThatLineAtMost) {
             Hand_Line& line = changed[static_cast<std::size_t>(damaged - 1)];
             if (c.count && *c.count == static_cast<int>(line.xs.size())) continue;   // no change
             c.apply(line);
+            bool kept = c.kept;
+            for (int a = 0; a < 7; ++a) kept = kept && Drawn_Attribute(a, line.attr[a]);
             std::string bytes = Pack_Backup(changed, record_at);
             if (c.count) {
                 Packer p;
@@ -310,14 +326,14 @@ TEST_F(Backup_File_Test, EveryFieldOfALineChangedEveryWayCostsThatLineAtMost) {
             }
             std::vector<Hand_Line> expected;
             for (int i = 1; i <= 30; ++i)
-                if (i != damaged || c.kept) expected.push_back(changed[static_cast<std::size_t>(i - 1)]);
+                if (i != damaged || kept) expected.push_back(changed[static_cast<std::size_t>(i - 1)]);
 
             basic::Reset_Shared_State();
             basic::Set_App_Dir(dir);
             New_Drawing_Reset();
             Write_Bytes(File("BackUp"), bytes);
             int skipped = -1;
-            EXPECT_EQ(Backup_Restore(&skipped), c.kept ? Backup_Status::Restored : Backup_Status::Partial);
+            EXPECT_EQ(Backup_Restore(&skipped), kept ? Backup_Status::Restored : Backup_Status::Partial);
             EXPECT_EQ(skipped, 30 - static_cast<int>(expected.size()));
             EXPECT_EQ(Prod_No, "HAND");
             ASSERT_EQ(Line_Count[1], static_cast<int>(expected.size()));

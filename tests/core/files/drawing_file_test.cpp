@@ -91,17 +91,23 @@ TEST_F(Drawing_File_Test, VersionsAreReadByTheirLayout) {
     }
 }
 
+// A damaged file gives the line that reads whole behind the damage (Partial); one whose line is
+// itself damaged or cut gives nothing (Damaged).
 TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
     struct Case {
         const char* name;
         Tca_Spec spec;
         std::size_t cut;  // bytes removed from the end
+        Read_Status status;
     };
     Tca_Spec base;
     base.lines = {{{{0, 0}, {500, 0}}}};
-    Case cases[] = {{"layer_count_3", base, 0}, {"items_501", base, 0}, {"points_34", base, 0},
-                    {"negative_line_count", base, 0}, {"truncated_body", base, 30}, {"half_a_trailer", base, 1},
-                    {"infinite_x", base, 0}, {"nan_y", base, 0}, {"minus_infinite_x", base, 0}};
+    constexpr Read_Status partial = Read_Status::Partial, damaged = Read_Status::Damaged;
+    Case cases[] = {{"layer_count_3", base, 0, partial},   {"items_501", base, 0, partial},
+                    {"points_34", base, 0, partial},       {"negative_line_count", base, 0, damaged},
+                    {"truncated_body", base, 30, damaged}, {"half_a_trailer", base, 1, damaged},
+                    {"infinite_x", base, 0, damaged},      {"nan_y", base, 0, damaged},
+                    {"minus_infinite_x", base, 0, damaged}};
     cases[0].spec.layer_count = 3;
     cases[1].spec.items = 501;
     cases[2].spec.item_points = 34;
@@ -115,7 +121,9 @@ TEST_F(Drawing_File_Test, DamagedFilesAreReported) {
         std::string bytes = Build_Tca(c.spec);
         bytes.resize(bytes.size() - c.cut);
         auto data = std::make_unique<Drawing_File>();
-        EXPECT_EQ(Parse_Drawing_File(bytes, *data), Read_Status::Damaged);
+        EXPECT_EQ(Parse_Drawing_File(bytes, *data), c.status);
+        EXPECT_EQ(data->Body.Lines_Read(), c.status == partial ? 1 : 0);
+        if (c.status == partial) EXPECT_EQ(data->Body.Layers[0].Lines[0].X[2], 500.0f);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/files/drawing_file.h"
+#include "core/files/body_read.h"
 #include "core/files/history_file.h"
 #include "files_fixture.h"
 
@@ -75,15 +76,14 @@ TEST_F(History_File_Test, CopyIsCentredOnTheLinesAndLabelled) {
     // Read the copy back: body after the name record and 501 records.
     const std::string bytes = Read_Bytes(History(200));
     EXPECT_EQ(basic::Read_Field(bytes.substr(100, 100)), "自動24年03月05  14時07分");
-    basic::Binary_Reader in(std::string_view(bytes).substr(100 + 501 * 100));
-    EXPECT_EQ(in.I16(), 1);
-    Body_Layer layer;
-    ASSERT_TRUE(Read_Body_Layer(in, Body_Format{}, layer));
+    Drawing_Body body;
+    ASSERT_EQ(Read_Body(bytes, 100 + 501 * 100, Body_Format{}, Body_End::File_End, body), Body_Read::Whole);
+    ASSERT_EQ(body.Layer_Count, 1);
+    const Body_Layer& layer = body.Layers[0];
     EXPECT_EQ(layer.Items[1].X[2], 1169000.0f);  // items unmoved
     EXPECT_EQ(layer.Lines[0].X[1], -100000.0f);
     EXPECT_EQ(layer.Lines[0].Y[2], 50000.0f);
     EXPECT_EQ(layer.Lines[1].Name, "印");
-    EXPECT_TRUE(in.At_End());
 }
 
 TEST_F(History_File_Test, HandOverFileHoldsTheHeaderAsItStands) {

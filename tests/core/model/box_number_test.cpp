@@ -91,9 +91,10 @@ TEST(Box_Number, CaptionsFromMemberNames) {
         const char* caption;
     } cases[] = {
         {"c袖丈_01", "袖丈"},          {"c_Bイセ_01", "Bイセ"},        {"cB縫合線下移動量", "B縫合線下移動量"},
-        {"C_袖先下げ", "袖先下げ"},    {"cカフス巾_paf", "カフス巾"}, {"Text横寸法1", "Text横寸法1"},
-        {"Com下がり", "Com下がり"},   {"c1_BC巾", "1_BC巾"},         {"Cmb羽巾", "Cmb羽巾"},
-        {"", ""},
+        {"C_袖先下げ", "袖先下げ"},    {"cカフス巾_paf", "カフス巾"}, {"Text横寸法1", "横寸法1"},
+        {"Com下がり", "Com下がり"},   {"c1_BC巾", "1_BC巾"},         {"Cmb羽巾", "羽巾"},
+        {"Text_幅", "幅"},            {"Txt_名称", "名称"},          {"Combo1", "Combo1"},
+        {"Text1", "Text1"},           {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Box_Caption(c.member), c.caption) << c.member;
 }

@@ -250,7 +250,7 @@ TEST_F(Strip_Boxes_Road, TheDartAngleOfTheSleeveWindowIsRefusedByItsName) {
         gestures->Click(190000, 300000);
         const auto& shown = platform::Dialog_Script::Shown();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].prompt, "        Textダーツ角度 は [ -360～360 ] の範囲内でお使い下さい。");
+        EXPECT_EQ(shown[0].prompt, "        ダーツ角度 は [ -360～360 ] の範囲内でお使い下さい。");
         EXPECT_EQ(Layer_1(), before);
         platform::Dialog_Script::Clear();
         platform::Forms::Unload_All();

@@ -2,10 +2,16 @@
 // press takes (automatic history copy included), the screen clean, the hover highlight with
 // its submenus, and the status line of Form2.Menu_main.
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <optional>
 
 #include "app/menu_registers.h"
+#include "app/menus.h"
+#include "drafting/menus/main_menu_rows.h"
+#include "drafting/menus/menu_bar_table.h"
 #include "app/modes.h"
 #include "core/basic/basic.h"
 #include "core/model/tables.h"
@@ -147,6 +153,58 @@ TEST_F(Main_Menu, ScreenCleanBringsTheMenuBackWithTheStatusLine) {
     EXPECT_TRUE(Main_Menu_Out());
     EXPECT_EQ(Menu_State, "Menu出てます");
     EXPECT_TRUE(f->info.Text().starts_with("  画面解像度 = 1024x768")) << f->info.Text();
+}
+
+// Every road that chooses a tool puts the main menu away, from the menu up: each tool row, each
+// tool key of the canvas, each tool entry of the menu bar and of its point menu. The menu stood
+// over the canvas's right end while a tool was in hand when a key chose it.
+TEST_F(Main_Menu, EveryRoadThatChoosesAToolPutsTheMenuAway) {
+    struct Road {
+        std::string name;
+        std::function<void()> take;
+    };
+    std::vector<Road> roads;
+    for (int row = 1; row <= Main_Menu_Rows; ++row)
+        if (Main_Menu_Row_Of(row)) roads.push_back({"row " + std::to_string(row), [this, row] { Press_Row(row); }});
+    for (int key : Canvas_Tool_Keys())
+        roads.push_back({"canvas key " + std::to_string(key), [this, key] {
+                             f->pic9.SetFocus();
+                             platform::Simulate::Key(f->pic9, key);
+                         }});
+    for (const Menu_Bar_Entry& e : M1_Entries)
+        if (Main_Menu_Row_Of(e.row))
+            roads.push_back({"menu bar " + std::string(e.caption), [this, i = e.index] { platform::Simulate::Choose(f->m1(i)); }});
+    for (const Menu_Bar_Entry& e : Pm2_Entries)
+        roads.push_back({"point menu " + std::string(e.caption), [this, i = e.index] { platform::Simulate::Choose(f->pm2(i)); }});
+    ASSERT_GT(roads.size(), 80u);
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Cmd_Reset();
+        Menu_Kind = 1;
+        f->Menu_main();
+        ASSERT_TRUE(Main_Menu_Out());
+        road.take();
+        ASSERT_NE(Tool_Mode, 0) << "the road chose no tool";
+        EXPECT_LT(f->PicMenu1.Left(), 0) << "the main menu stays up with a tool in hand";
+    }
+}
+
+// The end of a command with the main menu up prints each of its rows once on a cleared menu:
+// rows printed over themselves came out bolder.
+TEST_F(Main_Menu, CommandEndPrintsEachRowOnceOnAClearedMenu) {
+    f->PicMenu1.Log_Drawing(true);
+    f->PicMenu1.Clear_Drawing_Log();
+    Cmd_Reset();
+    const auto& log = f->PicMenu1.Drawing_Log();
+    const auto cleared = std::find_if(log.rbegin(), log.rend(), [](const platform::Draw_Record& r) {
+        return r.kind == platform::Draw_Record::Clear;
+    });
+    ASSERT_NE(cleared, log.rend()) << "the menu is printed over itself";
+    std::vector<std::string> printed;
+    for (auto r = cleared.base(); r != log.end(); ++r)
+        if (r->kind == platform::Draw_Record::Text) printed.push_back(r->text);
+    std::vector<std::string> rows(Menu_Edit + 1, Menu_Edit + 1 + Menu_Items[0]);
+    EXPECT_EQ(printed, rows);
 }
 
 // "直前へ戻る" (settings entry 32) sends the pointer back to the canvas after a tool row.

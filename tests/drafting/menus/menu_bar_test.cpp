@@ -42,7 +42,7 @@ TEST_F(Menu_Bar, ToolEntriesActAsTheirMainMenuRows) {
         EXPECT_EQ(f->Text1.Has_Focus(), c.focus == 1);
         EXPECT_EQ(f->Text2.Has_Focus(), c.focus == 2);
         EXPECT_EQ(Input_Field, c.focus == 2 ? 2 : 1);
-        EXPECT_TRUE(Main_Menu_Out()) << "the drawn menus stay";
+        EXPECT_LT(f->PicMenu1.Left(), 0) << "the drawn menus stay up with a tool chosen";
         EXPECT_EQ(Geo_X0, 1) << "no pointer return";
         EXPECT_EQ(Menu_State, "Menu出てません");
     }

@@ -117,7 +117,10 @@ TEST_F(Template_Panel, EveryToolNameHasItsLayout) {
         EXPECT_EQ(p.Gen_Attr[4], 0);
         EXPECT_EQ(Ctrl_Count, 2);
         EXPECT_EQ(Drag_Count, 0);
-        EXPECT_EQ(p.Frm入替え.Top(), 6);
+        // At the foot of the page menu's bottom row (scale 7 rows), 975 twips high: the row's pages
+        // keep their numbers in sight above it.
+        EXPECT_FLOAT_EQ(p.Frm入替え.Top() + p.Frm入替え.Height(), 7);
+        EXPECT_GT(p.Frm入替え.Top(), 6);
         EXPECT_EQ(p.Check配置.ToolTipText(), "  < チェックを入れると線へ、チェックを外すと点へ配置します >  ");
         EXPECT_EQ(p.c穴Size.Left(), 1080);
         EXPECT_EQ(p.Text丈.Top(), 4900);
@@ -391,7 +394,12 @@ TEST_F(Template_Panel, ADamagedStoreIsKeptAsideBeforeTheNextSave) {
     const std::string damaged = whole.substr(0, whole.size() / 2);
     Write("temp/template/Auto", damaged);
     Two_Lines();
-    Save_Into_Slot_1(Open_Templates());
+    // The damaged store is told as the panel reads it.
+    Dialog_Script::Answer_Message(platform::vbOK);
+    class Form袖& panel = Open_Templates();
+    ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
+    EXPECT_EQ(Dialog_Script::Shown().front().title, "読込エラー");
+    Save_Into_Slot_1(panel);
     EXPECT_TRUE(Shown("     作図領域のデータをNo. 1 へ保存しました。"));
     EXPECT_EQ(Read("temp/template/Auto.damaged"), damaged);
     EXPECT_EQ(Read("temp/template/Auto").size(), 1798u);
@@ -399,9 +407,10 @@ TEST_F(Template_Panel, ADamagedStoreIsKeptAsideBeforeTheNextSave) {
 }
 
 // A damaged store (random bytes, cut short, a count of 32767, a point that is not a number, each
-// in the second slot of page 0 but the random one) reads as far as it can: browsing a slot it
-// could not give says that the store cannot be read, not that the slot was never made, and the
-// store is kept aside at once.
+// in the second slot of page 0 but the random one) reads as far as it can, and says so: browsing
+// a slot it could not give says that the store cannot be read, not that the slot was never made;
+// a slot whose lines read whole around the damage is browsed with them; and the store is kept
+// aside at once.
 TEST_F(Template_Panel, ADamagedStoreSaysItCannotBeRead) {
     const auto library = std::make_unique<Template_Library>();
     Two_Lines();
@@ -424,12 +433,13 @@ TEST_F(Template_Panel, ADamagedStoreSaysItCannotBeRead) {
         const char* name;
         std::string bytes;
         bool first_read;
+        int second_lines;   // the lines of the second slot that read whole
     };
     const Case cases[] = {
-        {"random bytes", random_bytes, false},
-        {"cut short", whole.substr(0, second + 40), true},
-        {"a count of 32767", with(second, std::string("\xff\x7f", 2)), true},
-        {"a point not a number", with(second + 2 + 14 + 2, nan_bytes), true},
+        {"random bytes", random_bytes, false, 0},
+        {"cut short", whole.substr(0, second + 40), true, 0},
+        {"a count of 32767", with(second, std::string("\xff\x7f", 2)), true, 2},
+        {"a point not a number", with(second + 2 + 14 + 2, nan_bytes), true, 1},
     };
     const std::string store = Path("temp/template/Auto").string();
     const std::string unreadable = store + "\n\nテンプレートの保管ファイルが壊れているため、この項目を読み込めませんでした。\n元のファイルは " +
@@ -440,16 +450,22 @@ TEST_F(Template_Panel, ADamagedStoreSaysItCannotBeRead) {
         std::filesystem::remove(Path("temp/template/Auto.damaged"));
         Write("temp/template/Auto", c.bytes);
         Two_Lines();
-        class Form袖& p = Open_Templates();
-        EXPECT_EQ(Read("temp/template/Auto.damaged"), c.bytes);
-        p.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
         Dialog_Script::Clear();
         Dialog_Script::Answer_Message(platform::vbOK);
-        p.Pic_SubMenu_MouseDown(1, 0, 1.5f, 0.5f);
-        ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
-        EXPECT_EQ(Dialog_Script::Shown().front().prompt, unreadable);
-        EXPECT_EQ(Dialog_Script::Shown().front().title, "読込エラー");
-        EXPECT_EQ(Line_Count[1], 2);
+        class Form袖& p = Open_Templates();
+        ASSERT_EQ(Dialog_Script::Shown().size(), 1u) << "the damaged store was read without a word";
+        EXPECT_EQ(Read("temp/template/Auto.damaged"), c.bytes);
+        EXPECT_EQ(Templates().Slot(0, 2).Lines, c.second_lines);
+        p.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        Dialog_Script::Clear();
+        if (c.second_lines == 0) {
+            Dialog_Script::Answer_Message(platform::vbOK);
+            p.Pic_SubMenu_MouseDown(1, 0, 1.5f, 0.5f);
+            ASSERT_EQ(Dialog_Script::Shown().size(), 1u);
+            EXPECT_EQ(Dialog_Script::Shown().front().prompt, unreadable);
+            EXPECT_EQ(Dialog_Script::Shown().front().title, "読込エラー");
+            EXPECT_EQ(Line_Count[1], 2);
+        }
         // The slot read before the damage is browsed as ever.
         Dialog_Script::Clear();
         if (!c.first_read) Dialog_Script::Answer_Message(platform::vbOK);

@@ -2,6 +2,8 @@
 // against fixtures written from the record layout, and the exchange text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -80,14 +82,17 @@ TEST(Template_Store, FixturesReadAndWriteBackByteForByte) {
     }
 }
 
-// A store cut short or with a count past a capacity: the slots read whole are taken, the slot
-// being read and the rest keep what they held.
-TEST(Template_Store, DamagedStoresKeepTheSlotsNotReadWhole) {
+// A damaged store: the slots read whole are taken, and so are the whole lines of a damaged slot;
+// the slots after the damage are read where they read whole to the store's end. A slot that
+// gives nothing keeps what it held, and is listed unread.
+TEST(Template_Store, DamagedStoresKeepEverySlotThatReadsWhole) {
     const std::string golden = Fixture("auto_pages.bin");
     ASSERT_FALSE(golden.empty());
     struct Case {
         const char* name;
         std::string bytes;
+        bool first_whole;   // page 0 slot 1 is read
+        bool rest_read;     // the slots after the damage are read
     };
     std::string over_lines = golden, over_points = golden;
     const std::int16_t big = 1101, many = 34;
@@ -99,22 +104,24 @@ TEST(Template_Store, DamagedStoresKeepTheSlotsNotReadWhole) {
     const float nan = NAN;
     std::memcpy(not_finite.data() + 2 + 2 + 14 + 2, &nan, 4);
     const Case cases[] = {
-        {"point not finite", not_finite},
-        {"cut in page 0 slot 1", golden.substr(0, 60)},
-        {"slot count past capacity", over_lines},
-        {"point count past capacity", over_points},
-        {"header only", golden.substr(0, 1)},
+        {"point not finite", not_finite, false, true},
+        {"cut in page 0 slot 1", golden.substr(0, 60), false, false},
+        {"slot count past capacity", over_lines, true, true},
+        {"point count past capacity", over_points, false, true},
+        {"header only", golden.substr(0, 1), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto lib = std::make_unique<Template_Library>();
         Put(*lib, 0, 1, {{1, 2}}, 7, "old");
         Put(*lib, 3, 28, {{5, 6}}, 8, "old");
-        EXPECT_FALSE(Template_Store_Read(c.bytes, *lib));
-        EXPECT_EQ(lib->Slot(3, 28).Lines, 1);
-        EXPECT_EQ(lib->Slot(3, 28).At(1).Group, 8);
-        const bool first_whole = std::string(c.name) == "slot count past capacity";
-        EXPECT_EQ(lib->Slot(0, 1).At(1).Group, first_whole ? 1234501.0f : 7.0f);
+        std::vector<int> unread;
+        EXPECT_FALSE(Template_Store_Read(c.bytes, *lib, &unread));
+        EXPECT_EQ(lib->Slot(3, 28).Lines, c.rest_read ? 2 : 1);
+        EXPECT_EQ(lib->Slot(3, 28).At(1).Group, c.rest_read ? 0.0f : 8.0f);
+        EXPECT_EQ(lib->Slot(0, 1).At(1).Group, c.first_whole ? 1234501.0f : 7.0f);
+        EXPECT_EQ(std::find(unread.begin(), unread.end(), 0) != unread.end(), !c.first_whole);
+        EXPECT_EQ(std::find(unread.begin(), unread.end(), 3 * 28 + 27) != unread.end(), !c.rest_read);
     }
 }
 
