@@ -34,7 +34,7 @@ void Tell_Keeping(bool kept) {
 
 // What a step does around the restored tables of `layer`: window title, outline-item curves,
 // the redraw (of the region the step changed, when it can be told; otherwise of everything),
-// backup.
+// backup, whose body is made behind the step from a snapshot of layer 1 as the step left it.
 void After_Step(int layer, bool whole_redraw = true) {
     // A step back across an open brings back the drawing with its names.
     Drawing_Named(Replace_Road::Undo_Step, Cur_File);
@@ -46,7 +46,7 @@ void After_Step(int layer, bool whole_redraw = true) {
         Cur_Layer = kept;
     }
     if (whole_redraw || !Redraw_Changed()) Redraw_All();
-    Backup_Save_Step(nullptr, Tell_Keeping);
+    Backup_Save_Step(Undo_Layer1_Now(), Tell_Keeping);
 }
 
 // The guard of Undo_Push: puts back every drawing layer that is not inside the drawing's world

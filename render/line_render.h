@@ -37,6 +37,18 @@ struct Band_Segment {
     float x1, y1, x2, y2;
 };
 void Command_End_Redraw(const Band_Segment* band);
+// While one lives, a command's end (Command_End_Redraw) leaves its redraw to the step's redraw
+// that follows it (Redraw_Changed, or Redraw_All where that cannot), which draws those pixels
+// with the lines as the step leaves them: a step back or forward that ends a command measures
+// the lines once, not for the command's end and again for the step. A command's end that no
+// redraw took is redrawn when the last one ends, as it would have been at once.
+class Command_End_Deferred {
+public:
+    Command_End_Deferred();
+    ~Command_End_Deferred();
+    Command_End_Deferred(const Command_End_Deferred&) = delete;
+    Command_End_Deferred& operator=(const Command_End_Deferred&) = delete;
+};
 // Draws the current line in its own (or fabric-class) colour; restores Draw_Colour.
 void Draw_Line();
 // Draws the current line and its point markers in Base_Colour; restores Draw_Colour.

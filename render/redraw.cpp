@@ -464,7 +464,7 @@ void Lines_Now(std::vector<Line_Kept> (&now)[Layer_Capacity], std::vector<Line_K
         // The lines before the first difference and after the last keep their boxes.
         const std::vector<Line_Kept>& before = kept_redraw.lines[layer];
         std::vector<Line_Kept>& after = now[layer];
-        after.resize(static_cast<std::size_t>(Lines_Drawn(layer)));
+        after.assign(static_cast<std::size_t>(Lines_Drawn(layer)), Line_Kept{});
         for (std::size_t i = 0; i < after.size(); ++i) after[i].print = Line_Print(layer, static_cast<int>(i) + 1);
         const std::size_t common = std::min(before.size(), after.size());
         std::size_t head = 0, tail = 0;
@@ -499,6 +499,15 @@ void Lines_Now(std::vector<Line_Kept> (&now)[Layer_Capacity], std::vector<Line_K
     }
     Canvas_Target->Measure_Only(false);
     Cur_Layer = start_layer;
+}
+
+// The table of every line as a redraw of what changed finds it, kept from one such redraw to the
+// next (emptied for each): made anew, its 100 KB for a full layer came from pages the heap had
+// given back, a page fault each.
+std::vector<Line_Kept> (&Lines_Now_Table())[Layer_Capacity] {
+    static std::vector<Line_Kept> now[Layer_Capacity];
+    for (auto& lines : now) lines.clear();
+    return now;
 }
 
 // Draws the whole drawing again inside each region only, the lines chosen by `now`.
@@ -548,8 +557,38 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A command's end whose redraw was left to the step that follows it (Command_End_Deferred): the
+// boxes it took from the canvas, drawn on before it, and those it would have redrawn.
+struct Command_End_Left {
+    int deferring = 0;   // guards alive
+    bool left = false;
+    std::vector<platform::Drawing_Surface::Pixel_Box> since, under;
+};
+Command_End_Left command_end;
+
+// The boxes of a command's end left to this redraw join what was drawn on the canvas since the
+// last one.
+void Take_Command_End() {
+    if (!command_end.left) return;
+    command_end.left = false;
+    if (Canvas_Target != nullptr) {
+        for (const auto& box : command_end.since) Canvas_Target->Add_Drawn_Box(box);
+        for (const auto& box : command_end.under) Canvas_Target->Add_Drawn_Box(box);
+    }
+    command_end.since.clear();
+    command_end.under.clear();
+}
+
+}  // namespace
+
 void Redraw_All() {
     const Screen_Target screen;
+    // Everything is drawn: a command's end left to this redraw is in it.
+    command_end.left = false;
+    command_end.since.clear();
+    command_end.under.clear();
     kept_redraw.valid = false;
     for (auto& lines : kept_redraw.lines) lines.clear();
     Draw_Everything(nullptr);
@@ -569,13 +608,15 @@ void Redraw_All() {
 
 bool Redraw_Changed() {
     const Screen_Target screen;
+    // A false answer has the caller redraw all, which takes in a command's end left to it too.
+    Take_Command_End();
     if (!Kept_Tells_Lines() || Sel_Count != 0 || Selection_Print() != kept_redraw.selection) return false;
     // The regions: what was drawn on the canvas since the last redraw, and where the lines that
     // differ from that redraw's lay then and lie now.
     std::vector<Line_Kept> changed;
     for (const auto& box : Canvas_Target->Take_Drawn_Boxes())
         changed.push_back(Line_Kept{0, true, box.left, box.top, box.right, box.bottom});
-    std::vector<Line_Kept> now[Layer_Capacity];
+    std::vector<Line_Kept>(&now)[Layer_Capacity] = Lines_Now_Table();
     Lines_Now(now, changed);
     // The canvas joins boxes that lie close.
     for (const Line_Kept& box : changed)
@@ -588,7 +629,7 @@ bool Redraw_Changed() {
     if (regions.empty()) regions.push_back({0, 0, 0, 0});
     Draw_Regions(regions, now);
     Cursor_Default();
-    for (int layer = 0; layer < Layer_Capacity; ++layer) kept_redraw.lines[layer] = std::move(now[layer]);
+    for (int layer = 0; layer < Layer_Capacity; ++layer) kept_redraw.lines[layer].swap(now[layer]);
     Take_Box();
     return true;
 }
@@ -605,7 +646,7 @@ bool Redraw_In(const std::vector<platform::Drawing_Surface::Pixel_Box>& since,
     const bool told = Kept_Tells_Lines();
     if (told) {
         const Command_Registers_Kept kept;
-        std::vector<Line_Kept> now[Layer_Capacity];
+        std::vector<Line_Kept>(&now)[Layer_Capacity] = Lines_Now_Table();
         std::vector<Line_Kept> changed;
         Lines_Now(now, changed);
         // The canvas joins boxes that lie close.
@@ -676,9 +717,41 @@ void Command_End_Redraw(const Band_Segment* band) {
     Draw_Colour = Frame_Colour;
     Draw_Work_Poly();
     for (const auto& box : Canvas_Target->Take_Drawn_Boxes()) under.push_back(box);
+    if (command_end.deferring > 0) {
+        // The step's redraw draws these pixels with the lines as the step leaves them.
+        command_end.since.insert(command_end.since.end(), since.begin(), since.end());
+        command_end.under.insert(command_end.under.end(), under.begin(), under.end());
+        command_end.left = true;
+        return;
+    }
     if (Redraw_In(since, std::move(under))) {
         Draw_Ref_Frame();
         Draw_Colour = Frame_Colour;
+    }
+}
+
+Command_End_Deferred::Command_End_Deferred() { ++command_end.deferring; }
+
+Command_End_Deferred::~Command_End_Deferred() {
+    if (--command_end.deferring > 0 || !command_end.left) return;
+    // No step redrew: the command's end is redrawn as it would have been, and what was drawn on
+    // the canvas since stays known to the next redraw.
+    command_end.left = false;
+    const std::vector<platform::Drawing_Surface::Pixel_Box> since = std::move(command_end.since);
+    std::vector<platform::Drawing_Surface::Pixel_Box> under = std::move(command_end.under);
+    command_end.since.clear();
+    command_end.under.clear();
+    if (Canvas_Target == nullptr) return;
+    try {
+        const Screen_Target screen;
+        const std::vector<platform::Drawing_Surface::Pixel_Box> after = Canvas_Target->Take_Drawn_Boxes();
+        if (Redraw_In(since, std::move(under))) {
+            Draw_Ref_Frame();
+            Draw_Colour = Frame_Colour;
+        }
+        for (const auto& box : after) Canvas_Target->Add_Drawn_Box(box);
+    } catch (...) {
+        // A redraw that failed must not escape a destructor; the next redraw draws the canvas.
     }
 }
 

@@ -29,7 +29,6 @@ std::string Backup_Name;
 std::string Backup_Damaged;
 
 namespace {
-void Take_Room(std::string& bytes, std::size_t size);
 
 // Whether the last step's backup was written (Backup_Keeping_Told), and its news told once.
 std::atomic<bool> Steps_Kept{true};
@@ -50,24 +49,30 @@ public:
     bool Written() const { return written_; }
 
     // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
-    // when missing), followed by the body of `body` when it is given, and takes back the buffer
-    // of the write before, to make the next bytes in. `told` hears whether steps are kept.
+    // when missing), followed by the body of `body` when it is given. `told` hears whether steps
+    // are kept. Bytes that are a header alone, a body to follow, are copied into the writer's own
+    // buffer, which keeps a body's size from one step to the next; whole bytes are swapped with
+    // it, and the caller makes its next bytes in the buffer of the write before.
     void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body,
                    Backup_Keeping_Told told) {
         thread_.Wait();
         file_ = std::move(file);
-        bytes_.swap(bytes);
+        if (body)
+            bytes_.assign(bytes);
+        else
+            bytes_.swap(bytes);
         body_ = std::move(body);
         told_ = told;
         thread_.Hand_Over([this] { Write(); });
     }
 
-    // Grows the buffer the writes take turns with Kept_Bytes to `size` bytes behind the caller,
-    // its pages taken: the first step after a drawing is opened makes its body in it without
-    // a fault on every page.
-    void Room(std::size_t size) {
+    // Takes `bytes`, a whole backup just written, as the buffer the next writes make their body
+    // in when it holds more than the writer's own (and gives the caller the writer's): its pages
+    // are taken, so the first step after a drawing is opened makes its body without a fault on
+    // every page, and no second buffer of the drawing's size is made for it.
+    void Keep_Room(std::string& bytes) {
         thread_.Wait();
-        thread_.Hand_Over([this, size] { Take_Room(bytes_, size); });
+        if (bytes.capacity() > bytes_.capacity()) bytes_.swap(bytes);
     }
 
 private:
@@ -110,7 +115,7 @@ bool Steps_Behind = false;
 bool Step_Known = false;
 std::string Step_Bytes;
 std::shared_ptr<const Undo_Snapshot> Step_Body;
-// Whether a whole write gave the steps' buffers a drawing's size (Steps_Room).
+// Whether a whole write gave the writer's buffer a drawing's size (Steps_Room).
 bool Room_Taken = false;
 
 // Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
@@ -273,26 +278,18 @@ void Make_Kept_Bytes(bool body, const std::string& path) {
     out.Bytes().swap(Kept_Bytes);
 }
 
-// Grows `bytes` to hold `size` bytes, keeping what it holds, with its pages taken.
-void Take_Room(std::string& bytes, std::size_t size) {
-    if (bytes.capacity() >= size) return;
-    try {
-        std::string grown(size, '\0');
-        grown.assign(bytes);
-        bytes.swap(grown);
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-// Gives the buffers the steps make their backups in (Kept_Bytes and the writer's, which they
-// hand back and forth, and Step_Bytes, which keeps a whole backup after a step back) the size of
-// a whole backup, `size` (the room its maker takes: the most its records can need), with their
-// pages taken. Called where a drawing is written whole (an open, a save), it spares the first
-// steps after them a page fault on every page of a large drawing's bytes.
-void Steps_Room(std::size_t size) {
-    Take_Room(Kept_Bytes, size);
-    Take_Room(Step_Bytes, size);
-    Step_Writes().Room(size);
+// Hands the whole backup just made in Kept_Bytes over to the writer as the buffer the steps'
+// bodies are made in. Called where a drawing is written whole (an open, a save), it spares the
+// first steps after them a page fault on every page of a large drawing's bytes without a buffer
+// of that size more: the steps make only a header on this side (Kept_Bytes, Step_Bytes) when
+// the writer makes the body.
+void Steps_Room() {
+    Step_Writes().Keep_Room(Kept_Bytes);
+    // The header this side then makes at each step, and its copy, made once here: their pages
+    // are taken too. The copy tells nothing until the next step is known.
+    Make_Kept_Bytes(false, Main_Backup);
+    Step_Bytes = Kept_Bytes;
+    Step_Known = false;
     Room_Taken = true;
 }
 
@@ -327,7 +324,7 @@ bool Backup_Save() {
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
     const bool written = basic::Write_File_Replace(path, Kept_Bytes);
-    if (path == Main_Backup) Steps_Room(Kept_Bytes.capacity());
+    if (path == Main_Backup) Steps_Room();
     return written;
 }
 
@@ -375,10 +372,10 @@ void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
     if (!behind) Step_Writes().Wait();
     if (behind && !Room_Taken) {
-        // A drawing the program starts on that no whole write sized the buffers for (one
+        // A drawing the program starts on that no whole write sized the writer's buffer for (one
         // restored from the backup): its bytes made once here give their size.
         Make_Kept_Bytes(true, Main_Backup);
-        Steps_Room(Kept_Bytes.capacity());
+        Steps_Room();
     }
 }
 

@@ -201,8 +201,10 @@ void Undo_Snapshot_Take() {
     Undo_Fwd_Count = 0;
 }
 
-void Undo_Snapshot_Aside() {
-    Aside = Take(1, Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos].get() : nullptr);
+void Undo_Snapshot_Aside() { Aside = Undo_Layer1_Now(); }
+
+std::shared_ptr<const Undo_Snapshot> Undo_Layer1_Now() {
+    return Take(1, Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos].get() : nullptr);
 }
 
 bool Undo_Can_Back() {

@@ -76,6 +76,13 @@ void Undo_Snapshot_Take();
 // Reads the tables of layer 1, Cur_File, Drawing_Own_File.
 void Undo_Snapshot_Aside();
 
+// A snapshot of layer 1 as the tables hold it, that no slot holds, sharing with the snapshot of
+// the drawing as shown every block of lines that is the same: what a step back or forward
+// leaves for the backup's body to be made from, which after the step's redraw (it repairs the
+// lines it draws) may differ from the slot restored. Reads the tables of layer 1, Cur_File,
+// Drawing_Own_File.
+std::shared_ptr<const Undo_Snapshot> Undo_Layer1_Now();
+
 // The tables of one step back: the first step after a change goes back one slot, each further
 // step two. Returns the layer restored, or -1 (nothing changed) when there is no filled slot
 // to go back to. Reads the ring; writes Undo_Pos, the counters, Cur_File, Drawing_Own_File and

@@ -142,23 +142,28 @@ void Form2::ショートカット_Click(int Index) {
             Geo_Y2 = Wheel_Y + Zoom_Half_H / View_Scale;
             Zoom_Tool();
             break;
-        case 6460:
+        case 6460: {
             Selection_Drop();
+            // The step's redraw takes in the command's end: the lines are measured once.
+            const Command_End_Deferred step_redraws;
             Cmd_Reset();
             if (Undo_Pos < 4)
                 info.Text(Msg_Table[101]);
             else
                 Undo_Back();
             break;
+        }
         case 6480:
-        case 6490:
+        case 6490: {
             Selection_Drop();
+            const Command_End_Deferred step_redraws;
             Cmd_Reset();
             if (Undo_Pos > 120)
                 info.Text(Msg_Table[102]);
             else
                 Undo_Forward();
             break;
+        }
         case 6520:
         case 6540:
             Selection_Drop();

@@ -15,9 +15,13 @@ the map finds the canvas and the main menu. With DRIMOSA_STEP_PERF=<file> the st
 recorded by perf into that file (the program and, when this script started it, the X server);
 DRIMOSA_STEP_PERF_ONLY=<step> ("wheel notch", "Ctrl+Z", "drafting step") records that step alone
 (DRIMOSA_STEP_PERF_ROUNDS=<first>-<last>: in those rounds alone) and DRIMOSA_STEP_PERF_HZ its rate (1000 a second unless set), or DRIMOSA_STEP_PERF_EVENT an event to record every
-one of (page-faults, say). DRIMOSA_STEP_EACH=1 prints every
+one of (page-faults, say). With DRIMOSA_STEP_CALLGRIND=<folder> the program runs under callgrind
+(every thread), each step is counted alone (a dump per step in that folder, named by step and
+round) and the instructions of each round are printed beside its CPU: unlike the CPU, they do
+not follow the machine's load. DRIMOSA_STEP_EACH=1 prints every
 round's program CPU and page faults; DRIMOSA_STEP_KEEP=1 leaves out Ctrl+Z, so each line drawn stays (and
-each drafting step keeps one more step of undo), as when a user drafts.
+each drafting step keeps one more step of undo), as when a user drafts. The program's resident
+memory once the drawing is on the screen, before any step, is printed first.
 
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
    or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
@@ -90,6 +94,18 @@ def minor_faults(pid):
         return 0
 
 
+def resident_mb(pid):
+    """The program's resident memory (VmRSS), MB."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024.0
+    except (OSError, ValueError, IndexError):
+        pass
+    return 0.0
+
+
 def settle(pids):
     """Waits until none of `pids` uses CPU for IDLE_SECONDS."""
     last = [cpu_ns(p) for p in pids]
@@ -119,6 +135,24 @@ def timed(pids, send):
     main_thread = (cpu_ns(pids[0], True) - main_before) / 1e6
     return (last_change - start) * 1000, [(a - b) / 1e6 for a, b in zip(last, before)], (minor_faults(pids[0]) - faults,
                                                                                           main_thread)
+
+
+def instructions(folder, pid, dump):
+    """The instructions counted in callgrind's dump named `dump` of `pid` in `folder` (the file is
+    renamed to <dump>.callgrind)."""
+    deadline = time.time() + 120
+    while time.time() < deadline:
+        for path in glob.glob(os.path.join(folder, "callgrind.out.%d*" % pid)):
+            with open(path, errors="replace") as f:
+                text = f.read()
+            if "\ndesc: Trigger: dump %s\n" % dump not in text:
+                continue
+            summary = [line for line in text.splitlines() if line.startswith("summary:")]
+            if summary:
+                os.rename(path, os.path.join(folder, dump + ".callgrind"))
+                return int(summary[0].split()[1])
+        time.sleep(0.2)
+    return 0
 
 
 def layout(d, app, drawing):
@@ -178,11 +212,26 @@ def main():
             drawing = os.path.join(tmp, "full.tca")
             full_drawing(drawing)
             canvas, main = layout(d, app, drawing)
-            proc = e2e.start(app, [drawing])
-            e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
+            counted = os.environ.get("DRIMOSA_STEP_CALLGRIND")
+            if counted:
+                counted = os.path.abspath(counted)
+                os.makedirs(counted, exist_ok=True)
+                proc = subprocess.Popen(["valgrind", "--tool=callgrind", "--dump-line=no", "--compress-pos=no",
+                                         "--callgrind-out-file=" + os.path.join(counted, "callgrind.out.%p"),
+                                         os.path.join(app, "DrimosaApp"), drawing], cwd=app,
+                                        env={k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"},
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window", timeout=600)
+                settle([proc.pid])
+                time.sleep(10)
+            else:
+                proc = e2e.start(app, [drawing])
+                e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
             time.sleep(3)
             hand = openers.Hand(None, proc)
             pids = [proc.pid] + ([xvfb] if xvfb else [])
+            settle(pids)
+            first_frame_mb = resident_mb(proc.pid)   # the drawing on the screen, no step taken
             profile = None
             only = os.environ.get("DRIMOSA_STEP_PERF_ONLY")   # one step's name: perf records it alone
             control = None
@@ -210,7 +259,14 @@ def main():
                     settle(pids)
                     control.write("enable\n")
                     control.flush()
+                if counted:
+                    settle(pids)
+                    subprocess.run(["callgrind_control", "-z", str(proc.pid)], check=True, stdout=subprocess.DEVNULL)
                 result = timed(pids, send)
+                if counted:
+                    dump = "%s-%d" % (name.replace(" ", "_").replace("+", ""), len(times[name]))
+                    subprocess.run(["callgrind_control", "-d", dump, str(proc.pid)], check=True, stdout=subprocess.DEVNULL)
+                    result = result + (instructions(counted, proc.pid, dump),)
                 if record:
                     control.write("disable\n")
                     control.flush()
@@ -244,16 +300,20 @@ def main():
         if server:
             server.terminate()
             server.wait()
+    print("memory at the first frame: %.1f MB" % first_frame_mb)
     print("step, median of %d: wall ms (event to idle) / program CPU ms%s / program page faults" %
           (rounds, " / X server CPU ms" if xvfb else ""))
     for step, runs in times.items():
-        wall = statistics.median(w for w, _, _ in runs)
-        cpus = [statistics.median(c[k] for _, c, _ in runs) for k in range(len(runs[0][1]))]
-        faults = statistics.median(f for _, _, (f, _) in runs)
+        wall = statistics.median(r[0] for r in runs)
+        cpus = [statistics.median(r[1][k] for r in runs) for k in range(len(runs[0][1]))]
+        faults = statistics.median(r[2][0] for r in runs)
         print("%-14s %7.1f  %s  %7d" % (step, wall, "  ".join("%7.1f" % c for c in cpus), faults))
         if os.environ.get("DRIMOSA_STEP_EACH"):
             # Each round: the program's CPU (its main thread's), its page faults.
-            print("    " + " ".join("%.1f(%.1f)/%d" % (c[0], m, f) for _, c, (f, m) in runs))
+            print("    " + " ".join("%.1f(%.1f)/%d" % (c[0], m, f) for _, c, (f, m), *_ in runs))
+        if os.environ.get("DRIMOSA_STEP_CALLGRIND"):
+            # Each round: millions of instructions, every thread.
+            print("    Minstr " + " ".join("%.2f" % (r[3] / 1e6) for r in runs))
 
 
 if __name__ == "__main__":

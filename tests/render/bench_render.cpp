@@ -185,6 +185,24 @@ void BM_One_Line_Change(benchmark::State& state) {
 }
 BENCHMARK(BM_One_Line_Change)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A step back from the keys: the running command's end, then one line put back where it was
+// and the redraw of what changed. left 0: the command's end redrawn at once, measuring the
+// drawing's lines, and again by the step's redraw; left 1: the end left to the step's redraw
+// (Command_End_Deferred), the lines measured once.
+void BM_Step_Back_After_Command(benchmark::State& state) {
+    Bench_Canvas canvas(1);
+    float nudge = 500;
+    Against_Floor(state, canvas, [&] {
+        std::optional<Command_End_Deferred> left;
+        if (state.range(0) == 1) left.emplace();
+        Command_End_Redraw(nullptr);
+        Line_Y[1][1500][17] += nudge;
+        nudge = -nudge;
+        if (!Redraw_Changed()) Redraw_All();
+    });
+}
+BENCHMARK(BM_Step_Back_After_Command)->ArgName("left")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 long Minor_Faults() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);

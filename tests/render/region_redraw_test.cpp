@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -186,6 +187,47 @@ struct Region_Redraw : Render_Test {
         }
     }
 
+    // The canvas's pixels and the tables, in one text.
+    std::string Shown() {
+        const std::vector<long> pixels = Canvas_Pixels(window->pic9);
+        return std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(long)) + Tables();
+    }
+
+    // Generated command ends as the step keys make them, each from a full redraw: something
+    // drawn between, the command's end (now and then with a rubber band's segment), then mostly a
+    // step, a change of the tables and the redraw of what changed, now and then no step at all.
+    // With `left`, the command's end is left to the step (Command_End_Deferred). What was shown
+    // after each end; `stepped` counts the steps.
+    std::vector<std::string> Command_Ends(bool left, int& stepped) {
+        random.seed(20261215);
+        Layer_Count = 2;
+        Item_Npts[2][1] = 2;
+        for (int line = 0; line < 50; ++line) Insert_Line(1, Line_Count[1] + 1);
+        for (int line = 0; line < 20; ++line) Insert_Line(2, Line_Count[2] + 1);
+        std::vector<std::string> shown;
+        stepped = 0;
+        for (int end = 0; end < 120; ++end) {
+            Redraw_All();
+            Draw_Between();
+            const bool band = random() % 3 == 0;
+            const std::vector<Pt> segment = Points(0);
+            const Band_Segment between{segment.front().x, segment.front().y, segment.back().x, segment.back().y};
+            const bool step = random() % 3 != 0;
+            {
+                std::optional<Command_End_Deferred> deferred;
+                if (left) deferred.emplace();
+                Command_End_Redraw(band ? &between : nullptr);
+                if (step) {
+                    ++stepped;
+                    Change();
+                    if (!Redraw_Changed()) Redraw_All();
+                }
+            }
+            shown.push_back(Shown());
+        }
+        return shown;
+    }
+
     std::mt19937 random{20261214};
 };
 
@@ -219,6 +261,24 @@ TEST_F(Region_Redraw, LeavesThePixelsAndTablesTheWholeRedrawLeaves) {
     }
     // Most steps are drawn by region: the comparison is not an empty one.
     EXPECT_GT(regions, Steps / 2);
+}
+
+// A step back or forward ends the running command first. Its end left to the step's redraw
+// leaves the pixels and tables that the end redrawn at once and then the step leave, and so does
+// an end that no step follows, redrawn when the step keys' handling ends.
+TEST_F(Region_Redraw, CommandEndLeftToTheStepLeavesWhatTheEndAtOnceLeaves) {
+    int stepped = 0;
+    const std::vector<std::string> at_once = Command_Ends(false, stepped);
+    TearDown();
+    SetUp();
+    int stepped_left = 0;
+    const std::vector<std::string> left = Command_Ends(true, stepped_left);
+    ASSERT_EQ(left.size(), at_once.size());
+    for (std::size_t end = 0; end < left.size(); ++end) ASSERT_TRUE(left[end] == at_once[end]) << "end " << end;
+    // Both ways are taken, each many times.
+    EXPECT_EQ(stepped_left, stepped);
+    EXPECT_GT(stepped, 50);
+    EXPECT_GT(static_cast<int>(left.size()) - stepped, 20);
 }
 
 }  // namespace

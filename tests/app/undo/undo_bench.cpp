@@ -83,6 +83,33 @@ void BM_Undo_Push_Step_Apart(benchmark::State& state) {
 }
 BENCHMARK(BM_Undo_Push_Step_Apart)->Unit(benchmark::kMillisecond);
 
+// A step back and a step forward in turn after pushes that each moved a line, as the running
+// program makes them (the backup written behind the step). wait 0: the write of the step before
+// ended outside the timing, the step's own time; wait 1: the step and its write, the work of
+// both threads.
+void BM_Undo_Step_Back_And_Forward(benchmark::State& state) {
+    const Full_Drawing_In_Folder drawing;
+    Set_Drafting_Link(nullptr);
+    Backup_Steps_Behind(true);
+    for (int k = 0; k < 121; ++k) {
+        Line_Y[1][1 + k * 20][5] += 1;
+        Undo_Push();
+    }
+    bool back = true;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            Backup_Writes_Wait();
+            state.ResumeTiming();
+        }
+        back ? Undo_Back() : Undo_Forward();
+        back = !back;
+        if (state.range(0) == 1) Backup_Writes_Wait();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Undo_Step_Back_And_Forward)->ArgName("wait")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The snapshot alone, without the view history and the backup file around it.
 void BM_Undo_Snapshot_Full_Drawing(benchmark::State& state) {
     Full_Drawing();
