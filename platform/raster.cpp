@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "core/basic/wide_clone.h"
 #include "platform/ellipse_pixels.h"
 
 #include <QLineF>
@@ -7,6 +8,7 @@
 #include <bit>
 #include <QRectF>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -45,8 +47,9 @@ constexpr std::size_t Memo_Capacity = 1 << 14;
 constexpr int Near_Margin = 4096;
 
 // Sets the pixels of the stepped line from (x, y) to (x2, y2), its last point left out, to
-// `pen`; every pixel must lie inside the image of `bits`.
-inline void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x2, int y2, std::uint32_t pen) {
+// `pen`; every pixel must lie inside the image of `bits`. Kept out of line: inlined into the
+// polyline's loop, it leaves too few registers for the loop's own values.
+[[gnu::noinline]] void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x2, int y2, std::uint32_t pen) {
     const int dx = std::abs(x2 - x), dy = -std::abs(y2 - y);
     const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
     int err = dx + dy;
@@ -56,6 +59,38 @@ inline void Set_Line_Pixels(std::uint32_t* bits, int stride, int x, int y, int x
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
+}
+
+// Sets the pixels of the one-pixel polyline through the first `end` points, every pixel inside
+// the image of `bits`, in the copy pen: each segment's start pixel, and the rest of a segment
+// longer than that stepped (the last point's pixel left out). Eight segments at a time are
+// tested at once whether any of them is longer; where none is, their starts are all there is
+// to set.
+DRIMOSA_WIDE_CLONE void Set_Polyline_Pixels(std::uint32_t* bits, int stride, const int* xs, const int* ys, int end,
+                                            std::uint32_t pen) {
+    auto set_start = [&](int k) { bits[ys[k] * stride + xs[k]] = pen; };
+    // |dx| > 1 or |dy| > 1, in one unsigned comparison each.
+    auto longer = [&](int i) {
+        return static_cast<unsigned>(static_cast<unsigned>(xs[i] - xs[i - 1] + 1) > 2u) |
+               static_cast<unsigned>(static_cast<unsigned>(ys[i] - ys[i - 1] + 1) > 2u);
+    };
+    auto segment = [&](int i) {
+        set_start(i - 1);
+        if (longer(i) != 0) Set_Line_Pixels(bits, stride, xs[i - 1], ys[i - 1], xs[i], ys[i], pen);
+    };
+    constexpr int Lanes = 8;
+    int i = 1;
+    for (; i + Lanes - 1 < end; i += Lanes) {
+        unsigned any = 0;
+        for (int j = 0; j < Lanes; ++j) any |= longer(i + j);
+        if (any == 0) {
+#pragma GCC unroll 8
+            for (int j = 0; j < Lanes; ++j) set_start(i - 1 + j);
+        } else {
+            for (int j = 0; j < Lanes; ++j) segment(i + j);
+        }
+    }
+    for (; i < end; ++i) segment(i);
 }
 
 // floor(v) and ceil(v) for |v| well inside the int range, without the library calls.
@@ -173,16 +208,17 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
                                                    Pixel_Range& range) {
     const __m256d origin = _mm256_set1_pd(axis.origin), basis = _mm256_set1_pd(axis.basis);
     const __m256d extent = _mm256_set1_pd(axis.extent), half = _mm256_set1_pd(0.5);
-    const __m256d low = _mm256_set1_pd(-2.0e8), high = _mm256_set1_pd(2.0e8);
+    // Plain: -2e8 < t < 2e8, that is |t| < 2e8 (false for NaN); the sign bit cleared gives |t|.
+    const __m256d sign = _mm256_set1_pd(-0.0), high = _mm256_set1_pd(2.0e8);
     // The running range of the whole pixels in double: exact for every plain value.
     __m256d least = _mm256_set1_pd(2.0e9), greatest = _mm256_set1_pd(-2.0e9);
-    int i = 0;
+    std::ptrdiff_t i = 0;
     for (; i + 3 < n; i += 4) {
         const __m256d scaled = _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(v + i)), origin), basis);
         const __m256d t = _mm256_add_pd(_mm256_div_pd(scaled, extent), half);
-        const __m256d plain = _mm256_and_pd(_mm256_cmp_pd(t, low, _CMP_GT_OQ), _mm256_cmp_pd(t, high, _CMP_LT_OQ));
+        const __m256d plain = _mm256_cmp_pd(_mm256_andnot_pd(sign, t), high, _CMP_LT_OQ);
         if (_mm256_movemask_pd(plain) != 15) {
-            for (int k = i; k < i + 4; ++k) {
+            for (std::ptrdiff_t k = i; k < i + 4; ++k) {
                 out[k] = Round_Px(axis(v[k]));
                 range.low = std::min(range.low, out[k]);
                 range.high = std::max(range.high, out[k]);
@@ -201,7 +237,7 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
     _mm256_store_pd(lanes, greatest);
     for (double lane : lanes)
         if (lane > -1.0e9) range.high = std::max(range.high, static_cast<int>(lane));
-    return i;
+    return static_cast<int>(i);
 }
 
 }  // namespace
@@ -403,13 +439,7 @@ void Rasterizer::Thin_Polyline(const int* xs, const int* ys, int count, Pixel_Ra
     int end = count;
     while (end > 1 && xs[end - 2] == xs[end - 1] && ys[end - 2] == ys[end - 1]) --end;
     if (end < 2) return;
-    for (int i = 1; i < end; ++i) {
-        const int x0 = xs[i - 1], y0 = ys[i - 1];
-        bits_[y0 * stride_ + x0] = pen;
-        // |dx| > 1 or |dy| > 1, in one unsigned comparison each.
-        const unsigned reach_x = static_cast<unsigned>(xs[i] - x0 + 1), reach_y = static_cast<unsigned>(ys[i] - y0 + 1);
-        if ((reach_x > 2u) | (reach_y > 2u)) Set_Line_Pixels(bits_, stride_, x0, y0, xs[i], ys[i], pen);
-    }
+    Set_Polyline_Pixels(bits_, stride_, xs, ys, end, pen);
     Grow(left, top, right, bottom);
 }
 

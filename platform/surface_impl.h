@@ -27,12 +27,25 @@ namespace platform {
 // neither covers (a frame's four edges, a mark here and one far off), at most Most_Apart.
 constexpr std::size_t Most_Apart = 8;
 inline long long Box_Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+// Whether `outer` holds all of `inner`, a box that is not empty (inline: the drawing of every
+// primitive asks it, where a call to QRect's own would cost more than the test).
+inline bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+           inner.bottom() <= outer.bottom();
+}
+// The box of two boxes that are not empty (QRect's union, inline for the same reason).
+inline QRect Joined(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
 void Merge_Closest(std::vector<QRect>& boxes);
 inline void Add_Apart(std::vector<QRect>& boxes, const QRect& box) {
     constexpr long long Slack = 4096;
     for (QRect& kept : boxes) {
-        if (Box_Area(kept | box) - Box_Area(kept) - Box_Area(box) <= Slack) {
-            kept |= box;
+        if (Holds(kept, box)) return;
+        const QRect joined = Joined(kept, box);
+        if (Box_Area(joined) - Box_Area(kept) - Box_Area(box) <= Slack) {
+            kept = joined;
             return;
         }
     }
@@ -212,7 +225,7 @@ struct Drawing_Surface::Surface_Impl {
     void Changed(const QRect& changed_area) {
         const QRect area = clip.isNull() ? changed_area : changed_area.intersected(clip);
         if (area.isEmpty()) return;
-        touched |= area;
+        if (!Holds(touched, area)) touched |= area;
         if (mapping && first_box && !first_box->contains(area)) Take_Remaining_Pages();
         if (!in_paint && changed) changed(area);
     }

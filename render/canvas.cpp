@@ -5,6 +5,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/basic/wide_clone.h"
 #include "core/model/registers.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
@@ -74,17 +75,11 @@ long Palette_Colour(int index) {
 float Canvas_X(float model_x) { return (model_x + View_OffX) * View_Scale; }
 float Canvas_Y(float model_y) { return (model_y + View_OffY) * View_Scale; }
 
-void Draw_Work_Poly() {
-    if (Work_Colour == 1) Draw_Colour = 8;
-    if (Work_Colour == 2) Draw_Colour = 0;
-    if (Work_Count < 2 || Canvas_Target == nullptr) return;
-    const long colour = Palette_Colour(Draw_Colour);
-    if (colour < 0) return;
-    const int last = Work_Count > Poly_Capacity ? Poly_Capacity : Work_Count;
-    // Every point in canvas units, four at a time; the polyline stops before the first point
-    // that cannot be drawn.
-    constexpr int Lanes = 4;
-    float xs[Poly_Capacity], ys[Poly_Capacity];
+namespace {
+
+// The first `n` work points in canvas units, eight at a time; whether every one is drawable.
+DRIMOSA_WIDE_CLONE bool Work_To_Canvas(int n, float* __restrict xs, float* __restrict ys) {
+    constexpr int Lanes = 8;
     int outside = 0;
     auto take = [&](int k) {
         xs[k] = Canvas_X(Work_X[k + 1]);
@@ -93,11 +88,25 @@ void Draw_Work_Poly() {
         outside |= static_cast<int>(!(std::fabs(xs[k]) < Canvas_Limit)) | static_cast<int>(!(std::fabs(ys[k]) < Canvas_Limit));
     };
     int k = 0;
-    for (; k + Lanes <= last; k += Lanes)
+    for (; k + Lanes <= n; k += Lanes)
         for (int j = 0; j < Lanes; ++j) take(k + j);
-    for (; k < last; ++k) take(k);
+    for (; k < n; ++k) take(k);
+    return outside == 0;
+}
+
+}  // namespace
+
+void Draw_Work_Poly() {
+    if (Work_Colour == 1) Draw_Colour = 8;
+    if (Work_Colour == 2) Draw_Colour = 0;
+    if (Work_Count < 2 || Canvas_Target == nullptr) return;
+    const long colour = Palette_Colour(Draw_Colour);
+    if (colour < 0) return;
+    const int last = Work_Count > Poly_Capacity ? Poly_Capacity : Work_Count;
+    // The polyline stops before the first point that cannot be drawn.
+    float xs[Poly_Capacity], ys[Poly_Capacity];
     int count = last;
-    if (outside != 0)
+    if (!Work_To_Canvas(last, xs, ys))
         for (count = 0; count < last && Drawable(xs[count], ys[count]);) ++count;
     Canvas_Target->Polyline(xs, ys, count, colour);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -265,6 +266,8 @@ TEST(Pixels_Of, GivesTheRangeOfThePixels) {
         {"three, no lane of four", {5, -3.5f, 9}, {}},
         {"a lane of four and a tail", {1, 2, 3, 4, -7.6f}, {2, 3, 0.5}},
         {"beyond the pixel range in a lane", {0, 3.0e9f, -5, 7, 1, -3.0e9f, 2}, {}},
+        {"below the pixel range alone in a lane of four", {1, -3.0e9f, 2, 3, 4}, {}},
+        {"not a number in a lane of four", {1, 2, std::numeric_limits<float>::quiet_NaN(), 3, 4}, {}},
         {"a long walk in twips", long_walk, {-100, 1, 15}},
         {"negative halves", {-0.5f, -1.5f, -2.5f, 0.5f, 1.5f}, {}},
         {"zero extent", {10, 20, 30, 40, 50}, {0, 1, 0}},
