@@ -214,6 +214,17 @@ std::string Backup_Bytes() {
     return std::move(out.Bytes());
 }
 
+Body_Line Layer1_Line(int line) {
+    Body_Line l;
+    std::copy_n(Line_Attr[1][line], 7, l.Attr);
+    l.Npts = Line_Npts[1][line];
+    std::copy_n(Line_X[1][line], Point_Capacity + 1, l.X);
+    std::copy_n(Line_Y[1][line], Point_Capacity + 1, l.Y);
+    l.Group = Line_Group[1][line];
+    l.Name = Line_Name[1][line];
+    return l;
+}
+
 namespace {
 const std::string Main_Backup = Backup_Path("");
 
@@ -246,17 +257,6 @@ std::string Backup_Target(bool& refused) {
     return path;
 }
 
-// Line `line` of layer 1 as a body holds it.
-Body_Line Layer1_Line(int line) {
-    Body_Line l;
-    std::copy_n(Line_Attr[1][line], 7, l.Attr);
-    l.Npts = Line_Npts[1][line];
-    std::copy_n(Line_X[1][line], Point_Capacity + 1, l.X);
-    std::copy_n(Line_Y[1][line], Point_Capacity + 1, l.Y);
-    l.Group = Line_Group[1][line];
-    l.Name = Line_Name[1][line];
-    return l;
-}
 
 // The bytes are made in a buffer kept from one backup to the next: once it has grown to the
 // drawing's size, a backup neither grows nor copies it. The main backup's body holds the lines

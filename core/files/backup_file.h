@@ -95,3 +95,7 @@ Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped 
 // The number of lines of a backup file's drawing when the whole file reads back; -1 when the
 // file is missing or damaged. Reads the file of `selector` only (nothing else changes).
 int Backup_Whole_Lines(const std::string& selector);
+
+// Line `line` of layer 1 as a body holds it.
+struct Body_Line;
+Body_Line Layer1_Line(int line);

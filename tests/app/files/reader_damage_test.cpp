@@ -427,16 +427,7 @@ Got_Line From_Body(const Body_Line& l) {
 
 Got From_Layer1(int count) {
     Got got;
-    for (int i = 1; i <= count; ++i) {
-        Body_Line l;
-        std::copy_n(Line_Attr[1][i], 7, l.Attr);
-        l.Npts = Line_Npts[1][i];
-        std::copy_n(Line_X[1][i], Point_Capacity + 1, l.X);
-        std::copy_n(Line_Y[1][i], Point_Capacity + 1, l.Y);
-        l.Group = Line_Group[1][i];
-        l.Name = Line_Name[1][i];
-        got.lines.push_back(From_Body(l));
-    }
+    for (int i = 1; i <= count; ++i) got.lines.push_back(From_Body(Layer1_Line(i)));
     return got;
 }
 
