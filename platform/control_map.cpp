@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,8 +193,9 @@ std::vector<Listed> Listed_Controls(QWidget* window, const QRect& screen) {
             c.index = control->Index();
             if (c.name.isEmpty() && button) c.name = button->text();
         } else if (button) {
-            // A button of a message box or a file dialog: its caption.
-            c.name = button->text();
+            // A button of a message box or a file dialog: its caption, or for a picture button
+            // without one its object name (a file dialog's way to the parent folder).
+            c.name = button->text().isEmpty() ? w->objectName() : button->text();
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
             if (control) continue;   // a part of one of the program's own controls
             c.name = w->objectName();
@@ -231,6 +233,9 @@ void Write_Map(bool end) {
         // A message box's text, by which a driver tells what it reports.
         if (const auto* box = qobject_cast<QMessageBox*>(window))
             out += QStringLiteral("text\t%1\t%2\n").arg(id).arg(Clean(box->text()));
+        // A file dialog's folder, by which a driver tells where a press there would write.
+        if (const auto* files = qobject_cast<QFileDialog*>(window))
+            out += QStringLiteral("folder\t%1\t%2\n").arg(id).arg(Clean(files->directory().absolutePath()));
         for (const Listed& c : Listed_Controls(window, screen))
             out += QStringLiteral("control\t%1\t%2\t%3\t%4\t%5%6\n")
                        .arg(id)

@@ -9,11 +9,13 @@
 //     note    <text>                               what the program adds (Control_Map_Start)
 //     window  <id> <x> <y> <w> <h> <active> <modal> <title>
 //     text    <window id> <text>                   a message box's text
+//     folder  <window id> <path>                   the folder a file dialog shows
 //     control <window id> <x> <y> <w> <h> <kind> <index> <name or caption> [<text>]
 // <name> is the control's member name (its array index in <index>, -1 for a single control);
 // <text> what a one-line text box or a combo box holds (only for those);
 // a button of a dialog the program did not build, and an entry of a window's menu bar or of a
-// popup menu (a window of its own), is named by its caption.
+// popup menu (a window of its own), is named by its caption (a file dialog's picture buttons,
+// which have none, by their object names: toParentButton, newFolderButton, ...).
 // Rectangles are screen pixels of the part a click reaches: the largest rectangle of the part in
 // sight that no other control covers (a panel laid over half of a button leaves the other half),
 // so that a click at a listed rectangle's middle reaches its control; kinds: picture, label,

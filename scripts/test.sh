@@ -14,11 +14,12 @@ if [[ "${1:-}" == "--sanitize" ]]; then
         -DDRIMOSA_BENCHMARKS=OFF
   source scripts/sanitizer_env.sh
   cmake --build build-sanitize -j"$(nproc)"
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 1500
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 1500 ||
+    { status=$?; bash scripts/failed_tests.sh build-sanitize; exit "$status"; }
   exit 0
 fi
 source scripts/build_config.sh
 cmake -S . -B build "${BUILD_CONFIG[@]}"
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)" || { status=$?; bash scripts/failed_tests.sh build; exit "$status"; }
 bash scripts/sanitizer_step.sh

@@ -81,6 +81,7 @@ def main():
     assert size in SCREENS, "needs a screen of %s" % (SCREENS,)
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
+        SHOT_FOLDER[0] = folder
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)
         emptied_collar_one(d, source, os.path.join(tmp, "collar_1_emptied"), folder)
         stand_collar(d, source, os.path.join(tmp, "stand"), folder)
@@ -238,11 +239,15 @@ def refused_entry(key, shot):
     return choose
 
 
+# Where the range message's screenshots go: the run's folder, or the one asked for.
+SHOT_FOLDER = [None]
+
+
 def range_message(d, shot=None):
     """The range message, answered."""
     box = e2e.wait_for(d, lambda t: RANGE_TITLE in t, "range message")
     if shot:
-        gw.shot(d, os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tempfile.gettempdir(), shot)
+        gw.shot(d, SHOT_FOLDER[0], shot)
     fm.answer_return(d, box)
     end = time.time() + 10
     while any(RANGE_TITLE in t for _, t in e2e.top_windows(d)) and time.time() < end:

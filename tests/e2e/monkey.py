@@ -7,7 +7,8 @@ DRIMOSA_CONTROL_MAP is set (platform/control_map.h) names each window and each c
 can reach, where the program placed it. The events lean toward what users do: presses on menus,
 palettes, keypads and buttons; clicks, drags, right clicks and middle-button pans on the canvas;
 wheel notches; digits, fractions, Japanese text and the editing keys typed; message boxes and
-file dialogs answered (OK, cancel, or a path in the run's own folder). Printing goes to a PDF
+file dialogs answered (OK, cancel, a new folder, or a path in the run's own folder; never the
+buttons to the folders around the one shown). Printing goes to a PDF
 file and the serial plotter to a socat pseudo-terminal pair.
 
 Now and then (and always after a while with the drafting window alone on the screen) the driver
@@ -36,7 +37,8 @@ reports an internal error. A failing run prints its seed and the event log that 
 
 The program keeps its home and settings folders inside the run folder, and a run fails when
 anything outside that folder changed: the home of whoever runs the storm, the program folder it
-copies, the folder it runs in and the entries of the file system's root.
+copies, the folder it runs in and the entries of the file system's root; or when a file dialog
+shows a folder outside the run (the program opens its dialogs in folders of its own).
 
 Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N] [--events N]
     [--log FILE] [--replay FILE]
@@ -88,6 +90,9 @@ INTERNAL_ERROR_MARKS = ("エラーが発生しました",)
 # A box that asks the user to check what was typed refuses the input, even where its title names
 # the section of the drafting that could not go on (the two-piece sleeve's notch searches).
 REFUSAL_MARKS = ("入力値をご確認ください",)
+# A file dialog's buttons to the folders around the one it shows: the storm keeps its dialogs in
+# folders of its own run, so that a new folder or a file it makes there stays in its world.
+LEAVING_BUTTONS = ("toParentButton", "backButton", "forwardButton")
 KEYS = ["Return", "Escape", "Delete", "BackSpace", "Tab", "ctrl+z", "ctrl+y", "Up", "Down", "Left",
         "Right", "F1", "F2", "F5", "shift+Tab", "space", "l", "c", "plus", "minus"]
 
@@ -400,6 +405,11 @@ class Run(openers.Hand):
             raise Failure("sanitizer report:\n" + report)
         if m:
             for w in m.windows.values():
+                # The program opens its file dialogs in folders of its own (the drawing's, its
+                # own folder), all inside the run, and the storm never leaves them.
+                if w["folder"] is not None and not inside(w["folder"], self.tmp):
+                    raise Failure("the file dialog %r shows the folder %s, outside the run folder" %
+                                  (w["title"], w["folder"]))
                 if any(mark in w["text"] or mark in w["title"] for mark in INTERNAL_ERROR_MARKS) and \
                         not any(mark in w["text"] for mark in REFUSAL_MARKS):
                     raise Failure("a message box reports an internal error: %r %r" % (w["title"], w["text"]))
@@ -491,7 +501,8 @@ class Run(openers.Hand):
     def answer_dialog(self, window):
         """A message box, a file dialog or a popup menu: a button or an entry, a path typed, or
         Escape."""
-        buttons = [c for c in window["controls"] if c["kind"] in ("button", "menu")]
+        buttons = [c for c in window["controls"] if c["kind"] in ("button", "menu") and
+                   not (window["folder"] is not None and c["name"] in LEAVING_BUTTONS)]
         texts = [c for c in window["controls"] if c["kind"] == "text"]
         r = self.random.random()
         if texts and r < 0.35:
@@ -762,6 +773,12 @@ class Run(openers.Hand):
             if self.log_path:
                 with open(self.log_path, "w", encoding="utf-8") as f:
                     f.write("\n".join(self.log) + "\n")
+
+
+def inside(path, folder):
+    """Whether `path` is `folder` or lies below it."""
+    path, folder = os.path.realpath(path), os.path.realpath(folder)
+    return os.path.commonpath([path, folder]) == folder
 
 
 # The places outside the run folder the storm watches, with how many folders deep: the home of

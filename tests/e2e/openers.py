@@ -53,9 +53,11 @@ class Screen_Map:
             elif f[0] == "window" and len(f) >= 9:
                 self.windows[int(f[1])] = dict(id=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]),
                                                active=f[6] == "1", modal=f[7] == "1", title=f[8], controls=[],
-                                               text="")
+                                               text="", folder=None)
             elif f[0] == "text" and len(f) >= 3 and int(f[1]) in self.windows:
                 self.windows[int(f[1])]["text"] = f[2]
+            elif f[0] == "folder" and len(f) >= 3 and int(f[1]) in self.windows:
+                self.windows[int(f[1])]["folder"] = f[2]
             elif f[0] == "control" and len(f) >= 9:
                 c = dict(window=int(f[1]), x=int(f[2]), y=int(f[3]), w=int(f[4]), h=int(f[5]), kind=f[6],
                          index=int(f[7]), name=f[8], text=f[9] if len(f) > 9 else None)

@@ -3,6 +3,7 @@
 // only the controls of the frame on top, and of a control a panel covers in part the largest
 // part left uncovered.
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <cstdlib>
 #include <filesystem>
@@ -192,6 +193,36 @@ TEST_F(Control_Map_Test, GivesTheLargestUncoveredPartOfAControl) {
     }
     ::unsetenv("DRIMOSA_CONTROL_MAP");
     std::filesystem::remove(file);
+}
+
+// A file dialog's map tells the folder it shows and names its picture buttons, so that a driver
+// can tell where a press would write and keep away from the buttons to the folders around it.
+TEST_F(Control_Map_Test, TellsAFileDialogsFolderAndNamesItsPictureButtons) {
+    const auto file = std::filesystem::temp_directory_path() / ("drimosa_map_files_" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("drimosa_map_folder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("DRIMOSA_CONTROL_MAP", file.c_str(), 1);
+    QFileDialog dialog(nullptr, "開く");
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.show();
+    QApplication::processEvents();
+
+    std::string id, shown;
+    std::set<std::string> names;
+    for (const auto& f : Map_Lines(file)) {
+        if (f.size() >= 9 && f[0] == "window" && f[8] == "開く") id = f[1];
+        if (f.size() >= 3 && f[0] == "folder" && f[1] == id) shown = f[2];
+        if (f.size() >= 9 && f[0] == "control" && f[1] == id) names.insert(f[8]);
+    }
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(shown, folder.string());
+    for (const char* button : {"toParentButton", "newFolderButton"})   // back and forward: none yet
+        EXPECT_TRUE(names.count(button)) << button;
+    dialog.close();
+    ::unsetenv("DRIMOSA_CONTROL_MAP");
+    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

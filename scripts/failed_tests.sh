@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# After a CTest run that failed: each failed test's name with the first lines that say why, so the
+# reasons stand together at the end of a long log (a CI log is often read from its end).
+#   bash scripts/failed_tests.sh build
+set -uo pipefail
+tree="${1:-build}"
+log="$tree/Testing/Temporary/LastTest.log"
+failed="$tree/Testing/Temporary/LastTestsFailed.log"
+[[ -f "$log" && -f "$failed" ]] || exit 0
+echo "---- why each failed test failed (the whole output is above) ----"
+cut -d: -f2- "$failed" | while IFS= read -r name; do
+  awk -v name="$name" '
+    /^[0-9]+\/[0-9]+ Testing: / && substr($0, index($0, "Testing: ") + 9) == name { inside = 1; shown = 0; next }
+    inside && /^<end of output>/ { exit }
+    inside && shown < 3 && /FAILED|Failure|Error|error:|Expected|Traceback|Timeout|changed what lies|^made |^removed |^changed / {
+      print name ": " substr($0, 1, 300); shown++
+    }
+    END { if (!shown) print name ": (no line of its output names a reason)" }
+  ' "$log"
+done
