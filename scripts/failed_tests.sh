@@ -12,9 +12,10 @@ cut -d: -f2- "$failed" | while IFS= read -r name; do
   awk -v name="$name" '
     /^[0-9]+\/[0-9]+ Testing: / && substr($0, index($0, "Testing: ") + 9) == name { inside = 1; shown = 0; next }
     inside && /^<end of output>/ { exit }
+    inside && NF { last = $0 }
     inside && shown < 3 && /FAILED|Failure|Error|error:|Expected|Traceback|Timeout|changed what lies|^made |^removed |^changed / {
       print name ": " substr($0, 1, 300); shown++
     }
-    END { if (!shown) print name ": (no line of its output names a reason)" }
+    END { if (!shown) print name ": " (last == "" ? "(no output)" : "its last line: " substr(last, 1, 300)) }
   ' "$log"
 done

@@ -18,6 +18,7 @@
 #include "platform/control_map.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
+#include "platform/qt_internal.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -202,6 +203,7 @@ TEST_F(Control_Map_Test, TellsAFileDialogsFolderAndNamesItsPictureButtons) {
     const auto folder = std::filesystem::temp_directory_path() / ("drimosa_map_folder_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ::setenv("DRIMOSA_CONTROL_MAP", file.c_str(), 1);
+    qt::Ensure_App();
     QFileDialog dialog(nullptr, "開く");
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDirectory(QString::fromStdString(folder.string()));
