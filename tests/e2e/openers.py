@@ -237,8 +237,8 @@ Opener = collections.namedtuple("Opener", "name main row shift picks title run c
 # title: the window that comes up (None where the tool works in the drafting window itself);
 # run: the name (or a button's caption) of its control that hands the result to the drawing, or
 # a tuple of such names where the window has one for each of its frames;
-# cells: instead of a menu row, the cells pressed: (picture, columns, rows, cell counted from 1
-# along the rows); inside: (title, left, top) where the window opens from another one, the
+# cells: instead of a menu row, the cells pressed: (picture, or pictures "A|B" of which the screen
+# shows one, columns, rows, cell counted from 1 along the rows); inside: (title, left, top) where the window opens from another one, the
 # window titled so opened first and then pressed at (left, top) twips from its corner.
 OPENERS = [
     Opener("sleeve", SEWING, " 袖の自動作図", False, ("back armhole", "front armhole"), "袖", ("Com_実行1", "Com_実行2")),
@@ -258,8 +258,8 @@ OPENERS = [
     Opener("block", FILE, " Quisel_TT", False, (), "Form1", "Com_BrellinへGO"),
     Opener("printing", FILE, " 印　　刷", False, ("print corner 1", "print corner 2"), None, None),
     Opener("storage box", None, None, False, (), None, None, (("Pic7", 4, 8, 1),)),
-    Opener("pad library", None, None, False, (), "", None, (("Pic1", 3, 5, 13),)),
-    Opener("pad history", None, None, False, (), "履歴", None, (("Pic1", 3, 5, 15),)),
+    Opener("pad library", None, None, False, (), "", None, (("Pic1|Pic1_2", 3, 5, 13),)),
+    Opener("pad history", None, None, False, (), "履歴", None, (("Pic1|Pic1_2", 3, 5, 15),)),
     Opener("dxf save", FILE, " DXF保存", False, (), "DXF保存", None),
     Opener("serial plotter", FILE, " PLOT(RS232-C)", False, (), None, None),
     Opener("cutter", FILE, " セントロニクス", False, (), None, None),
@@ -378,7 +378,8 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         if not main:
             return None
     for picture, columns, rows, cell in opener.cells:
-        pad = named_control(m, picture)
+        # "Pic1|Pic1_2": the picture of the small layout or, where the screen is larger, its twin.
+        pad = next((named_control(m, name) for name in picture.split("|") if named_control(m, name)), None)
         if not pad:
             return None
         hand.click(int(pad["x"] + ((cell - 1) % columns + 0.5) * pad["w"] / columns),
