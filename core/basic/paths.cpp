@@ -320,7 +320,8 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
     return names;
 }
 
-Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Resolve_Path(program_path))) {
+Atomic_File::Atomic_File(std::string_view program_path, bool waited_for)
+    : target_(Real_Target(Resolve_Path(program_path))) {
     std::error_code ec;
     if (fs::is_directory(target_, ec)) return;
     // An existing file keeps its permissions; one the user may not write (read-only) is not
@@ -328,7 +329,7 @@ Atomic_File::Atomic_File(std::string_view program_path) : target_(Real_Target(Re
     struct stat existing {};
     const bool replacing = ::stat(target_.c_str(), &existing) == 0;
     if (replacing && Read_Only(target_, existing)) return;
-    big_old_ = replacing && existing.st_size >= Big_Old_File;
+    big_old_ = waited_for && replacing && existing.st_size >= Big_Old_File;
     // A short name beside the target, so that any name the folder allows can be saved.
     fd_ = Make_Temp(target_.parent_path(), temp_);
     if (fd_ < 0) return;
@@ -410,8 +411,8 @@ bool Write_File_Atomic(std::string_view program_path, std::string_view bytes) {
     return file.Append(bytes) && file.Commit(true);
 }
 
-bool Write_File_Replace(std::string_view program_path, std::string_view bytes) {
-    Atomic_File file(program_path);
+bool Write_File_Replace(std::string_view program_path, std::string_view bytes, bool waited_for) {
+    Atomic_File file(program_path, waited_for);
     return file.Append(bytes) && file.Commit(false);
 }
 

@@ -51,8 +51,10 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);
 // The same write without waiting for the disk: the system keeps the old file or the new one
 // whole whenever the program dies (killed or crashed), not across a power cut. For files
-// rewritten at every step, such as the backup, where the wait would cost each step.
-bool Write_File_Replace(std::string_view program_path, std::string_view bytes);
+// rewritten at every step, such as the backup, where the wait would cost each step. A caller
+// that is itself a thread apart from the user's (`waited_for` false) has the replaced file let
+// go on its own thread: a thread made for it would cost more than the freeing.
+bool Write_File_Replace(std::string_view program_path, std::string_view bytes, bool waited_for = true);
 
 // Writes `bytes` as a new file in the existing `folder` and never replaces a file: the
 // file takes the first of the names name(1), name(2) ... name(names) that nothing in the folder
@@ -72,10 +74,11 @@ int Write_Leftovers_Remove(std::string_view folder, bool nested);
 // the temporary file as they come, Commit renames it over the target (to_disk: after the data
 // reached the disk). Dropped without a Commit, or after a failed Append, the target is untouched.
 // A replaced file of a megabyte or more is let go on a thread of its own: the system frees its
-// blocks there (some 15 ms for 30 MB), not while the caller waits.
+// blocks there (some 15 ms for 30 MB), not while the caller waits (`waited_for` false: the
+// caller's own thread frees them in the rename).
 class Atomic_File {
 public:
-    explicit Atomic_File(std::string_view program_path);
+    explicit Atomic_File(std::string_view program_path, bool waited_for = true);
     ~Atomic_File();
     Atomic_File(const Atomic_File&) = delete;
     Atomic_File& operator=(const Atomic_File&) = delete;

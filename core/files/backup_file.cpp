@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -87,7 +88,7 @@ private:
             }
             std::error_code ignored;
             std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-            written = basic::Write_File_Replace(file_, bytes_);
+            written = basic::Write_File_Replace(file_, bytes_, false);
         } catch (const std::bad_alloc&) {
         }
         body_.reset();
@@ -118,6 +119,69 @@ std::shared_ptr<const Undo_Snapshot> Step_Body;
 // Whether a whole write gave the writer's buffer a drawing's size (Steps_Room).
 bool Room_Taken = false;
 
+// A digest of layer 1 as the tables held it when the main backup was last written whole from
+// them (an open, a save), kept until any step's backup or anything else touches the file. The
+// first step after an open pushes the drawing as it was opened before it changes it: when layer
+// 1 still gives the digest the file already holds that drawing, and the push knows it without
+// writing the same bytes again.
+struct Layer_Digest {
+    std::uint64_t a = 0x243F6A8885A308D3u, b = 0x13198A2E03707344u;
+    bool operator==(const Layer_Digest&) const = default;
+    // Bytes in words of eight, taken in turn by the two lanes, then what is left with the count
+    // (so that no two runs of fields run together). Each word's step is one to one for the words
+    // after it, so a run that differs from another in one word always gives another digest.
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t at = 0;
+        for (; at + 16 <= size; at += 16) {
+            std::uint64_t words[2];
+            std::memcpy(words, bytes + at, 16);
+            Mix(a, words[0], 0x9E3779B97F4A7C15u);
+            Mix(b, words[1], 0xBF58476D1CE4E5B9u);
+        }
+        std::uint64_t tail[2] = {0, 0};
+        std::memcpy(tail, bytes + at, size - at);
+        Mix(a, tail[0] ^ size, 0x9E3779B97F4A7C15u);
+        Mix(b, tail[1], 0xBF58476D1CE4E5B9u);
+    }
+    static void Mix(std::uint64_t& lane, std::uint64_t word, std::uint64_t odd) {
+        lane = (lane ^ word) * odd;
+        lane ^= lane >> 29;
+    }
+};
+
+// Layer 1's rows in the tables the backup's body is made from, whole (a point past a line's
+// count changed makes a write that was not needed, never misses one); none when a count lies
+// outside what a layer holds (such a drawing is always written).
+std::optional<Layer_Digest> Layer1_Digest() {
+    const int items = Item_Count[1], lines = Line_Count[1];
+    if (items < 0 || items > Item_Capacity || lines < 0 || lines > Line_Capacity) return std::nullopt;
+    Layer_Digest digest;
+    const std::int32_t counts[2] = {items, lines};
+    digest.Add(counts, sizeof counts);
+    // Rows 1..count of a table, one after the other in memory.
+    const auto rows = [&digest](const auto& table, int count) { digest.Add(&table[1], sizeof table[1] * static_cast<std::size_t>(count)); };
+    rows(Item_Npts[1], items);
+    rows(Item_Attr[1], items);
+    rows(Item_X[1], items);
+    rows(Item_Y[1], items);
+    rows(Line_Npts[1], lines);
+    rows(Line_Attr[1], lines);
+    rows(Line_X[1], lines);
+    rows(Line_Y[1], lines);
+    rows(Line_Group[1], lines);
+    for (int i = 1; i <= lines; ++i) digest.Add(Line_Name[1][i].data(), Line_Name[1][i].size());
+    return digest;
+}
+std::optional<Layer_Digest> Whole_Digest;
+
+// The main backup's bytes are known no more (the file written or read otherwise, or a write
+// failed).
+void Steps_Unknown() {
+    Step_Known = false;
+    Whole_Digest.reset();
+}
+
 // Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
 std::vector<Body_Line> Set_Aside;
 bool Setting_Aside = false;
@@ -127,7 +191,7 @@ void Reset_Backup() {
     Backup_Name.clear();
     Backup_Damaged.clear();
     Steps_Kept = true;
-    Step_Known = false;
+    Steps_Unknown();
     Step_Body.reset();
     Room_Taken = false;
     Set_Aside.clear();
@@ -235,7 +299,7 @@ const std::string Main_Backup = Backup_Path("");
 std::string Backup_Target(bool& refused) {
     refused = false;
     Step_Writes().Wait();
-    if (!Step_Writes().Written()) Step_Known = false;
+    if (!Step_Writes().Written()) Steps_Unknown();
     Modified = -1;
     std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
@@ -289,7 +353,7 @@ void Steps_Room() {
     // are taken too. The copy tells nothing until the next step is known.
     Make_Kept_Bytes(false, Main_Backup);
     Step_Bytes = Kept_Bytes;
-    Step_Known = false;
+    Steps_Unknown();
     Room_Taken = true;
 }
 
@@ -318,13 +382,17 @@ bool Backup_Save() {
     bool refused;
     const std::string path = Backup_Target(refused);
     if (path.empty()) return !refused;
-    if (path == Main_Backup) Step_Known = false;
+    const bool main = path == Main_Backup;
+    if (main) Steps_Unknown();
     basic::Folder_Create("user");
     Make_Kept_Bytes(true, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
     const bool written = basic::Write_File_Replace(path, Kept_Bytes);
-    if (path == Main_Backup) Steps_Room();
+    if (main) {
+        Steps_Room();
+        if (written && !Setting_Aside) Whole_Digest = Layer1_Digest();
+    }
     return written;
 }
 
@@ -341,6 +409,15 @@ void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keepin
     if (main && Step_Known && Kept_Bytes == Step_Bytes &&
         (layer1 ? Step_Body && Same_Body(*layer1, *Step_Body) : Step_Body == nullptr))
         return;
+    // The first push after a whole write, of the drawing that write wrote (layer1 was taken from
+    // the tables now): the file holds its bytes.
+    if (main && !Step_Known && layer1 && Whole_Digest && Kept_Bytes == Step_Bytes && Layer1_Digest() == Whole_Digest) {
+        Step_Known = true;
+        Step_Body = std::move(layer1);
+        Whole_Digest.reset();
+        return;
+    }
+    Whole_Digest.reset();
     Step_Known = main;
     if (main) Step_Bytes = Kept_Bytes;
     Step_Body = main ? layer1 : nullptr;
@@ -413,7 +490,7 @@ Backup_Status Backup_Restore(int* lines_skipped) {
     Step_Writes().Wait();
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
-    if (path == Main_Backup) Step_Known = false;
+    if (path == Main_Backup) Steps_Unknown();
     // The lines set aside come back from their file: the main backup holds layer 1's alone again.
     if (path == Backup_Path("BackUp3")) {
         Set_Aside.clear();

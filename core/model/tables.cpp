@@ -4,8 +4,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
@@ -141,15 +147,35 @@ void Line_Attr_Reset() { Fresh_Line_Attrs(1, Cur_Line); }
 
 void Line_Attr_Reset_Current() { Fresh_Line_Attrs(Cur_Layer, Cur_Line); }
 
+namespace {
+// Whether every value of xs[0..n) and ys[0..n) has a magnitude whose bits are at most `limit`:
+// the bits of a float's magnitude (the sign cleared) order as the magnitudes do, infinity above
+// every finite value and NaN above infinity, so one integer comparison a value tells a value
+// that is not finite from one far out alike. Four values at a time without a branch: the lines
+// of a drawing nearly always pass, so every value is read anyway.
+bool Magnitudes_Within(const float* xs, const float* ys, int n, std::uint32_t limit) {
+    constexpr std::uint32_t magnitude = 0x7fffffffu;
+    int p = 0;
+    std::uint32_t over = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(magnitude)), most = _mm_set1_epi32(static_cast<int>(limit));
+    __m128i any = _mm_setzero_si128();
+    for (; p + 4 <= n; p += 4) {
+        const __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(xs + p)), mask);
+        const __m128i y = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + p)), mask);
+        any = _mm_or_si128(any, _mm_or_si128(_mm_cmpgt_epi32(x, most), _mm_cmpgt_epi32(y, most)));
+    }
+    over = static_cast<std::uint32_t>(_mm_movemask_epi8(any));
+#endif
+    for (; p < n; ++p)
+        over |= static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(xs[p]) & magnitude) > limit) |
+                static_cast<std::uint32_t>((std::bit_cast<std::uint32_t>(ys[p]) & magnitude) > limit);
+    return over == 0;
+}
+}  // namespace
+
 bool Values_Finite(const float* xs, const float* ys, int n) {
-    // Without a branch per point: a float is infinite or NaN exactly when its exponent bits are
-    // all ones, and adding one to that exponent then carries into the top bit. The lines of a
-    // drawing are nearly always finite, so every point is read anyway.
-    constexpr std::uint32_t exponent = 0x7f800000u, carry = 0x00800000u;
-    std::uint32_t any = 0;
-    for (int p = 0; p < n; ++p)
-        any |= ((std::bit_cast<std::uint32_t>(xs[p]) & exponent) + carry) | ((std::bit_cast<std::uint32_t>(ys[p]) & exponent) + carry);
-    return (any & 0x80000000u) == 0;
+    return Magnitudes_Within(xs, ys, n, std::bit_cast<std::uint32_t>(std::numeric_limits<float>::max()));
 }
 
 bool Points_Finite(const float* xs, const float* ys, int n) { return Values_Finite(xs + 1, ys + 1, std::clamp(n, 0, Point_Capacity)); }
@@ -238,12 +264,11 @@ bool Length_Within_Limit(const float* xs, const float* ys, int n) {
 
 bool Points_In_World(const float* xs, const float* ys, int n, bool frame) {
     n = std::clamp(n, 0, Point_Capacity);
-    // One look at each point: a point that is not finite fails the comparison as one far out
-    // does (World_Extent is a whole number a float holds exactly).
+    // One look at each point: a point that is not finite fails as one far out does
+    // (World_Extent is a whole number a float holds exactly).
     constexpr float extent = static_cast<float>(World_Extent);
-    bool inside = true;
-    for (int p = 1; p <= n; ++p) inside &= (std::fabs(xs[p]) <= extent) & (std::fabs(ys[p]) <= extent);
-    return inside && (frame || Length_Within_Limit(xs, ys, n));
+    return Magnitudes_Within(xs + 1, ys + 1, n, std::bit_cast<std::uint32_t>(extent)) &&
+           (frame || Length_Within_Limit(xs, ys, n));
 }
 
 bool Line_In_World(int layer, int line) {

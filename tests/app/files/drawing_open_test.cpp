@@ -1,12 +1,15 @@
 // Opening drawings into the tables: what each version leaves in the header, the fixes made on
 // open, refusals and damaged files that leave the current drawing alone, the open dialog, the
 // import into layer 2 and the command-line open.
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "app/file_menu.h"
 #include "app/modes.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/files/backup_file.h"
 #include "core/model/own_file.h"
 #include "platform/dialogs.h"
@@ -110,6 +113,23 @@ TEST_F(Drawing_Open_Test, OpenFixesGroupsAndThreePointMarks) {
     EXPECT_EQ(Autosave_Count, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "User" / "履歴" / "200.tca"));
     EXPECT_EQ(file_ui::CommonDialog1().FileName(), "a");
+}
+
+// The backup an open writes holds the drawing as the program then has it, its header entries as
+// the history copy leaves them included: the push before the first change finds the file as it
+// would write it and leaves it alone.
+TEST_F(Drawing_Open_Test, TheBackupAnOpenWritesIsTheOneItsFirstStepWouldWrite) {
+    Tca_Spec spec;
+    spec.lines = {{{{0, 0}, {500, 0}}, 3, 5.0f}, {{{0, 0}, {500, 90}, {900, 0}}, 4, 6.0f}};
+    ASSERT_EQ(Open_Drawing_Named(Put("a.tca", spec)), Read_Status::Done);
+    const std::filesystem::path backup = dir / "User" / "BackUp";
+    EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes()) << "the backup does not hold the drawing as opened";
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(backup.c_str(), &before), 0);
+    Undo_Push();
+    ASSERT_EQ(::stat(backup.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the first step wrote the backup again";
+    EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes());
 }
 
 TEST_F(Drawing_Open_Test, HeaderEntriesByVersion) {

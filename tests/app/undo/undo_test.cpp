@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -362,6 +363,56 @@ TEST_F(Undo_Test, StepsWrittenBehindLeaveTheBackupOfTheLastStep) {
     Undo_Forward();
     Backup_Writes_Wait();
     EXPECT_EQ(file_bytes(), Backup_Bytes());
+}
+
+// The first push after a whole write of the backup (an open) finds the drawing that write wrote
+// and leaves the file alone; a drawing changed in any field the body holds between the write and
+// the push, without a push of its own, is written.
+TEST_F(Undo_Test, TheFirstPushAfterAWholeWriteWritesOnlyAChangedDrawing) {
+    struct Behind {
+        Behind() { Backup_Steps_Behind(true); }
+        ~Behind() { Backup_Steps_Behind(false); }
+    } behind;
+    struct Change {
+        const char* what;
+        void (*make)();
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a line's first x", [] { Line_X[1][3][1] += 0.5f; }},
+        {"a line's last y", [] { Line_Y[1][3][Line_Npts[1][3]] -= 0.25f; }},
+        {"a line's seventh attribute", [] { ++Line_Attr[1][7][6]; }},
+        {"a line's group", [] { Line_Group[1][9] += 1.0f; }},
+        {"a line's name", [] { Line_Name[1][11] += "x"; }},
+        {"a line's point count", [] { Line_Npts[1][3] = static_cast<std::int16_t>(Line_Npts[1][3] - 1); }},
+        {"the line count", [] { --Line_Count[1]; }},
+        {"an item's fourth attribute", [] { ++Item_Attr[1][2][3]; }},
+        {"an item's point", [] { Item_Y[1][2][1] += 1.0f; }},
+        {"the item count", [] { --Item_Count[1]; }},
+    };
+    const auto file_id = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat((dir / "User" / "BackUp").c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const auto file_bytes = [] {
+        std::string bytes;
+        EXPECT_TRUE(basic::Read_File("user\\BackUp", bytes));
+        return bytes;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Generated_Drawing(2);
+        ASSERT_GE(Line_Npts[1][3], 2);
+        ASSERT_TRUE(Backup_Save());
+        const auto written = file_id();
+        change.make();
+        Undo_Push();
+        Backup_Writes_Wait();
+        EXPECT_TRUE(file_bytes() == Backup_Bytes()) << "the backup does not hold the drawing as it stands";
+        const bool left = file_id() == written;
+        EXPECT_EQ(left, std::string(change.what) == "nothing") << (left ? "the file was left as it was" : "the file was written anew");
+    }
 }
 
 }  // namespace
