@@ -15,7 +15,6 @@
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
-#include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
@@ -90,15 +89,10 @@ Read_Status Drawing_Open() {
     file_ui::CommonDialog1().FileName(Name_Without_Folder(Cur_File));
     Settings_Apply();
     Fix_Opened_Lines();
+    // The history copy writes the backup too: it holds the drawing shown from the moment it is
+    // shown, so a kill before the first step restarts on it, not on an earlier drawing.
     History_Reason = "読込";
     History_Save();
-    // The backup holds the drawing shown from the moment it is shown: a kill before the first
-    // step restarts on it, not on an earlier drawing. The drawing just opened is not changed by it.
-    // Written after the history copy, whose header entry the backup's header then holds too: the
-    // first step finds the file as it would write it and does not write it again.
-    const std::int16_t modified = Modified;
-    Backup_Save();
-    Modified = modified;
     Undo_Snapshot_Aside();
     Autosave_Count = 0;
     return status;

@@ -136,11 +136,7 @@ void Drawing_Named(Replace_Road road, const std::string& source) {
     file_ui::CommonDialog1().FileName(kind == Drawing_Source::Step ? Cur_File : Drawing_Proposed_Name());
     if (kind == Drawing_Source::Drawing_File) Tell_Path_Not_Kept(Cur_File);
     // The backup the read wrote names the file it read: a kill now restarts on the name.
-    if (Cur_File != written && kind != Drawing_Source::Step) {
-        const std::int16_t modified = Modified;
-        Backup_Save();
-        Modified = modified;
-    }
+    if (Cur_File != written && kind != Drawing_Source::Step) Backup_Save_As_Is();
 }
 
 void Drawing_Read_In_Part() { Read_In_Part = true; }
@@ -150,6 +146,9 @@ void Drawing_Saved_As(const std::string& path) {
     Drawing_Own_File = Full(path).string();
     Window_Title();
     file_ui::CommonDialog1().FileName(Drawing_Proposed_Name());
+    // The backup holds the drawing as saved, under its new name: a kill now restarts on it, not
+    // on the name and the lines from before the save's clean-up.
+    Backup_Save_As_Is();
 }
 
 std::string Drawing_Proposed_Name() {

@@ -12,6 +12,7 @@
 
 #include "commands/line_edit.h"
 #include "commands/placing.h"
+#include "core/basic/word_print.h"
 #include "core/files/text_exchange.h"
 #include "core/geometry/spline.h"
 #include "library/ordered_chunks.h"
@@ -146,16 +147,6 @@ std::vector<Thumbnail_Pixels>& Held_Pixels() {
     return held;
 }
 
-// A 64-bit hash, word by word.
-struct Key_Hash {
-    std::uint64_t h = 0x243F6A8885A308D3u;
-    void Add(std::uint64_t word) {
-        h = (h ^ word) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 29;
-    }
-    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
-};
 
 bool Fits_Short(int low, int high) {
     return low >= std::numeric_limits<std::int16_t>::min() && high <= std::numeric_limits<std::int16_t>::max();
@@ -174,7 +165,7 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
         const int row = (k - 1) / columns + 1;
         const int column = k - columns * (row - 1);
         Extents extent;
-        Key_Hash hash;
+        basic::Word_Print hash;
         hash.Add(static_cast<std::uint64_t>(box.Line_Total[k]));
         for (int l = 1; l <= box.Line_Total[k]; ++l) {
             hash.Add(static_cast<std::uint64_t>(box.Npts[k][l]) << 1 | (box.Attr[k][l][Curve_Flag_Slot] != 0));
@@ -193,12 +184,12 @@ void Thumbnails(B box, platform::PictureBox& grid, int columns) {
         places.push_back({k, s, static_cast<float>(column) - 0.5f, static_cast<float>(row) - 0.5f,
                           Palette_Colour(box.Colour[k])});
         const Thumbnail_Place& place = places.back();
-        for (const float v : {place.s, place.cx, place.cy}) hash.Add(v);
+        for (const float v : {place.s, place.cx, place.cy}) hash.Add_Bits(v);
         for (const double v : {map.x_origin, map.x_basis, map.x_extent, map.y_origin, map.y_basis, map.y_extent})
-            hash.Add(v);
-        keys.push_back(hash.h);
+            hash.Add_Bits(v);
+        keys.push_back(hash.Value());
         const Thumbnail_Pixels& kept = held[static_cast<std::size_t>(k)];
-        if (!kept.whole || kept.key != hash.h)
+        if (!kept.whole || kept.key != hash.Value())
             for (int first = 1; first <= box.Line_Total[k]; first += Chunk_Lines)
                 chunks.push_back({static_cast<int>(places.size()) - 1, first,
                                   std::min<int>(first + Chunk_Lines - 1, box.Line_Total[k])});

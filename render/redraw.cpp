@@ -9,6 +9,7 @@
 
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
+#include "core/basic/word_print.h"
 #include "output/out_line.h"
 #include "platform/picture_box.h"
 #include "render/canvas.h"
@@ -274,36 +275,7 @@ void Draw_Logo_Frames() {
 
 namespace {
 
-// Words mixed into a fingerprint.
-class Print {
-public:
-    void Add(std::uint64_t word) {
-        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
-        value_ ^= value_ >> 29;
-    }
-    void Add_Bits(float v) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        Add(bits);
-    }
-    void Add_Bits(double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        Add(bits);
-    }
-    void Add_Text(const std::string& text) {
-        Add(text.size());
-        for (std::size_t i = 0; i < text.size(); i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
-            Add(word);
-        }
-    }
-    std::uint64_t Value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 0x243F6A8885A308D3ull;
-};
+using Print = basic::Word_Print;
 
 // Every entry of a line in the tables that its drawing reads.
 std::uint64_t Line_Print(int layer, int line) {

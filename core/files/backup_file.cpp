@@ -19,6 +19,7 @@
 #include "core/basic/job_thread.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
+#include "core/basic/word_print.h"
 #include "core/files/body_read.h"
 #include "core/files/damaged_file.h"
 #include "core/files/drawing_layout.h"
@@ -119,48 +120,16 @@ std::shared_ptr<const Undo_Snapshot> Step_Body;
 // Whether a whole write gave the writer's buffer a drawing's size (Steps_Room).
 bool Room_Taken = false;
 
-// A digest of layer 1 as the tables held it when the main backup was last written whole from
-// them (an open, a save), kept until any step's backup or anything else touches the file. The
-// first step after an open pushes the drawing as it was opened before it changes it: when layer
-// 1 still gives the digest the file already holds that drawing, and the push knows it without
-// writing the same bytes again.
-struct Layer_Digest {
-    std::uint64_t a = 0x243F6A8885A308D3u, b = 0x13198A2E03707344u;
-    bool operator==(const Layer_Digest&) const = default;
-    // Bytes in words of eight, taken in turn by the two lanes, then what is left with the count
-    // (so that no two runs of fields run together). Each word's step is one to one for the words
-    // after it, so a run that differs from another in one word always gives another digest.
-    void Add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        std::size_t at = 0;
-        for (; at + 16 <= size; at += 16) {
-            std::uint64_t words[2];
-            std::memcpy(words, bytes + at, 16);
-            Mix(a, words[0], 0x9E3779B97F4A7C15u);
-            Mix(b, words[1], 0xBF58476D1CE4E5B9u);
-        }
-        std::uint64_t tail[2] = {0, 0};
-        std::memcpy(tail, bytes + at, size - at);
-        Mix(a, tail[0] ^ size, 0x9E3779B97F4A7C15u);
-        Mix(b, tail[1], 0xBF58476D1CE4E5B9u);
-    }
-    static void Mix(std::uint64_t& lane, std::uint64_t word, std::uint64_t odd) {
-        lane = (lane ^ word) * odd;
-        lane ^= lane >> 29;
-    }
-};
-
 // Layer 1's rows in the tables the backup's body is made from, whole (a point past a line's
 // count changed makes a write that was not needed, never misses one); none when a count lies
 // outside what a layer holds (such a drawing is always written).
-std::optional<Layer_Digest> Layer1_Digest() {
+std::optional<std::uint64_t> Layer1_Digest() {
     const int items = Item_Count[1], lines = Line_Count[1];
     if (items < 0 || items > Item_Capacity || lines < 0 || lines > Line_Capacity) return std::nullopt;
-    Layer_Digest digest;
-    const std::int32_t counts[2] = {items, lines};
-    digest.Add(counts, sizeof counts);
+    basic::Word_Print digest;
+    digest.Add(static_cast<std::uint64_t>(items) << 32 | static_cast<std::uint32_t>(lines));
     // Rows 1..count of a table, one after the other in memory.
-    const auto rows = [&digest](const auto& table, int count) { digest.Add(&table[1], sizeof table[1] * static_cast<std::size_t>(count)); };
+    const auto rows = [&digest](const auto& table, int count) { digest.Add_Bytes(&table[1], sizeof table[1] * static_cast<std::size_t>(count)); };
     rows(Item_Npts[1], items);
     rows(Item_Attr[1], items);
     rows(Item_X[1], items);
@@ -170,10 +139,14 @@ std::optional<Layer_Digest> Layer1_Digest() {
     rows(Line_X[1], lines);
     rows(Line_Y[1], lines);
     rows(Line_Group[1], lines);
-    for (int i = 1; i <= lines; ++i) digest.Add(Line_Name[1][i].data(), Line_Name[1][i].size());
-    return digest;
+    for (int i = 1; i <= lines; ++i) digest.Add_Text(Line_Name[1][i]);
+    return digest.Value();
 }
-std::optional<Layer_Digest> Whole_Digest;
+// Layer1_Digest as the main backup's last whole write from the tables left it (an open, a
+// history copy), kept until a step's backup or anything else touches the file. The first step
+// after that write pushes the drawing before it changes it: when layer 1 still gives the digest
+// the file already holds that drawing, and the push knows it without writing it again.
+std::optional<std::uint64_t> Whole_Digest;
 
 // The main backup's bytes are known no more (the file written or read otherwise, or a write
 // failed).
@@ -393,6 +366,13 @@ bool Backup_Save() {
         Steps_Room();
         if (written && !Setting_Aside) Whole_Digest = Layer1_Digest();
     }
+    return written;
+}
+
+bool Backup_Save_As_Is() {
+    const std::int16_t modified = Modified;
+    const bool written = Backup_Save();
+    Modified = modified;
     return written;
 }
 

@@ -31,6 +31,9 @@ std::string Backup_Path(const std::string& selector);
 // a copy (a Window_Copy view), which keeps the drawing as last committed. The main backup holds
 // the lines set aside (Backup_Set_Aside) before layer 1's.
 bool Backup_Save();
+// Backup_Save of the drawing as it stands, which the write does not mark as changed: Modified
+// keeps its value (after an open, a history copy, a drawing named anew).
+bool Backup_Save_As_Is();
 
 // Hears whether the drafting steps are kept in the main backup: false from the first step whose
 // backup could not be written, true from the first written after it; once each time it changes,

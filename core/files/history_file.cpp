@@ -6,6 +6,7 @@
 #include "core/basic/basic.h"
 #include "core/basic/binary_io.h"
 #include "core/basic/paths.h"
+#include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
 #include "core/files/drawing_layout.h"
 #include "core/files/file_clock.h"
@@ -67,7 +68,12 @@ bool History_Save() {
     Set_Library_Entries();
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
     Write_Layer1_Body(out, Body_Format{}, 0);
-    return !Keep_Copy(Copy_Road::History, "User\\履歴", std::to_string(History_Last), ".tca", out.Bytes()).path.empty();
+    const bool kept = !Keep_Copy(Copy_Road::History, "User\\履歴", std::to_string(History_Last), ".tca", out.Bytes()).path.empty();
+    // The header entry just set is the drawing's from now on (a save writes it): the backup holds
+    // it too, so that a kill restarts on the header the program has and the next step, finding
+    // the file as it would write it, does not write it again.
+    Backup_Save_As_Is();
+    return kept;
 }
 
 bool Dated_Copy(const std::string& label) {

@@ -83,6 +83,9 @@ protected:
         Lines(9, 700000);
         History_Reason = "前回";
         History_Save();
+        // The copy is all that is left of that work: the backup the copy wrote with it goes, so
+        // that the roads start without a last run's drawing to keep.
+        fs::remove(Path("User/BackUp"));
         sheet_ = Path("drawings/sheet.jcc").string();
         Write("drawings/sheet.jcc", "a sheet of the user's");
         Lines(10, 800000);

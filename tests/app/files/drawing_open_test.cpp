@@ -3,6 +3,7 @@
 // import into layer 2 and the command-line open.
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/file_menu.h"
@@ -11,6 +12,8 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/files/backup_file.h"
+#include "core/files/history_file.h"
+#include "drafting/menus/main_menu_rows.h"
 #include "core/model/own_file.h"
 #include "platform/dialogs.h"
 #include "window_files_fixture.h"
@@ -115,21 +118,55 @@ TEST_F(Drawing_Open_Test, OpenFixesGroupsAndThreePointMarks) {
     EXPECT_EQ(file_ui::CommonDialog1().FileName(), "a");
 }
 
-// The backup an open writes holds the drawing as the program then has it, its header entries as
-// the history copy leaves them included: the push before the first change finds the file as it
-// would write it and leaves it alone.
-TEST_F(Drawing_Open_Test, TheBackupAnOpenWritesIsTheOneItsFirstStepWouldWrite) {
+// Every road that makes a history copy (which sets the header's first entry, a save then writing
+// it) or names the drawing anew leaves the backup holding the drawing with that header and name:
+// a kill restarts on what the program has, and the push before the next change finds the file as
+// it would write it and leaves it alone. None of them marks the drawing as changed.
+TEST_F(Drawing_Open_Test, AfterEveryHistoryCopyAndSaveTheBackupIsTheOneTheNextStepWouldWrite) {
     Tca_Spec spec;
     spec.lines = {{{{0, 0}, {500, 0}}, 3, 5.0f}, {{{0, 0}, {500, 90}, {900, 0}}, 4, 6.0f}};
-    ASSERT_EQ(Open_Drawing_Named(Put("a.tca", spec)), Read_Status::Done);
+    const std::string drawing = Put("a.tca", spec);
+    struct Road {
+        const char* what;
+        std::function<void()> take;
+        const char* reason;   // the history copy's reason the header's first entry starts with
+    };
+    const Road roads[] = {
+        {"an open", [&] { ASSERT_EQ(Open_Drawing_Named(drawing), Read_Status::Done); }, "読込"},
+        {"a save", [this] {
+             platform::Dialog_Script::Answer_File((dir / "saved.tca").string());
+             EXPECT_TRUE(File_Save());
+             EXPECT_EQ(Cur_File, (dir / "saved.tca").string());
+         }, "保存"},
+        {"a save whose dialog is cancelled", [] {
+             platform::Dialog_Script::Cancel_File();
+             EXPECT_FALSE(File_Save());
+         }, "保存"},
+        {"the copy kept every fifty menu presses", [] {
+             for (int press = 0; press < 50; ++press) Menu_Click_Count();
+         }, "自動"},
+        {"a history copy alone", [] {
+             History_Reason = "x";
+             History_Save();
+         }, "x"},
+    };
     const std::filesystem::path backup = dir / "User" / "BackUp";
-    EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes()) << "the backup does not hold the drawing as opened";
-    struct stat before {}, after {};
-    ASSERT_EQ(::stat(backup.c_str(), &before), 0);
-    Undo_Push();
-    ASSERT_EQ(::stat(backup.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << "the first step wrote the backup again";
-    EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes());
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        Current_Drawing();
+        ASSERT_TRUE(Backup_Save());
+        Modified = 0;
+        road.take();
+        EXPECT_EQ(File_Header[0].rfind(road.reason, 0), 0u) << "no history copy was made: " << File_Header[0];
+        EXPECT_EQ(Modified, 0);
+        EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes()) << "the backup does not hold the drawing as the road left it";
+        struct stat before {}, after {};
+        ASSERT_EQ(::stat(backup.c_str(), &before), 0);
+        Undo_Push();
+        ASSERT_EQ(::stat(backup.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the next step wrote the backup again";
+        EXPECT_TRUE(Read_Bytes(backup) == Backup_Bytes());
+    }
 }
 
 TEST_F(Drawing_Open_Test, HeaderEntriesByVersion) {
