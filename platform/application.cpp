@@ -18,6 +18,7 @@
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "platform/dialogs.h"
+#include "platform/panel_cache.h"
 #include "platform/qt_internal.h"
 #include "platform/system.h"
 
@@ -114,6 +115,8 @@ void Init_Application(int argc, char** argv) {
         stored_argv = g_argv;
     }
     auto* app = new QApplication(stored_argc, stored_argv);
+    // Qt's chosen style, keeping the entry boxes' panels once painted.
+    QApplication::setStyle(new Panel_Cache_Style);
     app->setFont(qt::Make_Font("", 9.0f, false, false, false));
     app->setQuitOnLastWindowClosed(true);
     // Qt's own texts (the entry boxes' right-click menu, the file dialog) in Japanese, as the

@@ -296,6 +296,19 @@ void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value) {
     for (; i < n; ++i) p[i] = value;
 }
 
+bool All_Pixels(const std::uint32_t* p, int n, std::uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= n; i += 4)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), four)) != 0xFFFF)
+            return false;
+#endif
+    for (; i < n; ++i)
+        if (p[i] != value) return false;
+    return true;
+}
+
 void Settle_Vector_State() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (Has_Avx()) asm volatile("vzeroupper" ::: "memory");

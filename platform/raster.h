@@ -61,6 +61,8 @@ Pixel_Range Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
 
 // Sets n pixels from p on to `value`.
 void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value);
+// Whether the n pixels from p on are all `value`.
+bool All_Pixels(const std::uint32_t* p, int n, std::uint32_t value);
 
 // Qt's raster fills and painter paths and the C library's wide memset may leave the upper
 // halves of the vector registers dirty; the program's own floating-point code, built for
