@@ -19,6 +19,8 @@ namespace {
 
 // Panels kept at most: the few sizes and states of a program's entry boxes.
 constexpr std::size_t Most_Kept = 24;
+// Runs of equal columns a kept panel has at most: a frame over a plain background has a few.
+constexpr std::size_t Most_Runs = 64;
 
 std::uint64_t Bits(double v) {
     std::uint64_t bits;
@@ -121,44 +123,64 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
         }
         kept_.erase(found);
     }
-    // Painted by the style, the pixels before and after kept; not when the painting changed
-    // pixels around the box, which giving the box's alone would leave out.
-    const QRect around = on_image.adjusted(-2, -2, 2, 2) & image->rect();
-    const QImage before_around = image->copy(around);
-    const QImage before = before_around.copy(on_image.translated(-around.topLeft()));
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x)
-            if (!on_image.contains(x, y) && Pixel(*image, x, y) != Pixel(before_around, x - around.left(), y - around.top()))
-                return;
-    Kept_Panel panel;
-    panel.key = key;
-    auto same_columns = [&](int a, int b) {
-        for (int y = 0; y < height; ++y)
-            if (Pixel(before, a, y) != Pixel(before, b, y) || Pixel(*image, left + a, top + y) != Pixel(*image, left + b, top + y))
-                return false;
+    // Painted by the style, the pixels before and after kept as runs of equal columns (found
+    // before painting, split where the painted columns differ); not when the painting changed
+    // pixels around the box, which giving the box's alone would leave out, nor when the columns
+    // make more than Most_Runs runs (a box over a picture). No copy of the whole box is taken:
+    // taken and let go, its memory would stay with the program.
+    auto column_equal = [&](int a, int b) {
+        for (int y = top; y < top + height; ++y)
+            if (Pixel(*image, left + a, y) != Pixel(*image, left + b, y)) return false;
         return true;
     };
     std::vector<int> firsts;
-    for (int x = 0; x < width; ++x) {
-        if (!panel.runs.empty() && same_columns(x - 1, x)) {
-            ++panel.runs.back();
-        } else {
-            panel.runs.push_back(1);
-            firsts.push_back(x);
+    for (int x = 0; x < width && firsts.size() <= Most_Runs; ++x)
+        if (x == 0 || !column_equal(x - 1, x)) firsts.push_back(x);
+    if (firsts.size() > Most_Runs) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    std::vector<QRgb> under;
+    for (int first : firsts)
+        for (int y = 0; y < height; ++y) under.push_back(Pixel(*image, left + first, top + y));
+    const QRect around = on_image.adjusted(-2, -2, 2, 2) & image->rect();
+    std::vector<QRgb> ring;
+    auto each_around = [&](auto&& visit) {
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (!on_image.contains(x, y)) visit(x, y);
+    };
+    each_around([&](int x, int y) { ring.push_back(Pixel(*image, x, y)); });
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    std::size_t at = 0;
+    bool spilled = false;
+    each_around([&](int x, int y) { spilled = spilled || Pixel(*image, x, y) != ring[at++]; });
+    if (spilled) return;
+    Kept_Panel panel;
+    panel.key = key;
+    std::vector<int> under_of;   // each run's run of the pixels before
+    for (std::size_t r = 0; r < firsts.size(); ++r) {
+        const int end = r + 1 < firsts.size() ? firsts[r + 1] : width;
+        for (int x = firsts[r]; x < end; ++x) {
+            if (x == firsts[r] || !column_equal(x - 1, x)) {
+                panel.runs.push_back(1);
+                under_of.push_back(static_cast<int>(r));
+            } else {
+                ++panel.runs.back();
+            }
         }
+        if (panel.runs.size() > Most_Runs) return;
     }
     const int runs = static_cast<int>(panel.runs.size());
     panel.under = QImage(runs, height, QImage::Format_ARGB32);
     panel.painted = QImage(runs, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* under = reinterpret_cast<QRgb*>(panel.under.scanLine(y));
-        auto* painted = reinterpret_cast<QRgb*>(panel.painted.scanLine(y));
-        for (int i = 0; i < runs; ++i) {
-            under[i] = Pixel(before, firsts[static_cast<std::size_t>(i)], y);
-            painted[i] = Pixel(*image, left + firsts[static_cast<std::size_t>(i)], top + y);
+    for (int i = 0, x = 0; i < runs; x += panel.runs[static_cast<std::size_t>(i)], ++i)
+        for (int y = 0; y < height; ++y) {
+            reinterpret_cast<QRgb*>(panel.under.scanLine(y))[i] =
+                under[static_cast<std::size_t>(under_of[static_cast<std::size_t>(i)]) * static_cast<std::size_t>(height) +
+                      static_cast<std::size_t>(y)];
+            reinterpret_cast<QRgb*>(panel.painted.scanLine(y))[i] = Pixel(*image, left + x, top + y);
         }
-    }
     kept_.push_front(std::move(panel));
     if (kept_.size() > Most_Kept) kept_.pop_back();
 }

@@ -14,13 +14,16 @@
 
 namespace {
 
-// A background no two neighbouring pixels share (`seed` gives another), so that pixels blended
-// over it wrongly show.
+// A background whose rows and bands of 300 columns all differ (`seed` gives another), so that
+// pixels blended over it wrongly show; a window's plain background has as few runs of equal
+// columns as these bands.
 QImage Background(QSize size, int seed) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37 + y * 11 + seed) & 255, (x * 5 + y * 73) & 255, (x * y + 91 + seed) & 255));
+        for (int x = 0; x < size.width(); ++x) {
+            const int band = x / 300;
+            image.setPixel(x, y, qRgb((band * 37 + y * 11 + seed) & 255, (band * 5 + y * 73) & 255, (band * y + 91 + seed) & 255));
+        }
     return image;
 }
 
