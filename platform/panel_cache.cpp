@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/raster.h"
+#include "platform/seen.h"
 
 namespace platform {
 
@@ -21,6 +22,9 @@ namespace {
 constexpr std::size_t Most_Kept = 24;
 // Runs of equal columns a kept panel has at most: a frame over a plain background has a few.
 constexpr std::size_t Most_Runs = 64;
+
+bool keeping = true;       // Keep_Panels
+std::size_t given = 0;     // Panels_Given
 
 std::uint64_t Bits(double v) {
     std::uint64_t bits;
@@ -70,7 +74,7 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
     QRect on_image;
     QImage* image = nullptr;
     if (element == PE_PanelLineEdit && frame != nullptr && painter != nullptr && !frame->rect.isEmpty() &&
-        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && Own_Panel(widget))
+        keeping && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && Own_Panel(widget))
         image = Image_Under(*painter, frame->rect, on_image);
     if (image == nullptr) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -80,7 +84,7 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
     // the frame's settings and the painter's own.
     const QPen pen = painter->pen();
     const QBrush brush = painter->brush();
-    const std::vector<std::uint64_t> key = {
+    const std::array<std::uint64_t, 12> key = {
         static_cast<std::uint64_t>(frame->rect.width()) << 32 | static_cast<std::uint32_t>(frame->rect.height()),
         static_cast<std::uint64_t>(frame->state.toInt()),
         static_cast<std::uint64_t>(frame->direction),
@@ -93,7 +97,6 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
         Bits(pen.widthF()),
         static_cast<std::uint64_t>(pen.style()) << 32 | static_cast<std::uint32_t>(brush.style()),
         brush.color().rgba64(),
-        static_cast<std::uint64_t>(brush.style() == Qt::SolidPattern || brush.style() == Qt::NoBrush ? 0 : 1),
         static_cast<std::uint64_t>(painter->renderHints().toInt()),
     };
     const int width = on_image.width(), height = on_image.height();
@@ -118,7 +121,7 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
                     raster::Fill_Pixels(row, panel.runs[i], painted[i]);
             }
             kept_.splice(kept_.begin(), kept_, found);
-            ++reused_;
+            ++given;
             return;
         }
         kept_.erase(found);
@@ -184,5 +187,8 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
     kept_.push_front(std::move(panel));
     if (kept_.size() > Most_Kept) kept_.pop_back();
 }
+
+void Keep_Panels(bool on) { keeping = on; }
+std::size_t Panels_Given() { return given; }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QProxyStyle>
-#include <cstddef>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -25,18 +25,13 @@ public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
-    // How many panels are kept, and how many times a panel was given from them (for tests).
-    std::size_t Kept() const { return kept_.size(); }
-    std::size_t Reused() const { return reused_; }
-
 private:
     struct Kept_Panel {
-        std::vector<std::uint64_t> key;   // everything the style's painting of it reads
+        std::array<std::uint64_t, 12> key;   // everything the style's painting of it reads
         std::vector<int> runs;            // the widths of the runs of equal columns
         QImage under, painted;            // a column a run: the pixels before and after
     };
     mutable std::list<Kept_Panel> kept_;   // the panel used last first
-    mutable std::size_t reused_ = 0;
 };
 
 }  // namespace platform

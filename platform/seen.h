@@ -2,6 +2,7 @@
 // window and the screen leave in sight, and which of two controls is painted over the other.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/control.h"
@@ -30,5 +31,10 @@ std::vector<Control*> Window_Controls(const Control& any);
 // The control's pixels as it paints them with the controls inside it (what lies over it from
 // outside is left out): what a user reads on its face.
 Picture Face_Picture(const Control& control);
+// Whether an entry box's panel painted again over the same pixels is given the pixels its first
+// painting left (on from the start; off, the style paints every panel), and how many panels
+// were given so.
+void Keep_Panels(bool on);
+std::size_t Panels_Given();
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/panel_cache.h"
+#include "platform/seen.h"
 #include "platform/system.h"
 
 namespace {
@@ -71,17 +72,17 @@ TEST(Panel_Cache_Test, APanelPaintedAgainGetsThePixelsOfQtsOwnStyle) {
             with.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, &edit);
             return image;
         };
-        const std::size_t reused = style.Reused();
+        const std::size_t reused = platform::Panels_Given();
         EXPECT_TRUE(paint(style, 0) == paint(*fusion, 0)) << c.name << ": painted first";
         EXPECT_TRUE(paint(style, 0) == paint(*fusion, 0)) << c.name << ": painted again over the same pixels";
-        EXPECT_EQ(style.Reused(), reused + (c.given ? 1 : 0)) << c.name << ": the kept panel given or not";
+        EXPECT_EQ(platform::Panels_Given(), reused + (c.given ? 1 : 0)) << c.name << ": the kept panel given or not";
         EXPECT_TRUE(paint(style, 1) == paint(*fusion, 1)) << c.name << ": painted again over other pixels";
-        EXPECT_EQ(style.Reused(), reused + (c.given ? 1 : 0)) << c.name << ": the kept panel was given over other pixels";
+        EXPECT_EQ(platform::Panels_Given(), reused + (c.given ? 1 : 0)) << c.name << ": the kept panel was given over other pixels";
     }
 }
 
 TEST(Panel_Cache_Test, AnEntryBoxWhoseTextChangesShowsThePixelsOfQtsOwnStyle) {
-    const platform::Panel_Cache_Style& style = App_Style();
+    App_Style();
     // Two boxes alike in a window, one of them under Qt's own style, shown in the window's image
     // after each change of their text.
     QWidget window;
@@ -96,15 +97,14 @@ TEST(Panel_Cache_Test, AnEntryBoxWhoseTextChangesShowsThePixelsOfQtsOwnStyle) {
     for (QLineEdit* edit : {&ours, &own}) edit->resize(600, 21);
     ours.move(10, 5);
     own.move(10, 32);
-    const std::size_t reused = style.Reused();
+    const std::size_t reused = platform::Panels_Given();
     for (const char* text : {"", "  Big =1     Zoom_x =1", "ホイール"}) {
         ours.setText(QString::fromUtf8(text));
         own.setText(QString::fromUtf8(text));
-        QImage whole(window.size(), QImage::Format_ARGB32_Premultiplied);
-        window.render(&whole);
+        const QImage whole = window.grab().toImage();
         EXPECT_TRUE(whole.copy(QRect(8, 3, 604, 25)) == whole.copy(QRect(8, 30, 604, 25))) << "text \"" << text << "\"";
     }
-    EXPECT_EQ(style.Reused(), reused + 2) << "the box's panel was painted anew each time";
+    EXPECT_EQ(platform::Panels_Given(), reused + 2) << "the box's panel was painted anew each time";
 }
 
 }  // namespace
