@@ -772,7 +772,10 @@ Text_Measure& Drawing_Surface::Measured(std::string_view text) const {
     auto& texts = surface_->texts;
     if (const auto kept = texts.find(key); kept != texts.end()) return kept->second;
     constexpr std::size_t Most_Kept = 1024;
-    if (texts.size() >= Most_Kept) texts.clear();
+    if (texts.size() >= Most_Kept) {
+        texts.clear();
+        surface_->text_bytes = 0;
+    }
     Text_Measure m;
     m.font = qt::Make_Font(name, size, bold, italic, underline);
     const QFontMetrics fm(m.font);
@@ -811,10 +814,29 @@ void Drawing_Surface::Print(std::string_view text, bool new_line) {
             p.fillRect(cell, QColor(qt::To_Rgb(s.back_color)));
         }
         if (s.draw_mode == vbCopyPen) {
-            QPainter p(&s.image);
-            p.setFont(m.font);
-            p.setPen(QColor(pen));
-            p.drawText(x0, y0 + m.ascent, q);
+            auto paint = [&] {
+                QPainter p(&s.image);
+                p.setFont(m.font);
+                p.setPen(QColor(pen));
+                p.drawText(x0, y0 + m.ascent, q);
+            };
+            // The pixels a print left are given again only where nothing cuts its painting. Its
+            // area is the cell and the ink with a pixel around them for the smoothed edges (a
+            // painting that reaches past it is not kept), inside the image: the change's spare
+            // would take in the rows printed above and below.
+            const QRect area =
+                cell.united(m.ink.translated(x0, y0 + m.ascent)).adjusted(-1, -1, 1, 1).intersected(s.image.rect());
+            const raster::Text_Print print{QPoint(x0, y0), pen, area};
+            const bool keep = raster::Texts_Kept() && (s.clip.isNull() || Holds(s.clip, area));
+            if (keep && m.pixels.Give(s.Pixels(), print)) {
+                raster::Text_Given();
+            } else if (keep && s.text_bytes <= Surface_Impl::Most_Text_Bytes) {
+                const std::size_t was = m.pixels.Bytes();
+                m.pixels.Paint_And_Keep(s.Pixels(), print, paint);
+                s.text_bytes = s.text_bytes - was + m.pixels.Bytes();
+            } else {
+                paint();
+            }
             s.Changed(inked);
         } else {
             raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);

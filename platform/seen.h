@@ -36,5 +36,10 @@ Picture Face_Picture(const Control& control);
 // were given so.
 void Keep_Panels(bool on);
 std::size_t Panels_Given();
+// Whether a text printed on a drawing surface again as it was printed before (the same text,
+// font, ink and place, over the same plain colour) is given the pixels that print left (on
+// from the start; off, every print is painted), and how many prints were given so.
+void Keep_Texts(bool on);
+std::size_t Texts_Given();
 
 }  // namespace platform

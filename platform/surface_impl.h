@@ -20,6 +20,7 @@
 #include "platform/ellipse_pixels.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
+#include "platform/text_pixels.h"
 
 namespace platform {
 
@@ -68,6 +69,8 @@ struct Text_Measure {
     int advance = 0, height = 0, ascent = 0;
     bool ink_known = false;
     QRect ink;
+    // What its print with the copy pen left, given again where it is printed the same way.
+    raster::Text_Pixels pixels;
 };
 
 struct Drawing_Surface::Surface_Impl {
@@ -146,6 +149,10 @@ struct Drawing_Surface::Surface_Impl {
     // The texts measured, by font and text (Measured): a text printed again, as a menu's rows
     // are on every step, is not shaped again to be measured.
     std::unordered_map<std::string, Text_Measure> texts;
+    // The bytes the texts' kept pixels take, which stay under Most_Text_Bytes: a drawing's many
+    // texts printed twice at a view keep no more.
+    std::size_t text_bytes = 0;
+    static constexpr std::size_t Most_Text_Bytes = 512 * 1024;
     // The region drawing keeps to (Draw_Only_In); null for the whole image.
     QRect clip;
     // Primitives only add their box (Measure_Only).

@@ -24,14 +24,6 @@ platform::Picture Face_With(platform::TextBox& box, const std::string& text) {
     return platform::Face_Picture(box);
 }
 
-bool Same_Pixels(const platform::Picture& a, const platform::Picture& b) {
-    if (a.Width_Pixels() != b.Width_Pixels() || a.Height_Pixels() != b.Height_Pixels()) return false;
-    for (int y = 0; y < a.Height_Pixels(); ++y)
-        for (int x = 0; x < a.Width_Pixels(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
-}
-
 TEST_F(Form2_Entry_Faces_Test, EveryEntryBoxShowsTheStylesOwnPixelsWhenItsTextChanges) {
     Show_With_Paper(1920, 1080);
     int boxes = 0;

@@ -9,8 +9,18 @@
 
 #include "app/calibration.h"
 #include "core/model/tables.h"
+#include "platform/picture.h"
 #include "platform/system.h"
 #include "shown_form2.h"
+
+// Whether two pictures have the same size and pixels.
+inline bool Same_Pixels(const platform::Picture& a, const platform::Picture& b) {
+    if (a.Width_Pixels() != b.Width_Pixels() || a.Height_Pixels() != b.Height_Pixels()) return false;
+    for (int y = 0; y < a.Height_Pixels(); ++y)
+        for (int x = 0; x < a.Width_Pixels(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
 
 // Unloads the window and checks the dialog script as the shown-window fixture does.
 class Form2_Window_Test : public Shown_Form2_Test {
