@@ -64,7 +64,7 @@ QImage* Image_Under(QPainter& painter, const QRect& area, QRect& on_image) {
     return image;
 }
 
-QRgb Pixel(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
+QRgb Pixel(const QImage& image, int x, int y) { return raster::Pixel_Row(image, y)[x]; }
 
 }  // namespace
 
@@ -146,19 +146,9 @@ void Panel_Cache_Style::drawPrimitive(PrimitiveElement element, const QStyleOpti
     std::vector<QRgb> under;
     for (int first : firsts)
         for (int y = 0; y < height; ++y) under.push_back(Pixel(*image, left + first, top + y));
-    const QRect around = on_image.adjusted(-2, -2, 2, 2) & image->rect();
-    std::vector<QRgb> ring;
-    auto each_around = [&](auto&& visit) {
-        for (int y = around.top(); y <= around.bottom(); ++y)
-            for (int x = around.left(); x <= around.right(); ++x)
-                if (!on_image.contains(x, y)) visit(x, y);
-    };
-    each_around([&](int x, int y) { ring.push_back(Pixel(*image, x, y)); });
+    const std::vector<std::uint32_t> around = raster::Pixels_Around(*image, on_image, 2);
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    std::size_t at = 0;
-    bool spilled = false;
-    each_around([&](int x, int y) { spilled = spilled || Pixel(*image, x, y) != ring[at++]; });
-    if (spilled) return;
+    if (raster::Pixels_Around(*image, on_image, 2) != around) return;
     Kept_Panel panel;
     panel.key = key;
     std::vector<int> under_of;   // each run's run of the pixels before

@@ -309,6 +309,21 @@ bool All_Pixels(const std::uint32_t* p, int n, std::uint32_t value) {
     return true;
 }
 
+std::vector<std::uint32_t> Pixels_Around(const QImage& image, const QRect& box, int reach) {
+    std::vector<std::uint32_t> around;
+    const QRect outer = box.adjusted(-reach, -reach, reach, reach).intersected(image.rect());
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const std::uint32_t* row = Pixel_Row(image, y);
+        if (y < box.top() || y > box.bottom()) {
+            around.insert(around.end(), row + outer.left(), row + outer.right() + 1);
+            continue;
+        }
+        around.insert(around.end(), row + outer.left(), row + std::max(outer.left(), box.left()));
+        around.insert(around.end(), row + std::min(outer.right() + 1, box.right() + 1), row + outer.right() + 1);
+    }
+    return around;
+}
+
 void Settle_Vector_State() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (Has_Avx()) asm volatile("vzeroupper" ::: "memory");

@@ -63,6 +63,13 @@ Pixel_Range Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out);
 void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t value);
 // Whether the n pixels from p on are all `value`.
 bool All_Pixels(const std::uint32_t* p, int n, std::uint32_t value);
+// Row y of a 32-bit image's pixels.
+inline const std::uint32_t* Pixel_Row(const QImage& image, int y) {
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+// The pixels of the image within `reach` of `box` outside it, in a fixed order: compared before
+// and after a painting of the box, whether the painting reached past it.
+std::vector<std::uint32_t> Pixels_Around(const QImage& image, const QRect& box, int reach);
 
 // Qt's raster fills and painter paths and the C library's wide memset may leave the upper
 // halves of the vector registers dirty; the program's own floating-point code, built for

@@ -28,33 +28,13 @@ namespace {
 // Colours a kept print has at most: its smoothed edges give a few dozen over a plain colour.
 constexpr std::size_t Most_Colours = 256;
 
-const std::uint32_t* Row_Of(const QImage& image, int y) {
-    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-}
-
 // Whether `area` lies inside the image and is all one colour, which `colour` is given.
 bool Plain(const QImage& image, const QRect& area, QRgb& colour) {
     if (image.depth() != 32 || area.isEmpty() || !image.rect().contains(area)) return false;
-    colour = Row_Of(image, area.top())[area.left()];
+    colour = Pixel_Row(image, area.top())[area.left()];
     for (int y = area.top(); y <= area.bottom(); ++y)
-        if (!All_Pixels(Row_Of(image, y) + area.left(), area.width(), colour)) return false;
+        if (!All_Pixels(Pixel_Row(image, y) + area.left(), area.width(), colour)) return false;
     return true;
-}
-
-// The pixels of the image on the one-pixel ring around `area`, in a fixed order.
-std::vector<std::uint32_t> Ring(const QImage& image, const QRect& area) {
-    std::vector<std::uint32_t> ring;
-    const QRect outer = area.adjusted(-1, -1, 1, 1).intersected(image.rect());
-    for (int y = outer.top(); y <= outer.bottom(); ++y) {
-        const std::uint32_t* row = Row_Of(image, y);
-        if (y < area.top() || y > area.bottom()) {
-            ring.insert(ring.end(), row + outer.left(), row + outer.right() + 1);
-            continue;
-        }
-        if (outer.left() < area.left()) ring.push_back(row[outer.left()]);
-        if (outer.right() > area.right()) ring.push_back(row[outer.right()]);
-    }
-    return ring;
 }
 
 // What the painting of `print` over `under` left in its area; none when it has more colours
@@ -68,7 +48,7 @@ std::optional<Kept_Print> Keep(const QImage& image, const Text_Print& print, QRg
     k.colours.assign(1, under);
     std::size_t last_index = 0;
     for (int r = 0; r < print.area.height(); ++r) {
-        const std::uint32_t* pixels = Row_Of(image, print.area.top() + r) + print.area.left();
+        const std::uint32_t* pixels = Pixel_Row(image, print.area.top() + r) + print.area.left();
         int first = 0, last = print.area.width() - 1;
         while (first <= last && pixels[first] == under) ++first;
         while (last >= first && pixels[last] == under) --last;
@@ -114,24 +94,25 @@ bool Text_Pixels::Give(QImage& image, const Text_Print& print) const {
     return true;
 }
 
-void Text_Pixels::Paint_And_Keep(QImage& image, const Text_Print& print, const std::function<void()>& paint) {
+std::optional<QRgb> Text_Pixels::Before_Paint(const QImage& image, const Text_Print& print,
+                                             std::vector<std::uint32_t>& around) {
     QRgb under = 0;
-    if (!Plain(image, print.area, under)) {
-        paint();
-        return;
-    }
+    if (!Plain(image, print.area, under)) return std::nullopt;
     const Seen_Print seen{print, under};
     const auto before = std::find(seen_.begin(), seen_.end(), seen);
     if (before == seen_.end()) {
         Add_Newest(seen_, seen, Most_Places);
-        paint();
-        return;
+        return std::nullopt;
     }
     seen_.erase(before);
-    const std::vector<std::uint32_t> ring = Ring(image, print.area);
-    paint();
+    around = Pixels_Around(image, print.area, 1);
+    return under;
+}
+
+void Text_Pixels::After_Paint(const QImage& image, const Text_Print& print, QRgb under,
+                              const std::vector<std::uint32_t>& around) {
     // A painting that reached past its area is not kept: the area alone would be given again.
-    if (Ring(image, print.area) != ring) return;
+    if (Pixels_Around(image, print.area, 1) != around) return;
     std::erase_if(kept_, [&](const Kept_Print& k) { return k.print == print; });
     if (auto k = Keep(image, print, under)) Add_Newest(kept_, std::move(*k), Most_Places);
 }

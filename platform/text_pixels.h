@@ -10,7 +10,7 @@
 #include <QRgb>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform::raster {
@@ -59,7 +59,13 @@ public:
     // Paints the print with `paint`; keeps what it left when the same print was seen before
     // over the same plain colour, its area inside the image, and the painting changed nothing
     // outside that area.
-    void Paint_And_Keep(QImage& image, const Text_Print& print, const std::function<void()>& paint);
+    template <class Paint>
+    void Paint_And_Keep(QImage& image, const Text_Print& print, Paint&& paint) {
+        std::vector<std::uint32_t> around;
+        const std::optional<QRgb> under = Before_Paint(image, print, around);
+        paint();
+        if (under) After_Paint(image, print, *under, around);
+    }
     // The memory the kept pixels take.
     std::size_t Bytes() const;
 
@@ -68,6 +74,12 @@ private:
     static constexpr std::size_t Most_Places = 4;
     std::vector<Kept_Print> kept_;
     std::vector<Seen_Print> seen_;   // prints seen once and not kept
+
+    // The plain colour under a print to be kept once painted, with the pixels around its area
+    // (`around`); none when the painting is not to be kept.
+    std::optional<QRgb> Before_Paint(const QImage& image, const Text_Print& print, std::vector<std::uint32_t>& around);
+    // Keeps what the painting left unless it changed the pixels around its area.
+    void After_Paint(const QImage& image, const Text_Print& print, QRgb under, const std::vector<std::uint32_t>& around);
 };
 
 }  // namespace platform::raster

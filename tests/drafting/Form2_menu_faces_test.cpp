@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/menus.h"
@@ -55,7 +56,8 @@ TEST_F(Form2_Menu_Faces_Test, EveryRoadPrintingAMenuAgainShowsThePaintersPixels)
         };
         const Road roads[] = {
             {"the main menu", 1, [&] { f->Menu_main(); }, &f->PicMenu1, Printed_Rows(Menu_Edit, 1, Menu_Items[0])},
-            {"the batch menu", 2, [&] { f->Menu_main(); }, &f->Pic一括Menu, Printed_Rows(Menu_Text, 1, 38)},
+            {"the batch menu", 2, [&] { f->Menu_main(); }, &f->Pic一括Menu,
+             Printed_Rows(Menu_Text, 1, static_cast<int>(std::size(Menu_Text)) - 1)},
             {"a command's end", 1, [] { Cmd_Reset(); }, &f->PicMenu1, Printed_Rows(Menu_Edit, 1, Menu_Items[0])},
             // The rows in black, then the third row again in white over its band.
             {"a hover on the third row", 1, [&] { f->PicMenu1.MouseMove(0, 0, 0, 2.5f); }, &f->PicMenu1,
