@@ -57,7 +57,8 @@ std::optional<Kept_Print> Keep(const QImage& image, const Text_Print& print, QRg
         for (int x = first; x <= last; ++x) {
             const QRgb c = pixels[x];
             if (k.colours[last_index] != c) {
-                last_index = static_cast<std::size_t>(std::find(k.colours.begin(), k.colours.end(), c) - k.colours.begin());
+                const auto found = std::find(k.colours.begin(), k.colours.end(), c);
+                last_index = static_cast<std::size_t>(found - k.colours.begin());
                 if (last_index == k.colours.size()) {
                     if (k.colours.size() == Most_Colours) return std::nullopt;
                     k.colours.push_back(c);
@@ -120,7 +121,8 @@ void Text_Pixels::After_Paint(const QImage& image, const Text_Print& print, QRgb
 std::size_t Text_Pixels::Bytes() const {
     std::size_t bytes = kept_.capacity() * sizeof(Kept_Print) + seen_.capacity() * sizeof(Seen_Print);
     for (const Kept_Print& k : kept_)
-        bytes += k.rows.capacity() * sizeof(Kept_Print::Row) + k.indexes.capacity() + k.colours.capacity() * sizeof(QRgb);
+        bytes += k.rows.capacity() * sizeof(Kept_Print::Row) + k.indexes.capacity() +
+                 k.colours.capacity() * sizeof(QRgb);
     return bytes;
 }
 

@@ -79,7 +79,8 @@ private:
     // (`around`); none when the painting is not to be kept.
     std::optional<QRgb> Before_Paint(const QImage& image, const Text_Print& print, std::vector<std::uint32_t>& around);
     // Keeps what the painting left unless it changed the pixels around its area.
-    void After_Paint(const QImage& image, const Text_Print& print, QRgb under, const std::vector<std::uint32_t>& around);
+    void After_Paint(const QImage& image, const Text_Print& print, QRgb under,
+                     const std::vector<std::uint32_t>& around);
 };
 
 }  // namespace platform::raster
