@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTimer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -246,6 +248,26 @@ void TextBox::Text(std::string_view value) {
         e->setCursorPosition(0);
     }
     Change();
+}
+void TextBox::Prepare_Text(std::string_view value) const {
+    QLineEdit* e = Edit(this);
+    QTimer::singleShot(0, e, [e, text = qt::Q(value)] {
+        QTextLayout layout(text, e->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QRectF box = layout.boundingRect();
+        if (box.isEmpty()) return;
+        // Qt draws text on an image with an alpha channel in glyphs of one coverage a pixel, as
+        // it draws a widget's text in the usual grey smoothing: the glyphs the box uses.
+        QImage image(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        // A glyph is made for each quarter of a pixel its place may start at: the text the box
+        // comes to show may have other figures before a glyph than these.
+        for (const double start : {0.0, 0.25, 0.5, 0.75}) layout.draw(&p, QPointF(start, 0));
+    });
 }
 int TextBox::SelStart() const {
     QLineEdit* e = Edit(this);

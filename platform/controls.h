@@ -63,6 +63,11 @@ public:
     // keyboard: no click, Tab or window activation gives it the focus, so nothing typed lands
     // in it.
     void Guidance();
+    // Once the event loop comes round (nothing if the box is gone by then), lays `value` out
+    // and draws it off the screen in the box's font, the box left as it is: the glyphs a text
+    // shown for the first time needs are made then (a few tenths of a millisecond), not in the
+    // step that changes the box to it.
+    void Prepare_Text(std::string_view value) const;
 
     // Raised after every change of Text, by the user or by code.
     Event<> Change;

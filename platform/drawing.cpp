@@ -530,8 +530,7 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
     s.current_x = x;
     s.current_y = y;
     if (s.image.isNull() || s.draw_mode == vbNop) return;
-    double cx = X_To_Pixels(x), cy = Y_To_Pixels(y);
-    double unit = std::fabs(X_To_Pixels(x + radius) - cx);
+    double cx = s.X_Px(x), cy = s.Y_Px(y);
     // A whole circle or ellipse in the copy pen with a solid one-pixel outline (or none) and a
     // solid fill (or none): its pixels are found without the painter, and are kept by its size
     // and by where its centre lies within a pixel, to an eighth of a pixel. A view of thousands
@@ -543,12 +542,15 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
                            (!outline || s.draw_style == vbSolid || s.draw_style == vbInsideSolid) &&
                            (s.fill_style == vbFSTransparent || s.fill_style == vbFSSolid);
     const bool by_shape = traceable && s.draw_mode == vbCopyPen;
+    double unit;
     if (by_shape) {
         constexpr double Steps = 8;   // places of a centre across a pixel
         cx = std::nearbyint(cx * Steps) / Steps;
         cy = std::nearbyint(cy * Steps) / Steps;
         const raster::Pixel_Axis axis = s.X_Axis();
         unit = axis.extent == 0 ? 0 : std::fabs(static_cast<double>(radius) * axis.basis / axis.extent);
+    } else {
+        unit = std::fabs(s.X_Px(x + radius) - cx);
     }
     double rx = unit, ry = unit;
     if (aspect <= 0) aspect = 1;
@@ -586,8 +588,9 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         return path;
     };
     int w = s.draw_width;
+    const QRect image_rect = s.image.rect();
     QRect bounds = rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
-    if (!bounds.intersects(s.image.rect())) return;   // wholly off the image: nothing to change
+    if (!bounds.intersects(image_rect)) return;   // wholly off the image: nothing to change
     s.Add_Drawn(bounds);
     if (s.measuring) return;
     const bool fill = closed && s.fill_style != vbFSTransparent;
@@ -624,10 +627,10 @@ void Drawing_Surface::Draw_Arc(float x, float y, float radius, long color, float
         const QRgb fill_rgb = qt::To_Rgb(s.fill_color), outline_rgb = qt::To_Rgb(color);
         // A fill and an outline of one colour cover the union of their pixels in it.
         const bool one_colour = fill && outline && (fill_rgb & 0xFFFFFFu) == (outline_rgb & 0xFFFFFFu);
-        QRect area = bounds.intersected(s.image.rect());
+        QRect area = bounds.intersected(image_rect);
         // Where the shape is traced, and the move that brings its runs to where it is drawn.
         QRectF traced = rect;
-        QRect trace_area = s.image.rect();
+        QRect trace_area = image_rect;
         QPoint offset;
         // Kept by its shape, within the sizes the trace follows; a shape the image's edge cuts
         // sets the pixels of its runs that lie on the image.

@@ -200,6 +200,67 @@ bool Has_Avx() {
     static const bool has = __builtin_cpu_supports("avx");
     return has;
 }
+bool Has_Avx512() {
+    static const bool has = __builtin_cpu_supports("avx512f");
+    return has;
+}
+
+// Positions [from, to) one at a time, widening `range` by them: a lane of positions with one
+// out of the plain range.
+void Pixels_One_By_One(const float* v, std::ptrdiff_t from, std::ptrdiff_t to, const Pixel_Axis& axis, int* out,
+                       Pixel_Range& range) {
+    for (std::ptrdiff_t k = from; k < to; ++k) {
+        out[k] = Round_Px(axis(v[k]));
+        range.low = std::min(range.low, out[k]);
+        range.high = std::max(range.high, out[k]);
+    }
+}
+
+// Widens `range` by the lanes' running least and greatest whole pixels (kept in double, exact
+// for every plain value); a lane still at its start (2e9, -2e9) took no position.
+void Take_Lanes(const double* least, const double* greatest, int lanes, Pixel_Range& range) {
+    for (int k = 0; k < lanes; ++k) {
+        if (least[k] < 1.0e9) range.low = std::min(range.low, static_cast<int>(least[k]));
+        if (greatest[k] > -1.0e9) range.high = std::max(range.high, static_cast<int>(greatest[k]));
+    }
+}
+
+// Pixels_Of eight positions at a time with the 512-bit registers (checked at run time), as
+// Pixels_Of_Four does with four: the same double operations in each lane (a subtraction, a
+// multiplication, a division, an addition: none of them pairs into a fused multiply-add), so
+// the same pixels. A view's full redraw converts about two million positions, and these take
+// two thirds of the time the lanes of four do.
+// GCC 12's 512-bit intrinsics pass an undefined value where no mask applies, which its own
+// analysis takes for a read of uninitialised memory.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) int Pixels_Of_Eight(const float* v, int n, const Pixel_Axis& axis, int* out,
+                                                        Pixel_Range& range) {
+    const __m512d origin = _mm512_set1_pd(axis.origin), basis = _mm512_set1_pd(axis.basis);
+    const __m512d extent = _mm512_set1_pd(axis.extent), half = _mm512_set1_pd(0.5);
+    const __m512d high = _mm512_set1_pd(2.0e8);
+    __m512d least = _mm512_set1_pd(2.0e9), greatest = _mm512_set1_pd(-2.0e9);
+    std::ptrdiff_t i = 0;
+    for (; i + 7 < n; i += 8) {
+        const __m512d scaled = _mm512_mul_pd(_mm512_sub_pd(_mm512_cvtps_pd(_mm256_loadu_ps(v + i)), origin), basis);
+        const __m512d t = _mm512_add_pd(_mm512_div_pd(scaled, extent), half);
+        // Plain: |t| < 2e8 (false for NaN).
+        if (_mm512_cmp_pd_mask(_mm512_abs_pd(t), high, _CMP_LT_OQ) != 0xFF) {
+            Pixels_One_By_One(v, i, i + 8, axis, out, range);
+            continue;
+        }
+        const __m512d whole = _mm512_roundscale_pd(t, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        least = _mm512_min_pd(least, whole);
+        greatest = _mm512_max_pd(greatest, whole);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm512_cvttpd_epi32(whole));
+    }
+    alignas(64) double low[8], high_lanes[8];
+    _mm512_store_pd(low, least);
+    _mm512_store_pd(high_lanes, greatest);
+    Take_Lanes(low, high_lanes, 8, range);
+    return static_cast<int>(i);
+}
+#pragma GCC diagnostic pop
 
 // Pixels_Of four positions at a time with the processor's wider registers (checked at run
 // time): each lane does the same double operations, so the pixels are the same. Returns
@@ -218,11 +279,7 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
         const __m256d t = _mm256_add_pd(_mm256_div_pd(scaled, extent), half);
         const __m256d plain = _mm256_cmp_pd(_mm256_andnot_pd(sign, t), high, _CMP_LT_OQ);
         if (_mm256_movemask_pd(plain) != 15) {
-            for (std::ptrdiff_t k = i; k < i + 4; ++k) {
-                out[k] = Round_Px(axis(v[k]));
-                range.low = std::min(range.low, out[k]);
-                range.high = std::max(range.high, out[k]);
-            }
+            Pixels_One_By_One(v, i, i + 4, axis, out, range);
             continue;
         }
         const __m256d whole = _mm256_floor_pd(t);
@@ -230,13 +287,10 @@ __attribute__((target("avx"))) int Pixels_Of_Four(const float* v, int n, const P
         greatest = _mm256_max_pd(greatest, whole);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_cvttpd_epi32(whole));
     }
-    alignas(32) double lanes[4];
-    _mm256_store_pd(lanes, least);
-    for (double lane : lanes)
-        if (lane < 1.0e9) range.low = std::min(range.low, static_cast<int>(lane));
-    _mm256_store_pd(lanes, greatest);
-    for (double lane : lanes)
-        if (lane > -1.0e9) range.high = std::max(range.high, static_cast<int>(lane));
+    alignas(32) double low[4], high_lanes[4];
+    _mm256_store_pd(low, least);
+    _mm256_store_pd(high_lanes, greatest);
+    Take_Lanes(low, high_lanes, 4, range);
     return static_cast<int>(i);
 }
 
@@ -251,7 +305,8 @@ Pixel_Range Pixels_Of(const float* v, int n, const Pixel_Axis& axis, int* out) {
     };
     int i = 0;
 #if defined(DRIMOSA_AVX_PIXELS)
-    if (axis.extent != 0 && Has_Avx()) i = Pixels_Of_Four(v, n, axis, out, range);
+    if (axis.extent != 0 && Has_Avx512()) i = Pixels_Of_Eight(v, n, axis, out, range);
+    if (axis.extent != 0 && Has_Avx()) i += Pixels_Of_Four(v + i, n - i, axis, out + i, range);
 #endif
 #if defined(__SSE2__)
     if (axis.extent != 0) {

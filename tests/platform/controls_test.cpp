@@ -81,6 +81,32 @@ TEST_F(Controls_Test, ASetTextShowsItsStartAndTypingKeepsTheCaret) {
     EXPECT_EQ(f->Text1.Text(), "123");
 }
 
+// Preparing a text leaves the box as it was: its text, caret and face, and no Change raised; a
+// box gone before the event loop comes round leaves nothing behind to run.
+TEST_F(Controls_Test, APreparedTextLeavesTheBoxAsItWas) {
+    f->Show();
+    f->Text1.Text("寸法12.5");
+    f->Text1.SelStart(3);
+    DoEvents();
+    const Picture face = Face_Picture(f->Text1);
+    f->events.clear();
+    f->Text1.Prepare_Text("  Big =1     Zoom_x =2  /  Zoom_y =3    ホイールx = .5 :  ホイールy =.5");
+    {
+        TextBox gone{f};
+        gone.Prepare_Text("消える箱");
+    }
+    DoEvents();
+    EXPECT_EQ(f->Text1.Text(), "寸法12.5");
+    EXPECT_EQ(f->Text1.SelStart(), 3);
+    EXPECT_TRUE(f->events.empty());
+    const Picture after = Face_Picture(f->Text1);
+    ASSERT_EQ(after.Width_Pixels(), face.Width_Pixels());
+    int differ = 0;
+    for (int y = 0; y < face.Height_Pixels(); ++y)
+        for (int x = 0; x < face.Width_Pixels(); ++x) differ += face.Pixel(x, y) != after.Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "the box's face changed";
+}
+
 // A combo too narrow for its text shows the text's first characters however the text came:
 // set by the program, chosen from the list by the program or by the user.
 TEST_F(Controls_Test, AComboShowsItsTextFromItsStart) {

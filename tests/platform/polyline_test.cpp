@@ -252,7 +252,7 @@ TEST(Thin_Line_Across, SetsWhatTheXorPenChangesAndTheirBox) {
 }
 
 // The range Pixels_Of gives with the pixels is theirs, on every road it takes: the lanes of
-// four and of two, the ones past them, positions beyond the pixel range and a zero extent.
+// eight, four and two, the ones past them, positions beyond the pixel range and a zero extent.
 TEST(Pixels_Of, GivesTheRangeOfThePixels) {
     struct Range_Case {
         const char* what;
@@ -271,6 +271,12 @@ TEST(Pixels_Of, GivesTheRangeOfThePixels) {
         {"a long walk in twips", long_walk, {-100, 1, 15}},
         {"negative halves", {-0.5f, -1.5f, -2.5f, 0.5f, 1.5f}, {}},
         {"zero extent", {10, 20, 30, 40, 50}, {0, 1, 0}},
+        {"beyond the pixel range in a lane of eight, lanes of four and two after it",
+         {3, 1, 4, 1, 5, 3.0e9f, 2, 6, 5, 3, 5, 8, 9, 7, 9}, {}},
+        {"not a number in the second lane of eight", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                                     std::numeric_limits<float>::quiet_NaN(), 15, 16}, {}},
+        {"halves in lanes of eight, both ways from zero", {-3.5f, -2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f, 3.5f,
+                                                            -7.5f, 7.5f, -0.5f, 0.5f, 100.5f, -100.5f, 4.5f, -4.5f}, {}},
     };
     for (const Range_Case& c : cases) {
         SCOPED_TRACE(c.what);
