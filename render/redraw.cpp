@@ -277,7 +277,11 @@ namespace {
 
 using Print = basic::Word_Print;
 
-// Every entry of a line in the tables that its drawing reads.
+// Every entry of a line in the tables that its drawing reads. The points go into four prints of
+// their own in turn (points 1, 5, 9 ... into the first), which are then taken into the line's:
+// each print is a chain of multiplications, each waiting on the one before, and four chains run
+// side by side. A point that differs changes its own print and so the line's. Every redraw and
+// every step takes the print of every line.
 std::uint64_t Line_Print(int layer, int line) {
     Print print;
     for (std::int16_t a : Line_Attr[layer][line]) print.Add(static_cast<std::uint16_t>(a));
@@ -286,12 +290,19 @@ std::uint64_t Line_Print(int layer, int line) {
     const int points = n < 0 ? 0 : (n > Point_Capacity ? Point_Capacity : n);
     const float* xs = Line_X[layer][line];
     const float* ys = Line_Y[layer][line];
-    for (int p = 1; p <= points; ++p) {
+    auto point = [&](int p) {
         std::uint32_t x, y;
         std::memcpy(&x, xs + p, sizeof x);
         std::memcpy(&y, ys + p, sizeof y);
-        print.Add(static_cast<std::uint64_t>(x) << 32 | y);
-    }
+        return static_cast<std::uint64_t>(x) << 32 | y;
+    };
+    constexpr int Lanes = 4;
+    Print lanes[Lanes];
+    int p = 1;
+    for (; p + Lanes - 1 <= points; p += Lanes)
+        for (int j = 0; j < Lanes; ++j) lanes[j].Add(point(p + j));
+    for (int j = 0; p <= points; ++p, ++j) lanes[j].Add(point(p));
+    for (const Print& lane : lanes) print.Add(lane.Value());
     print.Add_Bits(Line_Group[layer][line]);
     print.Add_Text(Line_Name[layer][line]);
     return print.Value();

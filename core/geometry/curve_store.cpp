@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -36,13 +37,13 @@ struct Curve_Scalars {
 // One line's curve: the control points it came from and what the evaluation left.
 struct Kept_Curve {
     int ctrl_count = -1;   // -1: nothing kept
+    int point_count = 0;   // beside ctrl_count, so that the entry's first cache line tells its size
     float ctrl_x[Point_Capacity] = {}, ctrl_y[Point_Capacity] = {};
     Spline_Outcome outcome = Spline_Outcome::Nothing;
     // Curve points 1..n: x at points[1..n], y at points[n + 2..2n + 1] (both with index 0
     // unused, as in the curve buffer); held in the entry, so a curve kept anew costs no
     // allocation of its own.
     float points[2 * (Poly_Capacity + 1)];
-    int point_count = 0;
     Point_Box box{};
     int work_count = 0;                    // the control polygon's, for that outcome
     Curve_Scalars scalars{};
@@ -152,6 +153,26 @@ Spline_Outcome Replay(const Kept_Curve& k) {
     return k.outcome;
 }
 
+// A redraw takes the lines in turn, and between two of them draws a curve's pixels and markers,
+// which pushes the kept entries out of the caches: read cold, each entry held the redraw up at
+// its start until its first lines came from memory. So the entry of the line after `line` is
+// asked for now, its control points and the points it holds, and the first cache line of the one
+// after that, whose counts the next call reads to know how far that entry's points reach.
+void Fetch_Ahead(int layer, int line) {
+    constexpr std::size_t Cache_Line = 64;
+    if (line + 2 <= Line_Capacity)
+        if (const Kept_Curve* after = kept[layer][line + 2]) __builtin_prefetch(after);
+    if (line + 1 > Line_Capacity) return;
+    const Kept_Curve* next = kept[layer][line + 1];
+    if (next == nullptr) return;
+    const auto points = static_cast<std::size_t>(std::clamp(next->point_count, 0, Poly_Capacity));
+    const std::size_t used = offsetof(Kept_Curve, points) + (2 * points + 2) * sizeof(float);
+    const char* from = reinterpret_cast<const char*>(next);
+    // An entry need not start on a cache line: its last byte may lie on a line past the last step.
+    for (std::size_t at = Cache_Line; at < used; at += Cache_Line) __builtin_prefetch(from + at);
+    __builtin_prefetch(from + used - 1);
+}
+
 bool In_Store(int layer, int line) {
     return layer >= 0 && layer < Layer_Capacity && line >= 0 && line <= Line_Capacity;
 }
@@ -219,6 +240,7 @@ Spline_Outcome Line_Spline_Evaluate(int layer, int line) {
     const bool keepable = Curve_Len_Req != 1 && Ctrl_Count >= 1 && Ctrl_Count < Point_Capacity && In_Store(layer, line);
     if (!keepable) return Spline_Evaluate();
     Kept_Curve& k = Slot(layer, line);
+    Fetch_Ahead(layer, line);
     return k.Same_Controls(Ctrl_Count, Ctrl_X, Ctrl_Y) ? Replay(k) : Evaluate(k);
 }
 
