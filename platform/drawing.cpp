@@ -341,8 +341,21 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     bool invisible = s.draw_style == vbInvisible;
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
               QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
-    if (shape == Segment)
-        s.Add_Drawn_Segment(p1.x(), p1.y(), p2.x(), p2.y(), w);
+    // A segment, or a large empty box's outline (its corners in turn, back to the first): the
+    // pixels lie along these edges alone.
+    const bool outline_only = shape == Segment || (shape == Box && s.fill_style == vbFSTransparent &&
+                                                   (box.width() >= 256 || box.height() >= 256));
+    const int corners = shape == Segment ? 2 : 5;
+    int along_x[5] = {box.left(), box.right(), box.right(), box.left(), box.left()};
+    int along_y[5] = {box.top(), box.top(), box.bottom(), box.bottom(), box.top()};
+    if (shape == Segment) {
+        along_x[0] = p1.x();
+        along_y[0] = p1.y();
+        along_x[1] = p2.x();
+        along_y[1] = p2.y();
+    }
+    if (outline_only)
+        for (int i = 1; i < corners; ++i) s.Add_Drawn_Segment(along_x[i - 1], along_y[i - 1], along_x[i], along_y[i], w);
     else
         s.Add_Drawn(box.adjusted(-w - 1, -w - 1, w + 1, w + 1));
     if (s.measuring) return;
@@ -404,7 +417,10 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
             break;
         }
     }
-    if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+    if (outline_only)
+        s.Changed_Along(r.Dirty(), along_x, along_y, corners, w);
+    else if (!r.Dirty().isNull())
+        s.Changed(r.Dirty());
 }
 
 void Drawing_Surface::Line_To(float x2, float y2, long color, Line_Shape shape) {
@@ -443,12 +459,12 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
         return;
     }
     const int grow = s.draw_width + 1;
-    if (count > 8 || (x_range.high - x_range.low < 256 && y_range.high - y_range.low < 256)) {
+    // A few long segments (a frame's edges, a line across the view): each in its boxes.
+    const bool by_segment = count <= 8 && (x_range.high - x_range.low >= 256 || y_range.high - y_range.low >= 256);
+    if (!by_segment)
         s.Add_Drawn(QRect(QPoint(x_range.low - grow, y_range.low - grow), QPoint(x_range.high + grow, y_range.high + grow)));
-    } else {
-        // A few long segments (a frame's edges, a line across the view): each in its boxes.
+    else
         for (int i = 1; i < count; ++i) s.Add_Drawn_Segment(px[i - 1], py[i - 1], px[i], py[i], grow);
-    }
     if (s.measuring) return;
     raster::Rasterizer r(s.Drawn_On(), s.draw_mode, &s.held_painter, s.clip);
     if (s.draw_width == 1) {
@@ -458,7 +474,10 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
         for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(i)] = QPoint(px[i], py[i]);
         r.Wide_Polyline(points.data(), count, s.draw_width, pen);
     }
-    if (!r.Dirty().isNull()) s.Changed(r.Dirty());
+    if (by_segment)
+        s.Changed_Along(r.Dirty(), px, py, count, grow);
+    else if (!r.Dirty().isNull())
+        s.Changed(r.Dirty());
 }
 
 Drawing_Surface::Pixel_Map Drawing_Surface::Pixel_Mapping() const {

@@ -164,9 +164,10 @@ struct Drawing_Surface::Surface_Impl {
         box = box.intersected(image.rect());
         if (!box.isEmpty()) Add_Apart(drawn, box);
     }
-    // The pixels of a line from (x0, y0) to (x1, y1) and `grow` around it: a slanting line
-    // long both ways as pieces along it, each in its own box.
-    void Add_Drawn_Segment(int x0, int y0, int x1, int y1, int grow) {
+    // Gives `take` the boxes of the pixels a line from (x0, y0) to (x1, y1) and `grow` around it
+    // may change: a slanting line long both ways as pieces along it, each in its own box.
+    template <class Take>
+    static void For_Segment_Boxes(int x0, int y0, int x1, int y1, int grow, Take&& take) {
         const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
         const long long steps = std::max(std::llabs(dx), std::llabs(dy));
         constexpr int Piece = 64;
@@ -176,9 +177,24 @@ struct Drawing_Surface::Surface_Impl {
         for (long long k = 0; k < pieces; ++k) {
             const long long ax = x0 + dx * k / pieces, ay = y0 + dy * k / pieces;
             const long long bx = x0 + dx * (k + 1) / pieces, by = y0 + dy * (k + 1) / pieces;
-            Add_Drawn(QRect(QPoint(static_cast<int>(std::min(ax, bx)) - grow - 1, static_cast<int>(std::min(ay, by)) - grow - 1),
-                            QPoint(static_cast<int>(std::max(ax, bx)) + grow + 1, static_cast<int>(std::max(ay, by)) + grow + 1)));
+            take(QRect(QPoint(static_cast<int>(std::min(ax, bx)) - grow - 1, static_cast<int>(std::min(ay, by)) - grow - 1),
+                       QPoint(static_cast<int>(std::max(ax, bx)) + grow + 1, static_cast<int>(std::max(ay, by)) + grow + 1)));
         }
+    }
+    void Add_Drawn_Segment(int x0, int y0, int x1, int y1, int grow) {
+        For_Segment_Boxes(x0, y0, x1, y1, grow, [this](const QRect& box) { Add_Drawn(box); });
+    }
+    // The pixels a primitive of a few long segments changed (`dirty`: their box), told where
+    // they lie along its segments, those from point i - 1 to point i of `count` with `grow`
+    // around them: a frame or a long slanting line has the window show its edges anew, not all
+    // that lies between them.
+    void Changed_Along(const QRect& dirty, const int* px, const int* py, int count, int grow) {
+        if (dirty.isNull()) return;
+        for (int i = 1; i < count; ++i)
+            For_Segment_Boxes(px[i - 1], py[i - 1], px[i], py[i], grow, [&](const QRect& box) {
+                const QRect area = box.intersected(dirty);
+                if (!area.isEmpty()) Changed(area);
+            });
     }
 
     // The area's size: the image's, unless the image keeps fewer rows (Kept_Rows).

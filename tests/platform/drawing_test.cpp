@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QPaintEvent>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
@@ -605,6 +606,74 @@ TEST_F(Drawing_Test, ShownWindowHoldsWhatItsAreasShow) {
         const QImage box = in_store(pic.Widget()), own = in_store(window.Child_Host());
         EXPECT_EQ(box, Shown_By(pic.Widget()));
         EXPECT_EQ(own, Shown_By(window.Child_Host()));
+    }
+}
+
+// What a shown box repaints after a primitive of a few long edges: those edges, every pixel
+// they changed among them, and not all that lies between them (a frame drawn at the end of each
+// command had the window copy the whole of its inside again).
+TEST_F(Drawing_Test, ShownBoxRepaintsTheEdgesOfAFrameOrALongLineAlone) {
+    constexpr int Side = 700;
+    Canvas window(Side);
+    PictureBox& pic = window.pic;
+    pic.ScaleMode(vbPixels);
+    window.Show();
+    QWidget* area = pic.Widget();
+    // The pixels the box's paint events cover.
+    struct Painted : QObject {
+        long long pixels = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += static_cast<long long>(r.width()) * r.height();
+            return false;
+        }
+    } painted;
+    area->installEventFilter(&painted);
+    QWidget* top = window.Window_Widget();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    const auto in_store = [&] {
+        settle();
+        const auto* store = static_cast<const QImage*>(top->backingStore()->paintDevice());
+        return store->copy(QRect(area->mapTo(top, QPoint()), area->size())).convertToFormat(QImage::Format_RGB32);
+    };
+    const float frame_x[] = {50, 650, 650, 50, 50}, frame_y[] = {40, 40, 640, 640, 40};
+    // The bound: the edges' lengths, each with a band seven pixels wide (the pen's pixel and
+    // three on each side; eleven for the wide pen), and for the slanting line a sixth of the box
+    // it spans (its pieces of 64 pixels in at most eight boxes along it).
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        long long most;
+    } cases[] = {
+        {"frame of five points", [&] { pic.Polyline(frame_x, frame_y, 5, vbRed); }, 4 * 607 * 7},
+        {"frame three pixels wide",
+         [&] {
+             pic.DrawWidth(3);
+             pic.Polyline(frame_x, frame_y, 5, vbBlue);
+             pic.DrawWidth(1);
+         },
+         4 * 611 * 11},
+        {"empty box", [&] { pic.Line(60, 50, 640, 630, vbGreen, platform::Box); }, 4 * 587 * 7},
+        {"xor box", [&] {
+             pic.DrawMode(vbXorPen);
+             pic.Line(70, 60, 630, 620, vbWhite, platform::Box);
+             pic.DrawMode(vbCopyPen);
+         }, 4 * 567 * 7},
+        {"slanting line", [&] { pic.Line(10, 20, 690, 660, vbMagenta); }, 681 * 641 / 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pic.Cls();
+        settle();
+        painted.pixels = 0;
+        c.draw();
+        const QImage shown = in_store();
+        const long long repainted = painted.pixels;
+        EXPECT_EQ(shown, Shown_By(area));
+        EXPECT_GT(repainted, 0);
+        EXPECT_LE(repainted, c.most);
     }
 }
 
