@@ -23,6 +23,13 @@ round's program CPU and page faults; DRIMOSA_STEP_KEEP=1 leaves out Ctrl+Z, so e
 each drafting step keeps one more step of undo), as when a user drafts. The program's resident
 memory once the drawing is on the screen, before any step, is printed first.
 
+The keys come from the X server's test device. The first key such a device sends makes the server
+announce a new keyboard to every client, and the program's toolkit then fetches the whole keymap
+again (round trips to the server), which a user's keyboard, the one they typed with before the
+program started, does not bring. So one Shift of the test device is pressed before the program
+starts; DRIMOSA_STEP_NEW_KEYBOARD=1 leaves it out, and the first Ctrl+Z then pays for the new
+keyboard too.
+
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
    or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
 """
@@ -176,6 +183,14 @@ def click(hand, button):
     hand.button(button, False)
 
 
+def keyboard_known(d):
+    """One Shift from the test device, so that the server has it as its keyboard already."""
+    shift = d.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+    for down in (True, False):
+        xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, shift)
+    d.sync()
+
+
 def ctrl_z(hand):
     """Ctrl+Z through the X server's test extension (no program started for it)."""
     d = hand.x_display
@@ -206,6 +221,8 @@ def main():
         xvfb = None
     from Xlib import display
     d = display.Display()
+    if not os.environ.get("DRIMOSA_STEP_NEW_KEYBOARD"):
+        keyboard_known(d)
     try:
         with tempfile.TemporaryDirectory() as tmp:
             app = e2e.program_copy(source, tmp)
