@@ -344,7 +344,7 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     // A segment, or a large empty box's outline (its corners in turn, back to the first): the
     // pixels lie along these edges alone.
     const bool outline_only = shape == Segment || (shape == Box && s.fill_style == vbFSTransparent &&
-                                                   (box.width() >= 256 || box.height() >= 256));
+                                                   Surface_Impl::Long_Across(box.right() - box.left(), box.bottom() - box.top()));
     const int corners = shape == Segment ? 2 : 5;
     int along_x[5] = {box.left(), box.right(), box.right(), box.left(), box.left()};
     int along_y[5] = {box.top(), box.top(), box.bottom(), box.bottom(), box.top()};
@@ -460,7 +460,7 @@ void Drawing_Surface::Polyline(const float* xs, const float* ys, int count, long
     }
     const int grow = s.draw_width + 1;
     // A few long segments (a frame's edges, a line across the view): each in its boxes.
-    const bool by_segment = count <= 8 && (x_range.high - x_range.low >= 256 || y_range.high - y_range.low >= 256);
+    const bool by_segment = count <= 8 && Surface_Impl::Long_Across(x_range.high - x_range.low, y_range.high - y_range.low);
     if (!by_segment)
         s.Add_Drawn(QRect(QPoint(x_range.low - grow, y_range.low - grow), QPoint(x_range.high + grow, y_range.high + grow)));
     else

@@ -164,6 +164,12 @@ struct Drawing_Surface::Surface_Impl {
         box = box.intersected(image.rect());
         if (!box.isEmpty()) Add_Apart(drawn, box);
     }
+    // Whether a shape of a few segments spanning `span_x` by `span_y` pixels (its last pixel's
+    // place less its first's) is long enough to be told along its edges rather than by its box.
+    static bool Long_Across(int span_x, int span_y) {
+        constexpr int Long = 256;
+        return span_x >= Long || span_y >= Long;
+    }
     // Gives `take` the boxes of the pixels a line from (x0, y0) to (x1, y1) and `grow` around it
     // may change: a slanting line long both ways as pieces along it, each in its own box.
     template <class Take>
