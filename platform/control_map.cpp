@@ -29,6 +29,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/qt_internal.h"
+#include "platform/text_edit.h"
 
 namespace platform {
 namespace {
@@ -82,6 +83,7 @@ QString Clean(QString text) {
 
 // "<TAB>text" of a text or combo box (what a driver reads back after typing), "" for others.
 QString Box_Text(QWidget* w) {
+    if (auto* box = dynamic_cast<Text_Edit*>(w)) return '\t' + Clean(box->Current());
     if (const auto* line = qobject_cast<QLineEdit*>(w)) return '\t' + Clean(line->text());
     if (const auto* combo = qobject_cast<QComboBox*>(w)) return '\t' + Clean(combo->currentText());
     return {};

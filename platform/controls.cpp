@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"
+#include "platform/text_edit.h"
 
 namespace platform {
 
@@ -215,11 +216,51 @@ void Label::BorderStyle(int value) {
 
 // ---- TextBox ----
 
+void Text_Edit::Set(const QString& text) {
+    if (!guide_) {
+        QSignalBlocker quiet(this);
+        setText(text);
+        setCursorPosition(0);
+        return;
+    }
+    pending_ = text;
+    if (posted_) return;
+    posted_ = true;
+    // Once the handler is done; dropped with the line edit.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            posted_ = false;
+            Settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void Text_Edit::Settle() {
+    if (!pending_) return;
+    const QString text = std::move(*pending_);
+    pending_.reset();
+    QSignalBlocker quiet(this);
+    if (QLineEdit::text() != text) setText(text);
+    setCursorPosition(0);
+}
+
+bool Text_Edit::event(QEvent* e) {
+    if (pending_) Settle();
+    return QLineEdit::event(e);
+}
+
 namespace {
-QLineEdit* Edit(const Control* c) { return static_cast<QLineEdit*>(c->Widget()); }
+// The line edit of a text box, its text laid out: what every reader of the box but its text sees.
+Text_Edit* Edit(const Control* c) {
+    auto* e = static_cast<Text_Edit*>(c->Widget());
+    e->Settle();
+    return e;
+}
+Text_Edit* Unsettled_Edit(const Control* c) { return static_cast<Text_Edit*>(c->Widget()); }
 }  // namespace
 
-TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
+TextBox::TextBox(Container* container) : Control(container, new Text_Edit) {
     QLineEdit* e = Edit(this);
     e->setMaxLength(32767);
     impl().click_keeps_mouse = true;
@@ -235,18 +276,14 @@ TextBox::TextBox(Container* container) : Control(container, new QLineEdit) {
     QObject::connect(e, &QLineEdit::textChanged, e, [this] { Change(); });
 }
 
-std::string TextBox::Text() const { return qt::S(Edit(this)->text()); }
+std::string TextBox::Text() const { return qt::S(Unsettled_Edit(this)->Current()); }
 // A text the program sets is read from its first character: the caret goes to the start before
 // Change runs (where a handler may move it), as a box too narrow for the text shows the caret's end.
 void TextBox::Text(std::string_view value) {
-    QLineEdit* e = Edit(this);
+    Text_Edit* e = Unsettled_Edit(this);
     QString q = qt::Q(value);
-    if (e->text() == q) return;
-    {
-        QSignalBlocker quiet(e);
-        e->setText(q);
-        e->setCursorPosition(0);
-    }
+    if (e->Current() == q) return;
+    e->Set(q);
     Change();
 }
 void TextBox::Prepare_Text(std::string_view value) const {
@@ -314,7 +351,11 @@ void TextBox::Alignment(int value) {
 }
 int TextBox::BorderStyle() const { return Edit(this)->hasFrame() ? 1 : 0; }
 void TextBox::BorderStyle(int value) { Edit(this)->setFrame(value != 0); }
-void TextBox::Guidance() { Edit(this)->setFocusPolicy(Qt::NoFocus); }
+void TextBox::Guidance() {
+    Text_Edit* e = Edit(this);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->Guide();
+}
 
 // ---- CommandButton ----
 

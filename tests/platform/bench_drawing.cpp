@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/ellipse_pixels.h"
@@ -129,6 +130,28 @@ void BM_Print(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_Print);
+
+// A zoom's step writes the guidance text three times over (its figures, its own note, the
+// figures again as the parked command comes back) before the window shows it: a guidance text
+// (guide:1) lays out the text set last alone, a plain text box (guide:0) each text.
+void BM_Guidance_Step(benchmark::State& state) {
+    Bench_Window w;
+    TextBox info{&w};
+    info.Move(0, 0, 1200, 20);
+    if (state.range(0) != 0) info.Guidance();
+    w.Show();
+    DoEvents();
+    long step = 0;
+    for (auto _ : state) {
+        const std::string figures = "  Big =." + std::to_string(6272094 + step++) +
+                                    "     Zoom_x =1.940232  /  Zoom_y =3.99683    ホイールx = .522 :  ホイールy =.586";
+        info.Text(figures);
+        info.Text("        < ズーム >  左クリックで拡大、右クリックで縮小");
+        info.Text(figures);
+        DoEvents();
+    }
+}
+BENCHMARK(BM_Guidance_Step)->ArgName("guide")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -107,6 +107,59 @@ TEST_F(Controls_Test, APreparedTextLeavesTheBoxAsItWas) {
     EXPECT_EQ(differ, 0) << "the box's face changed";
 }
 
+// A guidance text written over several times by one handler, as a zoom writes its figures, its
+// own note and the figures again, reads back at once as the text set last, raises Change for each
+// text, and shows the text set last wherever it is looked at before the event loop comes round:
+// its face is the face of a plain box given that text once, its caret at the start. Written back
+// to the text it shows, it shows that text still; a caret put in the text set last stays where it
+// was put; a guidance box gone with a text not yet shown leaves nothing behind to run.
+TEST_F(Controls_Test, AGuidanceTextWrittenOverShowsTheTextSetLast) {
+    TextBox guide{f}, plain{f};
+    guide.Guidance();
+    guide.Move(150, 2000, 5000, 400);
+    plain.Move(150, 2600, 5000, 400);
+    f->Show();
+    guide.Text("  Big =.01");
+    DoEvents();
+    int changes = 0;
+    guide.Change = [&] { ++changes; };
+    const std::string figures = "  Big =.006272094     Zoom_x =1.940232  /  Zoom_y =3.99683    ホイールx = .522";
+    auto same_face = [&](const char* when) {
+        const Picture shown = Face_Picture(guide), expected = Face_Picture(plain);
+        ASSERT_EQ(shown.Width_Pixels(), expected.Width_Pixels()) << when;
+        int differ = 0;
+        for (int y = 0; y < expected.Height_Pixels(); ++y)
+            for (int x = 0; x < expected.Width_Pixels(); ++x) differ += shown.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(differ, 0) << when << ": the guidance does not show the text set last";
+    };
+    for (const std::string& text : {std::string("寸法12.5"), std::string("        < ズーム >"), figures}) {
+        guide.Text(text);
+        EXPECT_EQ(guide.Text(), text);
+    }
+    EXPECT_EQ(changes, 3);
+    plain.Text(figures);
+    same_face("written over");
+    EXPECT_EQ(guide.SelStart(), 0);
+
+    guide.Text("        < ズーム >");
+    guide.Text(figures);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(guide.Text(), figures);
+    same_face("written back");
+    guide.Text("寸法12.5");
+    guide.SelStart(2);
+    DoEvents();
+    EXPECT_EQ(guide.SelStart(), 2) << "a caret put in the text set last moved";
+    guide.Text(figures);
+    {
+        TextBox gone{f};
+        gone.Guidance();
+        gone.Text("消える箱");
+    }
+    DoEvents();
+    same_face("after the event loop");
+}
+
 // A combo too narrow for its text shows the text's first characters however the text came:
 // set by the program, chosen from the list by the program or by the user.
 TEST_F(Controls_Test, AComboShowsItsTextFromItsStart) {
