@@ -217,13 +217,11 @@ void Label::BorderStyle(int value) {
 // ---- TextBox ----
 
 void Text_Edit::Set(const QString& text) {
+    pending_ = text;
     if (!guide_) {
-        QSignalBlocker quiet(this);
-        setText(text);
-        setCursorPosition(0);
+        Settle();
         return;
     }
-    pending_ = text;
     if (posted_) return;
     posted_ = true;
     // Once the handler is done; dropped with the line edit.
