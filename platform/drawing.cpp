@@ -342,18 +342,23 @@ void Drawing_Surface::Line(float x1, float y1, float x2, float y2, long color, L
     QRect box(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
               QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
     // A segment, or a large empty box's outline (its corners in turn, back to the first): the
-    // pixels lie along these edges alone.
-    const bool outline_only = shape == Segment || (shape == Box && s.fill_style == vbFSTransparent &&
-                                                   Surface_Impl::Long_Across(box.right() - box.left(), box.bottom() - box.top()));
-    const int corners = shape == Segment ? 2 : 5;
-    int along_x[5] = {box.left(), box.right(), box.right(), box.left(), box.left()};
-    int along_y[5] = {box.top(), box.top(), box.bottom(), box.bottom(), box.top()};
+    // pixels lie along these edges alone. None for any other shape.
+    int corners = 0, along_x[5], along_y[5];
     if (shape == Segment) {
+        corners = 2;
         along_x[0] = p1.x();
         along_y[0] = p1.y();
         along_x[1] = p2.x();
         along_y[1] = p2.y();
+    } else if (shape == Box && s.fill_style == vbFSTransparent &&
+               Surface_Impl::Long_Across(box.right() - box.left(), box.bottom() - box.top())) {
+        corners = 5;
+        const int xs[5] = {box.left(), box.right(), box.right(), box.left(), box.left()};
+        const int ys[5] = {box.top(), box.top(), box.bottom(), box.bottom(), box.top()};
+        std::copy_n(xs, 5, along_x);
+        std::copy_n(ys, 5, along_y);
     }
+    const bool outline_only = corners > 0;
     if (outline_only)
         for (int i = 1; i < corners; ++i) s.Add_Drawn_Segment(along_x[i - 1], along_y[i - 1], along_x[i], along_y[i], w);
     else
