@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/calibration.h"
 #include "app/panel_pictures.h"
 #include "drafting/Form2_link.h"
 #include "drafting/render_attach.h"
@@ -193,9 +192,6 @@ void Form2::Form_Load() {
         platform::Run_After(milliseconds, std::move(done));
     });
     Btn_初期化_2.Visible(false);
-    // The first wheel notch shows the calibration figures in the guidance box: their glyphs are
-    // made while the window opens rather than in that step.
-    info.Prepare_Text(Calibration_Figures_Text());
 
     // Panels parked to the right until the screen layout places the ones to be seen.
     for (platform::Control* c : std::initializer_list<platform::Control*>{

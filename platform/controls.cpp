@@ -284,7 +284,8 @@ void TextBox::Text(std::string_view value) {
     e->Set(q);
     Change();
 }
-void TextBox::Prepare_Text(std::string_view value) const {
+void TextBox::Prepare_Text(std::string_view value) {
+    prepared_ = value;
     QLineEdit* e = Edit(this);
     QTimer::singleShot(0, e, [e, text = qt::Q(value)] {
         QTextLayout layout(text, e->font());

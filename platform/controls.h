@@ -67,7 +67,9 @@ public:
     // and draws it off the screen in the box's font, the box left as it is: the glyphs a text
     // shown for the first time needs are made then (a few tenths of a millisecond), not in the
     // step that changes the box to it.
-    void Prepare_Text(std::string_view value) const;
+    void Prepare_Text(std::string_view value);
+    // The text handed to Prepare_Text last ("" for none).
+    const std::string& Prepared_Text() const { return prepared_; }
 
     // Raised after every change of Text, by the user or by code.
     Event<> Change;
@@ -76,6 +78,7 @@ private:
     int max_length_ = 0;
     bool multi_line_ = false;
     int alignment_ = 0;
+    std::string prepared_;
 };
 
 class CommandButton : public Control {

@@ -144,6 +144,10 @@ bool Main(std::string_view command_line) {
 
     // 7 .. 10. Calibration, symbol lattice, canvas scale, messages and menu rows.
     const bool calibration_whole = Calibration_Load();
+    // The first wheel notch shows these calibration figures in the drafting window's guidance
+    // box: their glyphs are made as the program starts rather than in that step. The window was
+    // loaded before the figures were read, so it is here, not in its loading, that they are known.
+    Form2().info.Prepare_Text(Calibration_Figures_Text());
     Lattice_Build();
     Canvas_Scale_Reset();
     Msg_Table_Build();

@@ -3,8 +3,10 @@
 // the program writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "app/calibration.h"
 #include "app/file_menu.h"
@@ -126,6 +128,24 @@ TEST_F(Startup_Test, Screen_With_A_Calibration_Row_Gets_Its_Resolution_Text) {
     EXPECT_EQ(Screen_Res, " 1024x768");
     EXPECT_EQ(Form2().T_Kai.Text(), " 1 1024x768");
     EXPECT_EQ(Screen_Cal[3], 1.5f);
+}
+
+// The first wheel notch writes the calibration figures into the guidance box; their glyphs are
+// made as the program starts, from the figures read from the calibration file, not from the
+// figures before it was read.
+TEST_F(Startup_Test, The_Figures_The_First_Notch_Shows_Are_Prepared_At_The_Start) {
+    platform::Screen::Set_Size_For_Test(1024, 768);
+    Screen_W = 1024;
+    Screen_H = 768;
+    const float figures[5] = {0.02f, 1.25f, 3.5f, 0.75f, 0.375f};
+    std::copy(std::begin(figures), std::end(figures), Screen_Cal);
+    ASSERT_TRUE(Calibration_Save());
+    for (float& value : Screen_Cal) value = 0;
+    Write_Option({});
+    Main("");
+    Form2().Mouseホイール加算();
+    EXPECT_EQ(Form2().info.Text(), "  Big =.02     Zoom_x =1.25  /  Zoom_y =3.5    ホイールx = .75 :  ホイールy =.375");
+    EXPECT_EQ(Form2().info.Prepared_Text(), Form2().info.Text());
 }
 
 // The previous run's drawing comes back first; a drawing named on the command line replaces
