@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "core/basic/basic.h"
 
@@ -42,7 +43,6 @@ void Binary_Writer::I16s(const std::int16_t* values, std::size_t count) {
     bytes_.resize(at + 2 * count);
     for (std::size_t k = 0; k < count; ++k) Store(bytes_.data() + at + 2 * k, static_cast<std::uint16_t>(values[k]));
 }
-void Binary_Writer::I16_At(std::size_t at, std::int16_t value) { Store(bytes_.data() + at, static_cast<std::uint16_t>(value)); }
 void Binary_Writer::I32(std::int32_t value) { Put(bytes_, static_cast<std::uint32_t>(value)); }
 void Binary_Writer::F32(float value) { Put(bytes_, std::bit_cast<std::uint32_t>(value)); }
 void Binary_Writer::F64(double value) { Put(bytes_, std::bit_cast<std::uint64_t>(value)); }
@@ -57,6 +57,17 @@ void Binary_Writer::F32_Pairs(const float* xs, const float* ys, std::size_t coun
 }
 void Binary_Writer::Text(std::string_view utf8, std::size_t width) { Append_Fixed_Field(bytes_, utf8, width); }
 void Binary_Writer::Raw(std::string_view bytes) { bytes_ += bytes; }
+
+void Binary_Writer::Spill_To(std::function<bool(std::string_view)> sink, std::size_t piece) {
+    sink_ = std::move(sink);
+    piece_ = piece;
+    spilled_ = true;
+}
+
+void Binary_Writer::Spill() {
+    spilled_ = spilled_ && sink_(bytes_);
+    bytes_.clear();
+}
 
 bool Binary_Reader::Take(std::size_t count) {
     if (failed_ || count > bytes_.size() - pos_) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,6 @@ public:
     void I16(std::int16_t value);
     // I16(values[k]) for k = 0..count-1, in one growth of the buffer.
     void I16s(const std::int16_t* values, std::size_t count);
-    // Overwrites the two bytes at `at` (written before) with `value`: a count known only later.
-    void I16_At(std::size_t at, std::int16_t value);
     void I32(std::int32_t value);
     void F32(float value);
     void F64(double value);
@@ -26,8 +25,28 @@ public:
     const std::string& Bytes() const { return bytes_; }
     std::string& Bytes() { return bytes_; }
 
+    // From now on the bytes go on to `sink` in pieces: at each Piece_Ended, those written since
+    // the last piece are handed over once they reach `piece` bytes, and the buffer is emptied,
+    // so that a file far larger than the buffer is written through it. Once the sink has
+    // refused a piece, what follows is dropped: the write has failed.
+    void Spill_To(std::function<bool(std::string_view)> sink, std::size_t piece);
+    bool Spilling() const { return static_cast<bool>(sink_); }
+    // A record ends here: a piece may go.
+    void Piece_Ended() {
+        if (sink_ && bytes_.size() >= piece_) Spill();
+    }
+    // Hands the last piece over; whether the sink took every piece.
+    bool Spill_Rest() {
+        if (sink_ && !bytes_.empty()) Spill();
+        return spilled_;
+    }
+
 private:
+    void Spill();
     std::string bytes_;
+    std::function<bool(std::string_view)> sink_;
+    std::size_t piece_ = 0;
+    bool spilled_ = true;
 };
 
 // Reads from a byte buffer; every read past the end sets Failed() and yields 0 / "".

@@ -38,6 +38,34 @@ void Note_Step_Kept(bool kept, Backup_Keeping_Told told) {
     if (Steps_Kept.exchange(kept) != kept && told != nullptr) told(kept);
 }
 
+// A backup's body goes to its file in pieces of this size through a buffer kept from one write to
+// the next, not made whole in memory first: no write holds a drawing's bytes (1.6 MB for 3,000
+// curves) whole, nor keeps a buffer of that size between the steps.
+constexpr std::size_t Piece_Bytes = 64 * 1024;
+// A piece goes once a record has taken it to Piece_Bytes: its buffer has room for the longest
+// record (a line of 33 points, 334 bytes) past that, so that it never grows.
+constexpr std::size_t Piece_Room = Piece_Bytes + 1024;
+
+// Writes `head`, then what `body` writes into the writer it is given, as the file `path` in place
+// of the one there (Atomic_File: a failed write leaves the file as it was). The body goes to
+// the file a piece at a time through `piece`, which keeps its size for the next write.
+template <class Body>
+bool Write_Through(const std::string& path, std::string_view head, std::string& piece, bool waited_for, const Body& body) {
+    basic::Atomic_File file(path, waited_for);
+    if (!file.Append(head)) return false;
+    basic::Binary_Writer out;
+    out.Bytes().swap(piece);
+    out.Bytes().clear();
+    out.Spill_To([&file](std::string_view bytes) { return file.Append(bytes); }, Piece_Bytes);
+    struct Piece_Back {
+        basic::Binary_Writer& out;
+        std::string& piece;
+        ~Piece_Back() { out.Bytes().swap(piece); }
+    } back{out, piece};
+    body(out);
+    return out.Spill_Rest() && file.Commit(false);
+}
+
 // Writes the main backup of each step on a thread of its own: the step goes on (its redraw, the
 // next event) while the system writes the file and renames it over the old one, which costs
 // more than making the bytes. One write is under way at most; every other use of a backup file,
@@ -53,8 +81,8 @@ public:
     // Hands `bytes` over to be written to `file` (a path of this file system; its folder is made
     // when missing), followed by the body of `body` when it is given. `told` hears whether steps
     // are kept. Bytes that are a header alone, a body to follow, are copied into the writer's own
-    // buffer, which keeps a body's size from one step to the next; whole bytes are swapped with
-    // it, and the caller makes its next bytes in the buffer of the write before.
+    // buffer; whole bytes are swapped with it, and the caller makes its next bytes in the buffer
+    // of the write before.
     void Hand_Over(std::string file, std::string& bytes, std::shared_ptr<const Undo_Snapshot> body,
                    Backup_Keeping_Told told) {
         thread_.Wait();
@@ -68,28 +96,31 @@ public:
         thread_.Hand_Over([this] { Write(); });
     }
 
-    // Takes `bytes`, a whole backup just written, as the buffer the next writes make their body
-    // in when it holds more than the writer's own (and gives the caller the writer's): its pages
-    // are taken, so the first step after a drawing is opened makes its body without a fault on
-    // every page, and no second buffer of the drawing's size is made for it.
-    void Keep_Room(std::string& bytes) {
+    // Gives the writer's buffers their size before the first step, their pages taken: the copy
+    // of `header`, and the piece the bodies go to the file through. A step then takes no fresh
+    // memory for its write.
+    void Keep_Room(const std::string& header) {
         thread_.Wait();
-        if (bytes.capacity() > bytes_.capacity()) bytes_.swap(bytes);
+        bytes_.assign(header);
+        piece_.assign(Piece_Room, '\0');
+        piece_.clear();
     }
+
+    // The piece the bodies go to the file through, for a write on the caller's thread while no
+    // write is under way (after Wait): one write at a time uses it.
+    std::string& Piece() { return piece_; }
 
 private:
     void Write() {
         bool written = false;
         try {
-            if (body_) {
-                basic::Binary_Writer out;
-                out.Bytes().swap(bytes_);
-                Write_Snapshot_Body(out, Body_Format{}, *body_);
-                out.Bytes().swap(bytes_);
-            }
             std::error_code ignored;
             std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-            written = basic::Write_File_Replace(file_, bytes_, false);
+            if (body_)
+                written = Write_Through(file_, bytes_, piece_, false,
+                                        [this](basic::Binary_Writer& out) { Write_Snapshot_Body(out, Body_Format{}, *body_); });
+            else
+                written = basic::Write_File_Replace(file_, bytes_, false);
         } catch (const std::bad_alloc&) {
         }
         body_.reset();
@@ -97,7 +128,7 @@ private:
         Note_Step_Kept(written, told_);
     }
 
-    std::string file_, bytes_;
+    std::string file_, bytes_, piece_;
     std::shared_ptr<const Undo_Snapshot> body_;
     Backup_Keeping_Told told_ = nullptr;
     bool written_ = true;
@@ -117,7 +148,7 @@ bool Steps_Behind = false;
 bool Step_Known = false;
 std::string Step_Bytes;
 std::shared_ptr<const Undo_Snapshot> Step_Body;
-// Whether a whole write gave the writer's buffer a drawing's size (Steps_Room).
+// Whether the writer's buffers and the header's copy have their size (Steps_Room).
 bool Room_Taken = false;
 
 // Layer 1's rows in the tables the backup's body is made from, whole (a point past a line's
@@ -236,18 +267,13 @@ void Write_Backup_Header(basic::Binary_Writer& out) {
     File_Header[50] = basic::Trim(basic::Str(static_cast<int>(Lib_Slot)));
     for (int r = 0; r <= Header_Capacity; ++r) Write_Record(out, File_Header[r]);
 }
-
-// The backup's records: the header, layer 1's body.
-void Write_Backup(basic::Binary_Writer& out) {
-    Write_Backup_Header(out);
-    Write_Layer1_Body(out, Body_Format{});
-}
 }  // namespace
 
 std::string Backup_Bytes() {
     basic::Binary_Writer out;
     out.Bytes().reserve(64 * 1024);
-    Write_Backup(out);
+    Write_Backup_Header(out);
+    Write_Layer1_Body(out, Body_Format{});
     return std::move(out.Bytes());
 }
 
@@ -300,31 +326,34 @@ std::string Backup_Target(bool& refused) {
 // set aside, when there are, before layer 1's.
 std::string Kept_Bytes;
 
+// A backup's body from the tables: layer 1's lines, after the lines set aside when there are
+// and the file is the main backup.
+void Write_Tables_Body(basic::Binary_Writer& out, const std::string& path) {
+    if (Setting_Aside && path == Main_Backup) {
+        std::vector<Body_Line> lines = Set_Aside;
+        for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(Layer1_Line(line));
+        Write_Layer1_Body(out, Body_Format{}, lines);
+    } else {
+        Write_Layer1_Body(out, Body_Format{});
+    }
+}
+
 void Make_Kept_Bytes(bool body, const std::string& path) {
     basic::Binary_Writer out;
     out.Bytes().swap(Kept_Bytes);
     out.Bytes().clear();
     Write_Backup_Header(out);
-    if (body && Setting_Aside && path == Main_Backup) {
-        std::vector<Body_Line> lines = Set_Aside;
-        for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(Layer1_Line(line));
-        Write_Layer1_Body(out, Body_Format{}, lines);
-    } else if (body) {
-        Write_Layer1_Body(out, Body_Format{});
-    }
+    if (body) Write_Tables_Body(out, path);
     out.Bytes().swap(Kept_Bytes);
 }
 
-// Hands the whole backup just made in Kept_Bytes over to the writer as the buffer the steps'
-// bodies are made in. Called where a drawing is written whole (an open, a save), it spares the
-// first steps after them a page fault on every page of a large drawing's bytes without a buffer
-// of that size more: the steps make only a header on this side (Kept_Bytes, Step_Bytes) when
-// the writer makes the body.
+// The header this side makes at each step (Kept_Bytes), its copy (Step_Bytes) and the writer's
+// buffers, made once here with their pages taken, so that the first step after an open, a save
+// or a start takes no fresh memory for them. The copy tells nothing until the next step is
+// known.
 void Steps_Room() {
-    Step_Writes().Keep_Room(Kept_Bytes);
-    // The header this side then makes at each step, and its copy, made once here: their pages
-    // are taken too. The copy tells nothing until the next step is known.
     Make_Kept_Bytes(false, Main_Backup);
+    Step_Writes().Keep_Room(Kept_Bytes);
     Step_Bytes = Kept_Bytes;
     Steps_Unknown();
     Room_Taken = true;
@@ -358,10 +387,11 @@ bool Backup_Save() {
     const bool main = path == Main_Backup;
     if (main) Steps_Unknown();
     basic::Folder_Create("user");
-    Make_Kept_Bytes(true, path);
+    Make_Kept_Bytes(false, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
-    const bool written = basic::Write_File_Replace(path, Kept_Bytes);
+    const bool written = Write_Through(path, Kept_Bytes, Step_Writes().Piece(), true,
+                                       [&path](basic::Binary_Writer& out) { Write_Tables_Body(out, path); });
     if (main) {
         Steps_Room();
         if (written && !Setting_Aside) Whole_Digest = Layer1_Digest();
@@ -405,14 +435,11 @@ void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keepin
         Step_Writes().Hand_Over(basic::Resolve_Path(path).string(), Kept_Bytes, std::move(layer1), told);
         return;
     }
-    if (layer1) {
-        basic::Binary_Writer out;
-        out.Bytes().swap(Kept_Bytes);
-        Write_Snapshot_Body(out, Body_Format{}, *layer1);
-        out.Bytes().swap(Kept_Bytes);
-    }
     basic::Folder_Create("user");
-    const bool written = basic::Write_File_Replace(path, Kept_Bytes);
+    const bool written =
+        layer1 ? Write_Through(path, Kept_Bytes, Step_Writes().Piece(), true,
+                               [&layer1](basic::Binary_Writer& out) { Write_Snapshot_Body(out, Body_Format{}, *layer1); })
+               : basic::Write_File_Replace(path, Kept_Bytes);
     if (!written) Step_Known = false;
     Note_Step_Kept(written, told);
 }
@@ -428,12 +455,9 @@ bool Backup_Steps_Kept() { return Steps_Kept; }
 void Backup_Steps_Behind(bool behind) {
     Steps_Behind = behind;
     if (!behind) Step_Writes().Wait();
-    if (behind && !Room_Taken) {
-        // A drawing the program starts on that no whole write sized the writer's buffer for (one
-        // restored from the backup): its bytes made once here give their size.
-        Make_Kept_Bytes(true, Main_Backup);
-        Steps_Room();
-    }
+    // A drawing the program starts on that no whole write made the buffers for (one restored
+    // from the backup).
+    if (behind && !Room_Taken) Steps_Room();
 }
 
 void Backup_Writes_Wait() { Step_Writes().Wait(); }

@@ -75,20 +75,19 @@ void Put_Record(basic::Binary_Writer& out, const Body_Format& format, const Line
 
 // `count` records, record k (from 0) given by record_at(k), after their count: a record with a
 // point that is not a finite number is left out of every file (the reader would stop at it and
-// lose the rest), and the count is written where it belongs once the records after it are:
-// one look at each.
+// lose the rest). The records are counted before they are written, so that the bytes before
+// them may have gone to the file already (a writer spilling in pieces).
 template <class Record_At>
 void Write_Records(basic::Binary_Writer& out, const Body_Format& format, int count, Record_At record_at) {
-    const std::size_t count_at = out.Bytes().size();
-    out.I16(0);
     std::int16_t written = 0;
+    for (int k = 0; k < count; ++k) written = static_cast<std::int16_t>(written + (Finite(record_at(k)) ? 1 : 0));
+    out.I16(written);
     for (int k = 0; k < count; ++k) {
         const auto record = record_at(k);
         if (!Finite(record)) continue;
-        ++written;
         Put_Record(out, format, record);
+        out.Piece_Ended();
     }
-    out.I16_At(count_at, written);
 }
 
 // The layer count 1, then `items` outline items and `lines` lines.
@@ -138,11 +137,13 @@ void Write_Snapshot_Body(basic::Binary_Writer& out, const Body_Format& format, c
         line_points += at;
     }
     // Room for the whole body at once (the most its records can take): grown record by record,
-    // the buffer was copied to a new block several times over.
+    // the buffer was copied to a new block several times over. A writer that spills its bytes
+    // in pieces needs none.
     const std::size_t item_bytes = 2 * static_cast<std::size_t>(format.Item_Attrs) + 2;
     const std::size_t line_bytes = 16 + 4 + Line_Name_Width;
-    out.Bytes().reserve(out.Bytes().size() + 6 + snapshot.items.size() * item_bytes + lines * line_bytes +
-                        8 * (item_at.back() + line_points));
+    if (!out.Spilling())
+        out.Bytes().reserve(out.Bytes().size() + 6 + snapshot.items.size() * item_bytes + lines * line_bytes +
+                            8 * (item_at.back() + line_points));
     Write_Body(
         out, format, static_cast<int>(snapshot.items.size()),
         [&](int k) {

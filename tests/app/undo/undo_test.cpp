@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -363,6 +365,85 @@ TEST_F(Undo_Test, StepsWrittenBehindLeaveTheBackupOfTheLastStep) {
     Undo_Forward();
     Backup_Writes_Wait();
     EXPECT_EQ(file_bytes(), Backup_Bytes());
+}
+
+// A backup's body goes to its file in pieces: for a drawing of many pieces' size, each road that
+// writes the main backup (a whole write as an open makes it, a step at once, a step behind) leaves
+// the body the record layout gives, written here field by field: the line count before the lines,
+// the lines with a point that is no number left out wherever they lie, every line after them whole.
+TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
+    const auto put16 = [](std::string& out, int v) {
+        out += static_cast<char>(v & 0xFF);
+        out += static_cast<char>((v >> 8) & 0xFF);
+    };
+    const auto put32 = [](std::string& out, float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        for (int b = 0; b < 4; ++b) out += static_cast<char>((bits >> (8 * b)) & 0xFF);
+    };
+    const auto drawing = [&](int step) {
+        Cur_File = "/tmp/large.tca";
+        Item_Count[1] = 0;
+        Line_Count[1] = 2500;
+        for (int i = 1; i <= 2500; ++i) {
+            Line_Npts[1][i] = static_cast<std::int16_t>(2 + (i + step) % 32);
+            for (int a = 0; a < 7; ++a) Line_Attr[1][i][a] = static_cast<std::int16_t>((i + a) % 5);
+            Line_Group[1][i] = static_cast<float>(i % 9);
+            Line_Name[1][i] = i % 3 == 0 ? "front" : "";
+            for (int p = 1; p <= Line_Npts[1][i]; ++p) {
+                Line_X[1][i][p] = 0.5f * static_cast<float>(i * p + step);
+                Line_Y[1][i][p] = -0.25f * static_cast<float>(i + p);
+            }
+        }
+        // No number in the first line, and in one some seven pieces of 64 KB in.
+        Line_X[1][1][2] = std::numeric_limits<float>::quiet_NaN();
+        Line_Y[1][2200][1] = std::numeric_limits<float>::infinity();
+    };
+    const auto expected_body = [&] {
+        std::string body;
+        put16(body, 1);
+        put16(body, 0);
+        put16(body, 2498);
+        for (int i = 1; i <= 2500; ++i) {
+            if (i == 1 || i == 2200) continue;
+            for (int a = 0; a < 7; ++a) put16(body, Line_Attr[1][i][a]);
+            put16(body, Line_Npts[1][i]);
+            for (int p = 1; p <= Line_Npts[1][i]; ++p) {
+                put32(body, Line_X[1][i][p]);
+                put32(body, Line_Y[1][i][p]);
+            }
+            put32(body, Line_Group[1][i]);
+            body += Line_Name[1][i] + std::string(50 - Line_Name[1][i].size(), ' ');
+        }
+        return body;
+    };
+    struct Road {
+        const char* what;
+        bool behind;
+        bool (*write)();
+    };
+    const Road roads[] = {
+        {"a whole write", false, [] { return Backup_Save(); }},
+        {"a step at once", false, [] { Backup_Save_Step(Undo_Layer1_Now()); return true; }},
+        {"a step behind", true, [] { Backup_Save_Step(Undo_Layer1_Now()); return true; }},
+    };
+    int step = 0;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        Backup_Steps_Behind(road.behind);
+        drawing(++step);
+        const std::string body = expected_body();
+        ASSERT_GT(body.size(), 7u * 64 * 1024);
+        EXPECT_TRUE(road.write());
+        Backup_Writes_Wait();
+        Backup_Steps_Behind(false);
+        EXPECT_TRUE(Backup_Steps_Kept());
+        std::string bytes;
+        ASSERT_TRUE(basic::Read_File("user\\BackUp", bytes));
+        ASSERT_GT(bytes.size(), body.size());
+        EXPECT_TRUE(bytes.substr(bytes.size() - body.size()) == body) << "the body differs from the record layout";
+        EXPECT_TRUE(bytes == Backup_Bytes()) << "the file differs from the backup made whole";
+    }
 }
 
 // The first push after a whole write of the backup (an open) finds the drawing that write wrote

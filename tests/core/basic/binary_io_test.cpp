@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/basic/binary_io.h"
 
 namespace {
@@ -44,6 +49,41 @@ TEST(BinaryIo, PointPairsAreTheFieldsOneByOne) {
     }
     pairs.F32_Pairs(xs, ys, 0);
     EXPECT_EQ(pairs.Bytes(), one_by_one.Bytes());
+}
+
+// A writer that spills hands its bytes on in pieces at the ends of records: together they are the
+// bytes written, each but the last reaches the piece's size, and none is held back. Once the sink
+// refuses a piece the write has failed: what follows is dropped, not gathered in memory.
+TEST(BinaryIo, SpilledPiecesAreTheBytesWritten) {
+    std::string whole;
+    for (int k = 0; k < 100; ++k) whole += std::string(1 + k % 7, static_cast<char>('a' + k % 26));
+    for (const std::size_t refused_at : {std::size_t{0}, std::size_t{3}}) {
+        SCOPED_TRACE(refused_at == 0 ? "every piece taken" : "the third piece refused");
+        std::vector<std::string> pieces;
+        basic::Binary_Writer w;
+        w.Spill_To(
+            [&](std::string_view piece) {
+                pieces.emplace_back(piece);
+                return pieces.size() != refused_at;
+            },
+            16);
+        std::size_t most_held = 0;
+        for (int k = 0; k < 100; ++k) {
+            w.Raw(std::string(1 + k % 7, static_cast<char>('a' + k % 26)));
+            w.Piece_Ended();
+            most_held = std::max(most_held, w.Bytes().size());
+        }
+        EXPECT_LT(most_held, 16u);
+        EXPECT_EQ(w.Spill_Rest(), refused_at == 0);
+        if (refused_at != 0) continue;
+        std::string joined;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (k + 1 < pieces.size()) EXPECT_GE(pieces[k].size(), 16u) << "piece " << k;
+            joined += pieces[k];
+        }
+        EXPECT_EQ(joined, whole);
+        EXPECT_TRUE(w.Bytes().empty());
+    }
 }
 
 TEST(BinaryIo, ReadingPastTheEndFailsAndYieldsZero) {
