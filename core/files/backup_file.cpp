@@ -40,8 +40,10 @@ void Note_Step_Kept(bool kept, Backup_Keeping_Told told) {
 
 // A backup's body goes to its file in pieces of this size through a buffer kept from one write to
 // the next, not made whole in memory first: no write holds a drawing's bytes (1.6 MB for 3,000
-// curves) whole, nor keeps a buffer of that size between the steps.
-constexpr std::size_t Piece_Bytes = 64 * 1024;
+// curves) whole, nor keeps a buffer of that size between the steps. Each piece is a call to the
+// system, which costs more under a hypervisor than copying the piece: pieces of 64 KB made a
+// step's write of 3,000 curves some 0.4 ms longer, pieces of 128 KB some 0.2 ms.
+constexpr std::size_t Piece_Bytes = 128 * 1024;
 // A piece goes once a record has taken it to Piece_Bytes: its buffer has room for the longest
 // record (a line of 33 points, 334 bytes) past that, so that it never grows.
 constexpr std::size_t Piece_Room = Piece_Bytes + 1024;
@@ -102,8 +104,10 @@ public:
     void Keep_Room(const std::string& header) {
         thread_.Wait();
         bytes_.assign(header);
-        piece_.assign(Piece_Room, '\0');
-        piece_.clear();
+        if (piece_.capacity() < Piece_Room) {
+            piece_.assign(Piece_Room, '\0');
+            piece_.clear();
+        }
     }
 
     // The piece the bodies go to the file through, for a write on the caller's thread while no

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/basic/basic.h"
 #include "core/files/line_record.h"
@@ -79,13 +80,17 @@ void Put_Record(basic::Binary_Writer& out, const Body_Format& format, const Line
 // them may have gone to the file already (a writer spilling in pieces).
 template <class Record_At>
 void Write_Records(basic::Binary_Writer& out, const Body_Format& format, int count, Record_At record_at) {
+    std::vector<bool> finite(static_cast<std::size_t>(std::max(count, 0)));
     std::int16_t written = 0;
-    for (int k = 0; k < count; ++k) written = static_cast<std::int16_t>(written + (Finite(record_at(k)) ? 1 : 0));
+    for (int k = 0; k < count; ++k)
+        if (Finite(record_at(k))) {
+            finite[static_cast<std::size_t>(k)] = true;
+            ++written;
+        }
     out.I16(written);
     for (int k = 0; k < count; ++k) {
-        const auto record = record_at(k);
-        if (!Finite(record)) continue;
-        Put_Record(out, format, record);
+        if (!finite[static_cast<std::size_t>(k)]) continue;
+        Put_Record(out, format, record_at(k));
         out.Piece_Ended();
     }
 }

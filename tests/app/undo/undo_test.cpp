@@ -395,7 +395,7 @@ TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
                 Line_Y[1][i][p] = -0.25f * static_cast<float>(i + p);
             }
         }
-        // No number in the first line, and in one some seven pieces of 64 KB in.
+        // No number in the first line, and in one past the third piece of 128 KB.
         Line_X[1][1][2] = std::numeric_limits<float>::quiet_NaN();
         Line_Y[1][2200][1] = std::numeric_limits<float>::infinity();
     };
@@ -433,7 +433,7 @@ TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
         Backup_Steps_Behind(road.behind);
         drawing(++step);
         const std::string body = expected_body();
-        ASSERT_GT(body.size(), 7u * 64 * 1024);
+        ASSERT_GT(body.size(), 3u * 128 * 1024);
         EXPECT_TRUE(road.write());
         Backup_Writes_Wait();
         Backup_Steps_Behind(false);
