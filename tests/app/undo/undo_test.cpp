@@ -427,16 +427,21 @@ TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
         {"a step at once", false, [] { Backup_Save_Step(Undo_Layer1_Now()); return true; }},
         {"a step behind", true, [] { Backup_Save_Step(Undo_Layer1_Now()); return true; }},
     };
+    // Steps written behind while it lives; its end waits for the write under way.
+    struct Behind {
+        explicit Behind(bool on) { Backup_Steps_Behind(on); }
+        ~Behind() { Backup_Steps_Behind(false); }
+    };
     int step = 0;
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
-        Backup_Steps_Behind(road.behind);
         drawing(++step);
         const std::string body = expected_body();
         ASSERT_GT(body.size(), 3u * 128 * 1024);
-        EXPECT_TRUE(road.write());
-        Backup_Writes_Wait();
-        Backup_Steps_Behind(false);
+        {
+            const Behind behind(road.behind);
+            EXPECT_TRUE(road.write());
+        }
         EXPECT_TRUE(Backup_Steps_Kept());
         std::string bytes;
         ASSERT_TRUE(basic::Read_File("user\\BackUp", bytes));
