@@ -351,12 +351,10 @@ void Make_Kept_Bytes(bool body, const std::string& path) {
     out.Bytes().swap(Kept_Bytes);
 }
 
-// The header this side makes at each step (Kept_Bytes), its copy (Step_Bytes) and the writer's
-// buffers, made once here with their pages taken, so that the first step after an open, a save
-// or a start takes no fresh memory for them. The copy tells nothing until the next step is
-// known.
+// The copy of the main backup's header in Kept_Bytes (Step_Bytes) and the writer's buffers,
+// made once here with their pages taken, so that the first step after an open, a save or a
+// start takes no fresh memory for them. The copy tells nothing until the next step is known.
 void Steps_Room() {
-    Make_Kept_Bytes(false, Main_Backup);
     Step_Writes().Keep_Room(Kept_Bytes);
     Step_Bytes = Kept_Bytes;
     Steps_Unknown();
@@ -397,7 +395,7 @@ bool Backup_Save() {
     const bool written = Write_Through(path, Kept_Bytes, Step_Writes().Piece(), true,
                                        [&path](basic::Binary_Writer& out) { Write_Tables_Body(out, path); });
     if (main) {
-        Steps_Room();
+        Steps_Room();   // Kept_Bytes holds the header just written
         if (written && !Setting_Aside) Whole_Digest = Layer1_Digest();
     }
     return written;
@@ -461,7 +459,10 @@ void Backup_Steps_Behind(bool behind) {
     if (!behind) Step_Writes().Wait();
     // A drawing the program starts on that no whole write made the buffers for (one restored
     // from the backup).
-    if (behind && !Room_Taken) Steps_Room();
+    if (behind && !Room_Taken) {
+        Make_Kept_Bytes(false, Main_Backup);
+        Steps_Room();
+    }
 }
 
 void Backup_Writes_Wait() { Step_Writes().Wait(); }
