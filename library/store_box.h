@@ -29,7 +29,7 @@ struct Store_Box {
     float (&Y)[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
     float (&Attr)[Entries + 2][Lines + 1][Store_Attr_Slots];
     float (&Group)[Entries + 2][Lines + 1];
-    std::string (&Text)[Entries + 2][Lines + 1];
+    basic::Text_Table<Entries + 2, Lines + 1>& Text;
 };
 
 using Parts_Store = Store_Box<Store_Entry_Capacity, Store_Line_Capacity>;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/tool_state.h"
@@ -32,7 +33,7 @@ float Store_X[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Point_Cap
 float Store_Y[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Point_Capacity + 1];
 float Store_Attr[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Attr_Slots];
 float Store_Group[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
-std::string Store_Text[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
+constinit basic::Text_Table<Store_Entry_Capacity + 2, Store_Line_Capacity + 1> Store_Text;
 
 std::int16_t Collar_Count;
 std::int16_t Collar_Colour[Collar_Entry_Capacity + 2];
@@ -43,7 +44,7 @@ float Collar_X[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Point_
 float Collar_Y[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Point_Capacity + 1];
 float Collar_Attr[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Attr_Slots];
 float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
-std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
+constinit basic::Text_Table<Collar_Entry_Capacity + 2, Collar_Line_Capacity + 1> Collar_Text;
 
 void (*Store_Run_Hook)(int run) = nullptr;
 
@@ -129,8 +130,7 @@ void Clear_Box(B box) {
     basic::Zero_Table(box.Attr, sizeof box.Attr);
     basic::Zero_Table(box.Group, sizeof box.Group);
     for (auto& name : box.Name) name.clear();
-    for (auto& entry : box.Text)
-        for (auto& text : entry) text.clear();
+    box.Text.Clear();
 }
 
 void Reset_Boxes() {
@@ -324,7 +324,7 @@ void Run_Bytes(B box, const Line_Run& run, Layout_Writer& out) {
         }
         for (int slot = 0; slot < Store_Attr_Slots; ++slot) out.Number(box.Attr[e][l][slot]);
         out.Number(box.Group[e][l]);
-        out.Text(box.Text[e][l]);
+        out.Text(std::as_const(box.Text)[e][l]);
     }
 }
 
@@ -472,7 +472,7 @@ struct Box_Tables {
     float Y[Entries + 2][Lines + 1][Store_Point_Capacity + 1];
     float Attr[Entries + 2][Lines + 1][Store_Attr_Slots];
     float Group[Entries + 2][Lines + 1];
-    std::string Text[Entries + 2][Lines + 1];
+    basic::Text_Table<Entries + 2, Lines + 1> Text;
 
     Store_Box<Entries, Lines> Box() { return {Count, Colour, Name, Line_Total, Npts, X, Y, Attr, Group, Text}; }
     // What the file holds of `box`: its entries and their lines, copied row by row.
@@ -488,7 +488,7 @@ struct Box_Tables {
             std::memcpy(Y[e], box.Y[e], rows * sizeof Y[e][0]);
             std::memcpy(Attr[e], box.Attr[e], rows * sizeof Attr[e][0]);
             std::memcpy(Group[e], box.Group[e], rows * sizeof Group[e][0]);
-            for (std::size_t l = 1; l < rows; ++l) Text[e][l] = box.Text[e][l];
+            for (std::size_t l = 1; l < rows; ++l) Text[e][l] = std::as_const(box.Text)[e][l];
         }
     }
 };

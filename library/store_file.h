@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/basic/text_table.h"
+
 constexpr int Store_Name_Chars = 30;
 constexpr int Store_Point_Capacity = 33;   // points 1..33 of a stored line
 constexpr int Store_Attr_Slots = 7;
@@ -33,7 +35,8 @@ extern float Store_X[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Po
 extern float Store_Y[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Point_Capacity + 1];
 extern float Store_Attr[Store_Entry_Capacity + 2][Store_Line_Capacity + 1][Store_Attr_Slots];
 extern float Store_Group[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
-extern std::string Store_Text[Store_Entry_Capacity + 2][Store_Line_Capacity + 1];
+// A line's text, Store_Text[entry][line]; an entry's row of texts takes memory once written.
+extern basic::Text_Table<Store_Entry_Capacity + 2, Store_Line_Capacity + 1> Store_Text;
 
 // ---- the collar box: entries 1..30 (0 scratch, 31 spare), lines 1..50 ----
 constexpr int Collar_Entry_Capacity = 30;
@@ -47,7 +50,7 @@ extern float Collar_X[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store
 extern float Collar_Y[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Point_Capacity + 1];
 extern float Collar_Attr[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1][Store_Attr_Slots];
 extern float Collar_Group[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
-extern std::string Collar_Text[Collar_Entry_Capacity + 2][Collar_Line_Capacity + 1];
+extern basic::Text_Table<Collar_Entry_Capacity + 2, Collar_Line_Capacity + 1> Collar_Text;
 
 // Reads User\k.txt into the parts box. A missing file leaves the box empty. A damaged file
 // gives every entry and every line that reads whole: a damaged line (a field that is no number,

@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/basic/basic.h"
@@ -284,6 +285,40 @@ TEST_F(Store_File_Test, Missing_File_Gives_An_Empty_Box) {
     Collar_File_Read();
     EXPECT_EQ(Store_Count, 0);
     EXPECT_EQ(Collar_Count, 0);
+}
+
+// The parts box has room for 38,577 texts: only the entries a file or a store filled hold memory
+// for theirs. The start, a missing file, a write and a reset leave the others without any.
+TEST_F(Store_File_Test, Only_The_Entries_Filled_Hold_Memory_For_Their_Texts) {
+    auto made = [](const auto& table) {
+        std::vector<int> rows;
+        for (int e = 0; e < table.Row_Count; ++e)
+            if (table.Made(e)) rows.push_back(e);
+        return rows;
+    };
+    using Rows = std::vector<int>;
+    Store_File_Read();
+    Collar_File_Read();
+    EXPECT_EQ(made(Store_Text), Rows{});
+    EXPECT_EQ(made(Collar_Text), Rows{});
+
+    // Entry 1 without lines, entry 2 of one line of two points.
+    Write("User/k.txt", basic::To_CP932(Lines({"----------", "0", "7", "空", "----------", "1", "3", "ポケット",
+                                               "2", "0", "0", "1000", "0", "15", "0", "0", "0", "0", "0", "0",
+                                               "1234515", "ポケット", "EOF"})));
+    EXPECT_TRUE(Store_File_Read());
+    ASSERT_EQ(Store_Count, 2);
+    EXPECT_EQ(Store_Text[2][1], "ポケット");
+    EXPECT_EQ(made(Store_Text), Rows{2});
+    EXPECT_TRUE(Store_File_Write());
+    Box_Writes_Behind(true);
+    EXPECT_TRUE(Store_File_Write());
+    Box_Writes_Behind(false);
+    EXPECT_EQ(made(Store_Text), Rows{2});
+
+    basic::Reset_Shared_State();
+    EXPECT_EQ(made(Store_Text), Rows{});
+    EXPECT_EQ(std::as_const(Store_Text)[2][1], "");
 }
 
 // Damaged or oversized files: every whole line is kept, a line cut short or of more points than

@@ -432,7 +432,7 @@ Got From_Layer1(int count) {
 }
 
 // The tables of a box of `Lines` lines an entry.
-template <int Lines>
+template <int Lines, class Texts>
 struct Box_Tables {
     const std::int16_t* total;
     std::int16_t (*npts)[Lines + 1];
@@ -440,11 +440,11 @@ struct Box_Tables {
     float (*y)[Lines + 1][Store_Point_Capacity + 1];
     float (*attr)[Lines + 1][Store_Attr_Slots];
     float (*group)[Lines + 1];
-    std::string (*text)[Lines + 1];
+    const Texts* text;
 };
 
-template <int Lines>
-Got From_Box(const Box_Tables<Lines>& box, int entry) {
+template <int Lines, class Texts>
+Got From_Box(const Box_Tables<Lines, Texts>& box, int entry) {
     Got got;
     for (int l = 1; l <= box.total[entry]; ++l) {
         Got_Line g{};
@@ -452,7 +452,7 @@ Got From_Box(const Box_Tables<Lines>& box, int entry) {
         g.npts = box.npts[entry][l];
         for (int p = 1; p <= g.npts; ++p) g.x.push_back(box.x[entry][l][p]), g.y.push_back(box.y[entry][l][p]);
         g.group = box.group[entry][l];
-        g.name = basic::Trim(box.text[entry][l]);
+        g.name = basic::Trim((*box.text)[entry][l]);
         got.lines.push_back(g);
     }
     return got;
@@ -467,9 +467,9 @@ void Counts_Of_Box_Message(const std::string& message, Got& got) {
 
 // A box read from bytes: the first entry's lines, and the counts its message says of them (the
 // message counts both entries; the second's are whole in every case).
-template <int Lines>
-Got Read_Box(bool (*parse)(const std::string&), bool parts_box, const std::int16_t& count, const Box_Tables<Lines>& box,
-             const std::string& bytes) {
+template <int Lines, class Texts>
+Got Read_Box(bool (*parse)(const std::string&), bool parts_box, const std::int16_t& count,
+             const Box_Tables<Lines, Texts>& box, const std::string& bytes) {
     const bool whole = parse(bytes);
     Got got = count >= 1 ? From_Box(box, 1) : Got{};
     if (whole) return got;
@@ -602,13 +602,16 @@ std::vector<Reader> Readers() {
         {"User/k.txt (parts box)", box, 0, Box_Fields,
          [](const std::string& bytes) {
              return Read_Box(Store_File_Parse, true, Store_Count,
-                             Box_Tables<Store_Line_Capacity>{Store_Lines, Store_Npts, Store_X, Store_Y, Store_Attr, Store_Group, Store_Text},
+                             Box_Tables<Store_Line_Capacity, decltype(Store_Text)>{
+                                 Store_Lines, Store_Npts, Store_X, Store_Y, Store_Attr, Store_Group, &Store_Text},
                              bytes);
          }},
         {"Eri.txt (collar box)", box, 0, Box_Fields,
          [](const std::string& bytes) {
              return Read_Box(Collar_File_Parse, false, Collar_Count,
-                             Box_Tables<Collar_Line_Capacity>{Collar_Lines, Collar_Npts, Collar_X, Collar_Y, Collar_Attr, Collar_Group, Collar_Text},
+                             Box_Tables<Collar_Line_Capacity, decltype(Collar_Text)>{
+                                 Collar_Lines, Collar_Npts, Collar_X, Collar_Y, Collar_Attr, Collar_Group,
+                                 &Collar_Text},
                              bytes);
          }},
         {"template exchange text", text_store, 0, Template_Text_Fields,
