@@ -214,8 +214,9 @@ def main():
         for step, run in (("full", lambda: full(d, app, drawing, os.path.join(tmp, "saved.tca"))),
                           ("steps", lambda: steps_on_full_disk(d, app, drawing, user)),
                           ("read-only", lambda: read_only(d, app, drawing))):
-            mount(user, kept, read_only=step == "read-only")
             try:
+                # Inside the try: a mount that fails half-way (its copy) is taken down too.
+                mount(user, kept, read_only=step == "read-only")
                 run()
             finally:
                 subprocess.run(["umount", "-l", user], check=False)
