@@ -1,6 +1,8 @@
 // The parts storage box's grid, its insert and delete, and placing a figure taken out.
 #include "library/parts_box.h"
 
+#include <utility>
+
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_append.h"
@@ -61,7 +63,7 @@ void Store_Take_Out(platform::PictureBox& grid) {
         const int line = Line_Count[1] + l;
         for (int s = 0; s < Store_Attr_Slots; ++s) Line_Attr[1][line][s] = basic::CInt(Store_Attr[k][l][s]);
         Line_Group[1][line] = Store_Group[k][l];
-        Line_Name[1][line] = Line_Name_Fit(Store_Text[k][l]);
+        Line_Name[1][line] = Line_Name_Fit(std::as_const(Store_Text)[k][l]);
         const int n = Aux_Count[l] < Point_Capacity ? Aux_Count[l] : Point_Capacity;
         Line_Npts[1][line] = static_cast<std::int16_t>(n);
         for (int p = 1; p <= n; ++p) {

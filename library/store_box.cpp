@@ -53,7 +53,7 @@ void Load_Piece(B box, int k) {
     Extents extent;
     for (int l = 1; l <= box.Line_Total[k]; ++l) {
         for (int s = 0; s < Store_Attr_Slots; ++s) Piece_Attr[l][s] = basic::CInt(box.Attr[k][l][s]);
-        Piece_Name[l] = box.Text[k][l];
+        Piece_Name[l] = std::as_const(box.Text)[k][l];
         Piece_Group[l] = box.Group[k][l];
         const int n = box.Npts[k][l];
         Aux_Count[l] = static_cast<std::int16_t>(n);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/basic/basic.h"
 #include "core/model/extents.h"
@@ -53,7 +54,7 @@ void Box_Copy(B box, int to, int from) {
         std::copy(box.X[from][l], box.X[from][l] + points + 1, box.X[to][l]);
         std::copy(box.Y[from][l], box.Y[from][l] + points + 1, box.Y[to][l]);
         box.Group[to][l] = box.Group[from][l];
-        box.Text[to][l] = box.Text[from][l];
+        box.Text[to][l] = std::as_const(box.Text)[from][l];
     }
 }
 

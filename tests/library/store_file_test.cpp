@@ -315,6 +315,10 @@ TEST_F(Store_File_Test, Only_The_Entries_Filled_Hold_Memory_For_Their_Texts) {
     EXPECT_TRUE(Store_File_Write());
     Box_Writes_Behind(false);
     EXPECT_EQ(made(Store_Text), Rows{2});
+    // Deleting the last entry reads the spare entry past it into its place: read, not made.
+    Box_Delete(Parts_Box(), 2);
+    EXPECT_EQ(Store_Count, 1);
+    EXPECT_EQ(made(Store_Text), Rows{2});
 
     basic::Reset_Shared_State();
     EXPECT_EQ(made(Store_Text), Rows{});
