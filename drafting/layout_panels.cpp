@@ -185,7 +185,10 @@ void Panel_End_At(platform::Control& panel, float right, platform::PictureBox& g
 
 void Toolbar_Panels_Fit() {
     class Form2& form = Form2();
-    const float right = form.Frm基地.Left() - Margin / Twips_Per_Pixel;
+    // The panels end left of the strip where the main and the batch menu come up beside the
+    // column: a menu brought back while a panel is open (the batch menu's " 格納1" shows the box,
+    // then the main menu) would otherwise lie over the panel's buttons.
+    const float right = form.Frm基地.Left() - Menus_Width() - Margin / Twips_Per_Pixel;
     Panel_End_At(form.Frmk_Box, right, form.PicK, &form.FrmSK);
     Panel_End_At(form.Frm_8, right, form.Pic8, nullptr);
     platform::PictureBox& palette = form.Pic8;

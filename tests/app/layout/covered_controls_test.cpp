@@ -108,6 +108,19 @@ void Menu_Up(class Form2& form) {
     form.Menu_main();
 }
 
+// The storage box's grid, its colour row, buttons and text box, and the menu that comes up while
+// the box is open: the batch menu's " 格納1" shows the box and brings the main menu back.
+std::vector<std::string_view> Storage_Box_And(std::string_view menu) {
+    std::vector<std::string_view> names = {"PicK", "Pic_KCol", "Img_本取り出し", "Img_記号入替", "Img_記号削除",
+                                           "Img_k表示", "Img_記号割込", "Img_コメント", "TextK_Info"};
+    names.push_back(menu);
+    return names;
+}
+
+// The storage box's buttons butt: each one's last column of pixels lies under its right neighbour.
+const std::vector<Allowed> Storage_Box_Buttons_Butt = {
+    {"Img_記号入替", "Img_本取り出し"}, {"Img_記号削除", "Img_記号入替"}, {"Img_記号割込", "Img_k表示"}};
+
 const State States[] = {
     {"main menu up after a fabric layout",
      [](class Form2& form) {
@@ -155,6 +168,25 @@ const State States[] = {
      {"Pic_DXF"},
      // It stands over the column's lower block (plot buttons, pan pad, calculator) while open.
      {{"Pic_DXF", "電卓ラベル"}}},
+    {"main menu up over the open storage box",
+     [](class Form2& form) {
+         Press_Cell(form.Pic7, 0, 0);   // cell 1
+         Menu_Up(form);
+     },
+     Storage_Box_And("PicMenu1"), Storage_Box_Buttons_Butt},
+    {"main menu up over the open marks palette",
+     [](class Form2& form) {
+         Press_Cell(form.Pic7, 1, 0);   // cell 2
+         Menu_Up(form);
+     },
+     {"Pic8", "PicMenu1"}},
+    {"batch menu up over the open storage box",
+     [](class Form2& form) {
+         Press_Cell(form.Pic7, 0, 0);
+         Menu_Kind = 2;
+         form.Menu_main();
+     },
+     Storage_Box_And("Pic一括Menu"), Storage_Box_Buttons_Butt},
     {"text panel open from the toolbar",
      [](class Form2& form) {
          Menu_Up(form);

@@ -113,9 +113,10 @@ TEST_F(Panels, Text_Panel_Narrowed_To_The_Size_List) {
     }
 }
 
-// The storage box (toolbar cell 1) and the stamp palette (cell 2) open left of the panel column
-// with every control of theirs whole and their grid's cells all there, on screens where their
-// 1,024 pixels reach into the column and on those where they fit, which keep them.
+// The storage box (toolbar cell 1) and the stamp palette (cell 2) open left of the strip where the
+// drawn menus come up beside the panel column, with every control of theirs whole and their grid's
+// cells all there, on screens where their 1,024 pixels reach into the strip and on those where
+// they fit, which keep them.
 TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
     struct Screen {
         int width, height;
@@ -128,7 +129,7 @@ TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
         float columns, rows;
     };
     const Panel panels[] = {{1, &Form2::Frmk_Box, &Form2::PicK, 25, 3}, {2, &Form2::Frm_8, &Form2::Pic8, 26, 2}};
-    for (const Screen& screen : {Screen{1024, 768, false}, Screen{1280, 1024, false}, Screen{1366, 768, true},
+    for (const Screen& screen : {Screen{1024, 768, false}, Screen{1280, 1024, false}, Screen{1366, 768, false},
                                  Screen{1920, 1080, true}})
         for (const Panel& panel : panels) {
             SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " cell " +
@@ -142,7 +143,7 @@ TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
             const platform::Pixel_Rect seen = platform::Seen_Rect(frame);
             ASSERT_FALSE(seen.Empty()) << "the panel opens";
             EXPECT_EQ(Describe(seen), Describe(platform::Screen_Rect(frame)));
-            EXPECT_LT(seen.right, platform::Screen_Rect(form.Frm基地).left);
+            EXPECT_LT(seen.right, platform::Screen_Rect(form.Frm基地).left - Menus_Width());
             if (screen.fits) EXPECT_FLOAT_EQ(frame.Width(), 1024);
             EXPECT_FLOAT_EQ((form.*panel.grid).ScaleWidth(), panel.columns);
             EXPECT_FLOAT_EQ((form.*panel.grid).ScaleHeight(), panel.rows);

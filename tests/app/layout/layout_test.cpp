@@ -128,10 +128,10 @@ TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
     class Form2& form = Lay_Out(s.width, s.height);
     const layout::Screen_Layout& l = s.height <= 800 ? layout::Small_Layout : layout::Large_Layout;
     // The storage box and the stamp palette, 1,024 pixels wide, narrow with their grids where the
-    // panel column starts nearer (drafting/layout_panels.cpp): there their rows' Left and Width
-    // give way to the fit beside the column.
+    // strip of the drawn menus beside the panel column starts nearer (drafting/layout_panels.cpp):
+    // there their rows' Left and Width give way to the fit beside that strip.
     const std::set<std::string_view> fitted = {"Frmk_Box", "PicK", "FrmSK", "Frm_8", "Pic8"};
-    const bool panels_narrowed = form.Frm基地.Left() <= 1024;
+    const bool panels_narrowed = form.Frm基地.Left() - Menus_Width() <= 1024;
     for (auto rows : {layout::Common_Places_Table, l.places}) {
         for (const layout::Place& p : rows) {
             SCOPED_TRACE(std::string(p.control));
