@@ -25,12 +25,14 @@ extern std::int16_t Panel_Width;
 void Layout_Small();
 void Layout_Large();
 
-// Fits the two toolbar panels that open at the window's left edge, the storage box Frmk_Box and
-// the stamp palette Frm_8, left of the strip where the drawn menus come up beside the panel
-// column: where that strip starts nearer than their width, each narrows its grid (PicK, Pic8: the
-// same cells, narrower) and the storage box's buttons FrmSK move left with its edge. The palette
-// shows the marks face the build drew, its keys brought to the palette's cells. Reads Frm基地's
-// Left and the menus' widths; writes Frmk_Box, PicK, FrmSK, Frm_8 and Pic8 (width, scale, picture).
+// Fits the three toolbar panels that open at the window's left edge, the storage box Frmk_Box,
+// the stamp palette Frm_8 and the collar box Frm_衿1, left of the strip where the drawn menus come
+// up beside the panel column: where that strip starts nearer than their width, each narrows its
+// grid (PicK, Pic8, Pic衿: the same cells, narrower); the storage box's buttons FrmSK move left
+// with its edge, and under the collar grid the info box E_Info narrows while the palette, the
+// button strip and the count box move left. The palette shows the marks face the build drew, its
+// keys brought to the palette's cells. Reads Frm基地's Left and the menus' widths; writes those
+// panels and controls (width, left, scale, picture).
 void Toolbar_Panels_Fit();
 // Puts the text panel Frm_text back into its full, hidden arrangement, with its close button.
 // Reads Screen_H, Frm基地's Width, L3's Top and Height; writes Frm_text, L1, Text5 (Text_Size_Box_Place),

@@ -2,6 +2,7 @@
 // column, arranged at start-up and after.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "app/layout_table.h"
@@ -181,16 +182,38 @@ void Panel_End_At(platform::Control& panel, float right, platform::PictureBox& g
     if (beside) beside->Left(beside->Left() - excess * Twips_Per_Pixel);
 }
 
+// Narrows the collar box (window pixels) to end at `right`. Its grid spans the box's contents,
+// with a row under it: the info box, the palette, the button strip and the count box. Where the
+// contents reach past `right` the grid gives up the width, keeping its cells, narrower, and its
+// scale; the info box gives up as much, and the three right of it move left by as much, whole.
+void Collar_Box_End_At(class Form2& form, float right) {
+    platform::Frame& box = form.Frm_衿1;
+    if (box.Width() > right) box.Width(right);
+    platform::PictureBox& grid = form.Pic衿;
+    const float excess = (grid.Left() + grid.Width() + Margin) / Twips_Per_Pixel - right;
+    if (excess <= 0) return;
+    const float twips = excess * Twips_Per_Pixel;
+    const float left = grid.ScaleLeft(), top = grid.ScaleTop();
+    const float columns = grid.ScaleWidth(), rows = grid.ScaleHeight();
+    grid.Width(grid.Width() - twips);
+    grid.Scale(left, top, left + columns, top + rows);
+    form.E_Info.Width(form.E_Info.Width() - twips);
+    for (platform::Control* beside : std::initializer_list<platform::Control*>{&form.E_色パレット, &form.Pic_eri, &form.E_info2})
+        beside->Left(beside->Left() - twips);
+}
+
 }  // namespace
 
 void Toolbar_Panels_Fit() {
     class Form2& form = Form2();
     // The panels end left of the strip where the main and the batch menu come up beside the
     // column: a menu brought back while a panel is open (the batch menu's " 格納1" shows the box,
-    // then the main menu) would otherwise lie over the panel's buttons.
+    // then the main menu) would otherwise lie over the panel's buttons, and the collar box, wider
+    // than the others, over the column's own boxes on the smaller screens.
     const float right = form.Frm基地.Left() - Menus_Width() - Margin / Twips_Per_Pixel;
     Panel_End_At(form.Frmk_Box, right, form.PicK, &form.FrmSK);
     Panel_End_At(form.Frm_8, right, form.Pic8, nullptr);
+    Collar_Box_End_At(form, right);
     platform::PictureBox& palette = form.Pic8;
     palette.Picture(platform::Grid_Scaled(platform::LoadPicture(Marks_Palette_Picture), palette.Pixel_Width(),
                                           palette.Pixel_Height(), static_cast<int>(palette.ScaleWidth()),

@@ -117,6 +117,15 @@ std::vector<std::string_view> Storage_Box_And(std::string_view menu) {
     return names;
 }
 
+// The collar box's button strip lies over the last three pixel columns of the palette beside it.
+const std::vector<Allowed> Collar_Strip_Over_Palette = {{"Pic_eri", "E_色パレット"}};
+
+// The collar storage box's grid, colour row and text boxes, and `others`.
+std::vector<std::string_view> Collar_Box_And(std::vector<std::string_view> others) {
+    others.insert(others.end(), {"Pic衿", "E_色パレット", "E_Info", "E_info2", "Pic_eri"});
+    return others;
+}
+
 // The storage box's buttons butt: each one's last column of pixels lies under its right neighbour.
 const std::vector<Allowed> Storage_Box_Buttons_Butt = {
     {"Img_記号入替", "Img_本取り出し"}, {"Img_記号削除", "Img_記号入替"}, {"Img_記号割込", "Img_k表示"}};
@@ -187,6 +196,18 @@ const State States[] = {
          form.Menu_main();
      },
      Storage_Box_And("Pic一括Menu"), Storage_Box_Buttons_Butt},
+    {"collar box open from the toolbar",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 3, 0);   // cell 4
+     },
+     Collar_Box_And(Column_Keys), Collar_Strip_Over_Palette},
+    {"main menu up over the open collar box",
+     [](class Form2& form) {
+         Press_Cell(form.Pic7, 3, 0);
+         Menu_Up(form);
+     },
+     Collar_Box_And({"PicMenu1"}), Collar_Strip_Over_Palette},
     {"text panel open from the toolbar",
      [](class Form2& form) {
          Menu_Up(form);

@@ -113,10 +113,10 @@ TEST_F(Panels, Text_Panel_Narrowed_To_The_Size_List) {
     }
 }
 
-// The storage box (toolbar cell 1) and the stamp palette (cell 2) open left of the strip where the
-// drawn menus come up beside the panel column, with every control of theirs whole and their grid's
-// cells all there, on screens where their 1,024 pixels reach into the strip and on those where
-// they fit, which keep them.
+// The storage box (toolbar cell 1), the stamp palette (cell 2) and the collar box (cell 4) open
+// left of the strip where the drawn menus come up beside the panel column, with every control of
+// theirs whole and their grid's cells all there, on screens where their 1,024 (the collar box's
+// 1,100) pixels reach into the strip and on those where they fit, which keep them.
 TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
     struct Screen {
         int width, height;
@@ -126,9 +126,11 @@ TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
         int cell;
         platform::Frame Form2::*frame;
         platform::PictureBox Form2::*grid;
-        float columns, rows;
+        float columns, rows, width;
     };
-    const Panel panels[] = {{1, &Form2::Frmk_Box, &Form2::PicK, 25, 3}, {2, &Form2::Frm_8, &Form2::Pic8, 26, 2}};
+    const Panel panels[] = {{1, &Form2::Frmk_Box, &Form2::PicK, 25, 3, 1024},
+                            {2, &Form2::Frm_8, &Form2::Pic8, 26, 2, 1024},
+                            {4, &Form2::Frm_衿1, &Form2::Pic衿, 15, 2, 1100}};
     for (const Screen& screen : {Screen{1024, 768, false}, Screen{1280, 1024, false}, Screen{1366, 768, false},
                                  Screen{1920, 1080, true}})
         for (const Panel& panel : panels) {
@@ -144,7 +146,7 @@ TEST_F(Panels, Toolbar_Panels_Open_Left_Of_The_Column_Whole) {
             ASSERT_FALSE(seen.Empty()) << "the panel opens";
             EXPECT_EQ(Describe(seen), Describe(platform::Screen_Rect(frame)));
             EXPECT_LT(seen.right, platform::Screen_Rect(form.Frm基地).left - Menus_Width());
-            if (screen.fits) EXPECT_FLOAT_EQ(frame.Width(), 1024);
+            if (screen.fits) EXPECT_FLOAT_EQ(frame.Width(), panel.width);
             EXPECT_FLOAT_EQ((form.*panel.grid).ScaleWidth(), panel.columns);
             EXPECT_FLOAT_EQ((form.*panel.grid).ScaleHeight(), panel.rows);
             for (platform::Control* own : platform::Window_Controls(frame)) {

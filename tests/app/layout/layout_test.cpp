@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,17 +126,22 @@ TEST_P(Layout_At_Screen, Every_Table_Row_Holds) {
     const Screen_Case s = GetParam();
     class Form2& form = Lay_Out(s.width, s.height);
     const layout::Screen_Layout& l = s.height <= 800 ? layout::Small_Layout : layout::Large_Layout;
-    // The storage box and the stamp palette, 1,024 pixels wide, narrow with their grids where the
-    // strip of the drawn menus beside the panel column starts nearer (drafting/layout_panels.cpp):
-    // there their rows' Left and Width give way to the fit beside that strip.
-    const std::set<std::string_view> fitted = {"Frmk_Box", "PicK", "FrmSK", "Frm_8", "Pic8"};
-    const bool panels_narrowed = form.Frm基地.Left() - Menus_Width() <= 1024;
+    // The storage box and the stamp palette (1,024 pixels wide) and the collar box (1,100) narrow
+    // with their grids where the strip of the drawn menus beside the panel column starts nearer
+    // (drafting/layout_panels.cpp): there their rows' Left and Width give way to the fit beside
+    // that strip.
+    const std::map<std::string_view, float> fitted = {
+        {"Frmk_Box", 1024}, {"PicK", 1024}, {"FrmSK", 1024}, {"Frm_8", 1024}, {"Pic8", 1024},
+        {"Frm_衿1", 1100}, {"Pic衿", 1100}, {"E_Info", 1100}, {"E_色パレット", 1100}, {"Pic_eri", 1100},
+        {"E_info2", 1100}};
+    const float strip = form.Frm基地.Left() - Menus_Width();
     for (auto rows : {layout::Common_Places_Table, l.places}) {
         for (const layout::Place& p : rows) {
             SCOPED_TRACE(std::string(p.control));
             platform::Control* c = form.Control_Named(p.control);
             ASSERT_NE(c, nullptr);
-            const bool narrowed = panels_narrowed && fitted.count(p.control);
+            const auto fit = fitted.find(p.control);
+            const bool narrowed = fit != fitted.end() && strip <= fit->second;
             if (p.Left && !narrowed) EXPECT_FLOAT_EQ(c->Left(), *p.Left);
             if (p.Top) EXPECT_FLOAT_EQ(c->Top(), *p.Top);
             if (p.Width && !narrowed) EXPECT_FLOAT_EQ(c->Width(), *p.Width);
