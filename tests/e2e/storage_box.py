@@ -9,7 +9,8 @@ still holds the entry.
 Then, on a drawing of three lines: two of them Shift-clicked and stored with the batch menu's
 " 格納1", the figure taken out of the box's cell 1 (it follows the mouse), and Delete: the key
 drops the figure, and at the close User/BackUp still holds all three lines, the two stored ones
-included.
+included. Last, the same two lines stored with the batch menu's " 衿登録": the collar box shows,
+Eri.txt holds them as its one entry, byte for byte, and the drawing keeps all three.
 
 The toolbar is found on the screen itself: the only block of button-face grey right of the
 canvas; the box's grid is the black picture with dark-grey cell lines at the window's top left.
@@ -45,15 +46,18 @@ def number(value):
     return ("%d" % value if value < 0 else " %d" % value) + " "
 
 
-def stored_entry():
-    """The k.txt of one entry: lines A and B centred on their extent's centre (200000, 150000)."""
-    lines = ["----------", number(2), number(7), " " * 30]
-    for points in (((-100000, -50000), (100000, -50000)), ((-100000, -50000), (-100000, 50000))):
+def stored_entry(figure=(((-100000, -50000), (100000, -50000)), ((-100000, -50000), (-100000, 50000))),
+                 attributes=(15, 0, 0, 0, 0, 1, 0), group=0):
+    """A box file of one entry of colour 7 holding the lines of `figure`, each its two points
+    centred on the figure's extent's centre, its seven attributes (white first) and its group:
+    by default lines A and B, whose centre is (200000, 150000)."""
+    lines = ["----------", number(len(figure)), number(7), " " * 30]
+    for points in figure:
         lines.append(number(2))
         for x, y in points:
             lines += [number(x), number(y)]
-        lines += [number(a) for a in (15, 0, 0, 0, 0, 1, 0)]
-        lines.append(number(0))
+        lines += [number(a) for a in attributes]
+        lines.append(number(group))
         lines.append(" " * 50)
     lines.append("EOF")
     return ("\r\n".join(lines) + "\r\n").encode("ascii")
@@ -110,11 +114,9 @@ USERS = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (1
          ((500000.0, 200000.0), (700000.0, 200000.0)))
 
 
-def take_out_then_delete(d, source, tmp):
-    """Lines 1 and 2 stored with " 格納1", taken out of cell 1, then Delete; the backup at the close
-    holds all three lines."""
-    app = e2e.program_copy(source, os.path.join(tmp, "delete"))
-    box_file = os.path.join(app, "User", "k.txt")
+def store_two_of_three(d, app, tmp, box_file, row):
+    """Starts `app` on a drawing of the three lines USERS with `box_file` removed, Shift-clicks
+    lines 1 and 2 and chooses `row` of the batch menu: (process, main window, hand)."""
     if os.path.exists(box_file):
         os.remove(box_file)
     drawing = os.path.join(tmp, "three lines.tca")
@@ -128,7 +130,21 @@ def take_out_then_delete(d, source, tmp):
     menu = openers.named_control(hand.control_map(), openers.BATCH_MENU)
     assert menu, "no batch menu"
     rows = openers.menu_rows("Menu_Text_Rows")
-    hand.click(*openers.row_point(menu, openers.row_of(rows, " 格納1"), (menu["h"] - 4) / len(rows)))
+    hand.click(*openers.row_point(menu, openers.row_of(rows, row), (menu["h"] - 4) / len(rows)))
+    return proc, main_window, hand
+
+
+def drawing_kept(app):
+    """User/BackUp holds the three lines as drawn."""
+    ends = [(points[0], points[-1]) for points, _, _ in hd.backup_records(app)]
+    assert ends == list(USERS), ends
+
+
+def take_out_then_delete(d, source, tmp):
+    """Lines 1 and 2 stored with " 格納1", taken out of cell 1, then Delete; the backup at the close
+    holds all three lines."""
+    app = e2e.program_copy(source, os.path.join(tmp, "delete"))
+    proc, main_window, hand = store_two_of_three(d, app, tmp, os.path.join(app, "User", "k.txt"), " 格納1")
     time.sleep(1.0)
     grid = openers.named_control(hand.control_map(), "PicK")
     assert grid, "the parts box is not on the screen"
@@ -139,8 +155,24 @@ def take_out_then_delete(d, source, tmp):
     hand.key("Delete")
     time.sleep(0.5)
     e2e.finish(d, proc, main_window)
-    ends = [(points[0], points[-1]) for points, _, _ in hd.backup_records(app)]
-    assert ends == list(USERS), ends
+    drawing_kept(app)
+
+
+def collar_store(d, source, tmp):
+    """Lines 1 and 2 stored with the batch menu's " 衿登録": the collar box shows, Eri.txt holds
+    the entry (the two lines centred on their extent's centre (250000, 200000)) and at the close
+    User/BackUp still holds all three lines as drawn."""
+    app = e2e.program_copy(source, os.path.join(tmp, "collar"))
+    box_file = os.path.join(app, "Eri.txt")
+    proc, main_window, hand = store_two_of_three(d, app, tmp, box_file, " 衿登録")
+    shown = hand.wait_map(lambda m: openers.named_control(m, "Pic衿"))
+    assert openers.named_control(shown, "Pic衿"), "the collar box is not on the screen"
+    e2e.finish(d, proc, main_window)
+    # The drawing's lines are white, of group 1234501, with no other attribute set.
+    expected = stored_entry((((-150000, -100000), (150000, -100000)), ((-150000, -50000), (-150000, 100000))),
+                            (15, 0, 0, 0, 0, 0, 0), 1234501)
+    assert e2e.read(box_file) == expected, e2e.read(box_file)
+    drawing_kept(app)
 
 
 def main():
@@ -179,6 +211,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
         take_out_then_delete(d, source, tmp)
     print("end to end: Delete after a take-out from the parts box drops the figure and deletes no line")
+    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        collar_store(d, source, tmp)
+    print("end to end: two lines stored with the batch menu's 衿登録 are Eri.txt's entry, and the drawing keeps them")
 
 
 if __name__ == "__main__":
