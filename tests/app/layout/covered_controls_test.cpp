@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,27 +109,8 @@ void Menu_Up(class Form2& form) {
     form.Menu_main();
 }
 
-// The storage box's grid, its colour row, buttons and text box, and the menu that comes up while
-// the box is open: the batch menu's " 格納1" shows the box and brings the main menu back.
-std::vector<std::string_view> Storage_Box_And(std::string_view menu) {
-    std::vector<std::string_view> names = {"PicK", "Pic_KCol", "Img_本取り出し", "Img_記号入替", "Img_記号削除",
-                                           "Img_k表示", "Img_記号割込", "Img_コメント", "TextK_Info"};
-    names.push_back(menu);
-    return names;
-}
-
 // The collar box's button strip lies over the last three pixel columns of the palette beside it.
 const std::vector<Allowed> Collar_Strip_Over_Palette = {{"Pic_eri", "E_色パレット"}};
-
-// The collar storage box's grid, colour row and text boxes, and `others`.
-std::vector<std::string_view> Collar_Box_And(std::vector<std::string_view> others) {
-    others.insert(others.end(), {"Pic衿", "E_色パレット", "E_Info", "E_info2", "Pic_eri"});
-    return others;
-}
-
-// The storage box's buttons butt: each one's last column of pixels lies under its right neighbour.
-const std::vector<Allowed> Storage_Box_Buttons_Butt = {
-    {"Img_記号入替", "Img_本取り出し"}, {"Img_記号削除", "Img_記号入替"}, {"Img_記号割込", "Img_k表示"}};
 
 const State States[] = {
     {"main menu up after a fabric layout",
@@ -177,37 +159,17 @@ const State States[] = {
      {"Pic_DXF"},
      // It stands over the column's lower block (plot buttons, pan pad, calculator) while open.
      {{"Pic_DXF", "電卓ラベル"}}},
-    {"main menu up over the open storage box",
-     [](class Form2& form) {
-         Press_Cell(form.Pic7, 0, 0);   // cell 1
-         Menu_Up(form);
-     },
-     Storage_Box_And("PicMenu1"), Storage_Box_Buttons_Butt},
-    {"main menu up over the open marks palette",
-     [](class Form2& form) {
-         Press_Cell(form.Pic7, 1, 0);   // cell 2
-         Menu_Up(form);
-     },
-     {"Pic8", "PicMenu1"}},
-    {"batch menu up over the open storage box",
-     [](class Form2& form) {
-         Press_Cell(form.Pic7, 0, 0);
-         Menu_Kind = 2;
-         form.Menu_main();
-     },
-     Storage_Box_And("Pic一括Menu"), Storage_Box_Buttons_Butt},
     {"collar box open from the toolbar",
      [](class Form2& form) {
          Menu_Up(form);
          Press_Cell(form.Pic7, 3, 0);   // cell 4
      },
-     Collar_Box_And(Column_Keys), Collar_Strip_Over_Palette},
-    {"main menu up over the open collar box",
-     [](class Form2& form) {
-         Press_Cell(form.Pic7, 3, 0);
-         Menu_Up(form);
-     },
-     Collar_Box_And({"PicMenu1"}), Collar_Strip_Over_Palette},
+     [] {
+         std::vector<std::string_view> names = Column_Keys;
+         names.insert(names.end(), {"Pic衿", "E_色パレット", "E_Info", "E_info2", "Pic_eri"});
+         return names;
+     }(),
+     Collar_Strip_Over_Palette},
     {"text panel open from the toolbar",
      [](class Form2& form) {
          Menu_Up(form);
@@ -315,6 +277,58 @@ TEST_P(Nothing_Hidden, StorageBoxClearOfTheSizeTable) {
     if (screen.height >= 1024 || table.bottom + 4 + box_height <= screen.height)
         EXPECT_FALSE(Meet(box, table)) << "the storage box " << Describe(box) << " covers the size table "
                                        << Describe(table);
+}
+
+// Each panel the toolbar opens at the window's left edge (cells 1, 2 and 4: the storage box, the
+// stamp palette, the collar box), with the main and then the batch menu brought up beside the
+// column while it is open, as the batch menu's " 格納1" brings the main menu back over the box it
+// shows: every control inside the panel, as the window holds it, is seen whole and lies under no
+// menu, and the menu is seen whole.
+TEST_P(Nothing_Hidden, LeftPanelsLieUnderNoMenu) {
+    const Screen_Case screen = GetParam();
+    struct Panel {
+        int cell;
+        std::string_view frame;
+    };
+    // Neighbours laid out a few pixels over each other: the storage box's buttons butt (each one's
+    // last column of pixels under its right neighbour), and the collar box's button strip lies
+    // over the last three columns of the palette beside it.
+    std::vector<Allowed> butting = {
+        {"Img_記号入替", "Img_本取り出し"}, {"Img_記号削除", "Img_記号入替"}, {"Img_記号割込", "Img_k表示"}};
+    butting.insert(butting.end(), Collar_Strip_Over_Palette.begin(), Collar_Strip_Over_Palette.end());
+    for (const Panel& panel : {Panel{1, "Frmk_Box"}, Panel{2, "Frm_8"}, Panel{4, "Frm_衿1"}})
+        for (const std::string_view menu : {"PicMenu1", "Pic一括Menu"}) {
+            SCOPED_TRACE(std::string(panel.frame) + " with " + std::string(menu));
+            class Form2& form = Lay_Out(screen.width, screen.height);
+            Press_Cell(form.Pic7, static_cast<float>((panel.cell - 1) % 4), static_cast<float>((panel.cell - 1) / 4));
+            Menu_Kind = menu == "PicMenu1" ? 1 : 2;
+            form.Menu_main();
+            platform::Control* frame = form.Control_Named(panel.frame);
+            ASSERT_NE(frame, nullptr);
+            ASSERT_FALSE(platform::Seen_Rect(*frame).Empty()) << "the panel does not open";
+            ASSERT_FALSE(platform::Seen_Rect(*form.Control_Named(menu)).Empty()) << "the menu does not come up";
+            // The panel's controls that hold no control of their own (a frame inside lies under
+            // what it holds).
+            std::vector<std::string> inside;
+            std::set<const platform::Control*> holders;
+            std::vector<platform::Control*> in_panel;
+            for (platform::Control* own : platform::Window_Controls(*frame)) {
+                bool within = false;
+                for (auto* c = dynamic_cast<platform::Control*>(&own->Container_Of()); c;
+                     c = dynamic_cast<platform::Control*>(&c->Container_Of())) {
+                    within = within || c == frame;
+                    holders.insert(c);
+                }
+                if (within && own->Visible()) in_panel.push_back(own);
+            }
+            for (const platform::Control* own : in_panel)
+                if (!holders.count(own)) inside.push_back(own->Name());
+            ASSERT_FALSE(inside.empty());
+            for (const std::string& name : inside) Expect_Seen_Whole(form, name, butting);
+            Expect_Seen_Whole(form, menu, butting);
+            platform::Forms::Unload_All();
+            basic::Reset_Shared_State();
+        }
 }
 
 // The DXF palette shows its twelve rows, the last its close row, whole on the screen; a press
