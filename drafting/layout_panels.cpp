@@ -167,25 +167,29 @@ namespace {
 
 constexpr float Twips_Per_Pixel = 15;
 
+// A grid of keys gives up `twips` of its width, keeping its cells, narrower, and its scale.
+void Grid_Narrow(platform::PictureBox& grid, float twips) {
+    const float left = grid.ScaleLeft(), top = grid.ScaleTop();
+    const float columns = grid.ScaleWidth(), rows = grid.ScaleHeight();
+    grid.Width(grid.Width() - twips);
+    grid.Scale(left, top, left + columns, top + rows);
+}
+
 // Narrows a panel that opens at the window's left edge (window pixels) to end at `right`: its
-// grid of keys (twips, in the panel) gives up the width, keeping its cells, narrower, and its
-// scale, and the control right of the grid (or none) moves left by as much, staying whole.
-// Nothing changes where the panel ends there already.
+// grid of keys (twips, in the panel) gives up the width, and the control right of the grid (or
+// none) moves left by as much, staying whole. Nothing changes where the panel ends there already.
 void Panel_End_At(platform::Control& panel, float right, platform::PictureBox& grid, platform::Control* beside) {
     const float excess = panel.Width() - right;
     if (excess <= 0) return;
-    const float left = grid.ScaleLeft(), top = grid.ScaleTop();
-    const float columns = grid.ScaleWidth(), rows = grid.ScaleHeight();
     panel.Width(panel.Width() - excess);
-    grid.Width(grid.Width() - excess * Twips_Per_Pixel);
-    grid.Scale(left, top, left + columns, top + rows);
+    Grid_Narrow(grid, excess * Twips_Per_Pixel);
     if (beside) beside->Left(beside->Left() - excess * Twips_Per_Pixel);
 }
 
 // Narrows the collar box (window pixels) to end at `right`. Its grid spans the box's contents,
 // with a row under it: the info box, the palette, the button strip and the count box. Where the
-// contents reach past `right` the grid gives up the width, keeping its cells, narrower, and its
-// scale; the info box gives up as much, and the three right of it move left by as much, whole.
+// contents reach past `right` the grid gives up the width; the info box gives up as much, and
+// the three right of it move left by as much, whole.
 void Collar_Box_End_At(class Form2& form, float right) {
     platform::Frame& box = form.Frm_衿1;
     if (box.Width() > right) box.Width(right);
@@ -193,10 +197,7 @@ void Collar_Box_End_At(class Form2& form, float right) {
     const float excess = (grid.Left() + grid.Width() + Margin) / Twips_Per_Pixel - right;
     if (excess <= 0) return;
     const float twips = excess * Twips_Per_Pixel;
-    const float left = grid.ScaleLeft(), top = grid.ScaleTop();
-    const float columns = grid.ScaleWidth(), rows = grid.ScaleHeight();
-    grid.Width(grid.Width() - twips);
-    grid.Scale(left, top, left + columns, top + rows);
+    Grid_Narrow(grid, twips);
     form.E_Info.Width(form.E_Info.Width() - twips);
     for (platform::Control* beside : std::initializer_list<platform::Control*>{&form.E_色パレット, &form.Pic_eri, &form.E_info2})
         beside->Left(beside->Left() - twips);
