@@ -281,8 +281,9 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     case 16:
         // The press position in cell units is taken as the model point to look at.
         Menu_Panels_Hide();
-        // The navigator stands whole just left of the panel column, in front of the canvas.
-        FrM_Scoop.Left(Frm基地.Left() - FrM_Scoop.Width());
+        // The navigator stands whole just left of the panel column, in front of the canvas and
+        // under the guidance line, which stays whole to read while the navigator is open.
+        FrM_Scoop.Move(Frm基地.Left() - FrM_Scoop.Width(), info.Top() + info.Height());
         FrM_Scoop.ZOrder(0);
         Pan_Scoop();
         OpZm3.Value(true);

@@ -170,6 +170,16 @@ const State States[] = {
          return names;
      }(),
      Collar_Strip_Over_Palette},
+    {"navigator open from the toolbar",
+     [](class Form2& form) {
+         Menu_Up(form);
+         Press_Cell(form.Pic7, 3, 3);   // cell 16
+     },
+     [] {
+         std::vector<std::string_view> names = Column_Keys;
+         names.push_back("Pic0");
+         return names;
+     }()},
     {"text panel open from the toolbar",
      [](class Form2& form) {
          Menu_Up(form);
