@@ -15,6 +15,7 @@
 #include "app/run_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
+#include "platform/dialogs.h"
 #include "platform/seen.h"
 #include "platform/simulate.h"
 
@@ -246,6 +247,44 @@ TEST_P(Nothing_Hidden, In_Every_State) {
         state.enter(form);
         for (std::string_view name : Always) Expect_Seen_Whole(form, name, state.allowed);
         for (std::string_view name : state.watched) Expect_Seen_Whole(form, name, state.allowed);
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+    }
+}
+
+// Every cell of the toolbar, as its own grid divides it, pressed with the main menu up: the
+// guidance line, the entry boxes and the column's keys stay seen whole, whatever the cell opens.
+// Three cells open a panel that takes the column's place while it is in use (the automatic
+// drafting panel, the text panel, the text change box): with those the guidance line stays whole.
+// The DXF palette stands over the column's lower block (pan pad, calculator) while open.
+TEST_P(Nothing_Hidden, Every_Toolbar_Cell) {
+    const Screen_Case screen = GetParam();
+    const std::set<int> in_the_columns_place = {3, 19, 20};
+    constexpr int Dxf_Palette = 24, Dated_Save = 22;
+    int columns = 0, rows = 0;
+    {
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        columns = static_cast<int>(form.Pic7.ScaleWidth());
+        rows = static_cast<int>(form.Pic7.ScaleHeight());
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+    }
+    ASSERT_EQ(columns * rows, 32) << "the toolbar's grid";
+    for (int cell = 1; cell <= columns * rows; ++cell) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        Menu_Up(form);
+        // The dated save asks first; answered no, it leaves the window as it was.
+        if (cell == Dated_Save) platform::Dialog_Script::Answer_Message(platform::vbNo);
+        Press_Cell(form.Pic7, static_cast<float>((cell - 1) % columns), static_cast<float>((cell - 1) / columns));
+        EXPECT_TRUE(platform::Dialog_Script::Empty());
+        Expect_Seen_Whole(form, "info", {});
+        if (cell == Dxf_Palette) {
+            for (std::string_view name : Always) Expect_Seen_Whole(form, name, {{"Pic_DXF", "電卓ラベル"}});
+        } else if (!in_the_columns_place.contains(cell)) {
+            for (std::string_view name : Always) Expect_Seen_Whole(form, name, {});
+            for (std::string_view name : Column_Keys) Expect_Seen_Whole(form, name, {});
+        }
         platform::Forms::Unload_All();
         basic::Reset_Shared_State();
     }
