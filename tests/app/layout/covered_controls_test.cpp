@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/layout/layout_fixture.h"
+#include "app/layout_table.h"
 #include "app/run_state.h"
 #include "core/model/registers.h"
 #include "generators/autopanel/Form袖.h"
@@ -446,5 +447,67 @@ TEST_P(Nothing_Hidden, TemplatePageSwapLeavesThePagesOfItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibrated_Screens, Nothing_Hidden, testing::ValuesIn(Calibrated), Case_Name);
+
+// The guidance line after every cell of every grid and every row of every drawn menu the layout
+// tables lay out, each pressed with the main menu up: whatever comes up, the line is seen whole.
+// A press that brings up a dialog ends there (the dialog then stands in front of the window).
+class Guidance_Line : public Nothing_Hidden {};
+
+TEST_P(Guidance_Line, Whole_After_Every_Cell_And_Menu_Row) {
+    const Screen_Case screen = GetParam();
+    struct Press {
+        std::string control;
+        int column = 0, row = 0;
+        bool menu_row = false;
+        std::string Name() const {
+            return control + (menu_row ? " row " + std::to_string(row)
+                                       : " cell (" + std::to_string(column) + ", " + std::to_string(row) + ")");
+        }
+    };
+    std::vector<Press> presses;
+    {
+        Lay_Out(screen.width, screen.height);
+        const layout::Screen_Layout& own = Small_Screen() ? layout::Small_Layout : layout::Large_Layout;
+        std::vector<layout::Grid> grids(layout::Common_Grids.begin(), layout::Common_Grids.end());
+        grids.insert(grids.end(), own.grids.begin(), own.grids.end());
+        for (const layout::Grid& g : grids)
+            for (int r = 0; r < static_cast<int>(g.rows); ++r)
+                for (int c = 0; c < static_cast<int>(g.columns); ++c)
+                    // The input strip's quit cell ends the program.
+                    if (!(g.control.starts_with("Pic18") && c == 3)) presses.push_back({std::string(g.control), c, r});
+        for (const layout::Menu_Place& m : own.menus)
+            for (int row = 1; row <= Menu_Items[m.menu]; ++row) presses.push_back({std::string(m.control), 0, row, true});
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+    }
+    std::size_t dialogs = 0;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.Name());
+        class Form2& form = Lay_Out(screen.width, screen.height);
+        Menu_Up(form);
+        auto* box = dynamic_cast<platform::PictureBox*>(form.Control_Named(press.control));
+        ASSERT_NE(box, nullptr);
+        try {
+            if (press.menu_row) {
+                const int y = static_cast<int>(box->Event_Y_To_Pixel(static_cast<float>(press.row) - 0.5f));
+                platform::Simulate::Mouse_Down(*box, 5, y);
+                platform::Simulate::Mouse_Up(*box, 5, y);
+            } else {
+                Press_Cell(*box, static_cast<float>(press.column), static_cast<float>(press.row));
+            }
+            Expect_Seen_Whole(form, "info", {});
+        } catch (const platform::Unscripted_Dialog&) {
+            ++dialogs;
+        }
+        platform::Dialog_Script::Clear();
+        platform::Forms::Unload_All();
+        basic::Reset_Shared_State();
+    }
+    EXPECT_GT(presses.size(), 500u);
+    EXPECT_LT(dialogs, presses.size() / 20) << "presses that ended in a dialog";
+}
+
+const Screen_Case Looked_At[] = {{"w1366x768", 1366, 768}, {"w1280x1024", 1280, 1024}, {"w1920x1080", 1920, 1080}};
+INSTANTIATE_TEST_SUITE_P(Looked_At_Screens, Guidance_Line, testing::ValuesIn(Looked_At), Case_Name);
 
 }  // namespace
