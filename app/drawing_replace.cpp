@@ -135,8 +135,12 @@ void Drawing_Named(Replace_Road road, const std::string& source) {
     // passes here, and the proposal is made from it when the save dialog opens.
     file_ui::CommonDialog1().FileName(kind == Drawing_Source::Step ? Cur_File : Drawing_Proposed_Name());
     if (kind == Drawing_Source::Drawing_File) Tell_Path_Not_Kept(Cur_File);
-    // The backup the read wrote names the file it read: a kill now restarts on the name.
-    if (Cur_File != written && kind != Drawing_Source::Step) Backup_Save_As_Is();
+    // The backup the read wrote names the file it read: a kill now restarts on the name. A
+    // drawing read from a backup file of its own (the parked sheet) was written to the main
+    // backup by nothing yet, so a kill now would restart on the drawing it replaced; the start's
+    // restore read the main backup itself.
+    const bool read_elsewhere = kind == Drawing_Source::Backup && road != Replace_Road::Start;
+    if ((Cur_File != written && kind != Drawing_Source::Step) || read_elsewhere) Backup_Save_As_Is();
 }
 
 void Drawing_Read_In_Part() { Read_In_Part = true; }

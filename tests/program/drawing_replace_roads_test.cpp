@@ -3,8 +3,8 @@
 // and a road the user takes over a changed drawing first asks whether to save it, as the open
 // asks. After the road and a committed line, Ctrl+S and Enter replace no file but the drawing's own
 // (the file it was read from in this run) without the question "上書きの確認"; after the road, a
-// committed line and a kill, the next start shows the drawing with its name in the title, and
-// the name the save proposes is the one the title shows.
+// committed line and a kill, or a kill at once, the next start shows the drawing with its name in
+// the title, and the name the save proposes is the one the title shows.
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -288,8 +288,14 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
             ADD_FAILURE() << "no way to take the road " << row.name;
             continue;
         }
-        for (const bool restart : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (restart ? ", killed and started again" : ", Ctrl+S and Enter"));
+        // After the road: Ctrl+S and Enter; a line drawn, then a kill and a start; a kill at once
+        // and a start, with no step between to write the backup again.
+        enum class Then { Save, Killed_After_A_Line, Killed_At_Once };
+        for (const Then then : {Then::Save, Then::Killed_After_A_Line, Then::Killed_At_Once}) {
+            const bool restart = then != Then::Save;
+            SCOPED_TRACE(std::string(row.name) + (then == Then::Save                  ? ", Ctrl+S and Enter"
+                                                  : then == Then::Killed_After_A_Line ? ", a line, killed and started again"
+                                                                                      : ", killed at once and started again"));
             fs::remove_all(dir_);
             fs::create_directories(Path("User"));
             fs::create_directories(Path("temp"));
@@ -328,9 +334,11 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
                 continue;
             }
             EXPECT_EQ(Cur_File, want.name);
+            EXPECT_EQ(Drawing_Own_File, want.own) << "the file a save may replace unasked";
             EXPECT_EQ(Form2().Lbl_ファイル名.Caption(), Bare_File_Name(want.name));
             EXPECT_NE(Form2().Caption().find("< " + Bare_File_Name(want.name) + " >"), std::string::npos) << Form2().Caption();
-            Commit_A_Line();
+            const int drawn = then == Then::Killed_At_Once ? 0 : 1;
+            if (drawn > 0) Commit_A_Line();
 
             if (!restart) {
                 EXPECT_EQ(Bare_File_Name(Ctrl_S_Proposal()), Bare_File_Name(want.name))
@@ -349,7 +357,7 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
             }
             Restart();
             ASSERT_TRUE(Main(""));
-            EXPECT_EQ(Line_Count[1], want.lines + 1);
+            EXPECT_EQ(Line_Count[1], want.lines + drawn);
             EXPECT_EQ(Cur_File, want.name);
             EXPECT_EQ(Drawing_Own_File, "") << "a start has read no file of the drawing";
             EXPECT_EQ(Form2().Lbl_ファイル名.Caption(), Bare_File_Name(want.name));
