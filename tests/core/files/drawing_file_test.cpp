@@ -144,6 +144,24 @@ TEST_F(Drawing_File_Test, FileWithoutTrailerReadsWithTailMinusOne) {
     EXPECT_EQ(data->Body.Layers[0].Lines[0].X[2], 500.0f);
 }
 
+// A drawing of two layers reads whole; the import reads its first layer alone, the second
+// layer's bytes after it being no damage.
+TEST_F(Drawing_File_Test, TwoLayersReadWholeAndTheImportTakesTheFirst) {
+    Tca_Spec spec;
+    spec.layer_count = 2;
+    spec.lines = {{{{0, 0}, {500, 0}}}, {{{0, 100}, {700, 100}}}};
+    const std::string bytes = Build_Tca(spec);
+    for (const bool first_layer_only : {false, true}) {
+        SCOPED_TRACE(first_layer_only ? "the import" : "an open");
+        auto data = std::make_unique<Drawing_File>();
+        ASSERT_EQ(Parse_Drawing_File(bytes, *data, first_layer_only), Read_Status::Done);
+        EXPECT_EQ(data->Body.Layer_Count, first_layer_only ? 1 : 2);
+        EXPECT_EQ(data->Body.Lines_Left_Out(), 0);
+        ASSERT_EQ(data->Body.Layers[0].Lines.size(), 2u);
+        EXPECT_EQ(data->Body.Layers[0].Lines[1].X[2], 700.0f);
+    }
+}
+
 // A file larger than any drawing is refused before it is read; the largest one is not.
 TEST_F(Drawing_File_Test, FileLargerThanAnyDrawingIsDamagedUnread) {
     const auto file = dir / "huge.tca";

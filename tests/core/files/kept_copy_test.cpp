@@ -47,6 +47,26 @@ TEST_F(Kept_Copy_Test, ACopyTakesTheFirstFreeNameAndReplacesNothing) {
     EXPECT_TRUE(told.empty());
 }
 
+// A copy of a file takes its bytes; a file that cannot be read is a copy that cannot be kept:
+// nothing is written, the failure is told, and what it protects may not be replaced.
+TEST_F(Kept_Copy_Test, ACopyOfAFileThatCannotBeReadIsNoCopy) {
+    const auto folder = dir / "User" / "copies";
+    Write_Bytes(dir / "User" / "drawing.tca", "the user's drawing");
+    const Kept_Copy kept = Keep_Copy_Of_File(Copy_Road::Overwrite_History, "User\\drawing.tca", "User\\copies", "x", ".tca");
+    EXPECT_TRUE(kept.go_on);
+    EXPECT_EQ(kept.path, (folder / "x.tca").string());
+    EXPECT_EQ(Read_Bytes(folder / "x.tca"), "the user's drawing");
+
+    const Kept_Copy missing = Keep_Copy_Of_File(Copy_Road::Overwrite_History, "User\\missing.tca", "User\\copies", "y", ".tca");
+    EXPECT_FALSE(missing.go_on);
+    EXPECT_EQ(missing.path, "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "y.tca")) << "an empty copy was kept";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].road, Copy_Road::Overwrite_History);
+    EXPECT_EQ(told[0].copy, (folder / "y.tca").string());
+    EXPECT_EQ(told[0].protects, (dir / "User" / "missing.tca").string());
+}
+
 // A copy the user asked for is told at each failure; one the program makes on its own (the
 // history, a damaged file kept aside) once, and again only after one was kept in between. A road
 // of one fixed name fails rather than replace a file there.
