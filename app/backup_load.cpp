@@ -7,10 +7,10 @@
 #include <string>
 #include <system_error>
 
-#include "app/drawing_keep.h"
 #include "app/file_ui.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/model/temporary_views.h"
 #include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
@@ -98,7 +98,7 @@ bool Drawing_Unsaved() {
     // layers it had (the keep holds layer 1 alone). The outline items are no part of it: the
     // settings give them to a file without them.
     const std::int16_t layers = Layer_Count;
-    Drawing_Keep keep;
+    Drawing_Kept keep;
     keep.Take();
     basic::Binary_Writer restored, saved;
     Item_Count[1] = 0;

@@ -51,6 +51,9 @@ void Save_Failed_Message(const std::string& path) {
 }
 
 bool File_Save() {
+    // The version the user's command asked for, read before anything else runs: ending a working
+    // state (a range released, a marker layout put back) resets the command registers.
+    const int version = Cmd_Name == "保存_New" ? 5 : 2;
     // A preview or a reduced print on screen is no part of the drawing the user saves.
     Temporary_Views_End();
     History_Reason = "保存";
@@ -75,7 +78,6 @@ bool File_Save() {
     // Clean-up only for a save that goes ahead: a cancelled dialog leaves the drawing as it was.
     Lines_Cleanup();
 
-    const int version = Cmd_Name == "保存_New" ? 5 : 2;
     if (!basic::Write_File_Atomic(path, Drawing_File_Bytes(path, version))) {
         dialog.FileName(file_ui::File_Label());
         Save_Failed_Message(path);

@@ -29,10 +29,12 @@ bool Click_Running = false;
 // Counts the words said: a word queued for the event loop is written only while it is the last.
 int Word_Count = 0;
 
-// What a hand-over wrote into the drawing: the drawing before it, and the undo step its last
-// write took (the drawing is still the hand-over's while that step is the one shown).
+// What a hand-over wrote into the drawing: the undo step its last write took (the drawing is
+// still the hand-over's while that step is the one shown). The drawing before it is the
+// registry's keep of the hand-over's working state (Hand_Over_View), which stands from the
+// hand-over's first write until its piece is placed or not: meanwhile the main backup, every
+// keeper and the close take the drawing as it was before the hand-over.
 struct Hand_Over_Write {
-    Tables_Snapshot before;
     std::shared_ptr<const Undo_Snapshot> after;
     int position = 0;
     bool held = false;
@@ -43,10 +45,14 @@ Hand_Over_Write& Written() {
     return written;
 }
 
-void Forget_Written() {
-    Written().before.Drop();
+// The hand-over's state ends: with `committed`, what it wrote is the drawing's from now on and
+// goes to the main backup (whose steps kept the drawing before it meanwhile).
+void Forget_Written(bool committed = false) {
+    const bool standing = Temporary_View_Shown(Hand_Over_View);
+    Temporary_View_Closed(Hand_Over_View);
     Written().after.reset();
     Written().held = false;
+    if (standing && committed) Backup_Commit();
 }
 
 void Reset_Piece_Placing() {
@@ -64,17 +70,28 @@ const basic::Shared_State_Reset piece_placing_reset{&Reset_Piece_Placing};
 // left. True when it was put back.
 bool Put_Back_Written() {
     Hand_Over_Write& w = Written();
-    const bool unchanged = w.held && w.before.Held() && !Temporary_View_In_Tables() && Undo_Pos == w.position &&
+    const Drawing_Kept* before = Temporary_View_Kept(Hand_Over_View);
+    const bool unchanged = w.held && before && !Temporary_View_In_Tables() && Undo_Pos == w.position &&
                            Undo_Slot_Snapshot(Undo_Pos) == w.after;
     if (unchanged) {
-        w.before.Restore();
+        before->Restore_Tables();
         const std::int16_t layer = Cur_Layer;
         Cur_Layer = 1;
         Undo_Push();
         Cur_Layer = layer;
     }
-    Forget_Written();
+    // Steps taken since (a step back across the hand-over) made the drawing what it is now.
+    Forget_Written(!unchanged);
     return unchanged;
+}
+
+// The hand-over's state ended by a road that writes or replaces the drawing (a save, the close,
+// an open): its piece is not placed, and what it wrote goes.
+void Hand_Over_State_End() {
+    if (Waiting)
+        Piece_Not_Placed();
+    else
+        Put_Back_Written();
 }
 
 // The word in the guidance line, in red: at once, and again from the event loop after whatever
@@ -118,15 +135,15 @@ bool Piece_Waiting() { return Waiting; }
 
 void Hand_Over_Writes_Begin() {
     Piece_Not_Placed(true);
-    Forget_Written();
-    Written().before.Take();
+    Forget_Written(true);
+    Temporary_View_Open(Hand_Over_View, &Hand_Over_State_End, View_Kind::Window_Copy);
 }
 
 void Hand_Over_Writes_End() {
     Hand_Over_Write& w = Written();
     w.position = Undo_Pos;
     w.after = Undo_Slot_Snapshot(Undo_Pos);
-    w.held = w.before.Held();
+    w.held = Temporary_View_Shown(Hand_Over_View);
 }
 
 void Piece_Not_Placed(bool told) {
@@ -171,9 +188,9 @@ void Piece_Placing_Click::Done() {
     active_ = false;
     Click_Running = false;
     if (Drawing_Lines() != lines_) {
-        // Placed: what its hand-over wrote stays with it.
+        // Placed: what its hand-over wrote stays with it, and the drawing is committed.
         Waiting = false;
-        Forget_Written();
+        Forget_Written(true);
         return;
     }
     if (!Is_Piece_Placing_Mode(Tool_Mode)) Piece_Not_Placed();

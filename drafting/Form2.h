@@ -625,7 +625,6 @@ private:
     void 解像度_Save_Click();
     // Butting panel and range panel (Form2_panels.cpp).
     void Wire_Panels();
-    void Com現状復帰_Click();
     // The roll print of a marker: the fabric frame (the last kind-11 line) is stretched to the
     // pattern's length plus 6 cm (at most 300 cm), the print panel's user paper takes the
     // fabric width and that length, and the lines inside the frame open the cutter window.
@@ -724,6 +723,8 @@ public:
     void Com印刷戻3_Click();
     void Com印刷止1_Click();
     void Com印刷止3_Click();
+    // 戻 る of the marker layout: the drawing it was made from back, the layout's panel gone.
+    void Com現状復帰_Click();
     void Com印刷_並_Click();
     void Com印刷_細_Click();
     void Com順番表_Click();

@@ -23,6 +23,7 @@
 #include "drafting/Form2.h"
 #include "drafting/menus/batch_parts.h"
 #include "drafting/menus/file_commands.h"
+#include "garment/F生地.h"
 #include "output/print_state.h"
 #include "platform/dialogs.h"
 #include "render/draw_state.h"
@@ -74,16 +75,21 @@ void Form2::Com_PLOT用パーツ移動_Click() {
 void Form2::Com_RS232C_Click() { Menu_Serial_Plot(); }
 
 void Form2::Com現状復帰_Click() {
-    // A missing or damaged slot would empty the drawing or load half of it.
-    if (Backup_Whole_Lines("BackUp2") < 0) {
+    // The drawing the layout was made from, as the registry kept it; without a layout standing
+    // (none was made in this run), the slot the layout parked. A missing or damaged slot would
+    // empty the drawing or load half of it.
+    const bool standing = Temporary_View_Shown(Marker_Layout_View) || Temporary_View_Kept(Marker_Layout_View);
+    if (!standing && Backup_Whole_Lines("BackUp2") < 0) {
         platform::MsgBox(Unreadable_Text);
         return;
     }
     Roll_Print = 0;
     Com印刷へ進む.Left(Off_Screen);
     Frm突合せ.Visible(false);
-    Backup_Name = "BackUp2";
-    Backup_Load();
+    if (!Marker_Layout_Put_Back()) {
+        Backup_Name = "BackUp2";
+        Backup_Load();
+    }
     Chec点捕.Value(1);
     Fabric_Mode = 0;
     Colour_Mode = "通常";

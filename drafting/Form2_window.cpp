@@ -80,7 +80,10 @@ void Form2::Form_Activate() {
     Img_Rogo.Visible(false);
     Pic_Rogo.Visible(false);
 
-    // The print panel as the settings hold it; changes not stored there are dropped.
+    // The print panel as the settings hold it; changes not stored there are dropped. A print
+    // shown keeps its panel: its scale and paper are those its pages stand at, and an activation
+    // (another window closed over it) is no choice of the user's.
+    if (Print_Copy_Held()) return;
     // A scale or paper that is no item of its list gives "1/1" or "A4".
     Cmb印刷倍率.Text(Is_Item(layout::Print_Scale_Items, Options[37]) ? Options[37] : "1/1");
     Options[38].clear();

@@ -42,10 +42,9 @@ constexpr Paper Papers[] = {
     {"B2", 51.5f, 72.8f},  {"B3", 36.4f, 51.5f}, {"B4", 25.7f, 36.4f}, {"B5", 18.2f, 25.7f},
 };
 
-// The drawing as the print found it: the view's end puts it back whole.
-Tables_Snapshot copy;
-
-constexpr const char* Reduced_Print_View = "縮小印刷";
+// The drawing as the print found it (the registry's keep of the print's view): the view's end
+// puts it back whole. Null when no print is shown.
+const Drawing_Kept* Copy() { return Temporary_View_Kept(Reduced_Print_View); }
 
 // The drawing's lines as the print shows them (at its scale).
 std::vector<Kept_Line> shown;
@@ -53,27 +52,24 @@ std::vector<Kept_Line> shown;
 // The drawing back as the print found it. Lines placed past it since (the page-order table)
 // follow it, but only while the drawing's own lines are as the print showed them: whatever
 // else changed the tables, the drawing comes back exactly, with nothing added.
-void Copy_To_Layer() {
+void Copy_To_Layer(const Drawing_Kept& copy) {
     bool untouched = Line_Count[1] >= static_cast<int>(shown.size());
     for (std::size_t k = 0; untouched && k < shown.size(); ++k) untouched = shown[k].Same_As(static_cast<int>(k) + 1);
     std::vector<Kept_Line> placed;
     if (untouched)
         for (int line = static_cast<int>(shown.size()) + 1; line <= Line_Count[1] && line <= Line_Capacity; ++line)
             placed.emplace_back(line);
-    copy.Restore();
+    copy.Restore_Tables();
     for (const Kept_Line& l : placed) l.Put(++Line_Count[1]);
 }
 
-void Reset_Copy() {
-    copy.Drop();
-    shown.clear();
-}
-const basic::Shared_State_Reset copy_reset{&Reset_Copy};
+const basic::Shared_State_Reset shown_reset{[] { shown.clear(); }};
 
 // The drawing's lines as the tables hold them now become the ones the print shows.
 void Note_Shown() {
     shown.clear();
-    for (int line = 1; line <= copy.Lines(); ++line) shown.emplace_back(line);
+    const int lines = Copy() ? Copy()->Lines() : 0;
+    for (int line = 1; line <= lines; ++line) shown.emplace_back(line);
 }
 
 // No grid: the layout could not place the range on the paper.
@@ -262,9 +258,9 @@ void Print_Range_Open() {
 }
 
 void Print_Copy_Take() {
-    // The print starts from the committed drawing: a view in the tables (a template preview, an
-    // earlier print) ends first.
-    Keep_Gate();
+    // The print starts from the drawing shown (a marker layout is printed as laid out): a view in
+    // the tables (a template preview, an earlier print) ends first.
+    Temporary_Views_End(View_Road::Keep);
     class Form2& form = Form2();
     // Every road away from the print panel that does not pass its own buttons closes it as its
     // cancel does: the drawing comes back at full size before anything writes or edits it. A
@@ -275,16 +271,16 @@ void Print_Copy_Take() {
     Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); }, View_Kind::In_Tables,
                         {{&form.Frm_印刷1}, {&form.Frm_印刷3},
                          {&form.pic9, Input_Left_Press | Input_Middle_Press | Input_Double_Click | Input_Wheel}});
-    copy.Take();
     Note_Shown();
 }
 
-bool Print_Copy_Held() { return copy.Held(); }
+bool Print_Copy_Held() { return Copy() != nullptr; }
 
 void Print_Copy_Scale(float factor) {
-    if (!copy.Held()) return;
-    Copy_To_Layer();
-    for (int line = 1; line <= copy.Lines(); ++line) {
+    const Drawing_Kept* copy = Copy();
+    if (!copy) return;
+    Copy_To_Layer(*copy);
+    for (int line = 1; line <= copy->Lines(); ++line) {
         const int n = std::clamp<int>(Line_Npts[1][line], 0, Point_Capacity);
         for (int p = 1; p <= n; ++p) {
             Line_X[1][line][p] *= factor;
@@ -295,10 +291,9 @@ void Print_Copy_Scale(float factor) {
 }
 
 bool Print_Copy_Restore() {
+    const Drawing_Kept* copy = Copy();
+    if (copy) Copy_To_Layer(*copy);
     Temporary_View_Closed(Reduced_Print_View);
-    if (!copy.Held()) return false;
-    Copy_To_Layer();
-    copy.Drop();
     shown.clear();
-    return true;
+    return copy != nullptr;
 }

@@ -330,7 +330,7 @@ void Write_Entities(Writer& entities, const Choices& choices, int strokes) {
 // piece by piece, then the opening (whose handle seed follows the entities) and the scratch
 // file's bytes into the file. Memory holds a piece at a time, never the file.
 bool Write_Made(const std::string& path, Opening opening, int first_handle, const std::function<void(Writer&)>& write) {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> scratch(std::tmpfile(), &std::fclose);
     if (!scratch) return false;
     Writer entities(first_handle);
@@ -387,7 +387,7 @@ Result Write_As_Made(const std::string& path, Opening opening, const std::functi
 }
 
 Result Export(Opening opening, const Choices& choices) {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     const Cmd_Text before = Cmd_Name;
     Cmd_Name = "DXF";
     Cur_Layer = 1;

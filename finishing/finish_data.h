@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/tool_state.h"
+#include "core/model/temporary_views.h"
 
 // Canvas tool states of the finishing window (the shared Tool_Mode while it is open).
 constexpr Tool_Mode_Id Finish_Mode_Measure = 0;
@@ -272,17 +273,9 @@ public:
     bool Put_Back();
 
 private:
-    struct Kept_Line {
-        std::int16_t npts;
-        std::int16_t attr[7];
-        float group;
-        std::string name;
-        std::vector<float> xs, ys;   // points 1..npts
-        bool operator==(const Kept_Line&) const = default;
-    };
-    static Kept_Line Line_Of(int line);
+    // The registry's keep back into the tables (the state already ended, or ending).
+    bool Put_Back_Kept();
     std::string view_name_;
-    std::vector<Kept_Line> lines_;
     bool kept_ = false;
 };
 

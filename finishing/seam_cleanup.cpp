@@ -103,53 +103,35 @@ Found_Drawing::~Found_Drawing() {
     if (kept_) Temporary_View_Closed(view_name_);
 }
 
-Found_Drawing::Kept_Line Found_Drawing::Line_Of(int line) {
-    Kept_Line kept{};
-    kept.npts = Line_Npts[1][line];
-    std::copy_n(Line_Attr[1][line], 7, kept.attr);
-    kept.group = Line_Group[1][line];
-    kept.name = Line_Name[1][line];
-    const int n = std::clamp<int>(kept.npts, 0, Point_Capacity);
-    kept.xs.assign(&Line_X[1][line][1], &Line_X[1][line][1] + n);
-    kept.ys.assign(&Line_Y[1][line][1], &Line_Y[1][line][1] + n);
-    return kept;
-}
-
 void Found_Drawing::Keep() {
-    lines_.clear();
-    for (int line = 1; line <= Line_Count[1]; ++line) lines_.push_back(Line_Of(line));
     kept_ = true;
-    Temporary_View_Open(view_name_, [this] { Put_Back(); }, View_Kind::Window_Copy);
+    Temporary_View_Open(view_name_, [this] { Put_Back_Kept(); }, View_Kind::Window_Copy);
 }
 
 void Found_Drawing::Commit() {
     if (kept_) Temporary_View_Closed(view_name_);
     kept_ = false;
-    lines_.clear();
     // The window's steps did not reach the main backup: what the user committed goes there now.
     Backup_Commit();
 }
 
 bool Found_Drawing::Put_Back() {
     if (!kept_) return false;
-    kept_ = false;
+    const bool put = Put_Back_Kept();
     Temporary_View_Closed(view_name_);
-    bool same = Line_Count[1] == static_cast<int>(lines_.size());
-    for (int line = 1; same && line <= Line_Count[1]; ++line) same = Line_Of(line) == lines_[line - 1];
-    if (!same) {
-        Line_Count[1] = static_cast<std::int16_t>(lines_.size());
-        for (int line = 1; line <= Line_Count[1]; ++line) {
-            const Kept_Line& kept = lines_[line - 1];
-            Line_Npts[1][line] = kept.npts;
-            std::copy_n(kept.attr, 7, Line_Attr[1][line]);
-            Line_Group[1][line] = kept.group;
-            Line_Name[1][line] = kept.name;
-            std::ranges::copy(kept.xs, &Line_X[1][line][1]);
-            std::ranges::copy(kept.ys, &Line_Y[1][line][1]);
-        }
-        Cur_Layer = 1;
-        Undo_Push();
-    }
-    lines_.clear();
-    return !same;
+    return put;
+}
+
+bool Found_Drawing::Put_Back_Kept() {
+    kept_ = false;
+    const Drawing_Kept* kept = Temporary_View_Kept(view_name_);
+    if (!kept) return false;
+    const bool same = kept->Same_Lines_As_Tables(1);
+    // Every layer as the window found it (its working layers too); a step only when the
+    // drawing's lines had changed.
+    kept->Restore_Tables();
+    if (same) return false;
+    Cur_Layer = 1;
+    Undo_Push();
+    return true;
 }

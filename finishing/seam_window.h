@@ -101,7 +101,7 @@ protected:
     // an outline line of slot 0 = 15 and middle points on every line.
     const bool older_;
     // The drawing as the window found it, put back when it closes without 実行.
-    Found_Drawing found_drawing_{"finishing window"};
+    Found_Drawing found_drawing_{Finishing_View};
 };
 
 // The seam outlines of outline items 1..items of layer 0's seam tables (curve flags from the

@@ -18,6 +18,7 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "core/model/temporary_views.h"
 #include "drafting/Form2.h"
 #include "garment/F生地_table.h"
 #include "garment/fabric.h"
@@ -45,6 +46,9 @@ constexpr int Msg_Nothing_Drawn = 10;
 constexpr int Msg_Marking_Done = 280;
 const char* const Refused_Prefix = "        < 図入れ >";
 const char* const Backup_Failed_Text = "    バックアップを書き込めないため処理は中断されました。";
+// A drawing with lines, none of them of the chosen fabric (or, with 縫代のみ, no cutting line of
+// it): the table's "nothing drawn" would be a false reason.
+const char* const No_Line_Of_Fabric_Text = "    選んだ生地区分の線（縫代のみのときは裁ち線）がないため、図入れできません。";
 
 // Ink that reads on the background: white on a dark colour (by its weighted brightness, 0..255),
 // black on a light one.
@@ -173,6 +177,11 @@ void F生地::Text_幅_MouseDown(int, int, float, float) { Text_幅.Text(""); }
 
 void F生地::Run(bool horizontal) {
     Undo_Push();
+    // From here the tables hold the layout, not the user's drawing: the drawing is kept as it is
+    // now (an earlier layout still standing is put back first), and every road that writes or
+    // keeps the drawing, the close and a start after a kill meet it, not the layout. Any road
+    // that writes or replaces the drawing ends the layout as 戻 る does.
+    Temporary_View_Open(Marker_Layout_View, [] { Form2().Com現状復帰_Click(); }, View_Kind::Window_Copy);
     Fabric_Width = Box_Value(Text_幅) * Units_Per_Cm;
     if (Check二つ折り.Value() == platform::vbChecked) Fabric_Width = Fabric_Width / 2;
     const auto kinds = fabric_window::Fabric_Kinds(*this);
@@ -180,7 +189,11 @@ void F生地::Run(bool horizontal) {
     for (std::size_t k = 1; k < kinds.size(); ++k)
         if (kinds[k].option->Value()) Fabric_Code = kinds[k].code;
 
-    if (!(horizontal ? マーキング_横() : マーキング_縦())) return Refuse(std::string(Refused_Prefix) + Backup_Failed_Text);
+    if (!(horizontal ? マーキング_横() : マーキング_縦())) {
+        // Nothing was removed: the drawing is the user's still.
+        Temporary_View_Closed(Marker_Layout_View);
+        return Refuse(std::string(Refused_Prefix) + Backup_Failed_Text);
+    }
     // Nothing of that fabric to frame, or no slot left for the frame line.
     if (Line_Count[1] < 1) return Run_Refused(Msg_Nothing_Drawn);
     if (Line_Count[1] >= Line_Capacity) return Run_Refused(Msg_Layer_Full);
@@ -235,17 +248,15 @@ void F生地::Run(bool horizontal) {
 }
 
 void F生地::Run_Refused(int entry) {
-    // Without a whole copy the drawing stays as the layout left it; the run's first undo
-    // snapshot still holds it.
-    if (Backup_Whole_Lines("BackUp2") >= 0) {
-        Backup_Name = "BackUp2";
-        Backup_Load();
-    }
+    // The drawing as the run found it, whole; its lines tell whether it was empty.
+    const Drawing_Kept* kept = Temporary_View_Kept(Marker_Layout_View);
+    const bool drawn = kept && kept->Lines() > 0;
+    Marker_Layout_Put_Back();
     Form2().Frm突合せ.Visible(false);
     Tool_Mode = 0;
     Fabric_Mode = 1;
     Zoom_All();
-    Refuse(Refused_Prefix + Msg_Table[entry]);
+    Refuse(Refused_Prefix + (entry == Msg_Nothing_Drawn && drawn ? std::string(No_Line_Of_Fabric_Text) : Msg_Table[entry]));
 }
 
 void F生地::Refuse(const std::string& text) {
@@ -270,6 +281,14 @@ void F生地::Cancel() {
 }
 
 class F生地& F生地() { return platform::Forms::Get<class F生地>(); }
+
+bool Marker_Layout_Put_Back() {
+    const Drawing_Kept* kept = Temporary_View_Kept(Marker_Layout_View);
+    if (!kept || !kept->Restore()) return false;
+    Temporary_View_Closed(Marker_Layout_View);
+    Backup_Show();
+    return true;
+}
 
 void Roll_Print_Start(const std::string& layout_kind) {
     class Form2& drafting = Form2();

@@ -103,3 +103,9 @@ class F生地& F生地();
 // Writes Roll_Print (-1), Fabric_Mode (1), Parts_View (0), Colour_Mode ("生地区分"), Cmd_Name
 // ("Grup移動"), Layout_Kind, Fabric_Left, the guidance box.
 void Roll_Print_Start(const std::string& layout_kind);
+
+// The marker layout stands in place of the drawing from 実行 on as a working state
+// (Marker_Layout_View): the main backup, the keepers and the close keep the drawing it was made
+// from. This puts that drawing back into the tables and shows it, and ends the state; false,
+// nothing changed, when no layout stands. Writes the layer tables and the drawing's names.
+bool Marker_Layout_Put_Back();

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/F_設定.h"
-#include "app/drawing_keep.h"
 #include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
@@ -60,34 +59,37 @@ constexpr float Store_Preview_Height = 7500;
 
 namespace {
 
-// The drawing as the library found it (or as an entry opened from it made it): the hover
-// previews read entries' names and layer counts into the tables, and every way out gives the
-// drawing back as it was, whatever the backup file holds.
-constexpr const char* Library_View = "書庫";
-Drawing_Keep library_keep;
-void Reset_Library_Keep() { library_keep.Drop(); }
-const basic::Shared_State_Reset library_keep_reset{&Reset_Library_Keep};
+// The drawing as the library found it (or as an entry opened from it made it) is the registry's
+// keep of the library's view: the hover previews read entries' names and layer counts into the
+// tables, and every way out gives the drawing back as it was, whatever the backup file holds.
+
+// The kept drawing back into the tables and shown; false when none is kept.
+bool Library_Drawing_Shown() {
+    const Drawing_Kept* kept = Temporary_View_Kept(Library_View);
+    if (!kept || !kept->Restore()) return false;
+    Backup_Show();
+    return true;
+}
 
 void Library_Keep_Take() {
     // The drawing shown now is the user's: an earlier keep is not put back over it.
     Temporary_View_Closed(Library_View);
-    library_keep.Take();
     // The library's own window is the view's: its presses and keys work on the view.
-    Temporary_View_Open(Library_View, [] { library_keep.Put_Back(); }, View_Kind::Own_Window,
+    Temporary_View_Open(Library_View, [] { Library_Drawing_Shown(); }, View_Kind::Own_Window,
                         {{static_cast<platform::Form*>(&Form1())}});
 }
 
 // The library's closing: the kept drawing back and the view ended.
 void Library_Drawing_Back() {
+    Library_Drawing_Shown();
     Temporary_View_Closed(Library_View);
-    library_keep.Put_Back();
 }
 
 // The drawing as the library found it, before an entry is opened or taken in; the shelf on show
 // stays the library's folder.
 void Drawing_Back_On_Shelf() {
     const std::string shelf = Lib_Folder;
-    library_keep.Restore();
+    Library_Drawing_Shown();
     Lib_Folder = shelf;
 }
 
@@ -370,7 +372,6 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         // into it), keeps its own name, and takes the entry in below it.
         Drawing_Back_On_Shelf();
         Temporary_View_Closed(Library_View);
-        library_keep.Drop();
         Mode_Name = "他図取り込み";
         Cmd_Name = "ダイアログを表示しない他図とりこみ";
         const std::string own_name = Cur_File;

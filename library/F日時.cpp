@@ -36,7 +36,6 @@ namespace {
 constexpr const char* Dated_Folder = "User\\日時で保管";
 constexpr const char* Overwrite_Folder = "User\\上書き履歴";
 constexpr const char* Pattern = "*.tca";
-constexpr const char* Browser_View = "ファイル一覧";
 constexpr float Preview_Longest = 1210;
 constexpr const char* Picture_Endings[] = {"bmp", "dib", "gif", "jpg", "wmf", "emf", "ico", "cur"};
 
@@ -314,8 +313,8 @@ void F日時::BrellinへGO() {
 
 void F日時::終了() {
     leaving_ = true;
-    Temporary_View_Closed(Browser_View);
     if (!opened_) Restore_Drawing_State();
+    Temporary_View_Closed(Browser_View);
     platform::Forms::Unload<class F日時>();
     Form2().Enabled(true);
     // Closing alone keeps the user's edits marked, so the next open still asks to save them; an
@@ -389,18 +388,14 @@ void F日時::Keep_Drawing_State() {
             if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
         },
         View_Kind::Own_Window, {{static_cast<platform::Form*>(this)}});
-    kept_header_.assign(std::begin(File_Header), std::end(File_Header));
-    kept_prod_no_ = Prod_No;
-    kept_layer_count_ = Layer_Count;
     kept_lib_number_ = Form2().Lbl_書庫No表示.Caption();
     for (int i = 1; i <= 31; ++i) kept_fields_[i] = Form2().txt(i).Text();
 }
 
 void F日時::Restore_Drawing_State() {
-    if (kept_header_.empty()) return;
-    std::ranges::copy(kept_header_, std::begin(File_Header));
-    Prod_No = kept_prod_no_;
-    Layer_Count = kept_layer_count_;
+    // The header as the registry kept it at the browser's opening; the boxes as the window did.
+    const Drawing_Kept* kept = Temporary_View_Kept(Browser_View);
+    if (!kept || !kept->Restore_Header()) return;
     file_ui::Show_Prod_No(Prod_No);
     Form2().Lbl_書庫No表示.Caption(kept_lib_number_);
     for (int i = 1; i <= 31; ++i) Form2().txt(i).Text(kept_fields_[i]);

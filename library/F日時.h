@@ -91,10 +91,8 @@ private:
     bool read_ok_ = true;
     bool leaving_ = false;
     // The edited drawing's state a preview overwrites.
-    std::vector<std::string> kept_header_;
-    std::string kept_prod_no_, kept_lib_number_;
+    std::string kept_lib_number_;
     std::string kept_fields_[32];
-    std::int16_t kept_layer_count_ = 1;
 };
 
 class F日時& F日時();

@@ -104,7 +104,10 @@ void Box_Add_Selection(Collar_Store box, int colour);
 // (the writer's message is in Msg_Text). Returns whether the entry was stored.
 template <class B>
 bool Box_Store_Selection(B box, int colour, bool (*write)()) {
-    Keep_Gate();
+    // The entry is what the user selected in the drawing shown: a view in the tables ends first
+    // (its selection goes back to the user's own); the lines of a working copy shown are those
+    // the user picked.
+    Temporary_Views_End(View_Road::Keep);
     Box_Add_Selection(box, colour);
     if (write()) return true;
     --box.Count;

@@ -116,9 +116,10 @@ void F印刷::ComOK_Click() {
         Redraw_All();
         return;
     }
-    // The drawing as it was before the marker layout; a backup that cannot be read whole
-    // leaves the laid-out marker rather than half a drawing.
-    if (Backup_Whole_Lines("BackUp2") >= 0) {
+    // The drawing as it was before the marker layout; without a layout standing, the slot it
+    // parked, and a slot that cannot be read whole leaves the laid-out marker rather than half a
+    // drawing.
+    if (!Marker_Layout_Put_Back() && Backup_Whole_Lines("BackUp2") >= 0) {
         Backup_Name = "BackUp2";
         Backup_Load();
     }

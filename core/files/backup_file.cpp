@@ -193,6 +193,9 @@ void Steps_Unknown() {
 // Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
 std::vector<Body_Line> Set_Aside;
 bool Setting_Aside = false;
+// The lines set aside stand in layer 1 for a while (Backup_Set_Aside_Into_Tables): the main
+// backup takes layer 1 alone meanwhile.
+bool Aside_In_Tables = false;
 
 void Reset_Backup() {
     Step_Writes().Wait();
@@ -204,6 +207,7 @@ void Reset_Backup() {
     Room_Taken = false;
     Set_Aside.clear();
     Setting_Aside = false;
+    Aside_In_Tables = false;
 }
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
@@ -309,9 +313,10 @@ std::string Backup_Target(bool& refused) {
     // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
     // the one shown before the view, until the view has ended.
     if (Temporary_View_In_Tables()) return std::string();
-    // Nor are a window's steps on its copy (a part's old seam lines taken out, the new ones going
-    // in): the file a start restores keeps the drawing as last committed, until the user commits
-    // or the window puts the drawing back. The files that park drawings for a tool are written.
+    // Nor is any other work in the tables the user has not committed (a window's copy, a marker
+    // layout, a hand-over's cut armholes): the file a start restores keeps the drawing as last
+    // committed, until the user commits or the state puts the drawing back. The files that park
+    // drawings for a tool are written.
     if (path == Main_Backup && Temporary_View_Window_Copy()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it.
@@ -333,7 +338,7 @@ std::string Kept_Bytes;
 // A backup's body from the tables: layer 1's lines, after the lines set aside when there are
 // and the file is the main backup.
 void Write_Tables_Body(basic::Binary_Writer& out, const std::string& path) {
-    if (Setting_Aside && path == Main_Backup) {
+    if (Setting_Aside && !Aside_In_Tables && path == Main_Backup) {
         std::vector<Body_Line> lines = Set_Aside;
         for (int line = 1; line <= Line_Count[1]; ++line) lines.push_back(Layer1_Line(line));
         Write_Layer1_Body(out, Body_Format{}, lines);
@@ -450,6 +455,30 @@ void Backup_Set_Aside() {
     Set_Aside.clear();
     for (int line = 1; line <= Line_Count[1]; ++line) Set_Aside.push_back(Layer1_Line(line));
     Setting_Aside = true;
+}
+
+bool Backup_Set_Aside_Held() { return Setting_Aside && !Aside_In_Tables; }
+
+void Backup_Set_Aside_Out_Of_Tables() { Aside_In_Tables = false; }
+
+bool Backup_Set_Aside_Into_Tables() {
+    const int aside = static_cast<int>(Set_Aside.size());
+    const int own = Line_Count[1];
+    if (!Setting_Aside || aside + own > Line_Capacity) return false;
+    Aside_In_Tables = true;
+    for (int line = own; line >= 1; --line) Copy_Line(1, line, 1, line + aside);
+    for (int k = 0; k < aside; ++k) {
+        const Body_Line& l = Set_Aside[static_cast<std::size_t>(k)];
+        const int to = k + 1;
+        Line_Npts[1][to] = l.Npts;
+        std::copy_n(l.X, Point_Capacity + 1, Line_X[1][to]);
+        std::copy_n(l.Y, Point_Capacity + 1, Line_Y[1][to]);
+        std::copy_n(l.Attr, 7, Line_Attr[1][to]);
+        Line_Group[1][to] = l.Group;
+        Line_Name[1][to] = l.Name;
+    }
+    Line_Count[1] = static_cast<std::int16_t>(aside + own);
+    return true;
 }
 
 bool Backup_Steps_Kept() { return Steps_Kept; }

@@ -67,6 +67,16 @@ void Backup_Writes_Wait();
 // the whole drawing. Reads layer 1.
 void Backup_Set_Aside();
 
+// Whether lines are set aside (Backup_Set_Aside) and not read back yet.
+bool Backup_Set_Aside_Held();
+// The lines set aside put into layer 1 before its own lines, as the main backup holds them: the
+// whole drawing a range worked on apart belongs to. False, nothing changed, when none are set
+// aside or the two would pass the layer's capacity. Writes layer 1's lines.
+bool Backup_Set_Aside_Into_Tables();
+// The tables hold the range's own lines again (the caller put them back): the main backup takes
+// the lines set aside before them again.
+void Backup_Set_Aside_Out_Of_Tables();
+
 // The bytes Backup_Save writes for the drawing as it is now (a whole drawing kept in memory).
 // Reads what Backup_Save reads; writes File_Header 1, 2 and 50 as it does.
 std::string Backup_Bytes();

@@ -13,7 +13,7 @@
 #include "core/model/temporary_views.h"
 
 std::string Drawing_File_Bytes(const std::string& record0, int version) {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     basic::Binary_Writer out;
     const int last = version == 5 ? 500 : 50;
     out.Bytes().reserve(static_cast<std::size_t>(last + 1) * Header_Width + 64 * 1024);

@@ -55,7 +55,7 @@ void Set_Library_Entries() {
 std::string History_Path(int n) { return "User\\履歴\\" + std::to_string(n) + ".tca"; }
 
 bool History_Save() {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     basic::Folder_Create("User\\履歴");
     basic::File_Delete(History_Path(0));
     for (int n = 1; n <= History_Last; ++n)
@@ -77,7 +77,7 @@ bool History_Save() {
 }
 
 bool Dated_Copy(const std::string& label) {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     const std::string stem = Now_Text(Copy_Date_Pattern) + "：" + label;
     basic::Folder_Create("User\\日時で保管");
     if (Keep_Copy(Copy_Road::Dated, "User\\日時で保管", stem, ".tca", Drawing_File_Bytes(Cur_File, 5)).path.empty())

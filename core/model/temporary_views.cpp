@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/basic/shared_state.h"
+#include "core/files/backup_file.h"
+#include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
@@ -21,27 +24,96 @@ struct View {
     View_Kind kind;
     std::vector<View_Control> own;
     Selection_Kept selection;   // what the selection was at its start (a view in the tables)
+    std::shared_ptr<Drawing_Kept> kept;   // the drawing it found (none for a Worked_On range)
 };
 std::vector<View> views;
+// The views whose end is running, the innermost last: their keep stays reachable to their end.
+std::vector<View> ending;
 
-void Reset_Views() { views.clear(); }
+void Reset_Views() {
+    views.clear();
+    ending.clear();
+}
 const basic::Shared_State_Reset views_reset{&Reset_Views};
+
+// Runs the end of a view already taken off the list, its keep reachable meanwhile.
+void Run_End(View view) {
+    ending.push_back(std::move(view));
+    const std::size_t at = ending.size() - 1;
+    if (ending[at].end) {
+        try {
+            std::function<void()> end = ending[at].end;
+            end();
+        } catch (...) {
+            ending.erase(ending.begin() + static_cast<std::ptrdiff_t>(at));
+            throw;
+        }
+    }
+    ending.erase(ending.begin() + static_cast<std::ptrdiff_t>(at));
+}
 
 }  // namespace
 
+const std::vector<Working_State_Row>& Working_States() {
+    using enum View_Kind;
+    static const std::vector<Working_State_Row> states = {
+        {Reduced_Print_View, In_Tables, "the print's pages at their scale"},
+        {Template_View, In_Tables, "a stored template shown in place of the drawing"},
+        {Library_View, Own_Window, "the library's entries read over the drawing's names"},
+        {Browser_View, Own_Window, "the file browser's previews read over the drawing's header"},
+        {New_Range_View, Worked_On, "a range of the drawing worked on apart from the rest"},
+        {Finishing_View, Window_Copy, "a finishing window's work on a part, before its 実行"},
+        {Marker_Layout_View, Window_Copy, "a marker layout in place of the drawing"},
+        {Hand_Over_View, Window_Copy, "what a hand-over wrote before its piece is placed"},
+    };
+    return states;
+}
+
 void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind,
                          std::vector<View_Control> own) {
+    if (std::ranges::find_if(Working_States(), [&](const Working_State_Row& row) { return row.name == name; }) ==
+        Working_States().end())
+        throw std::logic_error("working state not listed in Working_States: " + name);
     // An earlier registration ends as any road ends it: dropped without its end, its drawing
     // would stay in the tables as the user's.
     if (const auto it = std::ranges::find(views, name, &View::name); it != views.end()) {
         View earlier = std::move(*it);
         views.erase(it);
-        if (earlier.end) earlier.end();
-        if (earlier.kind == View_Kind::In_Tables) Selection_Put_Back(earlier.selection);
+        const Selection_Kept selection = earlier.selection;
+        const View_Kind earlier_kind = earlier.kind;
+        Run_End(std::move(earlier));
+        if (earlier_kind == View_Kind::In_Tables) Selection_Put_Back(selection);
         Temporary_View_Closed(name);
     }
+    std::shared_ptr<Drawing_Kept> kept;
+    if (kind != View_Kind::Worked_On) {
+        kept = std::make_shared<Drawing_Kept>();
+        kept->Take();
+    }
     views.push_back({name, std::move(end), kind, std::move(own),
-                     kind == View_Kind::In_Tables ? Selection_Keep() : Selection_Kept{}});
+                     kind == View_Kind::In_Tables ? Selection_Keep() : Selection_Kept{}, std::move(kept)});
+}
+
+const Drawing_Kept* Temporary_View_Kept(const std::string& name) {
+    if (const auto it = std::ranges::find(views, name, &View::name); it != views.end()) return it->kept.get();
+    for (auto it = ending.rbegin(); it != ending.rend(); ++it)
+        if (it->name == name) return it->kept.get();
+    return nullptr;
+}
+
+bool Temporary_View_Put_Back(const std::string& name) {
+    const auto it = std::ranges::find(views, name, &View::name);
+    if (it == views.end()) return false;
+    const std::shared_ptr<Drawing_Kept> kept = it->kept;
+    Temporary_View_Closed(name);
+    if (kept) kept->Restore();
+    return true;
+}
+
+const Drawing_Kept* Committed_Drawing() {
+    for (const View& view : views)
+        if (view.kept) return view.kept.get();
+    return nullptr;
 }
 
 void Temporary_View_Closed(const std::string& name) {
@@ -66,7 +138,25 @@ bool Temporary_View_Window_Copy() {
 
 void Command_Gate() { Temporary_Views_End(View_Road::Hand_Over); }
 
-void Keep_Gate() { Temporary_Views_End(View_Road::Keep); }
+Committed_In_Tables::Committed_In_Tables() {
+    Temporary_Views_End(View_Road::Keep);
+    const Drawing_Kept* committed = Committed_Drawing();
+    if (!committed && !Backup_Set_Aside_Held()) return;
+    working_ = std::make_unique<Drawing_Kept>();
+    working_->Take();
+    if (committed) committed->Restore();
+    // A range worked on apart: its set-aside lines come before its own, as the range's release
+    // merges them and as the main backup holds them.
+    Backup_Set_Aside_Into_Tables();
+}
+
+Committed_In_Tables::~Committed_In_Tables() {
+    if (!working_) return;
+    working_->Restore();
+    Backup_Set_Aside_Out_Of_Tables();
+}
+
+Committed_In_Tables Keep_Gate() { return {}; }
 
 void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
     for (const View& view : views)
@@ -96,9 +186,11 @@ void Temporary_Views_End(View_Road road) {
         // What was selected while the view was shown picked the view's lines, not the drawing's:
         // the selection goes back to the user's own of before the view, before the end redraws the
         // drawing (which shows it) and again after it (an end may empty the registers).
-        if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
-        if (view.end) view.end();
-        if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
+        const bool in_tables = view.kind == View_Kind::In_Tables;
+        const Selection_Kept selection = view.selection;
+        if (in_tables) Selection_Put_Back(selection);
+        Run_End(std::move(view));
+        if (in_tables) Selection_Put_Back(selection);
     }
 }
 
@@ -124,6 +216,18 @@ struct Tables_Snapshot::Tables {
 };
 
 namespace {
+
+// Whether a table and its kept copy hold the same.
+template <class A>
+bool Same_Block(const A& tables, const A& kept) {
+    if constexpr (std::is_trivially_copyable_v<A>) {
+        return std::memcmp(&tables, &kept, sizeof(A)) == 0;
+    } else {
+        for (std::size_t layer = 0; layer < std::extent_v<A>; ++layer)
+            if (!std::ranges::equal(tables[layer], kept[layer])) return false;
+        return true;
+    }
+}
 
 // Both ways between a table and its kept copy: `to_tables` puts the copy back.
 template <class A>
@@ -178,3 +282,79 @@ bool Tables_Snapshot::Restore() const {
     Copy(*tables_, true);
     return true;
 }
+
+bool Tables_Snapshot::Same_As_Tables() const {
+    if (!held_) return false;
+    const Tables& t = *tables_;
+    return Same_Block(Line_Count, t.line_count) && Same_Block(Line_Npts, t.line_npts) && Same_Block(Line_X, t.line_x) &&
+           Same_Block(Line_Y, t.line_y) && Same_Block(Line_Attr, t.line_attr) && Same_Block(Line_Group, t.line_group) &&
+           Same_Block(Line_Name, t.line_name) && Same_Block(Item_Count, t.item_count) &&
+           Same_Block(Item_Npts, t.item_npts) && Same_Block(Item_X, t.item_x) && Same_Block(Item_Y, t.item_y) &&
+           Same_Block(Item_Attr, t.item_attr) && Same_Block(Item_Curve_Npts, t.item_curve_npts) &&
+           Same_Block(Item_Curve_X, t.item_curve_x) && Same_Block(Item_Curve_Y, t.item_curve_y) &&
+           Layer_Count == t.layer_count;
+}
+
+bool Tables_Snapshot::Same_Lines_As_Tables(int layer) const {
+    if (!held_ || layer < 0 || layer >= Layer_Capacity) return false;
+    const Tables& t = *tables_;
+    const int n = Line_Count[layer];
+    if (n != t.line_count[layer]) return false;
+    for (int line = 1; line <= std::clamp(n, 0, Line_Capacity); ++line) {
+        if (Line_Npts[layer][line] != t.line_npts[layer][line] || Line_Group[layer][line] != t.line_group[layer][line] ||
+            Line_Name[layer][line] != t.line_name[layer][line] ||
+            !std::ranges::equal(Line_Attr[layer][line], t.line_attr[layer][line]))
+            return false;
+        const int points = std::clamp<int>(Line_Npts[layer][line], 0, Point_Capacity);
+        if (!std::equal(&Line_X[layer][line][1], &Line_X[layer][line][1] + points, &t.line_x[layer][line][1]) ||
+            !std::equal(&Line_Y[layer][line][1], &Line_Y[layer][line][1] + points, &t.line_y[layer][line][1]))
+            return false;
+    }
+    return true;
+}
+
+// ---- Drawing_Kept ----
+
+struct Drawing_Kept::Names {
+    std::string file, own_file, prod_no, lib_folder;
+    std::int16_t lib_slot = 0, modified = 0, layer_count = 1;
+    std::vector<std::string> header;
+};
+
+Drawing_Kept::Drawing_Kept() = default;
+Drawing_Kept::~Drawing_Kept() = default;
+
+void Drawing_Kept::Take() {
+    tables_.Take();
+    if (!names_) names_ = std::make_unique<Names>();
+    names_->file = Cur_File;
+    names_->own_file = Drawing_Own_File;
+    names_->prod_no = Prod_No;
+    names_->lib_folder = Lib_Folder;
+    names_->lib_slot = Lib_Slot;
+    names_->modified = Modified;
+    names_->layer_count = Layer_Count;
+    names_->header.assign(std::begin(File_Header), std::end(File_Header));
+}
+
+bool Drawing_Kept::Restore() const {
+    if (!tables_.Restore()) return false;
+    Cur_File = names_->file;
+    Drawing_Own_File = names_->own_file;
+    Prod_No = names_->prod_no;
+    Lib_Folder = names_->lib_folder;
+    Lib_Slot = names_->lib_slot;
+    Modified = names_->modified;
+    std::ranges::copy(names_->header, std::begin(File_Header));
+    return true;
+}
+
+bool Drawing_Kept::Restore_Header() const {
+    if (!Held()) return false;
+    std::ranges::copy(names_->header, std::begin(File_Header));
+    Prod_No = names_->prod_no;
+    Layer_Count = names_->layer_count;
+    return true;
+}
+
+void Drawing_Kept::Drop() { tables_.Drop(); }

@@ -1,13 +1,17 @@
-// Windows that show a temporary state in the layer tables (a reduced print, a preview, a
-// browse of stored figures, a range worked on apart from the rest) register how to end it while
-// it is shown. Every road that writes the drawing or replaces it (program close, saving,
-// opening another) ends them all first, so what it writes is the user's whole drawing; every
-// reader that keeps the drawing somewhere (a store, a box, a copy, a file) passes Keep_Gate
-// first, so that it keeps the committed drawing; every input of every window of the program
-// passes Input_Gate at the platform layer's door before any handler runs, which ends those the
-// tools must not work on unless the input is to a control or window the view registered as its
-// own; neither the undo nor the backup takes the tables while a view is in them, and the main
-// backup takes no step of a window that works on a copy.
+// The registry of working states: every state that puts something other than the committed
+// drawing into the layer tables (a reduced print, a preview, a browse of stored figures, a
+// window's working copy, a marker layout, a hand-over waiting for its piece to be placed, a range
+// worked on apart from the rest) registers here when it starts, with how it ends, and the
+// registry keeps the committed drawing it found (Drawing_Kept, the one keep of the program: every
+// state's put-back is its Restore). Every road that writes the drawing or replaces it (program
+// close, saving, opening another) ends them all first, so what it writes is the user's whole
+// drawing; every reader that keeps the drawing somewhere (a store, a box, a copy, a file) holds
+// Keep_Gate while it reads, which gives it the committed drawing in the tables; every input of
+// every window of the program passes Input_Gate at the platform layer's door before any handler
+// runs, which ends those the tools must not work on unless the input is to a control or window the
+// view registered as its own; neither the undo nor the backup takes the tables while a view is in
+// them, and the main backup keeps the committed drawing while a state works in the tables.
+// Working_States() lists every state the program registers: a name it does not list is refused.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +31,31 @@ enum class View_Kind {
     Worked_On,    // the drafting tools work on it (a range apart): ends only on the roads that write
     Own_Window,   // a window over the hidden or disabled drafting window, which puts the drawing
                   // back before each step of its own (the library, the history)
-    Window_Copy,  // a window works on a copy of a part and takes steps in the tables before the
-                  // user commits (the finishing windows take the part's old seam lines out): ends
-                  // only on the roads that write; the main backup keeps the drawing as last
-                  // committed meanwhile
+    Window_Copy,  // the tables hold work the user has not committed, on which steps are taken
+                  // (a finishing window takes a part's old seam lines out, a marker layout stands
+                  // in place of the drawing, a hand-over cut the armholes for a piece not placed
+                  // yet): ends only on the roads that write; the main backup and every keeper
+                  // keep the drawing as last committed meanwhile
 };
+
+// A state the program registers: its name and its kind.
+struct Working_State_Row {
+    const char* name;
+    View_Kind kind;
+    const char* what;   // what the user sees while it stands
+};
+// Every working state of the program. Temporary_View_Open refuses a name not listed here, so a
+// state added later is listed, and whatever is generated from this list (the tests of every way
+// out under every state) takes it.
+const std::vector<Working_State_Row>& Working_States();
+inline constexpr const char* Reduced_Print_View = "縮小印刷";
+inline constexpr const char* Template_View = "テンプレート閲覧";
+inline constexpr const char* Library_View = "書庫";
+inline constexpr const char* Browser_View = "ファイル一覧";
+inline constexpr const char* New_Range_View = "New範囲";
+inline constexpr const char* Finishing_View = "finishing window";
+inline constexpr const char* Marker_Layout_View = "マーキング";
+inline constexpr const char* Hand_Over_View = "図形の受け渡し";
 
 // The inputs of a control at the windows' door, as bits.
 enum View_Input : unsigned {
@@ -54,10 +78,13 @@ struct View_Control {
     unsigned inputs = Input_Any;
 };
 
-// Registers the view `name` (one of each name at a time) with the routine that ends it: the
-// routine puts the drawing back and takes the window's temporary state away. A view of the
-// same name still registered is ended first, so that its drawing is back before the new view
-// takes it. `own` are the controls whose input leaves the view shown.
+// Registers the view `name` (one of each name at a time, listed in Working_States) with the
+// routine that ends it: the routine puts the drawing back (from the registry's keep,
+// Temporary_View_Kept) and takes the window's temporary state away. A view of the same name still
+// registered is ended first, so that its drawing is back before the new view takes it; then the
+// drawing as it is now is kept (all but a Worked_On range, whose committed drawing is its set-
+// aside lines and its own). `own` are the controls whose input leaves the view shown. Throws
+// std::logic_error for a name Working_States does not list.
 void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables,
                          std::vector<View_Control> own = {});
 
@@ -67,6 +94,20 @@ void Temporary_View_Closed(const std::string& name);
 
 // Whether the view `name` is registered.
 bool Temporary_View_Shown(const std::string& name);
+
+class Drawing_Kept;
+// The drawing the view `name` kept at its start: while it is registered and while its end runs;
+// null otherwise.
+const Drawing_Kept* Temporary_View_Kept(const std::string& name);
+
+// The view `name` ended by putting its kept drawing back into the tables (Drawing_Kept::Restore)
+// and forgetting it, without running its end (the window's own road tidies up itself). False,
+// nothing changed, when it is not registered.
+bool Temporary_View_Put_Back(const std::string& name);
+
+// The committed drawing while a state holds the tables (the keep of the oldest registered state
+// that keeps one); null when the tables hold the committed drawing.
+const Drawing_Kept* Committed_Drawing();
 
 // Whether a view of kind In_Tables is registered: the layer tables hold that view, not the
 // user's drawing.
@@ -86,9 +127,23 @@ void Temporary_Views_End(View_Road road = View_Road::Write);
 // ones), so that a command finds the user's drawing.
 void Command_Gate();
 
-// What every reader that keeps the drawing somewhere calls before it reads the tables: the views
-// in the tables end (View_Road::Keep), so that it keeps the committed drawing, not a view's lines.
-void Keep_Gate();
+// What every reader that keeps the drawing somewhere holds while it reads the tables: the views in
+// the tables end (View_Road::Keep); then, while a window's copy, a marker layout or a waiting
+// hand-over still stands, the committed drawing stands in the tables until the gate goes out of
+// scope, when the working tables come back byte for byte; a range worked on apart stands whole
+// (its set-aside lines and its own, as the main backup holds it). So each keeper keeps the
+// committed drawing, never a state's. [[nodiscard]]: a gate not held keeps nothing.
+class [[nodiscard]] Committed_In_Tables {
+public:
+    Committed_In_Tables();
+    ~Committed_In_Tables();
+    Committed_In_Tables(const Committed_In_Tables&) = delete;
+    Committed_In_Tables& operator=(const Committed_In_Tables&) = delete;
+
+private:
+    std::unique_ptr<Drawing_Kept> working_;
+};
+Committed_In_Tables Keep_Gate();
 
 // The door of every window: an input (one View_Input bit) to `controls`, the control it reaches,
 // each frame around it, innermost first, and last its window (only the window for the window
@@ -106,6 +161,10 @@ public:
     bool Held() const { return held_; }
     // Lines of layer 1 the snapshot holds.
     int Lines() const;
+    // Whether the tables hold exactly what was taken.
+    bool Same_As_Tables() const;
+    // Whether layer `layer`'s lines in the tables are exactly those taken.
+    bool Same_Lines_As_Tables(int layer) const;
     // The tables back as taken; the snapshot stays held. False (nothing changed) when none was.
     bool Restore() const;
     void Drop() { held_ = false; }
@@ -116,4 +175,35 @@ private:
     static void Copy(Tables& t, bool to_tables);
     std::unique_ptr<Tables> tables_;
     bool held_ = false;
+};
+
+// A whole drawing kept: every layer's tables byte for byte (Tables_Snapshot) and what names it
+// and heads it (its file, its own file, its changed mark, the product number, the library folder
+// and slot, the header entries). The registry's keep of every working state.
+class Drawing_Kept {
+public:
+    Drawing_Kept();
+    ~Drawing_Kept();
+    // Keeps the drawing as it is now.
+    void Take();
+    bool Held() const { return tables_.Held(); }
+    // Lines of layer 1 kept.
+    int Lines() const { return tables_.Lines(); }
+    // The kept drawing back into the tables and its names; the keep stays held. False (nothing
+    // changed) when none was held. Nothing is drawn: the caller shows it.
+    bool Restore() const;
+    // The tables alone back (not the drawing's names).
+    bool Restore_Tables() const { return tables_.Restore(); }
+    // The header alone back, what reading another file's header changes: the header entries, the
+    // product number and the layer count.
+    bool Restore_Header() const;
+    // Whether the tables hold exactly the kept ones; whether layer `layer`'s lines do.
+    bool Same_As_Tables() const { return tables_.Same_As_Tables(); }
+    bool Same_Lines_As_Tables(int layer) const { return tables_.Same_Lines_As_Tables(layer); }
+    void Drop();
+
+private:
+    Tables_Snapshot tables_;
+    struct Names;
+    std::unique_ptr<Names> names_;
 };

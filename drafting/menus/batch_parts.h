@@ -1,6 +1,8 @@
 // The batch menu's rows that work on the selection apart from the rest of the drawing.
 #pragma once
 
+#include "core/model/temporary_views.h"
+
 // Copies the selected lines of layer 1 into slots 1..Sel_Count of layer 0, in selection
 // order. Reads Sel_Count, Sel_List, layer 1; writes Line_Count(0) and those slots.
 void Selection_To_Layer0();
@@ -14,7 +16,6 @@ void Batch_Delete();
 
 // The temporary view (core/model/temporary_views.h) of an open range: a save or the program's
 // close merges the rest back first.
-inline constexpr const char* New_Range_View = "New範囲";
 
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup
 // slot "BackUp3" until the range panel's release button merges it back, and the range panel

@@ -7,7 +7,6 @@
 #include <span>
 #include <string_view>
 
-#include "app/drawing_keep.h"
 #include "generators/toolkit/circle_members.h"
 #include "generators/toolkit/mark_members.h"
 #include "generators/toolkit/piece_registration.h"
@@ -158,8 +157,6 @@ private:
     void Template_Open();
     void Box_Emptied(platform::TextBox& box) { box.Text(""); }
     bool closing_ = false;
-    // The drawing before the template preview on screen.
-    Drawing_Keep before_preview_;
 };
 
 // The dart page's help picture in the program folder, drawn by the build

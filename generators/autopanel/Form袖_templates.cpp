@@ -62,17 +62,11 @@ void Prepare_Text_Dialog(platform::CommonDialog& dialog) {
 }  // namespace
 
 namespace {
-constexpr const char* Template_View = "テンプレート閲覧";
-
 // The first slot, in store order, that the store read at the panel's opening could not give
 // (a damaged store: this slot and every later one were not read); none when it read whole.
 // The slots of a damaged store that could not be read, in store order.
 std::vector<int> unread_slots;
 const basic::Shared_State_Reset unread_reset{[] { unread_slots.clear(); }};
-
-// Every layer's tables as the first preview found them.
-Tables_Snapshot preview_tables;
-const basic::Shared_State_Reset preview_tables_reset{[] { preview_tables.Drop(); }};
 
 bool Slot_Unread(int page, int slot) {
     return std::find(unread_slots.begin(), unread_slots.end(), page * Template_Last_Slot + slot - 1) != unread_slots.end();
@@ -127,8 +121,6 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
     // other input (another slot, 保存, the options) ends it first, so that a store keeps the
     // user's drawing.
     if (Cmd_Name == "閲覧" && slot.Lines != 0 && !Temporary_View_Shown(Template_View)) {
-        before_preview_.Take();
-        preview_tables.Take();
         Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
                             {{&Form2().pic9, Input_Middle_Press | Input_Wheel},
                              {&Com_Temp確定, Input_Left_Press | Input_Key},
@@ -196,14 +188,16 @@ void Form袖::Com_Temp確定_Click() {
 }
 
 void Form袖::Template_Preview_End() {
+    // The tables exactly as the preview found them, the name and the header with them: the
+    // registry's keep, whether the registry ends the preview or the panel's own road does.
+    const Drawing_Kept* kept = Temporary_View_Kept(Template_View);
+    const bool shown = kept && kept->Restore();
     Temporary_View_Closed(Template_View);
     Template_Preview_Slot = 0;
-    // The name and the header as kept, and the tables exactly as the preview found them.
-    if (before_preview_.Put_Back()) {
-        preview_tables.Restore();
+    if (shown) {
+        Backup_Show();
         Zoom_All();
     }
-    preview_tables.Drop();
 }
 
 // The two pages by their numbers, read as every box is: a number that names no page is refused

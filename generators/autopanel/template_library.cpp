@@ -59,7 +59,7 @@ bool Template_Library::Swap_Pages(int p1, int p2) {
 }
 
 bool Slot_From_Drawing(Template_Slot& slot) {
-    Keep_Gate();
+    const auto committed = Keep_Gate();
     const int n = Line_Count[1];
     if (n > Template_Line_Capacity) return false;
     slot.Lines = static_cast<std::int16_t>(std::max(n, 0));

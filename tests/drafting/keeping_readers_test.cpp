@@ -78,7 +78,7 @@ protected:
     // the view's own in their place, the tables put back at its end.
     void View_Shown() {
         snapshot_.Take();
-        Temporary_View_Open("view", [this] { snapshot_.Restore(); }, View_Kind::In_Tables);
+        Temporary_View_Open(Template_View, [this] { snapshot_.Restore(); }, View_Kind::In_Tables);
         Line_Count[1] = 0;
         Put_Line(1, {{900000, 600000}, {990000, 600000}});
         Put_Line(2, {{900000, 650000}, {990000, 650000}});
@@ -166,7 +166,7 @@ TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
         Users_Drawing();
         View_Shown();
         const std::string shown = r.keep();
-        EXPECT_FALSE(Temporary_View_Shown("view"));
+        EXPECT_FALSE(Temporary_View_Shown(Template_View));
         EXPECT_EQ(shown, plain);
         Temporary_Views_End();
     }

@@ -30,17 +30,17 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         std::string ended;
-        Temporary_View_Open("print", [&] { ended += "print "; });
-        Temporary_View_Open("range", [&] { ended += "range "; }, View_Kind::Worked_On);
-        Temporary_View_Open("preview", [&] { ended += "preview "; });
-        Temporary_View_Open("library", [&] { ended += "library "; }, View_Kind::Own_Window);
-        Temporary_View_Open("closed", [&] { ended += "closed "; });
-        Temporary_View_Closed("closed");
+        Temporary_View_Open(Reduced_Print_View, [&] { ended += "print "; });
+        Temporary_View_Open(New_Range_View, [&] { ended += "range "; }, View_Kind::Worked_On);
+        Temporary_View_Open(Template_View, [&] { ended += "preview "; });
+        Temporary_View_Open(Library_View, [&] { ended += "library "; }, View_Kind::Own_Window);
+        Temporary_View_Open(Browser_View, [&] { ended += "closed "; });
+        Temporary_View_Closed(Browser_View);
         Temporary_Views_End(c.road);
         EXPECT_EQ(ended, c.ended);
-        EXPECT_EQ(Temporary_View_Shown("range"), c.range_left);
-        EXPECT_EQ(Temporary_View_Shown("library"), c.road == View_Road::Keep);
-        EXPECT_FALSE(Temporary_View_Shown("print"));
+        EXPECT_EQ(Temporary_View_Shown(New_Range_View), c.range_left);
+        EXPECT_EQ(Temporary_View_Shown(Library_View), c.road == View_Road::Keep);
+        EXPECT_FALSE(Temporary_View_Shown(Reduced_Print_View));
         ended.clear();
         Temporary_Views_End(c.road);
         EXPECT_EQ(ended, "");
@@ -52,18 +52,18 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
 TEST(Temporary_Views, AnEndMayOpenOrCloseViews) {
     basic::Reset_Shared_State();
     int first = 0, second = 0;
-    Temporary_View_Open("first", [&] { ++first; });
-    Temporary_View_Open("second", [&] {
+    Temporary_View_Open(Reduced_Print_View, [&] { ++first; });
+    Temporary_View_Open(Template_View, [&] {
         ++second;
-        Temporary_View_Closed("first");
-        Temporary_View_Open("again", [] {});
+        Temporary_View_Closed(Reduced_Print_View);
+        Temporary_View_Open(Library_View, [] {});
     });
     Temporary_Views_End();
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
-    EXPECT_TRUE(Temporary_View_Shown("again"));
+    EXPECT_TRUE(Temporary_View_Shown(Library_View));
     basic::Reset_Shared_State();
-    EXPECT_FALSE(Temporary_View_Shown("again"));
+    EXPECT_FALSE(Temporary_View_Shown(Library_View));
 }
 
 // A view opened again under its name while still shown ends first: its drawing is back before
@@ -71,8 +71,8 @@ TEST(Temporary_Views, AnEndMayOpenOrCloseViews) {
 TEST(Temporary_Views, OpeningAgainEndsTheViewShown) {
     basic::Reset_Shared_State();
     std::string ended;
-    Temporary_View_Open("print", [&] { ended += "first "; });
-    Temporary_View_Open("print", [&] { ended += "second "; });
+    Temporary_View_Open(Reduced_Print_View, [&] { ended += "first "; });
+    Temporary_View_Open(Reduced_Print_View, [&] { ended += "second "; });
     EXPECT_EQ(ended, "first ");
     Temporary_Views_End();
     EXPECT_EQ(ended, "first second ");
@@ -96,7 +96,7 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         basic::Reset_Shared_State();
         bool ended = false;
-        Temporary_View_Open("view", [&] { ended = true; }, c.kind);
+        Temporary_View_Open(Finishing_View, [&] { ended = true; }, c.kind);
         EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables);
         Sel_Count = 2;
         Command_Gate();
@@ -124,12 +124,12 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
     };
     const Case cases[] = {
         {"the door", [] { Input_Gate({}, Input_Left_Press); }},
-        {"a reader that keeps the drawing", [] { Keep_Gate(); }},
+        {"a reader that keeps the drawing", [] { (void)Keep_Gate(); }},
         {"a write", [] { Temporary_Views_End(); }},
         {"the views' own roads", [] {
-             Temporary_View_Closed("preview");
+             Temporary_View_Closed(Template_View);
              Sel_Count = 0;   // as the print's cancel empties them
-             Temporary_View_Closed("print");
+             Temporary_View_Closed(Reduced_Print_View);
          }},
     };
     for (const Case& c : cases) {
@@ -137,9 +137,9 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
         basic::Reset_Shared_State();
         select({4, 2});
         // The view's end empties the registers as the print's cancel does.
-        Temporary_View_Open("print", [] { Sel_Count = 0; }, View_Kind::In_Tables);
+        Temporary_View_Open(Reduced_Print_View, [] { Sel_Count = 0; }, View_Kind::In_Tables);
         select({1});
-        Temporary_View_Open("preview", [] {}, View_Kind::In_Tables);
+        Temporary_View_Open(Template_View, [] {}, View_Kind::In_Tables);
         select({3, 5, 6});
         c.end();
         EXPECT_EQ(selected(), (std::vector<std::int16_t>{4, 2}));
@@ -147,9 +147,9 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
     }
     basic::Reset_Shared_State();
     select({7});
-    Temporary_View_Open("print", [] {}, View_Kind::In_Tables);
+    Temporary_View_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
     select({1});
-    Temporary_View_Open("print", [] {}, View_Kind::In_Tables);
+    Temporary_View_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
     select({2});
     Temporary_Views_End();
     EXPECT_EQ(selected(), (std::vector<std::int16_t>{7}));
@@ -180,12 +180,12 @@ TEST(Temporary_Views, TheDoorLeavesTheViewOnlyForItsOwnInput) {
         SCOPED_TRACE(c.what);
         basic::Reset_Shared_State();
         bool ended = false, range_ended = false;
-        Temporary_View_Open("range", [&] { range_ended = true; }, View_Kind::Worked_On);
-        Temporary_View_Open("print", [&] { ended = true; }, View_Kind::In_Tables,
+        Temporary_View_Open(New_Range_View, [&] { range_ended = true; }, View_Kind::Worked_On);
+        Temporary_View_Open(Reduced_Print_View, [&] { ended = true; }, View_Kind::In_Tables,
                             {{&panel}, {&canvas, Input_Left_Press | Input_Middle_Press}});
         Input_Gate(c.controls, c.input);
         EXPECT_EQ(ended, c.ended);
-        EXPECT_EQ(Temporary_View_Shown("print"), !c.ended);
+        EXPECT_EQ(Temporary_View_Shown(Reduced_Print_View), !c.ended);
         EXPECT_FALSE(range_ended);
     }
     basic::Reset_Shared_State();
