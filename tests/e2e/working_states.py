@@ -40,7 +40,6 @@ Usage (inside an X server, e.g. x_server.py 1366x768x24): working_states.py <pro
 
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 import time
@@ -51,6 +50,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import box_numbers  # noqa: E402
 import monkey  # noqa: E402
 import openers  # noqa: E402
+import pleats  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 import temporary_views as tv  # noqa: E402
 import two_piece_sleeve as sleeve2  # noqa: E402
@@ -69,6 +69,8 @@ PICKS = {"back armhole": sleeve2.BACK[3] * 2, "front armhole": sleeve2.FRONT[1] 
 DRAWN = ((800000.0, 650000.0), (1050000.0, 650000.0))
 FABRIC = next(o for o in box_numbers.MORE_OPENERS if o.name == "fabric")
 BODY = e2e.RECORD * (e2e.HEADER_LAST + 1)   # a drawing file's body: after the name and 500 records
+FABRIC_LINES = 7   # the rectangle's and the triangle's
+USER_FIRST = 9     # the index of the first of the user's lines among records()
 
 
 def records():
@@ -78,10 +80,6 @@ def records():
     out += [monkey.line(points, curve=1, group=BODICE) for points in ARMHOLES]
     out += [monkey.line(list(line), group=USERS) for line in USER_LINES]
     return out
-
-
-FABRIC_LINES = 7
-USER_FIRST = 9   # the index of the first of the user's lines among records()
 
 
 def split(data):
@@ -100,12 +98,6 @@ def backup(app):
     """User/BackUp's line records and its digest as the program's note gives a drawing's."""
     data = e2e.read(os.path.join(app, "User", "BackUp"))
     return split(data[monkey.BACKUP_BODY:]), monkey.drawing_digest(data, monkey.BACKUP_BODY)
-
-
-def shot(name):
-    folder = os.environ.get("DRIMOSA_E2E_SHOTS")
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name)], check=True)
 
 
 def size_name(d):
@@ -253,10 +245,12 @@ def with_state_standing(d, source, tmp, name, road, start_state, wanted):
         before = hand.control_map().digest()
         m = start_state(hand, committed)
         assert m.digest() != before, (name, "the canvas shows the committed drawing: the state did not start")
-        # The program answers what came before (a step's backup is written behind it) before the
-        # shot and the kill or the close.
+        # The program has answered what came before; a step's backup is written behind it, in a
+        # millisecond or two: half a second lets a write of the state's tables reach the file
+        # before the kill (there is nothing to wait for where the program rightly writes nothing).
         hand.wait_map(lambda m: True)
-        shot("working_%s_%s_%s.png" % (name, road, size_name(d)))
+        hand.settle(0.5)
+        pleats.shot("working_%s_%s_%s.png" % (name, road, size_name(d)))
     except BaseException:
         proc.kill()
         proc.wait()
