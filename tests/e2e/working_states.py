@@ -5,8 +5,9 @@ server.
 One drawing serves the three: two parts of the outer fabric (a rectangle of four lines of group
 1234515 and a triangle of three lines of group 2234515: the codes end in the outer fabric's "15"),
 a bodice's back and front armhole curves (those two_piece_sleeve.py drafts on, in a group of
-their own) and four lines of the user's in another group. The program starts on it, the main menu's " 直　　線" and two clicks on
-an empty place of the canvas draw one more line, so that the drawing differs from its file: the
+their own) and four lines of the user's in another group. The program starts on it, the main
+menu's " 直　　線" and two clicks on an empty place of the canvas draw one more line, so that the
+drawing differs from its file: the
 committed drawing is the file's thirteen line records, byte for byte, and the new line, a
 two-point line between the points clicked (the view of the screen map's note gives them in
 model units). Then the state starts:
