@@ -12,7 +12,7 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 
-std::string Drawing_File_Bytes(const std::string& record0, int version) {
+std::string Drawing_File_Bytes(std::string record0, int version) {
     const auto committed = Keep_Gate();
     basic::Binary_Writer out;
     const int last = version == 5 ? 500 : 50;

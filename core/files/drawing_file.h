@@ -13,8 +13,10 @@
 
 // The bytes of a drawing file of layer 1: record 0 = `record0`, record 1 = "5" or "2",
 // record 2 = Prod_No, records 3..50 blank, for version 5 records 51..500 = File_Header 51..500;
-// the body (4 item attributes for version 5, 3 for version 2); the trailer File_Tail.
-std::string Drawing_File_Bytes(const std::string& record0, int version);
+// the body (4 item attributes for version 5, 3 for version 2); the trailer File_Tail. `record0` is
+// taken as the caller gave it (a copy): the committed drawing the keeper's gate puts into the
+// tables while the bytes are made may carry another name than the one the caller named.
+std::string Drawing_File_Bytes(std::string record0, int version);
 
 // The largest file the layout can hold: 501 header records, then two layers of 500 items and
 // 32,767 lines (the most a 16-bit count gives) of 33 points each, and the trailer; about 22 MB.

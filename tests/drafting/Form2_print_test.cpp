@@ -256,6 +256,19 @@ TEST_F(Print_Panel, ScaleAndCancel) {
     }
 }
 
+// An activation of the drafting window (another window closed over it hands it the activation)
+// is no choice of the user's: a print shown at 1/2 keeps its panel at 1/2, as its pages are.
+TEST_F(Print_Panel, AnActivationKeepsTheScaleOfThePrintShown) {
+    form->Cmb印刷倍率.Text("1/2");
+    form->Cmb印刷倍率_Click();
+    ASSERT_FLOAT_EQ(Line_X[1][1][2], 200000);
+    form->Raise_Activate();
+    EXPECT_EQ(form->Cmb印刷倍率.Text(), "1/2");
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 200000);
+    form->Com印刷止1_Click();
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+}
+
 // Next lists the lines inside the grid; back returns to page 1 in mode 0.
 TEST_F(Print_Panel, NextAndBack) {
     Put_Line(3, {{2000000, 0}, {2100000, 0}});

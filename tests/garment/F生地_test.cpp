@@ -23,6 +23,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "app/undo_steps.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"
 #include "garment/F生地_table.h"
@@ -418,13 +419,16 @@ TEST_F(F生地_Test, RunSnapshotsAndPointerByDirection) {
     }
 }
 
-// A run that leaves nothing to frame, or no slot for the frame, puts the drawing back and
-// keeps the window open for another choice.
+// A run that leaves nothing to frame, or no slot for the frame, puts the drawing back, says why
+// (a drawing with lines but none of the kind is no empty drawing) and keeps the window open for
+// another choice; the backup a start restores holds the drawing all along.
 TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
+    const std::string nothing_drawn = Msg_Table[10];
+    const std::string no_line_of_kind = "    選んだ生地区分の線（縫代のみのときは裁ち線）がないため、図入れできません。";
     struct Case {
         const char* name;
         void (*drawing)();
-        int entry;
+        std::string told;
     };
     const Case cases[] = {
         {"no part of the kind",
@@ -432,7 +436,8 @@ TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
              Worked_Example();
              for (int line = 1; line <= Line_Count[1]; ++line) Line_Group[1][line] = Lining;
          },
-         10},
+         no_line_of_kind},
+        {"an empty drawing", [] { Line_Count[1] = 0; }, nothing_drawn},
         {"layer full of the kind",
          [] {
              Worked_Example();
@@ -442,11 +447,13 @@ TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
                  Line_Name[1][line] = std::string(Line_Name_Width, ' ');
              }
          },
-         9},
+         Msg_Table[9]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.drawing();
+        Cur_Layer = 1;
+        Undo_Push();
         const auto before = Layer_1();
         Parts_Row(20);
         class F生地& w = F生地();
@@ -454,7 +461,10 @@ TEST_F(F生地_Test, RunWithoutRoomOrPartsRestoresTheDrawing) {
         platform::Dialog_Script::Answer_Message(platform::vbOK);
         Push(w.Img_実行Velk);
         EXPECT_EQ(Layer_1(), before);
-        EXPECT_EQ(f->info.Text(), "        < 図入れ >" + Msg_Table[c.entry]);
+        EXPECT_EQ(f->info.Text(), "        < 図入れ >" + c.told);
+        Backup_Name.clear();
+        Backup_Restore();
+        EXPECT_EQ(Layer_1(), before) << "the backup a start restores";
         // The window covers the guidance line: the refusal shows in a box as well.
         ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
         EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt, f->info.Text());
