@@ -182,10 +182,15 @@ void Seam_Window::Seam_Width_Clear() { Text_N.Text(""); }
 void Seam_Window::Seam_Rebuild() {
     Sel_Count = Fin_Line_Count;
     // A loop that cannot be chained (a line of too many points) leaves no outline.
-    if (Group_SA())
+    if (Group_SA()) {
+        // A first build at the outline's one width marks the corners where two sides run on
+        // into each other (kind 9: a step line bridges two widths there), as the first opening
+        // of the part did; then the part's old widths come back.
+        SA_Dispatch();
         Seam_Widths_From_Old_Lines();
-    else
+    } else {
         Item_Count[2] = 0;
+    }
     SA_Dispatch();
 }
 

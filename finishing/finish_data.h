@@ -286,11 +286,13 @@ private:
 void 縫い代_清掃();
 
 // The widths of the seam allowance the part had before the clean-up took its seam lines out: each
-// outline item of layer 2 whose middle lies within 10 cm of one of those seam outlines (colour
-// 14) takes that distance as its width (mm, rounded), so that a rebuilt seam allowance keeps the
-// user's widths (a 3 cm hem stays 3 cm) rather than the outline's 1 cm. Items with no old seam
-// outline near keep their width. Reads the seam outlines the last 縫い代_清掃 took out, the
-// outline items of layer 2; writes their widths (Item_Attr slot 1).
+// outline item of layer 2 whose seam outline (colour 14) lies within 10 cm, measured square to
+// the item from its middle towards the side the allowance is built on (SA_Side_Flip; the other
+// side when no old outline lies there), takes that distance as its width (mm, rounded), so that a
+// rebuilt seam allowance keeps the user's widths (a 3 cm hem stays 3 cm, also beside the step
+// to the 1 cm of a split side's other half) rather than the outline's 1 cm. Items with no old
+// seam outline across keep their width. Reads the seam outlines the last 縫い代_清掃 took out,
+// the outline items of layer 2, SA_Side_Flip; writes their widths (Item_Attr slot 1).
 void Seam_Widths_From_Old_Lines();
 
 // The curve through points 1..n of a graded or working line into Curve_X/Y 1..Curve_Count,

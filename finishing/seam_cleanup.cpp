@@ -14,6 +14,7 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "finishing/finish_data.h"
+#include "garment/seam_allowance.h"
 
 namespace {
 
@@ -23,23 +24,41 @@ constexpr int Width_Slot = 1;
 // Model units per millimetre, and the farthest an old seam outline may lie from its line.
 constexpr double Units_Per_Mm = 1000;
 constexpr double Widest_Kept = 100000;
+// A crossing this close behind a side's middle (model units) still counts as on its seam side.
+constexpr double Side_Tolerance = 1;
 
 using Polyline = std::vector<std::pair<double, double>>;
 // The seam outlines the last clean-up took out of the drawing.
 std::vector<Polyline> removed_outlines;
 const basic::Shared_State_Reset reset_removed{[] { removed_outlines.clear(); }};
 
-double Distance_To(const Polyline& line, double x, double y) {
-    double best = HUGE_VAL;
-    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-        const auto [x1, y1] = line[k];
-        const auto [x2, y2] = line[k + 1];
-        const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
-        const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(x - (x1 + t * dx), y - (y1 + t * dy)));
+// The old seam width of a side, model units: measured square to the side from its middle (x, y)
+// along the unit normal (nx, ny) that points to where the allowance is built, to the first old
+// seam outline crossed on that side, or on the other side when none lies there; the distance is
+// taken square to the segment crossed, so that a side's own seam, which runs parallel to it,
+// gives its width exactly even at a middle point where a curve bends. A seam line across the
+// side (the step between two widths, a corner's line) is never taken for it, however near it
+// lies. HUGE_VAL when the normal crosses no old outline.
+double Width_Across(double x, double y, double nx, double ny) {
+    double best_s[2] = {HUGE_VAL, HUGE_VAL}, width[2] = {HUGE_VAL, HUGE_VAL};
+    for (const Polyline& line : removed_outlines) {
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            const auto [x1, y1] = line[k];
+            const auto [x2, y2] = line[k + 1];
+            const double ex = x2 - x1, ey = y2 - y1, length = std::hypot(ex, ey);
+            const double den = nx * ey - ny * ex;
+            if (length == 0 || std::fabs(den) <= 1e-9 * length) continue;
+            const double wx = x1 - x, wy = y1 - y;
+            const double s = (wx * ey - wy * ex) / den, u = (wx * ny - wy * nx) / den;
+            if (u < -1e-9 || u > 1 + 1e-9) continue;
+            // A seam on the side itself (width 0) is crossed at s = 0, give or take rounding.
+            const int side = s >= -Side_Tolerance ? 0 : 1;
+            if (std::fabs(s) >= best_s[side]) continue;
+            best_s[side] = std::fabs(s);
+            width[side] = std::fabs(ex * (y - y1) - ey * (x - x1)) / length;
+        }
     }
-    if (line.size() == 1) best = std::hypot(x - line[0].first, y - line[0].second);
-    return best;
+    return best_s[0] < HUGE_VAL ? width[0] : width[1];
 }
 
 }  // namespace
@@ -88,14 +107,22 @@ void Seam_Widths_From_Old_Lines() {
     if (removed_outlines.empty()) return;
     for (int i = 1; i <= std::clamp<int>(Item_Count[2], 0, Item_Capacity); ++i) {
         const int n = std::clamp<int>(Item_Npts[2][i], 0, Point_Capacity);
-        if (n == 0) continue;
-        // The middle of the item: its middle point, or the middle of its two middle points.
+        if (n < 2) continue;
+        // The middle of the item: its middle point, or the middle of its two middle points; the
+        // side's direction there runs from the point before it to the point after it.
         const int a = (n + 1) / 2, b = n / 2 + 1;
         const double x = (double(Item_X[2][i][a]) + Item_X[2][i][b]) / 2;
         const double y = (double(Item_Y[2][i][a]) + Item_Y[2][i][b]) / 2;
-        double nearest = HUGE_VAL;
-        for (const Polyline& line : removed_outlines) nearest = std::min(nearest, Distance_To(line, x, y));
-        if (nearest <= Widest_Kept) Item_Attr[2][i][Width_Slot] = Seam_Width_Rounded(nearest / Units_Per_Mm);
+        const int before = a == b ? a - 1 : a, after = a == b ? a + 1 : b;
+        const double tx = double(Item_X[2][i][after]) - Item_X[2][i][before];
+        const double ty = double(Item_Y[2][i][after]) - Item_Y[2][i][before];
+        const double length = std::hypot(tx, ty);
+        if (!(length > 0)) continue;
+        // The allowance lies on the right of the item's direction as seen on the canvas (model Y
+        // grows downward), on the left while the side is flipped.
+        const double side = SA_Side_Flip == -1 ? -1 : 1;
+        const double width = Width_Across(x, y, -ty / length * side, tx / length * side);
+        if (width <= Widest_Kept) Item_Attr[2][i][Width_Slot] = Seam_Width_Rounded(width / Units_Per_Mm);
     }
 }
 

@@ -79,7 +79,8 @@ protected:
     void Width_Click();
     void Corner_Click(int kind);
     void Repick_Click();
-    // The outline rebuilt from the white working lines (10 mm, kind 0) and recomputed.
+    // The outline rebuilt from the white working lines (10 mm, kind 0, kind 9 where two sides
+    // run on into each other), the widths of the part's old seam lines put back, and recomputed.
     void Seam_Rebuild();
     // A press mark in cell (column, row) of a picture scaled in whole cells.
     static void Press_Mark(platform::PictureBox& box, float column, float row, int width, int colour);

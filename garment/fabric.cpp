@@ -153,12 +153,17 @@ void Fabric_Length() {
     if (!framed) return;
     Geo_X0 = Box_X1;
     Geo_Y0 = Box_Y1;
+    // The frame's corners come from the single-precision extent of the layout cut down to whole
+    // units (the vertical frame ends Int(height) + 2 cm down), so its far edge may lie a fraction
+    // short of the lowest points: widened by Box_Slack, the frame holds every laid-out point,
+    // and a part dragged off the fabric still lies outside it.
     for (int line = 1; line <= Line_Count[1]; ++line) {
         Work_Flag = 0;
         if (Line_Attr[1][line][2] == Frame_Kind) continue;
         for (int k = 1; k <= Line_Npts[1][line]; ++k) {
             const float x = Line_X[1][line][k], y = Line_Y[1][line][k];
-            if (x < Box_X1 || x > Base_X || y < Box_Y1 || y > Base_Y) continue;
+            if (x < Box_X1 - Box_Slack || x > Base_X + Box_Slack || y < Box_Y1 - Box_Slack || y > Base_Y + Box_Slack)
+                continue;
             if (x > Geo_X0) Geo_X0 = x;
             if (y > Geo_Y0) Geo_Y0 = y;
         }

@@ -38,7 +38,8 @@ void Fabric_Marking_Orient();
 void Fabric_Layout();
 
 // The fabric length in whole centimetres (cut down) from the frame's start corner to the
-// farthest point of a line inside the frame, along Y for "Velk", along X otherwise:
+// farthest point of a line inside the frame (widened by 10 units, which the whole-unit corners
+// of the frame may fall short of the layout), along Y for "Velk", along X otherwise:
 // Str_Buf = " 生地要尺 =" + Str(n) + "Cm"; Str_Buf empty without a frame.
 // Reads Layout_Kind, layer 1; writes Str_Buf, Box_X1/Box_Y1 (start corner), Base_X/Base_Y (far
 // corner), Geo_X0 or Geo_Y0 (n), Work_Flag (0).

@@ -526,6 +526,90 @@ TEST_F(F生地_Test, CancelEndsRollPrintingAndKeepsTheDrawing) {
     EXPECT_EQ(F生地().Text_幅.Text(), "150");
 }
 
+// The fabric length the run shows covers every laid-out point. The rows start 2 cm down the
+// vertical frame and at its start in the turned one, and each case fits one row, so the length
+// is the tallest part's height (plus the 2 cm) in whole centimetres cut down: computed here from
+// the parts' own points, in double precision.
+TEST_F(F生地_Test, FabricLengthCoversEveryLaidOutPoint) {
+    using Outline = std::vector<Points>;  // the lines of one part
+    // A closed rectangle w x h (cm) turned by `degrees` about its first corner, at (x, y).
+    const auto rectangle = [](double x, double y, double w, double h, double degrees = 0) {
+        const double a = degrees * std::acos(-1.0) / 180, c = std::cos(a), s = std::sin(a);
+        Points points;
+        for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}, {0.0, 0.0}})
+            points.emplace_back(static_cast<float>(x + (u * c - v * s) * Cm), static_cast<float>(y + (u * s + v * c) * Cm));
+        return Outline{points};
+    };
+    // A sleeve of generated points: a cap curve of 9 points over a width of 36 cm rising 15.3 cm,
+    // the two underarm seams and the hem, `length` cm from the cap's top to the hem.
+    const auto sleeve = [](double x, double y, double length) {
+        const double pi = std::acos(-1.0);
+        Points cap;
+        for (int k = 0; k <= 8; ++k) {
+            const double t = k / 8.0;
+            cap.emplace_back(static_cast<float>(x + 36 * t * Cm), static_cast<float>(y + 15.3 * (1 - std::sin(pi * t)) * Cm));
+        }
+        const float left = static_cast<float>(x), right = static_cast<float>(x + 36 * Cm);
+        const float under = static_cast<float>(y + 15.3 * Cm), hem = static_cast<float>(y + length * Cm);
+        const float hem_left = static_cast<float>(x + 6.2 * Cm), hem_right = static_cast<float>(x + 29.8 * Cm);
+        return Outline{cap, {{right, under}, {hem_right, hem}}, {{hem_right, hem}, {hem_left, hem}}, {{hem_left, hem}, {left, under}}};
+    };
+    // A collar: a curved neck edge and a straight outer edge, 8.35 cm deep at the back.
+    const auto collar = [](double x, double y) {
+        Points neck;
+        for (int k = 0; k <= 6; ++k) {
+            const double t = k / 6.0;
+            neck.emplace_back(static_cast<float>(x + 45 * t * Cm), static_cast<float>(y + (8.35 - 3.1 * t * t) * Cm));
+        }
+        const float x0 = static_cast<float>(x), x1 = static_cast<float>(x + 45 * Cm), y0 = static_cast<float>(y);
+        return Outline{neck, {{x1, neck.back().second}, {x1, y0}, {x0, y0}, {x0, neck.front().second}}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Outline> parts;
+        bool curved;
+    };
+    const Case cases[] = {
+        {"rectangle of a fractional height", {rectangle(500000, 700000, 20, 30.000025)}, false},
+        {"rectangle of a whole height", {rectangle(500000, 700000, 20, 30)}, false},
+        {"rectangle turned by 30 degrees", {rectangle(812345.6, 456789.1, 20, 30, 30)}, false},
+        {"sleeve with a curved cap", {sleeve(300000, 250000, 50.3712345)}, true},
+        {"sleeve and collar", {sleeve(300000, 250000, 50.3712345), collar(1200000, 900000)}, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (turned ? ", Zarn" : ", Velk"));
+            Layer_Count = 1;
+            Line_Count[1] = 0;
+            double tallest = 0;
+            for (std::size_t part = 0; part < c.parts.size(); ++part) {
+                double top = HUGE_VAL, bottom = -HUGE_VAL;
+                for (const Points& points : c.parts[part]) {
+                    const int line = marker::Add_Line(marker::Outer_Group(static_cast<int>(part)), static_cast<int>(points.size()), 14);
+                    Line_Attr[1][line][3] = c.curved && points.size() > 2 ? 1 : 0;
+                    Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+                    for (std::size_t k = 0; k < points.size(); ++k) {
+                        Line_X[1][line][k + 1] = points[k].first;
+                        Line_Y[1][line][k + 1] = points[k].second;
+                        top = std::min<double>(top, points[k].second);
+                        bottom = std::max<double>(bottom, points[k].second);
+                    }
+                }
+                tallest = std::max(tallest, bottom - top);
+            }
+            const double length = (turned ? 0 : 2 * Cm) + tallest;
+            const std::string expected = " 生地要尺 = " + std::to_string(static_cast<int>(std::floor(length / Cm))) + "Cm";
+
+            Parts_Row(turned ? 21 : 20);
+            class F生地& w = F生地();
+            Push(w.Img_145);
+            w.Check二つ折り.Value(platform::vbUnchecked);
+            Push(turned ? w.Img_実行Zarn : w.Img_実行Velk);
+            EXPECT_EQ(f->Text1.Text(), expected);
+        }
+    }
+}
+
 TEST_F(F生地_Test, CloseBoxUnloadsAndLeavesRollPrintingOn) {
     Parts_Row(20);
     F生地().Text_幅.Text("150");
