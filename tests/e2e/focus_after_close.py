@@ -136,7 +136,15 @@ def letter_draws_a_line(hand, m, road, k):
     assert m.lines() == before + 1, "%s: L and two clicks drew no line (%s lines, %s before)" % (
         road, m.lines(), before)
     hand.click(first[0], first[1], button=3)
+    menu_back(hand, road)
     return length
+
+
+def menu_back(hand, road):
+    """Waits for the main menu, which a right click that ends a tool brings back: the next opener
+    reads the menu's place, and a map from before the click would show it away."""
+    m = hand.wait_map(lambda m: openers.named_control(m, openers.MAIN_MENU), DEADLINE)
+    assert m and openers.named_control(m, openers.MAIN_MENU), "%s: the right click left the main menu away" % road
 
 
 def start(d, tmp, name):
@@ -174,6 +182,7 @@ def closed_by_close_box(d, tmp):
                 m = hand.control_map()
                 canvas = openers.named_control(m, "pic9")
                 hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] - 10, button=3)
+                menu_back(hand, opener.name)
                 continue
             m = close_all(d, hand)
             lengths.append(letter_draws_a_line(hand, m, opener.name + " closed", len(lengths)))

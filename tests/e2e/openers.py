@@ -372,12 +372,15 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         main = m and named_control(m, MAIN_MENU)
     if not main:
         return None
-    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in opener.picks):
-        # The lines to pick are out of sight: F4 brings back the view the drawing opened with
-        # (the map the step reads is one that shows that view, not one written before the key).
+    # The places the opener clicks on the canvas: its lines, and for the batch menu the empty
+    # place right-clicked.
+    places = opener.picks + (("batch spot",) if opener.main == BATCH else ())
+    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places):
+        # The places are out of sight: F4 brings back the view the drawing opened with (the map
+        # the step reads is one that shows that view, not one written before the key).
         hand.key("F4")
         m = hand.wait_map(lambda m: named_control(m, MAIN_MENU) and all(
-            on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in opener.picks), seconds)
+            on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places), seconds)
         main = named_control(m, MAIN_MENU)
         if not main:
             return None
