@@ -78,6 +78,12 @@ inline constexpr const char* Path_Not_Kept_Text =
     "この図面の場所（フォルダー名またはファイル名）には、設定ファイル（User\\Option）に書けない文字が含まれています。\n"
     "プログラムを終了するまではこの場所に保存しますが、次に起動したときはこの場所を覚えていません。\n"
     "次の起動でも続けて使うには、日本語と英数字だけの名前のフォルダーとファイルに保存してください。";
+// What a restore says of a drawing whose path the backup's name record could not keep (a path
+// longer than the record, which the settings did not hold: the program did not end as it ought).
+inline constexpr const char* Name_Not_Restored_Text =
+    "図面の場所（フォルダー名とファイル名）が長すぎて作業の控え（BackUp）に書ききれなかったため、"
+    "図面は名前なしで復元しました。\n"
+    "上は控えに残っていた場所の始めの部分です。この図面を残すときは、名前を付けて保存してください。";
 // Tells Path_Not_Kept_Text when `path` does not fit the settings, once for each path in a row;
 // says nothing otherwise.
 void Tell_Path_Not_Kept(const std::string& path);
@@ -132,7 +138,8 @@ inline constexpr const char* Damaged_Not_Kept_Text =
 // what Backup_Restore writes, Path_Query and the drafting window's title, boxes and thumbnail.
 // A file damaged before its drawing changes nothing but Backup_Name (and Backup_Damaged); one
 // damaged inside it shows what Backup_Restore restored of it. Either damage is told in a box:
-// how many lines were restored and where the file is kept.
+// how many lines were restored and where the file is kept. A drawing restored without the name
+// the record could not hold (Backup_Name_Lost) is told too (Name_Not_Restored_Text).
 // Returns how the file read.
 Backup_Status Backup_Load();
 // Whether the drawing in the tables (the one a start restored from the backup) is work not

@@ -29,6 +29,7 @@
 
 std::string Backup_Name;
 std::string Backup_Damaged;
+std::string Backup_Name_Lost;
 
 namespace {
 
@@ -201,6 +202,7 @@ void Reset_Backup() {
     Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
+    Backup_Name_Lost.clear();
     Steps_Kept = true;
     Steps_Unknown();
     Step_Body.reset();
@@ -510,6 +512,8 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
     }
     // A missing file restores the empty state: no name, empty header, no layer read.
     Cur_File = Record_Path(data->File, Cur_File);
+    // A name dropped there is one the record could not hold whole: kept for the user to be told.
+    Backup_Name_Lost = Cur_File.empty() ? data->File : std::string();
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
     Layer_Count = data->Body.Layer_Count;
     for (int layer = 1; layer <= data->Body.Layer_Count; ++layer)

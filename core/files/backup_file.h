@@ -17,6 +17,10 @@ extern std::string Backup_Name;
 // it has first kept it aside (Damaged_File_Keep: "<file>.damaged", or a name of its own when a
 // damaged copy kept before holds that one).
 extern std::string Backup_Damaged;
+// What the name record held of a current file the last Backup_Restore could not give back (a
+// record full of a path that may have been cut there, and not the path Cur_File held): the
+// drawing came back without a name, which the user is to be told; "" otherwise.
+extern std::string Backup_Name_Lost;
 
 // The program-style path of the backup file a selector chooses.
 std::string Backup_Path(const std::string& selector);
@@ -91,9 +95,9 @@ enum class Backup_Status {
 // Reads a backup file back into the tables (Backup_Load in app/file_menu.h also shows it in
 // the drafting window). The file's name record keeps 100 bytes: a longer current file comes
 // back whole when Cur_File already holds it (the settings keep it whole), and as no file
-// otherwise (Record_Path). Reads Backup_Name, Cur_File and the file; writes Backup_Damaged, Cur_File,
-// File_Header, Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot,
-// Backup_Name ("").
+// otherwise (Record_Path; Backup_Name_Lost keeps what the record held). Reads Backup_Name,
+// Cur_File and the file; writes Backup_Damaged, Backup_Name_Lost, Cur_File, File_Header,
+// Layer_Count (at least 1), the layers read, Lib_Folder, Prod_No, Lib_Slot, Backup_Name ("").
 // A missing file restores the empty state (no file name, empty header, no layer read). A file
 // damaged inside its layers restores the name, the header, the items read whole before the
 // damage and every line of its last layer that reads whole, before and after a damaged line

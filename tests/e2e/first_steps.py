@@ -96,8 +96,10 @@ def main():
         for p in curve:
             hand.click(*p)
         hand.click(*canvas_point(m, 0.6, 0.8), button=3)
-        time.sleep(0.5)
-        assert hand.control_map().lines() == 3, "steps 2 and 3 drew %s lines" % hand.control_map().lines()
+        # The lines drawn, as the screen shows them (a map rewritten before the clicks were taken
+        # shows fewer).
+        drawn = hand.wait_map(lambda m: m.lines() == 3, 30.0)
+        assert drawn and drawn.lines() == 3, "steps 2 and 3 drew %s lines" % (drawn and drawn.lines())
         # Step 4.
         save = openers.Opener("save", openers.FILE, " 保　　存", False, (), None, None)
         assert openers.open_window(hand, save) == "", "no file menu"

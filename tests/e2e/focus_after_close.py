@@ -50,44 +50,55 @@ SELF_HIDE = (
     ("lining", (("Button_裏地_実行",),)),
 )
 # The roads on which a panel of the drafting window closes: the opener that shows it (None:
-# none), then the presses in the drafting window, each (control, columns, rows, cell counted from
+# none) and a control of the panel, in sight once it is up, then the presses in the drafting window, each (control, columns, rows, cell counted from
 # 1 along the rows) on a picture of cells, or (control,) on a button. "a|b" names the one of two
 # controls in sight (the small and the large layout's tool pad).
 PANEL_ROADS = (
-    ("the print panel's キャンセル", "printing", (("Com印刷止1",),)),
-    ("the storage box closed by its own button", "storage box", (("Img_k表示",),)),
-    ("the storage box closed on the toolbar", "storage box", (("Pic7", 4, 8, 1),)),
-    ("the size table closed by its strip", None, (("Pic1|Pic1_2", 3, 5, 12), ("Picサイズ測定", 1, 11, 11))),
-    ("全体表示 on the toolbar", None, (("Pic7", 4, 8, 7),)),
+    ("the print panel's キャンセル", "printing", "Com印刷止1", (("Com印刷止1",),)),
+    ("the storage box closed by its own button", "storage box", "Img_k表示", (("Img_k表示",),)),
+    ("the storage box closed on the toolbar", "storage box", "Img_k表示", (("Pic7", 4, 8, 1),)),
+    ("the size table closed by its strip", None, None, (("Pic1|Pic1_2", 3, 5, 12), ("Picサイズ測定", 1, 11, 11))),
+    ("全体表示 on the toolbar", None, None, (("Pic7", 4, 8, 7),)),
 )
 LETTER = "l"
+# What the guidance line shows once the line tool has started.
+LINE_TOOL = "< 直 線 >"
+# How long a step waits for the state it needs: a loaded machine may keep the program from
+# answering for seconds, and a step that gets its state goes on at once.
+DEADLINE = 30.0
+# The openers without a title that bring a window all the same (one without a title of its own);
+# the other openers without a title start a tool of the drafting window itself.
+UNTITLED_WINDOWS = ("pleats",)
 
 
 def other_windows(d):
     return [(w, t) for w, t in e2e.top_windows(d) if openers.DRAFTING_MARK not in t]
 
 
-def drafting_active(hand, seconds=6.0):
+def drafting_active(hand, seconds=DEADLINE):
     """Waits until the drafting window is the active window and the only one shown."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        m = hand.control_map()
-        shown = list(m.windows.values()) if m else []
-        if shown and all(openers.DRAFTING_MARK in w["title"] for w in shown) and shown[0]["active"]:
-            return m
-        hand.settle(0.2)
-    raise AssertionError("the drafting window did not come back: %s" % [w["title"] for w in shown])
+    def alone_and_active(m):
+        shown = list(m.windows.values())
+        return shown and all(openers.DRAFTING_MARK in w["title"] for w in shown) and shown[0]["active"]
+    m = hand.wait_map(alone_and_active, seconds)
+    if not (m and alone_and_active(m)):
+        raise AssertionError("the drafting window did not come back: %s" % [w["title"] for w in m.windows.values()]
+                             if m else "no screen map")
+    return m
 
 
 def close_all(d, hand):
     """Closes the windows over the drafting window by their close boxes, the one opened last
-    first, until the drafting window is back."""
+    first, each once it is gone from the screen, until the drafting window is back."""
     for _ in range(4):
         others = other_windows(d)
         if not others:
             break
-        e2e.close_request(d, others[-1][0])
-        hand.settle(1.0)
+        window = others[-1][0]
+        e2e.close_request(d, window)
+        deadline = time.time() + DEADLINE
+        while time.time() < deadline and any(w == window for w, _ in other_windows(d)):
+            hand.settle(0.2)
     return drafting_active(hand)
 
 
@@ -103,21 +114,37 @@ def free_points(m, k):
     return (x1, y), (x2, y), (x2 - x1) / abs(kx)
 
 
+def guidance(m):
+    return (openers.named_control(m, "info") or {}).get("text") or ""
+
+
 def letter_draws_a_line(hand, m, road, k):
     """L typed now, then two canvas clicks: one line more, and the guidance line took no letter.
     Ends the tool with a right click, as a user does before the next window; the length drawn."""
     before = m.lines()
     first, second, length = free_points(m, k)
     hand.key(LETTER)
-    guidance = openers.named_control(hand.control_map(), "info")["text"] or ""
-    assert not guidance.endswith(LETTER), "%s: the letter typed went into the guidance line: %r" % (road, guidance)
+    # The map is rewritten on a timer, which may come before the program has taken the events
+    # sent: each step waits for the state it brings, as a user looks for it.
+    m = hand.wait_map(lambda m: LINE_TOOL in guidance(m), DEADLINE)
+    assert LINE_TOOL in guidance(m), "%s: L started no line tool: %r" % (road, guidance(m))
+    assert not guidance(m).endswith(LETTER), "%s: the letter typed went into the guidance line: %r" % (
+        road, guidance(m))
     hand.click(*first)
     hand.click(*second)
-    m = hand.control_map()
+    m = hand.wait_map(lambda m: m.lines() != before, DEADLINE)
     assert m.lines() == before + 1, "%s: L and two clicks drew no line (%s lines, %s before)" % (
         road, m.lines(), before)
     hand.click(first[0], first[1], button=3)
+    menu_back(hand, road)
     return length
+
+
+def menu_back(hand, road):
+    """Waits for the main menu, which a right click that ends a tool brings back: the next opener
+    reads the menu's place, and a map from before the click would show it away."""
+    m = hand.wait_map(lambda m: openers.named_control(m, openers.MAIN_MENU), DEADLINE)
+    assert m and openers.named_control(m, openers.MAIN_MENU), "%s: the right click left the main menu away" % road
 
 
 def start(d, tmp, name):
@@ -134,10 +161,14 @@ def closed_by_close_box(d, tmp):
     lengths, closed = [], []
     try:
         for opener in openers.OPENERS:
-            title = openers.open_window(hand, opener, openers.PICK_LINES, 10.0)
+            title = openers.open_window(hand, opener, openers.PICK_LINES, DEADLINE)
             assert title == (opener.title or ""), "%s: no window (%r)" % (opener.name, title)
-            if opener.title is None:
-                hand.settle(1.5)   # a window without a title of its own to wait for
+            if opener.name in UNTITLED_WINDOWS:
+                # A window without a title of its own to wait for: any window over the drafting one.
+                deadline = time.time() + DEADLINE
+                while time.time() < deadline and not other_windows(d):
+                    hand.settle(0.2)
+                assert other_windows(d), "%s: no window came up" % opener.name
             if not other_windows(d):
                 # A tool of the drafting window itself: a right click ends it. The product label's
                 # panel closes by the close button of its pad (button 3 of the pad's cells, which
@@ -147,10 +178,11 @@ def closed_by_close_box(d, tmp):
                 if opener.name == "product label" and pad:
                     columns, rows = (5, 1) if pad["w"] > 3 * pad["h"] else (3, 2)
                     hand.click(int(pad["x"] + 2.5 * pad["w"] / columns), int(pad["y"] + 0.5 * pad["h"] / rows))
-                    hand.wait_map(lambda m: not openers.named_control(m, "Pic16"), 5.0)
+                    hand.wait_map(lambda m: not openers.named_control(m, "Pic16"), DEADLINE)
                 m = hand.control_map()
                 canvas = openers.named_control(m, "pic9")
                 hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] - 10, button=3)
+                menu_back(hand, opener.name)
                 continue
             m = close_all(d, hand)
             lengths.append(letter_draws_a_line(hand, m, opener.name + " closed", len(lengths)))
@@ -175,22 +207,41 @@ def backup_holds_the_lines(app, lengths):
         assert abs(drawn_length - length) <= 0.05 * length, (drawn_length, length)
 
 
+def in_sight(m, window_title, names):
+    """The first control named in `names` ("a|b") of the window whose title holds `window_title`,
+    or of the drafting window when it is None; None when it is not in sight."""
+    for window in m.windows.values():
+        if (window_title or openers.DRAFTING_MARK) in window["title"] and \
+                (window_title is None) == (openers.DRAFTING_MARK in window["title"]):
+            return next((c for c in window["controls"] if c["name"] in names.split("|")), None)
+    return None
+
+
+# The place and time of the last press (ANY_PLACE: one made elsewhere, by an opener, that may
+# have been on any place): a press on the same place follows it after the time a double click
+# takes, so that it is a click of its own.
+ANY_PLACE = "any"
+last_press = [None, 0.0]
+DOUBLE_CLICK_SECONDS = 0.6
+
+
 def press(hand, window_title, spot):
     """A press on a control of the window whose title holds `window_title`, or of the drafting
-    window when it is None."""
-    m = hand.control_map()
-    window = next(w for w in m.windows.values()
-                  if (window_title or openers.DRAFTING_MARK) in w["title"]
-                  and (window_title is None) == (openers.DRAFTING_MARK in w["title"]))
-    c = next((c for c in window["controls"] if c["name"] in spot[0].split("|")), None)
-    assert c, "%s is not in sight: %s" % (spot[0], sorted(c["name"] for c in window["controls"]))
+    window when it is None, once the control is in sight."""
+    m = hand.wait_map(lambda m: in_sight(m, window_title, spot[0]), DEADLINE)
+    c = m and in_sight(m, window_title, spot[0])
+    assert c, "%s is not in sight: %s" % (spot[0], [(w["title"], sorted(c["name"] for c in w["controls"]))
+                                                    for w in m.windows.values()] if m else "no screen map")
     if len(spot) == 1:
-        hand.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
+        point = (c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
     else:
         _, columns, rows, cell = spot
-        hand.click(int(c["x"] + ((cell - 1) % columns + 0.5) * c["w"] / columns),
-                   int(c["y"] + ((cell - 1) // columns + 0.5) * c["h"] / rows))
-    hand.settle(0.8)
+        point = (int(c["x"] + ((cell - 1) % columns + 0.5) * c["w"] / columns),
+                 int(c["y"] + ((cell - 1) // columns + 0.5) * c["h"] / rows))
+    if last_press[0] in (point, ANY_PLACE):
+        hand.settle(max(0.0, last_press[1] + DOUBLE_CLICK_SECONDS - time.time()))
+    hand.click(*point)
+    last_press[:] = [point, time.time()]
 
 
 def hidden_after_hand_over(d, tmp):
@@ -198,7 +249,7 @@ def hidden_after_hand_over(d, tmp):
     try:
         for k, (name, spots) in enumerate(SELF_HIDE):
             opener = openers.by_name(name)
-            assert openers.open_window(hand, opener, openers.PICK_LINES, 10.0) == opener.title, name
+            assert openers.open_window(hand, opener, openers.PICK_LINES, DEADLINE) == opener.title, name
             for spot in spots:
                 press(hand, opener.title, spot)
             m = drafting_active(hand)
@@ -213,10 +264,13 @@ def panels_closed(d, tmp):
     app, proc, main_window, hand = start(d, tmp, "panels")
     lengths = []
     try:
-        for name, opener, spots in PANEL_ROADS:
+        for name, opener, shown, spots in PANEL_ROADS:
             if opener:
-                assert openers.open_window(hand, openers.by_name(opener), openers.PICK_LINES, 10.0) == "", name
-                hand.settle(1.0)
+                assert openers.open_window(hand, openers.by_name(opener), openers.PICK_LINES, DEADLINE) == "", name
+                # The panel up, and the press that opened it apart from the next one.
+                m = hand.wait_map(lambda m: in_sight(m, None, shown), DEADLINE)
+                assert in_sight(m, None, shown), "%s: the panel did not come up" % name
+                last_press[:] = [ANY_PLACE, time.time()]
             for spot in spots:
                 press(hand, None, spot)
             m = drafting_active(hand)

@@ -125,8 +125,10 @@ class Hand:
         return read_map(self.map_path)
 
     def control_map(self):
-        """The map after the program answered the last event: the next rewrite (the rewrites
-        run on the event loop, after the events that came before them)."""
+        """The next rewrite of the map. It runs on a timer of the program's event loop, which may
+        come before the program has taken the events just sent (on a loaded machine the program
+        may not run for a while after them): it shows the screen as it is, not as the events
+        make it. A step that needs the state its events bring waits for it (wait_map)."""
         self.settle(0.05)
         first = self.current_map()
         start = first.tick if first else -1
@@ -370,10 +372,15 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
         main = m and named_control(m, MAIN_MENU)
     if not main:
         return None
-    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in opener.picks):
-        # The lines to pick are out of sight: F4 brings back the view the drawing opened with.
+    # The places the opener clicks on the canvas: its lines, and for the batch menu the empty
+    # place right-clicked.
+    places = opener.picks + (("batch spot",) if opener.main == BATCH else ())
+    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places):
+        # The places are out of sight: F4 brings back the view the drawing opened with (the map
+        # the step reads is one that shows that view, not one written before the key).
         hand.key("F4")
-        m = hand.control_map()
+        m = hand.wait_map(lambda m: named_control(m, MAIN_MENU) and all(
+            on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places), seconds)
         main = named_control(m, MAIN_MENU)
         if not main:
             return None
@@ -431,7 +438,7 @@ def batch_row(hand, opener, lines, seconds):
     if not spot or not on_canvas(m, spot):
         return None
     hand.click(*spot, button=3)
-    m = hand.control_map()
+    m = hand.wait_map(lambda m: named_control(m, BATCH_MENU), seconds)
     menu = m and named_control(m, BATCH_MENU)
     if not menu:
         return None

@@ -36,7 +36,8 @@ def canvas_point(m, x, y):
 
 
 def click_named(hand, name):
-    c = openers.named_control(hand.control_map(), name)
+    """A click on the named control once the screen shows it."""
+    c = openers.named_control(hand.wait_map(lambda m: openers.named_control(m, name), 30.0), name)
     assert c, "%s is not in the screen map" % name
     hand.click(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
     time.sleep(0.5)
@@ -82,8 +83,7 @@ def main():
         fm.file_menu(d, hd.main_menu_box(d), ROW_PRINT)
         for x, y in RANGE:
             hand.click(*canvas_point(m, x, y))
-        time.sleep(0.5)
-        box = openers.named_control(hand.control_map(), "Che_縦順")
+        box = openers.named_control(hand.wait_map(lambda m: openers.named_control(m, "Che_縦順"), 30.0), "Che_縦順")
         assert box, "the print panel did not open"
         click_named(hand, "Che_縦順")
         click_named(hand, "Com印刷_次1")

@@ -40,8 +40,9 @@ def road(d, source, tmp, name, leave):
     menu_row(hand, m, " 直　　線   (L)")
     hand.click(*canvas_spot(m, 0.3, 0.4))
     hand.click(*canvas_spot(m, 0.6, 0.55))
-    time.sleep(0.5)
-    assert hand.control_map().lines() == 1, (name, "the line was not drawn")
+    # The line drawn, as the screen shows it (a map rewritten before the clicks were taken shows none).
+    drawn = hand.wait_map(lambda m: m.lines() == 1, 30.0)
+    assert drawn and drawn.lines() == 1, (name, "the line was not drawn")
     saved = leave(hand, m, app, proc, main_window)
     lines = hd.backup_lines(app)
     assert len(lines) == 1 and lines[0][0] == 2 and lines[0][1] != lines[0][2], (name, lines)

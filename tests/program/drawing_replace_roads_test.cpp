@@ -33,6 +33,7 @@
 #include "library/F日時.h"
 #include "library/Form1.h"
 #include "platform/dialogs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -52,6 +53,19 @@ struct Expected {
 
 class Drawing_Roads : public Startup_Test {
 protected:
+    // The backup's name record keeps 100 bytes of the drawing's path, so that a start after a
+    // kill gives back the name of a drawing under a short path only (a longer one is told as
+    // lost): the program folder is a short one of the test's own, wherever the system's
+    // temporary folder is.
+    void SetUp() override {
+        Startup_Test::SetUp();
+        fs::remove_all(dir_);
+        dir_ = Short_Temp_Dir();
+        fs::create_directories(Path("User"));
+        fs::create_directories(Path("temp"));
+        basic::Set_App_Dir(dir_);
+    }
+
     // `count` lines, the k-th at height `k` cm above `base`, as the only lines of layer 1.
     static void Lines(int count, float base) {
         std::vector<std::vector<float>> lines;

@@ -17,6 +17,7 @@
 #include "app/settings_holder.h"
 #include "app/startup/startup_fixture.h"
 #include "app/tool_state.h"
+#include "core/basic/basic.h"
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
@@ -342,6 +343,64 @@ TEST_F(Startup_Test, Settings_Kept_From_One_Run_To_The_Next) {
     Main("");
     EXPECT_EQ(Unit_Name, "mm");
     EXPECT_EQ(Settings_Holder().Cmb単位, "mm");
+}
+
+// The backup's name record keeps 100 bytes: a drawing's path longer than that (or all but a byte
+// of it, which a cut path fills as well) comes back at the next start whole only when the
+// settings hold it, that is after a normal end. After a kill the drawing comes back without a
+// name, and the start says so, with the beginning of the path that the record kept; a path that
+// fits, or one the settings hold, comes back whole and nothing is said.
+TEST_F(Startup_Test, A_Name_The_Backup_Could_Not_Keep_Is_Told_At_The_Next_Start) {
+    // A path of `bytes` bytes in the system code page, ending in the name 型紙.
+    const auto path_of = [](std::size_t bytes, const std::string& filler) {
+        const std::string start = "/drawings_of_the_user/", end = "/型紙.tca";
+        std::string path = start;
+        const std::size_t filler_bytes = filler == "a" ? 1 : 2;
+        for (std::size_t b = start.size() + 9; b < bytes; b += filler_bytes) path += filler;
+        return path + end;
+    };
+    struct Case {
+        const char* name;
+        std::string filler;   // what fills the path between its first folder and its name
+        std::size_t bytes;
+        bool held;   // the settings hold the path whole (the program ended normally)
+        bool kept;
+    };
+    const Case cases[] = {
+        {"98 bytes", "a", 98, false, true},
+        {"99 bytes", "a", 99, false, false},
+        {"151 bytes under Japanese folders", "型", 151, false, false},
+        {"151 bytes held by the settings", "型", 151, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = path_of(c.bytes, c.filler);
+        Restart();
+        Write_Option({});
+        Cur_File = path;
+        Set_Lines({{0, 0, 500000, 0}});
+        ASSERT_TRUE(Backup_Save());
+        // A kill: the settings are those of before the run (or hold the path after a normal end).
+        Restart();
+        std::vector<std::pair<int, std::string>> settings;
+        if (c.held) settings.push_back({Option_Current_File, basic::To_CP932(path)});   // the file's code page
+        Write_Option(settings);
+        if (!c.kept) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        ASSERT_TRUE(Main(""));
+        EXPECT_TRUE(platform::Dialog_Script::Empty()) << "the lost name was not told";
+        const auto& shown = platform::Dialog_Script::Shown();
+        if (c.kept) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, "図面の場所");
+            EXPECT_TRUE(shown[0].prompt.starts_with("/drawings_of_the_user/" + c.filler + c.filler + c.filler))
+                << shown[0].prompt;
+        }
+        EXPECT_EQ(Line_Count[1], 1);
+        EXPECT_EQ(Cur_File, c.kept ? path : "");
+        EXPECT_EQ(Form2().Lbl_ファイル名.Caption(), c.kept ? "型紙" : "");
+    }
 }
 
 }  // namespace
