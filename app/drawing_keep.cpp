@@ -18,8 +18,7 @@ void Drawing_Keep::Take() {
 bool Drawing_Keep::Restore() const {
     if (!Held()) return false;
     Backup_Restore_Bytes(bytes_);
-    Cur_File = file_;
-    Drawing_Own_File = own_file_;
+    Drawing_Identity_Put_Back({file_, own_file_, Modified});
     Prod_No = prod_no_;
     Lib_Folder = lib_folder_;
     std::ranges::copy(header_, File_Header);

@@ -480,7 +480,7 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
         return Backup_Status::Damaged;
     }
     // A missing file restores the empty state: no name, empty header, no layer read.
-    Cur_File = Record_Path(data->File, Cur_File);
+    Drawing_Identity_Backup_Name(Record_Path(data->File, Cur_File));
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];
     Layer_Count = data->Body.Layer_Count;
     for (int layer = 1; layer <= data->Body.Layer_Count; ++layer)

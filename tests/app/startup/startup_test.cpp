@@ -24,6 +24,7 @@
 #include "drafting/print_layout.h"
 #include "library/store_file.h"
 #include "render/view.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TEST_F(Startup_Test, Panel_Pictures_From_The_Program_Folder_Are_Shown) {
 TEST_F(Startup_Test, Quit_Writes_Backup_And_Settings_And_Unloads_In_Order) {
     Write_Option({{12, "mm"}});
     Main("");
-    Cur_File = "/drawings/shirt.tca";
+    Name_Drawing("/drawings/shirt.tca");
     Set_Lines({{0, 0, 100, 0}, {0, 0, 400000, 0}});   // the first is shorter than 200 units
     std::vector<std::string> unloaded;
     for (Quit_Window& window : Quit_Windows())
