@@ -74,7 +74,8 @@ Read_Status Drawing_Open() {
         Drawing_Read_In_Part();
     }
     // A layer takes Line_Capacity lines: say how many of the file's were left out, so that the
-    // user does not save the shortened drawing over the whole file unaware.
+    // user does not save the shortened drawing over the whole file unaware. Like the lines outside
+    // the drawing's world, they make the drawing less than the file: it is read in part.
     int left_out = 0;
     for (const Body_Layer& layer : data->Body.Layers) left_out += layer.Lines_Left_Out;
     if (left_out > 0)
@@ -82,7 +83,7 @@ Read_Status Drawing_Open() {
                              std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
                              " 本は読み込んでいません。上書き保存すると、読み込まなかった線は失われます。",
                          platform::vbExclamation, "図面読込");
-    Drop_Outside_World_Told(Cur_File);
+    if (Drop_Outside_World_Told(Cur_File) > 0 || left_out > 0) Drawing_Read_In_Part();
     file_ui::Show_Prod_No(Prod_No);
     file_ui::Show_Lib_Number(File_Header[50]);
     file_ui::Show_Spec_Fields();
@@ -109,11 +110,11 @@ int Drop_Outside_World_Told(const std::string& name) {
 }
 
 Read_Status Open_Drawing_Named(const std::string& path) {
-    const std::string previous = Cur_File;
-    Cur_File = path;
+    const Drawing_Identity_Kept before = Drawing_Identity_Keep();
+    Drawing_Identity_Reading(path);
     const Read_Status status = Drawing_Open();
     // A drawing read in part is named by its road as one of no own file (Drawing_Read_In_Part).
-    if (status != Read_Status::Done && status != Read_Status::Partial) Cur_File = previous;
+    if (status != Read_Status::Done && status != Read_Status::Partial) Drawing_Identity_Put_Back(before);
     return status;
 }
 
@@ -156,8 +157,8 @@ bool File_Open_Dialog(const std::function<void()>& before_dialog) {
     });
 }
 
-Read_Status Import_Other_Drawing() {
-    std::string path = Cur_File;
+Read_Status Import_Other_Drawing(const std::string& file) {
+    std::string path = file;
     if (Cmd_Name == "ダイアログを表示して他図取り込み") {
         auto& dialog = file_ui::CommonDialog2();
         dialog.Filter(save_dialogs::Drawing_Import);

@@ -11,7 +11,7 @@
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "platform/dialogs.h"
@@ -68,6 +68,7 @@ const std::vector<Replace_Road_Row>& Replace_Roads() {
         {New_Drawing, " 新規作成", New, true},
         {Undo_Step, "戻る・進む", Step, false},
         {Start, "起動時の復元", Backup, false},
+        {Template, "テンプレート確定", Unfiled, true},
     };
     return roads;
 }
@@ -106,29 +107,30 @@ void Drawing_Named(Replace_Road road, const std::string& source) {
     if (kind == Drawing_Source::Drawing_File && (In_User_Folder(source) || Read_In_Part)) kind = Drawing_Source::Kept_Copy;
     Read_In_Part = false;
     const std::string written = Cur_File;
+    const Drawing_Naming_Key key;
     switch (kind) {
     case Drawing_Source::Drawing_File:
-        Cur_File = source;
-        Drawing_Own_File = Full(source).string();
+        Drawing_Identity_Named(key, source, Full(source).string());
         Modified = 0;
         break;
     case Drawing_Source::Kept_Copy:
-        Cur_File = Bare_File_Name(Without_Suffix(source));
-        Drawing_Own_File.clear();
+        Drawing_Identity_Named(key, Bare_File_Name(Without_Suffix(source)), "");
         Modified = Line_Count[1] > 0 ? -1 : 0;
         break;
     case Drawing_Source::Other_Kind:
-        Cur_File = Without_Suffix(source);
-        Drawing_Own_File.clear();
+        Drawing_Identity_Named(key, Without_Suffix(source), "");
         Modified = Line_Count[1] > 0 ? -1 : 0;
         break;
     case Drawing_Source::New:
-        Cur_File = source;
-        Drawing_Own_File.clear();
+        Drawing_Identity_Named(key, source, "");
         Modified = 0;
         break;
-    case Drawing_Source::Backup: Drawing_Own_File.clear(); break;
+    case Drawing_Source::Backup: Drawing_Identity_Named(key, Cur_File, ""); break;
     case Drawing_Source::Step: break;
+    case Drawing_Source::Unfiled:
+        Drawing_Identity_Named(key, Cur_File, "");
+        Modified = Line_Count[1] > 0 ? -1 : 0;
+        break;
     }
     Window_Title();
     // A step keeps the dialog's name to the name the step brought back, as it is: every step
@@ -146,8 +148,7 @@ void Drawing_Named(Replace_Road road, const std::string& source) {
 void Drawing_Read_In_Part() { Read_In_Part = true; }
 
 void Drawing_Saved_As(const std::string& path) {
-    Cur_File = path;
-    Drawing_Own_File = Full(path).string();
+    Drawing_Identity_Named(Drawing_Naming_Key(), path, Full(path).string());
     Window_Title();
     file_ui::CommonDialog1().FileName(Drawing_Proposed_Name());
     // The backup holds the drawing as saved, under its new name: a kill now restarts on it, not

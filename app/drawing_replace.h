@@ -1,6 +1,6 @@
 // The one way the drawing is replaced. Every road that puts another drawing in place of the one
 // shown (an open, a browser's copy, the library, an import of another kind, a new drawing, a
-// step back across an open, the start's restore) passes Drawing_Replace, which asks about unsaved
+// template, a step back across an open, the start's restore) passes Drawing_Replace, which asks about unsaved
 // work, lets the road put its drawing into the tables and then says what the drawing now is:
 // its file (Cur_File, the name the title shows and the save proposes), its own file
 // (Drawing_Own_File, the only file a save replaces without asking), the title and the changed
@@ -21,6 +21,8 @@ enum class Drawing_Source {
     New,            // an empty drawing, named as the road names it ("新規作成"); no own file
     Backup,         // a backup file read back: the name it kept; no own file
     Step,           // an undo step: the names its snapshot kept
+    Unfiled,        // lines of no file (a template): the drawing keeps its name, no own file, and
+                    // is changed when it has lines
 };
 
 enum class Replace_Road {
@@ -37,6 +39,7 @@ enum class Replace_Road {
     New_Drawing,        // " 新規作成" (file menu and system menu)
     Undo_Step,          // a step back or forward (across an open)
     Start,              // the start's restore of the last run's drawing
+    Template,           // the template panel's 確定: the template browsed put in place
 };
 
 struct Replace_Road_Row {
@@ -66,12 +69,14 @@ bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& so
 // for the drawing's own file that the settings cannot hold, the word that the next start will
 // not know it. The backup written before it was named is written again with the name.
 // Reads the road's row, `source`, Line_Count(1), Cur_File (restores); writes Cur_File,
-// Drawing_Own_File, Modified, the title, the dialog's name, the backup.
+// Drawing_Own_File (the identity's naming door, core/model/drawing_identity.h), Modified, the
+// title, the dialog's name, the backup.
 void Drawing_Named(Replace_Road road, const std::string& source);
 
-// The drawing file a road is reading was read in part (its damaged lines passed over): the road's
-// Drawing_Named names the drawing as a kept copy (its bare name, no own file, changed), so no
-// save replaces the file unasked.
+// The drawing file a road is reading was read in part (its damaged lines passed over, lines
+// outside the drawing's world or beyond a layer's capacity left out): the road's Drawing_Named
+// names the drawing as a kept copy (its bare name, no own file, changed), so no save replaces
+// the file unasked.
 void Drawing_Read_In_Part();
 
 // After a save wrote the drawing to `path`: that is its file and its own from now on, and the

@@ -11,7 +11,7 @@
 #include "core/basic/paths.h"
 #include "core/files/file_paths.h"
 #include "core/files/history_file.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "platform/dialogs.h"

@@ -10,6 +10,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/dxf_import.h"
 #include "core/files/text_exchange.h"
+#include "core/model/drawing_identity.h"
 
 // ---- drawings ----
 
@@ -88,17 +89,20 @@ inline constexpr const char* Name_Not_Restored_Text =
 // says nothing otherwise.
 void Tell_Path_Not_Kept(const std::string& path);
 
-// Opens the drawing at `path`: Cur_File takes the path and keeps it only when the drawing was
-// opened; otherwise Cur_File and the drawing stay as they were.
+// Opens the drawing at `path`: Cur_File takes the path while the file is read
+// (Drawing_Identity_Reading) and keeps it only when the drawing was opened; otherwise the
+// identity and the drawing stay as they were.
 Read_Status Open_Drawing_Named(const std::string& path);
 
 // Says that the drawing at `path` is damaged and was not opened.
 void Damaged_Drawing_Message(const std::string& path);
 
 // Reads another drawing file into layer 2, shifted below the current drawing's lines, and
-// arms the import placement. Reads Cmd_Name, Cur_File; writes layer 2, Layer_Count (2),
-// Tool_Mode (32), Geo_X0/Geo_Y0 (0 and the shift). Nothing changes when the file cannot be read.
-Read_Status Import_Other_Drawing();
+// arms the import placement: the file chosen in the import dialog when Cmd_Name is
+// "ダイアログを表示して他図取り込み", else `file` (an entry the library or the browser names).
+// Reads Cmd_Name; writes layer 2, Layer_Count (2), Tool_Mode (32), Geo_X0/Geo_Y0 (0 and the
+// shift). Nothing changes when the file cannot be read; the drawing keeps its identity.
+Read_Status Import_Other_Drawing(const std::string& file = Cur_File);
 
 // Opens the drawing that the program's argument Command_Line names (a path, in double quotes
 // or not), the road "起動時の図面" of Drawing_Replace, and updates the window title; an empty

@@ -81,15 +81,15 @@ std::vector<std::string> Option_Factory_Entries() {
     const Mark_Offset_Set mark1 = Mark1, mark2 = Mark2;
     const std::optional<Settings_Controls> holder =
         Settings_Holder_Loaded() ? std::optional<Settings_Controls>(Settings_Holder()) : std::nullopt;
-    const std::string cur_file = Cur_File;
 
     for (auto& entry : Options) entry.clear();
     for (auto& column : Label_Table)
         for (auto& text : column) text.clear();
     Settings_Holder_Unload();
-    Cur_File.clear();
     Option_Factory_Fill();
     Option_Entries_From_Tables();
+    // The factory's settings name no drawing.
+    Options[Option_Current_File].clear();
     std::vector<std::string> factory(Options, Options + Option_File_Last + 1);
 
     std::copy(options.begin(), options.end(), Options);
@@ -104,6 +104,5 @@ std::vector<std::string> Option_Factory_Entries() {
     Mark2 = mark2;
     Settings_Holder_Unload();
     if (holder) Settings_Holder() = *holder;
-    Cur_File = cur_file;
     return factory;
 }

@@ -153,7 +153,7 @@ Option_Read Option_Load() {
             read.whole = read.damaged.empty() && read.lines <= Option_File_Last + 1;
             if (!read.whole) Damaged_File_Mark(Option_Path);
         }
-        Cur_File = Options[Option_Current_File];
+        Drawing_Identity_Settings_Name(Options[Option_Current_File]);
         Options[2] = "5";
         for (int page = 0; page < Sewing_Text_Pages; ++page)
             for (int column = 0; column < 2; ++column)

@@ -15,7 +15,6 @@
 #include "commands/parts_fixes.h"
 #include "core/basic/basic.h"
 #include "core/basic/shared_state.h"
-#include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/unique_id.h"
@@ -24,7 +23,6 @@
 #include "render/draw_state.h"
 #include "render/font.h"
 #include "render/line_render.h"
-#include "render/sheet.h"
 #include "render/view.h"
 
 std::int16_t Dst_Layer;
@@ -39,7 +37,6 @@ const basic::Shared_State_Reset placing_reset{&Placing_Reset};
 
 constexpr int Import_Layer = 2;
 const std::string Capacity_Text = "内部線数が宣言数を超えています";
-const std::string New_Name = "新しい名前.tca";
 // Typed sizes are centimetres whatever the display unit.
 constexpr double Units_Per_Typed_Cm = 10000;
 
@@ -90,11 +87,6 @@ void Parts_Paste() {
     const bool import = Mode_Name == "他図取り込み";
     const int src = import ? Import_Layer : Src_Layer;
     const int dst = Dst_Layer;
-    if (import && Line_Count[1] == 0) {
-        Cur_File = New_Name;
-        File_Name_Parts();
-        Window_Title();
-    }
 
     const int total = Line_Count[dst] + Sel_Count;
     if (total > Line_Capacity && (src != dst || Copy_Mode == 1)) {

@@ -30,8 +30,9 @@ extern float Grip_X, Grip_Y;
 // Reads Sel_Count, Sel_List, Src_Layer, Dst_Layer, Delta_X/Y, Mouse_X/Y, Move_Angle,
 // Copy_Mode, Mode_Name, Cmd_Name, Hit_Found, Box_X1/Y1, Aux_X/Y; writes layer 0, the source
 // and destination line tables, Group_Id, Id_Digits, Str_Buf, Base_X/Y, Move_Angle (0),
-// Sel_Count (0), Cur_Layer (Dst_Layer), Cur_Line; for an import also Layer_Count, Mode_Name,
-// Cur_File. Undo snapshots around the change; a full redraw (the fitted view for an import).
+// Sel_Count (0), Cur_Layer (Dst_Layer), Cur_Line; for an import also Layer_Count and Mode_Name
+// (an import is no open: the drawing keeps its identity). Undo snapshots around the change; a
+// full redraw (the fitted view for an import).
 void Parts_Paste();
 
 // Turns the selection by Angle_Arg (radians) about (Box_X3, Box_Y3); the caller redraws.

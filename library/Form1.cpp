@@ -63,17 +63,25 @@ namespace {
 // keep of the library's view: the hover previews read entries' names and layer counts into the
 // tables, and every way out gives the drawing back as it was, whatever the backup file holds.
 
+// The name the library's own work last read or wrote (a hovered entry's record 0, the entry a
+// save wrote, a picture registered), which the drafting window's panel shows at the next hover.
+// It is no part of the drawing's identity: the browse starts from the drawing's name.
+std::string Browsed_Name;
+const basic::Shared_State_Reset browsed_name_reset{[] { Browsed_Name.clear(); }};
+
 // The kept drawing back into the tables and shown; false when none is kept.
 bool Library_Drawing_Shown() {
     const Drawing_Kept* kept = Temporary_View_Kept(Library_View);
     if (!kept || !kept->Restore()) return false;
     Backup_Show();
+    Browsed_Name = Cur_File;
     return true;
 }
 
 void Library_Keep_Take() {
     // The drawing shown now is the user's: an earlier keep is not put back over it.
     Temporary_View_Closed(Library_View);
+    Browsed_Name = Cur_File;
     // The library's own window is the view's: its presses and keys work on the view.
     Temporary_View_Open(Library_View, [] { Library_Drawing_Shown(); }, View_Kind::Own_Window,
                         {{static_cast<platform::Form*>(&Form1())}});
@@ -91,6 +99,7 @@ void Drawing_Back_On_Shelf() {
     const std::string shelf = Lib_Folder;
     Library_Drawing_Shown();
     Lib_Folder = shelf;
+    Browsed_Name = Cur_File;
 }
 
 }  // namespace
@@ -368,16 +377,13 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         return;
     }
     case Lib_Mode_Import: {
-        // The drawing goes back to the drafting tools as it was (the hover read other names
+        // The drawing goes back to the drafting tools as it was (the hover read other layers
         // into it), keeps its own name, and takes the entry in below it.
         Drawing_Back_On_Shelf();
         Temporary_View_Closed(Library_View);
         Mode_Name = "他図取り込み";
         Cmd_Name = "ダイアログを表示しない他図とりこみ";
-        const std::string own_name = Cur_File;
-        Cur_File = basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string();
-        Import_Other_Drawing();
-        Cur_File = own_name;
+        Import_Other_Drawing(basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string());
         // Shown first: the drafting window's activation writes its own line into the guidance box.
         Form2().Show();
         Form2().info.Text(std::string(lw::Import_Guidance));
@@ -386,10 +392,11 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
     case Lib_Mode_Save:
         Cmd_Name = "保存_New";
         if (Entry_No > 0) {
-            Cur_File = basic::Resolve_Path(Entry_Kind_Path(Lib_Folder, Entry_No, Doc_Kind)).string();
+            const std::string entry = basic::Resolve_Path(Entry_Kind_Path(Lib_Folder, Entry_No, Doc_Kind)).string();
+            Browsed_Name = entry;
             const std::string prompt = "<　作図内容をNo." + std::to_string(Entry_No) + "へ保存します。>";
             if (platform::MsgBox(prompt, platform::vbInformation + platform::vbYesNo, "") == platform::vbYes)
-                System_Save();
+                System_Save(entry);
         }
         Click_Mode = Lib_Mode_Open;
         Cmd_Name = Lib_Folder;
@@ -399,7 +406,7 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
     case Lib_Mode_Detail_Reg: {
         const std::string source = CommonDialog1.FileName();
         Entry_Path = Register_Target(Lib_Folder, Entry_No, Click_Mode);
-        if (Click_Mode == Lib_Mode_Image_Reg) Cur_File = source;
+        if (Click_Mode == Lib_Mode_Image_Reg) Browsed_Name = source;
         Picture_Register(source, Lib_Folder, Entry_No, Click_Mode);
         ページ替え();
         return;
@@ -457,9 +464,9 @@ bool Form1::System_Load_MouseMove() {
     auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(Entry_Path, *data);
     if (status == Read_Status::Missing || status == Read_Status::Damaged) return false;
-    Form2().Frm基地.Caption("<" + Cur_File + ">");
-    // Record 0 keeps 100 bytes: a longer path was cut and must not become the current file.
-    Cur_File = Record_Path(data->Records[0], Cur_File);
+    Form2().Frm基地.Caption("<" + Browsed_Name + ">");
+    // Record 0 keeps 100 bytes: a longer path was cut and must not become the name read.
+    Browsed_Name = Record_Path(data->Records[0], Browsed_Name);
     if (status == Read_Status::Newer) {
         if (Canvas_Target != nullptr) Canvas_Target->Cls();
         View_Reset_Cursor();
@@ -497,10 +504,9 @@ void Form1::書庫_入替え() { Entry_Swap_And_Show(true); }
 void Form1::画像1_入替え() { Entry_Swap_And_Show(false); }
 void Form1::画像2_入替え() { Entry_Swap_And_Show(false); }
 
-void Form1::System_Save() {
-    if (Library_Save(Cur_File, Cur_File)) return;
-    const std::string path = Cur_File;
-    Cur_File = file_ui::File_Label();
+void Form1::System_Save(const std::string& path) {
+    if (Library_Save(path, path)) return;
+    Browsed_Name = file_ui::File_Label();
     platform::MsgBox(path + "\n\nこのファイルに書き込めませんでした。元のファイルはそのままです。", platform::vbExclamation,
                      "");
 }

@@ -76,9 +76,9 @@ public:
     void 書庫_入替え();
     void 画像1_入替え();
     void 画像2_入替え();
-    // Writes the open drawing to Cur_File as a version 5 drawing; a failure keeps the old file
-    // and names the path in a message.
-    void System_Save();
+    // Writes the open drawing to the entry `path` as a version 5 drawing (its record 0 the path);
+    // a failure keeps the old file and names the path in a message. The drawing keeps its name.
+    void System_Save(const std::string& path);
     // Unloads the window without leaving through 終了 (the program is ending).
     void Close_Quietly();
 

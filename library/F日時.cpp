@@ -369,13 +369,10 @@ void F日時::Com_上書き履歴削除_Click() { Empty_Folder(Overwrite_Folder)
 void F日時::Com_他図取り込み_Click() {
     Mode_Name = "他図取り込み";
     Cmd_Name = "ダイアログを表示しない他図とりこみ";
-    // The import reads the file named by Cur_File; the drawing keeps its own name after it, so
-    // that an overwrite save never writes over the imported file.
-    const std::string own_name = Cur_File;
-    Cur_File = Folder_Path() + Text1.Text();
+    // The drawing keeps its own name: an overwrite save never writes over the imported file.
+    const std::string file = Folder_Path() + Text1.Text();
     終了();
-    Import_Other_Drawing();
-    Cur_File = own_name;
+    Import_Other_Drawing(file);
     Form2().info.Text(std::string(library_window::Import_Guidance));
 }
 

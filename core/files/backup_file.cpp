@@ -511,7 +511,7 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
         return Backup_Status::Damaged;
     }
     // A missing file restores the empty state: no name, empty header, no layer read.
-    Cur_File = Record_Path(data->File, Cur_File);
+    Drawing_Identity_Backup_Name(Record_Path(data->File, Cur_File));
     // A name dropped there is one the record could not hold whole: kept for the user to be told.
     Backup_Name_Lost = Cur_File.empty() ? data->File : std::string();
     for (int r = 0; r <= Header_Capacity; ++r) File_Header[r] = data->Records[r];

@@ -36,7 +36,6 @@ float Item_Curve_Y[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
 std::int16_t Layer_Count = 1;
 
 std::string File_Header[Header_Capacity + 1];
-std::string Cur_File;
 std::string Prod_No;
 std::string Lib_Folder;
 std::int16_t Lib_Slot;
@@ -65,7 +64,6 @@ void Reset_Tables() {
     basic::Zero_Table(Item_Curve_Y, sizeof Item_Curve_Y);
     Layer_Count = 1;
     for (auto& entry : File_Header) entry.clear();
-    Cur_File.clear();
     Prod_No.clear();
     Lib_Folder.clear();
     Lib_Slot = 0;

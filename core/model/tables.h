@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/drawing_identity.h"
+
 constexpr int Layer_Capacity = 3;        // layers 0 (scratch), 1 (drawing), 2 (import / work copy)
 constexpr int Line_Capacity = 3000;      // lines per layer, slots 1..3000 (slot 0 scratch)
 constexpr int Item_Capacity = 500;       // outline items per layer, slots 1..500 (slot 0 scratch)
@@ -46,11 +48,12 @@ extern std::int16_t Layer_Count;  // 1 or 2
 
 // ---- File_Header and the document values ----
 extern std::string File_Header[Header_Capacity + 1];
-extern std::string Cur_File;
 extern std::string Prod_No;
 extern std::string Lib_Folder;
 extern std::int16_t Lib_Slot;
-extern std::int16_t Modified;        // -1 after every backup write, 0 when saved / opened
+// The changed mark: -1 after every backup write (every step writes one), 0 when saved or opened;
+// the roads' naming sets it (app/drawing_replace.h) and an identity put back brings back its own.
+extern std::int16_t Modified;
 extern std::int16_t Autosave_Count;
 extern std::string History_Reason;   // "保存", "自動", "読込"
 extern std::int16_t File_Tail;       // trailer value of drawing files, -1 at start-up

@@ -11,6 +11,7 @@
 
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
@@ -316,8 +317,9 @@ bool Tables_Snapshot::Same_Lines_As_Tables(int layer) const {
 // ---- Drawing_Kept ----
 
 struct Drawing_Kept::Names {
-    std::string file, own_file, prod_no, lib_folder;
-    std::int16_t lib_slot = 0, modified = 0, layer_count = 1;
+    Drawing_Identity_Kept identity;
+    std::string prod_no, lib_folder;
+    std::int16_t lib_slot = 0, layer_count = 1;
     std::vector<std::string> header;
 };
 
@@ -327,24 +329,20 @@ Drawing_Kept::~Drawing_Kept() = default;
 void Drawing_Kept::Take() {
     tables_.Take();
     if (!names_) names_ = std::make_unique<Names>();
-    names_->file = Cur_File;
-    names_->own_file = Drawing_Own_File;
+    names_->identity = Drawing_Identity_Keep();
     names_->prod_no = Prod_No;
     names_->lib_folder = Lib_Folder;
     names_->lib_slot = Lib_Slot;
-    names_->modified = Modified;
     names_->layer_count = Layer_Count;
     names_->header.assign(std::begin(File_Header), std::end(File_Header));
 }
 
 bool Drawing_Kept::Restore() const {
     if (!tables_.Restore()) return false;
-    Cur_File = names_->file;
-    Drawing_Own_File = names_->own_file;
+    Drawing_Identity_Put_Back(names_->identity);
     Prod_No = names_->prod_no;
     Lib_Folder = names_->lib_folder;
     Lib_Slot = names_->lib_slot;
-    Modified = names_->modified;
     std::ranges::copy(names_->header, std::begin(File_Header));
     return true;
 }

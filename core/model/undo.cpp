@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/basic/shared_state.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 
@@ -120,8 +120,7 @@ std::shared_ptr<const Undo_Snapshot> Take(int layer, const Undo_Snapshot* before
 // Copies the snapshot's counts, items and lines into the tables of its layer and makes its
 // file name current.
 void Restore(const Undo_Snapshot& slot) {
-    Cur_File = slot.Undo_File;
-    Drawing_Own_File = slot.Own_File;
+    Drawing_Identity_Put_Back({slot.Undo_File, slot.Own_File, Modified});
     const int layer = Clamp(slot.Undo_Layer, 0, Layer_Capacity - 1);
     Item_Count[layer] = static_cast<std::int16_t>(slot.items.size());
     std::size_t at = 0;

@@ -40,8 +40,8 @@ void Menu_New_Drawing(Menu_Source source);
 void Menu_Open_Drawing(Menu_Source source);
 
 // Saves through the save dialog: Cmd_Name "保存_New" writes format version 5 (Mode_Name
-// "通常保存", Cur_File from the file-name label first), "保存_Old" version 2. Then redraws and
-// runs the right-click finisher. Writes Cmd_Name, Mode_Name, Cur_File and what File_Save writes.
+// "通常保存"), "保存_Old" version 2. Then redraws and runs the right-click finisher. Writes
+// Cmd_Name, Mode_Name and what File_Save writes.
 void Menu_Save(std::string_view cmd_name);
 
 // Imports another drawing chosen in the import dialog into layer 2 and asks for the range to

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing_replace.h"
 #include "app/file_menu.h"
 #include "app/file_ui.h"
 #include "app/messages.h"
@@ -178,11 +179,16 @@ void Form袖::Com_Temp確定_Click() {
     const Template_Slot& slot = Templates().Slot(Template_Preview_Page, Template_Preview_Slot);
     Cmd_Name = "確定";
     Template_Preview_End();
-    // The drawing is replaced by the template: nothing of it is selected.
+    // The drawing is replaced by the template: nothing of it is selected. It is replaced as every
+    // road replaces it (the question about unsaved work, asked of the drawing the preview gave
+    // back), and the template is no file: a save asks where it goes.
     Selection_Drop();
-    Undo_Push();
-    Slot_To_Drawing(slot);
-    Undo_Push();
+    Drawing_Replace(Replace_Road::Template, [&slot](std::string&) {
+        Cmd_Name = "確定";   // again after a save the question made
+        Undo_Push();
+        Slot_To_Drawing(slot);
+        return true;
+    }, true);
     Zoom_All();
     終了();
 }

@@ -19,6 +19,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "app/sleeve_factory.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::string Lines_File(int count, const std::string& filler = "") {
 }
 
 TEST_F(OptionsTest, SaveWritesTheEntryMapAsCrlfLinesInCp932) {
-    Cur_File = "/home/user/図面/袖.tca";
+    Name_Drawing("/home/user/図面/袖.tca");
     Options[2] = "7";
     Options[5] = "stale";
     Options[12] = "mm";
@@ -83,7 +84,7 @@ TEST_F(OptionsTest, SaveThenLoadGivesEveryEntryBack) {
     Options[602] = std::string(60, 'a') + std::string(50, 'b');   // 110 characters
     Options[603] = "\t tab kept";
     Options[604] = "　全角の空白　";
-    Cur_File = "C:\\pattern\\a.tca";
+    Name_Drawing("C:\\pattern\\a.tca");
     Sewing_Texts[2][1][3] = "sewing";
     Label_Table[1][7] = "label";
     ASSERT_TRUE(Option_Save());

@@ -14,6 +14,7 @@
 #include "output/out_line.h"
 #include "platform/dialogs.h"
 #include "render/draw_state.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -117,9 +118,10 @@ TEST_F(Placing_Test, MoveAppendsInListOrderAndGroupCopyGetsOneNewPart) {
     EXPECT_EQ(Group_Id.size(), 7u);
 }
 
-TEST_F(Placing_Test, ImportIntoAnEmptyDrawingMakesANewOne) {
+// An import is no open: the emptied drawing keeps its name.
+TEST_F(Placing_Test, ImportIntoAnEmptyDrawingKeepsItsName) {
     Layer_Count = 2;
-    Cur_File = "/tmp/old.tca";
+    Name_Drawing("/tmp/old.tca");
     Three_Lines(2);
     Select({1, 3});
     Mode_Name = "他図取り込み";
@@ -134,7 +136,7 @@ TEST_F(Placing_Test, ImportIntoAnEmptyDrawingMakesANewOne) {
     Expect_Points(1, 2, {{5000, 20000}, {55000, 20000}});
     EXPECT_EQ(Layer_Count, 1);
     EXPECT_EQ(Mode_Name, "");
-    EXPECT_EQ(Cur_File, "新しい名前.tca");
+    EXPECT_EQ(Cur_File, "/tmp/old.tca");
     EXPECT_EQ(Cur_Layer, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/picture.h"
 #include "platform/simulate.h"
 #include "library/F履歴.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(Tool_Pad, ThumbnailSavesOverTheLibraryEntry) {
 
     // Not from the library: the tooltip is the file name and the dialog keeps its name.
     Lib_Slot = 0;
-    Cur_File = "/tmp/x.tca";
+    Name_Drawing("/tmp/x.tca");
     platform::Simulate::Mouse_Move(f->Pic_書庫画, 3, 3);
     EXPECT_EQ(f->Pic_書庫画.ToolTipText(), "/tmp/x.tca");
 }

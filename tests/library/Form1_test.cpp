@@ -19,6 +19,7 @@
 #include "library/Form1_table.h"
 #include "platform/dialogs.h"
 #include "platform/picture.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(Library_Window, SwapByTwoClicksMovesTheEntry) {
 TEST_F(Library_Window, ImportHandsTheDrawingOver) {
     Two_Lines();
     std::ofstream(Path("書庫/書庫1/図面/5.tca"), std::ios::binary) << Drawing_File_Bytes("entry.tca", 5);
-    Cur_File = "/home/user/mine.tca";
+    Name_Drawing("/home/user/mine.tca");
     class Form1& w = Open("書庫\\書庫1");
     w.pp_MouseMove(5, 0, 0, 0, 0);
     w.Pic_m1_MouseDown(1, 0, 0.5f, 0.5f);
@@ -275,7 +276,7 @@ TEST_F(Library_Window, EveryRoadOutGivesBackTheDrawingOfTheOpening) {
     // Entry 5 a whole drawing the hover reads, entry 6 a damaged one.
     Two_Lines();
     Line_X[1][1][2] = 7000;
-    Cur_File = "entry.tca";
+    Name_Drawing("entry.tca");
     std::ofstream(Path("書庫/書庫1/図面/5.tca"), std::ios::binary) << Drawing_File_Bytes("entry.tca", 5);
     std::ofstream(Path("書庫/書庫1/図面/6.tca"), std::ios::binary) << "garbage";
     for (const Case& c : cases) {
@@ -283,10 +284,10 @@ TEST_F(Library_Window, EveryRoadOutGivesBackTheDrawingOfTheOpening) {
         platform::Dialog_Script::Clear();
         // An older drawing in the backup, the user's drawing in the tables.
         Line_Count[1] = 0;
-        Cur_File = "older.tca";
+        Name_Drawing("older.tca");
         ASSERT_TRUE(Backup_Save());
         Two_Lines();
-        Cur_File = "/home/user/Y.tca";
+        Name_Drawing("/home/user/Y.tca");
         Prod_No = "Y-1";
         Lib_Slot = 3;
         class Form1& w = Open("書庫\\書庫1");

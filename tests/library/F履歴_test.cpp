@@ -16,6 +16,7 @@
 #include "drafting/form2_window_fixture.h"
 #include "library/F履歴.h"
 #include "platform/simulate.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSk
         Write_Bytes(Path("User/履歴/3.tca"), c.bytes);
         Line_Count[1] = 0;
         Add_Line(1, {{1, 1}, {2, 2}});
-        Cur_File = "/home/user/mine.tca";
+        Name_Drawing("/home/user/mine.tca");
         const std::int16_t undo_pos = Undo_Pos;
         History_Browser_Show();
         platform::Dialog_Script::Answer_Message(platform::vbOK);

@@ -13,7 +13,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/files_fixture.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
 #include "render/sheet.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensTheFileAsAnOpenDoes) {
         platform::Dialog_Script::Clear();
         Line_Count[1] = 0;
         Add_Line(1, {{0, 0}, {300000, 0}}, 0, 5.0f);
-        Cur_File = "/home/user/mine.tca";
+        Name_Drawing("/home/user/mine.tca");
         Modified = -1;
         class F日時& w = Show("開くⅡ");
         // The first thumbnail is the drawing being edited, 0.00038 of the frame width across.
@@ -298,7 +299,7 @@ TEST_F(Dated_Browser, OlderImportPutsTheFileBelowTheDrawing) {
 // The import button takes the chosen file in below the drawing, which keeps its own name.
 TEST_F(Dated_Browser, ImportKeepsTheDrawingsName) {
     Saved("a.tca", Two_Lines());
-    Cur_File = "/home/user/mine.tca";
+    Name_Drawing("/home/user/mine.tca");
     class F日時& w = Show("開くⅡ");
     Choose(w, "a.tca");
     w.Com_他図取り込み_Click();

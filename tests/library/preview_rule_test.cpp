@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "render/sheet.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(Hover_Preview, ShelfCellShowsNumberSizeTableAndPreview) {
     Entry(7, v6);
 
     Doc_Kind = "図面";
-    Cur_File = "before.tca";
+    Name_Drawing("before.tca");
     Library_Show("書庫\\書庫1");
     class Form1& w = Form1();
     Page_Base = 0;
@@ -147,13 +148,15 @@ TEST_F(Hover_Preview, ShelfCellShowsNumberSizeTableAndPreview) {
     EXPECT_EQ(w.pp(5).ToolTipText(), "No. 5");
     EXPECT_EQ(w.Lbl(1).Caption(), "H51");
     EXPECT_EQ(w.Lbl(31).Caption(), "H81");
-    EXPECT_EQ(Cur_File, "C:\\書庫\\5.tca");
+    // The panel shows the name the browse read before; the drawing keeps its own.
+    EXPECT_EQ(Cur_File, "before.tca");
     EXPECT_EQ(f->Frm基地.Caption(), "<before.tca>");
     EXPECT_EQ(Line_Count[0], 1);
     EXPECT_TRUE(w.Frm_Data.Visible());
 
     w.pp_MouseMove(6, 0, 0, 0, 0);
     EXPECT_EQ(w.Lbl(1).Caption(), "");
+    EXPECT_EQ(f->Frm基地.Caption(), "<C:\\書庫\\5.tca>");
 
     // A newer file is refused once per cell entered; layer 0 keeps the last drawing read.
     Line_Count[0] = 1;

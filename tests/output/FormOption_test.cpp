@@ -31,6 +31,7 @@
 #include "platform/simulate.h"
 #include "plot_lines.h"
 #include "render/draw_state.h"
+#include "support/drawing_name.h"
 #include "support/window_face.h"
 
 namespace {
@@ -291,7 +292,7 @@ TEST_F(Plotter_Dialog_Test, KeptSettings) {
     Options[487] = " 1";
     Options[486] = " 0";
     Options[502] = "50";
-    Cur_File = "/drawings/unsaved.tca";
+    Name_Drawing("/drawings/unsaved.tca");
     class FormOption& w = FormOption();
     EXPECT_EQ(w.cポート.Text(), "3");
     EXPECT_EQ(F印刷().cカッタ.Text(), "5");

@@ -19,20 +19,27 @@
 #include "app/file_menu.h"
 #include "app/startup/startup_fixture.h"
 #include "app/undo_steps.h"
+#include "commands/placing.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 #include "core/files/history_file.h"
 #include "core/files/text_exchange.h"
-#include "core/model/own_file.h"
+#include "core/files/drawing_layout.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/drawn_menu_press.h"
+#include "generators/autopanel/Form袖.h"
+#include "generators/autopanel/template_library.h"
+#include "generators/autopanel/template_store.h"
 #include "library/F履歴.h"
 #include "library/F日時.h"
 #include "library/Form1.h"
+#include "output/out_line.h"
 #include "platform/dialogs.h"
+#include "support/drawing_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,6 +49,7 @@ namespace fs = std::filesystem;
 constexpr const char* Dated_Copy_Name = "26年12月12  09時30分：B.tca";
 constexpr const char* Overwrite_Copy_Name = "26年12月12  09時30分 ： start.tca";
 constexpr int Library_Entry = 5;
+constexpr int Template_Lines = 11;
 
 // What a road puts in place, as the user knows it: the lines of the file it read, the name the
 // drawing then has (Cur_File) and the file the save may replace unasked ("" for none).
@@ -103,9 +111,14 @@ protected:
         sheet_ = Path("drawings/sheet.jcc").string();
         Write("drawings/sheet.jcc", "a sheet of the user's");
         Lines(10, 800000);
-        Cur_File = sheet_;
+        Name_Drawing(sheet_);
         Backup_Name = "BackUp3";
         ASSERT_TRUE(Backup_Save());
+        // A template stored in the template panel's first slot of its first page.
+        Lines(Template_Lines, 900000);
+        fs::create_directories(Path("temp/template"));
+        ASSERT_TRUE(Slot_From_Drawing(Templates().Slot(0, 1)));
+        Write("temp/template/Auto", Template_Store_Bytes(Templates()));
         Line_Count[1] = 0;
     }
     static std::string Dxf_Lines(int count) {
@@ -146,6 +159,16 @@ protected:
     static void File_Menu_Row(int row) {
         Hover_Drawn_Row(Form2().PicMenu1, 2);   // the main menu's " ファイル" row
         Click_Drawn_Row(Form2().PicMenu2, row);
+    }
+    // The template panel (the sewing menu's row 10), the first slot of the first page browsed
+    // and adopted with 確定.
+    static void Template_Adopted() {
+        Hover_Drawn_Row(Form2().PicMenu1, 5);   // the main menu's sewing row
+        Click_Drawn_Row(Form2().PicMenu5, 10);
+        class Form袖& panel = Form袖();
+        panel.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        panel.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
+        panel.Com_Temp確定_Click();
     }
     static void Choose(class F日時& w, const std::string& name) {
         for (int i = 0; i < w.File1.ListCount(); ++i)
@@ -294,6 +317,8 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
           [] { Undo_Back(); }, [this] { return Expected{2, start_, start_}; }}},
         {Replace_Road::Start,
          {[this] { Killed_After_A_Line(start_); }, [] { ASSERT_TRUE(Main("")); }, [this] { return Expected{3, start_, ""}; }}},
+        // The template is no file: the drawing keeps the name it had, and no file is its own.
+        {Replace_Road::Template, {on_start, [] { Template_Adopted(); }, [this] { return Expected{Template_Lines, start_, ""}; }}},
     };
 
     for (const Replace_Road_Row& row : Replace_Roads()) {
@@ -382,9 +407,11 @@ TEST_F(Drawing_Roads, EveryRoadNamesTheDrawingItPutsInPlace) {
     }
 }
 
-// Every road that reads a drawing file, on a file whose second line holds a point that is no
-// number: the road puts the other lines in place and tells the damaged one, and the file does not
-// become the drawing's own, so Ctrl+S and Enter leave it as it is (its lost line stays in it).
+// Every road that reads a drawing file, on a file it cannot read whole: its second line holds a
+// point that is no number, or one outside the drawing's world, or the file holds a line beyond
+// the 3,000 a layer takes. The road puts the other lines in place and tells the one left out, and
+// the file does not become the drawing's own, so Ctrl+S and Enter leave it as it is (its lost line
+// stays in it).
 TEST_F(Drawing_Roads, AFileReadInPartIsNoRoadsOwnFile) {
     const auto damage_told = [] { platform::Dialog_Script::Answer_Message(platform::vbOK); };
     // Each road that reads a drawing file: the file, the height above which its k-th line lies
@@ -426,10 +453,22 @@ TEST_F(Drawing_Roads, AFileReadInPartIsNoRoadsOwnFile) {
              Form1().pp_MouseDown(Library_Entry, 1, 0, 0, 0);
          }}},
     };
+    // What the file loses, and the lines a layer then holds of it (`lines` of the road's file).
+    struct Loss {
+        const char* name;
+        float y;   // line 2's first y, or 0: the file holds 3,001 lines
+        int (*kept)(int lines);
+    };
+    const Loss losses[] = {
+        {"a point that is no number", std::numeric_limits<float>::quiet_NaN(), [](int lines) { return lines - 1; }},
+        {"a point outside the drawing's world", 2.0e8f, [](int lines) { return lines - 1; }},
+        {"3,001 lines", 0, [](int) { return 3000; }},
+    };
     int roads_taken = 0;
+    for (const Loss& loss : losses)
     for (const Replace_Road_Row& row : Replace_Roads()) {
         if (row.source != Drawing_Source::Drawing_File) continue;
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(std::string(row.name) + ", " + loss.name);
         const auto road = roads.find(row.road);
         if (road == roads.end()) {
             ADD_FAILURE() << "no way to take the road " << row.name;
@@ -444,15 +483,30 @@ TEST_F(Drawing_Roads, AFileReadInPartIsNoRoadsOwnFile) {
             Killed_After_A_Line(start_);
         else
             Start_On(start_);
-        // Line 2's first point: y = base + 2 cm, the first place the bytes of that value stand.
         const Road& r = road->second;
         std::string bytes = Read(r.file);
-        const float y = r.base + 20000.0f;
-        const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&y), sizeof y));
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_GT(at, 501u * 100u) << "the value stands in the header";
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        bytes.replace(at, sizeof nan, reinterpret_cast<const char*>(&nan), sizeof nan);
+        constexpr std::size_t header = 501u * 100u;
+        if (loss.y != 0) {
+            // Line 2's first point: y = base + 2 cm, the first place the bytes of that value stand.
+            const float y = r.base + 20000.0f;
+            const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&y), sizeof y));
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_GT(at, header) << "the value stands in the header";
+            bytes.replace(at, sizeof loss.y, reinterpret_cast<const char*>(&loss.y), sizeof loss.y);
+        } else {
+            // The file's header and trailer around a body of 3,001 lines, 1 mm apart.
+            std::vector<Body_Line> lines(3001);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                lines[k].Attr[0] = 15;
+                lines[k].Npts = 2;
+                lines[k].X[1] = 100000;
+                lines[k].X[2] = 400000;
+                lines[k].Y[1] = lines[k].Y[2] = r.base + 1000.0f * static_cast<float>(k + 1);
+            }
+            basic::Binary_Writer body;
+            Write_Layer1_Body(body, Body_Format_Of(5), lines);
+            bytes = bytes.substr(0, header) + body.Bytes() + bytes.substr(bytes.size() - 2);
+        }
         Write(r.file, bytes);
 
         try {
@@ -462,14 +516,52 @@ TEST_F(Drawing_Roads, AFileReadInPartIsNoRoadsOwnFile) {
             continue;
         }
         EXPECT_TRUE(platform::Dialog_Script::Empty()) << "the damage was not told";
-        EXPECT_EQ(Line_Count[1], r.lines - 1);
+        EXPECT_EQ(Line_Count[1], loss.kept(r.lines));
         EXPECT_EQ(Drawing_Own_File, "") << "the file read in part became the drawing's own";
-        Commit_A_Line();
+        if (loss.y != 0) {
+            Commit_A_Line();
+        } else {
+            // A full layer takes no line more: line 1 moved down instead.
+            Undo_Push();
+            Line_Y[1][1][1] = Line_Y[1][1][2] = -50000;
+            Undo_Push();
+        }
         Ctrl_S_Enter();
         EXPECT_TRUE(Read(r.file) == bytes) << "the file read in part was replaced";
         ++roads_taken;
     }
-    EXPECT_EQ(roads_taken, 6);
+    EXPECT_EQ(roads_taken, 6 * 3);
+}
+
+// A drawing emptied and another drawing's lines taken in through the file menu's 他図取込み and
+// placed: an import is no open, so the drawing keeps its file, its own file and its title, and
+// Ctrl+S proposes the name the title shows.
+TEST_F(Drawing_Roads, AnImportKeepsTheDrawingsIdentity) {
+    fs::create_directories(Path("User"));
+    fs::create_directories(Path("temp"));
+    Write_Option({});
+    Folder();
+    Start_On(start_);
+    Undo_Push();
+    Line_Count[1] = 0;
+    Undo_Push();
+    platform::Dialog_Script::Answer_File(b_);
+    File_Menu_Row(11);
+    ASSERT_EQ(Line_Count[2], 3);
+    // The placing click: every line of the import put into the drawing.
+    Sel_Count = Line_Count[2];
+    for (int k = 1; k <= Sel_Count; ++k) Sel_List[k] = static_cast<std::int16_t>(k);
+    Src_Layer = 2;
+    Dst_Layer = 1;
+    Copy_Mode = 0;
+    Delta_X = Delta_Y = 0;
+    Parts_Paste();
+    ASSERT_EQ(Line_Count[1], 3);
+    EXPECT_EQ(Cur_File, start_);
+    EXPECT_EQ(Drawing_Own_File, start_);
+    EXPECT_EQ(Form2().Lbl_ファイル名.Caption(), Bare_File_Name(start_));
+    EXPECT_NE(Form2().Caption().find("< " + Bare_File_Name(start_) + " >"), std::string::npos) << Form2().Caption();
+    EXPECT_EQ(Ctrl_S_Proposal(), start_);
 }
 
 // A drawing whose place the settings' code page cannot hold is told at its open; after a kill the

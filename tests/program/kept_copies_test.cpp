@@ -22,7 +22,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/file_clock.h"
 #include "core/files/kept_copy.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
@@ -35,6 +35,7 @@
 #include "library/store_file.h"
 #include "platform/dialogs.h"
 #include "platform/simulate.h"
+#include "support/drawing_name.h"
 #include "support/write_protected.h"
 
 namespace {
@@ -236,8 +237,7 @@ Road_Driver Kept_Copies_Test::Driver(Copy_Road road) {
                     Write("drawings/pattern.tca", old);
                     Set_Drawing(1, version);
                     // The drawing belongs to another file, so that the save over this one asks.
-                    Cur_File = "/elsewhere/drawing.tca";
-                    Drawing_Own_File = Cur_File;
+                    Name_Drawing("/elsewhere/drawing.tca", "/elsewhere/drawing.tca");
                     Settings_Holder().cehc_03 = 1;
                 },
                 [this](const std::function<void()>& told) {
@@ -262,7 +262,7 @@ Road_Driver Kept_Copies_Test::Driver(Copy_Road road) {
         return {[this](int version) {
                     // A backup of a hundred lines cut inside its last line.
                     Set_Drawing(100, version);
-                    Cur_File = "";
+                    Name_Drawing("");
                     ASSERT_TRUE(Backup_Save());
                     std::string damaged = Read("User/BackUp");
                     damaged.resize(damaged.size() - 10);

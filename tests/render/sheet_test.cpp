@@ -6,6 +6,7 @@
 #include "app/tool_state.h"
 #include "render/sheet.h"
 #include "render_fixture.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(Sheet, StyleMarkerAndPenMarks) {
 }
 
 TEST_F(Sheet, TitleShowsTheBareFileName) {
-    Cur_File = "C:\\patterns\\shirt.tca";
+    Name_Drawing("C:\\patterns\\shirt.tca");
     Window_Title();
     EXPECT_EQ(window->Lbl_ファイル名.Caption(), "shirt");
     EXPECT_EQ(Msg_Text, "shirt");

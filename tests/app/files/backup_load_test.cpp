@@ -14,6 +14,7 @@
 #include "core/basic/paths.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "support/drawing_name.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -37,7 +38,7 @@ TEST_F(Backup_File_Test, LoadWithBackUp4ReadsTheFileBackUp3) {
 }
 
 TEST_F(Backup_File_Test, RoundTripRestoresNameHeaderAndLayerOne) {
-    Cur_File = "/drawings/shirt.tca";
+    Name_Drawing("/drawings/shirt.tca");
     Lib_Folder = "書庫1";
     Prod_No = "S-7";
     Lib_Slot = 12;
@@ -88,7 +89,7 @@ TEST_F(Backup_File_Test, EntryFiftyZeroLeavesTheThumbnailAlone) {
 // A backup read only in part restores what it can and says how many lines came back, how many
 // were damaged and where the file is kept; the title is set as after a whole read.
 TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
-    Cur_File = "/drawings/coat.tca";
+    Name_Drawing("/drawings/coat.tca");
     for (int i = 1; i <= 5; ++i) Add_Line(1, {{0, 100.0f * i}, {700, 100.0f * i}}, 0, 3.0f, "線");
     ASSERT_TRUE(Backup_Save());
     std::ifstream in(File("BackUp"), std::ios::binary);

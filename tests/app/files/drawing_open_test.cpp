@@ -14,8 +14,9 @@
 #include "core/files/backup_file.h"
 #include "core/files/history_file.h"
 #include "drafting/menus/main_menu_rows.h"
-#include "core/model/own_file.h"
+#include "core/model/drawing_identity.h"
 #include "platform/dialogs.h"
+#include "support/drawing_name.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -29,7 +30,7 @@ protected:
     }
     // A current drawing that a failed open must leave as it is.
     void Current_Drawing() {
-        Cur_File = "/old/current.tca";
+        Name_Drawing("/old/current.tca");
         File_Header[0] = "/old/current.tca";
         File_Header[1] = "書庫1";
         File_Header[51] = "旧仕様";
@@ -461,7 +462,7 @@ TEST_F(Drawing_Open_Test, ImportShiftsBelowTheCurrentLines) {
         SCOPED_TRACE(c.name);
         New_Drawing_Reset();
         if (c.with_lines) Add_Line(1, {{0, c.largest_y - 100}, {0, c.largest_y}});
-        Cur_File = path;
+        Name_Drawing(path);
         Cmd_Name = "";
         ASSERT_EQ(Import_Other_Drawing(), Read_Status::Done);
         EXPECT_EQ(Layer_Count, 2);
@@ -597,7 +598,7 @@ TEST_F(Drawing_Open_Test, StartupOpenTellsAFileThatCannotBeRead) {
 TEST_F(Drawing_Open_Test, ImportTicksOrthogonalAndPointCapture) {
     Tca_Spec spec;
     spec.lines = {{{{0, 0}, {500, 0}}}};
-    Cur_File = Put("other.tca", spec);
+    Name_Drawing(Put("other.tca", spec));
     Window().Chec点捕.Value(0);
     Window().Chec直交.Value(0);
     ASSERT_EQ(Snap_On, 0);

@@ -7,6 +7,7 @@
 #include "app/settings_holder.h"
 #include "app/tool_state.h"
 #include "core/files/file_paths.h"
+#include "support/drawing_name.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         Window_Files_Test::SetUp();
         Cmd_Name = "保存_New";
-        Cur_File = "/old/name.tca";
+        Name_Drawing("/old/name.tca");
         Modified = -1;
     }
 };
@@ -157,7 +158,7 @@ TEST_F(Drawing_Save_Test, ReadOnlyTargetIsAWriteFailure) {
 TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     const auto target = dir / "pattern.tca";
     Write_Bytes(target, "previous version");
-    Cur_File = "C:\\drawings\\before.TCA";
+    Name_Drawing("C:\\drawings\\before.TCA");
 
     Settings_Holder().cehc_03 = 0;
     platform::Dialog_Script::Answer_File(target.string());
@@ -166,7 +167,7 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     EXPECT_FALSE(std::filesystem::exists(dir / "User" / "上書き履歴"));
 
     Write_Bytes(target, "previous version");
-    Cur_File = "C:\\drawings\\before.TCA";
+    Name_Drawing("C:\\drawings\\before.TCA");
     Settings_Holder().cehc_03 = 1;
     platform::Dialog_Script::Answer_File(target.string());   // the file last saved to: not asked again
     File_Save();
@@ -180,7 +181,7 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
 using History_File_Test = Window_Files_Test;
 
 TEST_F(History_File_Test, DatedCopyIsAVersionFiveFileNamedByTimeAndLabel) {
-    Cur_File = "/d/shirt.tca";
+    Name_Drawing("/d/shirt.tca");
     Prod_No = "D-2";
     File_Header[51] = "仕様";
     File_Header[7] = "not stored";

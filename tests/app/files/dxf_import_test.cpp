@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "render/canvas.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_F(DXF_Import_Test, CrLfAndLfLineEndsReadAlike) {
 }
 
 TEST_F(DXF_Import_Test, ImportIsOneUndoStepAndMarksTheDrawingChanged) {
-    Cur_File = "/tmp/before.tca";
+    Name_Drawing("/tmp/before.tca");
     Line_Count[1] = 2;
     Line_Npts[1][1] = Line_Npts[1][2] = 2;
     Line_X[1][2][2] = 5000;

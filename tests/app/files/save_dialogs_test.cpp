@@ -11,6 +11,7 @@
 #include "app/save_dialogs.h"
 #include "app/tool_state.h"
 #include "render/phrases.h"
+#include "support/drawing_name.h"
 #include "window_files_fixture.h"
 
 namespace files_test {
@@ -78,7 +79,7 @@ TEST_F(Save_Dialogs_Test, EveryFileDialogOpensInTheDrawingsFolder) {
     };
     using Entries = std::span<const save_dialogs::Entry>;
     for (const auto& drawing : drawings_files) {
-        Cur_File = drawing.file;
+        Name_Drawing(drawing.file);
         for (const bool save : {true, false})
             for (const auto& entry : save ? Entries(save_dialogs::All) : Entries(save_dialogs::Open_All)) {
                 SCOPED_TRACE(std::string(drawing.what) + ", " + std::string(entry.road));

@@ -25,6 +25,7 @@
 #include "drafting/print_layout.h"
 #include "library/store_file.h"
 #include "render/view.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(Startup_Test, Panel_Pictures_From_The_Program_Folder_Are_Shown) {
 TEST_F(Startup_Test, Quit_Writes_Backup_And_Settings_And_Unloads_In_Order) {
     Write_Option({{12, "mm"}});
     Main("");
-    Cur_File = "/drawings/shirt.tca";
+    Name_Drawing("/drawings/shirt.tca");
     Set_Lines({{0, 0, 100, 0}, {0, 0, 400000, 0}});   // the first is shorter than 200 units
     std::vector<std::string> unloaded;
     for (Quit_Window& window : Quit_Windows())
@@ -377,7 +378,7 @@ TEST_F(Startup_Test, A_Name_The_Backup_Could_Not_Keep_Is_Told_At_The_Next_Start)
         const std::string path = path_of(c.bytes, c.filler);
         Restart();
         Write_Option({});
-        Cur_File = path;
+        Name_Drawing(path);
         Set_Lines({{0, 0, 500000, 0}});
         ASSERT_TRUE(Backup_Save());
         // A kill: the settings are those of before the run (or hold the path after a normal end).

@@ -25,6 +25,7 @@
 #include "core/model/tables.h"
 #include "render/cmd_state.h"
 #include "render/view.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
 
     // A drawing state told apart by its file name and its line count.
     void Draw_State(const std::string& name, int lines, int layer = 1) {
-        Cur_File = name;
+        Name_Drawing(name);
         Line_Count[layer] = static_cast<std::int16_t>(lines);
         for (int i = 1; i <= lines; ++i) {
             Line_Npts[layer][i] = 2;
@@ -285,7 +286,7 @@ TEST_F(Undo_Test, StepBackParksAndBringsBackTheRunningCommand) {
 // `non_finite` a line and an item holding a point that is no number (the writers leave them out).
 void Generated_Drawing(int k, bool non_finite = false) {
     const std::string names[] = {"", "abc", "前身頃", std::string(60, 'x'), "後ろ身頃の見返し線と前端線の交点から下へ"};
-    Cur_File = "/tmp/step" + std::to_string(k) + ".tca";
+    Name_Drawing("/tmp/step" + std::to_string(k) + ".tca");
     Item_Count[1] = static_cast<std::int16_t>(2 + k % 3);
     for (int i = 1; i <= Item_Count[1]; ++i) {
         Item_Npts[1][i] = static_cast<std::int16_t>((i * 5 + k) % (Point_Capacity + 1));
@@ -382,7 +383,7 @@ TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
         for (int b = 0; b < 4; ++b) out += static_cast<char>((bits >> (8 * b)) & 0xFF);
     };
     const auto drawing = [&](int step) {
-        Cur_File = "/tmp/large.tca";
+        Name_Drawing("/tmp/large.tca");
         Item_Count[1] = 0;
         Line_Count[1] = 2500;
         for (int i = 1; i <= 2500; ++i) {

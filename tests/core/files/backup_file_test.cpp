@@ -18,6 +18,7 @@
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 #include "files_fixture.h"
+#include "support/drawing_name.h"
 
 namespace files_test {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(Backup_File_Test, DamagedBackupRestoresTheWholeLinesBeforeTheDamage) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         basic::Set_App_Dir(dir);
-        Cur_File = "/mine.tca";
+        Name_Drawing("/mine.tca");
         Line_Count[1] = 3;
         Write_Bytes(File("BackUp"), whole.substr(0, c.length));
         EXPECT_EQ(Backup_Restore(), c.status);
@@ -453,9 +454,9 @@ TEST_F(Backup_File_Test, LongCurrentFileComesBackWholeOrNotAtAll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Cur_File = c.file;
+        Name_Drawing(c.file);
         ASSERT_TRUE(Backup_Save());
-        Cur_File = c.held;
+        Name_Drawing(c.held);
         ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
         EXPECT_EQ(Cur_File, c.restored);
     }
@@ -546,7 +547,7 @@ TEST_F(Backup_File_Test, TheStartRemovesWhatKilledWritesLeft) {
 }
 
 TEST_F(Backup_File_Test, MissingBackupRestoresTheEmptyState) {
-    Cur_File = "/something.tca";
+    Name_Drawing("/something.tca");
     File_Header[7] = "x";
     Prod_No = "P";
     Lib_Slot = 4;

@@ -2,6 +2,7 @@
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"
 #include "files_fixture.h"
+#include "support/drawing_name.h"
 
 namespace files_test {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(File_Paths_Test, BareNameOfTheCurrentFile) {
     };
     for (const auto& [file, bare] : cases) {
         SCOPED_TRACE(file);
-        Cur_File = file;
+        Name_Drawing(file);
         File_Name_Parts();
         EXPECT_EQ(Msg_Text, bare);
     }

@@ -12,6 +12,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
             Line_X[layer][i][2] = 100.0f * i;
             Line_Name[layer][i] = "L" + std::to_string(i);
         }
-        Cur_File = "/d/" + std::to_string(count) + ".tca";
+        Name_Drawing("/d/" + std::to_string(count) + ".tca");
     }
 };
 

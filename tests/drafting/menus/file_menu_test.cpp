@@ -21,6 +21,7 @@
 #include "render/view.h"
 #include "library/F日時.h"
 #include "platform/simulate.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(File_Menu, OpenOfADrawingBeyondThePaperFrameFitsTheWholeDrawing) {
 TEST_F(File_Menu, CancelledSaveKeepsTheFileTheDrawingCameFrom) {
     One_Line(1000, 2000, 50000, 60000);
     const std::string opened = (dir_ / "opened.tca").string();
-    Cur_File = opened;
+    Name_Drawing(opened);
     f->Lbl_ファイル名.Caption("opened");
     platform::Dialog_Script::Cancel_File();
     Click_Row(f->PicMenu2, 7);
@@ -203,7 +204,7 @@ TEST_F(File_Menu, OpenShowsTheEmptySlotThumbnailOfTheLibraryFolder) {
 
 TEST_F(File_Menu, NewDrawingOnYesEmptiesTheDrawingAndItsNames) {
     One_Line(0, 0, 50000, 0);
-    Cur_File = "/x/a.tca";
+    Name_Drawing("/x/a.tca");
     Lib_Slot = 3;
     Prod_No = "P-1";
     File_Header[2] = "P-1";
@@ -244,7 +245,7 @@ TEST_F(File_Menu, NewDrawingOnYesEmptiesTheDrawingAndItsNames) {
 
 TEST_F(File_Menu, NewDrawingOnNoChangesNothingButBringsTheMainMenuBack) {
     One_Line(0, 0, 50000, 0);
-    Cur_File = "/x/a.tca";
+    Name_Drawing("/x/a.tca");
     f->pic9.Picture(f->Pic_Rogo.Image());
     Menu_State = "Menu出てません";
     platform::Dialog_Script::Answer_Message(platform::vbNo);
@@ -256,7 +257,7 @@ TEST_F(File_Menu, NewDrawingOnNoChangesNothingButBringsTheMainMenuBack) {
 }
 
 TEST_F(File_Menu, ImportRowAsksForTheRangeAfterTheDialog) {
-    Cur_File = "/x/a.tca";
+    Name_Drawing("/x/a.tca");
     platform::Dialog_Script::Cancel_File();
     Click_Row(f->PicMenu2, 11);
     EXPECT_EQ(Mode_Name, "他図取り込み");

@@ -11,6 +11,7 @@
 #include "output/out_line.h"
 #include "file_menu_fixture.h"
 #include "platform/system.h"
+#include "support/drawing_name.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(System_Menu, SmallEntries) {
     F_設定().Hide();
     f->Enabled(true);
 
-    Cur_File = "/x/a.tca";
+    Name_Drawing("/x/a.tca");
     platform::Dialog_Script::Cancel_File();
     Choose(9);
     EXPECT_EQ(Cmd_Name, "ダイアログを表示して他図取り込み");

@@ -297,14 +297,17 @@ TEST_F(Template_Panel, SaveBrowseAdoptAndTakeOut) {
     ASSERT_EQ(Line_Count[1], 2);
     Expect_Points(2, {{100000, 200000}, {300000, 200000}});
 
-    // Browse, then adopt: one undo step returns the drawing of the opening.
+    // Browse, then adopt: one undo step returns the drawing of the opening. The unsaved line
+    // drawn is asked about first, as every road that replaces the drawing asks (not saved).
     One_Line();
     Undo_Push();
     class Form袖& q = Open_Templates();
     q.Pic_AutoMenu_MouseDown(1, 0, 0.5f, 0.5f);
     q.Pic_SubMenu_MouseDown(1, 0, 0.5f, 0.5f);
     EXPECT_EQ(Line_Count[1], 2);
+    Dialog_Script::Answer_Message(platform::vbNo);
     q.Com_Temp確定_Click();
+    EXPECT_TRUE(Dialog_Script::Empty());
     EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
     ASSERT_EQ(Line_Count[1], 2);
     Expect_Points(1, {{100000, 100000}, {300000, 100000}});
