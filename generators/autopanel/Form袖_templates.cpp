@@ -181,7 +181,8 @@ void Form袖::Com_Temp確定_Click() {
     Template_Preview_End();
     // The drawing is replaced by the template: nothing of it is selected. It is replaced as every
     // road replaces it (the question about unsaved work, asked of the drawing the preview gave
-    // back), and the template is no file: a save asks where it goes.
+    // back), and the template is no file: the drawing keeps its name but no own file, so a save
+    // asks before it replaces one.
     Selection_Drop();
     Drawing_Replace(Replace_Road::Template, [&slot](std::string&) {
         Cmd_Name = "確定";   // again after a save the question made

@@ -127,8 +127,9 @@ TEST_F(Dated_Browser, EachModeShowsItsControls) {
 
 // A click previews the file; a double click opens it as an open does: the question about
 // unsaved work first, then the file read through the open's check (a line outside the drawing's
-// world skipped and told), the replaced drawing one undo step back. A file of the user's folder
-// becomes the drawing's own file; a copy the program keeps is named without being one.
+// world skipped and told), the replaced drawing one undo step back. The file, read without that
+// line, is named by its bare name and is no own file of the drawing, whether it lies in the
+// user's folder or is a copy the program keeps.
 TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensTheFileAsAnOpenDoes) {
     fs::create_directories(Path("drawings"));
     Tca_Spec spec = Two_Lines();
@@ -138,11 +139,9 @@ TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensTheFileAsAnOpenDoes) {
     const struct {
         const char* name;
         std::string folder;   // "" for the dated copies' folder the window starts in
-        std::string file, own;
-        std::int16_t modified;
     } cases[] = {
-        {"a drawing of the user's", Path("drawings").string(), Path("drawings/a.tca").string(), Path("drawings/a.tca").string(), 0},
-        {"a dated copy", "", "a", "", -1},
+        {"a drawing of the user's", Path("drawings").string()},
+        {"a dated copy", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,11 +179,11 @@ TEST_F(Dated_Browser, AClickPreviewsAndADoubleClickOpensTheFileAsAnOpenDoes) {
         EXPECT_EQ(Line_Group[1][1], Default_Group_Value);
         EXPECT_EQ(Line_Attr[1][2][2], 0);
         EXPECT_EQ(Prod_No, "P-1");
-        EXPECT_EQ(Cur_File, c.file);
-        EXPECT_EQ(Drawing_Own_File, c.own.empty() ? "" : fs::weakly_canonical(c.own).string());
+        EXPECT_EQ(Cur_File, "a");
+        EXPECT_EQ(Drawing_Own_File, "");
         EXPECT_EQ(f->Lbl_ファイル名.Caption(), "a");
         EXPECT_NE(f->Caption().find("< a >"), std::string::npos) << f->Caption();
-        EXPECT_EQ(Modified, c.modified);
+        EXPECT_EQ(Modified, -1);
         Undo_Back();
         ASSERT_EQ(Line_Count[1], 1);
         EXPECT_FLOAT_EQ(Line_X[1][1][2], 300000);

@@ -3,6 +3,7 @@
 // import into layer 2 and the command-line open.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -398,7 +399,8 @@ TEST_F(Drawing_Open_Test, BothRoadsOpenAnUpperCaseSuffixAndABareName) {
 }
 
 // A line outside the drawing's world (a point 200 m out, a line 12 m long) is skipped and
-// counted by the one check both roads pass; the other lines and the file are kept.
+// counted by the one check both roads pass; the other lines and the file are kept, and the file,
+// read in part, is not the drawing's own: it is named by its bare name.
 TEST_F(Drawing_Open_Test, LinesOutsideTheWorldAreSkippedAndToldOnBothRoads) {
     Tca_Spec spec;
     spec.lines = {{{{0, 0}, {500, 0}}},
@@ -420,7 +422,8 @@ TEST_F(Drawing_Open_Test, LinesOutsideTheWorldAreSkippedAndToldOnBothRoads) {
             Command_Line = path;
             Startup_Open();
         }
-        EXPECT_EQ(Cur_File, path);
+        EXPECT_EQ(Cur_File, std::filesystem::path(path).stem().string());
+        EXPECT_EQ(Drawing_Own_File, "");
         ASSERT_EQ(Line_Count[1], 2);
         EXPECT_EQ(Line_Y[1][2][2], 500.0f);
         const auto& box = platform::Dialog_Script::Shown().back();
