@@ -12,7 +12,6 @@
 #include "core/basic/shared_state.h"
 #include "core/files/backup_file.h"
 #include "core/model/drawing_identity.h"
-#include "core/model/own_file.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
