@@ -87,8 +87,9 @@ Backup_Status Backup_Load() {
     Undo_Snapshot_Aside();
     if (status == Backup_Status::Partial) Tell_Partial(status, skipped);
     // The drawing has come back without the name it had: the user is told which one it was, as
-    // far as the record kept it, and that a save must name it.
-    if (!Backup_Name_Lost.empty())
+    // far as the record kept it, and that a save must name it. (A file damaged is told as such:
+    // its name record may hold anything.)
+    if (status == Backup_Status::Restored && !Backup_Name_Lost.empty())
         platform::MsgBox(Backup_Name_Lost + "…\n\n" + Name_Not_Restored_Text, platform::vbExclamation, "図面の場所");
     return status;
 }
