@@ -36,20 +36,22 @@ void Reset_Views() {
 }
 const basic::Shared_State_Reset views_reset{&Reset_Views};
 
-// Runs the end of a view already taken off the list, its keep reachable meanwhile.
+// Runs the end of a view already taken off the list, its keep reachable meanwhile (the ends run
+// one inside another, so the innermost is last).
 void Run_End(View view) {
+    const std::function<void()> end = view.end;
     ending.push_back(std::move(view));
-    const std::size_t at = ending.size() - 1;
-    if (ending[at].end) {
-        try {
-            std::function<void()> end = ending[at].end;
-            end();
-        } catch (...) {
-            ending.erase(ending.begin() + static_cast<std::ptrdiff_t>(at));
-            throw;
-        }
+    const std::size_t depth = ending.size();
+    const auto leave = [depth] {
+        if (ending.size() >= depth) ending.erase(ending.begin() + static_cast<std::ptrdiff_t>(depth - 1), ending.end());
+    };
+    try {
+        if (end) end();
+    } catch (...) {
+        leave();
+        throw;
     }
-    ending.erase(ending.begin() + static_cast<std::ptrdiff_t>(at));
+    leave();
 }
 
 }  // namespace
@@ -99,15 +101,6 @@ const Drawing_Kept* Temporary_View_Kept(const std::string& name) {
     for (auto it = ending.rbegin(); it != ending.rend(); ++it)
         if (it->name == name) return it->kept.get();
     return nullptr;
-}
-
-bool Temporary_View_Put_Back(const std::string& name) {
-    const auto it = std::ranges::find(views, name, &View::name);
-    if (it == views.end()) return false;
-    const std::shared_ptr<Drawing_Kept> kept = it->kept;
-    Temporary_View_Closed(name);
-    if (kept) kept->Restore();
-    return true;
 }
 
 const Drawing_Kept* Committed_Drawing() {

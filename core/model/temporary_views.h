@@ -100,11 +100,6 @@ class Drawing_Kept;
 // null otherwise.
 const Drawing_Kept* Temporary_View_Kept(const std::string& name);
 
-// The view `name` ended by putting its kept drawing back into the tables (Drawing_Kept::Restore)
-// and forgetting it, without running its end (the window's own road tidies up itself). False,
-// nothing changed, when it is not registered.
-bool Temporary_View_Put_Back(const std::string& name);
-
 // The committed drawing while a state holds the tables (the keep of the oldest registered state
 // that keeps one); null when the tables hold the committed drawing.
 const Drawing_Kept* Committed_Drawing();

@@ -26,6 +26,7 @@
 #include "generators/autopanel/template_library.h"
 #include "library/store_file.h"
 #include "platform/dialogs.h"
+#include "support/drawing_keepers.h"
 
 namespace {
 
@@ -89,73 +90,30 @@ protected:
 };
 
 TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
-    struct Reader {
-        const char* name;
-        std::function<std::string()> keep;   // what the reader kept, as text
-    };
-    const Reader readers[] = {
-        {"the save's bytes", [] { return Drawing_File_Bytes("first.tca", 5); }},
-        {"the history copy",
-         [] {
-             History_Save();
-             // Its body, past the path and the header entries (the first holds the time).
-             const std::string bytes = Bytes_Of(History_Path(200));
-             const std::size_t body = static_cast<std::size_t>(Header_Capacity + 2) * Header_Width;
-             return bytes.size() > body ? bytes.substr(body) : "unread";
-         }},
-        {"the dated copy",
-         [this] {
-             fs::remove_all(Path("User/日時で保管"));
-             if (!Dated_Copy("label")) return std::string("not written");
-             for (const auto& entry : fs::directory_iterator(Path("User/日時で保管")))
-                 return File_Lines(entry.path().string());
-             return std::string("none");
-         }},
-        {"the template store's slot",
-         [] {
-             Template_Slot slot;
-             if (!Slot_From_Drawing(slot)) return std::string("refused");
-             std::string s;
-             for (int i = 1; i <= slot.Lines; ++i)
-                 s += std::to_string(slot.At(i).X[1]) + "," + std::to_string(slot.At(i).Y[2]) + "\n";
-             return s;
-         }},
-        {"the parts box",
-         [] {
-             Store_Count = 0;
-             Batch_Store(false);
-             Box_Writes_Wait();
-             return Bytes_Of("User\\k.txt");
-         }},
-        {"the collar box",
-         [] {
-             Collar_Count = 0;
-             Batch_Collar_Store();
-             Box_Writes_Wait();
-             return Bytes_Of("Eri.txt");
-         }},
-        {"the DXF export",
-         [this] {
-             const std::string path = Path("out.dxf").string();
-             fs::remove(path);
-             platform::Dialog_Script::Answer_File(path);
-             platform::Dialog_Script::Answer_Message(platform::vbOK);
-             dxf::Export(dxf::Opening::Plain, {});
-             platform::Dialog_Script::Clear();
-             return Bytes_Of(path);
-         }},
-        {"the print's copy",
-         [] {
-             Batch_Count = Line_Count[1];
-             for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
-             Print_Range_Open();
-             std::string s = std::to_string(Line_Count[1]) + " lines:";
-             for (int k = 1; k <= Line_Count[1]; ++k) s += " " + std::to_string(Line_X[1][k][1]);
-             Temporary_Views_End();
-             return s;
-         }},
-    };
-    for (const Reader& r : readers) {
+    std::vector<Drawing_Keeper> readers =
+        Drawing_Keepers([this](const std::string& relative) { return Path(relative); }, &File_Lines);
+    readers.push_back({"the parts box", [] {
+                           Store_Count = 0;
+                           Batch_Store(false);
+                           Box_Writes_Wait();
+                           return Bytes_Of("User\\k.txt");
+                       }});
+    readers.push_back({"the collar box", [] {
+                           Collar_Count = 0;
+                           Batch_Collar_Store();
+                           Box_Writes_Wait();
+                           return Bytes_Of("Eri.txt");
+                       }});
+    readers.push_back({"the print's copy", [] {
+                           Batch_Count = Line_Count[1];
+                           for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+                           Print_Range_Open();
+                           std::string s = std::to_string(Line_Count[1]) + " lines:";
+                           for (int k = 1; k <= Line_Count[1]; ++k) s += " " + std::to_string(Line_X[1][k][1]);
+                           Temporary_Views_End();
+                           return s;
+                       }});
+    for (const Drawing_Keeper& r : readers) {
         SCOPED_TRACE(r.name);
         Users_Drawing();
         const std::string plain = r.keep();

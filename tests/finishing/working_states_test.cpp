@@ -46,6 +46,7 @@
 #include "library/F日時.h"
 #include "library/Form1.h"
 #include "platform/simulate.h"
+#include "support/drawing_keepers.h"
 #include "program/startup.h"
 
 namespace {
@@ -97,11 +98,6 @@ std::string File_Drawing_Text(const std::string& path) {
     tables.Restore();
     std::ranges::copy(header, std::begin(File_Header));
     return text;
-}
-
-std::string Bytes_Of(const std::string& path) {
-    std::ifstream in(basic::Resolve_Path(path), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class Working_State_Roads : public F裏_Test {
@@ -293,58 +289,18 @@ protected:
         return ::testing::AssertionFailure() << "User/BackUp holds another drawing:\n" << held << "committed:\n" << committed;
     }
 
-    // What each reader that keeps the drawing keeps, as text.
-    std::map<std::string, std::function<std::string()>> Keepers() {
-        return {
-            {"the save's bytes", [] { return Drawing_File_Bytes("kept.tca", 5); }},
-            {"the history copy",
-             [] {
-                 History_Save();
-                 const std::string bytes = Bytes_Of(History_Path(200));
-                 const std::size_t body = static_cast<std::size_t>(Header_Capacity + 2) * Header_Width;
-                 return bytes.size() > body ? bytes.substr(body) : "unread";
-             }},
-            {"the dated copy",
-             [this] {
-                 fs::remove_all(Path("User/日時で保管"));
-                 if (!Dated_Copy("label")) return std::string("not written");
-                 for (const auto& entry : fs::directory_iterator(Path("User/日時で保管")))
-                     return File_Drawing_Text(entry.path().string());
-                 return std::string("none");
-             }},
-            {"the template store's slot",
-             [] {
-                 Template_Slot slot;
-                 if (!Slot_From_Drawing(slot)) return std::string("refused");
-                 std::string s;
-                 for (int i = 1; i <= slot.Lines; ++i)
-                     s += std::to_string(slot.At(i).X[1]) + "," + std::to_string(slot.At(i).Y[2]) + "\n";
-                 return s;
-             }},
-            {"the DXF export",
-             [this] {
-                 const std::string path = Path("out.dxf").string();
-                 fs::remove(path);
-                 platform::Dialog_Script::Answer_File(path);
-                 platform::Dialog_Script::Answer_Message(platform::vbOK);
-                 dxf::Export(dxf::Opening::Plain, {});
-                 platform::Dialog_Script::Clear();
-                 return Bytes_Of(path);
-             }},
-        };
-    }
-
     std::string user_file_;
     std::string committed_;   // Drawing_Text of the committed drawing
 };
 
 TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
     const auto starters = Starters();
-    const auto keepers = Keepers();
+    const std::vector<Drawing_Keeper> keepers =
+        Drawing_Keepers([this](const std::string& relative) { return Path(relative); }, &File_Drawing_Text);
     // What each keeper keeps of the committed drawing with no state standing.
     std::map<std::string, std::string> kept_plain;
     ASSERT_TRUE(Users_Drawing());
-    for (const auto& [name, keep] : keepers) kept_plain[name] = keep();
+    for (const Drawing_Keeper& keeper : keepers) kept_plain[keeper.name] = keeper.keep();
 
     enum class Way { Kill, Close, Save, Keepers, Activation };
     const std::pair<Way, const char*> ways[] = {{Way::Kill, "a kill"},
@@ -369,7 +325,7 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
             if (way == Way::Keepers && state.kind == View_Kind::Worked_On) {
                 start->second.start();
                 Temporary_Views_End();
-                for (const auto& [name, keep] : keepers) expected[name] = keep();
+                for (const Drawing_Keeper& keeper : keepers) expected[keeper.name] = keeper.keep();
                 ASSERT_TRUE(Users_Drawing());
             }
             Backup_Steps_Behind(true);
@@ -401,10 +357,10 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
                 break;
             }
             case Way::Keepers:
-                for (const auto& [name, keep] : keepers) {
-                    SCOPED_TRACE(name);
+                for (const Drawing_Keeper& keeper : keepers) {
+                    SCOPED_TRACE(keeper.name);
                     if (!Temporary_View_Shown(state.name)) start->second.start();
-                    EXPECT_EQ(keep(), expected[name]);
+                    EXPECT_EQ(keeper.keep(), expected[keeper.name]);
                 }
                 break;
             case Way::Activation:

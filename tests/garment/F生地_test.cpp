@@ -23,6 +23,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
+#include "core/model/temporary_views.h"
 #include "app/undo_steps.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"
@@ -579,6 +580,9 @@ TEST_F(F生地_Test, FabricLengthCoversEveryLaidOutPoint) {
     for (const Case& c : cases) {
         for (const bool turned : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (turned ? ", Zarn" : ", Velk"));
+            // The layout of the case before is ended first, as 戻 る ends it: a new run over a
+            // layout still standing puts back the drawing that layout was made from.
+            Temporary_Views_End();
             Layer_Count = 1;
             Line_Count[1] = 0;
             double tallest = 0;
