@@ -331,7 +331,7 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
             Backup_Steps_Behind(true);
             start->second.start();
             platform::DoEvents();
-            ASSERT_TRUE(Temporary_View_Shown(state.name)) << "the road did not start the state";
+            EXPECT_TRUE(Temporary_View_Shown(state.name)) << "the road did not register the state";
             if (Drawing_Text() == committed_ && state.kind != View_Kind::Own_Window)
                 ADD_FAILURE() << "the state put nothing else into the tables";
             // A drafting step taken while the state stands, where the tools take steps: it writes
