@@ -210,18 +210,6 @@ struct Tables_Snapshot::Tables {
 
 namespace {
 
-// Whether a table and its kept copy hold the same.
-template <class A>
-bool Same_Block(const A& tables, const A& kept) {
-    if constexpr (std::is_trivially_copyable_v<A>) {
-        return std::memcmp(&tables, &kept, sizeof(A)) == 0;
-    } else {
-        for (std::size_t layer = 0; layer < std::extent_v<A>; ++layer)
-            if (!std::ranges::equal(tables[layer], kept[layer])) return false;
-        return true;
-    }
-}
-
 // Both ways between a table and its kept copy: `to_tables` puts the copy back.
 template <class A>
 void Copy_Block(A& tables, A& kept, bool to_tables) {
@@ -274,18 +262,6 @@ bool Tables_Snapshot::Restore() const {
     if (!held_) return false;
     Copy(*tables_, true);
     return true;
-}
-
-bool Tables_Snapshot::Same_As_Tables() const {
-    if (!held_) return false;
-    const Tables& t = *tables_;
-    return Same_Block(Line_Count, t.line_count) && Same_Block(Line_Npts, t.line_npts) && Same_Block(Line_X, t.line_x) &&
-           Same_Block(Line_Y, t.line_y) && Same_Block(Line_Attr, t.line_attr) && Same_Block(Line_Group, t.line_group) &&
-           Same_Block(Line_Name, t.line_name) && Same_Block(Item_Count, t.item_count) &&
-           Same_Block(Item_Npts, t.item_npts) && Same_Block(Item_X, t.item_x) && Same_Block(Item_Y, t.item_y) &&
-           Same_Block(Item_Attr, t.item_attr) && Same_Block(Item_Curve_Npts, t.item_curve_npts) &&
-           Same_Block(Item_Curve_X, t.item_curve_x) && Same_Block(Item_Curve_Y, t.item_curve_y) &&
-           Layer_Count == t.layer_count;
 }
 
 bool Tables_Snapshot::Same_Lines_As_Tables(int layer) const {

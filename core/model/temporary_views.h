@@ -156,8 +156,6 @@ public:
     bool Held() const { return held_; }
     // Lines of layer 1 the snapshot holds.
     int Lines() const;
-    // Whether the tables hold exactly what was taken.
-    bool Same_As_Tables() const;
     // Whether layer `layer`'s lines in the tables are exactly those taken.
     bool Same_Lines_As_Tables(int layer) const;
     // The tables back as taken; the snapshot stays held. False (nothing changed) when none was.
@@ -192,8 +190,7 @@ public:
     // The header alone back, what reading another file's header changes: the header entries, the
     // product number and the layer count.
     bool Restore_Header() const;
-    // Whether the tables hold exactly the kept ones; whether layer `layer`'s lines do.
-    bool Same_As_Tables() const { return tables_.Same_As_Tables(); }
+    // Whether layer `layer`'s lines in the tables are exactly the kept ones.
     bool Same_Lines_As_Tables(int layer) const { return tables_.Same_Lines_As_Tables(layer); }
     void Drop();
 
