@@ -183,6 +183,15 @@ std::optional<std::uint64_t> Layer1_Digest() {
 // after that write pushes the drawing before it changes it: when layer 1 still gives the digest
 // the file already holds that drawing, and the push knows it without writing it again.
 std::optional<std::uint64_t> Whole_Digest;
+// The size of the file that whole write made: a file of another size (or none) is no longer it.
+std::uintmax_t Whole_Size = 0;
+
+// The size of the backup file `path`, 0 when there is none.
+std::uintmax_t File_Size(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(basic::Resolve_Path(path), error);
+    return error ? 0 : size;
+}
 
 // The main backup's bytes are known no more (the file written or read otherwise, or a write
 // failed).
@@ -387,6 +396,13 @@ bool Same_Body(const Undo_Snapshot& a, const Undo_Snapshot& b) {
     }
     return true;
 }
+// Whether the main backup holds what a whole write of the drawing would write now: the last
+// whole write's header is the one just made (Kept_Bytes), layer 1 still gives that write's
+// digest, nothing has touched the file since, and no lines are set aside. Reads Kept_Bytes.
+bool Holds_Whole_Write() {
+    return Whole_Digest && !Setting_Aside && Kept_Bytes == Step_Bytes && Layer1_Digest() == Whole_Digest &&
+           File_Size(Main_Backup) == Whole_Size;
+}
 }  // namespace
 
 bool Backup_Save() {
@@ -394,16 +410,22 @@ bool Backup_Save() {
     const std::string path = Backup_Target(refused);
     if (path.empty()) return !refused;
     const bool main = path == Main_Backup;
+    Make_Kept_Bytes(false, path);
+    // The main backup that the last whole write left holding this very drawing is left alone: a
+    // save names the drawing and writes the backup right after its history copy wrote the same.
+    if (main && Holds_Whole_Write()) return true;
     if (main) Steps_Unknown();
     basic::Folder_Create("user");
-    Make_Kept_Bytes(false, path);
     // The system keeps the file through the program's death without the wait for the disk that
     // the user's own saves make.
     const bool written = Write_Through(path, Kept_Bytes, Step_Writes().Piece(), true,
                                        [&path](basic::Binary_Writer& out) { Write_Tables_Body(out, path); });
     if (main) {
         Steps_Room();   // Kept_Bytes holds the header just written
-        if (written && !Setting_Aside) Whole_Digest = Layer1_Digest();
+        if (written && !Setting_Aside) {
+            Whole_Digest = Layer1_Digest();
+            Whole_Size = File_Size(path);
+        }
     }
     return written;
 }

@@ -33,7 +33,9 @@ std::string Backup_Path(const std::string& selector);
 // view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
 // the user's drawing of before the view (true); so does the main backup while a window works on
 // a copy (a Window_Copy view), which keeps the drawing as last committed. The main backup holds
-// the lines set aside (Backup_Set_Aside) before layer 1's.
+// the lines set aside (Backup_Set_Aside) before layer 1's. A main backup the last whole write
+// left holding the same bytes (the header, layer 1 and the file's size unchanged since, nothing
+// else written or read) is not written again (true).
 bool Backup_Save();
 // Backup_Save of the drawing as it stands, which the write does not mark as changed: Modified
 // keeps its value (after an open, a history copy, a drawing named anew).

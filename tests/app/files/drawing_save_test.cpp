@@ -1,11 +1,15 @@
 // Saving through the save dialog: versions, what a cancelled or failed save leaves, the
 // overwrite history and the atomic replacement of the target.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "app/file_menu.h"
 #include "app/run_state.h"
 #include "app/settings_holder.h"
 #include "app/tool_state.h"
+#include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 #include "support/drawing_name.h"
 #include "window_files_fixture.h"
@@ -176,6 +180,68 @@ TEST_F(Drawing_Save_Test, OverwriteHistoryCopiesTheOldTarget) {
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(Read_Bytes(copy), "previous version");
     EXPECT_EQ(Read_Bytes(target).size(), 50212u);
+}
+
+// How many times the main backup is written while `act` runs: each write renames a file of its
+// own over it. The closes are watched too: the system tells two like events in a row as one, and
+// a close comes between two renames.
+template <class Act>
+int Backup_Writes(const std::filesystem::path& user, Act act) {
+    const int watch = ::inotify_init1(IN_NONBLOCK);
+    if (watch < 0 || ::inotify_add_watch(watch, user.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+        ADD_FAILURE() << "cannot watch " << user;
+        if (watch >= 0) ::close(watch);
+        return -1;
+    }
+    act();
+    int count = 0;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 && std::string(event->name) == "BackUp") ++count;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    ::close(watch);
+    return count;
+}
+
+// A save leaves the backup holding the drawing as saved, under the name saved to, so that a kill
+// right after it restarts on that; it writes the backup no more often than that needs: the
+// history copy the save makes writes it where its header or the lines changed (the test's clock
+// stands still, so a second save's history copy has the header of the first), and the save's
+// naming writes it again only where the name or the lines changed since.
+TEST_F(Drawing_Save_Test, TheBackupHoldsTheSavedDrawingWrittenOnlyWhereItChanged) {
+    struct Case {
+        const char* what;
+        bool other_name;          // the save counted goes to another file than the one before
+        bool short_line;          // a line the save's clean-up takes out, drawn before it
+        int writes;               // of User/BackUp during the save counted
+    };
+    const Case cases[] = {
+        {"Ctrl+S of the drawing saved before, unchanged", false, false, 0},
+        {"a save under another name", true, false, 1},
+        {"Ctrl+S whose clean-up takes a line out", false, true, 2},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;
+        SCOPED_TRACE(c.what);
+        New_Drawing_Reset();
+        Add_Line(1, {{0, 0}, {5000, 0}});
+        Add_Line(1, {{0, 1000}, {3000, 4000}, {9000, 1000}});
+        const std::string own = (dir / ("own" + std::to_string(row) + ".tca")).string();
+        platform::Dialog_Script::Answer_File(own);
+        ASSERT_TRUE(File_Save());
+        if (c.short_line) Add_Line(1, {{0, 0}, {100, 0}});
+        const std::string path = c.other_name ? (dir / ("other" + std::to_string(row) + ".tca")).string() : own;
+        Cmd_Name = "保存_New";
+        platform::Dialog_Script::Answer_File(path);
+        EXPECT_EQ(Backup_Writes(dir / "User", [] { EXPECT_TRUE(File_Save()); }), c.writes);
+        ASSERT_EQ(Cur_File, path);
+        EXPECT_EQ(Line_Count[1], 2);
+        EXPECT_TRUE(Read_Bytes(dir / "User" / "BackUp") == Backup_Bytes()) << "the backup does not hold the drawing saved";
+    }
 }
 
 using History_File_Test = Window_Files_Test;

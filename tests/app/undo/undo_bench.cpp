@@ -7,12 +7,18 @@
 //     build/tests/app/undo/bench_undo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <malloc.h>
-#include <string>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/drafting_link.h"
+#include "app/file_menu.h"
 #include "app/undo_steps.h"
 #include "core/files/backup_file.h"
 #include "core/basic/paths.h"
@@ -20,6 +26,11 @@
 #include "core/model/undo.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "render/canvas.h"
+#include "render/line_render.h"
+#include "render/view.h"
 
 namespace {
 
@@ -183,5 +194,151 @@ void BM_Backup_Bytes_Full_Drawing(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Backup_Bytes_Full_Drawing)->Unit(benchmark::kMillisecond);
+
+
+// Ctrl+S of a full drawing to the file it was saved to before, one point of one line moved
+// before each (the user's change since the last save): the history copy, the file written and
+// the backup kept holding the drawing as saved, on the thread of the event loop (CPU). kept 0:
+// the history and overwrite copies emptied before each save (outside the timing), as in a fresh
+// program folder; kept 1: they pile up to the history's 200 copies, each renamed at every save.
+void BM_Ctrl_S_Full_Drawing(benchmark::State& state) {
+    const Full_Drawing_In_Folder drawing;
+    Set_Drafting_Link(nullptr);
+    const std::string path = (drawing.dir / "full.tca").string();
+    Cmd_Name = "保存_New";
+    platform::Dialog_Script::Answer_File(path);
+    File_Save();
+    float nudge = 10;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == 0)
+            for (const char* copies : {"履歴", "上書き履歴"}) std::filesystem::remove_all(drawing.dir / "User" / copies);
+        Line_Y[1][1500][17] += nudge;
+        nudge = -nudge;
+        Cmd_Name = "保存_New";
+        platform::Dialog_Script::Answer_File(path);
+        state.ResumeTiming();
+        if (!File_Save()) state.SkipWithError("the save failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Ctrl_S_Full_Drawing)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The drafting window's canvas at full-screen size, the redraws' target while it lives.
+class Session_Window : public platform::Form {
+public:
+    platform::PictureBox pic9{this};
+};
+struct Session_Canvas {
+    Session_Window window;
+    Session_Canvas() {
+        platform::Screen::Set_Size_For_Test(1920, 1080, 15.0f);
+        window.Move(0, 0, 1920 * 15, 1080 * 15);
+        window.pic9.Move(0, 0, 1920 * 15, 1080 * 15);
+        window.Show();
+        platform::DoEvents();
+        Canvas_Target = &window.pic9;
+        Canvas_Scale_Reset();
+    }
+    ~Session_Canvas() {
+        Canvas_Target = nullptr;
+        platform::Screen::Clear_Test_Size();
+    }
+};
+
+// A long session on a drawing of 2,990 curves as a user makes it: lines drawn (each between its
+// two pushes), wheel notches and pans (a view changed), steps back and forward, in a seeded
+// random order, 2,000 steps. Each step back or forward is timed alone (the thread's CPU, the
+// backup written behind it ended outside the timing); the counters give the median step of
+// the rounds about step 100 and about step 2,000 (in ms) and their ratio, which a step whose cost
+// grew with the session's length takes above 1.
+void BM_Undo_Session_Flatness(benchmark::State& state) {
+    constexpr int Curves = 2990, Steps = 2000, Window = 100;
+    std::vector<double> early, late;
+    for (auto _ : state) {
+        const Full_Drawing_In_Folder drawing;
+        Session_Canvas canvas;
+        Layer_Count = 1;
+        Item_Count[1] = 4;
+        const float corners[5][2] = {{0, 0}, {0, Frame_Height}, {Frame_Width, Frame_Height}, {Frame_Width, 0}, {0, 0}};
+        for (int i = 1; i <= 4; ++i) {
+            Item_Npts[1][i] = 2;
+            for (int p = 1; p <= 2; ++p) {
+                Item_X[1][i][p] = corners[i - 1 + p - 1][0];
+                Item_Y[1][i][p] = corners[i - 1 + p - 1][1];
+            }
+        }
+        Line_Count[1] = Curves;
+        for (int i = 1; i <= Curves; ++i) {
+            Line_Attr[1][i][0] = static_cast<std::int16_t>(i % 15 + 1);
+            Line_Attr[1][i][1] = 0;
+            Line_Attr[1][i][2] = 0;
+            Line_Attr[1][i][3] = 1;
+            Line_Attr[1][i][4] = 1;
+            Line_Attr[1][i][5] = 1;
+            Line_Attr[1][i][6] = 0;
+        }
+        Set_Drafting_Link(nullptr);
+        Backup_Steps_Behind(true);
+        View_Scale = canvas.window.pic9.ScaleWidth() / 1250000.0f;
+        View_OffX = View_OffY = 40000;
+        Redraw_All();
+        Undo_Push();
+        early.clear();
+        late.clear();
+        std::uint32_t seed = 12345;
+        const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        for (int step = 1; step <= Steps; ++step) {
+            const std::uint32_t pick = next() % 5;
+            if (pick == 0 && Line_Count[1] < Line_Capacity) {
+                Undo_Push();
+                const int line = ++Line_Count[1];
+                Line_Npts[1][line] = 2;
+                for (int k = 1; k <= 2; ++k) {
+                    Line_X[1][line][k] = static_cast<float>(next() % 1000000);
+                    Line_Y[1][line][k] = static_cast<float>(next() % 800000);
+                }
+                for (int slot = 0; slot < 7; ++slot) Line_Attr[1][line][slot] = 0;
+                Line_Attr[1][line][0] = 1;
+                Line_Group[1][line] = 0;
+                Line_Name[1][line].clear();
+                Undo_Push();
+                Cur_Layer = 1;
+                Cur_Line = static_cast<std::int16_t>(line);
+                Draw_Line();
+            } else if (pick == 1) {
+                View_Scale *= step % 2 == 0 ? 1.25f : 0.8f;
+                Redraw_All();
+            } else if (pick == 2) {
+                View_OffX += step % 2 == 0 ? 10000.0f : -9000.0f;
+                Redraw_All();
+            } else if (pick >= 3) {
+                const bool back = pick == 3;
+                if (back ? !Undo_Can_Back() : !Undo_Can_Forward()) continue;
+                state.PauseTiming();
+                Backup_Writes_Wait();
+                state.ResumeTiming();
+                timespec start{}, end{};
+                ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+                back ? Undo_Back() : Undo_Forward();
+                ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+                const double ms = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+                if (step > Window / 2 && step <= Window / 2 + Window) early.push_back(ms);
+                if (step > Steps - Window) late.push_back(ms);
+            }
+        }
+        Backup_Writes_Wait();
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double at_100 = median(early), at_2000 = median(late);
+    state.counters["step100_ms"] = at_100;
+    state.counters["step2000_ms"] = at_2000;
+    state.counters["ratio"] = at_100 > 0 ? at_2000 / at_100 : 0;
+}
+BENCHMARK(BM_Undo_Session_Flatness)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
