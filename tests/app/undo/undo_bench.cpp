@@ -224,6 +224,22 @@ void BM_Ctrl_S_Full_Drawing(benchmark::State& state) {
 }
 BENCHMARK(BM_Ctrl_S_Full_Drawing)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The backup's part of a save alone: the history copy's write (its header's first entry the
+// copy's reason and time, new at each save) and the write the save's naming makes of the same
+// drawing under the same name, at once on the event loop's thread.
+void BM_Save_Backup_Writes(benchmark::State& state) {
+    const Full_Drawing_In_Folder drawing;
+    Set_Drafting_Link(nullptr);
+    int save = 0;
+    for (auto _ : state) {
+        File_Header[0] = "保存" + std::to_string(++save);
+        Backup_Save_As_Is();
+        Backup_Save_As_Is();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Save_Backup_Writes)->Unit(benchmark::kMillisecond);
+
 // The drafting window's canvas at full-screen size, the redraws' target while it lives.
 class Session_Window : public platform::Form {
 public:
