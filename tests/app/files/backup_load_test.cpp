@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/basic/paths.h"
 #include "platform/dialogs.h"
@@ -125,6 +129,64 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
         EXPECT_NE(said.find((dir / "User" / "BackUp.damaged").string()), std::string::npos) << said;
         EXPECT_NE(Window().Caption().find(" >"), std::string::npos);   // the title as after a whole read
         EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+    }
+}
+
+// A backup the start can make nothing of is told as not read, and the drawing keeps the state
+// the start had (its header, its outline items): nothing of the file is taken, nor written back.
+// One that cannot be read at all (something not a file in its place, a file the system refuses)
+// is never replaced; one that can is kept aside first.
+TEST_F(Backup_File_Test, ABackupWithNothingReadableIsToldAndNeverWrittenBack) {
+    std::mt19937 random(60000);
+    std::string noise(60000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::filesystem::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+        bool replaced;   // the next backup replaces it, once it is kept aside
+    } cases[] = {
+        {"60,000 random bytes", [&noise](const std::filesystem::path& f) { Write_Bytes(f, noise); }, "線を復元できませんでした", true},
+        {"larger than any backup",
+         [](const std::filesystem::path& f) {
+             Write_Bytes(f, "x");
+             std::filesystem::resize_file(f, Backup_File_Most + 1);
+         },
+         "このプログラムが書く控えより大きい", true},
+        {"a folder in its place", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "in"); },
+         "ファイルではない", false},
+        {"a link to a pipe", [&pipe](const std::filesystem::path& f) { std::filesystem::create_symlink(pipe, f); },
+         "ファイルではない", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        platform::Dialog_Script::Clear();
+        std::filesystem::remove_all(File("BackUp"));
+        std::filesystem::remove(File("BackUp.damaged"));
+        c.make(File("BackUp"));
+        Window();
+        Prod_No = "P-1";
+        Item_Count[1] = 4;
+        const std::string expected = Backup_Bytes();   // the start's state as a backup holds it
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_EQ(Backup_Load(), Backup_Status::Damaged);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        const std::string& said = platform::Dialog_Script::Shown().front().prompt;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(Prod_No, "P-1");
+        EXPECT_EQ(Item_Count[1], 4);
+        if (c.replaced) {
+            ASSERT_TRUE(Backup_Save());
+            EXPECT_EQ(Read_Bytes(File("BackUp")), expected);
+            EXPECT_EQ(std::filesystem::file_size(File("BackUp.damaged")), c.name == cases[0].name ? noise.size() : Backup_File_Most + 1);
+        } else {
+            EXPECT_FALSE(Backup_Save());
+            EXPECT_FALSE(std::filesystem::is_regular_file(File("BackUp")));
+            EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        }
     }
 }
 

@@ -187,6 +187,19 @@ TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
     }
 }
 
+// A file of more records than a layer holds: the first ones fill it, and the rest are told.
+TEST_F(Net_Text_Test, RecordsPastWhatALayerHoldsAreTold) {
+    std::string text;
+    for (int k = 0; k <= Line_Capacity; ++k) text += Record(std::string(50, 'n'));
+    Write(text + "EOF\r\n");
+    platform::Dialog_Script::Answer_Message(platform::vbOK);
+    Open_Text_Saved(file());
+    EXPECT_EQ(Line_Count[1], Line_Capacity);
+    ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+    const std::string& said = platform::Dialog_Script::Shown().front().prompt;
+    EXPECT_NE(said.find("残りの 1 本は読み込んでいません"), std::string::npos) << said;
+}
+
 TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {
     Autosave_Count = 9;
     Write(Record(std::string(50, ' ')));
