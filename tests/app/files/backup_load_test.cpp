@@ -100,21 +100,26 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
     const std::string whole((std::istreambuf_iterator<char>(in)), {});
     constexpr std::size_t Line_Bytes = 7 * 2 + 2 + 2 * 8 + 4 + 50;   // a line of two points
     const std::size_t third_x = whole.size() - 3 * Line_Bytes + 16;   // the first X of line 3
+    const std::size_t count_at = whole.size() - 5 * Line_Bytes - 2;   // the line count
     const struct {
         const char* name;
         std::size_t keep;     // bytes of the file kept
         std::size_t nan_at;   // where a point that is not a number is written (0: nowhere)
         const char* says;
+        char count = 5;       // the line count written
     } cases[] = {
         {"cut inside the third line", whole.size() - 3 * Line_Bytes + 40, 0, "線 2 本を復元しました。壊れていた線 3 本"},
         {"the third line not a number", whole.size(), third_x, "線 4 本を復元しました。壊れていた線 1 本"},
         {"cut inside the header", 3000, 0, "線を復元できませんでした"},
+        {"a count of 2 before 5 lines", whole.size(), 0, "線の数が示す線 2 本を復元しました。その後ろにあった線 3 本", 2},
+        {"cut before the line count", count_at, 0, "線を復元できませんでした"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
             std::string bytes = whole.substr(0, c.keep);
             if (c.nan_at != 0) bytes.replace(c.nan_at, 4, std::string("\x00\x00\xc0\x7f", 4));
+            if (c.count != 5) bytes[count_at] = c.count;
             std::ofstream out(File("BackUp"), std::ios::binary | std::ios::trunc);
             out << bytes;
         }
