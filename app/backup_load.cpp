@@ -20,20 +20,42 @@
 #include "render/sheet.h"
 
 namespace {
+// What the start says of a backup it could not read at all.
+std::string Not_Read_Text() {
+    switch (Backup_Not_Read) {
+    case Backup_Unread::Not_A_File:
+        return "前回の作業の控えの名前のところにあるのはファイルではないため、読み込めませんでした。";
+    case Backup_Unread::Unreadable:
+        return "前回の作業の控えを読み込めませんでした（読込の許可を確かめてください）。";
+    case Backup_Unread::Too_Large:
+        return "前回の作業の控えが、このプログラムが書く控えより大きいため、壊れているものとして読み込みませんでした。";
+    case Backup_Unread::No: break;
+    }
+    return "前回の作業の控えが壊れていたため、線を復元できませんでした。";
+}
+
 // Tells how much of a backup read only in part was restored, how many damaged lines were
-// passed over and where the file is kept: the next backup written puts it aside as
-// "<file>.damaged" before it replaces it.
-void Tell_Partial(Backup_Status status, int skipped) {
+// passed over, how many whole lines lay after those its count states, and where the file is
+// kept: the next backup written puts it aside as "<file>.damaged" before it replaces it.
+void Tell_Partial(Backup_Status status, int skipped, int past) {
     const std::string file = basic::Resolve_Path(Backup_Damaged).string();
     Damaged_File_Mark(Backup_Damaged);
     const std::string lines = std::to_string(Line_Count[1]);
-    const std::string read =
-        status != Backup_Status::Partial ? "前回の作業の控えが壊れていたため、線を復元できませんでした。"
-        : skipped == 0 ? "前回の作業の控えの一部が壊れていましたが、線 " + lines + " 本はすべて復元しました。"
+    // A file cut before its lines gives none back: nothing of it is told as restored.
+    const bool none = status == Backup_Status::Partial && Line_Count[1] == 0 && skipped == 0 && past == 0;
+    std::string read =
+        status != Backup_Status::Partial || none ? Not_Read_Text()
+        : skipped == 0 && past == 0 ? "前回の作業の控えの一部が壊れていましたが、線 " + lines + " 本はすべて復元しました。"
+        : skipped == 0 ? "前回の作業の控えが壊れていたため、線の数が示す線 " + lines + " 本を復元しました。"
                        : "前回の作業の控えが壊れていたため、読めた線 " + lines + " 本を復元しました。壊れていた線 " +
                              std::to_string(skipped) + " 本は復元できませんでした。";
-    platform::MsgBox(file + "\n\n" + read + "\n元のファイルは " + Damaged_File_Aside_Name(Backup_Damaged) + " として残します。",
-                     platform::vbExclamation, "控えの読込");
+    if (status == Backup_Status::Partial && past > 0)
+        read += "その後ろにあった線 " + std::to_string(past) + " 本は、線の数に入っていないため復元していません。";
+    // What cannot be read cannot be kept aside either: it is not replaced.
+    const bool unreadable = Backup_Not_Read == Backup_Unread::Not_A_File || Backup_Not_Read == Backup_Unread::Unreadable;
+    const std::string kept = unreadable ? "\n読み込めるようになるまで、この控えは書き換えません。"
+                                        : "\n元のファイルは " + Damaged_File_Aside_Name(Backup_Damaged) + " として残します。";
+    platform::MsgBox(file + "\n\n" + read + kept, platform::vbExclamation, "控えの読込");
 }
 }  // namespace
 
@@ -75,17 +97,17 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written) {
 }
 
 Backup_Status Backup_Load() {
-    int skipped = 0;
-    const Backup_Status status = Backup_Restore(&skipped);
+    int skipped = 0, past = 0;
+    const Backup_Status status = Backup_Restore(&skipped, &past);
     if (status == Backup_Status::Damaged) {
         Window_Title();
-        Tell_Partial(status, skipped);
+        Tell_Partial(status, skipped, past);
         return status;
     }
     Backup_Show();
     // As after an open: the first step shares the lines restored.
     Undo_Snapshot_Aside();
-    if (status == Backup_Status::Partial) Tell_Partial(status, skipped);
+    if (status == Backup_Status::Partial) Tell_Partial(status, skipped, past);
     // The drawing has come back without the name it had: the user is told which one it was, as
     // far as the record kept it, and that a save must name it. (A file damaged is told as such:
     // its name record may hold anything.)

@@ -68,7 +68,7 @@ Read_Status Drawing_Open() {
     // file stays as it is, and it does not become the drawing's own (Drawing_Read_In_Part): a
     // save over it would put the lines that could not be read out of reach for good.
     if (status == Read_Status::Partial) {
-        platform::MsgBox(Cur_File + "\n\n" + Damaged_Lines_Text(data->Body.Lines_Read(), data->Body.Lines_Skipped()) +
+        platform::MsgBox(Cur_File + "\n\n" + Damaged_Lines_Text(data->Body.Lines_Read(), data->Body.Lines_Skipped(), data->Body.Lines_Past_Count()) +
                              "\n" + Damaged_Drawing_Kept_Text,
                          platform::vbExclamation, "図面読込");
         Drawing_Read_In_Part();

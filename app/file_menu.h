@@ -62,12 +62,17 @@ inline std::string Outside_World_Text(int lines) {
 }
 
 // What a read says of a damaged file of lines: how many lines it read and how many damaged
-// ones it passed over (together the lines the file states).
-inline std::string Damaged_Lines_Text(int read, int skipped) {
-    if (skipped == 0)
+// ones it passed over (together the lines the file states), and how many whole lines lay after
+// those the file states, which it did not read.
+inline std::string Damaged_Lines_Text(int read, int skipped, int past = 0) {
+    if (skipped == 0 && past == 0)
         return "ファイルの一部が壊れていましたが、線 " + std::to_string(read) + " 本はすべて読み込みました。";
-    return "ファイルが壊れていたため、読めた線 " + std::to_string(read) + " 本を読み込みました。壊れていた線 " +
-           std::to_string(skipped) + " 本は読み込めませんでした。";
+    std::string text = skipped == 0 ? "ファイルが壊れていたため、線の数が示す線 " + std::to_string(read) + " 本を読み込みました。"
+                                    : "ファイルが壊れていたため、読めた線 " + std::to_string(read) +
+                                          " 本を読み込みました。壊れていた線 " + std::to_string(skipped) +
+                                          " 本は読み込めませんでした。";
+    if (past > 0) text += "その後ろにあった線 " + std::to_string(past) + " 本は、線の数に入っていないため読み込んでいません。";
+    return text;
 }
 // What an open adds of a damaged drawing it read in part.
 inline constexpr const char* Damaged_Drawing_Kept_Text =

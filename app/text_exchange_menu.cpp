@@ -59,11 +59,16 @@ Net_Text_Status Text_Road(const std::function<std::string()>& choose) {
             }
             Cur_Layer = 1;
             Undo_Push();
-            int skipped = 0;
-            status = Net_Read_Layer1(bytes, &skipped);
+            int skipped = 0, left_out = 0;
+            status = Net_Read_Layer1(bytes, &skipped, &left_out);
             if (status == Net_Text_Status::Cut_Short)
                 platform::MsgBox(source + "\n\n" + Damaged_Lines_Text(Line_Count[1], skipped), platform::vbExclamation,
                                  "テキスト読込");
+            if (left_out > 0)
+                platform::MsgBox(source + "\n\nこのファイルの線は一層に入る " + std::to_string(Line_Capacity) + " 本を超えています。先頭の " +
+                                     std::to_string(Line_Capacity) + " 本を読み込み、残りの " + std::to_string(left_out) +
+                                     " 本は読み込んでいません。",
+                                 platform::vbExclamation, "テキスト読込");
             if (status == Net_Text_Status::No_EOF) {
                 History_Reason = "読込";
                 History_Save();

@@ -69,7 +69,8 @@ int Snapshot_Colour(const std::string& record0) {
 
 bool History_Snapshot_Read(int n, History_Snapshot& snapshot) {
     const std::string path = History_Path(n);
-    if (!basic::File_Exists(path)) return false;
+    // A file larger than any copy the program writes (one backup's layout) is none of its copies.
+    if (!basic::File_Exists(path) || basic::File_Length(path) > Backup_File_Most) return false;
     std::string bytes;
     return basic::Read_File(path, bytes) && History_Snapshot_Parse(bytes, snapshot);
 }
@@ -206,7 +207,8 @@ void F履歴::PicK_MouseDown(int, int, float X, float Y) {
     View_History_Reset();
     if (!snapshot->Whole)
         platform::MsgBox(basic::Resolve_Path(History_Path(n)).string() + "\n\n" +
-                             Damaged_Lines_Text(static_cast<int>(snapshot->Layer.Lines.size()), snapshot->Layer.Lines_Skipped),
+                             Damaged_Lines_Text(static_cast<int>(snapshot->Layer.Lines.size()), snapshot->Layer.Lines_Skipped,
+                                                snapshot->Layer.Lines_Past_Count),
                          platform::vbExclamation, "履歴");
 }
 

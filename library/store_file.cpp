@@ -153,6 +153,7 @@ struct Box_Report {
     int skipped = 0;   // damaged lines passed over
     int lost = 0;      // entries the box had no room for
     int left_out = 0;  // lines an entry had no room for
+    int past = 0;      // whole lines after those an entry's count states (an entry whose separator is lost)
 };
 Box_Report Parts_Report, Collar_Report;
 const basic::Shared_State_Reset reports_reset{[] { Parts_Report = Collar_Report = Box_Report{}; }};
@@ -161,13 +162,28 @@ const basic::Shared_State_Reset reports_reset{[] { Parts_Report = Collar_Report 
 // checked (text_records.h); a damaged line costs that line alone, and a damaged count, colour or
 // name costs that field (the colour 15 and a blank name stand in) while the entry's lines are
 // found where they lie. Entries begin at their separator, so that the damage of one never shifts
-// the next.
+// the next; a separator damaged itself is known by the entry behind it.
 template <class B>
 Box_Report Parse_Box(B box, const std::string& bytes) {
     Box_Report report;
     box.Count = 0;
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
-    const auto boundary = [&lines](std::size_t a) { return lines[a] == Separator || lines[a] == End_Mark; };
+    // A damaged separator: a line that is no number, then a count, a colour and a name, and a
+    // line record right after them (a line record's name is followed by a point count and
+    // coordinates, never by a count and a colour of 0..15 and a record).
+    Body_Line probe;
+    const auto damaged_separator = [&lines, &probe](std::size_t a) {
+        if (a + 4 >= lines.size() || Single_Field(lines[a])) return false;
+        const auto count = Integer_Field(lines[a + 1]);
+        const auto colour = Integer_Field(lines[a + 2]);
+        // (A record of no points is too short a proof: a name, a point count and three
+        // coordinates of 0..15 come before ten lines that read as one.)
+        return count && *count >= 0 && colour && *colour >= 0 && *colour <= 15 &&
+               Read_Text_Line_Record(lines, a + 4, lines.size(), probe) > 0 && probe.Npts >= 1;
+    };
+    const auto boundary = [&lines, &damaged_separator](std::size_t a) {
+        return lines[a] == Separator || lines[a] == End_Mark || damaged_separator(a);
+    };
     const auto next_boundary = [&](std::size_t a) {
         while (a < lines.size() && !boundary(a)) ++a;
         return a;
@@ -183,8 +199,14 @@ Box_Report Parse_Box(B box, const std::string& bytes) {
             if (pos + 1 != lines.size()) report.whole = false;
             break;
         }
-        if (lines[pos] != Separator) {
+        if (lines[pos] != Separator && damaged_separator(pos)) {
             report.whole = false;
+        } else if (lines[pos] != Separator) {
+            // Lines before the first separator, or after an entry's end: no entry states them
+            // (the separator of theirs was lost), but whole ones are counted, to be told.
+            report.whole = false;
+            const Text_Records stray = Read_Text_Line_Records(lines, pos, -1, 0, boundary);
+            report.past += stray.left_out;
             pos = next_boundary(pos);
             continue;
         }
@@ -208,7 +230,12 @@ Box_Report Parse_Box(B box, const std::string& bytes) {
         const bool name_sound = Name_Is_Text(name);
         box.Colour[e] = colour_sound ? *colour : 15;
         box.Name[e] = Store_Name_Fit(name_sound ? name : std::string());
-        const Text_Records read = Read_Text_Line_Records(lines, header && count_sound ? pos + 3 : pos,
+        // A count that is no count (a number past 16 bits among them) leaves the lines to be found;
+        // where the entry's three lines are there and a line record follows them, the lines begin
+        // there (the three are no damaged line).
+        const bool lines_after_header =
+            header && (count_sound || Read_Text_Line_Record(lines, pos + 3, lines.size(), probe) > 0);
+        const Text_Records read = Read_Text_Line_Records(lines, lines_after_header ? pos + 3 : pos,
                                                          count_sound ? *count : -1, B::Line_Capacity, boundary);
         box.Line_Total[e] = static_cast<std::int16_t>(read.lines.size());
         for (int l = 1; l <= box.Line_Total[e]; ++l) {
@@ -225,6 +252,7 @@ Box_Report Parse_Box(B box, const std::string& bytes) {
         report.lines += box.Line_Total[e];
         report.skipped += read.skipped;
         report.left_out += read.left_out;
+        report.past += read.past;
         if (!read.whole || read.left_out > 0 || !count_sound || !colour_sound || !name_sound) report.whole = false;
         pos = read.end;
     }
@@ -453,6 +481,8 @@ std::string Box_File_Damaged_Message(bool parts_box) {
     if (report.skipped > 0) read += "壊れていた線 " + std::to_string(report.skipped) + " 本は読み込めませんでした。";
     if (report.lost > 0) read += "入りきらない " + std::to_string(report.lost) + " 件は読み込んでいません。";
     if (report.left_out > 0) read += "入りきらない線 " + std::to_string(report.left_out) + " 本は読み込んでいません。";
+    if (report.past > 0)
+        read += "線の数に入っていない線 " + std::to_string(report.past) + " 本（区切りの壊れた図形の線など）は読み込んでいません。";
     return file + "\n\n" + (parts_box ? "保管庫" : "衿の保管庫") + read + "\n元のファイルは、次に書き込むときに " +
            Damaged_File_Aside_Name(parts_box ? Parts_Box_File : Collar_Box_File) + " として残します。";
 }

@@ -359,6 +359,13 @@ bool CommonDialog::Show(bool save) {
             }
             if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
                 chosen = qt::S(dialog.selectedFiles().front());
+                // A name of the file system that is no UTF-8 (a drawing an older program named in
+                // the system code page's bytes) comes back with U+FFFD for those bytes: the
+                // proposed file, taken unchanged, is the file as the file system spells it.
+                if (!file_name_.empty()) {
+                    const std::string proposed = basic::Resolve_Path(file_name_).string();
+                    if (chosen != proposed && chosen == qt::S(QString::fromStdString(proposed))) chosen = proposed;
+                }
                 chosen_filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
                 if (chosen_filter <= 0) chosen_filter = filter_index_;
             } else {

@@ -244,6 +244,13 @@ bool File_Exists(std::string_view program_path) {
     return fs::is_regular_file(Resolve_Path(program_path), ec);
 }
 
+Path_Kind Path_Kind_Of(std::string_view program_path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(Resolve_Path(program_path), ec);
+    if (!fs::exists(status)) return Path_Kind::None;
+    return fs::is_regular_file(status) ? Path_Kind::Regular : Path_Kind::Other;
+}
+
 bool Has_Suffix(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
     const std::string_view tail = name.substr(name.size() - suffix.size());
@@ -328,7 +335,9 @@ Atomic_File::Atomic_File(std::string_view program_path, bool waited_for)
     // replaced.
     struct stat existing {};
     const bool replacing = ::stat(target_.c_str(), &existing) == 0;
-    if (replacing && Read_Only(target_, existing)) return;
+    // A write replaces a regular file or nothing: a device, a pipe or a socket at the target (a
+    // link to one) stays as it is.
+    if (replacing && (!S_ISREG(existing.st_mode) || Read_Only(target_, existing))) return;
     big_old_ = waited_for && replacing && existing.st_size >= Big_Old_File;
     // A short name beside the target, so that any name the folder allows can be saved.
     fd_ = Make_Temp(target_.parent_path(), temp_);

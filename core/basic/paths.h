@@ -32,6 +32,10 @@ bool Has_Suffix(std::string_view name, std::string_view suffix);
 
 // Small file-system services (the original's file-system object and file statements).
 bool File_Exists(std::string_view program_path);      // a regular file
+// What stands at a path, a symbolic link followed: nothing (a link leading nowhere included), a
+// regular file, or something else (a folder, a device, a pipe, a socket).
+enum class Path_Kind { None, Regular, Other };
+Path_Kind Path_Kind_Of(std::string_view program_path);
 bool Folder_Exists(std::string_view program_path);
 bool Folder_Create(std::string_view program_path);    // creates missing parents too
 std::int64_t File_Length(std::string_view program_path);  // -1 when missing
@@ -45,7 +49,8 @@ std::vector<std::string> Dir_List(std::string_view folder, std::string_view patt
 
 // Writes `bytes` to a temporary file beside the target and renames it over the target, so
 // a failed write never leaves a truncated file. A symbolic link is written through to the file
-// it leads to, a replaced file keeps its permissions, and a read-only file is not replaced.
+// it leads to, a replaced file keeps its permissions, and a read-only file is not replaced; nor
+// is anything but a regular file (a folder, a device, a pipe, or a link to one).
 // The data reach the disk before the name does, so even a power cut leaves the old file or the
 // new. Returns false (target untouched) on failure.
 bool Write_File_Atomic(std::string_view program_path, std::string_view bytes);

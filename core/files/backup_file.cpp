@@ -22,6 +22,7 @@
 #include "core/basic/word_print.h"
 #include "core/files/body_read.h"
 #include "core/files/damaged_file.h"
+#include "core/files/line_record.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
@@ -30,6 +31,7 @@
 std::string Backup_Name;
 std::string Backup_Damaged;
 std::string Backup_Name_Lost;
+Backup_Unread Backup_Not_Read = Backup_Unread::No;
 
 namespace {
 
@@ -212,6 +214,7 @@ void Reset_Backup() {
     Backup_Name.clear();
     Backup_Damaged.clear();
     Backup_Name_Lost.clear();
+    Backup_Not_Read = Backup_Unread::No;
     Steps_Kept = true;
     Steps_Unknown();
     Step_Body.reset();
@@ -249,14 +252,48 @@ Parse_Result Parse_Backup(const std::string& bytes, Backup_File& data) {
     data.File = in.Text(Header_Width);
     for (auto& record : data.Records) record = in.Text(Header_Width);
     if (in.Failed() || in.At_End()) return Parse_Result::Header_Only;
-    bool whole = Read_Body(bytes, in.Pos(), Body_Format{}, Body_End::File_End, data.Body) == Body_Read::Whole;
+    const Body_Read body = Read_Body(bytes, in.Pos(), Body_Format{}, Body_End::File_End, data.Body);
+    // No line in it, and records that are no text: nothing of it is the program's (random bytes,
+    // another program's file). Where the records are text, the file was cut or damaged after them.
+    const auto text = [](const std::string& record) { return Name_Is_Text(record); };
+    if (body == Body_Read::Nothing && !(text(data.File) && std::ranges::all_of(data.Records, text)))
+        return Parse_Result::Header_Only;
+    bool whole = body == Body_Read::Whole;
     for (int layer = 0; layer < data.Body.Layer_Count; ++layer) {
         Body_Layer& read = data.Body.Layers[layer];
         const int skipped = read.Lines_Skipped;
         Drop_Outside_World(read);
         whole = whole && read.Lines_Skipped == skipped;
     }
+    // In a damaged file a record that is no text (a control character, bytes no character is
+    // made of) is damage, not the user's label: it is taken as empty.
+    if (!whole) {
+        if (!Name_Is_Text(data.File)) data.File.clear();
+        for (auto& record : data.Records)
+            if (!Name_Is_Text(record)) record.clear();
+    }
     return whole ? Parse_Result::Whole : Parse_Result::Body_Cut;
+}
+
+// The bytes of the backup file at `path` when they may be read: `found` false when there is
+// none; Backup_Not_Read says why a file that is there was not read.
+bool Backup_File_Bytes(const std::string& path, std::string& bytes, bool& found) {
+    found = false;
+    switch (basic::Path_Kind_Of(path)) {
+    case basic::Path_Kind::None: return true;
+    case basic::Path_Kind::Other: Backup_Not_Read = Backup_Unread::Not_A_File; return false;
+    case basic::Path_Kind::Regular: break;
+    }
+    if (basic::File_Length(path) > Backup_File_Most) {
+        Backup_Not_Read = Backup_Unread::Too_Large;
+        return false;
+    }
+    if (!basic::Read_File(path, bytes)) {
+        Backup_Not_Read = Backup_Unread::Unreadable;
+        return false;
+    }
+    found = true;
+    return true;
 }
 
 // Integer value of header entry 50: the number rounded, 0 for an empty or unusable text.
@@ -522,11 +559,13 @@ void Backup_Writes_Wait() { Step_Writes().Wait(); }
 
 namespace {
 // The tables from a backup's bytes as read (`found`: whether there were any to read).
-Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path, int* lines_skipped) {
+Backup_Status Restore_From(const std::string& bytes, bool found, const std::string& path, int* lines_skipped,
+                           int* lines_past) {
     auto data = std::make_unique<Backup_File>();
     const Parse_Result read = found ? Parse_Backup(bytes, *data) : Parse_Result::Whole;
     // The body's own count of layers read (never more than it holds), not the file's.
     if (lines_skipped) *lines_skipped = data->Body.Lines_Skipped();
+    if (lines_past) *lines_past = data->Body.Lines_Past_Count();
     if (read != Parse_Result::Whole && !path.empty()) Backup_Damaged = path;
     if (read == Parse_Result::Header_Only) {
         if (Layer_Count == 0) Layer_Count = 1;
@@ -550,7 +589,7 @@ Backup_Status Restore_From(const std::string& bytes, bool found, const std::stri
 }
 }  // namespace
 
-Backup_Status Backup_Restore(int* lines_skipped) {
+Backup_Status Backup_Restore(int* lines_skipped, int* lines_past) {
     Step_Writes().Wait();
     const std::string path = Backup_Path(Backup_Name);
     Backup_Name.clear();
@@ -560,20 +599,33 @@ Backup_Status Backup_Restore(int* lines_skipped) {
         Set_Aside.clear();
         Setting_Aside = false;
     }
+    Backup_Not_Read = Backup_Unread::No;
     std::string bytes;
-    const bool found = basic::File_Exists(path) && basic::Read_File(path, bytes);
-    return Restore_From(bytes, found, path, lines_skipped);
+    bool found = false;
+    if (!Backup_File_Bytes(path, bytes, found)) {
+        // Whatever is there stays as it is until it has been kept aside.
+        if (lines_skipped) *lines_skipped = 0;
+        if (lines_past) *lines_past = 0;
+        Backup_Damaged = path;
+        if (Layer_Count == 0) Layer_Count = 1;
+        return Backup_Status::Damaged;
+    }
+    return Restore_From(bytes, found, path, lines_skipped, lines_past);
 }
 
-Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped) {
-    return Restore_From(bytes, true, "", lines_skipped);
+Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped, int* lines_past) {
+    return Restore_From(bytes, true, "", lines_skipped, lines_past);
 }
 
 int Backup_Whole_Lines(const std::string& selector) {
     Step_Writes().Wait();
     const std::string path = Backup_Path(selector);
     std::string bytes;
-    if (!basic::File_Exists(path) || !basic::Read_File(path, bytes)) return -1;
+    bool found = false;
+    const Backup_Unread unread = Backup_Not_Read;
+    const bool read = Backup_File_Bytes(path, bytes, found);
+    Backup_Not_Read = unread;
+    if (!read || !found) return -1;
     auto data = std::make_unique<Backup_File>();
     if (Parse_Backup(bytes, *data) != Parse_Result::Whole) return -1;
     return data->Body.Layer_Count >= 1 ? static_cast<int>(data->Body.Layers[0].Lines.size()) : 0;

@@ -4,9 +4,11 @@
 // "BackUp3" park whole drawings for some tools.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "core/model/tables.h"
 #include "core/model/undo.h"
 
 // Selector of the file for the next Backup_Save or Backup_Load: "BackUp2", "BackUp3" or
@@ -87,11 +89,30 @@ void Backup_Set_Aside_Out_Of_Tables();
 // Reads what Backup_Save reads; writes File_Header 1, 2 and 50 as it does.
 std::string Backup_Bytes();
 
+// The largest backup the program writes: the name record and records 0..500, one layer of 500
+// outline items of 33 points and of the lines set aside followed by a layer's own (twice
+// Line_Capacity) of 33 points each; some 2.2 MB. A larger file is no backup of this program and is
+// not read into memory.
+constexpr std::int64_t Backup_File_Most =
+    (1 + Header_Capacity + 1) * std::int64_t{Header_Width} + 2 +
+    (2 + Item_Capacity * std::int64_t{4 * 2 + 2 + Point_Capacity * 8}) +
+    (2 + 2 * Line_Capacity * std::int64_t{7 * 2 + 2 + Point_Capacity * 8 + 4 + Line_Name_Width});
+
+// Why the last Backup_Restore read nothing of a file that is there (Backup_Status::Damaged).
+enum class Backup_Unread {
+    No,            // it was read (or there is none)
+    Not_A_File,    // a folder, a device or a pipe (or a link to one) stands at its name
+    Unreadable,    // the system refused the read (no permission, an I/O error)
+    Too_Large,     // larger than any backup the program writes (Backup_File_Most)
+};
+extern Backup_Unread Backup_Not_Read;
+
 enum class Backup_Status {
     Restored,  // the whole file was read back
     Missing,   // no such file: the empty state was restored
     Partial,   // damaged inside the drawing: every item and line that reads whole was restored
-    Damaged,   // damaged before the drawing began: nothing changed but Backup_Name
+    Damaged,   // damaged before the drawing began, nothing in it readable, or the file not read
+               // at all (Backup_Not_Read): nothing changed but Backup_Name
 };
 
 // Reads a backup file back into the tables (Backup_Load in app/file_menu.h also shows it in
@@ -104,13 +125,17 @@ enum class Backup_Status {
 // damaged inside its layers restores the name, the header, the items read whole before the
 // damage and every line of its last layer that reads whole, before and after a damaged line
 // (a point that is no number, a record cut or with a wrong point count); how many lines were
-// passed over goes to `lines_skipped`. One damaged before the layers changes nothing but
-// Backup_Name (and a Layer_Count of 0 becomes 1). Either damage sets Backup_Damaged to the
-// file's path.
-Backup_Status Backup_Restore(int* lines_skipped = nullptr);
+// passed over goes to `lines_skipped`, how many whole line records lie after the lines the
+// file's count states (not read) to `lines_past`. One damaged before the layers, or one in which
+// no line reads whole, changes nothing but Backup_Name (and a Layer_Count of 0 becomes 1): its
+// records are no header of the program's. In a file damaged inside its layers a header record
+// that is no text is taken as empty. A file that is there but cannot be read (Backup_Not_Read)
+// is told as damaged. Any of these sets Backup_Damaged to the file's path, so that no write
+// replaces it before it is kept aside.
+Backup_Status Backup_Restore(int* lines_skipped = nullptr, int* lines_past = nullptr);
 // The tables from bytes Backup_Bytes gave, as Backup_Restore reads a file (Backup_Damaged and
 // Backup_Name stay as they are).
-Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped = nullptr);
+Backup_Status Backup_Restore_Bytes(const std::string& bytes, int* lines_skipped = nullptr, int* lines_past = nullptr);
 // The number of lines of a backup file's drawing when the whole file reads back; -1 when the
 // file is missing or damaged. Reads the file of `selector` only (nothing else changes).
 int Backup_Whole_Lines(const std::string& selector);

@@ -101,6 +101,13 @@ void Keep_Lines(std::string_view bytes, const std::vector<std::size_t>& starts, 
     layer.Lines_Left_Out = static_cast<int>(starts.size() - layer.Lines.size());
 }
 
+// The outline items read whole that end at or before `at`.
+std::size_t Items_Before(const Straight_Read& read, std::size_t at) {
+    std::size_t items = 0;
+    while (items < read.item_ends.size() && read.item_ends[items] <= at) ++items;
+    return items;
+}
+
 // Lines found in a damaged layer, and the count they were bounded by (-1: none was usable).
 struct Found_Lines {
     std::vector<std::size_t> starts;
@@ -121,6 +128,7 @@ bool Read_Layer(std::string_view bytes, std::size_t& at, const Body_Format& form
         layer.Lines_Stated = *straight.stated;
         layer.Lines_Skipped = 0;
         layer.Items_Skipped = 0;
+        layer.Lines_Past_Count = 0;
         at = straight.end;
         return true;
     }
@@ -147,37 +155,67 @@ bool Read_Layer(std::string_view bytes, std::size_t& at, const Body_Format& form
     // Where the straight read took the count and the items to be whole: the lines read before
     // the damage but the last (which may be one read across it: a point count one too small),
     // then the best split from that last one on, never more than the count states.
+    // A count past what a layer holds, for more records than the rest of the file has room for,
+    // is damaged itself: no count (a count within a layer's capacity that the file is too short
+    // for is that of a file cut short).
+    std::optional<int> stated;
+    if (straight.stated && (*straight.stated <= Line_Capacity ||
+                            static_cast<std::size_t>(*straight.stated) * shortest <= bytes.size() - straight.count_at - 2))
+        stated = *straight.stated;
     Found_Lines counted;
     if (straight.items_whole) {
         const std::size_t kept = straight.line_starts.empty() ? 0 : straight.line_starts.size() - 1;
         counted.starts.assign(straight.line_starts.begin(), straight.line_starts.begin() + static_cast<long>(kept));
         const std::size_t from = kept < straight.line_starts.size() ? straight.line_starts[kept] : straight.count_at + 2;
-        const std::size_t most = straight.stated ? static_cast<std::size_t>(*straight.stated) - kept : 32767;
+        const std::size_t most = stated ? static_cast<std::size_t>(*stated) - kept : 32767;
         for (const Found_Record& r : split.From(from - begin, most, &counted.runs)) counted.starts.push_back(begin + r.at);
-        counted.stated = straight.stated ? *straight.stated : -1;
+        counted.stated = stated.value_or(-1);
         counted.items_before = straight.items.size();
     }
     // Where the count or the items may be damaged themselves (the records behind them then read
     // as anything): the line count as found by the lines behind it, the count that keeps the most
     // lines of the counts that could be one (1 .. Line_Capacity, room for as many records, a
-    // record behind it).
+    // record behind it). The record right behind a count may be damaged too (an item and the
+    // first line both, the straight read then no use): the lines then begin one record's length
+    // of some point count after it,
+    // and the count states one more than they can keep. Of counts that keep as many, one with
+    // its first record right behind it wins.
+    // (Where the straight read took the items whole and the count as one, its first record is
+    // where the count says; a count found there with its first record damaged is a false one.)
+    const bool counted_usable = straight.items_whole && stated.has_value();
     Found_Lines found;
     int found_keeps = 0;
+    bool found_direct = false;
     for (std::size_t q = 0; q + 2 < stretch.size(); ++q) {
         const int count = *Integer_At(stretch, q);
         if (count < 1 || count > Line_Capacity || static_cast<std::size_t>(count) * shortest > stretch.size() - q - 2) continue;
-        const int keeps = std::min(split.Chain_Length(q + 2), count);
-        if (keeps <= found_keeps) continue;
+        std::size_t first = q + 2;
+        int keeps = std::min(split.Chain_Length(first), count);
+        for (int npts = 1; keeps == 0 && count > 1 && !counted_usable && npts <= Point_Capacity; ++npts) {
+            const std::size_t after = q + 2 + Line_Record_Bytes(format, npts);
+            if (split.Chain_Length(after) > split.Chain_Length(first)) first = after;
+        }
+        const bool direct = first == q + 2;
+        if (!direct) keeps = std::min(split.Chain_Length(first), count - 1);
+        if (keeps == 0 || keeps < found_keeps || (keeps == found_keeps && (found_direct || !direct))) continue;
         found_keeps = keeps;
+        found_direct = direct;
         found.stated = count;
         found.starts.clear();
-        for (const Found_Record& r : split.Chain_From(q + 2, static_cast<std::size_t>(count), &found.runs))
+        for (const Found_Record& r : split.Chain_From(first, static_cast<std::size_t>(direct ? count : count - 1), &found.runs))
             found.starts.push_back(begin + r.at);
-        found.items_before = 0;
-        while (found.items_before < straight.item_ends.size() && straight.item_ends[found.items_before] <= begin + q)
-            ++found.items_before;
+        if (!direct) ++found.runs;
+        found.items_before = Items_Before(straight, begin + q);
     }
-    const Found_Lines& chosen = found.starts.size() > counted.starts.size() ? found : counted;
+    // Where nothing could be a count: every whole record, none stated.
+    Found_Lines any;
+    if (found.starts.empty() && counted.starts.empty() && counted.stated < 0) {
+        for (const Found_Record& r : split.From(0, 32767, &any.runs)) any.starts.push_back(begin + r.at);
+        if (!any.starts.empty()) any.items_before = Items_Before(straight, any.starts.front());
+    }
+    const Found_Lines& chosen = !any.starts.empty()                        ? any
+                                : found.starts.size() > counted.starts.size() ? found
+                                                                              : counted;
 
     layer.Items.assign(straight.items.begin(), straight.items.begin() + static_cast<long>(chosen.items_before));
     Keep_Lines(bytes, chosen.starts, format, layer);
@@ -186,6 +224,19 @@ bool Read_Layer(std::string_view bytes, std::size_t& at, const Body_Format& form
     layer.Lines_Skipped = chosen.stated >= 0 ? chosen.stated - read : chosen.runs;
     const int items = std::clamp<int>(Integer_At(bytes, begin).value_or(0), 0, Item_Capacity);
     layer.Items_Skipped = std::max(0, items - static_cast<int>(layer.Items.size()));
+    // Whole records after all the count states are no lines of the layer, but their number is
+    // told: a count damaged short, or the bytes of a layer that followed, are not all read. (A
+    // drawing file's trailer after the last may be followed by what an older file left.)
+    layer.Lines_Past_Count = 0;
+    if (chosen.stated >= 0 && read == chosen.stated && (read > 0 || &chosen == &counted)) {
+        std::size_t end_at = straight.count_at + 2 - begin;
+        if (read > 0) {
+            const std::size_t last = chosen.starts.back() - begin;
+            end_at = last + Kept_Record_Length(stretch.substr(last), format, scratch);
+        }
+        if (!(body_end == Body_End::Trailer && Integer_At(stretch, end_at) == std::int16_t{-1}))
+            layer.Lines_Past_Count = static_cast<int>(split.From(end_at, 32767).size());
+    }
     at = bytes.size();
     return false;
 }
@@ -231,5 +282,5 @@ Body_Read Read_Body(std::string_view bytes, std::size_t at, const Body_Format& f
         if (trailer && end == Body_End::Trailer && at + 2 <= bytes.size()) *trailer = *Integer_At(bytes, at);
         return Body_Read::Whole;
     }
-    return body.Lines_Read() + body.Lines_Left_Out() > 0 ? Body_Read::Partial : Body_Read::Nothing;
+    return body.Lines_Read() + body.Lines_Left_Out() + body.Lines_Past_Count() > 0 ? Body_Read::Partial : Body_Read::Nothing;
 }

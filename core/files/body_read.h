@@ -20,7 +20,7 @@ enum class Body_End {
 enum class Body_Read {
     Whole,      // every byte as the layout gives it
     Partial,    // damaged: the layers hold what was read whole, Body_Layer counts what was not
-    Nothing,    // damaged, and no line could be read (or the body is cut before its layer count)
+    Nothing,    // damaged, and no whole line found (or the body is cut before its layer count)
 };
 
 // Reads the body that begins at byte `at` of `bytes`: the layer count and the layers. A layer

@@ -213,6 +213,12 @@ int Drawing_Body::Lines_Skipped() const {
     return lines;
 }
 
+int Drawing_Body::Lines_Past_Count() const {
+    int lines = 0;
+    for (int layer = 0; layer < Layer_Count && layer < 2; ++layer) lines += Layers[layer].Lines_Past_Count;
+    return lines;
+}
+
 int Drawing_Body::Lines_Left_Out() const {
     int lines = 0;
     for (int layer = 0; layer < Layer_Count && layer < 2; ++layer) lines += Layers[layer].Lines_Left_Out;

@@ -52,6 +52,9 @@ struct Body_Layer {
     // the count itself is damaged, the runs of damage passed over.
     int Lines_Skipped = 0;
     int Items_Skipped = 0;          // outline items passed over the same way
+    // Whole line records found after the lines the count states (the count damaged short, or a
+    // layer's separator lost): not read, since nothing states them, but told.
+    int Lines_Past_Count = 0;
 };
 
 // A body as read: the layer count (0..2) and those layers.
@@ -64,6 +67,7 @@ struct Drawing_Body {
     int Lines_Read() const;     // kept in the layers
     int Lines_Skipped() const;  // damaged, over the layers
     int Lines_Left_Out() const; // beyond a layer's capacity
+    int Lines_Past_Count() const;   // whole records after the lines the counts state
 };
 
 // ---- writing ----

@@ -82,12 +82,13 @@ Net_Text_Status Net_Write_Text_File(const std::string& path) {
                                                                                  : Net_Text_Status::Not_Read;
 }
 
-Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped) {
+Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped, int* left_out) {
     const std::vector<std::string> lines = basic::Text_Lines(basic::From_CP932(bytes));
     const Text_Records read =
         Read_Text_Line_Records(lines, 0, -1, Line_Capacity, [&lines](std::size_t a) { return lines[a] == End_Mark; });
     const int outside = Put_Records(read.lines);
     if (skipped) *skipped = read.skipped + outside;
+    if (left_out) *left_out = read.left_out;
     if (read.whole && outside == 0) return Net_Text_Status::Done;
     // Records read whole up to the end of a file without its end mark: the file ends there.
     if (!read.whole && read.skipped == 0 && outside == 0 && read.end == lines.size()) return Net_Text_Status::No_EOF;

@@ -28,8 +28,9 @@ Net_Text_Status Net_Write_Text_File(const std::string& path);
 // 1..k and Line_Count(1) = k. Each record is checked (text_records.h); a damaged one, and a line
 // outside the drawing's world, is passed over and counted in `skipped`, and the records around
 // it are read. Done at "EOF", No_EOF at the end of a file without it, Cut_Short when a record
-// was passed over. Writes the lines of layer 1 and Line_Count(1).
-Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped = nullptr);
+// was passed over. Records past a layer's capacity are read over and counted in `left_out`.
+// Writes the lines of layer 1 and Line_Count(1).
+Net_Text_Status Net_Read_Layer1(const std::string& bytes, int* skipped = nullptr, int* left_out = nullptr);
 
 // A line name as the line table holds it: cut to 50 characters or padded with blanks to 50.
 std::string Line_Name_Fit(std::string_view text);

@@ -43,6 +43,11 @@ std::size_t Read_Text_Line_Record(const std::vector<std::string>& lines, std::si
 Text_Records Read_Text_Line_Records(const std::vector<std::string>& lines, std::size_t at, int stated, std::size_t most,
                                     const std::function<bool(std::size_t)>& boundary) {
     Text_Records read;
+    // A count past what the entry holds, for more records than the rest of the file has room
+    // for, is damaged itself: no count.
+    if (stated > 0 && static_cast<std::size_t>(stated) > most &&
+        static_cast<std::size_t>(stated) * Record_Lines(1) > lines.size() - std::min(at, lines.size()))
+        stated = -1;
     std::vector<std::size_t> starts;
     std::size_t pos = at;
     Body_Line line;
@@ -75,8 +80,16 @@ Text_Records Read_Text_Line_Records(const std::vector<std::string>& lines, std::
                 return length >= shortest ? length : 0;
             },
             [](std::size_t) { return true; });
-        const std::size_t bound = stated >= 0 ? wanted - kept : std::max(most, kept) - kept;
+        // Records past `most` are found and left out (counted); records past what `stated` states
+        // are none of these lines, but their number is told.
+        const std::size_t bound = stated >= 0 ? wanted - kept : SIZE_MAX;
         for (const Found_Record& r : split.From(0, bound, &runs)) starts.push_back(from + r.at);
+        if (stated >= 0 && starts.size() == wanted) {
+            const std::size_t after =
+                starts.empty() || starts.back() < from ? 0
+                                                       : starts.back() - from + Read_Text_Line_Record(lines, starts.back(), end, line);
+            read.past = static_cast<int>(split.From(after, SIZE_MAX).size());
+        }
     }
     for (const std::size_t start : starts) {
         if (read.lines.size() == most) break;

@@ -24,6 +24,7 @@ struct Text_Records {
     int skipped = 0;                // damaged records passed over: `stated` less the records found,
                                     // or the runs of damage where nothing states a count
     int left_out = 0;               // whole records found past `most`
+    int past = 0;                   // whole records found after all `stated` ones, not read
     bool whole = false;             // all `stated` read straight, ending where `boundary` says
     std::size_t end = 0;            // the text line after what was read
 };

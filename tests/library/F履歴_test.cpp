@@ -124,12 +124,16 @@ TEST_F(History_Browser, ACopyThatCannotBeLoadedIsToldAndALineOutsideTheWorldIsSk
     std::string cut = Read_Bytes(Path("User/履歴/7.tca"));
     cut.resize(cut.size() - 30);
     Copy(8, "自動26年12月12  09時31分", {});
+    // A whole copy followed by bytes past the size of any copy: not read into memory.
+    std::string huge = Read_Bytes(Path("User/履歴/7.tca"));
+    huge.resize(Backup_File_Most + 1, '\0');
     const struct {
         const char* name;
         std::string bytes;
         const char* says;
     } cases[] = {
         {"a copy with no line", Read_Bytes(Path("User/履歴/8.tca")), "線がない"},
+        {"larger than any copy", huge, "壊れているため開くことができません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -202,6 +202,24 @@ TEST_F(Dialog_Folder_Test, ARealDialogNeverOpensWhereQtLastLeftOne) {
     }
 }
 
+// A drawing named in the system code page's bytes (no UTF-8, as an older program named it) is
+// saved to that very file when the real save dialog's proposal is taken.
+TEST_F(Dialog_Folder_Test, ARealSaveDialogKeepsAFileNameThatIsNoUtf8) {
+    const std::string path = At("drawings") + "/\x8c\x5e\x8e\x86.tca";   // 型紙.tca in CP932
+    std::ofstream(path) << "old";
+    Dialog_Script::Enable(false);
+    qt::Ensure_App();
+    CommonDialog dialog;
+    dialog.Filter("図面 (*.tca)|*.tca");
+    dialog.FileName(path);
+    dialog.OwnFile(path);
+    QTimer::singleShot(50, [] {
+        if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) static_cast<QDialog*>(shown)->accept();
+    });
+    ASSERT_TRUE(dialog.ShowSave());
+    EXPECT_EQ(dialog.FileName(), path);
+}
+
 // A window shown modal for real hands the activation back when it hides: the window that opened
 // it is active again, Activate raised, and a key typed reaches it.
 TEST_F(Dialogs_Test, AModalWindowHandsTheActivationBackToTheWindowThatOpenedIt) {

@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/basic/paths.h"
 #include "platform/dialogs.h"
@@ -96,21 +100,26 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
     const std::string whole((std::istreambuf_iterator<char>(in)), {});
     constexpr std::size_t Line_Bytes = 7 * 2 + 2 + 2 * 8 + 4 + 50;   // a line of two points
     const std::size_t third_x = whole.size() - 3 * Line_Bytes + 16;   // the first X of line 3
+    const std::size_t count_at = whole.size() - 5 * Line_Bytes - 2;   // the line count
     const struct {
         const char* name;
         std::size_t keep;     // bytes of the file kept
         std::size_t nan_at;   // where a point that is not a number is written (0: nowhere)
         const char* says;
+        char count = 5;       // the line count written
     } cases[] = {
         {"cut inside the third line", whole.size() - 3 * Line_Bytes + 40, 0, "線 2 本を復元しました。壊れていた線 3 本"},
         {"the third line not a number", whole.size(), third_x, "線 4 本を復元しました。壊れていた線 1 本"},
         {"cut inside the header", 3000, 0, "線を復元できませんでした"},
+        {"a count of 2 before 5 lines", whole.size(), 0, "線の数が示す線 2 本を復元しました。その後ろにあった線 3 本", 2},
+        {"cut before the line count", count_at, 0, "線を復元できませんでした"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
             std::string bytes = whole.substr(0, c.keep);
             if (c.nan_at != 0) bytes.replace(c.nan_at, 4, std::string("\x00\x00\xc0\x7f", 4));
+            if (c.count != 5) bytes[count_at] = c.count;
             std::ofstream out(File("BackUp"), std::ios::binary | std::ios::trunc);
             out << bytes;
         }
@@ -125,6 +134,64 @@ TEST_F(Backup_File_Test, LoadOfADamagedBackupTellsWhatWasRestored) {
         EXPECT_NE(said.find((dir / "User" / "BackUp.damaged").string()), std::string::npos) << said;
         EXPECT_NE(Window().Caption().find(" >"), std::string::npos);   // the title as after a whole read
         EXPECT_EQ(Backup_Damaged, "user\\BackUp");
+    }
+}
+
+// A backup the start can make nothing of is told as not read, and the drawing keeps the state
+// the start had (its header, its outline items): nothing of the file is taken, nor written back.
+// One that cannot be read at all (something not a file in its place, a file the system refuses)
+// is never replaced; one that can is kept aside first.
+TEST_F(Backup_File_Test, ABackupWithNothingReadableIsToldAndNeverWrittenBack) {
+    std::mt19937 random(60000);
+    std::string noise(60000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::filesystem::path pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+        bool replaced;   // the next backup replaces it, once it is kept aside
+    } cases[] = {
+        {"60,000 random bytes", [&noise](const std::filesystem::path& f) { Write_Bytes(f, noise); }, "線を復元できませんでした", true},
+        {"larger than any backup",
+         [](const std::filesystem::path& f) {
+             Write_Bytes(f, "x");
+             std::filesystem::resize_file(f, Backup_File_Most + 1);
+         },
+         "このプログラムが書く控えより大きい", true},
+        {"a folder in its place", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "in"); },
+         "ファイルではない", false},
+        {"a link to a pipe", [&pipe](const std::filesystem::path& f) { std::filesystem::create_symlink(pipe, f); },
+         "ファイルではない", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        basic::Reset_Shared_State();
+        platform::Dialog_Script::Clear();
+        std::filesystem::remove_all(File("BackUp"));
+        std::filesystem::remove(File("BackUp.damaged"));
+        c.make(File("BackUp"));
+        Window();
+        Prod_No = "P-1";
+        Item_Count[1] = 4;
+        const std::string expected = Backup_Bytes();   // the start's state as a backup holds it
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        EXPECT_EQ(Backup_Load(), Backup_Status::Damaged);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        const std::string& said = platform::Dialog_Script::Shown().front().prompt;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(Prod_No, "P-1");
+        EXPECT_EQ(Item_Count[1], 4);
+        if (c.replaced) {
+            ASSERT_TRUE(Backup_Save());
+            EXPECT_EQ(Read_Bytes(File("BackUp")), expected);
+            EXPECT_EQ(std::filesystem::file_size(File("BackUp.damaged")), c.name == cases[0].name ? noise.size() : Backup_File_Most + 1);
+        } else {
+            EXPECT_FALSE(Backup_Save());
+            EXPECT_FALSE(std::filesystem::is_regular_file(File("BackUp")));
+            EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -232,6 +233,9 @@ struct Expect {
     std::vector<bool> required = std::vector<bool>(Lines_Written, false);
     std::vector<bool> optional = std::vector<bool>(Lines_Written, false);
     int stated = -1;
+    int skipped = -1;   // the damaged lines the read must say (-1: read + skipped make `stated`)
+    int past = -1;      // the whole lines after those stated the read must tell, where it tells them
+    int entries = -1;   // the entries a box must read
 };
 // The `stated` lines of the counted part but `line`.
 Expect All_But(int line, int stated) {
@@ -256,6 +260,7 @@ struct Case {
 // The lines a format counts: all of them, or those of its first slot or entry.
 struct Layout {
     bool text;
+    int holds = Line_Capacity;     // the most lines the counted part can hold (a box: two entries)
     bool groups = true;
     int counted = Lines_Written;   // lines under the count Role::Line_Count
     bool trailer = false;          // a trailer and what an older file left may follow the body
@@ -327,10 +332,31 @@ std::vector<Case> Damages(const Fields& fields, const Layout& layout, const std:
         const Field& f = fields[k];
         const auto count = [&](int v) { return layout.text ? Number(v) : I16(v); };
         if (f.role == Role::Line_Count) {
-            for (int c : {n - 1, n + 1, 0, 2 * n, 32767})
-                cases.push_back({"line count " + std::to_string(c), with(k, count(c)), First(std::min(c, n), c)});
+            // A count short of the lines: the lines after those it states are told.
+            for (int c : {n - 1, n / 2, 0}) {
+                Expect e = First(c, c);
+                e.past = n - c;
+                cases.push_back({"line count " + std::to_string(c), with(k, count(c)), e});
+            }
+            for (int c : {n + 1, 2 * n})
+                cases.push_back({"line count " + std::to_string(c), with(k, count(c)), First(n, c)});
+            // Past what a layer (an entry) holds and past the room of the file: no count.
+            cases.push_back({"line count 32767", with(k, count(32767)), First(n, -1)});
             cases.push_back({"line count -1", with(k, count(-1)), First(n, -1)});
-            if (layout.text) cases.push_back({"line count not a number", with(k, "abc"), First(n, -1)});
+            if (layout.text) {
+                cases.push_back({"line count not a number", with(k, "abc"), First(n, -1)});
+                // A count past 16 bits: the entry's own lines are no damaged line.
+                Expect e = First(n, -1);
+                e.skipped = 0;
+                cases.push_back({"line count 2147483647", with(k, "2147483647"), e});
+            }
+        }
+        if (f.role == Role::Separator && f.slot == 1) {
+            // The second entry's separator damaged: the entry is read still.
+            Expect e = First(n, n);
+            e.past = 0;
+            e.entries = 2;
+            cases.push_back({"second separator damaged", with(k, "-----x----"), e});
         }
         if (f.role == Role::Item_Count)
             for (int c : {3, 5, 0, 8, 32767, -1}) cases.push_back({"item count " + std::to_string(c), with(k, count(c)), First(n, n)});
@@ -340,6 +366,16 @@ std::vector<Case> Damages(const Fields& fields, const Layout& layout, const std:
             for (const std::string& v : f.role == Role::Item_Npts ? std::vector<std::string>{I16(1), I16(3), I16(0), I16(34), I16(-1)}
                                                                 : std::vector<std::string>{F32(Nan), F32(Inf)})
                 cases.push_back({"item 2 field " + std::to_string(k), with(k, v), First(n, n)});
+            // The item and the first line damaged both: the lines behind them are found still.
+            std::size_t colour = 0;
+            while (fields[colour].role != Role::Attr || fields[colour].line != 0 || fields[colour].slot != 0) ++colour;
+            for (const std::string& v : f.role == Role::Item_Npts ? std::vector<std::string>{I16(40), I16(0)}
+                                                                : std::vector<std::string>{F32(Nan)}) {
+                Fields both = fields;
+                both[k].bytes = v;
+                both[colour].bytes = I16(-1);
+                cases.push_back({"item 2 field " + std::to_string(k) + " and line 1's colour", Join(both, layout.text), All_But(0, n)});
+            }
         }
     }
     // A cut at every record boundary and in the middle of each line record.
@@ -413,6 +449,8 @@ struct Got_Line {
 struct Got {
     std::vector<Got_Line> lines;
     std::optional<int> read, skipped;   // as the reader says them, where it says them
+    std::optional<int> past;            // the whole lines after those stated it tells of
+    std::optional<int> entries;         // the entries of a box
 };
 
 Got_Line From_Body(const Body_Line& l) {
@@ -463,6 +501,7 @@ void Counts_Of_Box_Message(const std::string& message, Got& got) {
     std::smatch m;
     if (std::regex_search(message, m, std::regex("線 ([0-9]+) 本）"))) got.read = std::stoi(m[1]);
     got.skipped = std::regex_search(message, m, std::regex("壊れていた線 ([0-9]+) 本")) ? std::stoi(m[1]) : 0;
+    got.past = std::regex_search(message, m, std::regex("線の数に入っていない線 ([0-9]+) 本")) ? std::stoi(m[1]) : 0;
 }
 
 // A box read from bytes: the first entry's lines, and the counts its message says of them (the
@@ -472,6 +511,7 @@ Got Read_Box(bool (*parse)(const std::string&), bool parts_box, const std::int16
              const Box_Tables<Lines, Texts>& box, const std::string& bytes) {
     const bool whole = parse(bytes);
     Got got = count >= 1 ? From_Box(box, 1) : Got{};
+    got.entries = count;
     if (whole) return got;
     Counts_Of_Box_Message(Box_File_Damaged_Message(parts_box), got);
     if (got.read && count >= 2) *got.read -= box.total[2];
@@ -504,7 +544,8 @@ bool Same(const Got_Line& got, const Model_Line& want, bool groups) {
     return got.group == (groups ? want.group : static_cast<float>(want.attr[4])) && got.name == basic::Trim(want.name);
 }
 
-::testing::AssertionResult Judge(const Got& got, const Expect& expect, const std::vector<Model_Line>& model, int first, bool groups) {
+::testing::AssertionResult Judge(const Got& got, const Expect& expect, const std::vector<Model_Line>& model, int first, bool groups,
+                                 int holds) {
     // Each line kept is one of those written, in their order, once: none made of another's bytes.
     std::size_t next = 0;
     std::vector<bool> kept(Lines_Written, false);
@@ -524,6 +565,15 @@ bool Same(const Got_Line& got, const Model_Line& want, bool groups) {
     if (expect.stated >= 0 && got.read && got.skipped && *got.read + *got.skipped != expect.stated)
         return ::testing::AssertionFailure() << "the counts said are " << *got.read << " read and " << *got.skipped
                                              << " passed over, of " << expect.stated << " stated";
+    if (got.read && got.skipped && *got.read + *got.skipped > holds)
+        return ::testing::AssertionFailure() << "says " << *got.read << " read and " << *got.skipped
+                                             << " damaged, past the " << holds << " lines the part can hold";
+    if (expect.skipped >= 0 && got.skipped && *got.skipped != expect.skipped)
+        return ::testing::AssertionFailure() << "says " << *got.skipped << " damaged lines, not " << expect.skipped;
+    if (expect.entries >= 0 && got.entries && *got.entries != expect.entries)
+        return ::testing::AssertionFailure() << *got.entries << " entries read of " << expect.entries;
+    if (expect.past >= 0 && got.past && *got.past != expect.past)
+        return ::testing::AssertionFailure() << "tells " << *got.past << " whole lines after those stated, not " << expect.past;
     return ::testing::AssertionSuccess();
 }
 
@@ -546,6 +596,7 @@ std::vector<Reader> Readers() {
         for (const Body_Line& l : data->Body.Layers[0].Lines) got.lines.push_back(From_Body(l));
         got.read = data->Body.Lines_Read() + data->Body.Lines_Left_Out();
         got.skipped = data->Body.Lines_Skipped();
+        got.past = data->Body.Lines_Past_Count();
         return got;
     };
     Layout binary{false};
@@ -560,14 +611,17 @@ std::vector<Reader> Readers() {
     box.counted = Lines_Written / 2;
     box.name_padded = false;
     Layout text_store = box;
+    Layout parts_box = box, collar_box = box;
+    parts_box.holds = 2 * Store_Line_Capacity;
+    collar_box.holds = 2 * Collar_Line_Capacity;
     return {
         {"User/BackUp", binary, 0, Backup_Fields,
          [](const std::string& bytes) {
              New_Drawing_Reset();
-             int skipped = 0;
-             const Backup_Status status = Backup_Restore_Bytes(bytes, &skipped);
+             int skipped = 0, past = 0;
+             const Backup_Status status = Backup_Restore_Bytes(bytes, &skipped, &past);
              Got got = From_Layer1(Line_Count[1]);
-             if (status != Backup_Status::Damaged) got.read = Line_Count[1], got.skipped = skipped;
+             if (status != Backup_Status::Damaged) got.read = Line_Count[1], got.skipped = skipped, got.past = past;
              return got;
          }},
         {"drawing version 5", tca, 0, [](const auto& m) { return Drawing_Fields(m, "5"); }, drawing},
@@ -581,6 +635,7 @@ std::vector<Reader> Readers() {
              for (const Body_Line& l : snapshot->Layer.Lines) got.lines.push_back(From_Body(l));
              got.read = static_cast<int>(snapshot->Layer.Lines.size());
              got.skipped = snapshot->Layer.Lines_Skipped;
+             got.past = snapshot->Layer.Lines_Past_Count;
              return got;
          }},
         {"template store", store, 0, Store_Fields,
@@ -599,14 +654,14 @@ std::vector<Reader> Readers() {
              got.skipped = skipped;
              return got;
          }},
-        {"User/k.txt (parts box)", box, 0, Box_Fields,
+        {"User/k.txt (parts box)", parts_box, 0, Box_Fields,
          [](const std::string& bytes) {
              return Read_Box(Store_File_Parse, true, Store_Count,
                              Box_Tables<Store_Line_Capacity, decltype(Store_Text)>{
                                  Store_Lines, Store_Npts, Store_X, Store_Y, Store_Attr, Store_Group, &Store_Text},
                              bytes);
          }},
-        {"Eri.txt (collar box)", box, 0, Box_Fields,
+        {"Eri.txt (collar box)", collar_box, 0, Box_Fields,
          [](const std::string& bytes) {
              return Read_Box(Collar_File_Parse, false, Collar_Count,
                              Box_Tables<Collar_Line_Capacity, decltype(Collar_Text)>{
@@ -634,14 +689,16 @@ TEST_F(Reader_Damage, EveryReaderKeepsEveryWholeLineAndNoOther) {
             basic::Reset_Shared_State();
             basic::Set_App_Dir(dir_);
             const Got got = reader.read(Join(fields, reader.layout.text));
-            ASSERT_TRUE(Judge(got, First(reader.layout.counted, reader.layout.counted), model, reader.first, reader.layout.groups));
+            ASSERT_TRUE(Judge(got, First(reader.layout.counted, reader.layout.counted), model, reader.first, reader.layout.groups,
+                              reader.layout.holds));
             ASSERT_EQ(got.lines.size(), static_cast<std::size_t>(reader.layout.counted));
         }
         int failed = 0;
         // Each read replaces what the one before it left (the tables, the box, the library).
         for (const Case& c : Damages(fields, reader.layout, model)) {
             const Got got = reader.read(c.bytes);
-            const ::testing::AssertionResult judged = Judge(got, c.expect, model, reader.first, reader.layout.groups);
+            const ::testing::AssertionResult judged =
+                Judge(got, c.expect, model, reader.first, reader.layout.groups, reader.layout.holds);
             ++total;
             if (!judged) {
                 ++failed;
@@ -651,6 +708,112 @@ TEST_F(Reader_Damage, EveryReaderKeepsEveryWholeLineAndNoOther) {
         if (failed > 0) std::printf("%s: %d damaged files read wrong\n", reader.name, failed);
     }
     std::printf("%d damaged files read\n", total);
+}
+
+// ---- random flips --------------------------------------------------------------------------
+
+// Where each written line's record lies in the file of `fields`: [begin, end) of its bytes; in a
+// text, from the line end before it (a flip there runs its first line into the one before).
+std::vector<std::pair<std::size_t, std::size_t>> Line_Spans(const Fields& fields, bool text) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans(Lines_Written, {0, 0});
+    std::vector<bool> begun(Lines_Written, false);
+    std::size_t at = 0;
+    for (const Field& f : fields) {
+        const std::size_t size = text ? basic::To_CP932(f.bytes + "\r\n").size() : f.bytes.size();
+        const bool line_field = f.role == Role::Attr || f.role == Role::Npts || f.role == Role::Point ||
+                                f.role == Role::Group || f.role == Role::Name;
+        if (line_field && f.line >= 0) {
+            auto& span = spans[static_cast<std::size_t>(f.line)];
+            if (!begun[static_cast<std::size_t>(f.line)]) span.first = text && at >= 2 ? at - 2 : at;
+            begun[static_cast<std::size_t>(f.line)] = true;
+            span.second = at + size;
+        }
+        at += size;
+    }
+    return spans;
+}
+
+// A read of a file whose bytes `hit` lines were flipped in: every line no flip hit is kept, each
+// line kept is a written one in order or stands where a hit one stood, the counts it says stay
+// within what the part can hold, and it says that all were read only when all were.
+::testing::AssertionResult Judge_Flipped(const Got& got, const std::vector<bool>& hit, const std::vector<Model_Line>& model,
+                                         const Layout& layout) {
+    const int n = layout.counted;
+    std::vector<bool> kept(Lines_Written, false);
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < got.lines.size(); ++k) {
+        std::size_t m = next;
+        while (m < model.size() && !Same(got.lines[k], model[m], layout.groups)) ++m;
+        if (m == model.size()) {
+            // Not a written line: one a flip changed, in the place of a line hit.
+            m = next;
+            while (m < model.size() && !hit[m]) ++m;
+            if (m == model.size())
+                return ::testing::AssertionFailure() << "line " << k + 1 << " kept is none of the lines written, nor one a flip hit";
+        }
+        kept[m] = true;
+        next = m + 1;
+    }
+    std::string kept_lines;
+    for (int i = 0; i < Lines_Written; ++i)
+        if (kept[static_cast<std::size_t>(i)]) kept_lines += " " + std::to_string(i + 1);
+    for (int i = 0; i < n; ++i)
+        if (!hit[static_cast<std::size_t>(i)] && !kept[static_cast<std::size_t>(i)])
+            return ::testing::AssertionFailure() << "whole line " << i + 1 << " was not kept (kept:" << kept_lines << ")";
+    if (got.read && got.skipped && *got.read + *got.skipped > layout.holds)
+        return ::testing::AssertionFailure() << "says " << *got.read << " read and " << *got.skipped
+                                             << " damaged, past the " << layout.holds << " lines it can hold";
+    if (got.read && got.skipped && *got.skipped == 0 && got.past.value_or(0) == 0)
+        for (int i = 0; i < n; ++i)
+            if (!kept[static_cast<std::size_t>(i)])
+                return ::testing::AssertionFailure() << "says every line was read, and line " << i + 1 << " was not";
+    return ::testing::AssertionSuccess();
+}
+
+// Sound files of every reader of the table, one to three bytes flipped at random offsets (the
+// version record aside: it chooses the layout, and a flip there makes another format).
+TEST_F(Reader_Damage, RandomFlipsCostOnlyTheLinesTheyHit) {
+    const std::vector<Model_Line> model = Model();
+    const char* text = std::getenv("DRIMOSA_FUZZ_ROUNDS");
+    const int rounds = text && std::atoi(text) > 0 ? std::atoi(text) / 4 + 1 : 250;
+    for (const Reader& reader : Readers()) {
+        SCOPED_TRACE(reader.name);
+        const Fields fields = reader.fields(model);
+        const std::string sound = Join(fields, reader.layout.text);
+        const auto spans = Line_Spans(fields, reader.layout.text);
+        std::pair<std::size_t, std::size_t> version{0, 0};
+        for (std::size_t k = 0, at = 0; k < fields.size(); at += fields[k++].bytes.size())
+            if (!reader.layout.text && fields[k].role == Role::Header && fields[k].slot == 1) version = {at, at + fields[k].bytes.size()};
+        basic::Reset_Shared_State();
+        basic::Set_App_Dir(dir_);
+        std::mt19937 random(20261217u ^ static_cast<std::uint32_t>(std::hash<std::string>{}(reader.name)));
+        int failed = 0;
+        for (int round = 1; round <= rounds && failed < 5; ++round) {
+            std::string bytes = sound;
+            std::vector<bool> hit(Lines_Written, false);
+            // The template store finds its slots again only where every slot after the damaged
+            // one reads whole: one flip for it.
+            const bool one_slot_damaged = std::string(reader.name).starts_with("template");
+            const int flips = one_slot_damaged ? 1 : 1 + static_cast<int>(random() % 3);
+            for (int f = 0; f < flips; ++f) {
+                std::size_t at = random() % bytes.size();
+                while (at >= version.first && at < version.second) at = random() % bytes.size();
+                bytes[at] = static_cast<char>(bytes[at] ^ static_cast<char>(1 + random() % 255));
+                for (int i = 0; i < Lines_Written; ++i)
+                    if (at >= spans[static_cast<std::size_t>(i)].first && at < spans[static_cast<std::size_t>(i)].second)
+                        hit[static_cast<std::size_t>(i)] = true;
+            }
+            const ::testing::AssertionResult judged = Judge_Flipped(reader.read(bytes), hit, model, reader.layout);
+            if (!judged) {
+                ++failed;
+                std::string lines_hit;
+                for (int i = 0; i < Lines_Written; ++i)
+                    if (hit[static_cast<std::size_t>(i)]) lines_hit += " " + std::to_string(i + 1);
+                ADD_FAILURE() << reader.name << ", round " << round << ": " << judged.message() << "; flips hit lines"
+                              << (lines_hit.empty() ? " none" : lines_hit);
+            }
+        }
+    }
 }
 
 // ---- the settings file ----------------------------------------------------------------------

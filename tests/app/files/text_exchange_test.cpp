@@ -187,6 +187,27 @@ TEST_F(Net_Text_Test, ValuesAreTheOneNumberOfTheirLine) {
     }
 }
 
+// A file of more records than a layer holds, whole or with a damaged one among them: the first
+// ones fill the layer, and the rest are told.
+TEST_F(Net_Text_Test, RecordsPastWhatALayerHoldsAreTold) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged record among them" : "all whole");
+        platform::Dialog_Script::Clear();
+        std::string text;
+        for (int k = 0; k <= Line_Capacity; ++k) text += Record(std::string(50, 'n'));
+        // A line of no record between two records: no record is lost.
+        if (damaged) text.insert(1500 * Record(std::string(50, 'n')).size(), " 34 \r\n");
+        Write(text + "EOF\r\n");
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        if (damaged) platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Open_Text_Saved(file());
+        EXPECT_EQ(Line_Count[1], Line_Capacity);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), damaged ? 2u : 1u);
+        const std::string& said = platform::Dialog_Script::Shown().back().prompt;
+        EXPECT_NE(said.find("残りの 1 本は読み込んでいません"), std::string::npos) << said;
+    }
+}
+
 TEST_F(Net_Text_Test, FileWithoutEofWritesAHistoryCopyReason) {
     Autosave_Count = 9;
     Write(Record(std::string(50, ' ')));

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "core/basic/paths.h"
 #include "support/temp_dir.h"
 
@@ -181,6 +183,25 @@ TEST_F(Paths, AtomicWriteKeepsTheTargetsModeLinkAndName) {
     EXPECT_EQ(basic::File_Length((root_ / "temp" / long_name).string()), 4);
     for (const auto& entry : fs::directory_iterator(root_ / "temp"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A write replaces a regular file or nothing: a pipe at the name, or a link to one, stays what it
+// is, and the read sees something that is not a file there.
+TEST_F(Paths, AtomicWriteReplacesNothingButARegularFile) {
+    const fs::path pipe = root_ / "temp" / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const fs::path link = root_ / "User" / "Linked";
+    fs::create_symlink(pipe, link);
+    for (const fs::path& target : {pipe, link}) {
+        SCOPED_TRACE(target.filename().string());
+        EXPECT_FALSE(basic::Write_File_Atomic(target.string(), "new"));
+        EXPECT_FALSE(basic::Write_File_Replace(target.string(), "new"));
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        EXPECT_EQ(basic::Path_Kind_Of(target.string()), basic::Path_Kind::Other);
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(basic::Path_Kind_Of("user\\backup"), basic::Path_Kind::Regular);
+    EXPECT_EQ(basic::Path_Kind_Of("user\\missing"), basic::Path_Kind::None);
 }
 
 TEST(AppDir, DefaultsToTheExecutableFolder) {
