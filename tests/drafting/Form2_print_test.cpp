@@ -492,4 +492,24 @@ TEST_F(Print_Roads, EachPrintOfARowWritesThePdfAndSaysWhere) {
     }
 }
 
+// Lines picked by Shift-clicks before the print stay picked when a right click ends the print
+// shown at 1/2: that click brings the batch menu for them, as a right click after the picks does.
+TEST_F(Print_Roads, ARightClickThatEndsThePrintBringsTheBatchMenuForThePicks) {
+    gestures->Click(250000, 100000, Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    gestures->Click(100000, 200000, Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    ASSERT_EQ(Sel_Count, 2);
+    Open_Print();
+    Choose_Scale("1/2");
+    ASSERT_TRUE(Print_Copy_Held());
+    f->Pic一括Menu.Left(layout::Off_Screen);
+    gestures->Click(250000, 250000, Canvas_Gestures::Right);
+    EXPECT_FALSE(Print_Copy_Held());
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    ASSERT_EQ(Sel_Count, 2) << "the picks were dropped";
+    EXPECT_EQ(Sel_List[1], 1);
+    EXPECT_EQ(Sel_List[2], 2);
+    EXPECT_NE(Menu_Kind, 1);
+    EXPECT_EQ(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width()) << "no batch menu";
+}
+
 }  // namespace
