@@ -107,8 +107,9 @@ void Form2::Design_Print_Panel() {
     Combプリンタ一覧.SelStart(0);   // a name longer than the box shows from its first character
     Cmb印刷倍率.Text("1/1");
     Cmb印刷用紙.Text("A4");
-    // The scale and the paper are chosen from their lists: a key typed at either box never
-    // edits the choice ("1/2" never becomes "/2").
+    // The printer, the scale and the paper are chosen from their lists: a key typed at a box
+    // never edits the choice ("1/2" never becomes "/2"); a tool's letter goes to the canvas.
+    Combプリンタ一覧.Locked(true);
     Cmb印刷倍率.Locked(true);
     Cmb印刷用紙.Locked(true);
     Text横寸法1.Text("21");
