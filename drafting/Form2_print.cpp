@@ -296,9 +296,10 @@ void Form2::Print_Panel_End(bool keep_logos) {
     Frm_印刷3.Left(layout::Off_Screen);
     if (!keep_logos) Logo_Count = 0;
     // The print's end gives back the selection it found (a selection made on its lines goes).
-    Print_Copy_Restore();
+    const bool restored = Print_Copy_Restore();
     Cmd_Reset();
-    Zoom_All();
+    // The drawing at full size fills the canvas; where the fit keeps the view, it is drawn there.
+    if (!Zoom_All() && restored) Redraw_All();
     Menu_Kind = 1;
     Menu_main();
 }

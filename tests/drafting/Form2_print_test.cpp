@@ -14,6 +14,7 @@
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/files/drawing_file.h"
+#include "core/files/files_fixture.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/canvas_gestures.h"
@@ -434,17 +435,9 @@ protected:
         Mark_Offset_Factory();
         f->Cmb印刷用紙.Text("A4");
         Mark_Offset_Choose("A4");
-        const float pts[2][4] = {{100000, 100000, 400000, 100000}, {100000, 100000, 100000, 300000}};
-        for (int line = 1; line <= 2; ++line) {
-            Line_X[1][line][1] = pts[line - 1][0];
-            Line_Y[1][line][1] = pts[line - 1][1];
-            Line_X[1][line][2] = pts[line - 1][2];
-            Line_Y[1][line][2] = pts[line - 1][3];
-            Line_Npts[1][line] = 2;
-            Line_Attr[1][line][0] = 15;
-            Line_Attr[1][line][5] = 1;
-        }
-        Line_Count[1] = 2;
+        Line_Count[1] = 0;
+        files_test::Add_Line(1, {{100000, 100000}, {400000, 100000}});
+        files_test::Add_Line(1, {{100000, 100000}, {100000, 300000}});
     }
     void TearDown() override {
         gestures.reset();
