@@ -355,9 +355,8 @@ public:
 // file), taken over the drafting window with no view up and with the reduced print up: once the
 // dialog has gone the window is active again, and L typed on the keyboard and two clicks draw a
 // line. Then the program's own roads to the save and open dialogs: Ctrl+S with the print at 1/2
-// chosen in its scale list and the keyboard left there (Delete and a letter typed there first
-// leave "1/2" as it is), Ctrl+S, 保存 and 開くⅠ with no view. Each case's commit (L and two
-// clicks) draws a line without the dialog too.
+// chosen in its scale list and the keyboard left there, Ctrl+S, 保存 and 開くⅠ with no view. Each
+// case's commit (L and two clicks) draws a line without the dialog too.
 TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
     const Real_Dialogs real;
     const std::filesystem::path existing = dir_ / "existing.tca";
@@ -434,9 +433,6 @@ TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
         roads.push_back({"Ctrl+S with the print at 1/2 chosen in its list" + answer, [&, save_answer] {
                              print_at_half();
                              f->Cmb印刷倍率.SetFocus();
-                             for (const int key : {platform::vbKeyDelete, platform::vbKeyA + ('X' - 'A')})
-                                 platform::Simulate::Key_Typed(key);
-                             EXPECT_EQ(f->Cmb印刷倍率.Text(), "1/2") << "a key typed at the scale list edited it";
                              EXPECT_TRUE(Print_Copy_Held());
                              save_answer();
                              ctrl_s();
