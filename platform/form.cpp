@@ -175,10 +175,12 @@ bool Chosen_Only(const Control& control) {
     return combo && (combo->Locked() || combo->Style() == vbComboDropdownList);
 }
 
-// A key that moves the choice of such a list: the arrows up and down, the page keys, Home, End
-// and F4, which drops the list down.
+// A key that moves or takes the choice of such a list: the arrows up and down, the page keys,
+// Home, End, F4, which drops the list down, and Enter, which a user presses after a choice.
 bool Moves_Choice(const QEvent* event) {
     switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
@@ -196,9 +198,9 @@ bool Moves_Choice(const QEvent* event) {
 // platform/key_home.h gives): enabled, and a control whose keys the program handles (wherever code
 // put it: the degrees box the Enter key moves to lies out of sight), or shown in sight and the key
 // home itself, a box the user types into, or a list the user only chooses from when the key moves
-// its choice (a letter or Delete typed there after a choice by the mouse is the window's). A box
-// no click or Tab gives the keyboard (a guidance text) is the program's to write, whatever code
-// focused it. Without an event: whether it uses any key.
+// or takes its choice (a letter or Delete typed there after a choice by the mouse is the
+// window's). A box no click or Tab gives the keyboard (a guidance text) is the program's to write,
+// whatever code focused it. Without an event: whether it uses any key.
 bool Uses_Keys(const Control& control, const Control& home, QWidget* window, const QEvent* event = nullptr) {
     QWidget* w = control.Widget();
     if (!w || !w->isEnabled()) return false;
@@ -234,6 +236,18 @@ void Key_Home(Form& form, Control& home) {
 }
 
 bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event) {
+    // A modifier pressed alone (Shift held for a Shift-click) types nothing: it stays where it was
+    // typed, and ends no view at the home.
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            break;
+    }
     auto* window = static_cast<Form_Window*>(form.Window_Widget());
     const Control* home = Key_Home_Of(window);
     if (!home || focused == home) return false;

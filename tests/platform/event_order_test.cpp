@@ -523,8 +523,9 @@ TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
     }
 }
 
-// A list the user only chooses from keeps the keys that move its choice and no other: Down at a
-// list box or a locked combo box chooses the next entry there, Delete goes to the canvas.
+// A list the user only chooses from keeps the keys that move or take its choice and no other:
+// Down and Enter at a list box or a locked combo box choose the next entry there, Shift alone stays
+// there too, Delete goes to the canvas.
 TEST_F(Event_Order_Test, AListChosenFromKeepsTheArrowsAndSendsOtherKeysHome) {
     const std::string Delete = std::to_string(vbKeyDelete);
     Key_Home_Window w;
@@ -539,6 +540,8 @@ TEST_F(Event_Order_Test, AListChosenFromKeepsTheArrowsAndSendsOtherKeysHome) {
         list->ListIndex(0);
         list->SetFocus();
         Simulate::Key(w, vbKeyDown);
+        Simulate::Key(w, vbKeyReturn);
+        Simulate::Key(w, vbKeyShift);   // held for a Shift-click
         EXPECT_EQ(list->ListIndex(), 1);
         EXPECT_TRUE(list->Has_Focus());
         EXPECT_TRUE(w.keys.empty());
