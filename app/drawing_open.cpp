@@ -48,14 +48,14 @@ void Refuse_Newer() {
                      "     当データは最新版の「Drimosa」にてご利用ねがいます");
 }
 
-// The box of a drawing that could not be read (a file written by a newer version has its own).
+}  // namespace
+
 void Tell_Read_Error(const std::string& name, Read_Status status) {
     if (status == Read_Status::Damaged)
         platform::MsgBox(name + "\n\nこのファイルは壊れているため開くことができません。", platform::vbExclamation, "読込エラー");
     if (status == Read_Status::Missing)
         platform::MsgBox(name + "\n\nこのファイルが見つからないため開くことができません。", platform::vbExclamation, "読込エラー");
 }
-}  // namespace
 
 Read_Status Drawing_Open() {
     auto data = std::make_unique<Drawing_File>();

@@ -101,6 +101,9 @@ Read_Status Open_Drawing_Named(const std::string& path);
 
 // Says that the drawing at `path` is damaged and was not opened.
 void Damaged_Drawing_Message(const std::string& path);
+// The box of a drawing at `path` that could not be read, with the reason: damaged or missing
+// (another status says nothing; a file written by a newer version has its own refusal).
+void Tell_Read_Error(const std::string& path, Read_Status status);
 
 // Reads another drawing file into layer 2, shifted below the current drawing's lines, and
 // arms the import placement: the file chosen in the import dialog when Cmd_Name is

@@ -72,7 +72,7 @@ void Pick_Process() {
     }
     Selection_Record();
     if (Sel_Count > 0) Menu_Kind = Menu_Kind_Batch;
-    Cmd_Name = "ピック処理";
+    Cmd_Name = Pick_Command;
     Drafting().Set_Text("info", std::to_string(Sel_Count));
 }
 

@@ -701,7 +701,7 @@ private:
     // The print panel's handlers (Form2_print.cpp).
     void Design_Print_Panel();
     void Wire_Print_Panel();
-    void Print_Panel_Cancel(bool keep_logos);
+    void Print_Panel_End(bool keep_logos);
     void Print_Panel_Print(bool normal);
 
 public:

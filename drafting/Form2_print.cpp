@@ -107,8 +107,9 @@ void Form2::Design_Print_Panel() {
     Combプリンタ一覧.SelStart(0);   // a name longer than the box shows from its first character
     Cmb印刷倍率.Text("1/1");
     Cmb印刷用紙.Text("A4");
-    // The scale and the paper are chosen from their lists: a key typed at either box never
-    // edits the choice ("1/2" never becomes "/2").
+    // The printer, the scale and the paper are chosen from their lists: a key typed at a box
+    // never edits the choice ("1/2" never becomes "/2"); a tool's letter goes to the canvas.
+    Combプリンタ一覧.Locked(true);
     Cmb印刷倍率.Locked(true);
     Cmb印刷用紙.Locked(true);
     Text横寸法1.Text("21");
@@ -286,24 +287,26 @@ void Form2::Com印刷戻3_Click() {
     Tool_Mode = 0;
 }
 
-// Both cancels: no grid, both pages away, the drawing back at full size, the main menu.
-void Form2::Print_Panel_Cancel(bool keep_logos) {
+// Every end of the print, its two cancels and its prints: no grid, both pages away, the drawing
+// back at full size, the command ended, the main menu.
+void Form2::Print_Panel_End(bool keep_logos) {
     Tile_Cols = Tile_Rows = 0;
     Tile_Sel_Count = 0;
     Frm_印刷1.Left(layout::Off_Screen);
     Frm_印刷3.Left(layout::Off_Screen);
     if (!keep_logos) Logo_Count = 0;
     // The print's end gives back the selection it found (a selection made on its lines goes).
-    Print_Copy_Restore();
+    const bool restored = Print_Copy_Restore();
     Cmd_Reset();
-    Zoom_All();
+    // The drawing at full size fills the canvas; where the fit keeps the view, it is drawn there.
+    if (!Zoom_All() && restored) Redraw_All();
     Menu_Kind = 1;
     Menu_main();
 }
 
-void Form2::Com印刷止1_Click() { Print_Panel_Cancel(false); }
+void Form2::Com印刷止1_Click() { Print_Panel_End(false); }
 
-void Form2::Com印刷止3_Click() { Print_Panel_Cancel(true); }
+void Form2::Com印刷止3_Click() { Print_Panel_End(true); }
 
 void Form2::Print_Panel_Print(bool normal) {
     try {
@@ -313,17 +316,15 @@ void Form2::Print_Panel_Print(bool normal) {
         Print_Quality = normal ? "並" : "細";
         Print_Colour = Che_カラー印刷.Value() == 1 ? -1 : 0;
         if (normal) Print_Seam_Colour = Che_縫代色.Value() == 1 ? -1 : 0;
-        Print_Command(Che_点線枠, Che_トンボ, Pic_Rogo);
-        // The job printed the drawing at the chosen scale; the drawing comes back at full size.
-        if (Print_Copy_Restore()) Redraw_All();
+        const bool printed = Print_Command(Che_点線枠, Che_トンボ, Pic_Rogo);
         Draw_Target.clear();
         Cmd_Name.clear();
-        info.Text("");
+        // The job printed the drawing at the chosen scale. The print is over as a cancel ends
+        // it (the drawing at full size, the command's registers idle, the main menu back), so
+        // that the next print starts from its first corner.
+        Print_Panel_End(true);
+        info.Text(printed ? Printed_Where_Text() : "");
         Info_Hilite();
-        Tool_Mode = 0;
-        // The print is over: the main menu comes back, as after a plot or an export.
-        Menu_Kind = 1;
-        Menu_main();
     } catch (const std::exception&) {
         if (normal) platform::MsgBox(" ", platform::vbInformation + platform::vbCancelTryContinue);
     }

@@ -158,10 +158,12 @@ void F履歴::PicK_MouseMove(int, int, float X, float Y) {
         return;
     }
     const std::string& record0 = snapshot->Header[0];
-    // The date without the year's first digit: the last 15 characters.
+    // The reason, then the date as the copy's label wrote it: its last characters, as many as
+    // the date pattern makes (the year in two digits, as the drawing's title shows it).
     const std::vector<std::string> chars = Characters(record0);
-    const std::size_t from = chars.size() > 15 ? chars.size() - 15 : 0;
-    info.Text("<" + Joined(chars, 0, 2) + ">     " + Joined(chars, from, 15) + "   ( 開くと保存は赤表示 )");
+    const std::size_t date = Characters(Copy_Date_Pattern).size();
+    const std::size_t from = chars.size() > date ? chars.size() - date : 0;
+    info.Text("<" + Joined(chars, 0, 2) + ">     " + Joined(chars, from, date) + "   ( 開くと保存は赤表示 )");
     Put_Lines_Of(*snapshot, 0);
     Preview_Rule(PicM, Preview_Divisor, nullptr);
 }

@@ -104,7 +104,7 @@ void F日時::Form_Open() {
     Com_日時保存.Caption("保  存");
     const char* texts[10] = {"履歴を空にする", "他図取り込み", "", "", "", "",
                              "     < 履歴の削除 >", "< すべての履歴を削除します。よろしいですか？ >",
-                             "     < 日時・Load_mainでエラーが発生しました。当現象が繰り返される場合は製造元へお問い合わせ下さい。  >",
+                             "",
                              Newer_Version_Refusal};
     for (int i = 0; i < 10; ++i) Msg[i] = texts[i];
     Com_日時履歴削除.Caption(Msg[0]);
@@ -231,7 +231,7 @@ bool F日時::Load_main() {
     auto data = std::make_unique<Drawing_File>();
     const Read_Status status = Read_Drawing_File(Browse_File, *data);
     if (status == Read_Status::Missing || status == Read_Status::Damaged) {
-        platform::MsgBox(Msg_Text, platform::vbInformation + platform::vbCancelTryContinue, Msg[8]);
+        Tell_Read_Error(Browse_File, status);
         return false;
     }
     for (int r = 0; r <= 50; ++r) File_Header[r] = data->Records[r];

@@ -227,7 +227,7 @@ void Print_Page() {
     }
 }
 
-void Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo) {
+bool Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo) {
     platform::Printer& printer = platform::The_Printer();
     Pen_Width = 1;
     Canvas_Draw_Width();
@@ -296,6 +296,13 @@ void Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, 
     Tile_Cols = Tile_Rows = 0;
     Tile_Sel_Count = 0;
     if (failed) Printer_Failure_Message();
+    return !failed;
+}
+
+std::string Printed_Where_Text() {
+    const std::string pdf = platform::Print_Pdf_File();
+    if (pdf.empty()) return {};
+    return "     < 分割印刷 >  　　PDFファイル「" + pdf + "」に印刷しました。";
 }
 
 void Printer_Failure_Message() {

@@ -3,6 +3,8 @@
 // window at full scale.
 #pragma once
 
+#include <string>
+
 namespace platform {
 class CheckBox;
 class PictureBox;
@@ -15,7 +17,12 @@ class PictureBox;
 // says so. Reads the page grid, Tile_Sel, Mark1, the two boxes, `logo`, Logo_*, the print
 // options; writes Cmd_Name ("分割印刷"), Draw_Target ("プリンター"), Print_Page_No,
 // Delta_X/Y, Geo_X1..Y2, Box_X1..Y2, Click_Step, Tile_Cols, Tile_Rows, Tile_Sel_Count (0).
-void Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo);
+// True when the document was printed to its end.
+bool Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo);
+
+// What the line above the canvas says after a document printed whole: the file it went to when
+// the printer is a PDF file (DRIMOSA_PRINT_PDF), else nothing.
+std::string Printed_Where_Text();
 
 // Prints every line of layer 1 through the page window Geo_X1..Geo_Y2, with the page label
 // "< n >" when the grid has more than one page. Reads Print_Page_No, Print_Quality,

@@ -167,19 +167,50 @@ bool Own_Key(QWidget* window) {
     return focus == nullptr || focus == window || focus->parentWidget() == window;
 }
 
-// A control that does something with the keys typed at it (the criterion platform/key_home.h
-// gives): enabled, and a control whose keys the program handles (wherever code put it: the
-// degrees box the Enter key moves to lies out of sight), or shown in sight and the key home
-// itself or a box the user types into or chooses from with keys. A box no click or Tab gives the
-// keyboard (a guidance text) is the program's to write, whatever code focused it.
-bool Uses_Keys(const Control& control, const Control& home, QWidget* window) {
+// A list the user chooses from and never types into: a list box, or a combo box locked or
+// showing only entries of its list.
+bool Chosen_Only(const Control& control) {
+    if (dynamic_cast<const ListBox*>(&control)) return true;
+    const auto* combo = dynamic_cast<const ComboBox*>(&control);
+    return combo && (combo->Locked() || combo->Style() == vbComboDropdownList);
+}
+
+// A key that moves or takes the choice of such a list: the arrows up and down, the page keys,
+// Home, End, F4, which drops the list down, and Enter, which a user presses after a choice.
+bool Moves_Choice(const QEvent* event) {
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_F4:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A control that does something with the key `event` typed at it (the criterion
+// platform/key_home.h gives): enabled, and a control whose keys the program handles (wherever code
+// put it: the degrees box the Enter key moves to lies out of sight), or shown in sight and the key
+// home itself, a box the user types into, or a list the user only chooses from when the key moves
+// or takes its choice (a letter or Delete typed there after a choice by the mouse is the
+// window's). A box no click or Tab gives the keyboard (a guidance text) is the program's to write,
+// whatever code focused it. Without an event: whether it uses any key.
+bool Uses_Keys(const Control& control, const Control& home, QWidget* window, const QEvent* event = nullptr) {
     QWidget* w = control.Widget();
     if (!w || !w->isEnabled()) return false;
     const bool in_sight = In_Sight(w, window);
     if (&control == &home) return in_sight;
     if (control.KeyDown.Connected() || control.KeyPress.Connected() || control.KeyUp.Connected()) return true;
     if (!in_sight || w->focusPolicy() == Qt::NoFocus) return false;
-    return dynamic_cast<const TextBox*>(&control) || dynamic_cast<const List_Control*>(&control);
+    if (dynamic_cast<const TextBox*>(&control)) return true;
+    if (!dynamic_cast<const List_Control*>(&control)) return false;
+    return !Chosen_Only(control) || event == nullptr || Moves_Choice(event);
 }
 
 // The key event being sent to a key home, while it travels there.
@@ -205,6 +236,18 @@ void Key_Home(Form& form, Control& home) {
 }
 
 bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event) {
+    // A modifier pressed alone (Shift held for a Shift-click) types nothing: it stays where it was
+    // typed, and ends no view at the home.
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            break;
+    }
     auto* window = static_cast<Form_Window*>(form.Window_Widget());
     const Control* home = Key_Home_Of(window);
     if (!home || focused == home) return false;
@@ -219,7 +262,7 @@ bool Key_Goes_Home(Form& form, const Control* focused, QEvent* event) {
         const bool own = Control::Of_Widget(QApplication::focusWidget()) == focused ||
                          (event->type() == QEvent::KeyRelease && g_press_sent_home &&
                           g_press_sent_home == focused->Widget());
-        if (!own || Uses_Keys(*focused, *home, window)) return false;
+        if (!own || Uses_Keys(*focused, *home, window, event)) return false;
     }
     g_press_sent_home = event->type() == QEvent::KeyPress && focused ? focused->Widget() : nullptr;
     // The home takes the focus first, as a click on it would give it: the key's release and the

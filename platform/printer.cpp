@@ -94,7 +94,12 @@ bool Pdf_Whole(const std::filesystem::path& file) {
 
 std::string Print_Pdf_File() {
     const char* file = std::getenv("DRIMOSA_PRINT_PDF");
-    return file == nullptr ? std::string() : std::string(file);
+    if (file == nullptr || *file == '\0') return {};
+    // A relative name is taken from the folder the program was started in (it never changes
+    // its working folder), and told as the whole path.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(file, error);
+    return error ? std::string(file) : whole.lexically_normal().string();
 }
 
 void Print_Leftover_Remove() {

@@ -123,7 +123,8 @@ void Printer_Document_Defaults(std::string_view device_name);
 // until the shared state is reset.
 void Script_Document_Defaults(std::function<void(std::string_view)> handler);
 
-// The PDF file that stands for the printer (DRIMOSA_PRINT_PDF), empty when none.
+// The PDF file that stands for the printer (DRIMOSA_PRINT_PDF, a relative name taken from the
+// folder the program was started in) as a whole path, empty when none.
 std::string Print_Pdf_File();
 // Removes the part file a print killed mid-job left beside that PDF file (it never became a
 // readable PDF); the start of the program calls it.

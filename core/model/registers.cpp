@@ -86,6 +86,7 @@ Selection_Kept Selection_Keep() {
     kept.list.assign(Sel_List + 1, Sel_List + 1 + std::clamp<int>(Sel_Count, 0, Line_Capacity));
     kept.user_list.assign(User_Sel_List + 1, User_Sel_List + 1 + std::clamp<int>(User_Sel_Count, 0, Line_Capacity));
     kept.of_command = Sel_Of_Command;
+    kept.picked = Cmd_Name == Pick_Command && !kept.list.empty();
     return kept;
 }
 
@@ -95,6 +96,7 @@ void Selection_Put_Back(const Selection_Kept& kept) {
     User_Sel_Count = static_cast<std::int16_t>(kept.user_list.size());
     std::ranges::copy(kept.user_list, User_Sel_List + 1);
     Sel_Of_Command = kept.of_command;
+    if (kept.picked) Cmd_Name = Pick_Command;
 }
 
 bool Selection_Matches_Record() {

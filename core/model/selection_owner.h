@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // True while the two registers hold a generator's piece waiting to be placed (Sel_Count counts its
@@ -20,15 +21,22 @@ void Selection_Resume();
 // included) and no generator's piece or pick is in them.
 bool Selection_Matches_Record();
 
+// Cmd_Name while the user picks lines with Shift-clicks: the right click then brings the batch
+// menu for the picked lines.
+inline constexpr std::string_view Pick_Command = "ピック処理";
+
 // The selection registers with the record of the user's selecting: what a view in the tables
 // keeps at its start and puts back at its end, so that the user's own selection made before the
-// view survives it and one made on the view's lines goes.
+// view survives it and one made on the view's lines goes. A selection picked by Shift-clicks
+// comes back picked, so that the right click that ends the view brings the batch menu for it.
 struct Selection_Kept {
     std::vector<std::int16_t> list;        // Sel_List[1..Sel_Count]
     std::vector<std::int16_t> user_list;   // the record's list
     bool of_command = false;
+    bool picked = false;                   // Cmd_Name was Pick_Command
 };
-// Reads Sel_Count, Sel_List, Sel_Of_Command and the record.
+// Reads Sel_Count, Sel_List, Sel_Of_Command, Cmd_Name and the record.
 Selection_Kept Selection_Keep();
-// Writes Sel_Count, Sel_List, Sel_Of_Command and the record as `kept` holds them.
+// Writes Sel_Count, Sel_List, Sel_Of_Command and the record as `kept` holds them, and Cmd_Name
+// (Pick_Command) when the selection was picked.
 void Selection_Put_Back(const Selection_Kept& kept);

@@ -11,6 +11,7 @@
 #include "app/undo_steps.h"
 #include "commands/canvas_registers.h"
 #include "core/model/registers.h"
+#include "core/model/selection_owner.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/finisher_rows.h"
@@ -40,7 +41,9 @@ void Form2::Botton_2() {
         Frm_8.Left(Off_Screen_Left);
         if (Frm画面戻る.Left() == 0) View_History_Draw();
     }
-    if (Sel_Count > 0 && Tool_Mode == Mode_Idle) {
+    // A right click with nothing under way drops the selection, but not picks that a view ended
+    // by this click gave back (their batch menu comes below).
+    if (Sel_Count > 0 && Tool_Mode == Mode_Idle && Cmd_Name != Pick_Command) {
         Disp_Sel();
         Sel_Count = 0;
     }
@@ -87,7 +90,7 @@ void Form2::Botton_2() {
     } else if (Join_Rearm != -1 && Cut_Chain_Rearm != -1) {
         Draw_Colour = 0;
         Disp_Palette();
-        if (Cmd_Name == "ピック処理") {
+        if (Cmd_Name == Pick_Command) {
             Sel_Count = picked;
             Menu_Kind = Batch_Menu;
             Menu_main();

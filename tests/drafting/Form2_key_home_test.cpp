@@ -118,6 +118,14 @@ protected:
     std::optional<Canvas_Gestures> gestures;
 };
 
+// A box the user types into: a text box, or a combo box whose text can be edited (a locked one,
+// like a list box, is only chosen from).
+bool Typed_Into(platform::Control& c) {
+    if (dynamic_cast<platform::TextBox*>(&c)) return true;
+    const auto* combo = dynamic_cast<platform::ComboBox*>(&c);
+    return combo && !combo->Locked() && combo->Style() != platform::vbComboDropdownList;
+}
+
 // Whether a control other than the canvas keeps the keys typed at it: one whose keys the window
 // handles (the entry boxes, also the degrees box kept out of sight), and a box the user types
 // into or chooses from while it is enabled and in sight. The guidance line is the program's to
@@ -125,9 +133,7 @@ protected:
 bool Keeps_Keys(class Form2& f, platform::Control& c) {
     if (&c == &f.pic9 || &c == &f.info) return false;
     if (c.KeyDown.Connected() || c.KeyPress.Connected() || c.KeyUp.Connected()) return true;
-    const bool box = dynamic_cast<platform::TextBox*>(&c) || dynamic_cast<platform::ComboBox*>(&c) ||
-                     dynamic_cast<platform::ListBox*>(&c);
-    return box && c.Enabled() && !platform::Seen_Rect(c).Empty();
+    return Typed_Into(c) && c.Enabled() && !platform::Seen_Rect(c).Empty();
 }
 
 // Every control of the window that can hold the keyboard, from the window's own control list:
@@ -236,6 +242,105 @@ TEST_P(Key_Home, AfterEachRoadThatClosesAPanelAToolLetterDraws) {
     }
 }
 
+// How each panel holding a list or a combo box comes up beside the canvas, as the user brings it,
+// and the key whose work shows that it reached the canvas: the letter L (the line tool, then two
+// clicks draw a line), or Delete on a panel where letters are typing (the user's selected line
+// deleted).
+struct Panel_Opener {
+    const char* panel;
+    std::function<void(class Form2&)> open;
+    bool letters;
+};
+
+// Every list and combo box of the window, from its own control list, chosen from with the mouse
+// on its panel brought up as the user brings it; the key typed then goes where the keyboard was
+// left (the list, or where the choice handed it on). It reaches the canvas and does its work, in
+// the tables and in User/BackUp, unless it lands in a box the user types into. The same road with
+// the keyboard put at the canvas must do that work, or the case proves nothing.
+TEST_P(Key_Home, AfterAChoiceByTheMouseInAnyListOfAPanelKeysReachTheCanvas) {
+    const auto press_cell = [](platform::PictureBox& grid, int columns, int cell) {
+        Press_Cell(grid, static_cast<float>((cell - 1) % columns), static_cast<float>((cell - 1) / columns));
+    };
+    const Panel_Opener openers[] = {
+        {"Frm_印刷1",
+         [](class Form2&) {
+             Batch_Count = Line_Count[1];
+             for (int k = 1; k <= Batch_Count; ++k) Sel_List2[k] = static_cast<std::int16_t>(k);
+             Print_Range_Open();
+         },
+         true},
+        {"Frm_text", [&](class Form2& f) { press_cell(f.Pic7, 4, 19); }, false},
+        {"Frm_Auto作図", [&](class Form2& f) { press_cell(f.Pic7, 4, 3); }, true},
+        {"Frm合印テキストのBase", [&](class Form2& f) { press_cell(f.Pic8, 26, 41); }, true},
+        {"Frm_品番", [](class Form2& f) { f.Product_Label_Show(); }, true},
+    };
+    const auto reset = [this] {
+        Temporary_Views_End();
+        Menu_Panels_Hide();
+        Line_Count[1] = 2;
+        Cur_Layer = 1;
+        No_Tool();
+        Selection_Drop();
+        platform::Simulate::Activate(*f);
+        f->pic9.SetFocus();
+    };
+    // Delete typed on the keyboard: whether it deleted line 2, the user's selection, leaving line 1
+    // alone in the drawing and in User/BackUp.
+    const auto delete_deleted = [this] {
+        EXPECT_TRUE(platform::Simulate::Key_Typed(platform::vbKeyDelete)) << "no window takes the keys";
+        if (Line_Count[1] != 1) return false;
+        Line_Count[1] = 0;
+        EXPECT_EQ(Backup_Restore(), Backup_Status::Restored);
+        EXPECT_EQ(Line_Count[1], 1) << "User/BackUp holds another drawing";
+        EXPECT_FLOAT_EQ(Line_Y[1][1][1], 10000);
+        return true;
+    };
+    // The key's work: true when it was done.
+    const auto commit = [&](const Panel_Opener& opener) {
+        if (!opener.letters) return delete_deleted();
+        const int y = 560;
+        if (L_And_Two_Clicks(y) != 1) return false;
+        Expect_The_Line(y);
+        return true;
+    };
+    int lists = 0;
+    for (platform::Control* c : platform::Window_Controls(f->pic9)) {
+        if (!dynamic_cast<platform::List_Control*>(c)) continue;
+        const auto* panel = dynamic_cast<const platform::Control*>(&c->Container_Of());
+        const std::string panel_name = panel ? panel->Name() : "";
+        SCOPED_TRACE(c->Name() + " on " + panel_name);
+        const auto opener = std::ranges::find_if(openers, [&](const Panel_Opener& o) { return panel_name == o.panel; });
+        ASSERT_NE(opener, std::end(openers)) << "no road up for the panel";
+        ++lists;
+        // The road: the user's selection (line 2, Shift-clicked), the panel up, the box pressed and
+        // an entry chosen as the drop-down list chooses it (a list box chooses at the press).
+        const auto road = [&] {
+            reset();
+            Click(f->pic9, 160, 80, 1, platform::vbShiftMask);
+            ASSERT_EQ(Sel_Count, 1);
+            Click(f->pic9, 500, 600, 2);
+            opener->open(*f);
+            ASSERT_FALSE(platform::Seen_Rect(*c).Empty()) << "the panel did not bring the box into sight";
+            Click(*c, 5, 5);
+            if (auto* combo = dynamic_cast<platform::ComboBox*>(c); combo && combo->ListCount() > 1)
+                platform::Simulate::Choose(*combo, combo->ListCount() - 1);
+        };
+        road();
+        platform::Control* holder = nullptr;
+        for (platform::Control* k : platform::Window_Controls(f->pic9))
+            if (k->Has_Focus()) holder = k;
+        const bool typed_into = holder && holder != &f->pic9 && Typed_Into(*holder);
+        SCOPED_TRACE("the keyboard at " + (holder ? holder->Name() : std::string("no control")));
+        EXPECT_EQ(commit(*opener), !typed_into) << (typed_into ? "a box typed into gave its key away"
+                                                               : "the key did nothing");
+        road();
+        f->pic9.SetFocus();
+        EXPECT_TRUE(commit(*opener)) << "the key does nothing at the canvas either";
+    }
+    EXPECT_GE(lists, 10);
+    reset();
+}
+
 // Real dialogs (answered from the event loop as a user answers them) for the length of a test.
 class Real_Dialogs {
 public:
@@ -250,9 +355,8 @@ public:
 // file), taken over the drafting window with no view up and with the reduced print up: once the
 // dialog has gone the window is active again, and L typed on the keyboard and two clicks draw a
 // line. Then the program's own roads to the save and open dialogs: Ctrl+S with the print at 1/2
-// chosen in its scale list and the keyboard left there (Delete and a letter typed there first
-// leave "1/2" as it is), Ctrl+S, 保存 and 開くⅠ with no view. Each case's commit (L and two
-// clicks) draws a line without the dialog too.
+// chosen in its scale list and the keyboard left there, Ctrl+S, 保存 and 開くⅠ with no view. Each
+// case's commit (L and two clicks) draws a line without the dialog too.
 TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
     const Real_Dialogs real;
     const std::filesystem::path existing = dir_ / "existing.tca";
@@ -329,9 +433,6 @@ TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
         roads.push_back({"Ctrl+S with the print at 1/2 chosen in its list" + answer, [&, save_answer] {
                              print_at_half();
                              f->Cmb印刷倍率.SetFocus();
-                             for (const int key : {platform::vbKeyDelete, platform::vbKeyA + ('X' - 'A')})
-                                 platform::Simulate::Key_Typed(key);
-                             EXPECT_EQ(f->Cmb印刷倍率.Text(), "1/2") << "a key typed at the scale list edited it";
                              EXPECT_TRUE(Print_Copy_Held());
                              save_answer();
                              ctrl_s();

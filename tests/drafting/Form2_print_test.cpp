@@ -1,5 +1,8 @@
 // The print panel: what the drafting window's load and activation take from the system and
 // the settings (the printer list, the check boxes, the print-frame insets), and its handlers.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +14,15 @@
 #include "app/tool_state.h"
 #include "core/model/registers.h"
 #include "core/files/drawing_file.h"
+#include "core/files/files_fixture.h"
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/form2_window_fixture.h"
+#include "drafting/menus/drawn_menu_press.h"
 #include "drafting/print_layout.h"
+#include "drafting/shown_form2.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
 #include "output/print_state.h"
@@ -401,6 +407,102 @@ TEST_F(Print_Panel, TickingColumnOrderLaysThePagesOutByColumns) {
     EXPECT_EQ(form->Che_縦順.Value(), 1);
     EXPECT_EQ(OffSeg_X2[2], OffSeg_X2[1]);   // by columns: page 2 below page 1
     EXPECT_GT(OffSeg_Y2[2], OffSeg_Y2[1]);
+}
+
+}  // namespace
+
+// ---- the prints as the user takes them, into a PDF file ----
+
+namespace {
+
+// The drafting window laid out for a 1366 x 768 screen with the main menu up and a drawing of two
+// lines (30 cm across and 20 cm down from (10 cm, 10 cm)), started in the test's folder with the
+// print going into the PDF file "drawing.pdf", a name relative to that folder.
+class Print_Roads : public Shown_Form2_Test {
+protected:
+    void SetUp() override {
+        App_Dir_Test::SetUp();
+        started_in_ = std::filesystem::current_path();
+        std::filesystem::current_path(Path(""));
+        setenv("DRIMOSA_PRINT_PDF", "drawing.pdf", 1);
+        Show_Form2(1366, 768, false);
+        Menu_Kind = 1;
+        f->Menu_main();
+        Cur_Layer = 1;
+        Pick_Base = 5125;
+        gestures.emplace(*f);
+        gestures->Set_Up(0.001f, 0, 0);   // 1000 model units a pixel
+        Mark_Offset_Factory();
+        f->Cmb印刷用紙.Text("A4");
+        Mark_Offset_Choose("A4");
+        Line_Count[1] = 0;
+        files_test::Add_Line(1, {{100000, 100000}, {400000, 100000}});
+        files_test::Add_Line(1, {{100000, 100000}, {100000, 300000}});
+    }
+    void TearDown() override {
+        gestures.reset();
+        unsetenv("DRIMOSA_PRINT_PDF");
+        std::filesystem::current_path(started_in_);
+        Shown_Form2_Test::TearDown();
+    }
+    // The file menu's print row and two corners around the lines.
+    void Open_Print() {
+        Hover_Drawn_Row(f->PicMenu1, 2);     // " ファイル  　・"
+        Click_Drawn_Row(f->PicMenu2, 10);   // " 印　　刷"
+        ASSERT_EQ(Tool_Mode, 97);
+        gestures->Click(50000, 50000);
+        gestures->Click(450000, 350000);
+        ASSERT_GT(f->Frm_印刷1.Left(), 0) << "the two corners opened no print panel";
+    }
+    void Choose_Scale(const std::string& scale) {
+        for (int i = 0; i < f->Cmb印刷倍率.ListCount(); ++i)
+            if (f->Cmb印刷倍率.List(i) == scale) platform::Simulate::Choose(f->Cmb印刷倍率, i);
+        ASSERT_EQ(f->Cmb印刷倍率.Text(), scale);
+    }
+    std::filesystem::path started_in_;
+    std::optional<Canvas_Gestures> gestures;
+};
+
+// A print ends its command as the cancel does: each print of a row, at 1/2 (one sheet) and at 1/1,
+// opens its panel at two corners and writes drawing.pdf in the folder the program started in,
+// and the line above the canvas names that file by its whole path; the main menu is back.
+TEST_F(Print_Roads, EachPrintOfARowWritesThePdfAndSaysWhere) {
+    const std::filesystem::path pdf = Path("") / "drawing.pdf";
+    int prints = 0;
+    for (const char* scale : {"1/2", "1/1", "1/2"}) {
+        SCOPED_TRACE(std::string("print ") + std::to_string(++prints) + " at " + scale);
+        Open_Print();
+        Choose_Scale(scale);
+        platform::Simulate::Click(f->Com印刷_次1, 5, 5);
+        platform::Simulate::Click(f->Com印刷_並, 5, 5);
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        std::filesystem::remove(pdf);
+        EXPECT_NE(f->info.Text().find("「" + pdf.lexically_normal().string() + "」"), std::string::npos) << f->info.Text();
+        EXPECT_GE(f->PicMenu1.Left(), 0) << "the main menu does not come back after the print";
+        EXPECT_EQ(Tool_Mode, 0);
+        EXPECT_FALSE(Print_Copy_Held());
+        EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    }
+}
+
+// Lines picked by Shift-clicks before the print stay picked when a right click ends the print
+// shown at 1/2: that click brings the batch menu for them, as a right click after the picks does.
+TEST_F(Print_Roads, ARightClickThatEndsThePrintBringsTheBatchMenuForThePicks) {
+    gestures->Click(250000, 100000, Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    gestures->Click(100000, 200000, Canvas_Gestures::Left, Canvas_Gestures::Shift);
+    ASSERT_EQ(Sel_Count, 2);
+    Open_Print();
+    Choose_Scale("1/2");
+    ASSERT_TRUE(Print_Copy_Held());
+    f->Pic一括Menu.Left(layout::Off_Screen);
+    gestures->Click(250000, 250000, Canvas_Gestures::Right);
+    EXPECT_FALSE(Print_Copy_Held());
+    EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
+    ASSERT_EQ(Sel_Count, 2) << "the picks were dropped";
+    EXPECT_EQ(Sel_List[1], 1);
+    EXPECT_EQ(Sel_List[2], 2);
+    EXPECT_NE(Menu_Kind, 1);
+    EXPECT_EQ(f->Pic一括Menu.Left(), f->Frm基地.Left() - f->Pic一括Menu.Width()) << "no batch menu";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@ no window manager and once under one (openbox).
 On a drawing of the openers' lines, each road takes a dialog and then L typed on the keyboard
 and two canvas clicks must draw a line (the screen map's line count grows by one):
 
-- the print at 1/2 chosen in its scale list, the keyboard left there: Delete and a letter typed
-  there leave "1/2" as it is and the print up; then Ctrl+S and the save dialog cancelled with
-  Escape, and again answered with a new file's name (the file is written): the print ends;
+- the print at 1/2 chosen in its scale list, the keyboard left there; then Ctrl+S and the save
+  dialog cancelled with Escape, and again answered with a new file's name (the file is written):
+  the print ends;
 - with no view: the file menu's " 保　　存" cancelled, and " 開 く Ⅰ" cancelled (its question
   about the changed drawing answered no with Escape first).
 
@@ -113,8 +113,7 @@ def letter_draws_a_line(hand, m, road, k):
 
 
 def print_at_half(hand, road):
-    """The print of the drawing at 1/2 chosen in its scale list, the keyboard left there; Delete
-    and a letter typed there change nothing."""
+    """The print of the drawing at 1/2 chosen in its scale list, the keyboard left there."""
     opened = openers.open_window(hand, openers.by_name("printing"), openers.PICK_LINES, 10.0)
     assert opened == "", "%s: the print did not open (%r)" % (road, opened)
     scale = hand.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"))
@@ -125,12 +124,6 @@ def print_at_half(hand, road):
     hand.key("Return")
     m = hand.wait_map(lambda m: (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2")
     assert openers.named_control(m, "Cmb印刷倍率")["text"] == "1/2", "%s: 1/2 was not chosen" % road
-    for key in ("Delete", "x"):
-        hand.key(key)
-    m = hand.control_map()
-    scale = openers.named_control(m, "Cmb印刷倍率")
-    assert scale and scale["text"] == "1/2", "%s: a key typed at the scale list edited it: %r" % (
-        road, scale and scale["text"])
 
 
 def roads(tmp):

@@ -89,7 +89,8 @@ TEST_F(History_Browser, HoverTellsWhyAndWhenAndAClickLoadsTheCopy) {
     class F履歴& w = F履歴();
     EXPECT_FALSE(f->Enabled());
     w.PicK_MouseMove(0, 0, 24.5f, 7.5f);
-    EXPECT_EQ(w.info.Text(), "<保存>     6年12月12  09時30分   ( 開くと保存は赤表示 )");
+    // The date as the copy's label holds it, the year in two digits (as the title shows it).
+    EXPECT_EQ(w.info.Text(), "<保存>     26年12月12  09時30分   ( 開くと保存は赤表示 )");
     EXPECT_EQ(Line_Count[0], 1);
 
     // A missing copy: its cell does nothing and no file appears.

@@ -243,6 +243,38 @@ TEST_F(Dated_Browser, ANewerFileIsRefusedAndADoubleClickThenOnlyCloses) {
     EXPECT_EQ(Line_Count[1], 1);
 }
 
+// A file that does not read is told by its whole name and why: cut in its header, or gone since
+// the list showed it (whatever an earlier step left in the shared message text); the drawing is
+// untouched and a double click then only closes.
+TEST_F(Dated_Browser, AFileThatDoesNotReadIsToldWithWhy) {
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"cut.tca", "このファイルは壊れているため開くことができません。"},
+        {"gone.tca", "このファイルが見つからないため開くことができません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Bytes(Path(std::string("User/日時で保管/") + c.name), "cut");
+        class F日時& w = Show("開くⅡ");
+        if (std::string(c.name) == "gone.tca") fs::remove(Path("User/日時で保管/gone.tca"));
+        Msg_Text = "start";
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbOK);
+        Choose(w, c.name);
+        const auto& shown = platform::Dialog_Script::Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string& prompt = shown[0].prompt;
+        const std::string file = "/日時で保管/" + std::string(c.name);
+        EXPECT_NE(prompt.find(file + "\n\n"), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(c.why), std::string::npos) << prompt;
+        w.File1_DblClick();
+        EXPECT_FALSE(platform::Forms::Loaded<class F日時>());
+        EXPECT_EQ(Line_Count[1], 1);
+    }
+}
+
 TEST_F(Dated_Browser, SaveButtonWritesTheDateNamedFileWithABlankPathRecord) {
     Prod_No = "P-9";
     class F日時& w = Show("保存_New");

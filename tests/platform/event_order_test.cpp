@@ -448,9 +448,10 @@ struct Key_Home_Window : Form {
 
 // A key typed while the focus is on a control that does nothing with keys goes to the window's
 // key home, which takes the focus: a pad or a button pressed last, a box or list of a panel put
-// away out of sight or hidden, a disabled box, a guidance text. A control that uses keys keeps
-// them: the home, a pad with key handlers (also put away), a text box, a combo box, a list in
-// sight. The key travels as it would at the home, KeyPreview first; its release follows it.
+// away out of sight or hidden, a disabled box, a guidance text, a list or a locked combo box (a
+// letter moves no choice there). A control that uses keys keeps them: the home, a pad with key
+// handlers (also put away), a text box, a combo box typed into. The key travels as it would at
+// the home, KeyPreview first; its release follows it.
 TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
     const std::string L = std::to_string(vbKeyA + ('L' - 'A'));
     const std::vector<std::string> at_canvas = {"canvas KeyDown " + L, "canvas KeyPress l", "canvas KeyUp " + L};
@@ -485,7 +486,9 @@ TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
          [](Key_Home_Window& w) { w.keyed_pad.Left(-20000); }, false},
         {"a text box", [](Key_Home_Window& w) { return &w.text; }, none, false},
         {"a combo box", [](Key_Home_Window& w) { return &w.combo; }, none, false},
-        {"a list", [](Key_Home_Window& w) { return &w.list; }, none, false},
+        {"a list", [](Key_Home_Window& w) { return &w.list; }, none, true},
+        {"a locked combo box", [](Key_Home_Window& w) { return &w.combo; },
+         [](Key_Home_Window& w) { w.combo.Locked(true); }, true},
         {"a text box of a panel in sight", [](Key_Home_Window& w) { return &w.panel_text; }, none, false},
     };
     for (bool preview : {false, true}) {
@@ -517,6 +520,34 @@ TEST_F(Event_Order_Test, AKeyAtAControlWithoutKeysGoesToTheKeyHome) {
             EXPECT_EQ(w.panel_text.Text(), c.home ? "" : w.panel_text.Has_Focus() ? "l" : "");
             EXPECT_EQ(w.guidance.Text(), "");
         }
+    }
+}
+
+// A list the user only chooses from keeps the keys that move or take its choice and no other:
+// Down and Enter at a list box or a locked combo box choose the next entry there, Shift alone stays
+// there too, Delete goes to the canvas.
+TEST_F(Event_Order_Test, AListChosenFromKeepsTheArrowsAndSendsOtherKeysHome) {
+    const std::string Delete = std::to_string(vbKeyDelete);
+    Key_Home_Window w;
+    w.list.AddItem("Mサイズ");
+    w.combo.AddItem("1/1");
+    w.combo.AddItem("1/2");
+    w.combo.Locked(true);
+    w.Show();
+    for (List_Control* list : std::initializer_list<List_Control*>{&w.list, &w.combo}) {
+        SCOPED_TRACE(list == &w.list ? "list box" : "locked combo box");
+        w.keys.clear();
+        list->ListIndex(0);
+        list->SetFocus();
+        Simulate::Key(w, vbKeyDown);
+        Simulate::Key(w, vbKeyReturn);
+        Simulate::Key(w, vbKeyShift);   // held for a Shift-click
+        EXPECT_EQ(list->ListIndex(), 1);
+        EXPECT_TRUE(list->Has_Focus());
+        EXPECT_TRUE(w.keys.empty());
+        Simulate::Key(w, vbKeyDelete);
+        EXPECT_EQ(w.keys, (std::vector<std::string>{"canvas KeyDown " + Delete, "canvas KeyUp " + Delete}));
+        EXPECT_EQ(list->ListIndex(), 1);
     }
 }
 
