@@ -24,9 +24,10 @@ cmake --build build -j"$(nproc)"
 # The sanitizer step's tree is built beside the tests at the lowest priority: it takes the
 # processor time the end-to-end runs leave while they wait for the program, and little from the
 # rest. Its log is shown when it fails.
-nice -n 19 bash scripts/sanitizer_step.sh build > build/sanitizer_build.log 2>&1 &
+# (In a process group of its own, so that a failed test run ends the whole build.)
+setsid nice -n 19 bash scripts/sanitizer_step.sh build > build/sanitizer_build.log 2>&1 &
 sanitizer_build=$!
-trap 'kill "$sanitizer_build" 2> /dev/null || true' EXIT
+trap 'kill -- -"$sanitizer_build" 2> /dev/null || true' EXIT
 # One slot of the "cpus" resource per core: a unit test takes one (cmake/Drimosa.cmake), so at most
 # one runs on each core, and the end-to-end runs, which mostly wait for the program, fill the other
 # jobs: three for each core in all.
