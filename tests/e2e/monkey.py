@@ -16,9 +16,10 @@ opens one of the program's windows the way a user does (openers.py: the other wi
 first, the lines to pick brought into sight, the menu rows, Shift where asked, picks on the start
 drawing's own lines), lets the random events drive it and from time to time presses the control
 that hands its result to the drawing. A run of 100 events or more fails when an opener of the
-seed's own third of the table (the openers it runs first, each up to three times until its
-window comes up) never brought its window up: the storm did not reach the windows it is meant to
-drive. The summary gives each opener's windows reached of its tries.
+seed's own third of the table (the openers it runs first, each up to three times with the start
+drawing shown until its window comes up) never brought its window up on the start drawing: the
+storm did not reach the windows it is meant to drive. The summary gives each opener's windows
+reached of its tries.
 
 The first time in a run (and every second time after) that the print range or the template
 panel came up (and at the end of a run that has not come that far, the print range opened then), the program is killed
@@ -186,6 +187,7 @@ class Run(openers.Hand):
         self.opened = {}          # opener name -> times its window came up
         self.tried = {}           # opener name -> times it was run
         self.meant = set()        # the openers of the seed's own third, which the run must reach
+        self.tried_on_start = {}  # opener name -> times it was run with the start drawing shown
         self.drawing = None       # the start drawing, for a restart
         self.open_tries = 0
         self.opener_round = []
@@ -480,6 +482,11 @@ class Run(openers.Hand):
         m = self.current_map() or m
         if opener.name in VIEW_OPENERS:
             self.before_view = (self.backup_digest(), m.digest())
+        # The opener's lines are the start drawing's: a try counts toward the windows the seed must
+        # reach only while that drawing is shown (the storm may have opened another one).
+        on_start = any(e2e.TITLE_MARK in w["title"] and "< start >" in w["title"] for w in m.windows.values())
+        if on_start:
+            self.tried_on_start[opener.name] = self.tried_on_start.get(opener.name, 0) + 1
         title = openers.open_window(self, opener, seconds=OPEN_SECONDS)
         self.note("# opened %r" % title if title is not None else "# opener %s found nothing to press" % opener.name)
         if title is not None:
@@ -491,7 +498,8 @@ class Run(openers.Hand):
                 self.opened_window = None
         else:
             if opener.name in self.meant and not self.opened.get(opener.name) and \
-                    self.tried[opener.name] < MEANT_TRIES:
+                    self.tried_on_start.get(opener.name, 0) < MEANT_TRIES and \
+                    self.tried[opener.name] < 2 * MEANT_TRIES:
                 # One of the seed's own windows not reached yet: it comes again at the next
                 # opening (the events before may have left the drawing without its lines).
                 self.opener_round.append(opener)
@@ -794,8 +802,8 @@ class Run(openers.Hand):
             lines = self.ended(at_once)
             # The windows the seed is meant to reach (its own third of the openers, run first)
             # each came up: a storm whose openers find nothing to press drives none of them.
-            unreached = ["%s (%d tries)" % (name, self.tried.get(name, 0)) for name in sorted(self.meant)
-                         if not self.opened.get(name)]
+            unreached = ["%s (%d tries)" % (name, self.tried_on_start[name]) for name in sorted(self.meant)
+                         if self.tried_on_start.get(name) and not self.opened.get(name)]
             if self.replay is None and self.events >= MEANT_EVENTS and unreached:
                 raise Failure("the openers of the seed's own windows never brought them up: " + ", ".join(unreached))
             return lines
