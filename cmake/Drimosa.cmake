@@ -91,7 +91,11 @@ function(drimosa_test name)
   target_compile_definitions(${name} PRIVATE
     DRIMOSA_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}"
     DRIMOSA_APP_DIR_DEFAULT="${DRIMOSA_APP_DIR}")
-  set(properties TIMEOUT 300)
+  # Each unit test keeps one processor busy: it takes one slot of the "cpus" resource, which
+  # scripts/test.sh declares with one slot per core, so that the end-to-end runs (which mostly wait
+  # for the program) run beside them in the jobs left over. A CTest run without the resource
+  # file runs them as before.
+  set(properties TIMEOUT 300 RESOURCE_GROUPS "cpus:1")
   if(ARG_LABELS)
     list(APPEND properties LABELS ${ARG_LABELS})
   endif()

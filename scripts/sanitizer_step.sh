@@ -9,16 +9,25 @@
 # with line tables only (-g1, enough for the reports' file and line), and the program folder's
 # data files (font, pictures, factory settings) are copied from build/DrimosaApp rather than
 # made again by sanitized tools: they are the same bytes.
-#   bash scripts/sanitizer_step.sh   (SANITIZER_JOBS, FUZZ_ROUNDS, STORM_SEED, STORM_EVENTS may be set)
+#
+# The step has two halves, which scripts/test.sh runs apart: "build" (the sanitized tree, which
+# scripts/test.sh builds at the lowest priority beside the tests, in the processor time their
+# end-to-end runs leave while they wait for the program) and "run" (the checks on it).
+#   bash scripts/sanitizer_step.sh [build|run]   (both without an argument; SANITIZER_JOBS,
+#                                                FUZZ_ROUNDS, STORM_SEED, STORM_EVENTS may be set)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+half="${1:-both}"
 [[ -x build/DrimosaApp/DrimosaApp ]] || { echo "sanitizer step: build/ must be built first" >&2; exit 1; }
-cmake -S . -B build-sanitize-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-      -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDRIMOSA_ASAN=ON -DDRIMOSA_BENCHMARKS=OFF > /dev/null
 # The environment first: the build lists the tests by running the sanitized test program.
 source scripts/sanitizer_env.sh
-cmake --build build-sanitize-ci -j"${SANITIZER_JOBS:-$(nproc)}" --target DrimosaApp test_reader_fuzz
-cp -rn build/DrimosaApp/. build-sanitize-ci/DrimosaApp/
+if [[ "$half" != run ]]; then
+  cmake -S . -B build-sanitize-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+        -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DDRIMOSA_ASAN=ON -DDRIMOSA_BENCHMARKS=OFF > /dev/null
+  cmake --build build-sanitize-ci -j"${SANITIZER_JOBS:-$(nproc)}" --target DrimosaApp test_reader_fuzz
+  cp -rn build/DrimosaApp/. build-sanitize-ci/DrimosaApp/
+fi
+[[ "$half" == build ]] && exit 0
 export QT_QPA_PLATFORM=offscreen
 DRIMOSA_FUZZ_ROUNDS="${FUZZ_ROUNDS:-1000}" build-sanitize-ci/tests/app/files/test_reader_fuzz
 unset QT_QPA_PLATFORM

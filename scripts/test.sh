@@ -21,5 +21,24 @@ fi
 source scripts/build_config.sh
 cmake -S . -B build "${BUILD_CONFIG[@]}"
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)" || { status=$?; bash scripts/failed_tests.sh build; exit "$status"; }
-bash scripts/sanitizer_step.sh
+# The sanitizer step's tree is built beside the tests at the lowest priority: it takes the
+# processor time the end-to-end runs leave while they wait for the program, and little from the
+# rest. Its log is shown when it fails.
+# (In a process group of its own, so that a failed test run ends the whole build.)
+setsid nice -n 19 bash scripts/sanitizer_step.sh build > build/sanitizer_build.log 2>&1 &
+sanitizer_build=$!
+trap 'kill -- -"$sanitizer_build" 2> /dev/null || true' EXIT
+# One slot of the "cpus" resource per core: a unit test takes one (cmake/Drimosa.cmake), so at most
+# one runs on each core, and the end-to-end runs, which mostly wait for the program, fill the other
+# jobs: three for each core in all.
+resources=build/cpus.json
+{
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": ['
+  for ((k = 0; k < $(nproc); ++k)); do printf '%s{"id": "%d", "slots": 1}' "$([[ $k -gt 0 ]] && echo ,)" "$k"; done
+  printf ']}]}\n'
+} > "$resources"
+ctest --test-dir build --output-on-failure -j"$((3 * $(nproc)))" --resource-spec-file "$resources" ||
+  { status=$?; bash scripts/failed_tests.sh build; exit "$status"; }
+wait "$sanitizer_build" || { status=$?; cat build/sanitizer_build.log; exit "$status"; }
+trap - EXIT
+bash scripts/sanitizer_step.sh run

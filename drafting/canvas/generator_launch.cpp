@@ -76,6 +76,16 @@ constexpr Generator_Opener Openers[] = {
 
 bool Is_Base_Line() { return Cur_Line >= 1 && Line_Attr[Cur_Layer][Cur_Line][Kind_Slot] != Button_Symbol_Kind; }
 
+// The base line under the click: the nearest drawn line (Pick_Line4), taken only when a line lies
+// within the pick distance of the click. The nearest line however far would open the generator on
+// lines the user never pointed at (a click beside the drawing after the row was chosen).
+bool Pick_Base_Line() {
+    Pick_Line();
+    if (Cur_Line < 1) return false;
+    Pick_Line4();
+    return Is_Base_Line();
+}
+
 // The end of a placement: the command is over, the canvas redrawn, the main menu back.
 void End_Placement(class Form2& form) {
     Cmd_Reset();
@@ -116,14 +126,14 @@ bool Door_Refuses(class Form2& form) {
 }  // namespace
 
 // Mode 100: the first click measures the first base line and highlights it, the second
-// measures the second one and opens the generator named by Tool_Name. A click on nothing or on
-// a button symbol changes nothing but the command name (first click only).
+// measures the second one and opens the generator named by Tool_Name. A click on nothing (no line
+// within the pick distance) or on a button symbol changes nothing but the command name (first
+// click only).
 bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
     if (Click_Step == 1) {
         Grip_X2 = X;
         Grip_Y2 = Y;
-        Pick_Line4();
-        if (!Is_Base_Line()) return true;
+        if (!Pick_Base_Line()) return true;
         Ref_Line = Cur_Line;
         Measure_Tool();
         Gen_Len2 = static_cast<float>(Len_Result);
@@ -138,9 +148,9 @@ bool Press_Auto_Generator(class Form2& form, int, float X, float Y) {
     if (Click_Step == 0) {
         Grip_X = X;
         Grip_Y = Y;
-        Pick_Line4();
+        const bool picked = Pick_Base_Line();
         Cmd_Name = "測定グループ";
-        if (!Is_Base_Line()) return true;
+        if (!picked) return true;
         Draw_Line_Hilite();
         Gen_Line1 = Cur_Line;
         Ref_Line = Cur_Line;

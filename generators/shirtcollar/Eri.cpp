@@ -159,7 +159,9 @@ void Eri::Form_Open() {
     Eri_Place_Two_Piece_Arrows(*this);
     衿1_Set();
     Tool_Name = "角";
+    Drafting_From_Picks = true;
     衿_1();
+    Drafting_From_Picks = false;
 }
 
 void Eri::Read_Stand_Measures() {

@@ -302,7 +302,10 @@ private:
     static void Piece_Line_From(int n, const float* xs, const float* ys, int count);
     void Register_Stage(std::int16_t group, std::int16_t npts, const char* label, const float* xs, const float* ys);
     bool Collar1_Body();
+    // The refusal of a collar the values cannot draft: at the opening it names the picked
+    // necklines (their lengths made it), later the values typed.
     void Collar1_Failure();
+    bool Drafting_From_Picks = false;   // the drafting the opening runs on the picked necklines
 
     Eri_Link link_{*this};
 };

@@ -37,7 +37,8 @@ constexpr float Front_End_X[] = {0, -0.2711094f, -0.7388f, -1.511681f, -2.024991
 constexpr float Front_End_Y[] = {0, -0.8964313f, -1.668772f, -2.095372f, -(Stand_H + Body_Front_Y0)};
 constexpr float Front_End_Back = 5.0f;
 
-const char* const Error_Title = "     < 上衿でエラーが発生しました！ >";
+// A collar the values cannot draft is refused, not an error of the program: the title says so.
+const char* const Refusal_Title = "     < 上衿は作図できません >";
 const char* const Error_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
 
 struct Pt {
@@ -208,7 +209,12 @@ void Eri::衿_1() {
 }
 
 void Eri::Collar1_Failure() {
-    Work_Int = static_cast<std::int16_t>(platform::MsgBox(Error_Text, Message_Style, Error_Title));
+    const std::string text = Drafting_From_Picks
+                                 ? "選んだ衿付け線（後 " + Eri_Number(Gen_Len1 / Neck_Divisor) + "cm・前 " +
+                                       Eri_Number(Gen_Len2 / Neck_Divisor) +
+                                       "cm）からは上衿を作図できません。衿付け線を選び直してください。"
+                                 : std::string(Error_Text);
+    Work_Int = static_cast<std::int16_t>(platform::MsgBox(text, Message_Style, Refusal_Title));
 }
 
 bool Eri::Collar1_Body() {

@@ -31,7 +31,7 @@ BACK = (0.0, 0.0, 80000.0, 0.0)
 FRONT = (100000.0, 0.0, 220000.0, 0.0)
 LINES = {"back neckline": BACK, "front neckline": FRONT}
 TITLE_MARK = "衿自動作図機能"
-RANGE_MARK = "上衿でエラーが発生しました"
+RANGE_MARK = "上衿は作図できません"
 MENU_CELL_4 = (391 / 6, 712 * 3 / 10)          # pixels from the client origin
 SPOTS = ((0.12, 0.85), (0.35, 0.92), (0.6, 0.92))   # where the refused rounds place, in the canvas
 

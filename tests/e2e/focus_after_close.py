@@ -72,13 +72,21 @@ UNTITLED_WINDOWS = ("pleats",)
 
 
 def other_windows(d):
-    return [(w, t) for w, t in e2e.top_windows(d) if openers.DRAFTING_MARK not in t]
+    """The windows over the drafting window, but a tip shown under the pointer (a window the
+    window system does not manage, which goes as the pointer moves on)."""
+    def tip(w):
+        try:
+            return w.get_attributes().override_redirect
+        except Exception:
+            return True
+    return [(w, t) for w, t in e2e.top_windows(d) if openers.DRAFTING_MARK not in t and not tip(w)]
 
 
 def drafting_active(hand, seconds=DEADLINE):
-    """Waits until the drafting window is the active window and the only one shown."""
+    """Waits until the drafting window is the active window and the only one shown (a tip under
+    the pointer, a window without a title or controls, aside)."""
     def alone_and_active(m):
-        shown = list(m.windows.values())
+        shown = [w for w in m.windows.values() if w["title"] or w["controls"]]
         return shown and all(openers.DRAFTING_MARK in w["title"] for w in shown) and shown[0]["active"]
     m = hand.wait_map(alone_and_active, seconds)
     if not (m and alone_and_active(m)):

@@ -12,9 +12,14 @@ buttons to the folders around the one shown). Printing goes to a PDF
 file and the serial plotter to a socat pseudo-terminal pair.
 
 Now and then (and always after a while with the drafting window alone on the screen) the driver
-opens one of the program's windows the way a user does (openers.py: the menu rows, Shift where
-asked, picks on the start drawing's own lines), lets the random events drive it and from time to
-time presses the control that hands its result to the drawing.
+opens one of the program's windows the way a user does (openers.py: the other windows closed
+first, the lines to pick brought into sight, the menu rows, Shift where asked, picks on the start
+drawing's own lines), lets the random events drive it and from time to time presses the control
+that hands its result to the drawing. A run of 100 events or more fails when an opener of the
+seed's own third of the table (the openers it runs first, each up to three times with the start
+drawing shown until its window comes up) never brought its window up on the start drawing: the
+storm did not reach the windows it is meant to drive. The summary gives each opener's windows
+reached of its tries.
 
 The first time in a run (and every second time after) that the print range or the template
 panel came up (and at the end of a run that has not come that far, the print range opened then), the program is killed
@@ -65,6 +70,13 @@ from x_server import private_home  # noqa: E402
 NO_ANSWER_SECONDS = 10.0
 OPEN_WEIGHT = 0.07        # the share of events that open a window through its opener
 ALONE_EVENTS = 25         # events with the drafting window alone before an opener is forced
+# How long an opener's step waits for the state it brings (the menu, a window): a loaded machine
+# may keep the program from answering for seconds; a step that sees its state goes on at once.
+OPEN_SECONDS = 20.0
+# The tries an opener of the seed's own third gets to bring its window up, and the events below
+# which a run is too short to require them all.
+MEANT_TRIES = 3
+MEANT_EVENTS = 100
 # The block window's END and export buttons end the program at once once their question is
 # answered yes, without the shut-down steps: no backup is written, the next start restores the
 # one of the last undo snapshot.
@@ -173,6 +185,10 @@ class Run(openers.Hand):
         self.last_tick, self.last_tick_time = -1, time.time()
         self.windows_seen = set()
         self.opened = {}          # opener name -> times its window came up
+        self.tried = {}           # opener name -> times it was run
+        self.meant = set()        # the openers of the seed's own third, which the run must reach
+        self.tried_on_start = {}  # opener name -> times it was run with the start drawing shown
+        self.drawing = None       # the start drawing, for a restart
         self.open_tries = 0
         self.opener_round = []
         self.run_presses = 0
@@ -265,7 +281,7 @@ class Run(openers.Hand):
             return
         self.note("# open printing")
         self.before_view = (self.backup_digest(), m.digest())
-        if openers.open_window(self, openers.by_name("printing")) is not None:
+        if openers.open_window(self, openers.by_name("printing"), seconds=OPEN_SECONDS) is not None:
             self.opened["printing"] = self.opened.get("printing", 0) + 1
             self.kill_while_shown()
 
@@ -334,7 +350,7 @@ class Run(openers.Hand):
     def open_print_for_sweep(self):
         """The print range opened through its opener: True when the print panel came up."""
         self.note("# open printing")
-        if openers.open_window(self, openers.by_name("printing")) is None:
+        if openers.open_window(self, openers.by_name("printing"), seconds=OPEN_SECONDS) is None:
             return False
         m = self.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"), 5.0)
         return bool(m and openers.named_control(m, "Cmb印刷倍率"))
@@ -346,18 +362,25 @@ class Run(openers.Hand):
             if self.proc.poll() is not None:
                 self.restart(drawing)
             m = self.current_map()
-            others = [w for w in m.windows.values() if e2e.TITLE_MARK not in w["title"]] if m else []
+            # A window without a title or controls is a tip shown under the pointer: it goes as
+            # the pointer moves on, and nothing waits for it.
+            others = [w for w in m.windows.values() if e2e.TITLE_MARK not in w["title"] and
+                      (w["title"] or w["controls"])] if m else []
             if not others:
                 return
+            self.note("# clearing: " + "; ".join("%r %s" % (w["title"], sorted({c["kind"] for c in w["controls"]}))
+                                                 for w in others))
             modal = [w for w in others if w["modal"]]
             if modal:
                 self.answer_dialog(modal[-1])
-            elif any(not w["title"] for w in others):
+            elif any(c["kind"] == "menu" for w in others if not w["title"] for c in w["controls"]):
                 # A menu-bar entry's popup menu: Escape closes it (it takes no close request).
                 self.key("Escape")
             else:
+                # A window without a title of its own carries the program's name on the screen.
+                title = others[0]["title"]
                 for w, t in e2e.top_windows(self.display):
-                    if t == others[0]["title"]:
+                    if t == title or (not title and t in ("", "DrimosaApp")):
                         self.note("close request to %r" % t)
                         e2e.close_request(self.display, w)
             self.settle(0.5)
@@ -430,15 +453,6 @@ class Run(openers.Hand):
         y = c["y"] + self.random.randint(min(margin, c["h"] // 2), max(min(margin, c["h"] // 2), c["h"] - 1 - margin))
         return x, y
 
-    def drag(self, a, b, button=1):
-        self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
-        self.move(*a)
-        self.button(button, True)
-        for k in range(1, 5):
-            self.move(a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
-            self.settle(0.03)
-        self.button(button, False)
-
     def open_directed(self, m):
         """One opener from the table, its steps performed; the window it brought up is driven
         by the following random events."""
@@ -453,6 +467,7 @@ class Run(openers.Hand):
             self.random.shuffle(rest)
             if not self.open_tries:
                 own = table[(self.seed - 1) % 3::3]
+                self.meant = {o.name for o in own}
                 rest = [o for o in rest if o not in own]
                 self.opener_round = rest + list(reversed(own))   # popped from the end
             else:
@@ -460,9 +475,19 @@ class Run(openers.Hand):
         opener = self.opener_round.pop()
         self.note("# open %s" % opener.name)
         self.open_tries += 1
+        self.tried[opener.name] = self.tried.get(opener.name, 0) + 1
+        # As a user opens a window: the other windows closed first (the drafting window takes no
+        # click while a generator's window stands over it).
+        self.clear_windows(self.drawing)
+        m = self.current_map() or m
         if opener.name in VIEW_OPENERS:
             self.before_view = (self.backup_digest(), m.digest())
-        title = openers.open_window(self, opener)
+        # The opener's lines are the start drawing's: a try counts toward the windows the seed must
+        # reach only while that drawing is shown (the storm may have opened another one).
+        on_start = any(e2e.TITLE_MARK in w["title"] and "< start >" in w["title"] for w in m.windows.values())
+        if on_start:
+            self.tried_on_start[opener.name] = self.tried_on_start.get(opener.name, 0) + 1
+        title = openers.open_window(self, opener, seconds=OPEN_SECONDS)
         self.note("# opened %r" % title if title is not None else "# opener %s found nothing to press" % opener.name)
         if title is not None:
             self.opened[opener.name] = self.opened.get(opener.name, 0) + 1
@@ -472,8 +497,20 @@ class Run(openers.Hand):
                 self.kill_while_shown()
                 self.opened_window = None
         else:
-            # The submenu left open or a pick armed: Escape puts it away as a user would.
+            if opener.name in self.meant and not self.opened.get(opener.name) and \
+                    self.tried_on_start.get(opener.name, 0) < MEANT_TRIES and \
+                    self.tried[opener.name] < 2 * MEANT_TRIES:
+                # One of the seed's own windows not reached yet: it comes again at the next
+                # opening (the events before may have left the drawing without its lines).
+                self.opener_round.append(opener)
+            # A submenu left open or a tool armed by its row: Escape puts a popup away, and a
+            # right click on the canvas ends the tool as a user ends it (a tool armed by a row
+            # takes any later click on a line as its pick otherwise).
             self.key("Escape")
+            m = self.current_map()
+            canvas = m and openers.named_control(m, "pic9")
+            if canvas and not any(w["modal"] for w in m.windows.values()):
+                self.click(canvas["x"] + canvas["w"] // 40 + 5, canvas["y"] + canvas["h"] - 10, 3)
 
     def press_run(self, window):
         """The opened window's control that hands its result to the drawing, when it shows."""
@@ -729,7 +766,7 @@ class Run(openers.Hand):
         self.settle()
 
     def run(self):
-        drawing = os.path.join(self.tmp, "start.tca")
+        drawing = self.drawing = os.path.join(self.tmp, "start.tca")
         os.makedirs(os.path.join(self.tmp, "out"), exist_ok=True)
         start_drawing(drawing)
         d = self.display = display.Display()
@@ -762,7 +799,14 @@ class Run(openers.Hand):
             at_once = self.proc.poll() is not None and self.end_asked
             if self.proc.poll() is None:
                 self.close(d)
-            return self.ended(at_once)
+            lines = self.ended(at_once)
+            # The windows the seed is meant to reach (its own third of the openers, run first)
+            # each came up: a storm whose openers find nothing to press drives none of them.
+            unreached = ["%s (%d tries)" % (name, self.tried_on_start[name]) for name in sorted(self.meant)
+                         if self.tried_on_start.get(name) and not self.opened.get(name)]
+            if self.replay is None and self.events >= MEANT_EVENTS and unreached:
+                raise Failure("the openers of the seed's own windows never brought them up: " + ", ".join(unreached))
+            return lines
         finally:
             if self.proc and self.proc.poll() is None:
                 self.proc.send_signal(signal.SIGKILL)
@@ -866,8 +910,9 @@ def main():
               "%d windows reached (%s), %d lines at the close" % (args.seed, run.done, run.restarts, run.kills,
                                                                  len(run.windows_seen),
                                          ", ".join(sorted(run.windows_seen)), lines))
-        print("monkey seed %d: %d openings tried, windows opened: %s; %d presses of a run control" % (
-            args.seed, run.open_tries, ", ".join("%s x%d" % kv for kv in sorted(run.opened.items())) or "none",
+        print("monkey seed %d: %d openings tried, windows opened (of tries): %s; %d presses of a run control" % (
+            args.seed, run.open_tries, ", ".join("%s %d/%d" % (name, run.opened.get(name, 0), n)
+                                                 for name, n in sorted(run.tried.items())) or "none",
             run.run_presses))
         if args.sweep:
             print("monkey seed %d: %d of the %d controls of the drafting window the map lists pressed while the "

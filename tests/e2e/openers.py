@@ -157,6 +157,16 @@ class Hand:
         self.note("click %d %d %d" % (x, y, button))
         self.press(x, y, button)
 
+    def drag(self, a, b, button=1):
+        """A drag of `button` from `a` to `b` (the middle button moves the canvas's view)."""
+        self.note("drag %d %d -> %d %d button %d" % (a + b + (button,)))
+        self.move(*a)
+        self.button(button, True)
+        for k in range(1, 5):
+            self.move(a[0] + (b[0] - a[0]) * k // 4, a[1] + (b[1] - a[1]) * k // 4)
+            self.settle(0.03)
+        self.button(button, False)
+
     def hover(self, x, y):
         self.note("hover %d %d" % (x, y))
         self.move(x - 1, y)
@@ -364,30 +374,38 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
     m = hand.control_map()
     main = m and named_control(m, MAIN_MENU)
     canvas = m and named_control(m, "pic9")
-    if not main and canvas:
+    for _ in range(3):
+        if main or not canvas:
+            break
         # A tool put the main menu away: a right click on the canvas ends it and brings the
-        # menu back, as a user does.
+        # menu back, as a user does (a figure under way takes one right click more).
         hand.click(canvas["x"] + canvas["w"] // 40 + 5, canvas["y"] + canvas["h"] - 10, 3)
-        m = hand.wait_map(lambda m: named_control(m, MAIN_MENU))
+        m = hand.wait_map(lambda m: named_control(m, MAIN_MENU), 3.0)
         main = m and named_control(m, MAIN_MENU)
+        if not main:
+            # Another menu in its place (the batch, parts or DXF menu): F8 fits the drawing to
+            # the canvas and, with no tool in hand, brings the main menu back.
+            hand.key("F8")
+            m = hand.wait_map(lambda m: named_control(m, MAIN_MENU), seconds / 2)
+            main = m and named_control(m, MAIN_MENU)
+        canvas = m and named_control(m, "pic9")
     if not main:
+        hand.note("# opener: no main menu")
         return None
     # The places the opener clicks on the canvas: its lines, and for the batch menu the empty
     # place right-clicked.
     places = opener.picks + (("batch spot",) if opener.main == BATCH else ())
-    if any(not on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places):
-        # The places are out of sight: F4 brings back the view the drawing opened with (the map
-        # the step reads is one that shows that view, not one written before the key).
-        hand.key("F4")
-        m = hand.wait_map(lambda m: named_control(m, MAIN_MENU) and all(
-            on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in places), seconds)
-        main = named_control(m, MAIN_MENU)
+    if not in_sight(m, places, lines):
+        m = bring_into_sight(hand, m, places, lines, seconds)
+        main = m and named_control(m, MAIN_MENU)
         if not main:
+            hand.note("# opener: the places to click not brought into sight")
             return None
     for picture, columns, rows, cell in opener.cells:
         # "Pic1|Pic1_2": the picture of the small layout or, where the screen is larger, its twin.
         pad = next((named_control(m, name) for name in picture.split("|") if named_control(m, name)), None)
         if not pad:
+            hand.note("# opener: no %s in sight" % picture)
             return None
         hand.click(int(pad["x"] + ((cell - 1) % columns + 0.5) * pad["w"] / columns),
                    int(pad["y"] + ((cell - 1) // columns + 0.5) * pad["h"] / rows))
@@ -395,8 +413,10 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
     if opener.main == BATCH:
         return batch_row(hand, opener, lines, seconds)
     if opener.main and not menu_row(hand, main, opener):
+        hand.note("# opener: the submenu did not come out")
         return None
     if not pick(hand, opener.picks, lines):
+        hand.note("# opener: a line to pick out of sight")
         return None
     if opener.inside:
         title, left, top = opener.inside
@@ -410,6 +430,51 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
     if opener.title is None:
         return ""
     return opener.title if hand.wait_title(opener.title, seconds) else None
+
+
+def in_sight(m, names, lines):
+    """Whether the places of `names` lie on the part of the canvas a click reaches."""
+    return all(on_canvas(m, pick_point(m, name, lines) or (-1, -1)) for name in names)
+
+
+def view_changed(hand, m, action, seconds):
+    """`action` done, and the first map whose view differs from the one of `m` (the program has
+    taken it), or None."""
+    before = view(m)
+    action()
+    after = hand.wait_map(lambda m: view(m) is not None and view(m) != before and named_control(m, MAIN_MENU),
+                          seconds)
+    return after if after and view(after) != before else None
+
+
+def bring_into_sight(hand, m, names, lines, seconds, rounds=4):
+    """The places of `names` brought onto the part of the canvas a click reaches, as a user
+    brings them: the whole drawing fitted to the canvas (F8, which also brings the main menu back),
+    then, where the menu or the canvas's size still hides some, the view zoomed out (Ctrl+D) until
+    they fit and moved (a drag with the middle button) until they lie in the middle of what is in
+    sight. Each step waits for the view it brings. The map that shows them, or None."""
+    # Zoomed out first, so that the fit changes the view even where it was fitted already.
+    for key in ("ctrl+d", "F8"):
+        m = view_changed(hand, m, lambda key=key: hand.key(key), seconds)
+        if m is None:
+            return None
+    for _ in range(rounds):
+        if in_sight(m, names, lines):
+            return m
+        canvas = named_control(m, "pic9")
+        points = [pick_point(m, name, lines) for name in names]
+        left, right = min(p[0] for p in points), max(p[0] for p in points)
+        top, bottom = min(p[1] for p in points), max(p[1] for p in points)
+        margin = 20
+        if right - left > canvas["w"] - 2 * margin or bottom - top > canvas["h"] - 2 * margin:
+            m = view_changed(hand, m, lambda: hand.key("ctrl+d"), seconds)
+        else:
+            middle = (canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)
+            end = (2 * middle[0] - (left + right) // 2, 2 * middle[1] - (top + bottom) // 2)
+            m = view_changed(hand, m, lambda: hand.drag(middle, end, 2), seconds)
+        if m is None:
+            return None
+    return m if in_sight(m, names, lines) else None
 
 
 def pick(hand, names, lines, shift=False):

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const Error_Title = "     < 上衿でエラーが発生しました！ >";
+const char* const Refusal_Title = "     < 上衿は作図できません >";
 const char* const Error_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
 
 class Eri_Collar1 : public Eri_Window {
@@ -263,6 +263,32 @@ TEST_F(Eri_Collar1, LengtheningMovesTheFirstPointWithinOneSharedBudget) {
     }
 }
 
+// Necklines the collar cannot be drafted on are refused when the window opens: the message says
+// the collar cannot be drafted and names the picked lengths, not an error of the program.
+TEST_F(Eri_Collar1, NecklinesNoCollarFitsAreRefusedAtTheOpeningByTheirLengths) {
+    const struct {
+        const char* name;
+        float back, front;
+        const char* told;  // the lengths as the message gives them
+    } cases[] = {
+        {"a front neckline shorter than the opening width", 8, 0.3f, "後 8cm・前 0.3cm"},
+        {"no back neckline", 0, 12, "後 0cm・前 12cm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Dialog_Script::Clear();
+        platform::Dialog_Script::Answer_Message(platform::vbContinue);
+        Window(c.back, c.front);
+        ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
+        const platform::Shown_Dialog& d = platform::Dialog_Script::Shown()[0];
+        EXPECT_EQ(d.title, Refusal_Title);
+        EXPECT_EQ(d.prompt, std::string("選んだ衿付け線（") + c.told +
+                                "）からは上衿を作図できません。衿付け線を選び直してください。");
+        platform::Forms::Unload<class Eri>();
+        platform::Dialog_Script::Clear();
+    }
+}
+
 TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheLastDrafting) {
     const struct {
         const char* name;
@@ -291,7 +317,7 @@ TEST_F(Eri_Collar1, FailuresShowTheRangeMessageAndKeepTheLastDrafting) {
         w.衿_1();
         ASSERT_EQ(platform::Dialog_Script::Shown().size(), shown + 1);
         const platform::Shown_Dialog& d = platform::Dialog_Script::Shown().back();
-        EXPECT_EQ(d.title, Error_Title);
+        EXPECT_EQ(d.title, Refusal_Title);
         EXPECT_EQ(d.prompt, Error_Text);
         EXPECT_EQ(d.style, 70);
         EXPECT_EQ(Staged(w), lines);

@@ -193,7 +193,7 @@ TEST_F(Eri_Flat_Collar, OpeningWidthsThatBreakTheCollarAreRefused) {
         ASSERT_EQ(platform::Dialog_Script::Shown().size(), 1u);
         EXPECT_EQ(platform::Dialog_Script::Shown()[0].prompt,
                   "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。");
-        EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "     < 上衿でエラーが発生しました！ >");
+        EXPECT_EQ(platform::Dialog_Script::Shown()[0].title, "     < 上衿は作図できません >");
         EXPECT_EQ(platform::Dialog_Script::Shown()[0].style, 70);
         EXPECT_EQ(w.Conv_Count, 11);
         EXPECT_EQ(w.Conv_X[4][2], x);

@@ -26,7 +26,7 @@ namespace {
 constexpr double Degrees = 57.29577951308232;
 const char* const Limit_Title = "     <  >";
 const char* const Limit_Text = "< 調整の限界点を超えました。調整を戻してください。>";
-const char* const Range_Title = "     < 上衿でエラーが発生しました！ >";
+const char* const Range_Title = "     < 上衿は作図できません >";
 const char* const Range_Text = "作図可能な範囲を超えた数値が入力されました。より小さい値を入力してください。";
 
 struct P {

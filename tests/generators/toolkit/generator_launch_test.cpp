@@ -83,16 +83,40 @@ TEST_F(Generator_Launch, TwoBaseLinesAreMeasuredAndOpenTheNamedGenerator) {
     }
 }
 
-TEST_F(Generator_Launch, AClickOnNoBaseLineChangesOnlyTheCommandName) {
-    Line_Count[1] = 0;
-    Put_Line(1, {{300000, 300000}, {400000, 300000}}, 10);  // a button symbol line
-    Tool_Mode = Mode_Auto_Generator;
-    Click_Step = 0;
-    Sel_Count = 0;
-    gestures->Click(350000, 300000);
-    EXPECT_EQ(Cmd_Name, "測定グループ");
-    EXPECT_EQ(Click_Step, 0);
-    EXPECT_EQ(Sel_Count, 0);
+// A click picks a base line only on it: a button symbol, or a place away from every line (the
+// nearest line, however far, is no pick), leaves the click step where it was and opens nothing.
+TEST_F(Generator_Launch, AClickOnNoBaseLinePicksNothing) {
+    Put_Line(3, {{600000, 300000}, {700000, 300000}}, 10);  // a button symbol line
+    const struct {
+        const char* name;
+        bool first_on_line1;  // the first base line picked before the click
+        float x, y;
+    } cases[] = {
+        {"a button symbol", false, 650000, 300000},
+        {"the first click away from every line", false, 480000, 60000},
+        {"the second click away from every line", true, 480000, 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tool_Mode = Mode_Auto_Generator;
+        Tool_Name = "ベルト";
+        Click_Step = 0;
+        Sel_Count = 0;
+        Gen_Line2 = 0;
+        if (c.first_on_line1) gestures->Click(350000, 300000);
+        const int step = Click_Step, selected = Sel_Count;
+        gestures->Click(c.x, c.y);
+        EXPECT_EQ(Cmd_Name, "測定グループ");
+        EXPECT_EQ(Click_Step, step);
+        EXPECT_EQ(Sel_Count, selected);
+        EXPECT_EQ(Gen_Line2, 0);
+        EXPECT_FALSE(platform::Forms::Loaded<class Form袖>());
+        EXPECT_TRUE(form->Enabled());
+        // The tool stays armed: a click on a line goes on where the user left off.
+        gestures->Click(150000, 200000);
+        EXPECT_EQ(Click_Step, step == 1 ? 0 : 1);
+        if (platform::Forms::Loaded<class Form袖>()) Form袖().終了();
+    }
 }
 
 TEST_F(Generator_Launch, TheFrillMeasuresThePickedLineForTheCollarWindow) {
