@@ -31,7 +31,7 @@ trap 'kill -- -"$sanitizer_build" 2> /dev/null || true' EXIT
 # One slot of the "cpus" resource per core: a unit test takes one (cmake/Drimosa.cmake), so at most
 # one runs on each core, and the end-to-end runs, which mostly wait for the program, fill the other
 # jobs: three for each core in all.
-resources=build/cpus.json
+resources="$PWD/build/cpus.json"   # CTest reads it from inside build/
 {
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": ['
   for ((k = 0; k < $(nproc); ++k)); do printf '%s{"id": "%d", "slots": 1}' "$([[ $k -gt 0 ]] && echo ,)" "$k"; done
