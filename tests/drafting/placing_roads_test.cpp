@@ -376,6 +376,8 @@ protected:
         std::function<void(Unplaced_Pieces&)> take;
     };
 
+    void In_View();
+
     // The two-piece sleeve's hand-over, on armholes put by Put_Armholes.
     static Hand_Over Two_Piece_Sleeve() {
         return {"the two-piece sleeve, its armhole written back", true,
@@ -561,6 +563,15 @@ TEST_F(Unplaced_Pieces, WhileThePartsFollowAndAfterTheyArePlacedTheDraftingWindo
 
 // ---- what meets a piece while it follows the mouse ----
 
+// The view back at 1,000 model units a pixel, where the user's lines lie on the canvas (a
+// generator's hand-over fits the view to a paper frame this drawing has not), and the canvas as
+// a redraw shows the drawing the hand-over left (the point marks of an armhole it cut), so that
+// what follows is the input's alone.
+void Unplaced_Pieces::In_View() {
+    gestures->Set_Up(0.001f, 0, 0);
+    Redraw_All();
+}
+
 // The mouse moved six times over the canvas from pixel (x, y) to the right: the piece's copy
 // follows it (drawn from the fourth move on).
 void Follow(class Form2& form, int x, int y) {
@@ -631,9 +642,9 @@ TEST_F(Unplaced_Pieces, AfterARedrawTheCanvasShowsTheDrawingAndOnePictureOfThePi
             Fresh();
             platform::DoEvents();
             hand_over.prepare(*this);
-            Redraw_All();
             hand_over.take(*this);
             platform::DoEvents();
+            In_View();
             Follow(*form, 150, 200);
             redraw.take();
             Follow(*form, 560, 420);
@@ -755,9 +766,7 @@ int Inputs_While_Following::Run(const Hand_Over& hand_over, const std::vector<In
             ADD_FAILURE() << "the hand-over did not leave its piece following";
             continue;
         }
-        // The canvas as a redraw shows the drawing the hand-over left (the point marks of the
-        // armhole it cut), so that what follows is the input's alone.
-        Redraw_All();
+        In_View();
         Follow(*form, 150, 200);
         const std::vector<std::pair<int, int>> was = Copy_Pixels(*gestures);
         platform::Dialog_Script::Clear();
