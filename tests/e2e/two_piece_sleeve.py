@@ -3,8 +3,9 @@ holds the back and front armhole curves of a bodice; the main menu's sewing-box 
 " 袖の自動作図" arms the sleeve tool, a click on each armhole opens the one-piece sleeve window,
 its style menu's cell 20 opens the two-piece sleeve window over it, "設定" shows the six part
 boxes (all checked), "実行" writes the cut armhole back in place of the two picks and hands the
-parts over. While they follow the mouse the one-piece window waits hidden; a wheel notch on the
-way leaves one picture of them. A click on the canvas places them, after which the drafting
+parts over. While they follow the mouse the one-piece window waits hidden; after a wheel notch on
+the way one picture of them follows (the canvas is the same after a redraw and two moves back to
+the same place). A click on the canvas places them, after which the drafting
 window stays in front with the keys: the X focus is in it, the place where the one-piece window
 stood shows the drafting window (the screenshot there is not the window's face taken when it
 opened), and a redraw (F3) changes no pixel of the canvas: no stray picture of the parts stays.
@@ -134,6 +135,17 @@ def main():
         time.sleep(1.0)
         follow(*place)
         pleats.shot("sleeve2_following.png")
+        # One picture of the parts follows: the canvas is the same after a redraw (F3) and two
+        # moves back to the same place, which draw the parts there once again.
+        column = hd.column_box(d)
+        canvas = (0, 60, column[0] - 4, height - 80)
+        following = hd.pixels(d, *canvas)
+        subprocess.run(["xdotool", "key", "F3"], check=True)
+        time.sleep(1.0)
+        for x in (place[0], place[0] - 2):   # the last move of follow() was at place[0] - 2
+            subprocess.run(["xdotool", "mousemove", str(x), str(place[1])], check=True)
+            time.sleep(0.3)
+        assert hd.pixels(d, *canvas) == following, "a second picture of the parts stayed on the canvas"
         hd.click(*place)
         time.sleep(1.0)
         pleats.shot("sleeve2_placed.png")
@@ -149,8 +161,6 @@ def main():
         assert same * 2 < face_size[0] * face_size[1], "the one-piece window's face is on the screen after the placing"
         # No picture of the parts stays on the canvas beside the placed ones: a redraw changes
         # nothing (the canvas: the screen left of the panel column, below the guidance line).
-        column = hd.column_box(d)
-        canvas = (0, 60, column[0] - 4, height - 80)
         before = hd.pixels(d, *canvas)
         subprocess.run(["xdotool", "key", "F3"], check=True)
         time.sleep(1.5)
