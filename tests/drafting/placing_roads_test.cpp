@@ -561,6 +561,26 @@ TEST_F(Unplaced_Pieces, WhileThePartsFollowAndAfterTheyArePlacedTheDraftingWindo
     EXPECT_EQ(Tool_Mode, Mode_Line) << "the key L did not reach the drafting canvas";
 }
 
+// The panel's 開 く while the two-piece sleeve's parts follow: the parts end unplaced, with their
+// word and the armhole put back, before the question about unsaved work comes up; a cancelled
+// open leaves no piece behind to follow into the drawing.
+TEST_F(Unplaced_Pieces, TheOpenButtonEndsTheFollowingPieceBeforeItsQuestion) {
+    const Hand_Over two_piece = Two_Piece_Sleeve();
+    Fresh();
+    two_piece.prepare(*this);
+    const Drawing before = Whole_Drawing();
+    two_piece.take(*this);
+    platform::DoEvents();
+    ASSERT_TRUE(Piece_Waiting());
+    Modified = -1;
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    platform::Dialog_Script::Cancel_File();
+    platform::Simulate::Click(form->Com_PLOT用LOAD);
+    EXPECT_FALSE(Piece_Waiting()) << "the piece still waits after the open";
+    EXPECT_TRUE(Word_Shown(*form, true)) << form->info.Text();
+    EXPECT_TRUE(Whole_Drawing() == before) << "layer 1: " << Names(Whole_Drawing()[0]);
+}
+
 // ---- what meets a piece while it follows the mouse ----
 
 // The view back at 1,000 model units a pixel, where the user's lines lie on the canvas (a
