@@ -114,8 +114,10 @@ void Form2::ショートカット_Click(int Index) {
             }
             break;
         case 6360:
-            // The running command's previews know whether the fit redrew the canvas.
-            Zoom_All();
+            // The running command's previews start afresh, on a canvas drawn anew also where the
+            // fit kept the view (the previews it shows would otherwise stay).
+            Drag_Count = 0;
+            if (!Zoom_All()) Redraw_All();
             break;
         case 6150:
             info.Text(Msg_Table[26]);
