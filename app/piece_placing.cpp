@@ -132,7 +132,7 @@ void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what, Named_Outlines ou
     Handed = what;
     Handed_Outlines = std::move(outlines);
     Waiting = true;
-    Drafting().Set_Text("info", Piece_Placing_Guidance);
+    if (Piece_Placing_Guided()) Drafting().Set_Text("info", Piece_Placing_Guidance);
 }
 
 Piece_Origin Piece_Handed() { return Handed; }
@@ -140,6 +140,8 @@ Piece_Origin Piece_Handed() { return Handed; }
 const Named_Outlines& Piece_Handed_Outlines() { return Handed_Outlines; }
 
 bool Piece_Waiting() { return Waiting; }
+
+bool Piece_Placing_Guided() { return Waiting && Handed == Piece_Origin::Drafted; }
 
 bool Piece_Holds_Selection() {
     return Sel_Of_Command && (Waiting || Is_Piece_Placing_Mode(Tool_Mode) || Placing_Parked());

@@ -26,9 +26,9 @@ using Named_Outlines = std::vector<std::vector<int>>;
 // place the piece lands on a menu row; the piece is of the kind `what` (Piece_Handed), with the
 // outlines `outlines` (Piece_Handed_Outlines), and waits (Piece_Waiting) until a placing click
 // puts it into the drawing. A piece still waiting from an earlier hand-over is not placed
-// (Piece_Not_Placed); the new piece taking its place under the mouse tells the user so. The
-// guidance line says how to place the piece (Piece_Placing_Guidance); a road that has more to say
-// about its piece writes after the start.
+// (Piece_Not_Placed); the new piece taking its place under the mouse tells the user so. For a
+// drafted piece the guidance line says how to place it (Piece_Placing_Guided); the roads of the
+// drawn ones have said so with their keys already.
 void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what = Piece_Origin::Drawn, Named_Outlines outlines = {});
 // What the last hand-over gave, and the outlines it named.
 Piece_Origin Piece_Handed();
@@ -39,6 +39,10 @@ bool Piece_Waiting();
 // or its piece waiting while a zoom, a pan or a step back rests the command): they name the
 // slots the piece would take, which no redraw shows selected.
 bool Piece_Holds_Selection();
+// True while a drafted piece (a generator window's hand-over) waits: the guidance line says how to
+// place it (Piece_Placing_Guidance) instead of the window's last words, also after a zoom, a pan
+// or a step back rested it.
+bool Piece_Placing_Guided();
 
 // A hand-over that writes into the drawing before its piece follows the mouse (the two-piece
 // sleeve's armhole, cut to the sleeve) calls Begin before it writes and End after its last

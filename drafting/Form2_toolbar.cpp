@@ -197,7 +197,7 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     Menu_Panels_Hide();
     Pad_Press_Mark(Pic7, Pad_Cell_At(X, Y), 12);
     // The guidance of a piece that follows the mouse stays until a cell ends it.
-    info.Text(Piece_Waiting() ? Piece_Placing_Guidance : "");
+    info.Text(Piece_Placing_Guided() ? Piece_Placing_Guidance : "");
     const int cell = Toolbar_Cell(X, Y);
     switch (cell) {
     case 1: Toolbar_Storage_Box(); break;

@@ -170,7 +170,7 @@ void Cmd_State_Restore() {
 
         // A piece that follows the mouse again says again how to place it, over the texts of
         // whatever rested it (the wheel's figures, a fit's word).
-        if (Piece_Waiting() && Is_Piece_Placing_Mode(Tool_Mode)) Drafting().Set_Text("info", Piece_Placing_Guidance);
+        if (Piece_Placing_Guided() && Is_Piece_Placing_Mode(Tool_Mode)) Drafting().Set_Text("info", Piece_Placing_Guidance);
         Rebuild_Moving_Copies();
         if (Band_Pts[0] != 9999) {
             Draw_Colour = 12;
