@@ -6,6 +6,7 @@
 
 #include "app/file_menu.h"
 #include "app/file_ui.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
@@ -86,6 +87,9 @@ bool In_User_Folder(const std::string& path) {
 }
 
 bool Drawing_Replace(Replace_Road road, const std::function<bool(std::string& source)>& put, bool step_after) {
+    // A piece that follows the mouse ends unplaced first, and says so: no question comes up
+    // while it follows behind, and it never follows into another drawing.
+    if (Piece_Waiting()) Piece_Drop();
     if (Replace_Road_Of(road).asks) Unsaved_Work_Question();
     std::string source;
     Read_In_Part = false;

@@ -3,6 +3,7 @@
 // placing mode any road that drops the piece leaves (Tool_Mode_Register).
 #include "app/piece_placing.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,6 +110,12 @@ void Say(const std::string& word) {
     });
 }
 
+// Whether the suspended command record holds a placing mode: the piece rests while a zoom, a pan
+// or a step back works.
+bool Placing_Parked() {
+    return std::ranges::any_of(Piece_Placing_Modes, [](Tool_Mode_Id mode) { return Cmd_State_Parks(mode); });
+}
+
 int Drawing_Lines() {
     int lines = 0;
     for (int layer = 1; layer < Layer_Capacity; ++layer) lines += Line_Count[layer];
@@ -125,6 +132,7 @@ void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what, Named_Outlines ou
     Handed = what;
     Handed_Outlines = std::move(outlines);
     Waiting = true;
+    if (Piece_Placing_Guided()) Drafting().Set_Text("info", Piece_Placing_Guidance);
 }
 
 Piece_Origin Piece_Handed() { return Handed; }
@@ -132,6 +140,12 @@ Piece_Origin Piece_Handed() { return Handed; }
 const Named_Outlines& Piece_Handed_Outlines() { return Handed_Outlines; }
 
 bool Piece_Waiting() { return Waiting; }
+
+bool Piece_Placing_Guided() { return Waiting && Handed == Piece_Origin::Drafted; }
+
+bool Piece_Holds_Selection() {
+    return Sel_Of_Command && (Waiting || Is_Piece_Placing_Mode(Tool_Mode) || Placing_Parked());
+}
 
 void Hand_Over_Writes_Begin() {
     Piece_Not_Placed(true);
@@ -149,6 +163,8 @@ void Hand_Over_Writes_End() {
 void Piece_Not_Placed(bool told) {
     if (!Waiting) return;
     Waiting = false;
+    // A piece that rested while another command worked is not brought back when that ends.
+    if (Placing_Parked()) Cmd_State_Forget();
     const bool put_back = Put_Back_Written();
     // A new hand-over (or the placing click that ends its mode after this) holds the registers
     // still; otherwise the piece leaves them as the end of a command empties them.
@@ -157,12 +173,9 @@ void Piece_Not_Placed(bool told) {
         Sel_Count = 0;
         Sel_Of_Command = false;
     }
-    // The registers may name the layer-1 slots a piece would take, no lines of the drawing: the
-    // redraw highlights none of them.
-    const std::int16_t held = Sel_Count;
-    if (placing) Sel_Count = 0;
+    // The redraw shows none of the slots a piece in the registers would take selected
+    // (Piece_Holds_Selection).
     Redraw_All();
-    Sel_Count = held;
     if (told) return;
     Say(put_back ? std::string(Piece_Not_Placed_Text) + " " + Hand_Over_Put_Back_Text : Piece_Not_Placed_Text);
 }
@@ -170,6 +183,29 @@ void Piece_Not_Placed(bool told) {
 void Piece_Placing_Left(Tool_Mode_Id was) {
     if (!Waiting || Click_Running || Cmd_State_Parks(was)) return;
     Piece_Not_Placed();
+}
+
+void Piece_Park_Left() {
+    if (!Waiting || Click_Running || !Placing_Parked()) return;
+    Piece_Not_Placed();
+}
+
+void Piece_Park_Resume() {
+    if (Waiting && Placing_Parked()) Cmd_State_Restore();
+}
+
+Piece_Park_Resumed::~Piece_Park_Resumed() {
+    try {
+        Piece_Park_Resume();
+    } catch (...) {
+        // A failed redraw must not escape a destructor; the registers are back.
+    }
+}
+
+bool Piece_Drop_For_Step() {
+    if (!Waiting) return false;
+    Piece_Drop();
+    return true;
 }
 
 Piece_Placing_Click::Piece_Placing_Click() {

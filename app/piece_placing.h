@@ -26,13 +26,23 @@ using Named_Outlines = std::vector<std::vector<int>>;
 // place the piece lands on a menu row; the piece is of the kind `what` (Piece_Handed), with the
 // outlines `outlines` (Piece_Handed_Outlines), and waits (Piece_Waiting) until a placing click
 // puts it into the drawing. A piece still waiting from an earlier hand-over is not placed
-// (Piece_Not_Placed); the new piece taking its place under the mouse tells the user so.
+// (Piece_Not_Placed); the new piece taking its place under the mouse tells the user so. For a
+// drafted piece the guidance line says how to place it (Piece_Placing_Guided); the roads of the
+// drawn ones have said so with their keys already.
 void Piece_Placing_Start(Tool_Mode_Id mode, Piece_Origin what = Piece_Origin::Drawn, Named_Outlines outlines = {});
 // What the last hand-over gave, and the outlines it named.
 Piece_Origin Piece_Handed();
 const Named_Outlines& Piece_Handed_Outlines();
 // True from a hand-over until its piece was placed once or was not placed.
 bool Piece_Waiting();
+// True while the selection registers hold a handed-over piece (Sel_Of_Command in a placing mode,
+// or its piece waiting while a zoom, a pan or a step back rests the command): they name the
+// slots the piece would take, which no redraw shows selected.
+bool Piece_Holds_Selection();
+// True while a drafted piece (a generator window's hand-over) waits: the guidance line says how to
+// place it (Piece_Placing_Guidance) instead of the window's last words, also after a zoom, a pan
+// or a step back rested it.
+bool Piece_Placing_Guided();
 
 // A hand-over that writes into the drawing before its piece follows the mouse (the two-piece
 // sleeve's armhole, cut to the sleeve) calls Begin before it writes and End after its last
@@ -55,6 +65,8 @@ void Hand_Over_Writes_End();
 // Reads and writes Sel_Count, Sel_Of_Command, the layer tables, the undo ring and the backup
 // (a put-back is one step), the canvas, Msg_Text and Form2.info.
 void Piece_Not_Placed(bool told = false);
+inline constexpr const char* Piece_Placing_Guidance =
+    "        < 図形の配置 >    マウスについている図形を置く位置でクリックして下さい。    （ 中断 = 右クリック ）";
 inline constexpr const char* Piece_Not_Placed_Text =
     "< 図形の配置 >  マウスについていた図形は配置されませんでした（図面には入っていません）。";
 inline constexpr const char* Hand_Over_Put_Back_Text =
@@ -64,6 +76,30 @@ inline constexpr const char* Hand_Over_Put_Back_Text =
 // is not placed, unless the placing click itself is running (Piece_Placing_Click) or the
 // command rests while a zoom, a pan or a step back works (render/cmd_state.h).
 void Piece_Placing_Left(Tool_Mode_Id was);
+
+// While the piece rests (its placing mode parked in the suspended command record for a zoom, a
+// pan or a step back), the mode was set to one that is no placing mode: the command that rests
+// it ended, or became a tool of its own (the zoom box, the pan), instead of bringing the piece
+// back. The waiting piece is not placed, and the record forgets it. Called by Tool_Mode_Register.
+void Piece_Park_Left();
+
+// A waiting piece that rests in the suspended command record follows the mouse again (the record
+// brought back): the end of an input that parks the running command whatever it does (the view
+// menu's entries), for the entries that neither bring it back nor end it.
+void Piece_Park_Resume();
+// Piece_Park_Resume when it goes out of scope, also when the input ends by an exception.
+class Piece_Park_Resumed {
+public:
+    Piece_Park_Resumed() = default;
+    ~Piece_Park_Resumed();
+    Piece_Park_Resumed(const Piece_Park_Resumed&) = delete;
+    Piece_Park_Resumed& operator=(const Piece_Park_Resumed&) = delete;
+};
+
+// A step back or forward asked while a piece waits takes the piece away instead, and only that
+// (Piece_Drop): what its hand-over wrote is put back as it is not placed, and a step of the
+// drawing taken as well would undo that put-back. True when it did.
+bool Piece_Drop_For_Step();
 
 // The canvas's placing click runs inside one: its branch ends the placing its own way (the piece
 // placed, or refused by its door, which says why), so the mode it leaves is no drop. Done, after

@@ -109,7 +109,10 @@ Tool_Mode_Register& Tool_Mode_Register::operator=(Tool_Mode_Id mode) {
     if (Is_Piece_Placing_Mode(mode)) Sel_Of_Command = true;
     mode_ = mode;
     if (mode != Mode_Idle) Tool_Chosen();
-    if (Is_Piece_Placing_Mode(was) && !Is_Piece_Placing_Mode(mode)) Piece_Placing_Left(was);
+    if (Is_Piece_Placing_Mode(was) && !Is_Piece_Placing_Mode(mode))
+        Piece_Placing_Left(was);
+    else if (!Is_Piece_Placing_Mode(mode))
+        Piece_Park_Left();
     return *this;
 }
 

@@ -21,7 +21,8 @@ using Tool_Mode_Id = std::int16_t;
 // (Sel_Of_Command, core/model/selection_owner.h): no key, palette or command then reads the piece
 // as lines the user chose, and a placing road added later is covered without a line of its own.
 // Whatever road leaves such a mode while the piece still waits, but its own placing click or a
-// command parked for a zoom, drops the piece through Piece_Not_Placed (app/piece_placing.h).
+// command parked for a zoom, drops the piece through Piece_Not_Placed (app/piece_placing.h); so
+// does a park that ends without bringing the piece back (Piece_Park_Left).
 // The hand-over itself is Piece_Placing_Start (app/piece_placing.h).
 class Tool_Mode_Register {
 public:

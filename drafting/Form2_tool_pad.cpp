@@ -11,6 +11,7 @@
 #include "app/file_ui.h"
 #include "app/layout_table.h"
 #include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
@@ -153,6 +154,8 @@ void Form2::Pic15_MouseDown(int, int, float X, float Y) {
 void Form2::Pic15_MouseUp(int, int, float X, float Y) {
     const int k = Pad_Cell_Number_At(X, Y, Selector_Columns);
     Pic15.Cls();
+    // The archive takes the canvas: a piece that follows the mouse ends unplaced, and says so.
+    if (k >= 1 && k <= 10 && Piece_Waiting()) Piece_Drop();
     Placing = 0;
     info.Text("");
     if (k >= 1 && k <= 10) Cmd_Name = "書庫\\書庫" + std::to_string(k);

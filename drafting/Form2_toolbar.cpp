@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/options.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -195,7 +196,8 @@ void Form2::Toolbar_Text_Panel() {
 void Form2::Pic7_MouseDown(int, int, float X, float Y) {
     Menu_Panels_Hide();
     Pad_Press_Mark(Pic7, Pad_Cell_At(X, Y), 12);
-    info.Text("");
+    // The guidance of a piece that follows the mouse stays until a cell ends it.
+    info.Text(Piece_Placing_Guided() ? Piece_Placing_Guidance : "");
     const int cell = Toolbar_Cell(X, Y);
     switch (cell) {
     case 1: Toolbar_Storage_Box(); break;
@@ -296,6 +298,11 @@ void Form2::Pic7_MouseDown(int, int, float X, float Y) {
         break;
     case 17:
     case 18:
+        if (Piece_Drop_For_Step()) {
+            Menu_Kind = 1;
+            Menu_main();
+            break;
+        }
         // Each step refuses with its own guidance at the end of the ring.
         Selection_Drop();
         if (cell == 17)

@@ -171,7 +171,7 @@ void F_N::Com_実行_Click() {
     Mode_Name = mode_name;
     Zoom_All();
     Text_N.Text("");
-    Tool_Mode = Mode_Name == "縫い代_Velk" ? Mode_Seam_Allowance_Outline : Mode_Part_For_Finish;
+    Seam_Tool_Again();
 }
 
 void F_N::Com_中止_Click() { 終了(); }

@@ -18,6 +18,10 @@
 #include "finishing/seam_window.h"
 #include "platform/platform.h"
 
+// The guidance while the parts menu's grading waits for the part to grade (again after a
+// grading was written).
+inline constexpr const char* Grading_Part_Guidance = "　    　< グレーディング >    対象とするパーツをクリックして下さい。";
+
 class F裏 : public platform::Form, public Seam_Window {
 public:
     F裏();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/messages.h"
 #include "app/modes.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int Colour_Slot = 0, Width_Slot = 1, Kind_Slot = 2, Curve_Slot = 3;
 constexpr int Seam_Colour = 14, Label_Colour = 7, Text_Kept_Colour = 11;
 constexpr int Kind_Text = 98, Kind_Label = 99, Kind_Size_Label = 98;
+// The guidance of the seam allowance's menu rows: the outline clicked round, a part clicked.
+constexpr int Msg_Seam_Outline = 270, Msg_Seam_Part = 271;
 
 // Slots 4 and 6 = 2 mark a seam line: the next opening of the part removes it.
 void Seam_Attributes(int line, int colour, int curve) {
@@ -56,6 +59,12 @@ void Append_Seam_Lines(int items) {
         const int line = Line_Append_Keep_Current(1, Seam_X[j], Seam_Y[j], std::clamp<int>(Seam_Npts[j], 0, Point_Capacity));
         if (line != 0) Seam_Attributes(line, Seam_Attr[j][0], 0);
     }
+}
+
+void Seam_Tool_Again() {
+    const bool outline = Mode_Name == "縫い代_Velk";
+    Tool_Mode = outline ? Mode_Seam_Allowance_Outline : Mode_Part_For_Finish;
+    Form2().info.Text(Msg_Table[outline ? Msg_Seam_Outline : Msg_Seam_Part]);
 }
 
 void F裏::Com_実行_Click() {
@@ -88,7 +97,7 @@ void F裏::Seam_Execute() {
         const std::string mode_name = Mode_Name;
         Cmd_Reset();
         Mode_Name = mode_name;
-        Tool_Mode = Mode_Name == "縫い代_Velk" ? Mode_Seam_Allowance_Outline : Mode_Part_For_Finish;
+        Seam_Tool_Again();
     } else {
         Layer_Count = 1;
         終了();
@@ -166,6 +175,7 @@ void F裏::Grading_Execute() {
     Cmd_Reset();
     Mode_Name = "グレーディング";
     Tool_Mode = Mode_Part_For_Finish;
+    Form2().info.Text(Grading_Part_Guidance);
     if (left_out > 0) {
         const int from = last_size - left_out + 1;
         const std::string names = size_name(from) + (from < last_size ? "～" + size_name(last_size) : "");

@@ -109,3 +109,8 @@ protected:
 // items of layer 2) and the corner lines, appended to layer 1 in Group_Value as seam lines
 // (colour 14 or the corner line's, slots 4 and 6 = 2). Writes the drawing.
 void Append_Seam_Lines(int items);
+
+// After a seam allowance was written: the seam tool that handed the part over waits for the next
+// one (the outline clicked round for 縫い代_Velk, a part clicked otherwise), and the guidance line
+// says so as the tool's menu row did. Reads Mode_Name; writes Tool_Mode and Form2.info.
+void Seam_Tool_Again();

@@ -209,6 +209,14 @@ void Canvas_Copy_Pen() {
     if (Canvas_Target != nullptr) Canvas_Target->DrawMode(platform::vbCopyPen);
 }
 
+namespace {
+std::uint64_t canvas_clears = 0;
+}  // namespace
+
+void Canvas_Cleared() { ++canvas_clears; }
+
+std::uint64_t Canvas_Clears() { return canvas_clears; }
+
 void Canvas_Xor_Pen() {
     if (Canvas_Target != nullptr) Canvas_Target->DrawMode(platform::vbXorPen);
 }

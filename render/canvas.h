@@ -15,6 +15,12 @@ class PictureBox;
 // their own picture box. Nothing is drawn while it is null.
 extern platform::PictureBox* Canvas_Target;
 
+// The canvas cleared whole (a full redraw, the frame of a view being panned): counted, so that a
+// preview drawn in XOR before the clear knows that it is gone and draws over nothing to erase it.
+void Canvas_Cleared();
+// How many times the canvas was cleared whole since the program started.
+std::uint64_t Canvas_Clears();
+
 // Coordinate range of the canvas at its design size, set by Canvas_Scale_Reset.
 extern float Canvas_X1, Canvas_Y1, Canvas_X2, Canvas_Y2;
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "app/drafting_link.h"
+#include "app/modes.h"
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
@@ -166,6 +168,9 @@ void Cmd_State_Restore() {
         Drafting().Set_Text("info", r.info);
         for (int k = 0; k < 4; ++k) Band_Pts[k] = r.band[k];
 
+        // A piece that follows the mouse again says again how to place it, over the texts of
+        // whatever rested it (the wheel's figures, a fit's word).
+        if (Piece_Placing_Guided() && Is_Piece_Placing_Mode(Tool_Mode)) Drafting().Set_Text("info", Piece_Placing_Guidance);
         Rebuild_Moving_Copies();
         if (Band_Pts[0] != 9999) {
             Draw_Colour = 12;
@@ -179,6 +184,8 @@ void Cmd_State_Restore() {
     }
     End_Length_Note();
 }
+
+void Cmd_State_Forget() { Cmd_State.name = Cmd_State_Free; }
 
 const std::string& Cmd_State_Name() { return Cmd_State.name; }
 

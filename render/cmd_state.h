@@ -21,6 +21,10 @@ void Cmd_State_Save();
 // the boxes, Aux_Count/Aux_X/Aux_Y, Piece_Attr slot 3, Draw_Colour (12 with a pending segment).
 void Cmd_State_Restore();
 
+// The record is freed without bringing its command back: the command it parks has ended (a
+// piece that followed the mouse, ended unplaced while it rested).
+void Cmd_State_Forget();
+
 // The command name field of the record (Cmd_State_Free when free).
 const std::string& Cmd_State_Name();
 

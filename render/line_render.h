@@ -72,6 +72,9 @@ void Disp_Arrow_End();
 void Disp_Line_K11();
 // Button (kind 10) or eyelet (kind 9) symbol of the current line.
 void Draw_Button_Symbol();
+// Draw_Line_Hilite for every line of Cur_Layer the selection registers name; none while they
+// hold a handed-over piece (Piece_Holds_Selection, app/piece_placing.h). Writes Cur_Line.
+void Selection_Hilite();
 // Draw_Line / Erase_Line for every selected line of Cur_Layer; restore Draw_Colour.
 void Disp_Sel();
 void Erase_Sel();

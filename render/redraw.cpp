@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/piece_placing.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
 #include "core/basic/word_print.h"
@@ -181,10 +182,7 @@ void Redraw_Layers(const Line_Choice* chosen = nullptr) {
         }
         if (Cmd_Name != "一括_赤色表示しない") {
             Cur_Layer = start_layer;
-            for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) {
-                Cur_Line = Sel_List[i];
-                Draw_Line_Hilite();
-            }
+            Selection_Hilite();
         }
     }
     Cur_Layer = start_layer;
@@ -375,7 +373,10 @@ void Draw_Everything(const Line_Choice* chosen) {
     if (chosen == nullptr) hilites_shown.clear();
     Offset_W = 3500;
     Arrow_Angle = 15;
-    if (Canvas_Target != nullptr) Canvas_Target->Cls();
+    if (Canvas_Target != nullptr) {
+        Canvas_Target->Cls();
+        if (chosen == nullptr) Canvas_Cleared();
+    }
     Paper_Frame();
     if (Parts_View != 0) {
         Redraw_Parts_View();
@@ -735,6 +736,16 @@ Command_End_Deferred::~Command_End_Deferred() {
         for (const auto& box : after) Canvas_Target->Add_Drawn_Box(box);
     } catch (...) {
         // A redraw that failed must not escape a destructor; the next redraw draws the canvas.
+    }
+}
+
+void Selection_Hilite() {
+    // The registers of a piece that follows the mouse name the layer-1 slots it would take, not
+    // lines of the drawing.
+    if (Piece_Holds_Selection()) return;
+    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) {
+        Cur_Line = Sel_List[i];
+        Draw_Line_Hilite();
     }
 }
 

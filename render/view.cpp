@@ -141,7 +141,10 @@ void View_History_Draw() {
 }
 
 void Move_Frame_Feedback() {
-    if (Canvas_Target != nullptr) Canvas_Target->Cls();
+    if (Canvas_Target != nullptr) {
+        Canvas_Target->Cls();
+        Canvas_Cleared();
+    }
     const float left = Frame_Left(), top = Frame_Top(), right = Frame_Right(), bottom = Frame_Bottom();
     Work_Count = 5;
     Work_X[1] = left;

@@ -62,13 +62,6 @@ bool Line_Point_Shown(float left, float top, float right, float bottom) {
 
 void Guidance(const std::string& text) { Drafting().Set_Text("info", text); }
 
-void Hilite_Selection() {
-    for (int i = 1; i <= Sel_Count && i <= Line_Capacity; ++i) {
-        Cur_Line = Sel_List[i];
-        Draw_Line_Hilite();
-    }
-}
-
 bool Finite(float v) { return std::isfinite(v); }
 
 }  // namespace
@@ -135,7 +128,7 @@ bool Zoom_All() {
             Geo_X2 = box.max_x;
             Geo_Y2 = box.max_y;
             redrawn = Zoom_Tool();
-            Hilite_Selection();
+            Selection_Hilite();
             fitted = true;
         }
     }
@@ -156,7 +149,7 @@ bool Zoom_All_Plain() {
         Geo_X2 = box.max_x + Plain_Margin;
         Geo_Y2 = Geo_Y1 + (Geo_X2 - Geo_X1) * 0.75f;
         redrawn = Zoom_Tool();
-        Hilite_Selection();
+        Selection_Hilite();
     }
     if (Tool_Mode == 0) Guidance(Msg_Table[23]);
     return redrawn;

@@ -306,6 +306,7 @@ void Canvas_Move(class Form2& form, int Button, int Shift, float X, float Y) {
     if (Arc_Track == 1) Move_Angle_Arc(X, Y);
     if (Menu_State == "Menu出てます" && Pack_Drag == 1) Move_Gesture_Guidance(form, X, Y);
     Canvas_Copy_Pen();
+    Previews_Drawn();
 }
 
 void Form2::pic9_MouseMove(int Button, int Shift, float X, float Y) { Canvas_Move(*this, Button, Shift, X, Y); }

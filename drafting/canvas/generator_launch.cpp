@@ -111,15 +111,13 @@ bool Drop_Start(int Shift, float X, float Y) {
 }
 
 // The door every placing click passes (generators/toolkit/piece_door.h): a piece that is not
-// sound is refused (the door says why), it is not placed and the placement ends; the one-piece sleeve window, when
-// it waits under the drafting window, comes back to the front with its last sound drafting.
+// sound is refused (the door says why), it is not placed and the placement ends.
 bool Door_Refuses(class Form2& form) {
     if (Piece_Door_Admits_Buffer(Sel_Count)) return false;
     Piece_Not_Placed(true);
     Sel_Count = 0;
     Placing = 0;
     End_Placement(form);
-    if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
     return true;
 }
 
@@ -182,9 +180,6 @@ bool Press_Place_Piece(class Form2& form, int Shift, float X, float Y) {
         return true;
     }
     End_Placement(form);
-    // The one-piece sleeve window, kept open under the drafting window while the two-piece
-    // sleeve's parts were placed, is where the user goes on: it comes back to the front.
-    if (platform::Forms::Loaded<class F袖>() && F袖().Visible()) F袖().SetFocus();
     return true;
 }
 

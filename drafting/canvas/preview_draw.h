@@ -13,9 +13,17 @@
 constexpr std::int16_t Preview_Shape_Colour = 7;   // grey: shapes and copies
 constexpr std::int16_t Preview_Band_Colour = 8;    // dark grey: rubber-band lines
 
+// The canvas's whole clears (Canvas_Clears) when the previews last drew on it, at the end of a
+// move: a redraw since (a wheel notch, a fit, the work colour, F3) took their shapes away.
+inline std::uint64_t Preview_Clears_Seen = 0;
+inline void Previews_Drawn() { Preview_Clears_Seen = Canvas_Clears(); }
+// True while the canvas still shows what the previews drew at the last move.
+inline bool Previews_Shown() { return Preview_Clears_Seen == Canvas_Clears(); }
+
 // True when the shape first drawn at move `first` is on the canvas from the previous move,
-// so this move must erase it before drawing anew.
-inline bool Drawn_Before(int first) { return Drag_Count > first; }
+// so this move must erase it before drawing anew. A redraw since that move cleared it: drawn
+// over again in XOR it would come back and stay, a second picture beside the one that follows.
+inline bool Drawn_Before(int first) { return Drag_Count > first && Previews_Shown(); }
 // True when the shape is drawn at this move.
 inline bool Drawn_Now(int first) { return Drag_Count >= first; }
 

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/modes.h"
 #include "app/options.h"
+#include "app/piece_placing.h"
 #include "app/run_state.h"
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
@@ -78,6 +79,9 @@ void Form2::ショートカット_Click(int Index) {
     Info_Hilite();
     Menu_State = "Menu出てません";
     Cmd_State_Save();
+    // A piece that followed the mouse and that the entry neither brought back nor ended (a save,
+    // the menu) follows it again once the entry is done, whatever way it ends.
+    const Piece_Park_Resumed resumed;
     switch (Index) {
         case 6110:
         case 6120: {
@@ -110,8 +114,10 @@ void Form2::ショートカット_Click(int Index) {
             }
             break;
         case 6360:
+            // The running command's previews start afresh, on a canvas drawn anew also where the
+            // fit kept the view (the previews it shows would otherwise stay).
             Drag_Count = 0;
-            Zoom_All();
+            if (!Zoom_All()) Redraw_All();
             break;
         case 6150:
             info.Text(Msg_Table[26]);
@@ -132,17 +138,24 @@ void Form2::ショートカット_Click(int Index) {
             File_Save();
             break;
         case 6400:
-        case 6420:
+        case 6420: {
             // The window around the model point last under the mouse; Zoom_Tool keeps the
-            // parked command.
+            // parked command. A window it refuses leaves the view the canvas shows.
+            const float scale = View_Scale;
             if (Index == 6400) View_Scale *= Zoom_Out_Factor;
             Geo_X1 = Wheel_X - Zoom_Half_W / View_Scale;
             Geo_Y1 = Wheel_Y - Zoom_Half_H / View_Scale;
             Geo_X2 = Wheel_X + Zoom_Half_W / View_Scale;
             Geo_Y2 = Wheel_Y + Zoom_Half_H / View_Scale;
-            Zoom_Tool();
+            if (!Zoom_Tool()) View_Scale = scale;
             break;
+        }
         case 6460: {
+            if (Piece_Drop_For_Step()) {
+                Menu_Kind = 1;
+                Menu_main();
+                break;
+            }
             Selection_Drop();
             // The step's redraw takes in the command's end: the lines are measured once.
             const Command_End_Deferred step_redraws;
@@ -155,6 +168,11 @@ void Form2::ショートカット_Click(int Index) {
         }
         case 6480:
         case 6490: {
+            if (Piece_Drop_For_Step()) {
+                Menu_Kind = 1;
+                Menu_main();
+                break;
+            }
             Selection_Drop();
             const Command_End_Deferred step_redraws;
             Cmd_Reset();
@@ -176,6 +194,8 @@ void Form2::ショートカット_Click(int Index) {
                 View_Prev_Clear();
             break;
         case 6560:
+            // The menu asked for while a piece follows the mouse ends it, as a right click does.
+            if (Piece_Waiting()) Piece_Drop();
             Menu_Kind = 3;
             Menu_main();
             break;

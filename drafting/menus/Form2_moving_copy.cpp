@@ -11,6 +11,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
+#include "drafting/canvas/preview_draw.h"
 #include "platform/keys.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -25,12 +26,23 @@ constexpr int Kind_Reordered_A = 98, Kind_Reordered_B = 99;
 
 int Piece_Points(int i) { return std::min<int>(Aux_Count[i], Point_Capacity); }
 
+// The moving copy goes where the last move or key drew it (XOR), unless a redraw took it since.
+void Erase_Shown_Copy() {
+    if (Previews_Shown()) Disp_Work_Lines();
+}
+
+// The moving copy drawn anew (XOR): what the next move or key erases.
+void Draw_Copy() {
+    Disp_Work_Lines();
+    Previews_Drawn();
+}
+
 }  // namespace
 
 // Reads Sel_Count, Aux_Count, Grip_X/Y, Mouse_X/Y; writes Piece_X/Y, Aux_X/Y, the canvas.
 void Form2::Scale_Moving_Copy(float fx, float fy) {
     Canvas_Xor_Pen();
-    Disp_Work_Lines();
+    Erase_Shown_Copy();
     for (int i = 1; i <= Sel_Count; ++i) {
         for (int j = 1; j <= Piece_Points(i); ++j) {
             Piece_X[i][j] = Grip_X + (Piece_X[i][j] - Grip_X) * fx;
@@ -41,7 +53,7 @@ void Form2::Scale_Moving_Copy(float fx, float fy) {
             Aux_Y[i][j] = Mouse_Y + (Aux_Y[i][j] - Mouse_Y) * fy;
         }
     }
-    Disp_Work_Lines();
+    Draw_Copy();
 }
 
 // Left and right arrows mirror across the vertical line through the mouse point, up and down
@@ -53,7 +65,7 @@ void Form2::Mirror_Moving_Copy(int KeyCode) {
     Mode_Name = "Move中の反転";
     Draw_Colour = Mirror_Colour;
     Canvas_Xor_Pen();
-    Disp_Work_Lines();
+    Erase_Shown_Copy();
     Grip_X = Mouse_X;
     Grip_Y = Mouse_Y;
     for (int i = 1; i <= Sel_Count; ++i) {
@@ -79,7 +91,7 @@ void Form2::Mirror_Moving_Copy(int KeyCode) {
     }
     Canvas_Xor_Pen();
     Draw_Colour = Mirror_Colour;
-    Disp_Work_Lines();
+    Draw_Copy();
 }
 
 // Turns the lines by A radians (counter-clockwise positive) and adds A to Move_Angle.
@@ -96,8 +108,8 @@ void Form2::Turn_Moving_Copy(float A) {
     };
     for (int i = 1; i <= Sel_Count; ++i)
         for (int j = 1; j <= Piece_Points(i); ++j) turn(Piece_X[i][j], Piece_Y[i][j], Grip_X, Grip_Y);
-    Disp_Work_Lines();
+    Erase_Shown_Copy();
     for (int i = 1; i <= Sel_Count; ++i)
         for (int j = 1; j <= Aux_Count[i]; ++j) turn(Aux_X[i][j], Aux_Y[i][j], Mouse_X, Mouse_Y);
-    Disp_Work_Lines();
+    Draw_Copy();
 }

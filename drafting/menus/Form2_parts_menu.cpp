@@ -16,6 +16,7 @@
 #include "drafting/layout.h"
 #include "drafting/menus/drawn_menus.h"
 #include "drafting/pad_press.h"
+#include "finishing/F裏.h"
 #include "garment/F生地.h"
 #include "render/canvas.h"
 #include "render/draw_state.h"
@@ -87,7 +88,7 @@ const Tool_Menu_Row Rows[] = {
     // Seam allowance: the clicked part goes to the finishing window's seam panel.
     {24, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, &Part_Command},
     // Grading: the clicked part goes to the finishing window.
-    {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", 0, nullptr},
+    {25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, Grading_Part_Guidance, 0, nullptr},
     // The size take-out: the clicked part's size label picks the lines that follow the mouse.
     {26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     // Lining: the clicked part goes to the finishing window, which writes its lining below it.

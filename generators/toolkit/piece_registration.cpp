@@ -16,6 +16,7 @@
 #include "garment/collar_fit.h"
 #include "generators/toolkit/toolkit_registers.h"
 #include "render/font.h"
+#include "platform/form.h"
 #include "render/view.h"
 
 // What distinguishes one window's copies of the routines.
@@ -78,6 +79,11 @@ void Zoom_All_For_Piece() {
 
 void Arm_Piece_Placing(Named_Outlines outlines) {
     class Form2& drafting = Form2();
+    // A window that led to the hand-over (the one-piece sleeve window, which opened the
+    // two-piece one) waits for it hidden: while the piece follows and after it is placed the
+    // drafting window is in front with the keys.
+    for (platform::Form* other : platform::Forms::All())
+        if (other != &drafting && other->Visible()) other->Hide();
     drafting.Enabled(true);
     Drag_Count = 0;
     Piece_Copy_Moved = false;

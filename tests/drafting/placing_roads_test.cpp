@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout_table.h"
 #include "app/menus.h"
 #include "app/messages.h"
 #include "app/modes.h"
@@ -25,9 +26,11 @@
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
+#include "core/model/unique_id.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/dispatch.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
+#include "drafting/canvas/preview_draw.h"
 #include "drafting/drawing_roads.h"
 #include "drafting/menus/batch_store.h"
 #include "drafting/menus/drawn_menu_press.h"
@@ -40,10 +43,14 @@
 #include "generators/toolkit/piece_registration.h"
 #include "library/store_file.h"
 #include "output/out_line.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/picture.h"
 #include "platform/simulate.h"
+#include "render/canvas.h"
+#include "render/line_render.h"
 
 namespace {
 
@@ -369,6 +376,8 @@ protected:
         std::function<void(Unplaced_Pieces&)> take;
     };
 
+    void In_View();
+
     // The two-piece sleeve's hand-over, on armholes put by Put_Armholes.
     static Hand_Over Two_Piece_Sleeve() {
         return {"the two-piece sleeve, its armhole written back", true,
@@ -522,5 +531,325 @@ TEST_F(Unplaced_Pieces, APlacedPieceKeepsWhatItsHandOverWrote) {
     EXPECT_FALSE(Word_Shown(*form, false));
 }
 
+
+// The two-piece sleeve is run from the one-piece sleeve window, which opened it: while its parts
+// follow the mouse no window of the program but the drafting window is shown, the guidance line
+// says how to place them, and after the placing click the drafting window is still the only one
+// shown, active, with its canvas taking the keys.
+TEST_F(Unplaced_Pieces, WhileThePartsFollowAndAfterTheyArePlacedTheDraftingWindowAloneIsShown) {
+    const Hand_Over two_piece = Two_Piece_Sleeve();
+    Fresh();
+    two_piece.prepare(*this);
+    two_piece.take(*this);
+    platform::DoEvents();
+    ASSERT_TRUE(Piece_Waiting());
+    auto others_shown = [this] {
+        std::string shown;
+        for (platform::Form* w : platform::Forms::All())
+            if (w != form && w->Visible()) shown += " '" + w->Caption() + "'";
+        return shown;
+    };
+    EXPECT_EQ(others_shown(), "") << "shown while the parts follow";
+    EXPECT_EQ(form->info.Text(), Piece_Placing_Guidance);
+    for (int k = 0; k < 6; ++k) gestures->Move(300000.0f + 10000.0f * static_cast<float>(k), 250000, 0);
+    gestures->Click(300000, 250000);
+    platform::DoEvents();
+    ASSERT_FALSE(Piece_Waiting());
+    EXPECT_EQ(others_shown(), "") << "shown after the placing";
+    EXPECT_EQ(platform::Forms::Active(), form);
+    EXPECT_TRUE(platform::Simulate::Key_Typed(platform::vbKeyA + ('L' - 'A')));
+    EXPECT_EQ(Tool_Mode, Mode_Line) << "the key L did not reach the drafting canvas";
+}
+
+// The panel's 開 く while the two-piece sleeve's parts follow: the parts end unplaced, with their
+// word and the armhole put back, before the question about unsaved work comes up; a cancelled
+// open leaves no piece behind to follow into the drawing.
+TEST_F(Unplaced_Pieces, TheOpenButtonEndsTheFollowingPieceBeforeItsQuestion) {
+    const Hand_Over two_piece = Two_Piece_Sleeve();
+    Fresh();
+    two_piece.prepare(*this);
+    const Drawing before = Whole_Drawing();
+    two_piece.take(*this);
+    platform::DoEvents();
+    ASSERT_TRUE(Piece_Waiting());
+    Modified = -1;
+    platform::Dialog_Script::Answer_Message(platform::vbNo);
+    platform::Dialog_Script::Cancel_File();
+    platform::Simulate::Click(form->Com_PLOT用LOAD);
+    EXPECT_FALSE(Piece_Waiting()) << "the piece still waits after the open";
+    EXPECT_TRUE(Word_Shown(*form, true)) << form->info.Text();
+    EXPECT_TRUE(Whole_Drawing() == before) << "layer 1: " << Names(Whole_Drawing()[0]);
+}
+
+// ---- what meets a piece while it follows the mouse ----
+
+// The view back at 1,000 model units a pixel, where the user's lines lie on the canvas (a
+// generator's hand-over fits the view to a paper frame this drawing has not), and the canvas as
+// a redraw shows the drawing the hand-over left (the point marks of an armhole it cut), so that
+// what follows is the input's alone.
+void Unplaced_Pieces::In_View() {
+    gestures->Set_Up(0.001f, 0, 0);
+    Redraw_All();
+}
+
+// The mouse moved six times over the canvas from pixel (x, y) to the right: the piece's copy
+// follows it (drawn from the fourth move on).
+void Follow(class Form2& form, int x, int y) {
+    for (int k = 0; k < 6; ++k) platform::Simulate::Mouse_Move(form.pic9, x + 4 * k, y, 0);
+}
+
+// Pixels at which two pictures of the same canvas differ.
+int Differing_Pixels(const platform::Picture& a, const platform::Picture& b) {
+    if (a.Width_Pixels() != b.Width_Pixels() || a.Height_Pixels() != b.Height_Pixels()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.Height_Pixels(); ++y)
+        for (int x = 0; x < a.Width_Pixels(); ++x) differing += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+// What the canvas shows with one picture of a following piece: the drawing drawn anew with no
+// line selected, and the piece's copy drawn once over it where the mouse took it last.
+platform::Picture Drawing_With_One_Copy(class Form2& form) {
+    const std::int16_t held = Sel_Count;
+    Sel_Count = 0;
+    Redraw_All();
+    Sel_Count = held;
+    Canvas_Xor_Pen();
+    Draw_Colour = Preview_Shape_Colour;
+    Disp_Work_Lines();
+    Canvas_Copy_Pen();
+    return form.pic9.Image();
+}
+
+// The canvas pixels of the corners of the piece's copy as it follows now.
+std::vector<std::pair<int, int>> Copy_Pixels(const Canvas_Gestures& gestures) {
+    std::vector<std::pair<int, int>> pixels;
+    for (int i = 1; i <= Sel_Count; ++i)
+        for (int j = 1; j <= Aux_Count[i] && j <= Point_Capacity; ++j) {
+            const int x = gestures.Pixel_X(Aux_X[i][j]), y = gestures.Pixel_Y(Aux_Y[i][j]);
+            if (x >= 0 && y >= 0 && x < Canvas_Gestures::Width_Pixels && y < Canvas_Gestures::Height_Pixels)
+                pixels.emplace_back(x, y);
+        }
+    return pixels;
+}
+
+// While a piece follows, what redraws the canvas (a wheel notch either way, the fit of the
+// whole drawing, the work colour, the redraw key) leaves it following: the canvas then shows the
+// drawing once, none of its lines selected, and one picture of the piece where the mouse is.
+TEST_F(Unplaced_Pieces, AfterARedrawTheCanvasShowsTheDrawingAndOnePictureOfThePiece) {
+    struct Redraw {
+        std::string name;
+        std::function<void()> take;
+    };
+    const Redraw redraws[] = {
+        {"a wheel notch toward the user", [this] { platform::Simulate::Wheel(form->pic9, -120); }},
+        {"a wheel notch away", [this] { platform::Simulate::Wheel(form->pic9, 120); }},
+        {"toolbar 全図形 (cell 7)",
+         [this] {
+             Grid(form->Pic7, 4, 8);
+             Press_Cell(form->Pic7, 2, 1);
+         }},
+        {"toolbar work colour (cell 15)",
+         [this] {
+             Grid(form->Pic7, 4, 8);
+             Press_Cell(form->Pic7, 2, 3);
+         }},
+        {"F3 再描画", [this] { platform::Simulate::Choose(form->ショートカット(6130)); }},
+    };
+    for (const Hand_Over& hand_over : Hand_Overs())
+        for (const Redraw& redraw : redraws) {
+            SCOPED_TRACE(hand_over.name + ", then " + redraw.name);
+            Fresh();
+            platform::DoEvents();
+            hand_over.prepare(*this);
+            hand_over.take(*this);
+            platform::DoEvents();
+            In_View();
+            Follow(*form, 150, 200);
+            redraw.take();
+            Follow(*form, 560, 420);
+            ASSERT_TRUE(Is_Piece_Placing_Mode(Tool_Mode) && Piece_Waiting()) << "the piece no longer follows";
+            if (Piece_Handed() == Piece_Origin::Drafted) EXPECT_EQ(form->info.Text(), Piece_Placing_Guidance);
+            const platform::Picture shown = form->pic9.Image();
+            EXPECT_EQ(Differing_Pixels(shown, Drawing_With_One_Copy(*form)), 0)
+                << "the canvas is not the drawing with one picture of the piece";
+            platform::Dialog_Script::Clear();
+        }
+}
+
+// Every input the program's tables know, while a piece follows: every cell of every grid the
+// layouts lay out (toolbar, pads, palettes, keypads), every entry of the view menu (the F-keys,
+// the step back and forward, the redraws, the pan and the zooms) and the wheel either way. Each
+// leaves the piece following, with the drawing and one picture of it on the canvas and the
+// backup holding the drawing without it (as a kill then finds it), or
+// ends it unplaced: the canvas where the piece was shows the drawing, the drawing and the backup
+// are the ones before the hand-over (or what the input makes of that drawing with no piece), and
+// the guidance line says so.
+class Inputs_While_Following : public Unplaced_Pieces {
+protected:
+    struct Input {
+        std::string name;
+        std::function<void()> take;
+    };
+    // Every cell of the grids whose control's name passes `chosen`.
+    std::vector<Input> Grid_Cells(const std::function<bool(const std::string&)>& chosen) {
+        std::vector<Input> inputs;
+        std::vector<layout::Grid> grids(layout::Common_Grids.begin(), layout::Common_Grids.end());
+        grids.insert(grids.end(), layout::Small_Layout.grids.begin(), layout::Small_Layout.grids.end());
+        for (const layout::Grid& g : grids) {
+            const std::string control(g.control);
+            if (!chosen(control)) continue;
+            const int columns = static_cast<int>(g.columns), rows = static_cast<int>(g.rows);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) {
+                    // The input strip's quit cell ends the program.
+                    if (control.starts_with("Pic18") && c == 3) continue;
+                    inputs.push_back({control + " cell " + std::to_string(c + 1 + r * columns), [this, control, columns, rows, c, r] {
+                                          auto* box = dynamic_cast<platform::PictureBox*>(form->Control_Named(control));
+                                          if (box == nullptr) return;
+                                          Grid(*box, columns, rows);
+                                          Press_Cell(*box, c, r);
+                                      }});
+                }
+        }
+        return inputs;
+    }
+    // Every entry of the view menu and the wheel either way.
+    std::vector<Input> View_Inputs() {
+        std::vector<Input> inputs;
+        for (const Menu_Bar_Entry& e : View_Menu_Entries)
+            if (e.caption != "-")
+                inputs.push_back({"view menu " + std::string(e.caption) + " " + std::string(e.shortcut),
+                                  [this, i = e.index] { platform::Simulate::Choose(form->ショートカット(i)); }});
+        for (int notch : {-120, 120})
+            inputs.push_back({"wheel " + std::to_string(notch), [this, notch] { platform::Simulate::Wheel(form->pic9, notch); }});
+        return inputs;
+    }
+
+    // The backup's layer 1 as the next start reads it (the tables become the backup's).
+    static Layer Backup_Now() {
+        std::string bytes;
+        EXPECT_TRUE(basic::Read_File(Backup_Path(""), bytes));
+        Backup_Restore_Bytes(bytes);
+        return Layer_Of(1);
+    }
+    struct Outcome {
+        Drawing drawing;
+        Layer backup;
+    };
+    // The drawing and the backup after the input with no piece handed over: most inputs change
+    // neither; a palette cell that works on the whole drawing changes both.
+    Outcome Plain(const Hand_Over& hand_over, const Input& input) {
+        Fresh();
+        platform::DoEvents();
+        hand_over.prepare(*this);
+        Redraw_All();
+        EXPECT_TRUE(Backup_Save());
+        Take(input);
+        Outcome o{Whole_Drawing(), {}};
+        o.backup = Backup_Now();
+        return o;
+    }
+
+    // The input taken with the group codes it makes coming out the same in each run.
+    static void Take(const Input& input) {
+        const std::function<std::int64_t()> clock = Unique_Id_Clock();
+        Unique_Id_Clock() = [] { return std::int64_t{20260101}; };
+        Unique_Id_Forget_Drawn();
+        try {
+            input.take();
+        } catch (const platform::Unscripted_Dialog&) {
+            // A question the input asks (a file to open or save): the road stops there, as a
+            // user's cancel stops it.
+        }
+        Unique_Id_Clock() = clock;
+        platform::Dialog_Script::Clear();
+    }
+
+    // Each input after the hand-over, checked; how many kept the piece following.
+    int Run(const Hand_Over& hand_over, const std::vector<Input>& inputs);
+};
+
+int Inputs_While_Following::Run(const Hand_Over& hand_over, const std::vector<Input>& inputs) {
+    int kept = 0;
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(hand_over.name + ", then " + input.name);
+        Fresh();
+        platform::DoEvents();
+        hand_over.prepare(*this);
+        Redraw_All();
+        const Drawing before = Whole_Drawing();
+        EXPECT_TRUE(Backup_Save());
+        hand_over.take(*this);
+        platform::DoEvents();
+        if (!Is_Piece_Placing_Mode(Tool_Mode) || !Piece_Waiting()) {
+            ADD_FAILURE() << "the hand-over did not leave its piece following";
+            continue;
+        }
+        In_View();
+        Follow(*form, 150, 200);
+        const std::vector<std::pair<int, int>> was = Copy_Pixels(*gestures);
+        platform::Dialog_Script::Clear();
+        Take(input);
+        if (Is_Piece_Placing_Mode(Tool_Mode) && Piece_Waiting()) {
+            ++kept;
+            Follow(*form, 560, 420);
+            const platform::Picture shown = form->pic9.Image();
+            EXPECT_EQ(Differing_Pixels(shown, Drawing_With_One_Copy(*form)), 0)
+                << "the canvas is not the drawing with one picture of the piece";
+            // The backup holds the drawing without the piece: what the input made of the drawing,
+            // or the drawing before a hand-over that wrote into it (kept aside while the piece
+            // follows).
+            const Layer backup = Backup_Now();
+            if (!(backup.lines == before[0].lines))
+                EXPECT_TRUE(!hand_over.writes && backup == Plain(hand_over, input).backup) << "backup: " << Names(backup);
+            continue;
+        }
+        EXPECT_FALSE(Piece_Waiting()) << "the piece waits, but no longer follows (mode " << Tool_Mode << ")";
+        EXPECT_TRUE(Word_Shown(*form, hand_over.writes))
+            << "the user is not told that the piece was not placed: " << form->info.Text();
+        const Drawing now = Whole_Drawing();
+        const platform::Picture shown = form->pic9.Image();
+        Redraw_All();
+        const platform::Picture drawing = form->pic9.Image();
+        int left = 0;
+        for (const auto& [x, y] : was) left += shown.Pixel(x, y) != drawing.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(left, 0) << "the piece's picture stays where it was";
+        const Layer backup = Backup_Now();
+        if (!(now == before) || !(backup.lines == before[0].lines)) {
+            const Outcome o = Plain(hand_over, input);
+            EXPECT_TRUE(now == o.drawing) << "layer 1 before: " << Names(before[0]) << "\nafter: " << Names(now[0]);
+            EXPECT_TRUE(backup == o.backup) << "backup: " << Names(backup);
+        }
+    }
+    return kept;
+}
+
+// A figure of the storage box (toolbar cell 1) follows: every cell of every grid of the large
+// layout's tables. Most keep it following: a table where every one ended it would prove the ends
+// alone.
+TEST_F(Inputs_While_Following, EveryGridCellWhileAStoredFigureFollows) {
+    const std::vector<Input> inputs = Grid_Cells([](const std::string&) { return true; });
+    ASSERT_GT(inputs.size(), 500u);
+    EXPECT_GT(Run(Hand_Overs().front(), inputs) * 2, static_cast<int>(inputs.size()));
+}
+
+// The same figure: every entry of the view menu and the wheel.
+TEST_F(Inputs_While_Following, EveryViewMenuEntryAndTheWheelWhileAStoredFigureFollows) {
+    const std::vector<Input> inputs = View_Inputs();
+    ASSERT_GT(inputs.size(), 20u);
+    EXPECT_GT(Run(Hand_Overs().front(), inputs), 0);
+}
+
+// The two-piece sleeve's parts, whose hand-over cut the armholes: the toolbar, the pads beside
+// it, the DXF and parts palettes, the view menu and the wheel.
+TEST_F(Inputs_While_Following, TheToolbarPadsPalettesViewMenuAndWheelWhileTheTwoPieceSleeveFollows) {
+    std::vector<Input> inputs = Grid_Cells([](const std::string& control) {
+        return control == "Pic7" || control == "Pic1" || control == "Pic15" || control == "Pic_DXF" || control == "Pic_Pat";
+    });
+    for (Input& input : View_Inputs()) inputs.push_back(std::move(input));
+    ASSERT_GT(inputs.size(), 80u);
+    EXPECT_GT(Run(Two_Piece_Sleeve(), inputs), 0);
+}
 
 }  // namespace

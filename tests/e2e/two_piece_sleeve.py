@@ -3,8 +3,13 @@ holds the back and front armhole curves of a bodice; the main menu's sewing-box 
 " 袖の自動作図" arms the sleeve tool, a click on each armhole opens the one-piece sleeve window,
 its style menu's cell 20 opens the two-piece sleeve window over it, "設定" shows the six part
 boxes (all checked), "実行" writes the cut armhole back in place of the two picks and hands the
-parts over, and a click on the canvas places them, after which the one-piece window comes back
-to the front: User/BackUp written at the close holds the
+parts over. While they follow the mouse the one-piece window waits hidden; after a wheel notch on
+the way one picture of them follows (the canvas is the same after a redraw and two moves back to
+the same place). A click on the canvas places them, after which the drafting
+window stays in front with the keys: the X focus is in it, the place where the one-piece window
+stood shows the drafting window (the screenshot there is not the window's face taken when it
+opened), and a redraw (F3) changes no pixel of the canvas: no stray picture of the parts stays.
+User/BackUp written at the close holds the
 ten written-back armhole lines (one group) in place of the picks, then the placed parts (the base
 draft's sections 40..49 and the other parts each in a group of its own), and User/Option keeps
 the window's settings in entries 125..178. Screenshots go to DRIMOSA_E2E_SHOTS when it is set.
@@ -86,6 +91,12 @@ def main():
         hd.click(*front)
         one_piece = e2e.wait_for(d, lambda t: t == "袖", "one-piece sleeve window")
         time.sleep(1.0)
+        # The one-piece window's face where it stands, to tell it apart on the screen later.
+        face_at = origin(one_piece)
+        g = one_piece.get_geometry()
+        face_size = (min(g.width, d.screen().width_in_pixels - face_at[0]),
+                     min(g.height, d.screen().height_in_pixels - face_at[1]))
+        face = hd.pixels(d, face_at[0], face_at[1], *face_size)
 
         # The style menu's cell 20: column 4 of row 5, cells 1425 x 2000 twips from (50, 100).
         o = origin(one_piece)
@@ -107,20 +118,53 @@ def main():
         button_click(o, 5)
         time.sleep(2.0)
         assert not [t for _, t in e2e.top_windows(d) if t == "二枚袖"], "the two-piece window is still shown"
+        assert not [t for _, t in e2e.top_windows(d) if t == "袖"], "the one-piece window stays up over the parts"
 
-        # Four moves and a click in the middle of the canvas place the parts.
+        # Moves, a wheel notch and moves again, then a click in the middle of the canvas place the
+        # parts.
         width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
         place = (int(width * 0.35), int(height * 0.55))
-        for k in range(4):
-            subprocess.run(["xdotool", "mousemove", str(place[0] - 8 + 2 * k), str(place[1])], check=True)
-            time.sleep(0.1)
+
+        def follow(x, y):
+            for k in range(6):
+                subprocess.run(["xdotool", "mousemove", str(x - 12 + 2 * k), str(y)], check=True)
+                time.sleep(0.1)
+
+        follow(int(width * 0.2), int(height * 0.4))
+        subprocess.run(["xdotool", "click", "5"], check=True)
+        time.sleep(1.0)
+        follow(*place)
         pleats.shot("sleeve2_following.png")
+        # One picture of the parts follows: the canvas is the same after a redraw (F3) and two
+        # moves back to the same place, which draw the parts there once again.
+        column = hd.column_box(d)
+        canvas = (0, 60, column[0] - 4, height - 80)
+        following = hd.pixels(d, *canvas)
+        subprocess.run(["xdotool", "key", "F3"], check=True)
+        time.sleep(1.0)
+        for x in (place[0], place[0] - 2):   # the last move of follow() was at place[0] - 2
+            subprocess.run(["xdotool", "mousemove", str(x), str(place[1])], check=True)
+            time.sleep(0.3)
+        assert hd.pixels(d, *canvas) == following, "a second picture of the parts stayed on the canvas"
         hd.click(*place)
         time.sleep(1.0)
         pleats.shot("sleeve2_placed.png")
-        # The one-piece window, open all along, comes back to the front once the parts are placed.
+        # The drafting window keeps the front and the keys; the one-piece window waits hidden.
         ours = [t for _, t in e2e.top_windows(d) if t == "袖" or e2e.TITLE_MARK in t]
-        assert ours and ours[-1] == "袖", ours
+        assert ours and e2e.TITLE_MARK in ours[-1] and "袖" not in ours, ours
+        focus = d.get_input_focus().focus
+        while focus and focus not in [w for w, _ in e2e.top_windows(d)]:
+            focus = focus.query_tree().parent
+        assert focus == main_window, "the keys go elsewhere than the drafting window"
+        shown = hd.pixels(d, face_at[0], face_at[1], *face_size)
+        same = sum(a == b for row_a, row_b in zip(face, shown) for a, b in zip(row_a, row_b))
+        assert same * 2 < face_size[0] * face_size[1], "the one-piece window's face is on the screen after the placing"
+        # No picture of the parts stays on the canvas beside the placed ones: a redraw changes
+        # nothing (the canvas: the screen left of the panel column, below the guidance line).
+        before = hd.pixels(d, *canvas)
+        subprocess.run(["xdotool", "key", "F3"], check=True)
+        time.sleep(1.5)
+        assert hd.pixels(d, *canvas) == before, "a picture of the parts stayed on the canvas"
         e2e.finish(d, proc, main_window)
 
         records = hd.backup_records(app)

@@ -138,6 +138,32 @@ TEST_F(F裏_Test, PartsOnlyOfTheDrawingLayerOpenAndLargePartsAreRefused) {
     EXPECT_EQ(F裏().Fin_Line_Count, 100);
 }
 
+// The tool that waits for the part to work on says so in the guidance line: the parts row
+// グレーデング when it is chosen, and the grading and the seam allowance again once 実 行 wrote
+// theirs.
+TEST_F(F裏_Test, TheToolWaitingForAPartSaysSoAfterItsRowAndAfterExecute) {
+    Rectangle();
+    Hover(5.5f);
+    Click_Row(f->PicMenu6, 25);
+    EXPECT_EQ(f->info.Text(), Grading_Part_Guidance) << "after the parts row";
+    const struct {
+        const char* mode_name;
+        std::string waits;
+    } cases[] = {{"グレーディング", Grading_Part_Guidance}, {"縫い代_Zarn", Msg_Table[271]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode_name);
+        Line_Count[1] = 0;
+        Rectangle();
+        class F裏* w = Open(c.mode_name);
+        ASSERT_NE(w, nullptr);
+        platform::Simulate::Click(w->Com_実行);
+        platform::DoEvents();
+        ASSERT_FALSE(platform::Forms::Loaded<class F裏>());
+        EXPECT_EQ(Tool_Mode, Mode_Part_For_Finish);
+        EXPECT_EQ(f->info.Text(), c.waits);
+    }
+}
+
 TEST_F(F裏_Test, CanvasToolsOnTheWorkingCopy) {
     Rectangle();
     class F裏& w = Open_Grading();

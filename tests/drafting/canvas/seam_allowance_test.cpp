@@ -108,6 +108,7 @@ TEST_F(Seam_Outline_Clicks, SewingBoxRowAndFourClicksGiveTheOutlineAndItsSeamAll
     EXPECT_EQ(Line_Group[1][5], 7);
     EXPECT_EQ(Tool_Mode, Mode_Seam_Allowance_Outline);
     EXPECT_EQ(Mode_Name, "縫い代_Velk");
+    EXPECT_EQ(form->info.Text(), Msg_Table[270]);
 }
 
 TEST_F(Seam_Outline_Clicks, ALineApartOrClickedTwiceEndsTheChainUntilTheToolIsChosenAgain) {

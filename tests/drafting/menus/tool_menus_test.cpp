@@ -5,6 +5,7 @@
 #include "commands/line_edit.h"
 #include "commands/preview_registers.h"
 #include "core/model/tables.h"
+#include "finishing/F裏.h"
 #include "render/draw_state.h"
 #include "submenu_fixture.h"
 
@@ -148,7 +149,7 @@ const Row_Case Row_Cases[] = {
     {"parts 19", Parts, 19, Mode_Fabric_Class, nullptr, nullptr, nullptr, "", 330, nullptr},
     {"parts 22 separator", Parts, 22, 0, nullptr, nullptr, nullptr, "", -1, nullptr},
     {"parts 24 seam allowance", Parts, 24, Mode_Part_For_Finish, nullptr, "縫い代_Zarn", nullptr, "", 271, nullptr},
-    {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, "", -1, nullptr},
+    {"parts 25 grading", Parts, 25, Mode_Part_For_Finish, nullptr, "グレーディング", nullptr, Grading_Part_Guidance, 0, nullptr},
     {"parts 26 size take-out", Parts, 26, Mode_Grade_End, nullptr, nullptr, nullptr, "        < サイズ取り出し >", 0, nullptr},
     {"parts 27 lining", Parts, 27, Mode_Part_For_Finish, nullptr, "裏地作成", nullptr, "", 281, nullptr},
     {"parts 28 slash and spread", Parts, 28, Mode_Part_For_Finish, nullptr, "プリーツ", nullptr, "", 283, nullptr},
