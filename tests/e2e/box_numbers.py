@@ -222,6 +222,21 @@ class Driver(openers.Hand):
                 break
         return self.current_map()
 
+    def steady(self, m):
+        """The map once the window's boxes hold what they will hold: on a loaded machine a window
+        fills its boxes after it shows, and a value read before that (an empty box) would be put
+        back later as the box's sound value. The texts are read until two idle maps agree."""
+        def texts(m):
+            w = self.window(m)
+            return [(c["name"], c["index"], c["text"]) for c in w["controls"]] if w else None
+        deadline = time.time() + IDLE_SECONDS
+        while time.time() < deadline:
+            later = self.idle_map()
+            if texts(later) == texts(m):
+                return later
+            m = later
+        return m
+
     def window(self, m):
         """The opener's window in the map: the one whose title holds the opener's title (the
         automatic collar's title goes on after it), not the drafting window."""
@@ -324,14 +339,18 @@ def put_back(driver, m, boxes, sounds):
         driver.enter(box, sound)
         _, m = driver.messages()
         held = driver.find(m, name, index)
-        if held is not None and held["text"] != sound:
+        for _ in range(3):
+            if held is None or held["text"] == sound:
+                break
             # The click into the box drafted from what the boxes held and was refused (the
             # automatic collar drafts on a click into its boxes): the message answered, the
-            # box has the keyboard again.
+            # box has the keyboard again. On a loaded machine the answer may come after the
+            # typing began, so the box is looked at again until it holds its value.
             driver.key("ctrl+a")
             driver.xdo("type", "--delay", 2, sound)
             driver.key("Return")
             _, m = driver.messages()
+            held = driver.find(m, name, index)
     return m
 
 
@@ -345,7 +364,7 @@ def try_window(d, source, tmp, opener, page, page_number, skipped, failures, not
     driver = Driver(hand.map_path, proc, opener, page, page_number)
     tried = 0
     try:
-        m = driver.open(openers.PICK_LINES)
+        m = driver.steady(driver.open(openers.PICK_LINES))
         boxes = [b for b in driver.numeric_boxes(m) if b[0] not in skipped]
         print("%s: boxes %s" % (opener.name, " ".join(n for n, _ in boxes)), flush=True)
         sounds = {(n, i): c["text"] for n, i in boxes for c in [driver.find(m, n, i)] if c is not None}
