@@ -29,13 +29,14 @@ setsid nice -n 19 bash scripts/sanitizer_step.sh build > build/sanitizer_build.l
 sanitizer_build=$!
 trap 'kill -- -"$sanitizer_build" 2> /dev/null || true' EXIT
 # One slot of the "cpus" resource per core: a unit test takes one (cmake/Drimosa.cmake), so at most
-# one runs on each core, and the end-to-end runs, which mostly wait for the program, fill the other
-# jobs: three for each core in all.
+# one runs on each core; and two slots of the "e2e" resource per core: an end-to-end run, which
+# mostly waits for the program, takes one (tests/e2e/CMakeLists.txt). Three jobs for each core in
+# all, so that each kind keeps its share whichever CTest starts first.
 resources="$PWD/build/cpus.json"   # CTest reads it from inside build/
 {
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": ['
   for ((k = 0; k < $(nproc); ++k)); do printf '%s{"id": "%d", "slots": 1}' "$([[ $k -gt 0 ]] && echo ,)" "$k"; done
-  printf ']}]}\n'
+  printf '], "e2e": [{"id": "0", "slots": %d}]}]}\n' "$((2 * $(nproc)))"
 } > "$resources"
 ctest --test-dir build --output-on-failure -j"$((3 * $(nproc)))" --resource-spec-file "$resources" ||
   { status=$?; bash scripts/failed_tests.sh build; exit "$status"; }

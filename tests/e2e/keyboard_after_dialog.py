@@ -69,7 +69,7 @@ def window_manager(d):
     raise AssertionError("the window manager did not start")
 
 
-def drafting_active(hand, road, seconds=6.0):
+def drafting_active(hand, road, seconds=30.0):
     """The map once the drafting window is the only window and the active one."""
     m = hand.wait_map(lambda m: all(openers.DRAFTING_MARK in w["title"] for w in m.windows.values()) and
                       any(w["active"] for w in m.windows.values()), seconds)
@@ -92,7 +92,7 @@ def dialog_up(hand, road, seconds=10.0):
 def escape(hand, road, title):
     """Escape typed at the dialog `title`, and the dialog gone."""
     hand.key("Escape")
-    m = hand.wait_map(lambda m: all(w["title"] != title for w in m.windows.values()), 5.0)
+    m = hand.wait_map(lambda m: all(w["title"] != title for w in m.windows.values()), 30.0)
     assert m and all(w["title"] != title for w in m.windows.values()), "%s: Escape left %s up" % (road, title)
 
 
@@ -116,14 +116,15 @@ def print_at_half(hand, road):
     """The print of the drawing at 1/2 chosen in its scale list, the keyboard left there."""
     opened = openers.open_window(hand, openers.by_name("printing"), openers.PICK_LINES, 10.0)
     assert opened == "", "%s: the print did not open (%r)" % (road, opened)
-    scale = hand.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"))
+    scale = hand.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"), 30.0)
     scale = openers.named_control(scale, "Cmb印刷倍率")
     assert scale, "%s: no scale list" % road
     hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
     hand.key("Down")
     hand.key("Return")
-    m = hand.wait_map(lambda m: (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2")
-    assert openers.named_control(m, "Cmb印刷倍率")["text"] == "1/2", "%s: 1/2 was not chosen" % road
+    # A step waits for the state it brings, however long a loaded machine keeps the program busy.
+    m = hand.wait_map(lambda m: (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2", 30.0)
+    assert (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2", "%s: 1/2 was not chosen" % road
 
 
 def roads(tmp):

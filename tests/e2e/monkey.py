@@ -15,11 +15,11 @@ Now and then (and always after a while with the drafting window alone on the scr
 opens one of the program's windows the way a user does (openers.py: the other windows closed
 first, the lines to pick brought into sight, the menu rows, Shift where asked, picks on the start
 drawing's own lines), lets the random events drive it and from time to time presses the control
-that hands its result to the drawing. A run of 100 events or more fails when an opener of the
-seed's own third of the table (the openers it runs first, each up to three times with the start
-drawing shown until its window comes up) never brought its window up on the start drawing: the
-storm did not reach the windows it is meant to drive. The summary gives each opener's windows
-reached of its tries.
+that hands its result to the drawing. A run of 100 events or more fails when half or more of its
+openings found nothing to press, or when more than half of the seed's own third of the table (the
+openers it runs first, each up to three times with the start drawing shown until its window comes
+up) never brought its window up: the storm did not reach the windows it is meant to drive. The
+summary gives each opener's windows reached of its tries.
 
 The first time in a run (and every second time after) that the print range or the template
 panel came up (and at the end of a run that has not come that far, the print range opened then), the program is killed
@@ -801,11 +801,19 @@ class Run(openers.Hand):
                 self.close(d)
             lines = self.ended(at_once)
             # The windows the seed is meant to reach (its own third of the openers, run first)
-            # each came up: a storm whose openers find nothing to press drives none of them.
-            unreached = ["%s (%d tries)" % (name, self.tried_on_start[name]) for name in sorted(self.meant)
-                         if self.tried_on_start.get(name) and not self.opened.get(name)]
-            if self.replay is None and self.events >= MEANT_EVENTS and unreached:
-                raise Failure("the openers of the seed's own windows never brought them up: " + ", ".join(unreached))
+            # came up, and the openings in all found what to press: a storm whose openers find
+            # nothing to press drives none of them. The storm's own events may take a picked
+            # line away (a hand-over cuts the armholes, a delete, another drawing opened), so a
+            # window is allowed to stay out of reach now and then, not most of the time.
+            tried = [name for name in sorted(self.meant) if self.tried_on_start.get(name)]
+            unreached = ["%s (%d tries)" % (name, self.tried_on_start[name]) for name in tried
+                         if not self.opened.get(name)]
+            reached = sum(min(self.opened.get(name, 0), n) for name, n in self.tried.items())
+            if self.replay is None and self.events >= MEANT_EVENTS and \
+                    (2 * len(unreached) > len(tried) or 2 * reached < self.open_tries):
+                raise Failure("the storm's openers found nothing to press in %d of %d openings; of the seed's own "
+                              "windows these never came up: %s" % (self.open_tries - reached, self.open_tries,
+                                                                   ", ".join(unreached) or "none"))
             return lines
         finally:
             if self.proc and self.proc.poll() is None:
