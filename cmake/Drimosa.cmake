@@ -81,7 +81,7 @@ function(drimosa_test name)
   if(NOT DRIMOSA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
@@ -95,7 +95,12 @@ function(drimosa_test name)
   # scripts/test.sh declares with one slot per core, so that the end-to-end runs (which mostly wait
   # for the program) run beside them in the jobs left over. A CTest run without the resource
   # file runs them as before.
-  set(properties TIMEOUT 300 RESOURCE_GROUPS "cpus:1")
+  # A test program whose tests walk every control of every window (TIMEOUT given) takes minutes
+  # for one test on a quiet machine; on two loaded cores it needs more than the usual limit.
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT} RESOURCE_GROUPS "cpus:1")
   if(ARG_LABELS)
     list(APPEND properties LABELS ${ARG_LABELS})
   endif()
