@@ -13,6 +13,8 @@
 // presses but the right one) leaves the view shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +32,7 @@
 #include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
+#include "core/files/file_clock.h"
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
@@ -336,6 +339,7 @@ protected:
         // New group codes come out the same in each run of a road.
         clock_ = Unique_Id_Clock();
         Unique_Id_Clock() = [] { return std::int64_t{20260101}; };
+        file_clock_ = File_UI_Hooks().Now;
         std::filesystem::create_directories(Path("temp/template"));
         Template_Drawing();
         Slot_From_Drawing(Templates().Slot(0, 1));
@@ -344,9 +348,20 @@ protected:
     void TearDown() override {
         platform::Dialog_Script::Clear();
         Unique_Id_Clock() = clock_;
+        File_UI_Hooks().Now = file_clock_;
         Menu_Road_Test::TearDown();
     }
     std::function<std::int64_t()> clock_;
+    std::function<std::tm()> file_clock_;
+    // The date and time every run of a road reads, the same for each run however long the runs
+    // before it took: a save dates its history copy in the header, which the backup then holds.
+    static std::tm Runs_Time() {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mday = 1;
+        t.tm_hour = 9;
+        return t;
+    }
     Template_Library templates_;
 
     // The template store and the storage boxes as the test set them up, in memory and on disk,
@@ -378,9 +393,11 @@ protected:
         Copy_Mode = 0;
         form->Text1.Text("");
         form->Text2.Text("");
-        // No automatic history copy falls due in one run and not in the other, and new group
-        // codes come out the same in each run.
+        // No automatic history copy falls due in one run and not in the other, new group codes
+        // come out the same in each run, and so does the date a save's history copy puts in the
+        // header (a loaded machine may pass a minute between two runs).
         Autosave_Count = 0;
+        File_UI_Hooks().Now = &Runs_Time;
         Unique_Id_Forget_Drawn();
         for (std::string& entry : File_Header) entry.clear();
         Users_Drawing();
@@ -747,6 +764,37 @@ int Views_Roads::Run_Other_Windows(const Window_Roads& openers) {
 }
 
 TEST_F(Views_Roads, EveryPressAndDoubleClickOfEveryControl) { EXPECT_GT(Run(Family::Presses), 1000); }
+
+// A save dates the history copy it makes, and the backup holds that date in the header: a loaded
+// machine that passes a minute between a road's run with no view and its runs with the views
+// changes nothing of what they are compared on.
+TEST_F(Views_Roads, ARoadsRunsCompareAlikeWhenTheMinuteTurnsBetweenThem) {
+    const std::vector<Road> roads = Roads(*form, Family::Presses);
+    const auto save = std::ranges::find(roads, std::string("Pic_書庫画 left click"), &Road::name);
+    ASSERT_NE(save, roads.end());
+    // The machine's clock, which turns a minute after the run with no view: what the runs
+    // compare must not depend on it.
+    int minute = 0;
+    File_UI_Hooks().Now = [&minute] {
+        std::tm t{};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 5;
+        t.tm_mday = 30;
+        t.tm_hour = 14;
+        t.tm_min = minute;
+        return t;
+    };
+    Tally tally;
+    Fresh();
+    const Outcome plain = Plain(*save, tally);
+    ++minute;
+    for (const View& view : Views) {
+        Fresh();
+        Compare(view, *save, plain, tally);
+    }
+    tally.Report();
+    EXPECT_EQ(tally.compared, static_cast<int>(std::size(Views)));
+}
 
 TEST_F(Views_Roads, KeysOnEveryControl) { EXPECT_GT(Run(Family::Keys), 2000); }
 
