@@ -77,6 +77,30 @@ function(drimosa_link_modules)
   drimosa_link_group("${modules}" 4 ${below})
 endfunction()
 
+# The test sources themselves are compiled at -O1: their large tables of cases took a third longer
+# to compile at -O2, for no speed the tests feel (their time goes to the program's code, which
+# keeps the build type's optimisation). The last -O on a command line wins. All of them are
+# position-independent, as Qt asks of the test programs that use it directly, because the one
+# precompiled header serves only sources compiled alike.
+set(DRIMOSA_TEST_OPTIMIZE -O1 -fPIC)
+
+# What every test program shares, compiled once: the entry point (tests/support/test_main.cpp)
+# and GoogleTest's header, precompiled. Each of the two hundred test programs compiled its own
+# copy of the entry point, and every test source parsed the same header again: together about
+# a quarter of the build's processor time, which CI's two cores feel most.
+function(drimosa_test_support)
+  set(entry "${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp")
+  add_library(drimosa_test_main STATIC "${entry}")
+  target_link_libraries(drimosa_test_main PUBLIC GTest::gtest)
+  target_precompile_headers(drimosa_test_main PRIVATE <gtest/gtest.h>)
+  target_compile_options(drimosa_test_main PRIVATE ${DRIMOSA_TEST_OPTIMIZE})
+  # The test programs know both folders (the entry point puts them in the environment as
+  # DRIMOSA_SOURCE_DIR and DRIMOSA_APP_DIR). Given to that one source alone, so that the
+  # precompiled header is made with no definitions the test sources do not share.
+  set_source_files_properties("${entry}" PROPERTIES COMPILE_DEFINITIONS
+    "DRIMOSA_SOURCE_DIR_DEFAULT=\"${PROJECT_SOURCE_DIR}\";DRIMOSA_APP_DIR_DEFAULT=\"${DRIMOSA_APP_DIR}\"")
+endfunction()
+
 function(drimosa_test name)
   if(NOT DRIMOSA_TESTS)
     return()
@@ -84,13 +108,9 @@ function(drimosa_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp")
-  # The test programs know both folders (tests/support/test_main.cpp puts them in the
-  # environment as DRIMOSA_SOURCE_DIR and DRIMOSA_APP_DIR).
-  target_compile_definitions(${name} PRIVATE
-    DRIMOSA_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}"
-    DRIMOSA_APP_DIR_DEFAULT="${DRIMOSA_APP_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} drimosa_test_main GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM drimosa_test_main)
+  target_compile_options(${name} PRIVATE ${DRIMOSA_TEST_OPTIMIZE})
   # Each unit test keeps one processor busy: it takes one slot of the "cpus" resource, which
   # scripts/test.sh declares with one slot per core, so that the end-to-end runs (which mostly wait
   # for the program) run beside them in the jobs left over. A CTest run without the resource

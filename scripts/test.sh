@@ -38,6 +38,13 @@ resources="$PWD/build/cpus.json"   # CTest reads it from inside build/
   for ((k = 0; k < $(nproc); ++k)); do printf '%s{"id": "%d", "slots": 1}' "$([[ $k -gt 0 ]] && echo ,)" "$k"; done
   printf '], "e2e": [{"id": "0", "slots": %d}]}]}\n' "$((2 * $(nproc)))"
 } > "$resources"
+# CTest starts the tests it knows to be longest first, from the times it keeps of earlier runs.
+# A clean clone has none: it is given the times of a run on the 8-core machine
+# (tests/test_costs.txt), so that a four-minute test does not start last and end the run alone.
+if [[ ! -s build/Testing/Temporary/CTestCostData.txt ]]; then
+  mkdir -p build/Testing/Temporary
+  cp tests/test_costs.txt build/Testing/Temporary/CTestCostData.txt
+fi
 ctest --test-dir build --output-on-failure -j"$((3 * $(nproc)))" --resource-spec-file "$resources" ||
   { status=$?; bash scripts/failed_tests.sh build; exit "$status"; }
 wait "$sanitizer_build" || { status=$?; cat build/sanitizer_build.log; exit "$status"; }
