@@ -323,8 +323,9 @@ void Form2::Print_Panel_Print(bool normal) {
         // it (the drawing at full size, the command's registers idle, the main menu back), so
         // that the next print starts from its first corner.
         Print_Panel_End(true);
-        info.Text(printed ? Printed_Where_Text() : "");
+        info.Text("");
         Info_Hilite();
+        if (printed) Printed_Where_Say("分割印刷");
     } catch (const std::exception&) {
         if (normal) platform::MsgBox(" ", platform::vbInformation + platform::vbCancelTryContinue);
     }

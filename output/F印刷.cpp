@@ -27,6 +27,7 @@ namespace {
 
 const char* const Printer_Command = "セントロニクス接続プロッタ印刷";
 const char* const Sending_Text = "       データを送信中";
+const char* const Roll_Print_Name = "マーキング";
 constexpr float Plot_Offset_Width = 3000;
 constexpr float Plot_Arrow_Angle = 15;
 constexpr float Print_Button_Left = 140;
@@ -113,7 +114,9 @@ void F印刷::ComOK_Click() {
     if (!セントロニクス接続プロッタ用_Plot_out()) return;
     if (Roll_Print != -1) {
         Hide();
+        drafting.SetFocus();
         Redraw_All();
+        Printed_Where_Say(Printer_Command);
         return;
     }
     // The drawing as it was before the marker layout; without a layout standing, the slot it
@@ -130,6 +133,7 @@ void F印刷::ComOK_Click() {
     drafting.Frm突合せ.Visible(false);
     drafting.Enabled(false);
     F生地().Show(platform::vbModeless);
+    Printed_Where_Say(Roll_Print_Name);
 }
 
 void F印刷::Com中止_Click() {

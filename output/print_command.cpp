@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/drafting_link.h"
 #include "app/options.h"
 #include "app/tool_state.h"
 #include "core/basic/basic.h"
@@ -299,10 +300,12 @@ bool Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, 
     return !failed;
 }
 
-std::string Printed_Where_Text() {
+bool Printed_Where_Say(std::string_view heading) {
     const std::string pdf = platform::Print_Pdf_File();
-    if (pdf.empty()) return {};
-    return "     < 分割印刷 >  　　PDFファイル「" + pdf + "」に印刷しました。";
+    if (pdf.empty()) return false;
+    Drafting().Set_Text("info", "     < " + std::string(heading) + " >  　　PDFファイル「" + pdf + "」に印刷しました。");
+    Info_Hilite();
+    return true;
 }
 
 void Printer_Failure_Message() {

@@ -3,7 +3,7 @@
 // window at full scale.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace platform {
 class CheckBox;
@@ -20,9 +20,11 @@ class PictureBox;
 // True when the document was printed to its end.
 bool Print_Command(platform::CheckBox& dotted_frame, platform::CheckBox& marks, platform::PictureBox& logo);
 
-// What the line above the canvas says after a document printed whole: the file it went to when
-// the printer is a PDF file (DRIMOSA_PRINT_PDF), else nothing.
-std::string Printed_Where_Text();
+// Every road that prints a document says here, once it is printed whole, where it went when the
+// printer is a PDF file (DRIMOSA_PRINT_PDF): the line above the canvas reads
+// "PDFファイル「<whole path>」に印刷しました。" after the print's name `heading`. False, the
+// line left as it is, when the printer is no PDF file.
+bool Printed_Where_Say(std::string_view heading);
 
 // Prints every line of layer 1 through the page window Geo_X1..Geo_Y2, with the page label
 // "< n >" when the grid has more than one page. Reads Print_Page_No, Print_Quality,

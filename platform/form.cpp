@@ -296,8 +296,11 @@ void Form_Window::changeEvent(QEvent* event) {
     }
     // The window system may report an activation late: a message box that closes gives the focus
     // back to its window after events queued behind it have hidden that window (a generator
-    // window that handed its piece over). A hidden form is never activated.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_->Visible()) qt::Note_Activated(form_);
+    // window that handed its piece over). A hidden form is never activated, nor a disabled one
+    // (the window below a closing window, disabled under the window shown next, would run its
+    // activation after that window's); one the window system holds active is activated when it
+    // is enabled.
+    if (regained && isActiveWindow() && isEnabled() && form_->Visible()) qt::Note_Activated(form_);
     if (event->type() == QEvent::WindowStateChange) form_->Window_State_Changed();
 }
 

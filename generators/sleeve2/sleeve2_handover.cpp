@@ -23,6 +23,7 @@
 #include "core/model/unique_id.h"
 #include "commands/placing.h"
 #include "output/out_line.h"
+#include "render/line_render.h"
 
 namespace {
 
@@ -143,6 +144,13 @@ void F二枚袖::Write_Back_Armhole() {
     }
     // The picked slots now hold other lines: the picks are spent.
     Gen_Line1 = Gen_Line2 = 0;
+    // The canvas shows the cut armhole as a redraw of the drawing does (the marks at its points
+    // included), whether or not the parts' placing then fits the view and draws it all again.
+    // The window's own curves are measured, not drawn; the drawing's curves are drawn.
+    const std::int16_t request = Curve_Len_Req;
+    Curve_Len_Req = 0;
+    if (!Redraw_Changed()) Redraw_All();
+    Curve_Len_Req = request;
     Undo_Push();
     Hand_Over_Writes_End();
 }

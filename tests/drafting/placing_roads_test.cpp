@@ -584,9 +584,8 @@ TEST_F(Unplaced_Pieces, TheOpenButtonEndsTheFollowingPieceBeforeItsQuestion) {
 // ---- what meets a piece while it follows the mouse ----
 
 // The view back at 1,000 model units a pixel, where the user's lines lie on the canvas (a
-// generator's hand-over fits the view to a paper frame this drawing has not), and the canvas as
-// a redraw shows the drawing the hand-over left (the point marks of an armhole it cut), so that
-// what follows is the input's alone.
+// generator's hand-over fits the view to a paper frame this drawing has not), drawn anew there,
+// so that what follows is the input's alone.
 void Unplaced_Pieces::In_View() {
     gestures->Set_Up(0.001f, 0, 0);
     Redraw_All();
@@ -607,13 +606,19 @@ int Differing_Pixels(const platform::Picture& a, const platform::Picture& b) {
     return differing;
 }
 
-// What the canvas shows with one picture of a following piece: the drawing drawn anew with no
-// line selected, and the piece's copy drawn once over it where the mouse took it last.
-platform::Picture Drawing_With_One_Copy(class Form2& form) {
+// What the canvas shows of the drawing alone: drawn anew with no line selected.
+platform::Picture Drawing_Redrawn(class Form2& form) {
     const std::int16_t held = Sel_Count;
     Sel_Count = 0;
     Redraw_All();
     Sel_Count = held;
+    return form.pic9.Image();
+}
+
+// What the canvas shows with one picture of a following piece: the drawing drawn anew with no
+// line selected, and the piece's copy drawn once over it where the mouse took it last.
+platform::Picture Drawing_With_One_Copy(class Form2& form) {
+    Drawing_Redrawn(form);
     Canvas_Xor_Pen();
     Draw_Colour = Preview_Shape_Colour;
     Disp_Work_Lines();
@@ -675,6 +680,28 @@ TEST_F(Unplaced_Pieces, AfterARedrawTheCanvasShowsTheDrawingAndOnePictureOfThePi
                 << "the canvas is not the drawing with one picture of the piece";
             platform::Dialog_Script::Clear();
         }
+}
+
+// The two-piece sleeve's hand-over shows the drawing it leaves as a redraw of it shows it (the
+// cut armhole with the marks at its points), right after the hand-over and while the parts
+// follow the mouse.
+TEST_F(Unplaced_Pieces, TheHandOverShowsTheCutArmholeAsARedrawShowsIt) {
+    const Hand_Over two_piece = Two_Piece_Sleeve();
+    for (const bool following : {false, true}) {
+        SCOPED_TRACE(following ? "while the parts follow" : "right after the hand-over");
+        Fresh();
+        platform::DoEvents();
+        two_piece.prepare(*this);
+        two_piece.take(*this);
+        platform::DoEvents();
+        if (following) Follow(*form, 150, 200);
+        ASSERT_TRUE(Piece_Waiting());
+        const platform::Picture shown = form->pic9.Image();
+        // The same state redrawn: the drawing, and the parts' copy where they follow.
+        const platform::Picture redrawn = following ? Drawing_With_One_Copy(*form) : Drawing_Redrawn(*form);
+        EXPECT_EQ(Differing_Pixels(shown, redrawn), 0);
+        platform::Dialog_Script::Clear();
+    }
 }
 
 // Every input the program's tables know, while a piece follows: every cell of every grid the

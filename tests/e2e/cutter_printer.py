@@ -2,7 +2,8 @@
 server, printing into a PDF file. The program starts with a drawing of two white lines (30 cm
 across and 20 cm down from (10 cm, 10 cm)) and a yellow line down at x = 15 cm from 14.92 cm
 through 16 cm to 26.08 cm; the file menu's " セントロニクス" row asks for the plot range; two canvas clicks
-around the lines open the cutter window, and its "印　刷" button prints. The PDF file must hold
+around the lines open the cutter window, and its "印　刷" button prints; the line above the canvas
+then names the PDF file by its whole path. The PDF file must hold
 the white lines drawn with the pen and the yellow line cut in 5 cm pieces with a 0.4 mm bridge
 (model 210,000 .. 210,400 down, less the origin 70,000: 140 .. 140.4 mm on the sheet).
 
@@ -24,6 +25,7 @@ from Xlib import display
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import file_menu as fm  # noqa: E402
 import hand_drafting as hd  # noqa: E402
+import openers  # noqa: E402
 import printing as pr  # noqa: E402
 import startup_shutdown as e2e  # noqa: E402
 
@@ -41,6 +43,10 @@ def yellow_record(points):
     return out + struct.pack("<f", 0.0) + e2e.record("")[:50]
 
 
+def guidance(m):
+    return ((m and openers.named_control(m, "info")) or {}).get("text") or ""
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -53,7 +59,8 @@ def main():
             f.write(e2e.records_drawing_bytes(drawing, records + [yellow_record(CUT)]))
         pdf = os.path.join(tmp, "cutter.pdf")
         os.environ["DRIMOSA_PRINT_PDF"] = pdf
-        proc = e2e.start(app, [drawing])
+        screen_map = os.path.join(tmp, "map")
+        proc = e2e.start(app, [drawing], control_map=screen_map)
         main_window = e2e.wait_for(d, is_main, "drafting window")
         time.sleep(1.5)
         box = hd.main_menu_box(d)
@@ -72,7 +79,14 @@ def main():
         left, top = -where.x, -where.y
         x, y, w, h = COM_PRINT
         hd.click(int(left + (x + w / 2) / pr.TWIPS), int(top + (y + h / 2) / pr.TWIPS))
+        # The line above the canvas names the file by its whole path, and still does once the
+        # drafting window is back in front.
+        said = "PDFファイル「%s」に印刷しました。" % pdf
+        hand = openers.Hand(screen_map, proc)
+        hand.wait_map(lambda m: said in guidance(m), 10.0)
         time.sleep(1.0)
+        m = hand.control_map()
+        assert said in guidance(m), "the line above the canvas does not say where the file went: %r" % guidance(m)
         assert not any(CAPTION in title for _, title in e2e.top_windows(d)), "the window stays after printing"
         e2e.finish(d, proc, main_window)
         assert g.width > 0

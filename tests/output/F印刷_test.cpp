@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -94,6 +95,22 @@ protected:
         return filled;
     }
     static bool Cutter_Shown() { return platform::Forms::Loaded<class F印刷>() && F印刷().Visible(); }
+    // The fabric-marking example in layer 1, its lines without names.
+    static void Marking_Example() {
+        Layer_Count = 1;
+        Line_Count[1] = 0;
+        marker::Worked_Example();
+        for (int line = 1; line <= Line_Count[1]; ++line) Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+    }
+    // The roll print started and the drawing's marker laid out on fabric 90 cm wide (Velk).
+    static void Roll_Print_Laid_Out() {
+        Roll_Print_Start("Velk");
+        class F生地& fabric = F生地();
+        platform::Simulate::Mouse_Down(fabric.Img_90, 2, 2);
+        platform::Simulate::Mouse_Up(fabric.Img_90, 2, 2);
+        platform::Simulate::Mouse_Down(fabric.Img_実行Velk, 2, 2);
+        platform::Simulate::Mouse_Up(fabric.Img_実行Velk, 2, 2);
+    }
     std::optional<Canvas_Gestures> gestures;
 };
 
@@ -340,18 +357,10 @@ TEST_F(Cutter_Window_Test, RollPrintPreparation) {
 // The fabric-marking example laid out, then 印刷へ進む and 印　刷: the marker is cut and the
 // drawing before the layout comes back for the next fabric.
 TEST_F(Cutter_Window_Test, RollPrintOfTheMarkingExample) {
-    Layer_Count = 1;
-    Line_Count[1] = 0;
-    marker::Worked_Example();
-    for (int line = 1; line <= Line_Count[1]; ++line) Line_Name[1][line] = std::string(Line_Name_Width, ' ');
+    Marking_Example();
     const Points first_before = Line_Points(1, 1);
     const int lines_before = Line_Count[1];
-    Roll_Print_Start("Velk");
-    class F生地& fabric = F生地();
-    platform::Simulate::Mouse_Down(fabric.Img_90, 2, 2);
-    platform::Simulate::Mouse_Up(fabric.Img_90, 2, 2);
-    platform::Simulate::Mouse_Down(fabric.Img_実行Velk, 2, 2);
-    platform::Simulate::Mouse_Up(fabric.Img_実行Velk, 2, 2);
+    Roll_Print_Laid_Out();
     ASSERT_EQ(Line_Count[1], 4);
     ASSERT_TRUE(f->Frm突合せ.Visible());
 
@@ -374,7 +383,7 @@ TEST_F(Cutter_Window_Test, RollPrintOfTheMarkingExample) {
     EXPECT_EQ(f->Com印刷へ進む.Left(), 140);
     EXPECT_FALSE(f->Frm突合せ.Visible());
     EXPECT_FALSE(f->Enabled());
-    EXPECT_TRUE(fabric.Visible());
+    EXPECT_TRUE(F生地().Visible());
     EXPECT_FALSE(Printed_Lines().empty());
 }
 
@@ -439,6 +448,72 @@ TEST_F(Cutter_To_Pdf, TheCutLineHasItsBridge) {
     EXPECT_TRUE(crop.Dark(1, 3)) << "the piece below it (131 mm)";
     EXPECT_FALSE(crop.Dark(1, 1.8f)) << "the bridge (129.8 mm)";
     EXPECT_FALSE(crop.Dark(0.2f, 1)) << "beside the cut";
+}
+
+// The cutter's two prints into the PDF file "drawing.pdf", a name relative to the folder the
+// program started in (the test's folder): the plot range from the file menu, and the roll print
+// of the laid-out marking example. Each writes a PDF document there and the line above the canvas
+// names the file by its whole path, as the print panel's print does.
+class Cutter_Prints_Say_Where : public Cutter_Window_Test {
+protected:
+    void SetUp() override {
+        setenv("DRIMOSA_PRINT_PDF", "drawing.pdf", 1);
+        Cutter_Window_Test::SetUp();
+        platform::Inject_Printers(platform::Printer_Names{"PDF", {"PDF"}});
+        started_in_ = std::filesystem::current_path();
+        std::filesystem::current_path(Path(""));
+    }
+    void TearDown() override {
+        std::filesystem::current_path(started_in_);
+        unsetenv("DRIMOSA_PRINT_PDF");
+        Cutter_Window_Test::TearDown();
+    }
+    std::filesystem::path started_in_;
+};
+
+TEST_F(Cutter_Prints_Say_Where, EachPrintWritesThePdfAndSaysWhere) {
+    struct Road {
+        const char* name;
+        std::function<void()> to_window;   // up to the cutter window shown
+    };
+    const Road roads[] = {
+        {"the plot range",
+         [this] {
+             Example();
+             File_Row_26();
+             gestures->Click(50000, 50000);
+             gestures->Click(300000, 300000);
+         }},
+        {"the roll print of a marker",
+         [this] {
+             Marking_Example();
+             Roll_Print_Laid_Out();
+             platform::Simulate::Click(f->Com印刷へ進む);
+         }},
+    };
+    const std::filesystem::path pdf = Path("") / "drawing.pdf";
+    const std::string said = "PDFファイル「" + pdf.lexically_normal().string() + "」に印刷しました。";
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Line_Count[1] = 0;
+        f->info.Text("");
+        road.to_window();
+        ASSERT_TRUE(Cutter_Shown());
+        platform::Simulate::Click(F印刷().ComOK);
+        platform::DoEvents();
+        EXPECT_NE(f->info.Text().find(said), std::string::npos) << f->info.Text();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        std::ifstream file(pdf, std::ios::binary);
+        std::string head(5, '\0');
+        file.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-");
+        if (Have("pdfinfo"))
+            EXPECT_NE(Shell_Output("pdfinfo '" + pdf.string() + "'").find("Pages:           1\n"), std::string::npos);
+        file.close();
+        std::filesystem::remove(pdf);
+        if (platform::Forms::Loaded<class F生地>()) F生地().Hide();
+        f->Enabled(true);
+    }
 }
 
 }  // namespace
