@@ -26,7 +26,7 @@ std::string Not_Read_Text() {
     case Backup_Unread::Not_A_File:
         return "前回の作業の控えの名前のところにあるのはファイルではないため、読み込めませんでした。";
     case Backup_Unread::Unreadable:
-        return "前回の作業の控えを読み込めませんでした（読込の許可を確かめてください）。";
+        return "前回の作業の控えを読み込めませんでした（読込の許可やディスクを確かめてください）。";
     case Backup_Unread::Too_Large:
         return "前回の作業の控えが、このプログラムが書く控えより大きいため、壊れているものとして読み込みませんでした。";
     case Backup_Unread::No: break;
