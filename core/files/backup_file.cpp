@@ -209,14 +209,20 @@ bool Setting_Aside = false;
 // backup takes layer 1 alone meanwhile.
 bool Aside_In_Tables = false;
 
-// The backup file the system last refused to read (Backup_Unread::Unreadable), until it reads.
+// The backup file the system last refused to read (Backup_Unread::Unreadable), until it reads;
+// whether that is the main backup (Backup_Kept_Unread, also asked on the step writer's thread).
 std::string Refused_Read;
+std::atomic<bool> Main_Refused{false};
+void Refuse_Read(std::string path) {
+    Refused_Read = std::move(path);
+    Main_Refused = Refused_Read == Backup_Path("");
+}
 
 void Reset_Backup() {
     Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
-    Refused_Read.clear();
+    Refuse_Read("");
     Backup_Name_Lost.clear();
     Backup_Not_Read = Backup_Unread::No;
     Steps_Kept = true;
@@ -379,7 +385,7 @@ std::string Backup_Target(bool& refused) {
         std::string bytes;
         refused = !basic::Read_File(path, bytes);
         if (refused) return std::string();
-        Refused_Read.clear();
+        Refuse_Read("");
     }
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {
         Damaged_File_Mark(path);
@@ -454,6 +460,8 @@ bool Holds_Whole_Write() {
            File_Size(Main_Backup) == Whole_Size;
 }
 }  // namespace
+
+bool Backup_Kept_Unread() { return Main_Refused; }
 
 bool Backup_Save() {
     bool refused;
@@ -620,7 +628,7 @@ Backup_Status Backup_Restore(int* lines_skipped, int* lines_past) {
         if (lines_skipped) *lines_skipped = 0;
         if (lines_past) *lines_past = 0;
         Backup_Damaged = path;
-        if (Backup_Not_Read == Backup_Unread::Unreadable) Refused_Read = path;
+        if (Backup_Not_Read == Backup_Unread::Unreadable) Refuse_Read(path);
         if (Layer_Count == 0) Layer_Count = 1;
         return Backup_Status::Damaged;
     }

@@ -304,6 +304,8 @@ def unreadable_backup(d, app, tmp, failures):
             # The close could not write the backup: it offers to save the drawing elsewhere (no).
             e2e.close_request(d, main_window)
             offer = e2e.wait_for(d, lambda title: title == "書込エラー", "the offer to save elsewhere")
+            said = box_text(screen_map, "書込エラー")
+            assert "読み込めないため、書き換えていません" in said, said
             offer.set_input_focus(e2e.X.RevertToParent, e2e.X.CurrentTime)
             d.sync()
             time.sleep(0.3)

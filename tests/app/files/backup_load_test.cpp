@@ -296,9 +296,16 @@ TEST_F(Backup_File_Test, ABackupTheSystemWillNotReadIsToldAndNeverWrittenOver) {
             for (const auto& shown : platform::Dialog_Script::Shown()) said.push_back(shown.prompt);
             EXPECT_EQ(said, std::vector<std::string>{File("BackUp").string() + "\n\n前回の作業の控えを読み込めませんでした（読込の許可やディスクを確かめてください）。\n"
                                                      "読み込めるようになるまで、この控えは書き換えません。"});
+            // A drafting step on the spot says once that the steps are not kept, and why.
             Add_Line(1, {{0, 500}, {700, 500}}, 0, 1.0f, "袖");
-            as_user([] { Backup_Save_Step(); });
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            as_user([] { Undo_Push(); });
+            platform::DoEvents();
             EXPECT_EQ(there(), before) << "a step written on the spot";
+            said.clear();
+            for (const auto& shown : platform::Dialog_Script::Shown()) said.push_back(shown.prompt);
+            ASSERT_EQ(said.size(), 2u);
+            EXPECT_EQ(said[1], basic::Resolve_Path("User").string() + "\n\n" + Steps_Not_Kept_Unread_Text);
             Add_Line(1, {{0, 900}, {700, 900}}, 0, 1.0f, "袖");
             as_user([] {
                 Backup_Steps_Behind(true);
@@ -311,7 +318,14 @@ TEST_F(Backup_File_Test, ABackupTheSystemWillNotReadIsToldAndNeverWrittenOver) {
             EXPECT_EQ(there(), before) << "the write after a save";
             as_user([] { EXPECT_FALSE(Backup_Save()); });
             EXPECT_EQ(there(), before) << "the close";
-            EXPECT_EQ(platform::Dialog_Script::Shown().size(), 1u) << "told more than once";
+            EXPECT_EQ(platform::Dialog_Script::Shown().size(), 2u) << "told more than once";
+            // The close's offer to save elsewhere says why the backup was not written.
+            platform::Dialog_Script::Answer_Message(platform::vbNo);
+            Offer_Save_Elsewhere(false, true);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 3u);
+            EXPECT_NE(platform::Dialog_Script::Shown()[2].prompt.find("作業の控え（BackUp）を書き込めませんでした（前回の作業の控えを読み込めないため、書き換えていません）"),
+                      std::string::npos)
+                << platform::Dialog_Script::Shown()[2].prompt;
         }
         EXPECT_FALSE(std::filesystem::exists(File("BackUp.damaged")));
         std::filesystem::permissions(dir / "User", std::filesystem::perms::all);
