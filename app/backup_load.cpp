@@ -26,7 +26,7 @@ std::string Not_Read_Text() {
     case Backup_Unread::Not_A_File:
         return "前回の作業の控えの名前のところにあるのはファイルではないため、読み込めませんでした。";
     case Backup_Unread::Unreadable:
-        return "前回の作業の控えを読み込めませんでした（読込の許可を確かめてください）。";
+        return "前回の作業の控えを読み込めませんでした（読込の許可やディスクを確かめてください）。";
     case Backup_Unread::Too_Large:
         return "前回の作業の控えが、このプログラムが書く控えより大きいため、壊れているものとして読み込みませんでした。";
     case Backup_Unread::No: break;
@@ -76,9 +76,12 @@ void Offer_Save_Elsewhere(bool backup_written, bool settings_written) {
                                                                   : "設定（Option）";
     // A save that fails or is cancelled asks again: the drawing exists nowhere else.
     for (;;) {
-        const int answer = platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + what +
-                                                "を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
-                                                "終了する前に図面を別の場所に保存しますか？",
+        // A backup left as it is because it could not be read is not one the disk refused.
+        const std::string why = settings_written && Backup_Kept_Unread()
+                                    ? "（前回の作業の控えを読み込めないため、書き換えていません）"
+                                    : "（ディスクの空きや書込の許可を確かめてください）";
+        const int answer = platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + what + "を書き込めませんでした" + why +
+                                                "。\n終了する前に図面を別の場所に保存しますか？",
                                             platform::vbYesNo + platform::vbExclamation, "書込エラー");
         if (answer != platform::vbYes) return;
         // The save dialog proposes the name in a folder where a write may succeed: the

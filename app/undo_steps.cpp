@@ -26,8 +26,9 @@ namespace {
 // Tells the user, from the event loop, when the steps of the drawing stop being kept in the
 // backup and when they are kept again: once each, whichever thread the write ended on.
 void Tell_Keeping(bool kept) {
-    platform::Run_On_Event_Loop([kept] {
-        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + (kept ? Steps_Kept_Again_Text : Steps_Not_Kept_Text),
+    const char* const not_kept = Backup_Kept_Unread() ? Steps_Not_Kept_Unread_Text : Steps_Not_Kept_Text;
+    platform::Run_On_Event_Loop([kept, not_kept] {
+        platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + (kept ? Steps_Kept_Again_Text : not_kept),
                          kept ? platform::vbInformation : platform::vbExclamation, kept ? "作業の控え" : "書込エラー");
     });
 }

@@ -41,6 +41,10 @@ inline constexpr const char* World_Refusal =
 inline constexpr const char* Steps_Not_Kept_Text =
     "作業の控え（BackUp）を書き込めませんでした（ディスクの空きや書込の許可を確かめてください）。\n"
     "書き込めるようになるまで、これからの操作は控えに残りません。図面を別の場所に保存してください。";
+// ...and when it is not written because the system refused to read it at the start.
+inline constexpr const char* Steps_Not_Kept_Unread_Text =
+    "前回の作業の控え（BackUp）を読み込めないため、書き換えていません（読込の許可やディスクを確かめてください）。\n"
+    "読み込めるようになるまで、これからの操作は控えに残りません。図面を別の場所に保存してください。";
 inline constexpr const char* Steps_Kept_Again_Text = "作業の控え（BackUp）をまた書き込めるようになりました。今の図面は控えに残っています。";
 
 // What the clean-up at the close or a save says when it took `lines` lines outside the

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -247,7 +246,8 @@ bool File_Exists(std::string_view program_path) {
 Path_Kind Path_Kind_Of(std::string_view program_path) {
     std::error_code ec;
     const fs::file_status status = fs::status(Resolve_Path(program_path), ec);
-    if (!fs::exists(status)) return Path_Kind::None;
+    if (status.type() == fs::file_type::not_found) return Path_Kind::None;
+    if (!fs::status_known(status)) return Path_Kind::Unknown;
     return fs::is_regular_file(status) ? Path_Kind::Regular : Path_Kind::Other;
 }
 
@@ -429,10 +429,31 @@ bool Read_File(std::string_view program_path, std::string& bytes) {
     const fs::path file = Resolve_Path(program_path);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    // The system's own calls: every read that fails (no permission, an I/O error part way) is a
+    // file not read, never the bytes read before it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    // A byte of room past the size the system gives finds the end in one more read; a file that
+    // grew meanwhile is read to its end.
+    std::string data((::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0) + 1, '\0');
+    std::size_t got = 0;
+    bool read = true;
+    for (;;) {
+        if (got == data.size()) data.resize(got + 64 * 1024);
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            read = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (!read) return false;
+    data.resize(got);
     bytes = std::move(data);
     return true;
 }

@@ -33,8 +33,9 @@ bool Has_Suffix(std::string_view name, std::string_view suffix);
 // Small file-system services (the original's file-system object and file statements).
 bool File_Exists(std::string_view program_path);      // a regular file
 // What stands at a path, a symbolic link followed: nothing (a link leading nowhere included), a
-// regular file, or something else (a folder, a device, a pipe, a socket).
-enum class Path_Kind { None, Regular, Other };
+// regular file, something else (a folder, a device, a pipe, a socket), or what the system would
+// not say (no permission to look in its folder, an I/O error).
+enum class Path_Kind { None, Regular, Other, Unknown };
 Path_Kind Path_Kind_Of(std::string_view program_path);
 bool Folder_Exists(std::string_view program_path);
 bool Folder_Create(std::string_view program_path);    // creates missing parents too
@@ -101,7 +102,8 @@ private:
     bool big_old_ = false;   // the file replaced is a megabyte or more
     std::uint64_t appended_ = 0, written_back_ = 0;
 };
-// Reads a whole file; false when it cannot be read.
+// Reads a whole file; false when it cannot be read, also when a read fails part way (an I/O
+// error): then `bytes` keeps what it held.
 bool Read_File(std::string_view program_path, std::string& bytes);
 
 }  // namespace basic

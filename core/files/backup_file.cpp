@@ -209,10 +209,20 @@ bool Setting_Aside = false;
 // backup takes layer 1 alone meanwhile.
 bool Aside_In_Tables = false;
 
+// The backup file the system last refused to read (Backup_Unread::Unreadable), until it reads;
+// whether that is the main backup (Backup_Kept_Unread, also asked on the step writer's thread).
+std::string Refused_Read;
+std::atomic<bool> Main_Refused{false};
+void Refuse_Read(std::string path) {
+    Refused_Read = std::move(path);
+    Main_Refused = Refused_Read == Backup_Path("");
+}
+
 void Reset_Backup() {
     Step_Writes().Wait();
     Backup_Name.clear();
     Backup_Damaged.clear();
+    Refuse_Read("");
     Backup_Name_Lost.clear();
     Backup_Not_Read = Backup_Unread::No;
     Steps_Kept = true;
@@ -282,6 +292,7 @@ bool Backup_File_Bytes(const std::string& path, std::string& bytes, bool& found)
     switch (basic::Path_Kind_Of(path)) {
     case basic::Path_Kind::None: return true;
     case basic::Path_Kind::Other: Backup_Not_Read = Backup_Unread::Not_A_File; return false;
+    case basic::Path_Kind::Unknown: Backup_Not_Read = Backup_Unread::Unreadable; return false;
     case basic::Path_Kind::Regular: break;
     }
     if (basic::File_Length(path) > Backup_File_Most) {
@@ -367,7 +378,15 @@ std::string Backup_Target(bool& refused) {
     // drawings for a tool are written.
     if (path == Main_Backup && Temporary_View_Window_Copy()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
-    // could not restore may still be rescued from it.
+    // could not restore may still be rescued from it. One the system refused to read cannot be
+    // copied either: it stays as it is, and the user, told so at its read, is not told again,
+    // until it reads.
+    if (!Backup_Damaged.empty() && Backup_Damaged == path && Refused_Read == path) {
+        std::string bytes;
+        refused = !basic::Read_File(path, bytes);
+        if (refused) return std::string();
+        Refuse_Read("");
+    }
     if (!Backup_Damaged.empty() && Backup_Damaged == path) {
         Damaged_File_Mark(path);
         refused = !Damaged_File_Keep_Aside(path);
@@ -441,6 +460,8 @@ bool Holds_Whole_Write() {
            File_Size(Main_Backup) == Whole_Size;
 }
 }  // namespace
+
+bool Backup_Kept_Unread() { return Main_Refused; }
 
 bool Backup_Save() {
     bool refused;
@@ -607,6 +628,7 @@ Backup_Status Backup_Restore(int* lines_skipped, int* lines_past) {
         if (lines_skipped) *lines_skipped = 0;
         if (lines_past) *lines_past = 0;
         Backup_Damaged = path;
+        if (Backup_Not_Read == Backup_Unread::Unreadable) Refuse_Read(path);
         if (Layer_Count == 0) Layer_Count = 1;
         return Backup_Status::Damaged;
     }

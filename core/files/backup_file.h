@@ -27,6 +27,10 @@ extern std::string Backup_Name_Lost;
 // The program-style path of the backup file a selector chooses.
 std::string Backup_Path(const std::string& selector);
 
+// Whether the main backup is left as it is because the system refused to read it (the start
+// told the user so): until it reads, no write replaces it.
+bool Backup_Kept_Unread();
+
 // Writes the backup file. Reads Backup_Name, Backup_Damaged, Cur_File, Lib_Folder, Prod_No,
 // Lib_Slot, File_Header, layer 1; writes the file (and the ".damaged" copy of a backup that
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").

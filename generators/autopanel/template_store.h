@@ -15,11 +15,12 @@ inline constexpr const char* Template_Store_File = "temp\\template\\Auto";
 // records (7 attributes, point count, points, group, 50-byte name).
 std::string Template_Store_Bytes(const Template_Library& library);
 // Reads a store into the library. The header is read and dropped. Every slot that reads whole
-// is taken, and of a damaged slot (a count past its capacity, a line record that is not whole or
-// fails the line check) the lines that do; the reading goes on with the slots after it where
-// they read whole to the end of the store. The slots not read keep their contents and their
-// numbers in store order (page 0 slots 1..28 as 0..27, page 1 ..) go to `unread`. False when the
-// store was damaged.
+// is taken, and of damaged slots (a count past its capacity or its lines, a line record that is
+// not whole or fails the line check), however many and wherever they lie, every line that reads
+// whole, each in its own slot, no more than a count in range states; the reading goes on with
+// the slots after them where they read whole to the end of the store. The slots not read keep
+// their contents and their numbers in store order (page 0 slots 1..28 as 0..27, page 1 ..) go
+// to `unread`. False when the store was damaged.
 bool Template_Store_Read(std::string_view bytes, Template_Library& library, std::vector<int>* unread = nullptr);
 
 // The exchange text: per page 1..28 and slot 1..28 the line count, then per line the point

@@ -6,13 +6,19 @@ that one entity was passed over and one line read, and User/BackUp at the close 
 line. A file of nothing but an unreadable LINE keeps the 3 lines; a spline of 7 fit points and a
 LINE come in as 2 lines without a box; Ctrl+Z pressed straight after the box gives the 3 lines back. Then a
 backup of 20 lines damaged in line 10 (a point that is no number, bytes cut out, a wrong point
-count) restores the other 19 at the start, says so, and keeps the damaged file aside.
+count) restores the other 19 at the start, says so, and keeps the damaged file aside. Last, a
+backup of 3 lines its user may write and not read (mode 0200; run as root, the program runs as
+the user nobody, whom the system refuses it as it refuses any user but root): the start says it
+could not read it, and neither the close nor a kill changes a byte of it, nor the start after the
+kill. A backup whose read fails with an I/O error (a link to the program's own memory at offset 0,
+never mapped) is told the same way at a start that goes on, and the close leaves the link.
 
 Usage (inside an X server, e.g. xvfb-run): failed_reads.py <program folder>
 With DRIMOSA_E2E_SCREENSHOTS=<folder> a screenshot of each box is kept there.
 """
 
 import os
+import stat
 import struct
 import subprocess
 import sys
@@ -197,6 +203,120 @@ def damaged_backups(d, app, failures):
         run_case(holder, failures, "backup " + name, case)
 
 
+NOBODY = 65534
+NOT_READ = "前回の作業の控えを読み込めませんでした"
+NOT_REWRITTEN = "読み込めるようになるまで、この控えは書き換えません。"
+
+
+def as_nobody():
+    """In the child before the program runs: the user of no rights (when run as root)."""
+    if os.geteuid() == 0:
+        os.setgroups([])
+        os.setgid(NOBODY)
+        os.setuid(NOBODY)
+
+
+def give_to_nobody(path):
+    """The folder and all in it owned by the user the program runs as (when run as root)."""
+    if os.geteuid() != 0:
+        return
+    for root, dirs, files in os.walk(path):
+        for name in [root] + [os.path.join(root, n) for n in dirs + files]:
+            os.lchown(name, NOBODY, NOBODY)
+
+
+def start_without_rights(app, home, screen_map, rights=False):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    if not rights:
+        # A home of its own, which the user nobody may write.
+        for key in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"):
+            env[key] = home
+    env["DRIMOSA_CONTROL_MAP"] = screen_map
+    return subprocess.Popen([os.path.join(app, "DrimosaApp")], cwd=app, env=env, preexec_fn=None if rights else as_nobody)
+
+
+def box_text(screen_map, title, seconds=20.0):
+    """The text of the message box titled `title`, as the program's screen map gives it."""
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            with open(screen_map, encoding="utf-8") as f:
+                lines = [line.split("\t") for line in f.read().split("\n")]
+        except OSError:
+            lines = []
+        ids = [f[1] for f in lines if f[0] == "window" and len(f) >= 9 and f[8] == title]
+        texts = [f[2] for f in lines if f[0] == "text" and len(f) >= 3 and f[1] in ids]
+        if texts:
+            return texts[0]
+        time.sleep(0.25)
+    raise AssertionError("no text of the box " + title)
+
+
+def unreadable_backup(d, app, tmp, failures):
+    is_main = lambda title: e2e.TITLE_MARK in title
+    backup = os.path.join(app, "User", "BackUp")
+    users = three_lines_backup()
+    with open(backup, "wb") as f:
+        f.write(users)
+    home = os.path.join(tmp, "home_nobody")
+    os.makedirs(home, exist_ok=True)
+    os.chmod(tmp, 0o755)
+    give_to_nobody(app)
+    give_to_nobody(home)
+    os.chmod(home, 0o700)
+    os.chmod(backup, 0o200)
+    screen_map = os.path.join(home, "screen.map")
+
+    def unchanged(after):
+        if os.path.islink(backup):
+            assert os.readlink(backup) == "/proc/self/mem", "the link was replaced " + after
+            return
+        assert e2e.read(backup) == users, "the backup was written over " + after
+        assert stat.S_IMODE(os.stat(backup).st_mode) == 0o200, "the backup's mode changed " + after
+
+    for killed, io_error in ((True, False), (False, False), (False, True)):
+        print("backup the program", "cannot read (an I/O error)" if io_error else "may not read", "then",
+              "a kill" if killed else "a close", flush=True)
+        if io_error:
+            os.remove(backup)
+            os.symlink("/proc/self/mem", backup)
+        holder = []
+
+        def case():
+            if os.path.exists(screen_map):
+                os.remove(screen_map)
+            proc = start_without_rights(app, home, screen_map, rights=io_error)
+            holder.append(proc)
+            box = e2e.wait_for(d, lambda title: title == BACKUP_BOX_TITLE, "the box telling the backup was not read")
+            said = box_text(screen_map, BACKUP_BOX_TITLE)
+            shot("unreadable_backup_" + ("io_error" if io_error else "kill" if killed else "close"))
+            assert NOT_READ in said and NOT_REWRITTEN in said, said
+            fm.answer_return(d, box)
+            main_window = e2e.wait_for(d, is_main, "drafting window")
+            time.sleep(1.5)
+            unchanged("at the start")
+            if killed:
+                proc.kill()
+                proc.wait()
+                unchanged("by the kill")
+                return
+            # The close could not write the backup: it offers to save the drawing elsewhere (no).
+            e2e.close_request(d, main_window)
+            offer = e2e.wait_for(d, lambda title: title == "書込エラー", "the offer to save elsewhere")
+            said = box_text(screen_map, "書込エラー")
+            assert "読み込めないため、書き換えていません" in said, said
+            offer.set_input_focus(e2e.X.RevertToParent, e2e.X.CurrentTime)
+            d.sync()
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "alt+n"], check=True)
+            e2e.wait_end(proc, "the close")
+            unchanged("by the close")
+
+        run_case(holder, failures, "unreadable backup, " + ("I/O error, " if io_error else "") + ("kill" if killed else "close"),
+                 case)
+
+
 def main():
     source = sys.argv[1]
     d = display.Display()
@@ -207,9 +327,10 @@ def main():
         failures = []
         dxf_imports(d, app, tmp, failures)
         damaged_backups(d, app, failures)
+        unreadable_backup(d, app, tmp, failures)
     assert not failures, "\n".join(failures)
-    print("end to end: a DXF import passes over what it cannot read and keeps the drawing, and a backup "
-          "damaged in one line restores every other")
+    print("end to end: a DXF import passes over what it cannot read and keeps the drawing, a backup "
+          "damaged in one line restores every other, and one the program may not read is told and kept")
 
 
 if __name__ == "__main__":

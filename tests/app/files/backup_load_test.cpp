@@ -5,6 +5,8 @@
 #include "core/files/backup_file.h"
 #include "core/files/file_paths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/basic/paths.h"
 #include "platform/dialogs.h"
@@ -192,6 +197,144 @@ TEST_F(Backup_File_Test, ABackupWithNothingReadableIsToldAndNeverWrittenBack) {
             EXPECT_FALSE(std::filesystem::is_regular_file(File("BackUp")));
             EXPECT_TRUE(std::filesystem::is_fifo(pipe));
         }
+    }
+}
+
+// The file system's user of the calling thread set to one of no rights while it lives (when the
+// test runs as root, whom no file's mode refuses; as another user, the mode alone refuses): the
+// system refuses a file of mode 0200 to it.
+class Without_Rights {
+public:
+    static constexpr unsigned Nobody = 65534;
+    explicit Without_Rights(bool on) : on_(on && ::geteuid() == 0) {
+        if (on_) {
+            ::setfsgid(Nobody);
+            ::setfsuid(Nobody);
+        }
+    }
+    ~Without_Rights() {
+        if (on_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    Without_Rights(const Without_Rights&) = delete;
+    Without_Rights& operator=(const Without_Rights&) = delete;
+
+private:
+    const bool on_;
+};
+
+// A backup the system refuses to read (no permission to read it or to look in its folder, a
+// read that fails with an I/O error) is told at the start as not read, and nothing replaces it
+// while it cannot be read: not the close, a drafting step written on the spot or behind it, the
+// write after a save, nor the start after the program was killed and its close. Where the user
+// may read the folder, each of those writes could succeed: the user may write the folder and the
+// file. Once it reads, it is kept aside before it is replaced.
+TEST_F(Backup_File_Test, ABackupTheSystemWillNotReadIsToldAndNeverWrittenOver) {
+    Add_Line(1, {{0, 0}, {700, 0}}, 0, 1.0f, "前身頃");
+    ASSERT_TRUE(Backup_Save());
+    const std::string users = Read_Bytes(File("BackUp"));
+    std::filesystem::permissions(dir / "User", std::filesystem::perms::all);
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool nobody;   // the program runs as a user of no rights
+        const char* error;
+    } cases[] = {
+        {"no permission to read it",
+         [&users](const std::filesystem::path& f) {
+             Write_Bytes(f, users);
+             ASSERT_EQ(::chmod(f.c_str(), 0200), 0);
+             if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), Without_Rights::Nobody, Without_Rights::Nobody), 0);
+         },
+         true, "Permission denied"},
+        // The memory of the process that reads it, from offset 0: never mapped, the read fails.
+        {"an I/O error in its read", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/proc/self/mem", f); },
+         false, "Input/output error"},
+        {"no permission to look in its folder",
+         [&users](const std::filesystem::path& f) {
+             Write_Bytes(f, users);
+             std::filesystem::permissions(f.parent_path(), std::filesystem::perms::none);
+         },
+         true, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File("BackUp"));
+        c.make(File("BackUp"));
+        const auto there = [this] {
+            return std::filesystem::is_symlink(File("BackUp")) ? std::filesystem::read_symlink(File("BackUp")).string()
+                                                                : Read_Bytes(File("BackUp"));
+        };
+        const std::string before = there();
+        {
+            // The failure the program meets is the system's.
+            Without_Rights rights(c.nobody);
+            char byte;
+            const int fd = ::open(File("BackUp").c_str(), O_RDONLY);
+            const bool read = fd >= 0 && ::read(fd, &byte, 1) == 1;
+            const std::string error = std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+            ASSERT_FALSE(read);
+            ASSERT_EQ(error, c.error);
+        }
+        const auto as_user = [&c](const std::function<void()>& act) {
+            Without_Rights rights(c.nobody);
+            act();
+        };
+        for (const bool killed : {false, true}) {
+            // A start, and one after the program was killed.
+            basic::Reset_Shared_State();
+            platform::Dialog_Script::Clear();
+            Window();
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            Backup_Status status{};
+            as_user([&status] { status = Backup_Load(); });
+            EXPECT_EQ(status, Backup_Status::Damaged);
+            std::vector<std::string> said;
+            for (const auto& shown : platform::Dialog_Script::Shown()) said.push_back(shown.prompt);
+            EXPECT_EQ(said, std::vector<std::string>{File("BackUp").string() + "\n\n前回の作業の控えを読み込めませんでした（読込の許可やディスクを確かめてください）。\n"
+                                                     "読み込めるようになるまで、この控えは書き換えません。"});
+            // A drafting step on the spot says once that the steps are not kept, and why.
+            Add_Line(1, {{0, 500}, {700, 500}}, 0, 1.0f, "袖");
+            platform::Dialog_Script::Answer_Message(platform::vbOK);
+            as_user([] { Undo_Push(); });
+            platform::DoEvents();
+            EXPECT_EQ(there(), before) << "a step written on the spot";
+            said.clear();
+            for (const auto& shown : platform::Dialog_Script::Shown()) said.push_back(shown.prompt);
+            ASSERT_EQ(said.size(), 2u);
+            EXPECT_EQ(said[1], basic::Resolve_Path("User").string() + "\n\n" + Steps_Not_Kept_Unread_Text);
+            Add_Line(1, {{0, 900}, {700, 900}}, 0, 1.0f, "袖");
+            as_user([] {
+                Backup_Steps_Behind(true);
+                Backup_Save_Step();
+                Backup_Steps_Behind(false);
+            });
+            EXPECT_EQ(there(), before) << "a step written behind";
+            if (killed) continue;
+            as_user([] { EXPECT_FALSE(Backup_Save_As_Is()); });
+            EXPECT_EQ(there(), before) << "the write after a save";
+            as_user([] { EXPECT_FALSE(Backup_Save()); });
+            EXPECT_EQ(there(), before) << "the close";
+            EXPECT_EQ(platform::Dialog_Script::Shown().size(), 2u) << "told more than once";
+            // The close's offer to save elsewhere says why the backup was not written.
+            platform::Dialog_Script::Answer_Message(platform::vbNo);
+            Offer_Save_Elsewhere(false, true);
+            ASSERT_EQ(platform::Dialog_Script::Shown().size(), 3u);
+            EXPECT_NE(platform::Dialog_Script::Shown()[2].prompt.find("作業の控え（BackUp）を書き込めませんでした（前回の作業の控えを読み込めないため、書き換えていません）"),
+                      std::string::npos)
+                << platform::Dialog_Script::Shown()[2].prompt;
+        }
+        EXPECT_FALSE(std::filesystem::exists(File("BackUp.damaged")));
+        std::filesystem::permissions(dir / "User", std::filesystem::perms::all);
+        if (!c.nobody) continue;
+        // Once it reads, it is kept aside before the next write replaces it.
+        std::filesystem::permissions(File("BackUp"), std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+        as_user([] { EXPECT_TRUE(Backup_Save()); });
+        EXPECT_EQ(Read_Bytes(File("BackUp.damaged")), before);
+        std::filesystem::remove(File("BackUp.damaged"));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "core/files/backup_file.h"
 #include "core/files/drawing_file.h"
 #include "core/files/dxf_import.h"
+#include "core/files/line_record.h"
 #include "core/files/text_exchange.h"
 #include "core/model/tables.h"
 #include "generators/autopanel/template_library.h"
@@ -451,6 +452,9 @@ struct Got {
     std::optional<int> read, skipped;   // as the reader says them, where it says them
     std::optional<int> past;            // the whole lines after those stated it tells of
     std::optional<int> entries;         // the entries of a box
+    std::optional<bool> whole;          // whether the read says the file was whole, where it says no counts
+    int most_in_a_part = 0;             // the most lines one part (a slot) holds
+    std::vector<int> parts;             // the lines of each part (slot) that holds any
 };
 
 Got_Line From_Body(const Body_Line& l) {
@@ -518,8 +522,7 @@ Got Read_Box(bool (*parse)(const std::string&), bool parts_box, const std::int16
     return got;
 }
 
-Got Template_Slot_Lines(const Template_Library& library, int page, int slot) {
-    Got got;
+void Add_Template_Slot_Lines(const Template_Library& library, int page, int slot, Got& got) {
     const Template_Slot& s = library.Slot(page, slot);
     for (int i = 1; i <= s.Lines; ++i) {
         const Template_Line& t = s.At(i);
@@ -531,6 +534,24 @@ Got Template_Slot_Lines(const Template_Library& library, int page, int slot) {
         l.Name = t.Name;
         got.lines.push_back(From_Body(l));
     }
+}
+
+Got Template_Slot_Lines(const Template_Library& library, int page, int slot) {
+    Got got;
+    Add_Template_Slot_Lines(library, page, slot, got);
+    return got;
+}
+
+// Every slot's lines, slot after slot, pages `first`..28 (no slot holds more than a slot can).
+Got Template_Lines(const Template_Library& library, int first, bool whole) {
+    Got got;
+    for (int page = first; page <= Template_Last_Page; ++page)
+        for (int slot = 1; slot <= Template_Last_Slot; ++slot) {
+            got.most_in_a_part = std::max<int>(got.most_in_a_part, library.Slot(page, slot).Lines);
+            if (library.Slot(page, slot).Lines > 0) got.parts.push_back(library.Slot(page, slot).Lines);
+            Add_Template_Slot_Lines(library, page, slot, got);
+        }
+    got.whole = whole;
     return got;
 }
 
@@ -584,6 +605,9 @@ struct Reader {
     int first;   // the model line the counted part begins with
     std::function<Fields(const std::vector<Model_Line>&)> fields;
     std::function<Got(const std::string& bytes)> read;
+    // Every line of a file of two parts (the template slots), in file order: the lines of each
+    // part that holds any, with whether the read said the file was whole. None for one part.
+    std::function<Got(const std::string& bytes)> read_all = nullptr;
 };
 
 class Reader_Damage : public App_Dir_Test {};
@@ -606,11 +630,13 @@ std::vector<Reader> Readers() {
     old_tca.groups = false;
     Layout store{false};
     store.counted = Lines_Written / 2;
+    store.holds = Template_Line_Capacity;
     Layout exchange{true};
     Layout box{true};
     box.counted = Lines_Written / 2;
     box.name_padded = false;
     Layout text_store = box;
+    text_store.holds = Template_Line_Capacity;
     Layout parts_box = box, collar_box = box;
     parts_box.holds = 2 * Store_Line_Capacity;
     collar_box.holds = 2 * Collar_Line_Capacity;
@@ -643,6 +669,11 @@ std::vector<Reader> Readers() {
              auto library = std::make_unique<Template_Library>();
              Template_Store_Read(bytes, *library);
              return Template_Slot_Lines(*library, 0, 1);
+         },
+         [](const std::string& bytes) {
+             auto library = std::make_unique<Template_Library>();
+             const bool whole = Template_Store_Read(bytes, *library);
+             return Template_Lines(*library, 0, whole);
          }},
         {"text exchange", exchange, 0, Exchange_Fields,
          [](const std::string& bytes) {
@@ -674,6 +705,11 @@ std::vector<Reader> Readers() {
              auto library = std::make_unique<Template_Library>();
              Template_Text_Read(bytes, *library);
              return Template_Slot_Lines(*library, 1, 1);
+         },
+         [](const std::string& bytes) {
+             auto library = std::make_unique<Template_Library>();
+             const bool whole = Template_Text_Read(bytes, *library);
+             return Template_Lines(*library, 1, whole);
          }},
     };
 }
@@ -763,15 +799,34 @@ std::vector<std::pair<std::size_t, std::size_t>> Line_Spans(const Fields& fields
     if (got.read && got.skipped && *got.read + *got.skipped > layout.holds)
         return ::testing::AssertionFailure() << "says " << *got.read << " read and " << *got.skipped
                                              << " damaged, past the " << layout.holds << " lines it can hold";
-    if (got.read && got.skipped && *got.skipped == 0 && got.past.value_or(0) == 0)
+    if (got.most_in_a_part > layout.holds)
+        return ::testing::AssertionFailure() << "a part holds " << got.most_in_a_part << " lines, past the " << layout.holds
+                                             << " it can hold";
+    if ((got.read && got.skipped && *got.skipped == 0 && got.past.value_or(0) == 0) || got.whole.value_or(false))
         for (int i = 0; i < n; ++i)
             if (!kept[static_cast<std::size_t>(i)])
                 return ::testing::AssertionFailure() << "says every line was read, and line " << i + 1 << " was not";
     return ::testing::AssertionSuccess();
 }
 
+// Where each part of a file of two (the template slots) lies: from its count to the end of its
+// last line.
+std::vector<std::pair<std::size_t, std::size_t>> Part_Spans(const Fields& fields, bool text) {
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    std::size_t at = 0;
+    for (const Field& f : fields) {
+        const std::size_t size = text ? basic::To_CP932(f.bytes + "\r\n").size() : f.bytes.size();
+        if ((f.role == Role::Line_Count || f.role == Role::Slot_Count) && f.slot < 2) parts.push_back({at, at + size});
+        if (f.line >= 0 && f.role != Role::Item_Other && f.role != Role::Item_Npts && f.role != Role::Item_Point && !parts.empty())
+            parts.back().second = at + size;
+        at += size;
+    }
+    return parts;
+}
+
 // Sound files of every reader of the table, one to three bytes flipped at random offsets (the
-// version record aside: it chooses the layout, and a flip there makes another format).
+// version record aside: it chooses the layout, and a flip there makes another format). A file of
+// two parts is judged whole, every line of both parts, and every other round has a flip in each.
 TEST_F(Reader_Damage, RandomFlipsCostOnlyTheLinesTheyHit) {
     const std::vector<Model_Line> model = Model();
     const char* text = std::getenv("DRIMOSA_FUZZ_ROUNDS");
@@ -781,38 +836,111 @@ TEST_F(Reader_Damage, RandomFlipsCostOnlyTheLinesTheyHit) {
         const Fields fields = reader.fields(model);
         const std::string sound = Join(fields, reader.layout.text);
         const auto spans = Line_Spans(fields, reader.layout.text);
+        const auto parts = Part_Spans(fields, reader.layout.text);
         std::pair<std::size_t, std::size_t> version{0, 0};
         for (std::size_t k = 0, at = 0; k < fields.size(); at += fields[k++].bytes.size())
             if (!reader.layout.text && fields[k].role == Role::Header && fields[k].slot == 1) version = {at, at + fields[k].bytes.size()};
+        const auto& read = reader.read_all ? reader.read_all : reader.read;
+        Layout judged = reader.layout;
+        if (reader.read_all) judged.counted = Lines_Written;
         basic::Reset_Shared_State();
         basic::Set_App_Dir(dir_);
         std::mt19937 random(20261217u ^ static_cast<std::uint32_t>(std::hash<std::string>{}(reader.name)));
+        if (reader.read_all) ASSERT_EQ(parts.size(), 2u);
         int failed = 0;
         for (int round = 1; round <= rounds && failed < 5; ++round) {
             std::string bytes = sound;
             std::vector<bool> hit(Lines_Written, false);
-            // The template store finds its slots again only where every slot after the damaged
-            // one reads whole: one flip for it.
-            const bool one_slot_damaged = std::string(reader.name).starts_with("template");
-            const int flips = one_slot_damaged ? 1 : 1 + static_cast<int>(random() % 3);
+            const bool each_part = reader.read_all && round % 2 == 0;
+            const int flips = each_part ? 2 : 1 + static_cast<int>(random() % 3);
             for (int f = 0; f < flips; ++f) {
-                std::size_t at = random() % bytes.size();
-                while (at >= version.first && at < version.second) at = random() % bytes.size();
+                const auto offset = [&] {
+                    if (!each_part) return random() % bytes.size();
+                    const auto& part = parts[static_cast<std::size_t>(f)];
+                    return part.first + random() % (part.second - part.first);
+                };
+                std::size_t at = offset();
+                while (at >= version.first && at < version.second) at = offset();
                 bytes[at] = static_cast<char>(bytes[at] ^ static_cast<char>(1 + random() % 255));
                 for (int i = 0; i < Lines_Written; ++i)
                     if (at >= spans[static_cast<std::size_t>(i)].first && at < spans[static_cast<std::size_t>(i)].second)
                         hit[static_cast<std::size_t>(i)] = true;
             }
-            const ::testing::AssertionResult judged = Judge_Flipped(reader.read(bytes), hit, model, reader.layout);
-            if (!judged) {
+            // A part's count flipped to a smaller one states fewer lines: those after them are the
+            // count's to lose.
+            for (std::size_t k = 0; reader.read_all && k < parts.size(); ++k) {
+                const std::size_t at = parts[k].first;
+                const std::optional<int> count =
+                    reader.layout.text ? std::optional<int>(Integer_Field(bytes.substr(at, bytes.find('\r', at) - at)))
+                                       : std::optional<int>(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                                                     static_cast<unsigned char>(bytes[at + 1]) << 8));
+                const int half = Lines_Written / 2;
+                if (count && *count >= 0 && *count < half)
+                    for (int i = *count; i < half; ++i) hit[k * half + static_cast<std::size_t>(i)] = true;
+            }
+            const ::testing::AssertionResult judged_read = Judge_Flipped(read(bytes), hit, model, judged);
+            if (!judged_read) {
                 ++failed;
                 std::string lines_hit;
                 for (int i = 0; i < Lines_Written; ++i)
                     if (hit[static_cast<std::size_t>(i)]) lines_hit += " " + std::to_string(i + 1);
-                ADD_FAILURE() << reader.name << ", round " << round << ": " << judged.message() << "; flips hit lines"
+                ADD_FAILURE() << reader.name << ", round " << round << ": " << judged_read.message() << "; flips hit lines"
                               << (lines_hit.empty() ? " none" : lines_hit);
             }
         }
+    }
+}
+
+// The template store and its exchange text with both slots damaged, each by one of: its count
+// out of range, its count past its lines (the next slot's count read as a line), a line that is
+// no line (a name no text is made of, a point count past the record's capacity). Every line no
+// damage hit is kept, in its own slot, and the read says the file was damaged.
+TEST_F(Reader_Damage, TwoDamagedSlotsKeepEveryWholeLineOfBoth) {
+    const std::vector<Model_Line> model = Model();
+    const int half = Lines_Written / 2;
+    struct Damage {
+        const char* name;
+        int line;    // the line of the slot it hits (-1: the count)
+        Role role;   // the field of that line
+        std::function<std::string(const Field&, bool text)> bytes;
+    };
+    const Damage damages[] = {
+        {"count out of range", -1, Role::Line_Count, [](const Field&, bool text) { return text ? Number(-1) : I16(-1); }},
+        {"count past its lines", -1, Role::Line_Count, [half](const Field&, bool text) { return text ? Number(half + 3) : I16(half + 3); }},
+        {"a name no text is made of, line 1", 0, Role::Name,
+         [](const Field& f, bool text) { return text ? "ab\x01" "cd" : "ab\x01" + f.bytes.substr(3); }},
+        {"a point count past the capacity, line 4", 3, Role::Npts, [](const Field&, bool text) { return text ? Number(34) : I16(34); }},
+        {"a name no text is made of, last line", half - 1, Role::Name,
+         [](const Field& f, bool text) { return text ? "ab\x01" "cd" : "ab\x01" + f.bytes.substr(3); }},
+    };
+    for (const Reader& reader : Readers()) {
+        if (!reader.read_all) continue;
+        const Fields fields = reader.fields(model);
+        for (const Damage& first : damages)
+            for (const Damage& second : damages) {
+                SCOPED_TRACE(std::string(reader.name) + ": slot 1 " + first.name + ", slot 2 " + second.name);
+                Fields f = fields;
+                for (int slot = 0; slot < 2; ++slot) {
+                    const Damage& d = slot == 0 ? first : second;
+                    for (Field& field : f) {
+                        const bool count = (field.role == Role::Line_Count || field.role == Role::Slot_Count) && field.slot == slot;
+                        const bool line = field.line == slot * half + d.line && field.role == d.role;
+                        if ((d.line < 0 && count) || (d.line >= 0 && line)) field.bytes = d.bytes(field, reader.layout.text);
+                    }
+                }
+                const Got got = reader.read_all(Join(f, reader.layout.text));
+                std::vector<std::string> want, kept;
+                for (int i = 0; i < Lines_Written; ++i)
+                    if (i % half != (i < half ? first.line : second.line)) want.push_back(model[static_cast<std::size_t>(i)].name + "@" + std::to_string(i));
+                for (const Got_Line& l : got.lines) {
+                    std::size_t m = 0;
+                    while (m < model.size() && !Same(l, model[m], reader.layout.groups)) ++m;
+                    kept.push_back(m < model.size() ? model[m].name + "@" + std::to_string(m) : "a line not written");
+                }
+                EXPECT_EQ(kept, want);
+                EXPECT_EQ(got.whole, std::optional<bool>(false));
+                EXPECT_EQ(got.parts, (std::vector<int>{half - (first.line >= 0), half - (second.line >= 0)}));
+            }
     }
 }
 
