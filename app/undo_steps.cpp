@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/drafting_link.h"
@@ -71,6 +72,12 @@ bool Restored_Non_Finite() {
     if (refused) platform::MsgBox(finite ? World_Refusal : Non_Finite_Refusal, platform::vbExclamation, "入力値エラー");
     return restored;
 }
+
+// The guidance after a step back or forward, `left` the figure of the steps left.
+std::string Back_Text(std::string_view left) { return "        < 戻る >      あと" + std::string(left) + Msg_Table[104]; }
+std::string Forward_Text(std::string_view left) { return "        < 進む >      あと" + std::string(left) + Msg_Table[105]; }
+std::string Back_Refused_Text() { return "        < 戻る >" + Msg_Table[101]; }
+std::string Forward_Refused_Text() { return "        < 進む >" + Msg_Table[102]; }
 }  // namespace
 
 void Undo_Push() {
@@ -91,7 +98,7 @@ void Backup_Commit() { Backup_Save_Step(nullptr, Tell_Keeping); }
 
 void Undo_Back() {
     if (!Undo_Can_Back()) {
-        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
+        Drafting().Set_Text("info", Back_Refused_Text());
         return;
     }
     {
@@ -101,21 +108,20 @@ void Undo_Back() {
     }
     // Written after the command is back, which would otherwise put its own guidance back over
     // the count of steps left.
-    if (Undo_Pos < 1)
-        Drafting().Set_Text("info", "        < 戻る >" + Msg_Table[101]);
-    else
-        Drafting().Set_Text("info", "        < 戻る >      あと" + basic::Str(Undo_Pos / 2.0 - 1) + Msg_Table[104]);
+    Drafting().Set_Text("info", Undo_Pos < 1 ? Back_Refused_Text() : Back_Text(basic::Str(Undo_Pos / 2.0 - 1)));
 }
 
 void Undo_Forward() {
     if (!Undo_Can_Forward()) {
-        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
+        Drafting().Set_Text("info", Forward_Refused_Text());
         return;
     }
     After_Step(Undo_Restore_Forward(), false);
     const double left = 60 - (Undo_Pos - 1) / 2.0;
-    if (left <= 0)
-        Drafting().Set_Text("info", "        < 進む >" + Msg_Table[102]);
-    else
-        Drafting().Set_Text("info", "        < 進む >      あと" + basic::Str(left) + Msg_Table[105]);
+    Drafting().Set_Text("info", left <= 0 ? Forward_Refused_Text() : Forward_Text(basic::Str(left)));
+}
+
+std::string Undo_Step_Characters() {
+    constexpr std::string_view Figures = "-.0123456789";
+    return Back_Text(Figures) + Forward_Text(Figures) + Back_Refused_Text() + Forward_Refused_Text();
 }

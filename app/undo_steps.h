@@ -63,3 +63,7 @@ void Undo_Back();
 // One step forward ("< 進む >"), the mirror of Undo_Back (message 102 when refused).
 // Reads and writes the same values as Undo_Back; does not park the running command.
 void Undo_Forward();
+
+// Every character the guidance box may show after a step back or forward (their texts with
+// every figure), for their glyphs to be made before the first such step.
+std::string Undo_Step_Characters();

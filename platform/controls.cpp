@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/line.h"
 #include "platform/form.h"
+#include "platform/idle_work.h"
 #include "platform/qt_internal.h"
 #include "platform/screen.h"
 #include "platform/text_edit.h"
@@ -239,8 +241,34 @@ void Text_Edit::Settle() {
     const QString text = std::move(*pending_);
     pending_.reset();
     QSignalBlocker quiet(this);
-    if (QLineEdit::text() != text) setText(text);
+    if (QLineEdit::text() != text) {
+        for (const char32_t c : text.toUcs4())
+            if (!known_.contains(c)) {
+                known_.insert(c);
+                ++firsts_;
+            }
+        setText(text);
+    }
     setCursorPosition(0);
+}
+
+void Text_Edit::Make_Glyphs(const QString& text) {
+    for (const char32_t c : text.toUcs4()) known_.insert(c);
+    QTextLayout layout(text, font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QRectF box = layout.boundingRect();
+    if (box.isEmpty()) return;
+    // Qt draws text on an image with an alpha channel in glyphs of one coverage a pixel, as
+    // it draws a widget's text in the usual grey smoothing: the glyphs the box uses.
+    QImage image(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    // A glyph is made for each quarter of a pixel its place may start at: the text the box
+    // comes to show may have other figures before a glyph than these.
+    for (const double start : {0.0, 0.25, 0.5, 0.75}) layout.draw(&p, QPointF(start, 0));
 }
 
 bool Text_Edit::event(QEvent* e) {
@@ -286,25 +314,15 @@ void TextBox::Text(std::string_view value) {
 }
 void TextBox::Prepare_Text(std::string_view value) {
     prepared_ = value;
-    QLineEdit* e = Edit(this);
-    QTimer::singleShot(0, e, [e, text = qt::Q(value)] {
-        QTextLayout layout(text, e->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QRectF box = layout.boundingRect();
-        if (box.isEmpty()) return;
-        // Qt draws text on an image with an alpha channel in glyphs of one coverage a pixel, as
-        // it draws a widget's text in the usual grey smoothing: the glyphs the box uses.
-        QImage image(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        // A glyph is made for each quarter of a pixel its place may start at: the text the box
-        // comes to show may have other figures before a glyph than these.
-        for (const double start : {0.0, 0.25, 0.5, 0.75}) layout.draw(&p, QPointF(start, 0));
+    Text_Edit* e = Unsettled_Edit(this);
+    QTimer::singleShot(0, e, [e, text = qt::Q(value)] { e->Make_Glyphs(text); });
+}
+void TextBox::Prepare_Text_When_Idle(std::string_view value) {
+    Idle_Work_Add([e = QPointer<Text_Edit>(Unsettled_Edit(this)), text = qt::Q(value)] {
+        if (e) e->Make_Glyphs(text);
     });
 }
+int TextBox::Glyph_Firsts() const { return Unsettled_Edit(this)->Glyph_Firsts(); }
 int TextBox::SelStart() const {
     QLineEdit* e = Edit(this);
     return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();

@@ -70,6 +70,12 @@ public:
     void Prepare_Text(std::string_view value);
     // The text handed to Prepare_Text last ("" for none).
     const std::string& Prepared_Text() const { return prepared_; }
+    // The same while the program waits for the user (platform/idle_work.h): left undone when
+    // the user acts first.
+    void Prepare_Text_When_Idle(std::string_view value);
+    // The characters the box's texts shown so far held for the first time, neither prepared
+    // nor shown before: each one a glyph made by the step that showed it.
+    int Glyph_Firsts() const;
 
     // Raised after every change of Text, by the user or by code.
     Event<> Change;

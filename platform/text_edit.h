@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,12 @@ public:
     void Set(const QString& text);
     // Lays out a text set and not yet laid out.
     void Settle();
+    // Lays `text` out and draws it off the screen in the line edit's font, the line edit left as
+    // it is: the glyphs it needs are made.
+    void Make_Glyphs(const QString& text);
+    // The characters a text laid out to be shown held for the first time: neither made ahead by
+    // Make_Glyphs nor shown before (their glyphs made by the step that showed them).
+    int Glyph_Firsts() const { return firsts_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -30,6 +37,8 @@ private:
     bool guide_ = false;
     std::optional<QString> pending_;
     bool posted_ = false;
+    QSet<char32_t> known_;   // the characters laid out in this line edit's font so far
+    int firsts_ = 0;
 };
 
 }  // namespace platform

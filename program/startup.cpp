@@ -15,6 +15,7 @@
 #include "app/options.h"
 #include "app/panel_pictures.h"
 #include "app/run_state.h"
+#include "app/undo_steps.h"
 #include "commands/line_edit.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
@@ -208,6 +209,10 @@ bool Main(std::string_view command_line) {
     for (auto& slot : Str_Slots) slot.clear();
     Menu_Kind = 1;
     Form2().Menu_main();
+    // While the program waits for the user's first step, the glyphs of what a step back or
+    // forward writes in the guidance box are made, so that the first Ctrl+Z or Ctrl+Y does not
+    // make them: off the screen, and left undone when the user acts first.
+    Form2().info.Prepare_Text_When_Idle(Undo_Step_Characters());
     return true;
 }
 

@@ -30,6 +30,9 @@ program started, does not bring. So one Shift of the test device is pressed befo
 starts; DRIMOSA_STEP_NEW_KEYBOARD=1 leaves it out, and the first Ctrl+Z then pays for the new
 keyboard too.
 
+DRIMOSA_STEP_NOTCH_FIRST=1 begins each round with its wheel notch, so that the first step after
+the open is a notch; DRIMOSA_STEP_REDO=1 follows each Ctrl+Z with Ctrl+Y and Ctrl+Z again.
+
 Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]
    or: /usr/bin/python3 tests/e2e/step_times.py <program folder> [rounds]   (starts its own X server)
 """
@@ -191,10 +194,10 @@ def keyboard_known(d):
     d.sync()
 
 
-def ctrl_z(hand):
-    """Ctrl+Z through the X server's test extension (no program started for it)."""
+def ctrl_z(hand, key="z"):
+    """Ctrl+Z (or Ctrl+`key`) through the X server's test extension (no program started for it)."""
     d = hand.x_display
-    control, z = d.keysym_to_keycode(XK.string_to_keysym("Control_L")), d.keysym_to_keycode(XK.string_to_keysym("z"))
+    control, z = d.keysym_to_keycode(XK.string_to_keysym("Control_L")), d.keysym_to_keycode(XK.string_to_keysym(key))
     for code, down in ((control, True), (z, True), (z, False), (control, False)):
         xtest.fake_input(d, X.KeyPress if down else X.KeyRelease, code)
     d.sync()
@@ -292,10 +295,18 @@ def main():
                                           openers.main_pitch(main)))
             times = {"drafting step": [], "Ctrl+Z": [], "wheel notch": []}
             keep_lines = bool(os.environ.get("DRIMOSA_STEP_KEEP"))   # no Ctrl+Z: the lines stay, as when drafting
+            notch_first = bool(os.environ.get("DRIMOSA_STEP_NOTCH_FIRST"))   # a round begins with its notch
+            redo = bool(os.environ.get("DRIMOSA_STEP_REDO")) and not keep_lines   # Ctrl+Y and Ctrl+Z again
             if keep_lines:
                 del times["Ctrl+Z"]
+            if redo:
+                times["Ctrl+Y"], times["Ctrl+Z after Ctrl+Y"] = [], []
             cx, cy = canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2
             for r in range(rounds):
+                if notch_first:
+                    hand.move(cx, cy)
+                    step("wheel notch", lambda: click(hand, 4 + r % 2))
+                    shoot("notch%d" % r)
                 y = canvas["y"] + 100 + 20 * r
                 hand.move(canvas["x"] + 100, y)
                 settle(pids)
@@ -305,8 +316,12 @@ def main():
                 shoot("line%d" % r)
                 if not keep_lines:
                     step("Ctrl+Z", lambda: ctrl_z(hand))
-                hand.move(cx, cy)
-                step("wheel notch", lambda: click(hand, 4 + r % 2))
+                if redo:
+                    step("Ctrl+Y", lambda: ctrl_z(hand, "y"))
+                    step("Ctrl+Z after Ctrl+Y", lambda: ctrl_z(hand))
+                if not notch_first:
+                    hand.move(cx, cy)
+                    step("wheel notch", lambda: click(hand, 4 + r % 2))
                 shoot("round%d" % r)
             if profile:
                 profile.send_signal(signal.SIGINT)
@@ -324,7 +339,7 @@ def main():
         wall = statistics.median(r[0] for r in runs)
         cpus = [statistics.median(r[1][k] for r in runs) for k in range(len(runs[0][1]))]
         faults = statistics.median(r[2][0] for r in runs)
-        print("%-14s %7.1f  %s  %7d" % (step, wall, "  ".join("%7.1f" % c for c in cpus), faults))
+        print("%-20s %7.1f  %s  %7d" % (step, wall, "  ".join("%7.1f" % c for c in cpus), faults))
         if os.environ.get("DRIMOSA_STEP_EACH"):
             # Each round: the program's CPU (its main thread's), its page faults.
             print("    " + " ".join("%.1f(%.1f)/%d" % (c[0], m, f) for _, c, (f, m), *_ in runs))

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 
@@ -17,13 +18,16 @@
 #include "app/settings_holder.h"
 #include "app/startup/startup_fixture.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
+#include "core/files/file_clock.h"
 #include "core/model/registers.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "drafting/print_layout.h"
 #include "library/store_file.h"
+#include "platform/idle_work.h"
 #include "render/view.h"
 #include "support/drawing_name.h"
 
@@ -148,6 +152,57 @@ TEST_F(Startup_Test, The_Figures_The_First_Notch_Shows_Are_Prepared_At_The_Start
     Form2().Mouseホイール加算();
     EXPECT_EQ(Form2().info.Text(), "  Big =.02     Zoom_x =1.25  /  Zoom_y =3.5    ホイールx = .75 :  ホイールy =.375");
     EXPECT_EQ(Form2().info.Prepared_Text(), Form2().info.Text());
+}
+
+// While the program waits after the start's open, the glyphs of what a step back and a step
+// forward write in the guidance box are made off the screen: the first Ctrl+Z and Ctrl+Y lay out
+// no character for the first time. A key of the user's before the wait drops that work, and the
+// steps then make them. The canvas and the backup after the steps are the same pixels and bytes
+// either way.
+TEST_F(Startup_Test, Wait_Makes_First_Steps_Glyphs) {
+    std::vector<std::vector<float>> lines = {{0, 0, 500000, 0}, {0, 0, 0, 300000}, {100000, 200000, 400000, 50000}};
+    const std::string drawing = Write_Drawing("lines.tca", lines);
+    lines.push_back({50000, 60000, 350000, 250000});
+    Write_Option({});
+    struct Run {
+        int glyphs_made;
+        std::string canvas, backup;
+    };
+    std::vector<Run> runs;
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait);
+        Restart();
+        for (const char* backup : {"User/BackUp", "User/BackUp2", "User/BackUp3"}) std::filesystem::remove(Path(backup));
+        File_UI_Hooks().Now = [] { return std::tm{.tm_mday = 17, .tm_year = 126}; };
+        Main(drawing);
+        // The user's first key comes before the program has waited.
+        if (!wait) platform::Simulate::Key(Form2(), platform::vbKeyShift, 0);
+        for (int pass = 0; pass < 20 && platform::Idle_Work_Left() > 0; ++pass) platform::DoEvents();
+        EXPECT_EQ(platform::Idle_Work_Left(), 0);
+        platform::DoEvents();
+        const int before = Form2().info.Glyph_Firsts();
+        // A line drawn as a step draws it, then Ctrl+Z and Ctrl+Y from the keys.
+        Undo_Push();
+        Set_Lines(lines);
+        Undo_Push();
+        platform::Simulate::Key(Form2(), platform::vbKeyA + 25, 2);
+        platform::DoEvents();
+        EXPECT_EQ(Line_Count[1], 3);
+        platform::Simulate::Key(Form2(), platform::vbKeyA + 24, 2);
+        platform::DoEvents();
+        EXPECT_EQ(Line_Count[1], 4);
+        EXPECT_NE(Form2().info.Text().find("< 進む >"), std::string::npos);
+        Backup_Writes_Wait();
+        const std::filesystem::path canvas = Path("canvas.bmp");
+        ASSERT_TRUE(platform::SavePicture(Form2().pic9.Image(), canvas.string()));
+        runs.push_back({Form2().info.Glyph_Firsts() - before, Read("canvas.bmp"), Read("User/BackUp")});
+        std::filesystem::remove(canvas);
+    }
+    EXPECT_EQ(runs[0].glyphs_made, 0);
+    EXPECT_GT(runs[1].glyphs_made, 0);
+    EXPECT_FALSE(runs[0].backup.empty());
+    EXPECT_TRUE(runs[0].canvas == runs[1].canvas);
+    EXPECT_TRUE(runs[0].backup == runs[1].backup);
 }
 
 // The previous run's drawing comes back first; a drawing named on the command line replaces

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,7 +33,26 @@
 #include "render/line_render.h"
 #include "render/view.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DRIMOSA_CALLGRIND 1
+#endif
+
 namespace {
+
+// Callgrind's counting turned on (`on`) and off around a step, when the benchmark runs under
+// callgrind started without instrumentation (what is not counted then runs uninstrumented, at
+// near its own speed); nothing otherwise.
+void Callgrind_Count(bool on) {
+#if DRIMOSA_CALLGRIND
+    if (on)
+        CALLGRIND_START_INSTRUMENTATION;
+    else
+        CALLGRIND_STOP_INSTRUMENTATION;
+#else
+    (void)on;
+#endif
+}
 
 // A fresh state holding the full drawing.
 void Full_Drawing() {
@@ -263,14 +283,27 @@ struct Session_Canvas {
 };
 
 // A long session on a drawing of 2,990 curves as a user makes it: lines drawn (each between its
-// two pushes), wheel notches and pans (a view changed), steps back and forward, in a seeded
-// random order, 2,000 steps. Each step back or forward is timed alone (the thread's CPU, the
-// backup written behind it ended outside the timing); the counters give the median step of
-// the rounds about step 100 and about step 2,000 (in ms) and their ratio, which a step whose cost
-// grew with the session's length takes above 1.
+// two pushes), wheel notches and pans (a view changed), steps back and forward, 2,000 steps, in a
+// seeded random order (order:0) or in the round a line, a notch, a pan, a step back, a step
+// forward and a step back (order:1: the lines stay as many, the ring is full from the 61st
+// round). Each step back or forward is timed alone (the thread's CPU, the backup written behind
+// it ended outside the timing); the counters give the median step of the rounds about step 100,
+// step 1,000 and step 2,000 (in ms) and the last one's ratio to the first, which a step whose
+// cost grew with the session's length takes above 1. Under callgrind, with DRIMOSA_COUNT_WINDOW
+// set to 0, 1 or 2, the steps back and forward of that window (about step 100, 1,000 or 2,000)
+// are counted alone (every thread while they run; callgrind's total is theirs, the counter
+// `counted_steps` says how many), a count that does not follow the machine's load:
+//
+//     DRIMOSA_COUNT_WINDOW=1 valgrind --tool=callgrind --instr-atstart=no build/tests/app/undo/bench_undo \
+//         --benchmark_filter=Flatness/order:1
 void BM_Undo_Session_Flatness(benchmark::State& state) {
     constexpr int Curves = 2990, Steps = 2000, Window = 100;
-    std::vector<double> early, late;
+    constexpr int Window_Ends[3] = {Window / 2 + Window, 1000 + Window / 2, Steps};
+    const bool round_order = state.range(0) == 1;
+    const char* count_window = std::getenv("DRIMOSA_COUNT_WINDOW");
+    const int counted_window = count_window != nullptr ? std::atoi(count_window) : -1;
+    int counted_steps = 0;
+    std::vector<double> windows[3];
     for (auto _ : state) {
         const Full_Drawing_In_Folder drawing;
         Session_Canvas canvas;
@@ -300,12 +333,11 @@ void BM_Undo_Session_Flatness(benchmark::State& state) {
         View_OffX = View_OffY = 40000;
         Redraw_All();
         Undo_Push();
-        early.clear();
-        late.clear();
+        for (auto& window : windows) window.clear();
         std::uint32_t seed = 12345;
         const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
         for (int step = 1; step <= Steps; ++step) {
-            const std::uint32_t pick = next() % 5;
+            const std::uint32_t pick = round_order ? std::uint32_t{0x343210u >> (4 * (step % 6)) & 0xFu} : next() % 5;
             if (pick == 0 && Line_Count[1] < Line_Capacity) {
                 Undo_Push();
                 const int line = ++Line_Count[1];
@@ -323,10 +355,11 @@ void BM_Undo_Session_Flatness(benchmark::State& state) {
                 Cur_Line = static_cast<std::int16_t>(line);
                 Draw_Line();
             } else if (pick == 1) {
-                View_Scale *= step % 2 == 0 ? 1.25f : 0.8f;
+                View_Scale *= (round_order ? step / 6 : step) % 2 == 0 ? 1.25f : 0.8f;
                 Redraw_All();
             } else if (pick == 2) {
-                View_OffX += step % 2 == 0 ? 10000.0f : -9000.0f;
+                // In rounds the pans go and come back: every second round shows the same view.
+                View_OffX += round_order ? (step / 6 % 2 == 0 ? 10000.0f : -10000.0f) : step % 2 == 0 ? 10000.0f : -9000.0f;
                 Redraw_All();
             } else if (pick >= 3) {
                 const bool back = pick == 3;
@@ -336,11 +369,16 @@ void BM_Undo_Session_Flatness(benchmark::State& state) {
                 state.ResumeTiming();
                 timespec start{}, end{};
                 ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+                const int window = static_cast<int>(std::find_if(std::begin(Window_Ends), std::end(Window_Ends),
+                                                                 [step](int end) { return step > end - Window && step <= end; }) -
+                                                    std::begin(Window_Ends));
+                if (window == counted_window) Callgrind_Count(true);
                 back ? Undo_Back() : Undo_Forward();
+                if (window == counted_window) Callgrind_Count(false);
                 ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
                 const double ms = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
-                if (step > Window / 2 && step <= Window / 2 + Window) early.push_back(ms);
-                if (step > Steps - Window) late.push_back(ms);
+                if (window < 3) windows[window].push_back(ms);
+                if (window == counted_window) ++counted_steps;
             }
         }
         Backup_Writes_Wait();
@@ -350,11 +388,13 @@ void BM_Undo_Session_Flatness(benchmark::State& state) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    const double at_100 = median(early), at_2000 = median(late);
+    const double at_100 = median(windows[0]), at_2000 = median(windows[2]);
     state.counters["step100_ms"] = at_100;
+    state.counters["step1000_ms"] = median(windows[1]);
     state.counters["step2000_ms"] = at_2000;
     state.counters["ratio"] = at_100 > 0 ? at_2000 / at_100 : 0;
+    if (counted_window >= 0) state.counters["counted_steps"] = counted_steps;
 }
-BENCHMARK(BM_Undo_Session_Flatness)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Undo_Session_Flatness)->ArgName("order")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
