@@ -81,8 +81,11 @@ endfunction()
 # to compile at -O2, for no speed the tests feel (their time goes to the program's code, which
 # keeps the build type's optimisation). The last -O on a command line wins. All of them are
 # position-independent, as Qt asks of the test programs that use it directly, because the one
-# precompiled header serves only sources compiled alike.
-set(DRIMOSA_TEST_OPTIMIZE -O1 -fPIC)
+# precompiled header serves only sources compiled alike. Through a precompiled header GCC 12
+# reports its false overflow warnings on a std::string built from a literal and added to (in
+# four test sources); they are turned off for the test sources, which ask for no warnings of
+# their own.
+set(DRIMOSA_TEST_OPTIMIZE -O1 -fPIC -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 
 # What every test program shares, compiled once: the entry point (tests/support/test_main.cpp)
 # and GoogleTest's header, precompiled. Each of the two hundred test programs compiled its own
