@@ -64,8 +64,17 @@ def canvas_point(d, x, y):
     whose top side lies above the part's right."""
     screen = d.screen()
     width, height = screen.width_in_pixels, screen.height_in_pixels
-    middle = hd.pixels(d, 0, height // 2, width, 1)[0]
-    blues = [c for c, p in enumerate(middle) if p == BLUE]
+    # The frame is read once both its sides are on the screen: until the panel column has
+    # taken its place beside the canvas (later on a loaded machine), it may cover the right one.
+    deadline = time.time() + 30
+    while True:
+        middle = hd.pixels(d, 0, height // 2, width, 1)[0]
+        blues = [c for c, p in enumerate(middle) if p == BLUE]
+        if len(blues) >= 2 and blues[-1] - blues[0] > width // 4:
+            break
+        if time.time() > deadline:
+            raise AssertionError("the paper frame's two sides never showed on the screen's middle row")
+        time.sleep(0.25)
     left, right = blues[0], blues[-1]
     column = [p[0] for p in hd.pixels(d, (left + right) // 2, 0, 1, height)]
     frame_top = column.index(BLUE)

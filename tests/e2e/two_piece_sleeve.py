@@ -84,9 +84,11 @@ def main():
         proc = e2e.start(app, [drawing])
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
         time.sleep(1.5)
+        hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
+        # Read after the row's click: at 1280x1024 the main menu's strip covers the frame's right
+        # side until the row takes the menu away.
         back = pleats.canvas_point(d, *BACK[3])
         front = pleats.canvas_point(d, *FRONT[1])
-        hd.submenu_click(d, ROW_SEWING, SEWING_ROWS, ROW_SLEEVE)
         hd.click(*back)
         hd.click(*front)
         one_piece = e2e.wait_for(d, lambda t: t == "袖", "one-piece sleeve window")
