@@ -52,8 +52,7 @@ def main_row(hand, caption):
 
 
 def type_into(hand, name, text):
-    box = openers.named_control(hand.control_map(), name)
-    assert box, "no box " + name
+    box = hand.control(name)
     hand.click(box["x"] + box["w"] // 2, box["y"] + box["h"] // 2)
     # Emptied by keys of the box's own (Ctrl+A chooses a menu entry of the window).
     hand.key("End")

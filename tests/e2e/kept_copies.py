@@ -55,8 +55,7 @@ def start(app, args):
 
 def press_dated(hand):
     """Toolbar cell 22: column 2 of row 6 of its 4 x 8 cells, found through the screen map."""
-    toolbar = openers.named_control(hand.control_map(), "Pic7")
-    assert toolbar, "the toolbar is not on the screen"
+    toolbar = hand.control("Pic7")
     hand.click(toolbar["x"] + toolbar["w"] * 3 // 8, toolbar["y"] + toolbar["h"] * 11 // 16)
 
 

@@ -153,6 +153,15 @@ class Hand:
             m = self.current_map()
         return m
 
+    def control(self, name, seconds=30.0):
+        """The control `name` once a map shows it: a control that a click brings (the batch menu
+        after a right click, a box's grid after its row) may show only seconds later on a busy
+        machine. Fails the run when it never shows."""
+        m = self.wait_map(lambda m: named_control(m, name), seconds)
+        c = m and named_control(m, name)
+        assert c, "%s is not on the screen" % name
+        return c
+
     def click(self, x, y, button=1):
         self.note("click %d %d %d" % (x, y, button))
         self.press(x, y, button)

@@ -39,8 +39,7 @@ def middle(c):
 
 def cell(hand, picture, columns, rows, number):
     """A press on cell `number` (counted from 1 along the rows) of a gridded picture box."""
-    pad = openers.named_control(hand.control_map(), picture)
-    assert pad, picture + " is not on the screen"
+    pad = hand.control(picture)
     hand.click(int(pad["x"] + ((number - 1) % columns + 0.5) * pad["w"] / columns),
                int(pad["y"] + ((number - 1) // columns + 0.5) * pad["h"] / rows))
 

@@ -127,8 +127,7 @@ def store_two_of_three(d, app, tmp, box_file, row):
              "batch spot": openers.PICK_LINES["batch spot"]}
     assert openers.pick(hand, ("one", "two"), lines, shift=True), "the lines are out of sight"
     hand.click(*openers.line_point(hand.control_map(), lines["batch spot"]), button=3)
-    menu = openers.named_control(hand.control_map(), openers.BATCH_MENU)
-    assert menu, "no batch menu"
+    menu = hand.control(openers.BATCH_MENU)
     rows = openers.menu_rows("Menu_Text_Rows")
     hand.click(*openers.row_point(menu, openers.row_of(rows, row), (menu["h"] - 4) / len(rows)))
     return proc, main_window, hand
@@ -146,8 +145,7 @@ def take_out_then_delete(d, source, tmp):
     app = e2e.program_copy(source, os.path.join(tmp, "delete"))
     proc, main_window, hand = store_two_of_three(d, app, tmp, os.path.join(app, "User", "k.txt"), " 格納1")
     time.sleep(1.0)
-    grid = openers.named_control(hand.control_map(), "PicK")
-    assert grid, "the parts box is not on the screen"
+    grid = hand.control("PicK")
     hand.click(grid["x"] + grid["w"] // (2 * BOX_COLUMNS), grid["y"] + grid["h"] // 6)
     canvas = openers.named_control(hand.control_map(), "pic9")
     for step in range(5):

@@ -71,12 +71,6 @@ def start(d, app, drawing, tmp):
     return openers.start_with_hand(d, app, [drawing] if drawing else [], os.path.join(tmp, "screen.map"))
 
 
-def control(hand, name):
-    c = openers.named_control(hand.control_map(), name)
-    assert c, "%s is not on the screen" % name
-    return c
-
-
 def reduced_print_then_quit_cell(d, source, tmp):
     app = e2e.program_copy(source, os.path.join(tmp, "print"))
     drawing = os.path.join(tmp, "print.tca")
@@ -126,9 +120,9 @@ def template_preview_then_a_line(d, source, tmp):
     time.sleep(0.8)
     hd.click(*templates.at(o, 0.25, 0.6))          # slot 1, previewed
     time.sleep(1.0)
-    canvas = control(hand, "pic9")
+    canvas = hand.control("pic9")
     hand.click(canvas["x"] + 40, canvas["y"] + canvas["h"] - 40, 3)
-    main = control(hand, openers.MAIN_MENU)
+    main = hand.control(openers.MAIN_MENU)
     hand.click(*openers.row_point(main, openers.row_of(openers.menu_rows("Menu_Edit_Rows"), LINE_ROW),
                                   openers.main_pitch(main)))
     hand.click(canvas["x"] + 100, canvas["y"] + canvas["h"] - 120)
@@ -174,7 +168,7 @@ def parts_box_that_cannot_be_written(d, source, tmp):
     assert openers.pick(hand, ("one", "two"), lines, shift=True)
     spot = openers.line_point(hand.control_map(), lines["batch spot"])
     hand.click(*spot, button=3)
-    menu = control(hand, openers.BATCH_MENU)
+    menu = hand.control(openers.BATCH_MENU)
     rows = openers.menu_rows("Menu_Text_Rows")
     hand.click(*openers.row_point(menu, openers.row_of(rows, " 格納2"), (menu["h"] - 4) / len(rows)))
     time.sleep(1.0)
@@ -192,7 +186,7 @@ LINES4 = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (
 
 def print_scale(hand, steps):
     """The print's scale list from 1/1 down `steps` entries (1: 1/2, 2: 1/3)."""
-    scale = control(hand, "Cmb印刷倍率")
+    scale = hand.control("Cmb印刷倍率")
     hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
     for _ in range(steps):
         hand.key("Down")
@@ -275,13 +269,13 @@ def dxf_thin_after_reduced_print(d, source, tmp):
             time.sleep(0.5)
             print_scale(hand, 1)
             # The panel's own button moves it aside, off the palettes.
-            aside = control(hand, "Img_印刷位置左右変更")
+            aside = hand.control("Img_印刷位置左右変更")
             hand.click(aside["x"] + aside["w"] // 2, aside["y"] + aside["h"] // 2)
             time.sleep(0.5)
-        toolbar = control(hand, "Pic7")   # 4 x 8 cells; cell 24 is column 4 of row 6
+        toolbar = hand.control("Pic7")   # 4 x 8 cells; cell 24 is column 4 of row 6
         hand.click(toolbar["x"] + toolbar["w"] * 7 // 8, toolbar["y"] + toolbar["h"] * 11 // 16)
         time.sleep(0.8)
-        palette = control(hand, "Pic_DXF")
+        palette = hand.control("Pic_DXF")
         rows = 11   # the large layout's palette, on this screen of 1024 rows
         hand.click(palette["x"] + palette["w"] // 2, palette["y"] + int(palette["h"] * 2.5 / rows))
         time.sleep(0.8)
@@ -304,7 +298,7 @@ def killed_while_shown(d, source, tmp, view, draw):
     app = e2e.program_copy(source, os.path.join(tmp, name))
     proc, _, hand, users = view(d, app, os.path.join(tmp, name))
     if draw:
-        canvas = control(hand, "pic9")
+        canvas = hand.control("pic9")
         hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)   # the keyboard on the canvas
         hand.key("l")
         time.sleep(0.5)
