@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/control.h"
@@ -34,11 +38,46 @@
 namespace platform {
 namespace {
 
+void Rewrite_Now();
+
+// A driver's marker: an X client message of format 32 whose first word is this, sent to the
+// map's own window after the driver's input events (see the header).
+constexpr std::uint32_t Sync_Mark = 0x44524D53;   // "DRMS"
+
+// The X server hands a client its events in the order they were made, so the program has taken
+// every key and click a driver sent before its marker once the marker arrives.
+class Sync_Filter : public QAbstractNativeEventFilter {
+public:
+    std::uint32_t window = 0;
+    long synced = 0;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !message || window == 0) return false;
+        // An X client message: response type 33, format, sequence, window, message type, and
+        // five 32-bit words.
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        if ((bytes[0] & 0x7f) != 33 || bytes[1] != 32) return false;
+        std::uint32_t to = 0, words[5] = {};
+        std::memcpy(&to, bytes + 4, sizeof to);
+        std::memcpy(words, bytes + 12, sizeof words);
+        if (to != window || words[0] != Sync_Mark) return false;
+        synced = static_cast<long>(words[1]);
+        // Rewritten on the next turn of the event loop rather than at the next quarter second,
+        // and the quarter second counted from there: the rewrite after this one is a later
+        // turn of the loop, which has handed the events before the marker to their windows.
+        QTimer::singleShot(0, [] { Rewrite_Now(); });
+        return true;
+    }
+};
+
 struct Map_State {
     QString path;
     std::function<std::string()> note;
     QTimer* timer = nullptr;
     long tick = 0;
+    // An unmapped window of the map's own, the address of the drivers' markers.
+    QWindow* sync_window = nullptr;
+    Sync_Filter sync;
 };
 
 Map_State& State() {
@@ -217,6 +256,7 @@ void Write_Map(bool end) {
     if (s.path.isEmpty()) return;
     QString out;
     out += QStringLiteral("tick\t%1\n").arg(++s.tick);
+    if (s.sync.window) out += QStringLiteral("sync\t%1\t%2\n").arg(s.sync.synced).arg(s.sync.window);
     if (s.note) out += QStringLiteral("note\t%1\n").arg(Clean(QString::fromStdString(s.note())));
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1 << 16, 1 << 16);
@@ -254,6 +294,13 @@ void Write_Map(bool end) {
     file.commit();
 }
 
+void Rewrite_Now() {
+    Map_State& s = State();
+    if (!s.timer || !s.timer->isActive()) return;
+    Write_Map(false);
+    s.timer->start(250);
+}
+
 }  // namespace
 
 void Control_Map_Start(std::function<std::string()> note) {
@@ -263,6 +310,12 @@ void Control_Map_Start(std::function<std::string()> note) {
     Map_State& s = State();
     s.path = QString::fromLocal8Bit(path);
     s.note = std::move(note);
+    if (!s.sync_window && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        s.sync_window = new QWindow;
+        s.sync_window->create();
+        s.sync.window = static_cast<std::uint32_t>(s.sync_window->winId());
+        QCoreApplication::instance()->installNativeEventFilter(&s.sync);
+    }
     if (!s.timer) {
         s.timer = new QTimer(QCoreApplication::instance());
         QObject::connect(s.timer, &QTimer::timeout, [] { Write_Map(false); });

@@ -6,6 +6,7 @@
 //
 // The file (UTF-8, one record a line, fields separated by tabs):
 //     tick    <n>                                  counts the rewrites
+//     sync    <n> <X window>                       the last driver's marker taken (X only)
 //     note    <text>                               what the program adds (Control_Map_Start)
 //     window  <id> <x> <y> <w> <h> <active> <modal> <title>
 //     text    <window id> <text>                   a message box's text
@@ -22,6 +23,13 @@
 // text, combo, check, option, button, list, frame, menu. A control covered by others at every
 // point of its part in sight (the frames a window stacks at one place) is not listed: a click
 // cannot reach it. The last rewrite, at the end of the program, adds "end".
+//
+// A rewrite may come before the program has read the keys and clicks a driver just sent (on a
+// busy machine the program may not run for a while). To know that it has, the driver sends the
+// sync line's X window a client message of format 32 with the words 0x44524D53 and <n> after
+// its events: once a rewrite's sync line shows <n>, the program has taken every event sent
+// before the marker, and every rewrite after that one shows what those events did (a handler
+// that runs holds the rewrites back; a message box it opens is in them).
 #pragma once
 
 #include <functional>

@@ -208,19 +208,10 @@ class Driver(openers.Hand):
         self.opener, self.page, self.page_number = opener, page, page_number
 
     def idle_map(self):
-        """The map once the program answered what came before: a rewrite IDLE_TICKS ticks after
-        the call (no rewrite comes while a handler runs)."""
-        first = self.current_map()
-        start = first.tick if first else -1
-        deadline = time.time() + IDLE_SECONDS
-        while time.time() < deadline:
-            self.settle(0.05)
-            m = self.current_map()
-            if m and m.tick >= start + IDLE_TICKS:
-                return m
-            if self.proc.poll() is not None:
-                break
-        return self.current_map()
+        """The map once the program answered what came before: it has taken every event sent
+        before the call, and IDLE_TICKS rewrites came after (no rewrite comes while a handler
+        runs)."""
+        return self.answered_map(IDLE_TICKS, IDLE_SECONDS)
 
     def steady(self, m):
         """The map once the window's boxes hold what they will hold: on a loaded machine a window

@@ -163,7 +163,7 @@ class Line_Tool:
 
     def __init__(self, hand):
         self.hand = hand
-        self.canvas = tv.control(hand, "pic9")
+        self.canvas = hand.control("pic9")
         self.drawn = 0
         hand.click(self.canvas["x"] + self.canvas["w"] // 2, self.canvas["y"] + self.canvas["h"] // 2)
         hand.key("l")
@@ -196,7 +196,7 @@ def new_range_then_kill(d, source, tmp):
         lines["batch spot"] = openers.PICK_LINES["batch spot"]
         assert openers.pick(hand, [str(i) for i in PICKED], lines, shift=True), "a line to pick is out of sight"
         hand.click(*openers.line_point(hand.control_map(), lines["batch spot"]), button=3)
-        menu = tv.control(hand, openers.BATCH_MENU)
+        menu = hand.control(openers.BATCH_MENU)
         rows = openers.menu_rows("Menu_Text_Rows")
         hand.click(*openers.row_point(menu, openers.row_of(rows, " New範囲"), (menu["h"] - 4) / len(rows)))
         time.sleep(1.0)

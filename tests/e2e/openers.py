@@ -9,13 +9,15 @@ pixel is fixed.
 """
 
 import collections
+import itertools
 import os
 import re
 import subprocess
 import time
 
-from Xlib import X, display
+from Xlib import X, Xatom, display
 from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 MAIN_MENU = "PicMenu1"
@@ -38,6 +40,7 @@ BATCH = "batch"
 class Screen_Map:
     def __init__(self, text):
         self.tick = 0
+        self.synced, self.sync_window = None, None
         self.note = ""
         self.end = False
         self.windows = {}     # id -> dict
@@ -46,6 +49,8 @@ class Screen_Map:
             f = raw.split("\t")
             if f[0] == "tick" and len(f) > 1:
                 self.tick = int(f[1])
+            elif f[0] == "sync" and len(f) > 2:
+                self.synced, self.sync_window = int(f[1]), int(f[2])
             elif f[0] == "note" and len(f) > 1:
                 self.note = f[1]
             elif f[0] == "end":
@@ -80,6 +85,11 @@ def read_map(path):
             return Screen_Map(f.read())
     except (OSError, ValueError):
         return None
+
+# The marker's first word (platform/control_map.h) and its numbers, rising through the run so
+# that a marker of an earlier hand never answers a later one.
+SYNC_MARK = 0x44524D53
+SYNC_SERIALS = itertools.count(int(time.time() * 1000) % (1 << 30))
 
 # ---- the hand ------------------------------------------------------------------------------------
 
@@ -125,20 +135,45 @@ class Hand:
         return read_map(self.map_path)
 
     def control_map(self):
-        """The next rewrite of the map. It runs on a timer of the program's event loop, which may
-        come before the program has taken the events just sent (on a loaded machine the program
-        may not run for a while after them): it shows the screen as it is, not as the events
-        make it. A step that needs the state its events bring waits for it (wait_map)."""
-        self.settle(0.05)
-        first = self.current_map()
-        start = first.tick if first else -1
-        deadline = time.time() + 3.0
+        """The map once the program has taken the events sent before the call and rewritten the
+        map after them (answered_map): it shows what those events did, however busy the machine.
+        A state that comes later (a window a handler opens on a timer) is waited for (wait_map)."""
+        return self.answered_map(1, 10.0)
+
+    def answered_map(self, ticks=2, seconds=20.0):
+        """The map once the program has taken every event sent before the call and `ticks`
+        rewrites came after that (none comes while a handler runs; a message box a handler
+        opens is in them): a marker sent to the map's sync window comes to the program behind
+        those events (platform/control_map.h). Without a sync window (not under X), `ticks`
+        rewrites after the call. The last map read once `seconds` have passed."""
+        deadline = time.time() + seconds
+        m = self.current_map()
+        if m and m.sync_window:
+            serial = next(SYNC_SERIALS)
+            self.send_sync(m.sync_window, serial)
+            while not (m and m.synced is not None and m.synced >= serial) and time.time() < deadline:
+                if self.proc is not None and self.proc.poll() is not None:
+                    return self.current_map()
+                self.settle(0.05)
+                m = self.current_map()
+        start = m.tick if m else -1
         while time.time() < deadline:
-            m = self.current_map()
-            if m and m.tick >= start + 1:
-                return m
+            if self.proc is not None and self.proc.poll() is not None:
+                break
             self.settle(0.05)
+            m = self.current_map()
+            if m and m.tick >= start + ticks:
+                return m
         return self.current_map()
+
+    def send_sync(self, window, serial):
+        if self.x_display is None:
+            self.x_display = display.Display()
+        target = self.x_display.create_resource_object("window", window)
+        marker = xevent.ClientMessage(window=target, client_type=Xatom.INTEGER,
+                                      data=(32, [SYNC_MARK, serial, 0, 0, 0]))
+        target.send_event(marker, event_mask=0, propagate=False)
+        self.x_display.sync()
 
     def wait_map(self, predicate, seconds=10.0):
         """The first map that satisfies `predicate` (a map's answer to the events before it, read

@@ -160,11 +160,14 @@ def run_on_drawing(source, d, lines, run, name="drawing.tca"):
 
 
 def start(app, args, cwd=None, control_map=None):
-    """The program started; with `control_map` it keeps its screen map in that file."""
+    """The program started; with `control_map` it keeps its screen map in that file (a map an
+    earlier run left there is removed first: its windows are not this run's)."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)   # the real window system, not the tests' offscreen one
     if control_map:
         env["DRIMOSA_CONTROL_MAP"] = control_map
+        if os.path.exists(control_map):
+            os.remove(control_map)
     return subprocess.Popen([os.path.join(app, "DrimosaApp")] + args, cwd=cwd or app, env=env)
 
 

@@ -304,7 +304,13 @@ def killed_while_shown(d, source, tmp, view, draw):
         time.sleep(0.5)
         hand.click(canvas["x"] + 100, canvas["y"] + canvas["h"] - 120)
         hand.click(canvas["x"] + 300, canvas["y"] + canvas["h"] - 120)
-        time.sleep(0.8)
+        # The kill comes once the program has drawn the line and its step has been kept (on a
+        # busy machine that may take seconds), not after a fixed time.
+        drawn = hand.wait_map(lambda m: m.lines() == len(users) + 1, 20.0)
+        assert drawn and drawn.lines() == len(users) + 1, (name, "the line was not drawn", drawn and drawn.note)
+        deadline = time.time() + 10.0
+        while len(ends(app)) != len(users) + 1 and time.time() < deadline:
+            time.sleep(0.1)
     proc.kill()
     proc.wait()
     lines = ends(app)
