@@ -12,6 +12,7 @@
 #include "app/run_state.h"
 #include "app/save_dialogs.h"
 #include "app/tool_state.h"
+#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -94,7 +95,7 @@ Read_Status Drawing_Open() {
     // shown, so a kill before the first step restarts on it, not on an earlier drawing.
     History_Reason = "読込";
     History_Save();
-    Undo_Snapshot_Aside();
+    First_Step_Prepare();
     Autosave_Count = 0;
     return status;
 }

@@ -5,6 +5,8 @@
 #include "app/messages.h"
 
 #include <cstdint>
+#include <set>
+#include <string_view>
 
 #include "core/basic/shared_state.h"
 
@@ -318,4 +320,27 @@ const basic::Shared_State_Reset messages_reset{&Reset_Messages};
 void Msg_Table_Build() {
     Reset_Messages();
     for (const auto& entry : Message_Entries) Msg_Table[entry.index] = entry.text;
+}
+
+std::vector<std::string> Msg_Table_Characters(std::size_t per_piece) {
+    std::vector<std::string> pieces;
+    std::set<std::string_view> seen;
+    std::size_t in_piece = per_piece;
+    for (const std::string& text : Msg_Table) {
+        // One UTF-8 character at a time: its lead byte and the continuation bytes after it.
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = at + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+            const std::string_view c(text.data() + at, end - at);
+            at = end;
+            if (!seen.insert(c).second) continue;
+            if (in_piece >= per_piece) {
+                pieces.emplace_back();
+                in_piece = 0;
+            }
+            pieces.back() += c;
+            ++in_piece;
+        }
+    }
+    return pieces;
 }

@@ -41,6 +41,10 @@
 
 namespace {
 
+// Characters of the guidance laid out in one piece of the wait's work (a fraction of a
+// millisecond each).
+constexpr std::size_t Guidance_Glyphs_A_Piece = 16;
+
 bool quitting = false;
 
 void Reset_Quitting() { quitting = false; }
@@ -213,6 +217,10 @@ bool Main(std::string_view command_line) {
     // forward writes in the guidance box are made, so that the first Ctrl+Z or Ctrl+Y does not
     // make them: off the screen, and left undone when the user acts first.
     Form2().info.Prepare_Text_When_Idle(Undo_Step_Characters());
+    // So are the glyphs of the guidance the tools write, so that the first step of a tool
+    // does not make them: a few characters a piece, each piece a short stop of the wait.
+    for (const std::string& piece : Msg_Table_Characters(Guidance_Glyphs_A_Piece))
+        Form2().info.Prepare_Text_When_Idle(piece);
     return true;
 }
 

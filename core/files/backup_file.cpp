@@ -158,10 +158,13 @@ std::shared_ptr<const Undo_Snapshot> Step_Body;
 // Whether the writer's buffers and the header's copy have their size (Steps_Room).
 bool Room_Taken = false;
 
+std::uint64_t Layer1_Digests = 0;
+
 // Layer 1's rows in the tables the backup's body is made from, whole (a point past a line's
 // count changed makes a write that was not needed, never misses one); none when a count lies
 // outside what a layer holds (such a drawing is always written).
 std::optional<std::uint64_t> Layer1_Digest() {
+    ++Layer1_Digests;
     const int items = Item_Count[1], lines = Line_Count[1];
     if (items < 0 || items > Item_Capacity || lines < 0 || lines > Line_Capacity) return std::nullopt;
     basic::Word_Print digest;
@@ -185,6 +188,10 @@ std::optional<std::uint64_t> Layer1_Digest() {
 // after that write pushes the drawing before it changes it: when layer 1 still gives the digest
 // the file already holds that drawing, and the push knows it without writing it again.
 std::optional<std::uint64_t> Whole_Digest;
+// A snapshot of layer 1 found to give Whole_Digest while the program waited after that write
+// (Backup_First_Push_Prepare): a push whose snapshot makes the same body is of that drawing
+// without the digest made again. Goes with Whole_Digest.
+std::shared_ptr<const Undo_Snapshot> Whole_Body;
 // The size of the file that whole write made: a file of another size (or none) is no longer it.
 std::uintmax_t Whole_Size = 0;
 
@@ -200,6 +207,7 @@ std::uintmax_t File_Size(const std::string& path) {
 void Steps_Unknown() {
     Step_Known = false;
     Whole_Digest.reset();
+    Whole_Body.reset();
 }
 
 // Layer 1's lines set aside while the drafting tools work on a range apart (Backup_Set_Aside).
@@ -482,6 +490,7 @@ bool Backup_Save() {
         Steps_Room();   // Kept_Bytes holds the header just written
         if (written && !Setting_Aside) {
             Whole_Digest = Layer1_Digest();
+            Whole_Body.reset();
             Whole_Size = File_Size(path);
         }
     }
@@ -510,13 +519,16 @@ void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keepin
         return;
     // The first push after a whole write, of the drawing that write wrote (layer1 was taken from
     // the tables now): the file holds its bytes.
-    if (main && !Step_Known && layer1 && Whole_Digest && Kept_Bytes == Step_Bytes && Layer1_Digest() == Whole_Digest) {
+    if (main && !Step_Known && layer1 && Whole_Digest && Kept_Bytes == Step_Bytes &&
+        ((Whole_Body && Same_Body(*layer1, *Whole_Body)) || Layer1_Digest() == Whole_Digest)) {
         Step_Known = true;
         Step_Body = std::move(layer1);
         Whole_Digest.reset();
+        Whole_Body.reset();
         return;
     }
     Whole_Digest.reset();
+    Whole_Body.reset();
     Step_Known = main;
     if (main) Step_Bytes = Kept_Bytes;
     Step_Body = main ? layer1 : nullptr;
@@ -531,6 +543,14 @@ void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keepin
                : basic::Write_File_Replace(path, Kept_Bytes);
     if (!written) Step_Known = false;
     Note_Step_Kept(written, told);
+}
+
+std::uint64_t Backup_Layer1_Digests() { return Layer1_Digests; }
+
+void Backup_First_Push_Prepare() {
+    if (!Whole_Digest || Whole_Body || Setting_Aside) return;
+    std::shared_ptr<const Undo_Snapshot> now = Undo_Layer1_Now();
+    if (Layer1_Digest() == Whole_Digest) Whole_Body = std::move(now);
 }
 
 void Backup_Set_Aside() {

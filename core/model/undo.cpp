@@ -203,7 +203,8 @@ void Undo_Snapshot_Take() {
 void Undo_Snapshot_Aside() { Aside = Undo_Layer1_Now(); }
 
 std::shared_ptr<const Undo_Snapshot> Undo_Layer1_Now() {
-    return Take(1, Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos].get() : nullptr);
+    // The snapshot set aside at an open is the drawing as shown until the next take.
+    return Take(1, Aside ? Aside.get() : Undo_Pos >= 1 && Undo_Pos <= Undo_Slots ? Undo_Ring[Undo_Pos].get() : nullptr);
 }
 
 bool Undo_Can_Back() {

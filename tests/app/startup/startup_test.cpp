@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "app/messages.h"
 #include "app/calibration.h"
 #include "app/file_menu.h"
 #include "app/layout_screen.h"
@@ -154,11 +155,13 @@ TEST_F(Startup_Test, The_Figures_The_First_Notch_Shows_Are_Prepared_At_The_Start
     EXPECT_EQ(Form2().info.Prepared_Text(), Form2().info.Text());
 }
 
-// While the program waits after the start's open, the glyphs of what a step back and a step
-// forward write in the guidance box are made off the screen: the first Ctrl+Z and Ctrl+Y lay out
-// no character for the first time. A key of the user's before the wait drops that work, and the
-// steps then make them. The canvas and the backup after the steps are the same pixels and bytes
-// either way.
+// While the program waits after the start's open, the work of the first steps is done ahead:
+// the glyphs of what a step back and a step forward and every tool write in the guidance box
+// are made off the screen (the first Ctrl+Z and Ctrl+Y and any guidance lay out no character
+// for the first time), and the backup's look at the whole of layer 1 that tells the first push
+// that the file already holds the drawing is made. A key of the user's before the wait drops
+// that work, and the steps then do it. The canvas and the backup after the steps are the same
+// pixels and bytes either way.
 TEST_F(Startup_Test, Wait_Makes_First_Steps_Glyphs) {
     std::vector<std::vector<float>> lines = {{0, 0, 500000, 0}, {0, 0, 0, 300000}, {100000, 200000, 400000, 50000}};
     const std::string drawing = Write_Drawing("lines.tca", lines);
@@ -166,7 +169,9 @@ TEST_F(Startup_Test, Wait_Makes_First_Steps_Glyphs) {
     Write_Option({});
     struct Run {
         int glyphs_made;
+        std::uint64_t digests_at_first_push;
         std::string canvas, backup;
+        int guidance_glyphs_made;
     };
     std::vector<Run> runs;
     for (const bool wait : {true, false}) {
@@ -177,12 +182,14 @@ TEST_F(Startup_Test, Wait_Makes_First_Steps_Glyphs) {
         Main(drawing);
         // The user's first key comes before the program has waited.
         if (!wait) platform::Simulate::Key(Form2(), platform::vbKeyShift, 0);
-        for (int pass = 0; pass < 20 && platform::Idle_Work_Left() > 0; ++pass) platform::DoEvents();
+        for (int pass = 0; pass < 500 && platform::Idle_Work_Left() > 0; ++pass) platform::DoEvents();
         EXPECT_EQ(platform::Idle_Work_Left(), 0);
         platform::DoEvents();
         const int before = Form2().info.Glyph_Firsts();
         // A line drawn as a step draws it, then Ctrl+Z and Ctrl+Y from the keys.
+        const std::uint64_t digests = Backup_Layer1_Digests();
         Undo_Push();
+        const std::uint64_t digests_at_first_push = Backup_Layer1_Digests() - digests;
         Set_Lines(lines);
         Undo_Push();
         platform::Simulate::Key(Form2(), platform::vbKeyA + 25, 2);
@@ -195,11 +202,23 @@ TEST_F(Startup_Test, Wait_Makes_First_Steps_Glyphs) {
         Backup_Writes_Wait();
         const std::filesystem::path canvas = Path("canvas.bmp");
         ASSERT_TRUE(platform::SavePicture(Form2().pic9.Image(), canvas.string()));
-        runs.push_back({Form2().info.Glyph_Firsts() - before, Read("canvas.bmp"), Read("User/BackUp")});
+        const int glyphs_made = Form2().info.Glyph_Firsts() - before;
+        const std::string pixels = Read("canvas.bmp"), backup = Read("User/BackUp");
         std::filesystem::remove(canvas);
+        // Every guidance text a tool writes, shown in turn.
+        const int shown_before = Form2().info.Glyph_Firsts();
+        for (const std::string& text : Msg_Table) {
+            Form2().info.Text(text);
+            platform::DoEvents();
+        }
+        runs.push_back({glyphs_made, digests_at_first_push, pixels, backup, Form2().info.Glyph_Firsts() - shown_before});
     }
     EXPECT_EQ(runs[0].glyphs_made, 0);
     EXPECT_GT(runs[1].glyphs_made, 0);
+    EXPECT_EQ(runs[0].digests_at_first_push, 0u);
+    EXPECT_EQ(runs[1].digests_at_first_push, 1u);
+    EXPECT_EQ(runs[0].guidance_glyphs_made, 0);
+    EXPECT_GT(runs[1].guidance_glyphs_made, 100);
     EXPECT_FALSE(runs[0].backup.empty());
     EXPECT_TRUE(runs[0].canvas == runs[1].canvas);
     EXPECT_TRUE(runs[0].backup == runs[1].backup);

@@ -454,7 +454,8 @@ TEST_F(Undo_Test, ALargeDrawingsBackupHoldsEveryRecordWrittenInPieces) {
 
 // The first push after a whole write of the backup (an open) finds the drawing that write wrote
 // and leaves the file alone; a drawing changed in any field the body holds between the write and
-// the push, without a push of its own, is written.
+// the push, without a push of its own, is written. So whether the program waited after the write
+// (the look at layer 1 made ahead) before the change, after it, or not at all.
 TEST_F(Undo_Test, TheFirstPushAfterAWholeWriteWritesOnlyAChangedDrawing) {
     struct Behind {
         Behind() { Backup_Steps_Behind(true); }
@@ -487,13 +488,18 @@ TEST_F(Undo_Test, TheFirstPushAfterAWholeWriteWritesOnlyAChangedDrawing) {
         EXPECT_TRUE(basic::Read_File("user\\BackUp", bytes));
         return bytes;
     };
+    enum class Wait { None, Before_Change, After_Change };
+    for (const Wait wait : {Wait::None, Wait::Before_Change, Wait::After_Change})
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
+        SCOPED_TRACE(static_cast<int>(wait));
         Generated_Drawing(2);
         ASSERT_GE(Line_Npts[1][3], 2);
         ASSERT_TRUE(Backup_Save());
         const auto written = file_id();
+        if (wait == Wait::Before_Change) Backup_First_Push_Prepare();
         change.make();
+        if (wait == Wait::After_Change) Backup_First_Push_Prepare();
         Undo_Push();
         Backup_Writes_Wait();
         EXPECT_TRUE(file_bytes() == Backup_Bytes()) << "the backup does not hold the drawing as it stands";
