@@ -426,15 +426,7 @@ protected:
         std::filesystem::current_path(Path(""));
         setenv("DRIMOSA_PRINT_PDF", "drawing.pdf", 1);
         Show_Form2(1366, 768, false);
-        Menu_Kind = 1;
-        f->Menu_main();
-        Cur_Layer = 1;
-        Pick_Base = 5125;
-        gestures.emplace(*f);
-        gestures->Set_Up(0.001f, 0, 0);   // 1000 model units a pixel
-        Mark_Offset_Factory();
-        f->Cmb印刷用紙.Text("A4");
-        Mark_Offset_Choose("A4");
+        Ready_To_Print(*f, gestures);
         Line_Count[1] = 0;
         files_test::Add_Line(1, {{100000, 100000}, {400000, 100000}});
         files_test::Add_Line(1, {{100000, 100000}, {100000, 300000}});

@@ -4,9 +4,11 @@
 
 #include "app/messages.h"
 #include "app/menus.h"
+#include "app/run_state.h"
 #include "core/model/tables.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
+#include "output/print_frame.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/simulate.h"
@@ -20,6 +22,18 @@ constexpr float Default_Scale = 0.004f;   // 250 model units a pixel
 constexpr float Off_Screen_Left = -100000000.0f;
 
 }  // namespace
+
+void Ready_To_Print(class Form2& form, std::optional<Canvas_Gestures>& gestures) {
+    Menu_Kind = 1;
+    form.Menu_main();
+    Cur_Layer = 1;
+    Pick_Base = 5125;
+    gestures.emplace(form);
+    gestures->Set_Up(0.001f, 0, 0);
+    Mark_Offset_Factory();
+    form.Cmb印刷用紙.Text("A4");
+    Mark_Offset_Choose("A4");
+}
 
 void Canvas_Gestures::Set_Up(float scale, float off_x, float off_y) {
     form_.Frm1.Move(0, 0, Width_Pixels, Height_Pixels);

@@ -54,6 +54,10 @@ private:
     class Form2& form_;
 };
 
+// The shown drafting window made ready to print: the main menu up on layer 1, gestures on its
+// canvas at 1000 model units a pixel, and the print's paper A4 with its printer's offsets.
+void Ready_To_Print(class Form2& form, std::optional<Canvas_Gestures>& gestures);
+
 // A test of the drafting canvas: a fresh program folder and shared state, the drafting window
 // shown, the view 1 canvas unit per 250 model units with no offsets (override View() to
 // change it), gestures ready.

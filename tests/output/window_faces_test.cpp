@@ -65,21 +65,21 @@ const platform::Control& Library_Shown(const char* folder) {
 void Library_Closed() { Form1().Close_Quietly(); }
 
 const Window_Case Windows[] = {
-    {"FormDXF_Out", [] -> const platform::Control& { return Shown(FormDXF_Out(), FormDXF_Out().Command5); },
+    {"FormDXF_Out", []() -> const platform::Control& { return Shown(FormDXF_Out(), FormDXF_Out().Command5); },
      Unload<class FormDXF_Out>()},
-    {"F印刷", [] -> const platform::Control& { return Shown(F印刷(), F印刷().cカッタ); }, Unload<class F印刷>()},
-    {"FormOption", [] -> const platform::Control& { return Shown(FormOption(), FormOption().cポート); },
+    {"F印刷", []() -> const platform::Control& { return Shown(F印刷(), F印刷().cカッタ); }, Unload<class F印刷>()},
+    {"FormOption", []() -> const platform::Control& { return Shown(FormOption(), FormOption().cポート); },
      Unload<class FormOption>()},
-    {"F袖", [] -> const platform::Control& { return Shown(F袖(), F袖().PicM); }, Unload<class F袖>()},
-    {"F衿1", [] -> const platform::Control& { return Shown(F衿1(), F衿1().Label1); }, Unload<class F衿1>()},
-    {"F生地", [] -> const platform::Control& { return Shown(F生地(), F生地().Img生地設定); }, Unload<class F生地>()},
-    {"F_Kiri", [] -> const platform::Control& { return Shown(F_Kiri(), F_Kiri().Pu); }, Unload<class F_Kiri>()},
-    {"FormGR", [] -> const platform::Control& { return Shown(FormGR(), FormGR().Img1); }, Unload<class FormGR>()},
-    {"F日時", [] -> const platform::Control& { return Shown(F日時(), F日時().Drive1); }, Unload<class F日時>()},
-    {"F履歴", [] -> const platform::Control& { return Shown(F履歴(), F履歴().PicM); }, Unload<class F履歴>()},
+    {"F袖", []() -> const platform::Control& { return Shown(F袖(), F袖().PicM); }, Unload<class F袖>()},
+    {"F衿1", []() -> const platform::Control& { return Shown(F衿1(), F衿1().Label1); }, Unload<class F衿1>()},
+    {"F生地", []() -> const platform::Control& { return Shown(F生地(), F生地().Img生地設定); }, Unload<class F生地>()},
+    {"F_Kiri", []() -> const platform::Control& { return Shown(F_Kiri(), F_Kiri().Pu); }, Unload<class F_Kiri>()},
+    {"FormGR", []() -> const platform::Control& { return Shown(FormGR(), FormGR().Img1); }, Unload<class FormGR>()},
+    {"F日時", []() -> const platform::Control& { return Shown(F日時(), F日時().Drive1); }, Unload<class F日時>()},
+    {"F履歴", []() -> const platform::Control& { return Shown(F履歴(), F履歴().PicM); }, Unload<class F履歴>()},
     // The library as a shelf of drawings and as an image store.
-    {"Form1", [] -> const platform::Control& { return Library_Shown("書庫1"); }, Library_Closed},
-    {"Form1", [] -> const platform::Control& { return Library_Shown("書庫\\画像1\\"); }, Library_Closed},
+    {"Form1", []() -> const platform::Control& { return Library_Shown("書庫1"); }, Library_Closed},
+    {"Form1", []() -> const platform::Control& { return Library_Shown("書庫\\画像1\\"); }, Library_Closed},
 };
 
 // Windows whose face is checked by a test of their own, page by page and in the states a user

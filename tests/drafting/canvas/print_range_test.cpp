@@ -194,15 +194,7 @@ protected:
         std::filesystem::create_directories(Path("User"));
         have_logo_ = std::system(("convert -size 100x50 xc:red '" + Path("User/rogo.jpg").string() + "'").c_str()) == 0;
         Show_Form2(1366, 768, false);
-        Menu_Kind = 1;
-        f->Menu_main();
-        Cur_Layer = 1;
-        Pick_Base = 5125;
-        gestures.emplace(*f);
-        gestures->Set_Up(0.001f, 0, 0);
-        Mark_Offset_Factory();
-        f->Cmb印刷用紙.Text("A4");
-        Mark_Offset_Choose("A4");
+        Ready_To_Print(*f, gestures);
         Canvas_Test_Lines();
     }
     void TearDown() override {
