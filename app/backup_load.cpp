@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "app/file_ui.h"
-#include "app/undo_steps.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
 #include "core/model/temporary_views.h"
@@ -110,7 +109,7 @@ Backup_Status Backup_Load() {
     }
     Backup_Show();
     // As after an open: the first step shares the lines restored.
-    First_Step_Prepare();
+    Undo_Snapshot_Aside();
     if (status == Backup_Status::Partial) Tell_Partial(status, skipped, past);
     // The drawing has come back without the name it had: the user is told which one it was, as
     // far as the record kept it, and that a save must name it. (A file damaged is told as such:

@@ -12,7 +12,6 @@
 #include "app/run_state.h"
 #include "app/save_dialogs.h"
 #include "app/tool_state.h"
-#include "app/undo_steps.h"
 #include "core/basic/basic.h"
 #include "core/basic/paths.h"
 #include "core/basic/shared_state.h"
@@ -95,7 +94,7 @@ Read_Status Drawing_Open() {
     // shown, so a kill before the first step restarts on it, not on an earlier drawing.
     History_Reason = "読込";
     History_Save();
-    First_Step_Prepare();
+    Undo_Snapshot_Aside();
     Autosave_Count = 0;
     return status;
 }

@@ -17,7 +17,6 @@
 #include "core/model/tables.h"
 #include "core/model/temporary_views.h"
 #include "platform/dialogs.h"
-#include "platform/idle_work.h"
 #include "platform/timer.h"
 #include "render/cmd_state.h"
 #include "render/line_render.h"
@@ -120,11 +119,6 @@ void Undo_Forward() {
     After_Step(Undo_Restore_Forward(), false);
     const double left = 60 - (Undo_Pos - 1) / 2.0;
     Drafting().Set_Text("info", left <= 0 ? Forward_Refused_Text() : Forward_Text(basic::Str(left)));
-}
-
-void First_Step_Prepare() {
-    Undo_Snapshot_Aside();
-    platform::Idle_Work_Add([] { Backup_First_Push_Prepare(); });
 }
 
 std::string Undo_Step_Characters() {

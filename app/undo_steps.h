@@ -64,11 +64,6 @@ void Undo_Back();
 // Reads and writes the same values as Undo_Back; does not park the running command.
 void Undo_Forward();
 
-// The drawing just opened or brought back set aside for the first step (Undo_Snapshot_Aside),
-// and what that step's push would find out of the backup (Backup_First_Push_Prepare) found out
-// while the program waits for the user. Reads the tables of layer 1.
-void First_Step_Prepare();
-
 // Every character the guidance box may show after a step back or forward (their texts with
 // every figure), for their glyphs to be made before the first such step.
 std::string Undo_Step_Characters();

@@ -32,6 +32,7 @@
 #include "library/F履歴.h"
 #include "library/parts_box.h"
 #include "library/store_file.h"
+#include "platform/idle_work.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "render/canvas.h"
@@ -119,6 +120,10 @@ bool Main(std::string_view command_line) {
     if (lock == Lock_Status::Failed)
         platform::MsgBox(basic::Resolve_Path("User").string() + "\n\n" + std::string(Folder_Unguarded_Message),
                          platform::vbExclamation, "起動");
+
+    // Every whole write of the backup (the start's restore or open below, a later save or
+    // history copy) leaves the first push's look at layer 1 to the wait that follows it.
+    Backup_Whole_Written_Hear([] { platform::Idle_Work_Add(&Backup_First_Push_Prepare); });
 
     // 1, 2. Version, stamp alignment, twips ratio; the program folder is basic::App_Dir().
     Prog_Version = "78";

@@ -192,6 +192,8 @@ std::optional<std::uint64_t> Whole_Digest;
 // (Backup_First_Push_Prepare): a push whose snapshot makes the same body is of that drawing
 // without the digest made again. Goes with Whole_Digest.
 std::shared_ptr<const Undo_Snapshot> Whole_Body;
+// Who hears of a whole write that left its digest (Backup_Whole_Written_Hear).
+Backup_Whole_Written Whole_Written = nullptr;
 // The size of the file that whole write made: a file of another size (or none) is no longer it.
 std::uintmax_t Whole_Size = 0;
 
@@ -240,6 +242,7 @@ void Reset_Backup() {
     Set_Aside.clear();
     Setting_Aside = false;
     Aside_In_Tables = false;
+    Whole_Written = nullptr;
 }
 const basic::Shared_State_Reset backup_reset{&Reset_Backup};
 
@@ -492,6 +495,7 @@ bool Backup_Save() {
             Whole_Digest = Layer1_Digest();
             Whole_Body.reset();
             Whole_Size = File_Size(path);
+            if (Whole_Digest && Whole_Written) Whole_Written();
         }
     }
     return written;
@@ -546,6 +550,8 @@ void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1, Backup_Keepin
 }
 
 std::uint64_t Backup_Layer1_Digests() { return Layer1_Digests; }
+
+void Backup_Whole_Written_Hear(Backup_Whole_Written hear) { Whole_Written = hear; }
 
 void Backup_First_Push_Prepare() {
     if (!Whole_Digest || Whole_Body || Setting_Aside) return;

@@ -62,11 +62,16 @@ using Backup_Keeping_Told = void (*)(bool kept);
 // it wrote, so a step writes once, the drawing after it. A write that fails leaves the file of
 // the step before, and `told` hears when steps stop or start again being kept.
 void Backup_Save_Step(std::shared_ptr<const Undo_Snapshot> layer1 = nullptr, Backup_Keeping_Told told = nullptr);
-// The first push after a whole write of the main backup (an open, a history copy) finds out
-// whether layer 1 is still the drawing that write wrote, from the whole layer: done ahead while
-// the program waits, it leaves that push a comparison of its snapshot with one taken now, which
-// shares its lines. Changes nothing a write makes. Reads layer 1.
+// The first push after a whole write of the main backup (an open, a save, a history copy) finds
+// out whether layer 1 is still the drawing that write wrote, from the whole layer: done ahead
+// while the program waits, it leaves that push a comparison of its snapshot with one taken now,
+// which shares its lines. Changes nothing a write makes. Reads layer 1.
 void Backup_First_Push_Prepare();
+// Heard after every whole write of the main backup that left its digest for the first push,
+// whichever road made it: the program hands Backup_First_Push_Prepare to its wait there. None
+// heard at first and after a reset of the shared state.
+using Backup_Whole_Written = void (*)();
+void Backup_Whole_Written_Hear(Backup_Whole_Written hear);
 // How many times the backup has read the whole of layer 1 for its digest so far (the work a
 // step may leave to the wait).
 std::uint64_t Backup_Layer1_Digests();
