@@ -1,11 +1,15 @@
 #include "platform/idle_work.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
 #include <deque>
 #include <utility>
+
+#include "core/basic/shared_state.h"
 
 namespace platform {
 namespace {
@@ -24,6 +28,7 @@ public:
         if (!watching_ && QCoreApplication::instance() != nullptr) {
             QCoreApplication::instance()->installEventFilter(this);
             watching_ = true;
+            pointer_ = QCursor::pos();
         }
         timer_.start();
     }
@@ -37,11 +42,18 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
+        case QEvent::MouseMove: {
+            // A window shown or moved under a pointer that stays where it was gets a move at
+            // that place: not the user's.
+            const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            if (at == pointer_) break;
+            Drop();
+            break;
+        }
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
         case QEvent::Wheel:
         case QEvent::TabletPress:
         case QEvent::TouchBegin:
@@ -72,12 +84,21 @@ private:
     QTimer timer_;
     std::deque<std::function<void()>> pieces_;
     bool watching_ = false;
+    QPoint pointer_;   // where the pointer was when the watch began
 };
 
+Idle_Runner* The_Runner = nullptr;   // made at the first piece; lives as long as the application's loop
+
 Idle_Runner& Runner() {
-    static Idle_Runner* runner = new Idle_Runner;   // lives as long as the application's loop
-    return *runner;
+    if (The_Runner == nullptr) The_Runner = new Idle_Runner;
+    return *The_Runner;
 }
+
+// Work left by a run before the shared state's reset is not the next run's.
+void Reset_Idle_Work() {
+    if (The_Runner != nullptr) The_Runner->Drop();
+}
+const basic::Shared_State_Reset reset_idle_work{&Reset_Idle_Work};
 
 }  // namespace
 
