@@ -155,8 +155,7 @@ def emptied_collar_one(d, source, tmp, folder):
     def into(name, text):
         """A routine typing `text` over the text of the window's box `name` ("" empties it)."""
         def type_it(d):
-            box = openers.named_control(openers.read_map(screen_map), name)
-            assert box, name
+            box = openers.Hand(screen_map, None).control(name)
             hd.click(box["x"] + box["w"] // 2, box["y"] + box["h"] // 2)
             time.sleep(0.3)
             subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
@@ -167,9 +166,12 @@ def emptied_collar_one(d, source, tmp, folder):
     def refused_by_the_box(shot):
         def answer(d):
             refusal = e2e.wait_for(d, lambda t: BOX_REFUSAL_TITLE in t, "the fall width box's refusal")
-            m = openers.read_map(screen_map)
-            texts = [w["text"] for w in m.windows.values() if w["modal"] and w["text"]] if m else []
-            assert any(" 羽巾 は [" in t for t in texts), texts
+            # The window is on the X server before the map's next rewrite shows it: the map is
+            # read once the program has taken the events before it.
+            def texts_of(m):
+                return [w["text"] for w in m.windows.values() if w["modal"] and w["text"]] if m else []
+            m = openers.Hand(screen_map, None).wait_map(lambda m: any(" 羽巾 は [" in t for t in texts_of(m)), 20.0)
+            assert any(" 羽巾 は [" in t for t in texts_of(m)), texts_of(m)
             if shot:
                 gw.shot(d, folder, shot)
             fm.answer_return(d, refusal)
