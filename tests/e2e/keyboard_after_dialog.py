@@ -112,26 +112,6 @@ def letter_draws_a_line(hand, m, road, k):
     hand.click(x1, y, button=3)
 
 
-def drop_down_list(d, before, box, seconds):
-    """Whether a list dropped from the combo box `box` came up within `seconds`: a new top-level
-    window as wide as the box at least, over its columns, taller than the box (a tip under the
-    pointer is none)."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        for w, _ in e2e.top_windows(d):
-            if w.id in before:
-                continue
-            try:
-                g = w.get_geometry()
-                at = g.root.translate_coords(w, 0, 0)
-            except Exception:
-                continue
-            if g.width >= box["w"] - 4 and at.x <= box["x"] + box["w"] // 2 <= at.x + g.width and g.height > box["h"]:
-                return True
-        time.sleep(0.1)
-    return False
-
-
 def print_at_half(hand, road):
     """The print of the drawing at 1/2 chosen in its scale list, the keyboard left there."""
     opened = openers.open_window(hand, openers.by_name("printing"), openers.PICK_LINES, 10.0)
@@ -147,7 +127,7 @@ def print_at_half(hand, road):
     # it through, and keys typed before that (a click on the box's text drops no list to wait
     # for) went to the window that had the keyboard.
     hand.click(scale["x"] + scale["w"] - 6, scale["y"] + scale["h"] // 2)
-    listed = drop_down_list(d, before, scale, 30.0)
+    listed = openers.dropped_list(d, before, scale, 30.0)
     d.close()
     assert listed, "%s: the click on the scale list's arrow brought no list" % road
     hand.key("Down")

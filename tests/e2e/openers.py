@@ -91,6 +91,27 @@ def read_map(path):
 SYNC_MARK = 0x44524D53
 SYNC_SERIALS = itertools.count(int(time.time() * 1000) % (1 << 30))
 
+def dropped_list(d, before, box, seconds):
+    """The list dropped from the combo box `box` (a map control) once it is on the screen, None
+    when none came within `seconds`: a top-level window not among the ids `before`, as wide as
+    the box at least, over its columns and taller than it (a tip under the pointer is none)."""
+    import startup_shutdown as e2e
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for w, _ in e2e.top_windows(d):
+            if w.id in before:
+                continue
+            try:
+                g = w.get_geometry()
+                at = g.root.translate_coords(w, 0, 0)
+            except Exception:
+                continue
+            if g.width >= box["w"] - 4 and at.x <= box["x"] + box["w"] // 2 <= at.x + g.width and g.height > box["h"]:
+                return w
+        time.sleep(0.1)
+    return None
+
+
 # ---- the hand ------------------------------------------------------------------------------------
 
 class Hand:
