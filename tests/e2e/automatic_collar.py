@@ -43,7 +43,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -79,7 +78,7 @@ def main():
     screen = d.screen()
     size = (screen.width_in_pixels, screen.height_in_pixels)
     assert size in SCREENS, "needs a screen of %s" % (SCREENS,)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         SHOT_FOLDER[0] = folder
         collar_one(d, source, os.path.join(tmp, "collar_1"), folder)

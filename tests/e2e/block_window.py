@@ -13,7 +13,6 @@ Usage (inside an X server, e.g. xvfb-run): block_window.py <program folder> [scr
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -41,7 +40,7 @@ def main():
     source = sys.argv[1]
     shot = sys.argv[2] if len(sys.argv) > 2 else None
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
 
         def actions(box):

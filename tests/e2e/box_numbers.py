@@ -33,7 +33,6 @@ Usage (inside an X server, e.g. xvfb-run): box_numbers.py <program folder> [k/n]
 import math
 import os
 import re
-import struct
 import sys
 import tempfile
 import time
@@ -440,7 +439,7 @@ def main():
     swept = {name for names in WINDOW_OPENERS.values() for name in names}
     d = display.Display()
     failures, summary, not_acted = [], [], set()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         windows = [o for o in openers.OPENERS + MORE_OPENERS if o.name in swept and
                    (not chosen or o.name in chosen)]
         pages = [(o, k, page) for o in windows for k, page in enumerate(PAGES.get(o.name, [[]]), 1)]

@@ -10,7 +10,6 @@ Usage (inside an X server, e.g. xvfb-run): calibration_delete.py <program folder
 import os
 import struct
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -59,7 +58,7 @@ def control(hand, *names):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         table = os.path.join(app, "temp", "Zazeru")
         shipped = screens(table)

@@ -17,7 +17,6 @@ Usage (inside an X server of 1366 x 768, e.g. xvfb-run): collar_hand_over.py <pr
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -64,7 +63,7 @@ def place(hand, canvas, where):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "necklines.tca")
         with open(drawing, "wb") as f:

@@ -20,7 +20,6 @@ Usage (inside an X server, e.g. xvfb-run): collar_type.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -121,7 +120,7 @@ def near(a, b, tolerance=2):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         proc, main_window, app, (x0, y0) = open_window(d, tmp, source, "t4", (BACK, FRONT))
         pleats.shot("collar_type_menu.png")
 

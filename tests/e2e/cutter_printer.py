@@ -17,7 +17,6 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -51,7 +50,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "cutter.tca")
         records = [e2e.line_record([(x1, y1), (x2, y2)], 1234515.0, "") for x1, y1, x2, y2 in pr.LINES]

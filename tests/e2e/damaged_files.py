@@ -14,7 +14,6 @@ Usage (inside an X server, e.g. xvfb-run): damaged_files.py <program folder> [--
 import os
 import struct
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -221,7 +220,7 @@ def relative_path_and_empty_title(d, app, tmp):
 def main():
     source = sys.argv[1]
     d = e2e.display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_damaged_") as tmp:
+    with e2e.workspace("drimosa_e2e_damaged_") as tmp:
         app = e2e.program_copy(source, tmp, ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"))
         if "--start-only" in sys.argv:
             start_on_damaged_program_files(d, app)

@@ -8,7 +8,6 @@ Usage (inside an X server, e.g. xvfb-run): disabled_window.py <program folder>
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -21,7 +20,7 @@ import startup_shutdown as e2e  # noqa: E402
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:

@@ -13,7 +13,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -78,7 +77,7 @@ def export(d, out, folder, shot, curve_option_top=None):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "worked.tca")

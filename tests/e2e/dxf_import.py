@@ -12,7 +12,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> a screenshot of each box is kept there.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -37,7 +36,7 @@ def main():
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
     shots = os.environ.get("DRIMOSA_E2E_SCREENSHOTS")
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         for name, text, lines in FILES:
             path = os.path.join(tmp, name)

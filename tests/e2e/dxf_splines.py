@@ -66,7 +66,7 @@ def farthest(a, b):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "curve.tca")

@@ -22,7 +22,6 @@ import stat
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -320,7 +319,7 @@ def unreadable_backup(d, app, tmp, failures):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_reads_") as tmp:
+    with e2e.workspace("drimosa_e2e_reads_") as tmp:
         app = e2e.program_copy(source, tmp, ("BackUp", "BackUp2", "BackUp3", "BackUp.damaged"))
         if not os.path.exists(os.path.join(app, "User", "Option")):
             settings_written(d, app)

@@ -18,8 +18,6 @@ Usage (inside an X server, e.g. xvfb-run): first_steps.py <program folder>
 import math
 import os
 import sys
-import tempfile
-import time
 
 from Xlib import display
 
@@ -67,7 +65,7 @@ def near(a, b, tolerance):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         saved = os.path.join(tmp, "first.tca")
         # Step 1.

@@ -21,7 +21,6 @@ Usage (inside an X server, e.g. xvfb-run): flare_buttonholes.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -96,7 +95,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         proc = e2e.start(app, [])
         main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")

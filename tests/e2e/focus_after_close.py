@@ -28,7 +28,6 @@ With "panels" only the third session runs (for a second screen size).
 import math
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -293,7 +292,7 @@ def panels_closed(d, tmp):
 def main():
     d = display.Display()
     size = "%dx%d" % (d.screen().width_in_pixels, d.screen().height_in_pixels)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         if sys.argv[2:] == ["panels"]:
             panels_closed(d, tmp)
             print("focus after close at %s: L and two clicks drew a line after each of %d panel roads" % (

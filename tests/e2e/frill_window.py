@@ -20,7 +20,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -55,7 +54,7 @@ def main(canvas_tools=None, screens=((1280, 1024),)):
     d = display.Display()
     screen = d.screen()
     assert (screen.width_in_pixels, screen.height_in_pixels) in screens, "needs a screen of %s" % (screens,)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "one line.tca")

@@ -26,7 +26,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -202,7 +201,7 @@ def skip_unless_mountable(folder):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_full_") as tmp:
+    with e2e.workspace("drimosa_e2e_full_") as tmp:
         app = e2e.program_copy(source, tmp)
         user = os.path.join(app, "User")
         kept = os.path.join(tmp, "User kept")

@@ -17,7 +17,6 @@ import re
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
@@ -70,20 +69,36 @@ def menu_place(d, control):
     return int(top), int(width)
 
 
+def painted(read, what, seconds=20.0):
+    """What `read()` finds on the screen, once it is painted: a reader that finds no edge where
+    it looks (ValueError, StopIteration) is read again until `seconds` have passed. A window the
+    map shows may be painted a while later on a busy machine. Fails the run when it never is."""
+    deadline = time.time() + seconds
+    while True:
+        try:
+            return read()
+        except (ValueError, StopIteration) as e:
+            if time.time() >= deadline:
+                raise AssertionError("%s is not painted on the screen (%s)" % (what, repr(e))) from e
+            time.sleep(0.2)
+
+
 def client_top(d, window):
     """The screen row of the window's inside top, below its menu bar: the first pixel down the
     window's left edge that differs from the bar's."""
-    g = window.get_geometry()
-    at = g.root.translate_coords(window, 0, 0)
-    column = [p[0] for p in pixels(d, at.x + 2, at.y, 1, min(80, g.height))]
-    return at.y + next(y for y, p in enumerate(column) if p != column[0])
+    def read():
+        g = window.get_geometry()
+        at = g.root.translate_coords(window, 0, 0)
+        column = [p[0] for p in pixels(d, at.x + 2, at.y, 1, min(80, g.height))]
+        return at.y + next(y for y, p in enumerate(column) if p != column[0])
+    return painted(read, "the window's menu bar")
 
 
 def column_box(d):
     """Left, top and right screen pixels of the drafting window's panel column (Frm基地), from
     the program's layout: the column stands its layout's margin left of the window's right
     edge, its layout's top below the menu bar."""
-    window = next(w for w, t in e2e.top_windows(d) if e2e.TITLE_MARK in t)
+    window = painted(lambda: next(w for w, t in e2e.top_windows(d) if e2e.TITLE_MARK in t), "the drafting window")
     g = window.get_geometry()
     at = g.root.translate_coords(window, 0, 0)
     width, top, margin = screen_layout(d.screen().height_in_pixels)
@@ -96,12 +111,15 @@ def main_menu_box(d):
     right of the canvas, its light lower edge the first one below the rows."""
     screen = d.screen()
     width, height = screen.width_in_pixels, screen.height_in_pixels
-    row = pixels(d, width // 2, height // 2, width - width // 2, 1)[0]
-    left = width // 2 + row.index(BORDER_DARK)
-    column = [p[0] for p in pixels(d, left + 8, 0, 1, height)]
-    top = column.index(BORDER_DARK) + 2
-    bottom = top + column[top:].index(BORDER_LIGHT)
-    return left + 2, top, bottom
+
+    def read():
+        row = pixels(d, width // 2, height // 2, width - width // 2, 1)[0]
+        left = width // 2 + row.index(BORDER_DARK)
+        column = [p[0] for p in pixels(d, left + 8, 0, 1, height)]
+        top = column.index(BORDER_DARK) + 2
+        bottom = top + column[top:].index(BORDER_LIGHT)
+        return left + 2, top, bottom
+    return painted(read, "the main menu")
 
 
 def click_row(d, box, row):
@@ -116,15 +134,18 @@ def submenu_click(d, main_row, sub_rows, sub_row):
     found between its sunken border's edges."""
     left, top, bottom = main_menu_box(d)
     row = (bottom - top) / MENU_ROWS
-    inside = pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
-    right = left + inside.index(BORDER_LIGHT)
+    right = painted(lambda: left + pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0].index(BORDER_LIGHT),
+                    "the main menu's right edge")
     main_y = int(top + (main_row - 0.5) * row)
     for x in (left + 30, left + 31):
         subprocess.run(["xdotool", "mousemove", str(x), str(main_y)], check=True)
     time.sleep(0.5)
-    column = [p[0] for p in pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
-    sub_top = max(y for y in range(main_y) if column[y] == BORDER_DARK) + 2
-    sub_bottom = main_y + column[main_y:].index(BORDER_LIGHT)
+
+    def read():
+        column = [p[0] for p in pixels(d, right + 30, 0, 1, d.screen().height_in_pixels)]
+        sub_top = max(y for y in range(main_y) if column[y] == BORDER_DARK) + 2
+        return sub_top, main_y + column[main_y:].index(BORDER_LIGHT)
+    sub_top, sub_bottom = painted(read, "the submenu of row %d" % main_row)
     click(right + 30, int(sub_top + (sub_row - 0.5) * (sub_bottom - sub_top) / sub_rows))
 
 
@@ -173,7 +194,7 @@ def session(d, app, actions):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
 
         def draw_line(box):

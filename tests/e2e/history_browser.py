@@ -13,7 +13,6 @@ Usage (inside an X server, e.g. xvfb-run): history_browser.py <program folder>
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -31,7 +30,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "line.tca")
         with open(drawing, "wb") as f:

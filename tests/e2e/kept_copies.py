@@ -21,7 +21,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -189,7 +188,7 @@ def set_option(app, line, value):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_kept_") as tmp:
+    with e2e.workspace("drimosa_e2e_kept_") as tmp:
         app, drawing = e2e.copy_with_drawing(source, tmp, "two lines.tca")
         user = os.path.join(app, "User")
         full_disk.skip_unless_mountable(user)

@@ -30,7 +30,6 @@ Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): kept_drawing.py <progr
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -280,7 +279,7 @@ def canvas_pixels(d):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         collar_then_delete(d, source, os.path.join(tmp, "collar"))
         sleeve_then_backspace(d, source, os.path.join(tmp, "sleeve"))
         open_then_kill(d, source, os.path.join(tmp, "kill"))

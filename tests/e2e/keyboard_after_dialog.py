@@ -23,7 +23,6 @@ Usage (inside an X server, e.g. xvfb-run): keyboard_after_dialog.py <program fol
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
@@ -116,27 +115,7 @@ def print_at_half(hand, road):
     """The print of the drawing at 1/2 chosen in its scale list, the keyboard left there."""
     opened = openers.open_window(hand, openers.by_name("printing"), openers.PICK_LINES, 10.0)
     assert opened == "", "%s: the print did not open (%r)" % (road, opened)
-    scale = hand.wait_map(lambda m: openers.named_control(m, "Cmb印刷倍率"), 30.0)
-    scale = openers.named_control(scale, "Cmb印刷倍率")
-    assert scale, "%s: no scale list" % road
-    shown_before = scale.get("text")
-    d = display.Display()
-    before = {w.id for w, _ in e2e.top_windows(d)}
-    # The list's arrow clicked, and the keys typed once the list is on the screen, as a user
-    # types them: under a window manager a click reaches the program only once the manager lets
-    # it through, and keys typed before that (a click on the box's text drops no list to wait
-    # for) went to the window that had the keyboard.
-    hand.click(scale["x"] + scale["w"] - 6, scale["y"] + scale["h"] // 2)
-    listed = openers.dropped_list(d, before, scale, 30.0)
-    d.close()
-    assert listed, "%s: the click on the scale list's arrow brought no list" % road
-    hand.key("Down")
-    hand.key("Return")
-    # A step waits for the state it brings, however long a loaded machine keeps the program busy.
-    m = hand.wait_map(lambda m: (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2", 30.0)
-    assert (openers.named_control(m, "Cmb印刷倍率") or {}).get("text") == "1/2", \
-        "%s: 1/2 was not chosen (the list showed %r before the click, %r after the keys)" % (
-            road, shown_before, (openers.named_control(m, "Cmb印刷倍率") or {}).get("text"))
+    openers.choose_down(hand, "Cmb印刷倍率", 1, "1/2", road + ": ")
 
 
 def roads(tmp):
@@ -214,7 +193,7 @@ def session(d, source, tmp, name, managed):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         session(d, source, tmp, "alone", False)
         session(d, source, tmp, "managed", True)
     print("end to end: after every dialog the drafting window had the keyboard and drew, "

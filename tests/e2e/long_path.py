@@ -16,7 +16,6 @@ Usage (inside an X server, e.g. xvfb-run): long_path.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
@@ -57,7 +56,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawings = os.path.join(tmp, "drawings")
         path = long_path(drawings)

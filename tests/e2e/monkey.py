@@ -52,12 +52,10 @@ Usage (inside an X server, e.g. xvfb-run): monkey.py <program folder> [--seed N]
 import argparse
 import os
 import random
-import shutil
 import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -889,7 +887,7 @@ def main():
     parser.add_argument("--sweep", action="store_true",
                         help="after the events, every control of the drafting window pressed while a view is shown")
     args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="drimosa_monkey_") as tmp:
+    with e2e.workspace("drimosa_monkey_") as tmp:
         places = outside_places(args.program)
         outside = outside_snapshot(places, os.path.abspath(tmp))
         # The program's home and settings inside the run folder: Qt's remembered folders, a file

@@ -13,7 +13,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -75,7 +74,7 @@ def walk_to(hand, m, ups, downs):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)   # tmp/DrimosaApp
         os.makedirs(os.path.join(app, "User", "日時で保管"), exist_ok=True)
         drawings = os.path.join(tmp, "drawings")   # after "DrimosaApp" among tmp's folders

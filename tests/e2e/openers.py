@@ -112,6 +112,34 @@ def dropped_list(d, before, box, seconds):
     return None
 
 
+def choose_down(hand, name, steps, want, what=""):
+    """In the locked combo box `name` (a map control), the entry `steps` below its first one
+    chosen with the keyboard, as a user does it: the list's arrow clicked, and the keys typed
+    once the list is on the screen (under a window manager a click reaches the program only once
+    the manager lets it through, and keys typed before that went to the window that had the
+    keyboard; a click on the box's text drops no list to wait for). Waits until the box shows
+    `want`, however long a loaded machine keeps the program busy; fails the run if it never
+    does. `what` leads each failure's message."""
+    import startup_shutdown as e2e
+    box = hand.control(name)
+    shown_before = box.get("text")
+    d = display.Display()
+    try:
+        before = {w.id for w, _ in e2e.top_windows(d)}
+        hand.click(box["x"] + box["w"] - 6, box["y"] + box["h"] // 2)
+        listed = dropped_list(d, before, box, 30.0)
+    finally:
+        d.close()
+    assert listed, "%sthe click on the arrow of %s brought no list" % (what, name)
+    for _ in range(steps):
+        hand.key("Down")
+    hand.key("Return")
+    m = hand.wait_map(lambda m: (named_control(m, name) or {}).get("text") == want, 30.0)
+    shown = (named_control(m, name) or {}).get("text")
+    assert shown == want, "%s%s was not chosen in %s (it showed %r before the click, %r after the keys)" % (
+        what, want, name, shown_before, shown)
+
+
 # ---- the hand ------------------------------------------------------------------------------------
 
 class Hand:
@@ -212,9 +240,15 @@ class Hand:
     def control(self, name, seconds=30.0):
         """The control `name` once a map shows it: a control that a click brings (the batch menu
         after a right click, a box's grid after its row) may show only seconds later on a busy
-        machine. Fails the run when it never shows."""
-        m = self.wait_map(lambda m: named_control(m, name), seconds)
-        c = m and named_control(m, name)
+        machine. `name` may list controls that stand in one another's place ("Pic18|Pic18_2"):
+        the first one shown. Fails the run when none shows."""
+        names = name.split("|")
+
+        def shown(m):
+            return next((named_control(m, n) for n in names if named_control(m, n)), None)
+
+        m = self.wait_map(shown, seconds)
+        c = m and shown(m)
         assert c, "%s is not on the screen" % name
         return c
 

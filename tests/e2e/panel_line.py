@@ -14,7 +14,6 @@ Usage (inside an X server of 1280 x 1024, e.g. xvfb-run): panel_line.py <program
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -54,7 +53,7 @@ def main():
     d = display.Display()
     screen = d.screen()
     assert (screen.width_in_pixels, screen.height_in_pixels) == (1280, 1024), "needs a 1280 x 1024 screen"
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "panel seams.tca")
         with open(drawing, "wb") as f:

@@ -18,7 +18,6 @@ Usage (inside an X server, e.g. x_server.py): panels_in_sight.py <program folder
 
 import os
 import sys
-import tempfile
 
 from Xlib import display
 
@@ -149,7 +148,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     size = "%dx%d" % (d.screen().width_in_pixels, d.screen().height_in_pixels)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "two_lines.tca")
         with open(drawing, "wb") as f:

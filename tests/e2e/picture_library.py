@@ -19,7 +19,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
@@ -93,7 +92,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     is_main = lambda title: e2e.TITLE_MARK in title
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         entry = os.path.join(app, "書庫", "書庫1", "図面", "5.tca")
         proc = e2e.start(app, [])

@@ -18,10 +18,7 @@ Usage (inside an X server, e.g. x_server.py): piece_not_placed.py <program folde
 """
 
 import os
-import subprocess
 import sys
-import tempfile
-import time
 
 from Xlib import display
 
@@ -114,7 +111,7 @@ def road(d, source, tmp, name):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         for name in ("key L", "right click", "main menu place"):
             road(d, source, tmp, name)
     print("end to end: the parts that follow the mouse hide the main menu, and every road out of their placing "

@@ -14,7 +14,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -105,7 +104,7 @@ def shot(name):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "pleat part.tca")
         with open(drawing, "wb") as f:

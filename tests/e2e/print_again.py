@@ -28,7 +28,6 @@ import math
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -197,7 +196,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     size = "%dx%d" % (d.screen().width_in_pixels, d.screen().height_in_pixels)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         where = os.path.join(tmp, "my drawings")
         os.makedirs(where)
         app, _ = e2e.copy_with_drawing(source, tmp, os.path.join(where, "two_lines.tca"), LINES)

@@ -14,7 +14,6 @@ Usage (inside an X server, e.g. xvfb-run): print_column_order.py <program folder
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -71,7 +70,7 @@ def longest_runs(pdf, page, tmp):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "ell.tca")
         with open(drawing, "wb") as f:

@@ -17,7 +17,6 @@ Usage (inside an X server, e.g. xvfb-run): product_label.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -75,7 +74,7 @@ def main():
     d = display.Display()
     screen = d.screen()
     width, height = screen.width_in_pixels, screen.height_in_pixels
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "part.tca")
         with open(drawing, "wb") as f:

@@ -15,7 +15,6 @@ Usage (inside an X server, e.g. xvfb-run): puff_sleeve.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -65,7 +64,7 @@ def choose_from_list(origin, left, top, text):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app, proc, main_window, window = sleeve.open_window(d, source, tmp)
         g = window.get_geometry()
         origin = (g.x, g.y)

@@ -10,7 +10,6 @@ Usage (inside an X server, e.g. xvfb-run): roads_out.py <program folder>
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -59,7 +58,7 @@ def main():
         e2e.finish(d, proc, main_window)
 
     def quit_cell(hand, m, app, proc, main_window):
-        strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
+        strip = hand.control("Pic18|Pic18_2")
         hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)
         e2e.wait_end(proc, "the quit cell")
 
@@ -81,7 +80,7 @@ def main():
         time.sleep(0.5)
         e2e.finish(d, proc, main_window)
 
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         for name, leave in (("close box", close_box), ("quit cell", quit_cell), ("save", save_then_close),
                             ("another command", other_command_meanwhile)):
             road(d, source, tmp, name.replace(" ", "_"), leave)

@@ -12,7 +12,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -55,7 +54,7 @@ def backup_lines(app):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "part.tca")
         with open(drawing, "wb") as f:

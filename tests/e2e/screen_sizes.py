@@ -17,7 +17,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -79,7 +78,7 @@ def main():
     size = "%dx%d" % (width, height)
     main_rows = openers.menu_rows("Menu_Edit_Rows", source)
     file_rows = openers.menu_rows("Menu_File_Rows", source)
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(app_source, tmp)
         proc = e2e.start(app, [])
         try:

@@ -13,7 +13,6 @@ Usage (inside an X server, e.g. xvfb-run): sleeve.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -71,7 +70,7 @@ def open_window(d, source, tmp):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app, proc, main_window, window = open_window(d, source, tmp)
         g = window.get_geometry()
         x0, y0 = g.x, g.y

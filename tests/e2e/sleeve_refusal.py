@@ -15,7 +15,6 @@ Usage (inside an X server, e.g. xvfb-run): sleeve_refusal.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -50,7 +49,7 @@ def refusals(d):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app, proc, main_window, window = sleeve.open_window(d, source, tmp)
         g = window.get_geometry()
         origin = (g.x, g.y)

@@ -20,7 +20,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -154,7 +153,7 @@ def main():
     global e2e_display
     source = sys.argv[1]
     d = e2e_display = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         drawing = os.path.join(tmp, "part.tca")
         part_drawing(drawing)
         for check in (quit_cell_ends_the_program, fabric_class_15, manual_part_box):

@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, display, protocol
 
 TITLE_MARK = "パターンCAD"   # in the drafting window's title
 RECORD = 100        # bytes of a header record
@@ -142,12 +142,57 @@ def copy_with_drawing(source, tmp, name, lines=LINES):
     return app, drawing
 
 
+def programs_in(folder):
+    """The processes whose program file lies in `folder` (the run's copies of the program)."""
+    inside = os.path.realpath(folder) + os.sep
+    found = []
+    for pid in os.listdir("/proc"):
+        if pid.isdigit():
+            try:
+                if os.readlink("/proc/%s/exe" % pid).startswith(inside):
+                    found.append(int(pid))
+            except OSError:
+                continue
+    return found
+
+
+def running(pid):
+    """Whether the process still holds its files: it is there and not a zombie."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+@contextlib.contextmanager
+def workspace(prefix="drimosa_e2e_"):
+    """A folder of the run's own, removed at its end. A copy of the program in it that still
+    runs (a run that failed half way) is killed first: it would go on writing its screen map and
+    backup into the folder while the folder is removed, and the run's own failure would be
+    buried under the removal's."""
+    tmp = tempfile.mkdtemp(prefix=prefix)
+    try:
+        yield tmp
+    finally:
+        left = programs_in(tmp)
+        for pid in left:
+            try:
+                os.kill(pid, 9)
+            except ProcessLookupError:
+                pass
+        deadline = time.time() + 20.0
+        while any(running(pid) for pid in left) and time.time() < deadline:
+            time.sleep(0.05)
+        shutil.rmtree(tmp)
+
+
 @contextlib.contextmanager
 def run_on_drawing(source, d, lines, run, name="drawing.tca"):
     """A fresh copy of the program folder started on a drawing of `lines` (x1, y1, x2, y2) and
     `run(d, proc, folder, app)` on it; yields the program folder and what `run` returned once the
     program has ended (killed if it still runs), so that its backup can be read."""
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app, drawing = copy_with_drawing(source, tmp, name, lines)
         proc = start(app, [drawing])
@@ -243,7 +288,7 @@ def run_through_box(d, is_main, app, drawing, title):
 
 def start_over_unsaved_work(source, d, is_main):
     """The last run ended with three lines never saved; a start with a path keeps them."""
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with workspace("drimosa_e2e_") as tmp:
         app, drawing = copy_with_drawing(source, tmp, "named.tca")
         unsaved = [(0.0, 0.0, 100000.0, 0.0), (0.0, 0.0, 0.0, 100000.0), (0.0, 0.0, 100000.0, 100000.0)]
         with open(os.path.join(app, "User", "BackUp"), "wb") as f:
@@ -256,7 +301,7 @@ def start_over_unsaved_work(source, d, is_main):
 def second_program(source, d, is_main):
     """A second program on the folder of a running one: told, ended, nothing of the first's
     changed."""
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with workspace("drimosa_e2e_") as tmp:
         app, drawing = copy_with_drawing(source, tmp, "first.tca")
         first = start(app, [drawing])
         second = None
@@ -284,7 +329,7 @@ def second_program(source, d, is_main):
 def damaged_box_told(source, d, is_main):
     """A parts box file cut inside its second entry: told at the start, left as it was."""
     damaged = (b"----------\r\n 0 \r\n 3 \r\nfirst\r\n----------\r\n 2 \r\n 0 \r\nsecond\r\n 2 \r\n")
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with workspace("drimosa_e2e_") as tmp:
         app, drawing = copy_with_drawing(source, tmp, "drawing.tca")
         box = os.path.join(app, "User", "k.txt")
         with open(box, "wb") as f:
@@ -297,7 +342,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     is_main = lambda title: TITLE_MARK in title
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with workspace("drimosa_e2e_") as tmp:
         app = program_copy(source, tmp)
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:

@@ -12,7 +12,6 @@ Usage: tests/e2e/x_server.py 1920x1080x24 /usr/bin/python3 tests/e2e/step_back_s
 
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -61,7 +60,7 @@ def main():
     source = os.path.abspath(sys.argv[1])
     d = display.Display()
     failures = []
-    with tempfile.TemporaryDirectory() as tmp:
+    with e2e.workspace() as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "full.tca")
         step_times.full_drawing(drawing)

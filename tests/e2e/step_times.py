@@ -45,7 +45,6 @@ import struct
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -227,7 +226,7 @@ def main():
     if not os.environ.get("DRIMOSA_STEP_NEW_KEYBOARD"):
         keyboard_known(d)
     try:
-        with tempfile.TemporaryDirectory() as tmp:
+        with e2e.workspace() as tmp:
             app = e2e.program_copy(source, tmp)
             drawing = os.path.join(tmp, "full.tca")
             full_drawing(drawing)

@@ -24,7 +24,6 @@ Usage (inside an X server, e.g. xvfb-run): storage_box.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -176,7 +175,7 @@ def collar_store(d, source, tmp):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         box_file = os.path.join(app, "User", "k.txt")
         with open(box_file, "wb") as f:
@@ -206,10 +205,10 @@ def main():
         assert abs(b2[1] - b1[1] - 100000) < 1 and b2[0] == b1[0], lines
         assert e2e.read(box_file) == stored_entry(), "the box lost its entry"
     print("end to end: a figure taken out of the parts box is placed where the canvas click puts it")
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         take_out_then_delete(d, source, tmp)
     print("end to end: Delete after a take-out from the parts box drops the figure and deletes no line")
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         collar_store(d, source, tmp)
     print("end to end: two lines stored with the batch menu's 衿登録 are Eri.txt's entry, and the drawing keeps them")
 

@@ -18,7 +18,6 @@ Usage (inside an X server of 1366 x 768 or 1920 x 1080, e.g. xvfb-run): tailored
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -100,7 +99,7 @@ def run_session(name, drawing_data, session):
     d = display.Display()
     screen = d.screen()
     assert (screen.width_in_pixels, screen.height_in_pixels) in ((1366, 768), (1920, 1080)), "screen size"
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         folder = os.environ.get("DRIMOSA_E2E_SCREENSHOTS") or tmp
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, name)

@@ -14,7 +14,6 @@ Usage (inside an X server, e.g. xvfb-run): templates.py <program folder>
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, display
@@ -93,7 +92,7 @@ def answer(d, key, timeout=20.0):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "two lines.tca")
         with open(drawing, "wb") as f:

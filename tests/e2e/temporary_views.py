@@ -33,7 +33,6 @@ Usage (inside an X server of 1280x1024, e.g. xvfb-run): temporary_views.py <prog
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -79,7 +78,7 @@ def reduced_print_then_quit_cell(d, source, tmp):
     openers.opened(hand, "printing", openers.PICK_LINES)
     time.sleep(0.5)
     print_scale(hand, 1)
-    strip = next(c for c in hand.control_map().controls if c["name"] in ("Pic18", "Pic18_2"))
+    strip = hand.control("Pic18|Pic18_2")
     hand.click(strip["x"] + strip["w"] * 7 // 8, strip["y"] + strip["h"] // 2)   # cell 4, the quit cell
     e2e.wait_end(proc, "the quit cell")
     assert ends(app) == list(DRAWING), ends(app)
@@ -186,12 +185,7 @@ LINES4 = (((100000.0, 100000.0), (400000.0, 100000.0)), ((100000.0, 150000.0), (
 
 def print_scale(hand, steps):
     """The print's scale list from 1/1 down `steps` entries (1: 1/2, 2: 1/3)."""
-    scale = hand.control("Cmb印刷倍率")
-    hand.click(scale["x"] + scale["w"] // 2, scale["y"] + scale["h"] // 2)
-    for _ in range(steps):
-        hand.key("Down")
-    hand.key("Return")
-    time.sleep(0.8)
+    openers.choose_down(hand, "Cmb印刷倍率", steps, "1/%d" % (steps + 1))
 
 
 def third_scale(hand):
@@ -325,7 +319,7 @@ def killed_while_shown(d, source, tmp, view, draw):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         reduced_print_then_quit_cell(d, source, tmp)
         template_preview_then_a_line(d, source, tmp)
         library_after_a_command_line_open(d, source, tmp)

@@ -15,7 +15,6 @@ Usage (inside an X server, e.g. xvfb-run): text_stamp_size.py <program folder>
 import math
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -55,7 +54,7 @@ def main():
     source = sys.argv[1]
     d = display.Display()
     shots = os.environ.get("DRIMOSA_E2E_SCREENSHOTS")
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(app, "start.tca")
         monkey.start_drawing(drawing)

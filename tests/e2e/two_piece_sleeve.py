@@ -21,7 +21,6 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -76,7 +75,7 @@ def button_click(o, k):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "armholes.tca")
         with open(drawing, "wb") as f:

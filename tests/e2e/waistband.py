@@ -13,7 +13,6 @@ Usage (inside an X server, e.g. xvfb-run): waistband.py <program folder>
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -36,7 +35,7 @@ near = collar_type.near
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         app = e2e.program_copy(source, tmp)
         drawing = os.path.join(tmp, "waist.tca")
         with open(drawing, "wb") as f:

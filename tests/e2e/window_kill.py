@@ -22,7 +22,6 @@ With DRIMOSA_E2E_SCREENSHOTS=<folder> the screenshots are kept there, named by t
 
 import os
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -144,7 +143,7 @@ def main():
     d = display.Display()
     roads = [("seam", open_seam_again), ("grading", open_grading_all_sizes), ("lining", open_lining)]
     for name, open_window in roads:
-        with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+        with e2e.workspace("drimosa_e2e_") as tmp:
             app, written, killed = killed_with_window_open(source, d, tmp, name, open_window)
             records = lines(app)
             assert len(records) == 37, (name, len(records))

@@ -42,7 +42,6 @@ Usage (inside an X server, e.g. x_server.py 1366x768x24): working_states.py <pro
 import os
 import struct
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -307,7 +306,7 @@ def closed(d, source, tmp, name, start_state, wanted, arranged):
 def main():
     source = sys.argv[1]
     d = display.Display()
-    with tempfile.TemporaryDirectory(prefix="drimosa_e2e_") as tmp:
+    with e2e.workspace("drimosa_e2e_") as tmp:
         for name, start_state, wanted, arranged in STATES:
             if sys.argv[2:] and name not in sys.argv[2:]:
                 continue
