@@ -77,6 +77,10 @@ def palette_cell(d, cell):
     in a sunken border: down a column near its left, the border's dark edge (then its inner
     darker line) gives the top and its light edge the bottom; along the middle row the dark
     edge gives the left and the light edge the right."""
+    return hd.painted(lambda: _palette_cell(d, cell), "the palette")
+
+
+def _palette_cell(d, cell):
     height = d.screen().height_in_pixels
     column = [p for p in (row[0] for row in hd.pixels(d, 20, 0, 1, height // 3))]
     top = next(y for y in range(20, len(column) - 1)

@@ -113,8 +113,8 @@ def open_on_part(d, parts_row):
     main_window = e2e.wait_for(d, lambda t: e2e.TITLE_MARK in t, "drafting window")
     time.sleep(1.5)
     try:
-        box = hd.main_menu_box(d)
-    except ValueError:
+        box = hd.main_menu_box(d, 2.0)
+    except AssertionError:
         # A finished window leaves the main menu away (its parts row chose a tool); a right click
         # on the canvas brings it back, as the user brings it.
         hd.click(60, 80, button=3)

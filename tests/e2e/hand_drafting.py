@@ -71,13 +71,13 @@ def menu_place(d, control):
 
 def painted(read, what, seconds=20.0):
     """What `read()` finds on the screen, once it is painted: a reader that finds no edge where
-    it looks (ValueError, StopIteration) is read again until `seconds` have passed. A window the
+    it looks (ValueError, IndexError, StopIteration) is read again until `seconds` have passed. A window the
     map shows may be painted a while later on a busy machine. Fails the run when it never is."""
     deadline = time.time() + seconds
     while True:
         try:
             return read()
-        except (ValueError, StopIteration) as e:
+        except (ValueError, IndexError, StopIteration) as e:
             if time.time() >= deadline:
                 raise AssertionError("%s is not painted on the screen (%s)" % (what, repr(e))) from e
             time.sleep(0.2)
@@ -106,9 +106,10 @@ def column_box(d):
     return left, client_top(d, window) + top, left + width
 
 
-def main_menu_box(d):
+def main_menu_box(d, seconds=20.0):
     """Left, top and bottom of the main menu's inside: its border's dark edge is the first one
-    right of the canvas, its light lower edge the first one below the rows."""
+    right of the canvas, its light lower edge the first one below the rows. Fails the run
+    (AssertionError) when none is painted within `seconds`."""
     screen = d.screen()
     width, height = screen.width_in_pixels, screen.height_in_pixels
 
@@ -119,7 +120,7 @@ def main_menu_box(d):
         top = column.index(BORDER_DARK) + 2
         bottom = top + column[top:].index(BORDER_LIGHT)
         return left + 2, top, bottom
-    return painted(read, "the main menu")
+    return painted(read, "the main menu", seconds)
 
 
 def click_row(d, box, row):

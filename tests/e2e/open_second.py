@@ -42,18 +42,6 @@ def lines_of(path):
     return e2e.line_records(e2e.read(path), e2e.RECORD * (e2e.HEADER_LAST + 1))[0]
 
 
-def menu_box(d, seconds=20.0):
-    """The main menu's place (hand_drafting.main_menu_box) once it is drawn on the screen."""
-    deadline = time.time() + seconds
-    while True:
-        try:
-            return hd.main_menu_box(d)
-        except ValueError:
-            if time.time() > deadline:
-                raise
-            time.sleep(0.2)
-
-
 def walk_to(hand, m, ups, downs):
     """The browser's folder list given the keyboard (a click below its rows), `ups` folders up
     (each row up from the current folder's opens the folder above), then `downs` rows down among
@@ -90,7 +78,7 @@ def main():
 
         proc, main_window, hand = op.start_with_hand(d, app, [start], screen_map)
         try:
-            box = menu_box(d)
+            box = hd.main_menu_box(d)
             fm.file_menu(d, box, ROW_OPEN_SECOND)
             assert hand.wait_title(BROWSER_MARK, 10), "the file browser did not come up"
             m = hand.wait_map(lambda m: op.named_control(m, "Dir1") and op.named_control(m, "File1"))
@@ -106,7 +94,7 @@ def main():
             time.sleep(1.0)
             shot(d, "opened")
 
-            fm.draw_line(d, menu_box(d))
+            fm.draw_line(d, hd.main_menu_box(d))
             fm.ctrl_s(d, main_window)
             time.sleep(1.0)
             shot(d, "saved")

@@ -37,6 +37,10 @@ def placing_point(d):
     hand-over has fitted the view to the drawing: the two armholes are the light columns of the
     canvas's middle row (the panels on the right begin past three quarters of the screen), the
     back armhole's top its first light pixel below the caption and status bars."""
+    return hd.painted(lambda: _placing_point(d), "the armholes")
+
+
+def _placing_point(d):
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     row = hd.pixels(d, 0, height // 2, int(width * 0.74), 1)[0]
     light = [x for x, p in enumerate(row) if min(p) > 200]

@@ -67,6 +67,10 @@ def start(app, drawing):
 def strip_quit_cell(d):
     """The quit cell of the input strip, 54 pixels below the top of the entry box Text1 (the
     first white box of the panel column): the middle of the red cross its face shows."""
+    return hd.painted(lambda: _strip_quit_cell(d), "the input strip's entry box")
+
+
+def _strip_quit_cell(d):
     width, height = d.screen().width_in_pixels, d.screen().height_in_pixels
     x = width - 80
     column = [p[0] for p in hd.pixels(d, x, 0, 1, height)]
@@ -74,7 +78,8 @@ def strip_quit_cell(d):
     y = top + 54
     row = hd.pixels(d, 0, y, width, 1)[0]
     red = [k for k in range(width // 2, width) if row[k][0] > 200 and row[k][1] < 80 and row[k][2] < 80]
-    assert red, "no red cross on the input strip's row"
+    if not red:
+        raise ValueError("no red cross on the input strip's row")
     return (min(red) + max(red)) // 2, y
 
 

@@ -98,11 +98,16 @@ def grid_box(d):
     """Left, bottom of row 1 and cell size of the parts box's grid: the dark-grey vertical lines
     a few pixels below its top (after the picture's border) give the columns, the first long
     dark-grey row below its top border the row line."""
+    return hd.painted(lambda: _grid_box(d), "the parts box's grid")
+
+
+def _grid_box(d):
     rows = hd.pixels(d, 0, 0, 600, 300)
     greys = [[x for x, p in enumerate(row) if p == GRID_GREY] for row in rows]
     top = next(y for y, xs in enumerate(greys) if len(xs) >= 5)
     xs = greys[top + 4]   # the picture's border, then the line after each cell
-    assert len(xs) >= 5, "the parts box's grid is not on the screen"
+    if len(xs) < 5:
+        raise ValueError("the parts box's grid is not on the screen")
     step = xs[2] - xs[1]
     row_line = next(y for y in range(top + 2, len(greys)) if len(greys[y]) >= 100)
     return xs[1] - step, row_line, step
