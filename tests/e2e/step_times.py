@@ -115,11 +115,14 @@ def resident_mb(pid):
     return 0.0
 
 
-def settle(pids):
-    """Waits until none of `pids` uses CPU for IDLE_SECONDS."""
+def settle(pids, seconds=120.0):
+    """Waits until none of `pids` uses CPU for IDLE_SECONDS; fails the run when they are not
+    idle within `seconds` (a program that never rests is a fault to see, not to wait for)."""
     last = [cpu_ns(p) for p in pids]
     quiet_since = time.monotonic()
+    deadline = quiet_since + seconds
     while time.monotonic() - quiet_since < IDLE_SECONDS:
+        assert time.monotonic() < deadline, "the program did not rest for %.2f s within %d s" % (IDLE_SECONDS, seconds)
         time.sleep(0.005)
         now = [cpu_ns(p) for p in pids]
         if now != last:
