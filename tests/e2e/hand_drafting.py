@@ -71,8 +71,9 @@ def menu_place(d, control):
 
 def painted(read, what, seconds=20.0):
     """What `read()` finds on the screen, once it is painted: a reader that finds no edge where
-    it looks (ValueError, IndexError, StopIteration) is read again until `seconds` have passed. A window the
-    map shows may be painted a while later on a busy machine. Fails the run when it never is."""
+    it looks (ValueError, IndexError, StopIteration) reads again until `seconds` have passed. A
+    window the map shows may be painted a while later on a busy machine. Fails the run when what
+    it looks for is never painted."""
     deadline = time.time() + seconds
     while True:
         try:
@@ -135,8 +136,10 @@ def submenu_click(d, main_row, sub_rows, sub_row):
     found between its sunken border's edges."""
     left, top, bottom = main_menu_box(d)
     row = (bottom - top) / MENU_ROWS
-    right = painted(lambda: left + pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0].index(BORDER_LIGHT),
-                    "the main menu's right edge")
+    def right_edge():
+        inside = pixels(d, left, top + 3, d.screen().width_in_pixels - left, 1)[0]
+        return left + inside.index(BORDER_LIGHT)
+    right = painted(right_edge, "the main menu's right edge")
     main_y = int(top + (main_row - 0.5) * row)
     for x in (left + 30, left + 31):
         subprocess.run(["xdotool", "mousemove", str(x), str(main_y)], check=True)

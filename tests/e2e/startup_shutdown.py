@@ -14,6 +14,7 @@ With DRIMOSA_E2E_SCREENSHOT=<file.png> the screenshot of the first run is kept t
 import contextlib
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -178,7 +179,7 @@ def workspace(prefix="drimosa_e2e_"):
         left = programs_in(tmp)
         for pid in left:
             try:
-                os.kill(pid, 9)
+                os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
         deadline = time.time() + 20.0
