@@ -165,7 +165,6 @@ class Line_Tool:
         self.canvas = hand.control("pic9")
         self.drawn = 0
         hand.click(self.canvas["x"] + self.canvas["w"] // 2, self.canvas["y"] + self.canvas["h"] // 2)
-        hand.control_map()   # the key once the program has taken the click and the keyboard is the canvas's
         hand.key("l")
         time.sleep(0.5)
 

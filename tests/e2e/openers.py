@@ -149,6 +149,7 @@ class Hand:
     move), the keys through xdotool."""
 
     x_display = None
+    clicked = False   # a mouse button went since the program last took the events sent
 
     def __init__(self, map_path, proc):
         self.map_path, self.proc = map_path, proc
@@ -168,6 +169,7 @@ class Hand:
     def button(self, button, down):
         xtest.fake_input(self.x_display, X.ButtonPress if down else X.ButtonRelease, int(button))
         self.x_display.sync()
+        self.clicked = True
 
     def press(self, x, y, button):
         """A click of `button` at (x, y) without a note (wheel notches are buttons 4 and 5)."""
@@ -177,6 +179,13 @@ class Hand:
         self.button(button, False)
 
     def xdo(self, *args):
+        """xdotool run with `args`. Keys and typing go once the program has taken the clicks
+        before them: the X server gives a key to the window that has the keyboard when it takes
+        the key, and a click that gives the keyboard to another window (the canvas after a
+        panel) does so only when the program takes it; a user types once he sees where his
+        click went."""
+        if self.clicked and args and args[0] in ("key", "type", "keydown", "keyup"):
+            self.taken()
         subprocess.run(["xdotool"] + [str(a) for a in args], check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -189,22 +198,31 @@ class Hand:
         A state that comes later (a window a handler opens on a timer) is waited for (wait_map)."""
         return self.answered_map(1, 10.0)
 
-    def answered_map(self, ticks=2, seconds=20.0):
-        """The map once the program has taken every event sent before the call and `ticks`
-        rewrites came after that (none comes while a handler runs; a message box a handler
-        opens is in them): a marker sent to the map's sync window comes to the program behind
-        those events (platform/control_map.h). Without a sync window (not under X), `ticks`
-        rewrites after the call. The last map read once `seconds` have passed."""
+    def taken(self, seconds=10.0):
+        """The map once the program has taken every event sent before the call: a marker sent to
+        the map's sync window comes to the program behind those events (platform/control_map.h).
+        The map as it is without a sync window (not under X, or no map), once the program has
+        ended or once `seconds` have passed."""
         deadline = time.time() + seconds
+        self.clicked = False
         m = self.current_map()
         if m and m.sync_window:
             serial = next(SYNC_SERIALS)
             self.send_sync(m.sync_window, serial)
             while not (m and m.synced is not None and m.synced >= serial) and time.time() < deadline:
                 if self.proc is not None and self.proc.poll() is not None:
-                    return self.current_map()
+                    break
                 self.settle(0.05)
                 m = self.current_map()
+        return m
+
+    def answered_map(self, ticks=2, seconds=20.0):
+        """The map once the program has taken every event sent before the call (taken) and
+        `ticks` rewrites came after that (none comes while a handler runs; a message box a
+        handler opens is in them). Without a sync window (not under X), `ticks` rewrites after
+        the call. The last map read once `seconds` have passed."""
+        deadline = time.time() + seconds
+        m = self.taken(seconds)
         start = m.tick if m else -1
         while time.time() < deadline:
             if self.proc is not None and self.proc.poll() is not None:
@@ -240,15 +258,10 @@ class Hand:
     def control(self, name, seconds=30.0):
         """The control `name` once a map shows it: a control that a click brings (the batch menu
         after a right click, a box's grid after its row) may show only seconds later on a busy
-        machine. `name` may list controls that stand in one another's place ("Pic18|Pic18_2"):
-        the first one shown. Fails the run when none shows."""
-        names = name.split("|")
-
-        def shown(m):
-            return next((named_control(m, n) for n in names if named_control(m, n)), None)
-
-        m = self.wait_map(shown, seconds)
-        c = m and shown(m)
+        machine. `name` may list controls that stand in one another's place (named_control).
+        Fails the run when none shows."""
+        m = self.wait_map(lambda m: named_control(m, name), seconds)
+        c = m and named_control(m, name)
         assert c, "%s is not on the screen" % name
         return c
 
@@ -390,7 +403,14 @@ def by_name(name):
 
 
 def named_control(m, name):
-    return next((c for c in m.controls if c["name"] == name), None)
+    """The map's control `name`, None when it does not show. `name` may list controls that stand
+    in one another's place ("Pic1|Pic1_2": the picture of the small layout or, where the screen
+    is larger, its twin): the first one shown."""
+    for one in name.split("|"):
+        found = next((c for c in m.controls if c["name"] == one), None)
+        if found:
+            return found
+    return None
 
 
 def row_point(menu, row, pitch):
@@ -501,8 +521,7 @@ def open_window(hand, opener, lines=PICK_LINES, seconds=6.0):
             hand.note("# opener: the places to click not brought into sight")
             return None
     for picture, columns, rows, cell in opener.cells:
-        # "Pic1|Pic1_2": the picture of the small layout or, where the screen is larger, its twin.
-        pad = next((named_control(m, name) for name in picture.split("|") if named_control(m, name)), None)
+        pad = named_control(m, picture)
         if not pad:
             hand.note("# opener: no %s in sight" % picture)
             return None

@@ -143,18 +143,26 @@ def copy_with_drawing(source, tmp, name, lines=LINES):
     return app, drawing
 
 
-def programs_in(folder):
-    """The processes whose program file lies in `folder` (the run's copies of the program)."""
-    inside = os.path.realpath(folder) + os.sep
+def programs_under(path):
+    """The processes whose program file's path begins with `path`."""
     found = []
     for pid in os.listdir("/proc"):
         if pid.isdigit():
             try:
-                if os.readlink("/proc/%s/exe" % pid).startswith(inside):
+                if os.readlink("/proc/%s/exe" % pid).startswith(path):
                     found.append(int(pid))
             except OSError:
                 continue
     return found
+
+
+def signal_all(pids, number):
+    """`number` sent to each of `pids` that is still there."""
+    for pid in pids:
+        try:
+            os.kill(pid, number)
+        except ProcessLookupError:
+            pass
 
 
 def running(pid):
@@ -176,12 +184,9 @@ def workspace(prefix="drimosa_e2e_"):
     try:
         yield tmp
     finally:
-        left = programs_in(tmp)
-        for pid in left:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        # The run's copies of the program: their files lie in its folder.
+        left = programs_under(os.path.realpath(tmp) + os.sep)
+        signal_all(left, signal.SIGKILL)
         deadline = time.time() + 20.0
         while any(running(pid) for pid in left) and time.time() < deadline:
             time.sleep(0.05)

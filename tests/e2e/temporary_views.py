@@ -294,9 +294,6 @@ def killed_while_shown(d, source, tmp, view, draw):
     if draw:
         canvas = hand.control("pic9")
         hand.click(canvas["x"] + canvas["w"] // 2, canvas["y"] + canvas["h"] // 2)   # the keyboard on the canvas
-        # The key once the program has taken the click: until then the keyboard is the window's
-        # that had it (the template panel), as a user sees who types after a click.
-        hand.control_map()
         hand.key("l")
         time.sleep(0.5)
         hand.click(canvas["x"] + 100, canvas["y"] + canvas["h"] - 120)

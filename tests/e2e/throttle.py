@@ -20,25 +20,8 @@ import signal
 import sys
 import time
 
-
-def programs(prefix):
-    found = []
-    for pid in os.listdir("/proc"):
-        if pid.isdigit():
-            try:
-                if os.readlink("/proc/%s/exe" % pid).startswith("/tmp/" + prefix):
-                    found.append(int(pid))
-            except OSError:
-                continue
-    return found
-
-
-def signal_all(pids, number):
-    for pid in pids:
-        try:
-            os.kill(pid, number)
-        except OSError:
-            pass
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from startup_shutdown import programs_under, signal_all  # noqa: E402
 
 
 def main():
@@ -46,13 +29,13 @@ def main():
     stopped = float(sys.argv[2]) if len(sys.argv) > 2 else 0.08
 
     def let_go(*_):
-        signal_all(programs(prefix), signal.SIGCONT)
+        signal_all(programs_under("/tmp/" + prefix), signal.SIGCONT)
         sys.exit(0)
 
     signal.signal(signal.SIGTERM, let_go)
     signal.signal(signal.SIGINT, let_go)
     while True:
-        pids = programs(prefix)
+        pids = programs_under("/tmp/" + prefix)
         signal_all(pids, signal.SIGSTOP)
         time.sleep(stopped)
         signal_all(pids, signal.SIGCONT)
