@@ -10,7 +10,7 @@
 #include "app/file_ui.h"
 #include "core/basic/paths.h"
 #include "core/files/backup_file.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "core/files/damaged_file.h"
 #include "core/files/file_paths.h"
 #include "core/model/registers.h"

@@ -13,7 +13,7 @@
 #include "core/files/history_file.h"
 #include "core/model/drawing_identity.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "platform/dialogs.h"
 #include "render/sheet.h"
 
@@ -55,7 +55,7 @@ bool File_Save() {
     // state (a range released, a marker layout put back) resets the command registers.
     const int version = Cmd_Name == "保存_New" ? 5 : 2;
     // A preview or a reduced print on screen is no part of the drawing the user saves.
-    Temporary_Views_End();
+    Working_States_End();
     History_Reason = "保存";
     History_Save();
     Autosave_Count = 0;

@@ -11,7 +11,7 @@
 #include "core/basic/shared_state.h"
 #include "core/files/history_file.h"
 #include "core/files/kept_copy.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -44,7 +44,7 @@ const basic::Shared_State_Reset teller_install{[] { Kept_Copy_Teller(&Tell_Copy_
 }  // namespace
 
 bool Dated_Save() {
-    Temporary_Views_End();
+    Working_States_End();
     std::string label = file_ui::File_Label();
     if (label.empty()) {
         label = "○○";

@@ -15,7 +15,7 @@
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "core/model/undo.h"
 #include "platform/timer.h"
 #include "render/cmd_state.h"
@@ -49,8 +49,8 @@ Hand_Over_Write& Written() {
 // The hand-over's state ends: with `committed`, what it wrote is the drawing's from now on and
 // goes to the main backup (whose steps kept the drawing before it meanwhile).
 void Forget_Written(bool committed = false) {
-    const bool standing = Temporary_View_Shown(Hand_Over_View);
-    Temporary_View_Closed(Hand_Over_View);
+    const bool standing = Working_State_Standing(Hand_Over_View);
+    Working_State_Closed(Hand_Over_View);
     Written().after.reset();
     Written().held = false;
     if (standing && committed) Backup_Commit();
@@ -71,8 +71,8 @@ const basic::Shared_State_Reset piece_placing_reset{&Reset_Piece_Placing};
 // left. True when it was put back.
 bool Put_Back_Written() {
     Hand_Over_Write& w = Written();
-    const Drawing_Kept* before = Temporary_View_Kept(Hand_Over_View);
-    const bool unchanged = w.held && before && !Temporary_View_In_Tables() && Undo_Pos == w.position &&
+    const Drawing_Kept* before = Working_State_Kept(Hand_Over_View);
+    const bool unchanged = w.held && before && !Working_State_In_Tables() && Undo_Pos == w.position &&
                            Undo_Slot_Snapshot(Undo_Pos) == w.after;
     if (unchanged) {
         before->Restore_Tables();
@@ -150,14 +150,14 @@ bool Piece_Holds_Selection() {
 void Hand_Over_Writes_Begin() {
     Piece_Not_Placed(true);
     Forget_Written(true);
-    Temporary_View_Open(Hand_Over_View, &Hand_Over_State_End, View_Kind::Window_Copy);
+    Working_State_Open(Hand_Over_View, &Hand_Over_State_End, View_Kind::Window_Copy);
 }
 
 void Hand_Over_Writes_End() {
     Hand_Over_Write& w = Written();
     w.position = Undo_Pos;
     w.after = Undo_Slot_Snapshot(Undo_Pos);
-    w.held = Temporary_View_Shown(Hand_Over_View);
+    w.held = Working_State_Standing(Hand_Over_View);
 }
 
 void Piece_Not_Placed(bool told) {

@@ -22,7 +22,7 @@ constexpr std::string_view Help_Address = "https://example.org/help/";
 extern std::string Command_Line;
 
 // Shut-down, without asking (program/startup.cpp): ends the temporary views
-// (core/model/temporary_views.h), removes degenerate lines and thins the others, writes the
+// (core/model/working_states.h), removes degenerate lines and thins the others, writes the
 // backup and User\Option (offering to save the drawing elsewhere when either cannot be
 // written), unloads the windows (the drafting window last) and ends the program. Calls made
 // while it runs (the unloads' own close requests) return at once.

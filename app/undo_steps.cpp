@@ -15,7 +15,7 @@
 #include "core/geometry/offset.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "render/cmd_state.h"
@@ -83,7 +83,7 @@ std::string Forward_Refused_Text() { return "        < 進む >" + Msg_Table[102
 void Undo_Push() {
     // A view in the tables is not a step of the user's drawing: neither the undo nor the backup
     // takes it.
-    if (Temporary_View_In_Tables()) return;
+    if (Working_State_In_Tables()) return;
     if (Restored_Non_Finite()) return;
     View_History_Record();
     Undo_Snapshot_Take();

@@ -18,7 +18,7 @@
 // (121), both counters (0), the view history and, through Backup_Save_Step, the main backup
 // (a push that finds the drawing the last step wrote writes nothing); the first step whose
 // backup cannot be written says so (Steps_Not_Kept_Text), and the first written after it too.
-// While a view is in the tables (core/model/temporary_views.h) it does nothing.
+// While a view is in the tables (core/model/working_states.h) it does nothing.
 void Undo_Push();
 
 // The main backup written from the drawing as the tables hold it now, as a step writes it (a

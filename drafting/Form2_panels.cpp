@@ -19,7 +19,7 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/batch_parts.h"
 #include "drafting/menus/file_commands.h"
@@ -78,7 +78,7 @@ void Form2::Com現状復帰_Click() {
     // The drawing the layout was made from, as the registry kept it; without a layout standing
     // (none was made in this run), the slot the layout parked. A missing or damaged slot would
     // empty the drawing or load half of it.
-    const bool standing = Temporary_View_Shown(Marker_Layout_View) || Temporary_View_Kept(Marker_Layout_View);
+    const bool standing = Working_State_Standing(Marker_Layout_View) || Working_State_Kept(Marker_Layout_View);
     if (!standing && Backup_Whole_Lines("BackUp2") < 0) {
         platform::MsgBox(Unreadable_Text);
         return;
@@ -166,7 +166,7 @@ void Form2::Com_Nwe範囲解除_Click() {
         return;
     }
     Frm_New範囲.Visible(false);
-    Temporary_View_Closed(New_Range_View);
+    Working_State_Closed(New_Range_View);
     Undo_Push();
     Line_Count[Scratch_Layer] = static_cast<std::int16_t>(range);
     for (int k = 1; k <= range; ++k) Copy_Line(1, k, Scratch_Layer, k);

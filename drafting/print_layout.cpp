@@ -15,7 +15,7 @@
 #include "core/model/registers.h"
 #include "core/model/kept_line.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "output/out_line.h"
 #include "output/print_frame.h"
@@ -44,7 +44,7 @@ constexpr Paper Papers[] = {
 
 // The drawing as the print found it (the registry's keep of the print's view): the view's end
 // puts it back whole. Null when no print is shown.
-const Drawing_Kept* Copy() { return Temporary_View_Kept(Reduced_Print_View); }
+const Drawing_Kept* Copy() { return Working_State_Kept(Reduced_Print_View); }
 
 // The drawing's lines as the print shows them (at its scale).
 std::vector<Kept_Line> shown;
@@ -260,7 +260,7 @@ void Print_Range_Open() {
 void Print_Copy_Take() {
     // The print starts from the drawing shown (a marker layout is printed as laid out): a view in
     // the tables (a template preview, an earlier print) ends first.
-    Temporary_Views_End(View_Road::Keep);
+    Working_States_End(View_Road::Keep);
     class Form2& form = Form2();
     // Every road away from the print panel that does not pass its own buttons closes it as its
     // cancel does: the drawing comes back at full size before anything writes or edits it. A
@@ -268,7 +268,7 @@ void Print_Copy_Take() {
     // The panel's pages are the print's own, and so are the canvas's presses but the right
     // one (the skipped pages, the logo and the page-order table are placed by clicks), its
     // double clicks and the wheel's zoom.
-    Temporary_View_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); }, View_Kind::In_Tables,
+    Working_State_Open(Reduced_Print_View, [] { Form2().Com印刷止3_Click(); }, View_Kind::In_Tables,
                         {{&form.Frm_印刷1}, {&form.Frm_印刷3},
                          {&form.pic9, Input_Left_Press | Input_Middle_Press | Input_Double_Click | Input_Wheel}});
     Note_Shown();
@@ -293,7 +293,7 @@ void Print_Copy_Scale(float factor) {
 bool Print_Copy_Restore() {
     const Drawing_Kept* copy = Copy();
     if (copy) Copy_To_Layer(*copy);
-    Temporary_View_Closed(Reduced_Print_View);
+    Working_State_Closed(Reduced_Print_View);
     shown.clear();
     return copy != nullptr;
 }

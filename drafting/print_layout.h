@@ -44,7 +44,7 @@ void Print_Range_Open();
 
 // ---- the drawing at full size ----
 // Takes the drawing as it is now (every layer's tables, byte for byte). Until the restore the
-// print is a temporary view (core/model/temporary_views.h) whose end is the print panel's
+// print is a temporary view (core/model/working_states.h) whose end is the print panel's
 // cancel; the panel's pages and the canvas's presses but the right one are its own.
 void Print_Copy_Take();
 // Whether a copy is held.

@@ -1,4 +1,4 @@
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "dxf/dxf_export.h"
 
 #include <algorithm>

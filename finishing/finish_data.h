@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/tool_state.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 
 // Canvas tool states of the finishing window (the shared Tool_Mode while it is open).
 constexpr Tool_Mode_Id Finish_Mode_Measure = 0;
@@ -253,7 +253,7 @@ void Too_Many_Lines(const std::string& mode_name);
 // The drawing (the lines of layer 1) as a finishing window found it when it opened. The window
 // takes the part's old seam lines out of the drawing to work, so that its new ones replace them;
 // when it closes without the user's 実行 it puts back exactly what it found. While kept, the
-// drawing is registered as a window's copy (a Window_Copy view, core/model/temporary_views.h):
+// drawing is registered as a window's copy (a Window_Copy view, core/model/working_states.h):
 // the program's close puts it back before the backup is written, and the main backup keeps the
 // drawing as the window found it, through any step of the window, until the user commits.
 class Found_Drawing {

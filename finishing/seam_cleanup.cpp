@@ -12,7 +12,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "finishing/finish_data.h"
 #include "garment/seam_allowance.h"
 
@@ -127,16 +127,16 @@ void Seam_Widths_From_Old_Lines() {
 }
 
 Found_Drawing::~Found_Drawing() {
-    if (kept_) Temporary_View_Closed(view_name_);
+    if (kept_) Working_State_Closed(view_name_);
 }
 
 void Found_Drawing::Keep() {
     kept_ = true;
-    Temporary_View_Open(view_name_, [this] { Put_Back_Kept(); }, View_Kind::Window_Copy);
+    Working_State_Open(view_name_, [this] { Put_Back_Kept(); }, View_Kind::Window_Copy);
 }
 
 void Found_Drawing::Commit() {
-    if (kept_) Temporary_View_Closed(view_name_);
+    if (kept_) Working_State_Closed(view_name_);
     kept_ = false;
     // The window's steps did not reach the main backup: what the user committed goes there now.
     Backup_Commit();
@@ -145,13 +145,13 @@ void Found_Drawing::Commit() {
 bool Found_Drawing::Put_Back() {
     if (!kept_) return false;
     const bool put = Put_Back_Kept();
-    Temporary_View_Closed(view_name_);
+    Working_State_Closed(view_name_);
     return put;
 }
 
 bool Found_Drawing::Put_Back_Kept() {
     kept_ = false;
-    const Drawing_Kept* kept = Temporary_View_Kept(view_name_);
+    const Drawing_Kept* kept = Working_State_Kept(view_name_);
     if (!kept) return false;
     const bool same = kept->Same_Lines_As_Tables(1);
     // Every layer as the window found it (its working layers too); a step only when the

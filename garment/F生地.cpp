@@ -18,7 +18,7 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "garment/F生地_table.h"
 #include "garment/fabric.h"
@@ -181,7 +181,7 @@ void F生地::Run(bool horizontal) {
     // now (an earlier layout still standing is put back first), and every road that writes or
     // keeps the drawing, the close and a start after a kill meet it, not the layout. Any road
     // that writes or replaces the drawing ends the layout as 戻 る does.
-    Temporary_View_Open(Marker_Layout_View, [] { Form2().Com現状復帰_Click(); }, View_Kind::Window_Copy);
+    Working_State_Open(Marker_Layout_View, [] { Form2().Com現状復帰_Click(); }, View_Kind::Window_Copy);
     Fabric_Width = Box_Value(Text_幅) * Units_Per_Cm;
     if (Check二つ折り.Value() == platform::vbChecked) Fabric_Width = Fabric_Width / 2;
     const auto kinds = fabric_window::Fabric_Kinds(*this);
@@ -191,7 +191,7 @@ void F生地::Run(bool horizontal) {
 
     if (!(horizontal ? マーキング_横() : マーキング_縦())) {
         // Nothing was removed: the drawing is the user's still.
-        Temporary_View_Closed(Marker_Layout_View);
+        Working_State_Closed(Marker_Layout_View);
         return Refuse(std::string(Refused_Prefix) + Backup_Failed_Text);
     }
     // Nothing of that fabric to frame, or no slot left for the frame line.
@@ -249,7 +249,7 @@ void F生地::Run(bool horizontal) {
 
 void F生地::Run_Refused(int entry) {
     // The drawing as the run found it, whole; its lines tell whether it was empty.
-    const Drawing_Kept* kept = Temporary_View_Kept(Marker_Layout_View);
+    const Drawing_Kept* kept = Working_State_Kept(Marker_Layout_View);
     const bool drawn = kept && kept->Lines() > 0;
     Marker_Layout_Put_Back();
     Form2().Frm突合せ.Visible(false);
@@ -283,9 +283,9 @@ void F生地::Cancel() {
 class F生地& F生地() { return platform::Forms::Get<class F生地>(); }
 
 bool Marker_Layout_Put_Back() {
-    const Drawing_Kept* kept = Temporary_View_Kept(Marker_Layout_View);
+    const Drawing_Kept* kept = Working_State_Kept(Marker_Layout_View);
     if (!kept || !kept->Restore()) return false;
-    Temporary_View_Closed(Marker_Layout_View);
+    Working_State_Closed(Marker_Layout_View);
     Backup_Show();
     return true;
 }

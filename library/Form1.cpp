@@ -19,7 +19,7 @@
 #include "core/basic/shared_state.h"
 #include "core/model/box_number.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/pad_press.h"
 #include "library/Form1_table.h"
@@ -71,7 +71,7 @@ const basic::Shared_State_Reset browsed_name_reset{[] { Browsed_Name.clear(); }}
 
 // The kept drawing back into the tables and shown; false when none is kept.
 bool Library_Drawing_Shown() {
-    const Drawing_Kept* kept = Temporary_View_Kept(Library_View);
+    const Drawing_Kept* kept = Working_State_Kept(Library_View);
     if (!kept || !kept->Restore()) return false;
     Backup_Show();
     Browsed_Name = Cur_File;
@@ -80,17 +80,17 @@ bool Library_Drawing_Shown() {
 
 void Library_Keep_Take() {
     // The drawing shown now is the user's: an earlier keep is not put back over it.
-    Temporary_View_Closed(Library_View);
+    Working_State_Closed(Library_View);
     Browsed_Name = Cur_File;
     // The library's own window is the view's: its presses and keys work on the view.
-    Temporary_View_Open(Library_View, [] { Library_Drawing_Shown(); }, View_Kind::Own_Window,
+    Working_State_Open(Library_View, [] { Library_Drawing_Shown(); }, View_Kind::Own_Window,
                         {{static_cast<platform::Form*>(&Form1())}});
 }
 
 // The library's closing: the kept drawing back and the view ended.
 void Library_Drawing_Back() {
     Library_Drawing_Shown();
-    Temporary_View_Closed(Library_View);
+    Working_State_Closed(Library_View);
 }
 
 // The drawing as the library found it, before an entry is opened or taken in; the shelf on show
@@ -380,7 +380,7 @@ void Form1::pp_MouseDown(int Index, int, int, float, float) {
         // The drawing goes back to the drafting tools as it was (the hover read other layers
         // into it), keeps its own name, and takes the entry in below it.
         Drawing_Back_On_Shelf();
-        Temporary_View_Closed(Library_View);
+        Working_State_Closed(Library_View);
         Mode_Name = "他図取り込み";
         Cmd_Name = "ダイアログを表示しない他図とりこみ";
         Import_Other_Drawing(basic::Resolve_Path(::Entry_Path(Lib_Folder, Entry_No, Entry_Part::Drawing)).string());
@@ -612,7 +612,7 @@ void Form1::Close_Quietly() {
 void Library_Show(const std::string& folder) {
     // The folder first: the window the keep names as the view's own loads for it.
     Cmd_Name = folder;
-    if (!Temporary_View_Shown(Library_View)) Library_Keep_Take();
+    if (!Working_State_Standing(Library_View)) Library_Keep_Take();
     // At shut-down the window goes without reloading the backup.
     Quit_Windows()[0].unload = [] {
         if (platform::Forms::Loaded<class Form1>()) Form1().Close_Quietly();

@@ -122,6 +122,6 @@ private:
 class Form1& Form1();
 // Hides the drafting window and shows the library named by `folder` ("書庫\書庫1".."書庫\書庫10",
 // "書庫1", "書庫\画像1\", "書庫\画像2\"), which goes into Cmd_Name. The drawing as it is
-// now is kept (a temporary view, core/model/temporary_views.h): every way out of the library
+// now is kept (a temporary view, core/model/working_states.h): every way out of the library
 // (its close, the back button, the program's close) gives it back, or the entry opened from it.
 void Library_Show(const std::string& folder);

@@ -23,7 +23,7 @@
 #include "core/files/kept_copy.h"
 #include "core/model/extents.h"
 #include "core/model/registers.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "library/Form1_table.h"
 #include "render/canvas.h"
@@ -314,7 +314,7 @@ void F日時::BrellinへGO() {
 void F日時::終了() {
     leaving_ = true;
     if (!opened_) Restore_Drawing_State();
-    Temporary_View_Closed(Browser_View);
+    Working_State_Closed(Browser_View);
     platform::Forms::Unload<class F日時>();
     Form2().Enabled(true);
     // Closing alone keeps the user's edits marked, so the next open still asks to save them; an
@@ -379,7 +379,7 @@ void F日時::Com_他図取り込み_Click() {
 void F日時::Keep_Drawing_State() {
     // The previews read a file's header into the drawing's: the program's close gives the
     // drawing's own back before the backup is written.
-    Temporary_View_Open(
+    Working_State_Open(
         Browser_View,
         [] {
             if (platform::Forms::Loaded<class F日時>()) ::F日時().Restore_Drawing_State();
@@ -391,7 +391,7 @@ void F日時::Keep_Drawing_State() {
 
 void F日時::Restore_Drawing_State() {
     // The header as the registry kept it at the browser's opening; the boxes as the window did.
-    const Drawing_Kept* kept = Temporary_View_Kept(Browser_View);
+    const Drawing_Kept* kept = Working_State_Kept(Browser_View);
     if (!kept || !kept->Restore_Header()) return;
     file_ui::Show_Prod_No(Prod_No);
     Form2().Lbl_書庫No表示.Caption(kept_lib_number_);

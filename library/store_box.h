@@ -14,7 +14,7 @@
 #include "core/model/extents.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "library/store_file.h"
 
 template <int Entries, int Lines>
@@ -107,7 +107,7 @@ bool Box_Store_Selection(B box, int colour, bool (*write)()) {
     // The entry is what the user selected in the drawing shown: a view in the tables ends first
     // (its selection goes back to the user's own); the lines of a working copy shown are those
     // the user picked.
-    Temporary_Views_End(View_Road::Keep);
+    Working_States_End(View_Road::Keep);
     Box_Add_Selection(box, colour);
     if (write()) return true;
     --box.Count;

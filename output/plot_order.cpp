@@ -1,4 +1,4 @@
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "output/plot_order.h"
 
 #include <algorithm>
@@ -147,7 +147,7 @@ void Nearest_End_Order(float rx, float ry, Distance_Precision precision) {
 
 void Plot_Order(Distance_Precision precision) {
     // The plot sends what is shown (a marker layout included), never a view in the tables.
-    Temporary_Views_End(View_Road::Keep);
+    Working_States_End(View_Road::Keep);
     const int n = std::clamp<int>(Gather_Count, 0, Line_Capacity);
     for (int a = 1; a <= n; ++a) Copy_Line(1, Sel_List[a], Source_Layer, a);
     Line_Count[Source_Layer] = static_cast<std::int16_t>(n);

@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "platform/controls.h"
 #include "platform/cursor_shape.h"
 #include "platform/dialogs.h"

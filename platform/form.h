@@ -134,7 +134,7 @@ public:
     // The layer's own: the program's door. Every Window_Input of every window (its controls, the
     // window itself, the entries of its menus, its wheel) passes it before any handler of the
     // input runs: the views in the tables end there unless the input goes to a control or window
-    // a view owns (Input_Gate of core/model/temporary_views.h, given the control, the frames
+    // a view owns (Input_Gate of core/model/working_states.h, given the control, the frames
     // around it and this window). A window added later is covered without a line of its own.
     void Pass_Input_Door(const Window_Input& input);
 

@@ -26,7 +26,7 @@
 #include "core/files/user_folder_lock.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "library/F履歴.h"
@@ -238,7 +238,7 @@ void Quit_Program() {
     if (!box_failure.empty()) platform::MsgBox(basic::Trim(box_failure), platform::vbExclamation, "書込エラー");
     Backup_Steps_Behind(false);
     // A preview or a reduced print on screen gives the drawing back before it is written.
-    Temporary_Views_End();
+    Working_States_End();
     Lines_Cleanup();
     // The backup and the settings share one User folder, spelled as the settings name it.
     if (!basic::Folder_Exists("User")) basic::Folder_Create("User");

@@ -25,7 +25,7 @@
 #include "core/files/line_record.h"
 #include "core/files/drawing_layout.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "core/model/undo.h"
 
 std::string Backup_Name;
@@ -382,12 +382,12 @@ std::string Backup_Target(bool& refused) {
     Backup_Name.clear();
     // A view in the tables is not the user's drawing: the backup keeps the drawing it holds,
     // the one shown before the view, until the view has ended.
-    if (Temporary_View_In_Tables()) return std::string();
+    if (Working_State_In_Tables()) return std::string();
     // Nor is any other work in the tables the user has not committed (a window's copy, a marker
     // layout, a hand-over's cut armholes): the file a start restores keeps the drawing as last
     // committed, until the user commits or the state puts the drawing back. The files that park
     // drawings for a tool are written.
-    if (path == Main_Backup && Temporary_View_Window_Copy()) return std::string();
+    if (path == Main_Backup && Working_State_Window_Copy()) return std::string();
     // A backup that failed to read is kept aside before anything replaces it: what the reader
     // could not restore may still be rescued from it. One the system refused to read cannot be
     // copied either: it stays as it is, and the user, told so at its read, is not told again,

@@ -36,7 +36,7 @@ bool Backup_Kept_Unread();
 // failed to read), File_Header 1, 2 and 50, Modified (-1), Backup_Name and Backup_Damaged ("").
 // False when the file could not be written (the old file, if any, stays as it was), also when a
 // damaged file could not be kept aside: it is not replaced then (the user has been told). While a
-// view is in the tables (core/model/temporary_views.h) nothing is written and the file keeps
+// view is in the tables (core/model/working_states.h) nothing is written and the file keeps
 // the user's drawing of before the view (true); so does the main backup while a window works on
 // a copy (a Window_Copy view), which keeps the drawing as last committed. The main backup holds
 // the lines set aside (Backup_Set_Aside) before layer 1's. A main backup the last whole write

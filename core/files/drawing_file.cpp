@@ -10,7 +10,7 @@
 #include "core/files/body_read.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 
 std::string Drawing_File_Bytes(std::string record0, int version) {
     const auto committed = Keep_Gate();

@@ -14,7 +14,7 @@
 #include "core/files/kept_copy.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 
 namespace {
 constexpr int History_Last = 200;

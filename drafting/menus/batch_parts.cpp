@@ -14,7 +14,7 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "render/line_render.h"
 #include "render/view.h"
@@ -98,7 +98,7 @@ void Batch_New_Range() {
     form.Frm_New範囲.Visible(true);
     // The drafting tools work on the range; a save or the program's close puts the rest back
     // first, so that no file gets the range alone.
-    Temporary_View_Open(New_Range_View, [] { Form2().Com_Nwe範囲解除.Click(); }, View_Kind::Worked_On);
+    Working_State_Open(New_Range_View, [] { Form2().Com_Nwe範囲解除.Click(); }, View_Kind::Worked_On);
     Sel_Count = 0;
     Cmd_Reset();
     Zoom_All();

@@ -1,7 +1,7 @@
 // The batch menu's rows that work on the selection apart from the rest of the drawing.
 #pragma once
 
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 
 // Copies the selected lines of layer 1 into slots 1..Sel_Count of layer 0, in selection
 // order. Reads Sel_Count, Sel_List, layer 1; writes Line_Count(0) and those slots.
@@ -14,7 +14,7 @@ void Layer0_To_Layer1();
 // Reads Sel_Count, Sel_List; writes layer 1, what Cmd_Reset writes, Menu_Kind (1), the menus.
 void Batch_Delete();
 
-// The temporary view (core/model/temporary_views.h) of an open range: a save or the program's
+// The temporary view (core/model/working_states.h) of an open range: a save or the program's
 // close merges the rest back first.
 
 // " New範囲": the drawing becomes the selected lines alone; the rest is set aside in backup

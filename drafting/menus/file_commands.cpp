@@ -18,7 +18,7 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/layout.h"
 #include "platform/dialogs.h"
@@ -84,7 +84,7 @@ void Menu_New_Drawing(Menu_Source source) {
         if (platform::MsgBox(Msg_Text, platform::vbYesNo + platform::vbInformation, "     新規図面作成") != platform::vbYes)
             return false;
         // A preview on screen ends first: its window's close would bring back the old drawing.
-        Temporary_Views_End();
+        Working_States_End();
         Modified = 0;
         form.pic9.Picture(platform::Picture());
         if (snapshots) Undo_Push();
@@ -113,7 +113,7 @@ void Menu_New_Drawing(Menu_Source source) {
 }
 
 void Menu_Open_Drawing(Menu_Source source) {
-    Temporary_Views_End();
+    Working_States_End();
     class Form2& form = Form2();
     const bool snapshots = source == Menu_Source::File_Menu;
     // A cancelled or failed open must not pass the drawing off as saved.

@@ -22,7 +22,7 @@
 #include "core/model/box_number.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "generators/autopanel/Form袖.h"
 #include "generators/autopanel/autopanel_pictures.h"
@@ -121,8 +121,8 @@ void Form袖::Pic_SubMenu_MouseDown(int, int, float X, float Y) {
     // preview, 確定 adopts it and 戻る goes back to the pages beside it: they leave it shown. Any
     // other input (another slot, 保存, the options) ends it first, so that a store keeps the
     // user's drawing.
-    if (Cmd_Name == "閲覧" && slot.Lines != 0 && !Temporary_View_Shown(Template_View)) {
-        Temporary_View_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
+    if (Cmd_Name == "閲覧" && slot.Lines != 0 && !Working_State_Standing(Template_View)) {
+        Working_State_Open(Template_View, [] { ::Form袖().Template_Preview_End(); }, View_Kind::In_Tables,
                             {{&Form2().pic9, Input_Middle_Press | Input_Wheel},
                              {&Com_Temp確定, Input_Left_Press | Input_Key},
                              {&Com_Temp戻る, Input_Left_Press | Input_Key}});
@@ -197,9 +197,9 @@ void Form袖::Com_Temp確定_Click() {
 void Form袖::Template_Preview_End() {
     // The tables exactly as the preview found them, the name and the header with them: the
     // registry's keep, whether the registry ends the preview or the panel's own road does.
-    const Drawing_Kept* kept = Temporary_View_Kept(Template_View);
+    const Drawing_Kept* kept = Working_State_Kept(Template_View);
     const bool shown = kept && kept->Restore();
-    Temporary_View_Closed(Template_View);
+    Working_State_Closed(Template_View);
     Template_Preview_Slot = 0;
     if (shown) {
         Backup_Show();

@@ -1,4 +1,4 @@
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "generators/autopanel/template_library.h"
 
 #include <algorithm>

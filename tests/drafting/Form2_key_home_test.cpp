@@ -17,7 +17,7 @@
 #include "core/files/backup_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/layout.h"
@@ -275,7 +275,7 @@ TEST_P(Key_Home, AfterAChoiceByTheMouseInAnyListOfAPanelKeysReachTheCanvas) {
         {"Frm_品番", [](class Form2& f) { f.Product_Label_Show(); }, true},
     };
     const auto reset = [this] {
-        Temporary_Views_End();
+        Working_States_End();
         Menu_Panels_Hide();
         Line_Count[1] = 2;
         Cur_Layer = 1;
@@ -454,7 +454,7 @@ TEST_P(Key_Home, AfterEveryDialogTheWindowIsActiveAndAToolLetterDraws) {
                      }});
     // What each road leaves to the commit: the drawing's two lines, no tool, no view.
     const auto reset = [this] {
-        Temporary_Views_End();
+        Working_States_End();
         Line_Count[1] = 2;
         Modified = 0;
         Cur_Layer = 1;

@@ -16,7 +16,7 @@
 #include "core/files/drawing_file.h"
 #include "core/files/files_fixture.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/menus/file_commands.h"
 #include "drafting/form2_window_fixture.h"
@@ -352,7 +352,7 @@ TEST_F(Print_Panel, EveryRoadAwayGivesTheFullSizeBack) {
         EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
         EXPECT_FLOAT_EQ(Line_Y[1][2][2], 300000);
         EXPECT_FALSE(Print_Copy_Held());
-        EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+        EXPECT_FALSE(Working_State_Standing("縮小印刷"));
         EXPECT_LT(form->Frm_印刷1.Left(), 0);
         EXPECT_EQ(Tile_Cols + Tile_Rows, 0);
     }
@@ -377,7 +377,7 @@ TEST_F(Print_Panel, ThePrintTakenAgainStartsFromTheFullSize) {
     form->Com印刷止3_Click();
     EXPECT_FLOAT_EQ(Line_X[1][1][2], 400000);
     EXPECT_FLOAT_EQ(Line_Y[1][2][2], 300000);
-    EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+    EXPECT_FALSE(Working_State_Standing("縮小印刷"));
 }
 
 TEST_F(Print_Panel, APrinterThatCannotBeChosenIsReported) {

@@ -17,7 +17,7 @@
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/menus/batch_store.h"
@@ -79,7 +79,7 @@ protected:
     // the view's own in their place, the tables put back at its end.
     void View_Shown() {
         snapshot_.Take();
-        Temporary_View_Open(Template_View, [this] { snapshot_.Restore(); }, View_Kind::In_Tables);
+        Working_State_Open(Template_View, [this] { snapshot_.Restore(); }, View_Kind::In_Tables);
         Line_Count[1] = 0;
         Put_Line(1, {{900000, 600000}, {990000, 600000}});
         Put_Line(2, {{900000, 650000}, {990000, 650000}});
@@ -110,7 +110,7 @@ TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
                            Print_Range_Open();
                            std::string s = std::to_string(Line_Count[1]) + " lines:";
                            for (int k = 1; k <= Line_Count[1]; ++k) s += " " + std::to_string(Line_X[1][k][1]);
-                           Temporary_Views_End();
+                           Working_States_End();
                            return s;
                        }});
     for (const Drawing_Keeper& r : readers) {
@@ -124,9 +124,9 @@ TEST_F(Keeping_Readers, EachKeepsTheCommittedDrawingWhileAViewIsInTheTables) {
         Users_Drawing();
         View_Shown();
         const std::string shown = r.keep();
-        EXPECT_FALSE(Temporary_View_Shown(Template_View));
+        EXPECT_FALSE(Working_State_Standing(Template_View));
         EXPECT_EQ(shown, plain);
-        Temporary_Views_End();
+        Working_States_End();
     }
 }
 

@@ -14,7 +14,7 @@
 
 #include "core/basic/basic.h"
 #include "core/files/backup_file.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "finishing/finish_window_fixture.h"
 #include "platform/simulate.h"
 
@@ -103,7 +103,7 @@ TEST_F(F裏_Open, TheProgramsCloseWritesTheDrawingFound) {
     const auto found = Layer_1();
     ASSERT_NE(Open("縫い代_Zarn", 250000, 300000), nullptr);
     ASSERT_EQ(Line_Count[1], 4);
-    Temporary_Views_End();
+    Working_States_End();
     EXPECT_EQ(Layer_1(), found);
 }
 

@@ -33,7 +33,7 @@
 #include "core/files/history_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/batch_parts.h"
 #include "drafting/menus/drawn_menu_press.h"
@@ -179,12 +179,12 @@ protected:
         Tool_Mode = 0;
         Cmd_Name.clear();
         Backup_Writes_Wait();
-        return Temporary_Views_Count() == 0;
+        return Working_States_Count() == 0;
     }
 
-    static int Temporary_Views_Count() {
+    static int Working_States_Count() {
         int shown = 0;
-        for (const Working_State_Row& row : Working_States()) shown += Temporary_View_Shown(row.name) ? 1 : 0;
+        for (const Working_State_Row& row : Working_States()) shown += Working_State_Standing(row.name) ? 1 : 0;
         return shown;
     }
 
@@ -324,14 +324,14 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
             std::map<std::string, std::string> expected = kept_plain;
             if (way == Way::Keepers && state.kind == View_Kind::Worked_On) {
                 start->second.start();
-                Temporary_Views_End();
+                Working_States_End();
                 for (const Drawing_Keeper& keeper : keepers) expected[keeper.name] = keeper.keep();
                 ASSERT_TRUE(Users_Drawing());
             }
             Backup_Steps_Behind(true);
             start->second.start();
             platform::DoEvents();
-            EXPECT_TRUE(Temporary_View_Shown(state.name)) << "the road did not register the state";
+            EXPECT_TRUE(Working_State_Standing(state.name)) << "the road did not register the state";
             if (Drawing_Text() == committed_ && state.kind != View_Kind::Own_Window)
                 ADD_FAILURE() << "the state put nothing else into the tables";
             // A drafting step taken while the state stands, where the tools take steps: it writes
@@ -359,7 +359,7 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
             case Way::Keepers:
                 for (const Drawing_Keeper& keeper : keepers) {
                     SCOPED_TRACE(keeper.name);
-                    if (!Temporary_View_Shown(state.name)) start->second.start();
+                    if (!Working_State_Standing(state.name)) start->second.start();
                     EXPECT_EQ(keeper.keep(), expected[keeper.name]);
                 }
                 break;
@@ -374,7 +374,7 @@ TEST_F(Working_State_Roads, EveryWayOutMeetsTheCommittedDrawing) {
                 EXPECT_TRUE(Kill_Finds_Committed());
                 break;
             }
-            Temporary_Views_End();
+            Working_States_End();
             platform::Dialog_Script::Clear();
         }
     }

@@ -23,7 +23,7 @@
 #include "core/model/registers.h"
 #include "core/model/tables.h"
 #include "core/model/undo.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "app/undo_steps.h"
 #include "drafting/menus/submenu_fixture.h"
 #include "garment/F生地.h"
@@ -582,7 +582,7 @@ TEST_F(F生地_Test, FabricLengthCoversEveryLaidOutPoint) {
             SCOPED_TRACE(std::string(c.name) + (turned ? ", Zarn" : ", Velk"));
             // The layout of the case before is ended first, as 戻 る ends it: a new run over a
             // layout still standing puts back the drawing that layout was made from.
-            Temporary_Views_End();
+            Working_States_End();
             Layer_Count = 1;
             Line_Count[1] = 0;
             double tallest = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "platform/simulate.h"
 #include "platform/system.h"
 #include "platform_fixture.h"
@@ -194,7 +194,7 @@ TEST_F(Form_Test, EveryInputOfEveryWindowPassesTheProgramsDoorFirst) {
     F_Demo& f = Demo();
     f.Show();
     auto open_view = [&](std::vector<View_Control> own) {
-        Temporary_View_Open(Template_View, [&] { f.events.push_back("view ended"); }, View_Kind::In_Tables, std::move(own));
+        Working_State_Open(Template_View, [&] { f.events.push_back("view ended"); }, View_Kind::In_Tables, std::move(own));
     };
     struct Case {
         const char* name;
@@ -222,7 +222,7 @@ TEST_F(Form_Test, EveryInputOfEveryWindowPassesTheProgramsDoorFirst) {
         ASSERT_FALSE(f.events.empty());
         EXPECT_EQ(f.events.front(), "view ended");
         EXPECT_EQ(std::ranges::count(f.events, std::string("view ended")), 1);
-        EXPECT_FALSE(Temporary_View_Shown(Template_View));
+        EXPECT_FALSE(Working_State_Standing(Template_View));
     }
 
     struct Own_Case {
@@ -255,8 +255,8 @@ TEST_F(Form_Test, EveryInputOfEveryWindowPassesTheProgramsDoorFirst) {
         open_view(c.own);
         f.events.clear();
         c.input();
-        EXPECT_EQ(Temporary_View_Shown(Template_View), !c.ends);
-        Temporary_View_Closed(Template_View);
+        EXPECT_EQ(Working_State_Standing(Template_View), !c.ends);
+        Working_State_Closed(Template_View);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "app/tool_state.h"
 #include "app/undo_steps.h"
 #include "commands/line_edit.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas_gestures.h"
 #include "drafting/print_layout.h"
@@ -245,13 +245,13 @@ TEST_F(F_Kiri_Back_Test, DecideWithTheReducedPrintShownPleatsThePart) {
     Print_Range_Open();
     f->Cmb印刷倍率.Text("1/2");
     f->Cmb印刷倍率_Click();
-    ASSERT_TRUE(Temporary_View_Shown("縮小印刷"));
+    ASSERT_TRUE(Working_State_Standing("縮小印刷"));
     ASSERT_EQ(Line_X[1][2][2], x / 2);
     Sim::Activate(K());
     platform::Dialog_Script::Clear();
     Sim::Click(K().Com3);
     EXPECT_TRUE(platform::Dialog_Script::Shown().empty());
-    EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+    EXPECT_FALSE(Working_State_Standing("縮小印刷"));
     EXPECT_FALSE(platform::Forms::Loaded<class F_Kiri>());
     ASSERT_EQ(Line_Count[1], 13);
     EXPECT_EQ(Pleat_Test::Layer_Points(1, 2), (Pt_List{{280000, 0}, {480000, 0}}));

@@ -3,7 +3,7 @@
 // the drawing of before the view; once the view has ended, the next write takes the tables again.
 // Nor does the main backup take a window's steps on a copy before the user commits.
 #include "core/files/backup_file.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "files_fixture.h"
 
 namespace files_test {
@@ -26,7 +26,7 @@ class Backup_View_Test : public Files_Test {
 protected:
     void TearDown() override {
         Backup_Steps_Behind(false);
-        Temporary_View_Closed(Finishing_View);
+        Working_State_Closed(Finishing_View);
         Files_Test::TearDown();
     }
     std::string Backup() { return Read_Bytes(dir / "User" / "BackUp"); }
@@ -52,14 +52,14 @@ TEST_F(Backup_View_Test, NoWriteTakesTheTablesWhileAViewIsInThem) {
         ASSERT_FALSE(drawing.empty());
 
         // The view halves the drawing in the tables, as the reduced print does, and adds a line.
-        Temporary_View_Open(Finishing_View, [] {}, View_Kind::In_Tables);
+        Working_State_Open(Finishing_View, [] {}, View_Kind::In_Tables);
         for (int line = 1; line <= Line_Count[1]; ++line)
             for (int k = 1; k <= Line_Npts[1][line]; ++k) Line_X[1][line][k] /= 2, Line_Y[1][line][k] /= 2;
         Add_Line(1, {{0, 0}, {0, 30000}});
         EXPECT_EQ(Written(road), drawing);
 
         // The view's end: the same tables are written now.
-        Temporary_View_Closed(Finishing_View);
+        Working_State_Closed(Finishing_View);
         EXPECT_NE(Written(road), drawing);
         Backup_Steps_Behind(false);
     }
@@ -75,7 +75,7 @@ TEST_F(Backup_View_Test, AWindowsStepsOnACopyStayOutOfTheMainBackupOnly) {
         const std::string committed = Two_Lines_Written(road);
         ASSERT_FALSE(committed.empty());
 
-        Temporary_View_Open(Finishing_View, [] {}, View_Kind::Window_Copy);
+        Working_State_Open(Finishing_View, [] {}, View_Kind::Window_Copy);
         Line_Count[1] = 1;
         EXPECT_EQ(Written(road), committed);
         Backup_Name = "BackUp2";
@@ -83,7 +83,7 @@ TEST_F(Backup_View_Test, AWindowsStepsOnACopyStayOutOfTheMainBackupOnly) {
         EXPECT_EQ(Read_Bytes(dir / "User" / "BackUp2"), Backup_Bytes());
 
         // The user's commit: the window's view gone, the drawing of one line is written.
-        Temporary_View_Closed(Finishing_View);
+        Working_State_Closed(Finishing_View);
         EXPECT_EQ(Written(road), Backup_Bytes());
         EXPECT_NE(Backup(), committed);
         Backup_Steps_Behind(false);

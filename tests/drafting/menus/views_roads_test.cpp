@@ -36,7 +36,7 @@
 #include "core/model/registers.h"
 #include "core/model/selection_owner.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "core/model/unique_id.h"
 #include "drafting/Form2.h"
 #include "drafting/menus/main_menu_rows.h"
@@ -381,7 +381,7 @@ protected:
     // The user's drawing shown, nothing running, the user's own selection, the undo ring and the
     // backup holding it; the windows a road opened stay.
     void Drawing_Again() {
-        Temporary_Views_End();
+        Working_States_End();
         platform::DoEvents();
         Cmd_Reset();
         Cmd_Name.clear();
@@ -411,7 +411,7 @@ protected:
     // As above, with the drafting window alone and its boxes, check boxes and options as the
     // first run found them: a road's run starts where the run before it started.
     void Fresh() {
-        Temporary_Views_End();
+        Working_States_End();
         for (platform::Form* other : platform::Forms::All())
             if (other != form) other->Unload();
         Stores_Again();
@@ -523,7 +523,7 @@ protected:
         Cur_Layer = 1;
         Undo_Push();
         EXPECT_TRUE(basic::Read_File(Backup_Path(""), o.backup));
-        Temporary_Views_End();
+        Working_States_End();
         o.drawing = Tables_Text();
         o.selection = Selection_Text();
         o.files = Kept_Files();
@@ -562,7 +562,7 @@ protected:
         const std::string where = std::string(view.name) + ", " + road.name;
         try {
             view.open(*form);
-            EXPECT_TRUE(Temporary_View_Shown(View_Name(view.name))) << view.name;
+            EXPECT_TRUE(Working_State_Standing(View_Name(view.name))) << view.name;
             if (beside && !beside()) return;
             // The user picks the first line as shown.
             Sel_Count = 1;
@@ -850,7 +850,7 @@ TEST_F(Views_Roads, ThePrintsEndPutsBackTheDrawingItFound) {
         std::string placed;
         for (int k = Line_Count[1] - c.placed + 1; k <= Line_Count[1]; ++k) placed += Line_Text(1, k);
         form->Com印刷止1_Click();
-        EXPECT_FALSE(Temporary_View_Shown("縮小印刷"));
+        EXPECT_FALSE(Working_State_Standing("縮小印刷"));
         if (c.placed == 0) {
             EXPECT_EQ(Tables_Text(), users);
         } else {

@@ -25,7 +25,7 @@
 #include "core/files/drawing_file.h"
 #include "core/model/registers.h"
 #include "core/model/tables.h"
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 #include "drafting/Form2.h"
 #include "drafting/canvas/hand_drafting_fixture.h"
 #include "drafting/menus/file_commands.h"
@@ -268,7 +268,7 @@ TEST_F(Template_Panel, EveryRoadOutOfAPreviewEndsWithTheDrawing) {
         if (platform::Forms::Loaded<class Form袖>()) Form袖().Unload();
         ASSERT_EQ(Line_Count[1], c.lines);
         Expect_Points(1, {{100000, 700000}, {300000, 700000}});
-        EXPECT_FALSE(Temporary_View_Shown("テンプレート閲覧"));
+        EXPECT_FALSE(Working_State_Standing("テンプレート閲覧"));
     }
 }
 
@@ -549,14 +549,14 @@ TEST_F(Template_Panel, SaveWithAViewShownStoresTheUsersDrawing) {
         class Form袖& p = Open_Templates();
         press(p.Pic_AutoMenu, 0.5f, 0.5f);
         c.view(p);
-        if (c.view_name) ASSERT_TRUE(Temporary_View_Shown(c.view_name));
+        if (c.view_name) ASSERT_TRUE(Working_State_Standing(c.view_name));
         Dialog_Script::Answer_Message(platform::vbYes);
         platform::Simulate::Click(p.Com_保存, 2, 2);
         Dialog_Script::Answer_Message(platform::vbCancel);
         Dialog_Script::Answer_Message(platform::vbCancel);
         press(p.Pic_SubMenu, 0.5f, 0.5f);
         EXPECT_TRUE(Shown("     作図領域のデータをNo. 1 へ保存しました。"));
-        if (c.view_name) EXPECT_FALSE(Temporary_View_Shown(c.view_name));
+        if (c.view_name) EXPECT_FALSE(Working_State_Standing(c.view_name));
 
         Template_Library stored;
         std::string bytes;
@@ -575,7 +575,7 @@ TEST_F(Template_Panel, SaveWithAViewShownStoresTheUsersDrawing) {
         EXPECT_TRUE(bytes == no_view) << "the store differs from the one the same 保存 wrote with no view";
 
         p.Unload();
-        Temporary_Views_End();
+        Working_States_End();
         Line_Count[1] = 0;
         ASSERT_EQ(Backup_Restore(), Backup_Status::Restored);
         ASSERT_EQ(Line_Count[1], 3);

@@ -1,5 +1,5 @@
-// The register of temporary views: a short list, rarely more than one entry.
-#include "core/model/temporary_views.h"
+// The registry of working states: a short list, rarely more than one entry.
+#include "core/model/working_states.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,7 +71,7 @@ const std::vector<Working_State_Row>& Working_States() {
     return states;
 }
 
-void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind,
+void Working_State_Open(const std::string& name, std::function<void()> end, View_Kind kind,
                          std::vector<View_Control> own) {
     if (std::ranges::find_if(Working_States(), [&](const Working_State_Row& row) { return row.name == name; }) ==
         Working_States().end())
@@ -85,7 +85,7 @@ void Temporary_View_Open(const std::string& name, std::function<void()> end, Vie
         const View_Kind earlier_kind = earlier.kind;
         Run_End(std::move(earlier));
         if (earlier_kind == View_Kind::In_Tables) Selection_Put_Back(selection);
-        Temporary_View_Closed(name);
+        Working_State_Closed(name);
     }
     std::shared_ptr<Drawing_Kept> kept;
     if (kind != View_Kind::Worked_On) {
@@ -96,7 +96,7 @@ void Temporary_View_Open(const std::string& name, std::function<void()> end, Vie
                      kind == View_Kind::In_Tables ? Selection_Keep() : Selection_Kept{}, std::move(kept)});
 }
 
-const Drawing_Kept* Temporary_View_Kept(const std::string& name) {
+const Drawing_Kept* Working_State_Kept(const std::string& name) {
     if (const auto it = std::ranges::find(views, name, &View::name); it != views.end()) return it->kept.get();
     for (auto it = ending.rbegin(); it != ending.rend(); ++it)
         if (it->name == name) return it->kept.get();
@@ -109,7 +109,7 @@ const Drawing_Kept* Committed_Drawing() {
     return nullptr;
 }
 
-void Temporary_View_Closed(const std::string& name) {
+void Working_State_Closed(const std::string& name) {
     const auto it = std::ranges::find(views, name, &View::name);
     if (it == views.end()) return;
     View view = std::move(*it);
@@ -117,22 +117,22 @@ void Temporary_View_Closed(const std::string& name) {
     if (view.kind == View_Kind::In_Tables) Selection_Put_Back(view.selection);
 }
 
-bool Temporary_View_Shown(const std::string& name) {
+bool Working_State_Standing(const std::string& name) {
     return std::ranges::any_of(views, [&](const View& v) { return v.name == name; });
 }
 
-bool Temporary_View_In_Tables() {
+bool Working_State_In_Tables() {
     return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::In_Tables; });
 }
 
-bool Temporary_View_Window_Copy() {
+bool Working_State_Window_Copy() {
     return std::ranges::any_of(views, [](const View& v) { return v.kind == View_Kind::Window_Copy; });
 }
 
-void Command_Gate() { Temporary_Views_End(View_Road::Hand_Over); }
+void Command_Gate() { Working_States_End(View_Road::Hand_Over); }
 
 Committed_In_Tables::Committed_In_Tables() {
-    Temporary_Views_End(View_Road::Keep);
+    Working_States_End(View_Road::Keep);
     const Drawing_Kept* committed = Committed_Drawing();
     if (!committed && !Backup_Set_Aside_Held()) return;
     working_ = std::make_unique<Drawing_Kept>();
@@ -158,7 +158,7 @@ void Input_Gate(const std::vector<const void*>& controls, View_Input input) {
     Command_Gate();
 }
 
-void Temporary_Views_End(View_Road road) {
+void Working_States_End(View_Road road) {
     // The views to end are named first: an end may close other views or open new ones.
     std::vector<std::string> names;
     const auto ends = [road](View_Kind kind) {
@@ -186,141 +186,3 @@ void Temporary_Views_End(View_Road road) {
         if (in_tables) Selection_Put_Back(selection);
     }
 }
-
-// ---- Tables_Snapshot ----
-
-struct Tables_Snapshot::Tables {
-    std::int16_t line_count[Layer_Capacity];
-    std::int16_t line_npts[Layer_Capacity][Line_Capacity + 1];
-    float line_x[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
-    float line_y[Layer_Capacity][Line_Capacity + 1][Point_Capacity + 1];
-    std::int16_t line_attr[Layer_Capacity][Line_Capacity + 1][7];
-    float line_group[Layer_Capacity][Line_Capacity + 1];
-    std::string line_name[Layer_Capacity][Line_Capacity + 1];
-    std::int16_t item_count[Layer_Capacity];
-    std::int16_t item_npts[Layer_Capacity][Item_Capacity + 1];
-    float item_x[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
-    float item_y[Layer_Capacity][Item_Capacity + 1][Point_Capacity + 1];
-    std::int16_t item_attr[Layer_Capacity][Item_Capacity + 1][4];
-    std::int16_t item_curve_npts[Layer_Capacity][Item_Capacity + 1];
-    float item_curve_x[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
-    float item_curve_y[Layer_Capacity][Item_Capacity + 1][Item_Curve_Capacity + 1];
-    std::int16_t layer_count;
-};
-
-namespace {
-
-// Both ways between a table and its kept copy: `to_tables` puts the copy back.
-template <class A>
-void Copy_Block(A& tables, A& kept, bool to_tables) {
-    A& to = to_tables ? tables : kept;
-    A& from = to_tables ? kept : tables;
-    if constexpr (std::is_trivially_copyable_v<A>) {
-        std::memcpy(&to, &from, sizeof(A));
-    } else {
-        for (std::size_t layer = 0; layer < std::extent_v<A>; ++layer)
-            std::ranges::copy(from[layer], std::begin(to[layer]));
-    }
-}
-
-}  // namespace
-
-void Tables_Snapshot::Copy(Tables& t, bool to_tables) {
-    Copy_Block(Line_Count, t.line_count, to_tables);
-    Copy_Block(Line_Npts, t.line_npts, to_tables);
-    Copy_Block(Line_X, t.line_x, to_tables);
-    Copy_Block(Line_Y, t.line_y, to_tables);
-    Copy_Block(Line_Attr, t.line_attr, to_tables);
-    Copy_Block(Line_Group, t.line_group, to_tables);
-    Copy_Block(Line_Name, t.line_name, to_tables);
-    Copy_Block(Item_Count, t.item_count, to_tables);
-    Copy_Block(Item_Npts, t.item_npts, to_tables);
-    Copy_Block(Item_X, t.item_x, to_tables);
-    Copy_Block(Item_Y, t.item_y, to_tables);
-    Copy_Block(Item_Attr, t.item_attr, to_tables);
-    Copy_Block(Item_Curve_Npts, t.item_curve_npts, to_tables);
-    Copy_Block(Item_Curve_X, t.item_curve_x, to_tables);
-    Copy_Block(Item_Curve_Y, t.item_curve_y, to_tables);
-    if (to_tables)
-        Layer_Count = t.layer_count;
-    else
-        t.layer_count = Layer_Count;
-}
-
-Tables_Snapshot::Tables_Snapshot() = default;
-Tables_Snapshot::~Tables_Snapshot() = default;
-
-void Tables_Snapshot::Take() {
-    if (!tables_) tables_ = std::make_unique<Tables>();
-    Copy(*tables_, false);
-    held_ = true;
-}
-
-int Tables_Snapshot::Lines() const { return held_ ? tables_->line_count[1] : 0; }
-
-bool Tables_Snapshot::Restore() const {
-    if (!held_) return false;
-    Copy(*tables_, true);
-    return true;
-}
-
-bool Tables_Snapshot::Same_Lines_As_Tables(int layer) const {
-    if (!held_ || layer < 0 || layer >= Layer_Capacity) return false;
-    const Tables& t = *tables_;
-    const int n = Line_Count[layer];
-    if (n != t.line_count[layer]) return false;
-    for (int line = 1; line <= std::clamp(n, 0, Line_Capacity); ++line) {
-        if (Line_Npts[layer][line] != t.line_npts[layer][line] || Line_Group[layer][line] != t.line_group[layer][line] ||
-            Line_Name[layer][line] != t.line_name[layer][line] ||
-            !std::ranges::equal(Line_Attr[layer][line], t.line_attr[layer][line]))
-            return false;
-        const int points = std::clamp<int>(Line_Npts[layer][line], 0, Point_Capacity);
-        if (!std::equal(&Line_X[layer][line][1], &Line_X[layer][line][1] + points, &t.line_x[layer][line][1]) ||
-            !std::equal(&Line_Y[layer][line][1], &Line_Y[layer][line][1] + points, &t.line_y[layer][line][1]))
-            return false;
-    }
-    return true;
-}
-
-// ---- Drawing_Kept ----
-
-struct Drawing_Kept::Names {
-    Drawing_Identity_Kept identity;
-    std::string prod_no, lib_folder;
-    std::int16_t lib_slot = 0, layer_count = 1;
-    std::vector<std::string> header;
-};
-
-Drawing_Kept::Drawing_Kept() = default;
-Drawing_Kept::~Drawing_Kept() = default;
-
-void Drawing_Kept::Take() {
-    tables_.Take();
-    if (!names_) names_ = std::make_unique<Names>();
-    names_->identity = Drawing_Identity_Keep();
-    names_->prod_no = Prod_No;
-    names_->lib_folder = Lib_Folder;
-    names_->lib_slot = Lib_Slot;
-    names_->layer_count = Layer_Count;
-    names_->header.assign(std::begin(File_Header), std::end(File_Header));
-}
-
-bool Drawing_Kept::Restore() const {
-    if (!tables_.Restore()) return false;
-    Drawing_Identity_Put_Back(names_->identity);
-    Prod_No = names_->prod_no;
-    Lib_Folder = names_->lib_folder;
-    Lib_Slot = names_->lib_slot;
-    std::ranges::copy(names_->header, std::begin(File_Header));
-    return true;
-}
-
-bool Drawing_Kept::Restore_Header() const {
-    if (!Held()) return false;
-    std::ranges::copy(names_->header, std::begin(File_Header));
-    Prod_No = names_->prod_no;
-    Layer_Count = names_->layer_count;
-    return true;
-}
-
-void Drawing_Kept::Drop() { tables_.Drop(); }

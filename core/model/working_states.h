@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/drawing_kept.h"
+
 enum class View_Road {
     Hand_Over,   // the drafting tools take the canvas back
     Write,       // the drawing is written or replaced
@@ -44,7 +46,7 @@ struct Working_State_Row {
     View_Kind kind;
     const char* what;   // what the user sees while it stands
 };
-// Every working state of the program. Temporary_View_Open refuses a name not listed here, so a
+// Every working state of the program. Working_State_Open refuses a name not listed here, so a
 // state added later is listed, and whatever is generated from this list (the tests of every way
 // out under every state) takes it.
 const std::vector<Working_State_Row>& Working_States();
@@ -80,25 +82,24 @@ struct View_Control {
 
 // Registers the view `name` (one of each name at a time, listed in Working_States) with the
 // routine that ends it: the routine puts the drawing back (from the registry's keep,
-// Temporary_View_Kept) and takes the window's temporary state away. A view of the same name still
+// Working_State_Kept) and takes the window's temporary state away. A view of the same name still
 // registered is ended first, so that its drawing is back before the new view takes it; then the
 // drawing as it is now is kept (all but a Worked_On range, whose committed drawing is its set-
 // aside lines and its own). `own` are the controls whose input leaves the view shown. Throws
 // std::logic_error for a name Working_States does not list.
-void Temporary_View_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables,
+void Working_State_Open(const std::string& name, std::function<void()> end, View_Kind kind = View_Kind::In_Tables,
                          std::vector<View_Control> own = {});
 
 // The view ended by its window's own road: it is forgotten without running its end; a view in
 // the tables gives back the selection it found at its start, as every road that ends it does.
-void Temporary_View_Closed(const std::string& name);
+void Working_State_Closed(const std::string& name);
 
 // Whether the view `name` is registered.
-bool Temporary_View_Shown(const std::string& name);
+bool Working_State_Standing(const std::string& name);
 
-class Drawing_Kept;
 // The drawing the view `name` kept at its start: while it is registered and while its end runs;
 // null otherwise.
-const Drawing_Kept* Temporary_View_Kept(const std::string& name);
+const Drawing_Kept* Working_State_Kept(const std::string& name);
 
 // The committed drawing while a state holds the tables (the keep of the oldest registered state
 // that keeps one); null when the tables hold the committed drawing.
@@ -106,17 +107,17 @@ const Drawing_Kept* Committed_Drawing();
 
 // Whether a view of kind In_Tables is registered: the layer tables hold that view, not the
 // user's drawing.
-bool Temporary_View_In_Tables();
+bool Working_State_In_Tables();
 
 // Whether a view of kind Window_Copy is registered: the tables may hold a window's steps that
 // the user has not committed.
-bool Temporary_View_Window_Copy();
+bool Working_State_Window_Copy();
 
 // Ends the registered views the road ends, the newest first; each is forgotten before its end
 // runs. Views an end opens are not ended by the same call. Ending a view in the tables puts back
 // the selection it found at its start (Selection_Keep): the user's own selection made before the
 // view survives it, one made on the view's lines goes.
-void Temporary_Views_End(View_Road road = View_Road::Write);
+void Working_States_End(View_Road road = View_Road::Write);
 
 // The views the drafting tools must not work on end (all but the Worked_On and Window_Copy
 // ones), so that a command finds the user's drawing.
@@ -145,57 +146,3 @@ Committed_In_Tables Keep_Gate();
 // itself and its menus). A shown view that owns the input stays, and so do the others; otherwise
 // Command_Gate. Runs before any handler of the input.
 void Input_Gate(const std::vector<const void*>& controls, View_Input input);
-
-// What a view took at its start: every layer's line and item tables and the layer count, byte
-// for byte, so that the view's end puts back the exact drawing whatever the view met.
-class Tables_Snapshot {
-public:
-    Tables_Snapshot();
-    ~Tables_Snapshot();
-    void Take();
-    bool Held() const { return held_; }
-    // Lines of layer 1 the snapshot holds.
-    int Lines() const;
-    // Whether layer `layer`'s lines in the tables are exactly those taken.
-    bool Same_Lines_As_Tables(int layer) const;
-    // The tables back as taken; the snapshot stays held. False (nothing changed) when none was.
-    bool Restore() const;
-    void Drop() { held_ = false; }
-
-private:
-    struct Tables;
-    // Every table from the tables into `t`, or back with `to_tables`.
-    static void Copy(Tables& t, bool to_tables);
-    std::unique_ptr<Tables> tables_;
-    bool held_ = false;
-};
-
-// A whole drawing kept: every layer's tables byte for byte (Tables_Snapshot) and what names it
-// and heads it (its file, its own file, its changed mark, the product number, the library folder
-// and slot, the header entries). The registry's keep of every working state.
-class Drawing_Kept {
-public:
-    Drawing_Kept();
-    ~Drawing_Kept();
-    // Keeps the drawing as it is now.
-    void Take();
-    bool Held() const { return tables_.Held(); }
-    // Lines of layer 1 kept.
-    int Lines() const { return tables_.Lines(); }
-    // The kept drawing back into the tables and its names; the keep stays held. False (nothing
-    // changed) when none was held. Nothing is drawn: the caller shows it.
-    bool Restore() const;
-    // The tables alone back (not the drawing's names).
-    bool Restore_Tables() const { return tables_.Restore(); }
-    // The header alone back, what reading another file's header changes: the header entries, the
-    // product number and the layer count.
-    bool Restore_Header() const;
-    // Whether layer `layer`'s lines in the tables are exactly the kept ones.
-    bool Same_Lines_As_Tables(int layer) const { return tables_.Same_Lines_As_Tables(layer); }
-    void Drop();
-
-private:
-    Tables_Snapshot tables_;
-    struct Names;
-    std::unique_ptr<Names> names_;
-};

@@ -1,6 +1,6 @@
 // The register of temporary views: which road ends which view, in which order, and that a view
 // ended or closed is forgotten; the door's rule of own inputs; the snapshot a view puts back.
-#include "core/model/temporary_views.h"
+#include "core/model/working_states.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
+TEST(Working_States, EachRoadEndsTheViewsItMustNewestFirst) {
     struct Case {
         const char* name;
         View_Road road;
@@ -30,58 +30,58 @@ TEST(Temporary_Views, EachRoadEndsTheViewsItMustNewestFirst) {
         SCOPED_TRACE(c.name);
         basic::Reset_Shared_State();
         std::string ended;
-        Temporary_View_Open(Reduced_Print_View, [&] { ended += "print "; });
-        Temporary_View_Open(New_Range_View, [&] { ended += "range "; }, View_Kind::Worked_On);
-        Temporary_View_Open(Template_View, [&] { ended += "preview "; });
-        Temporary_View_Open(Library_View, [&] { ended += "library "; }, View_Kind::Own_Window);
-        Temporary_View_Open(Browser_View, [&] { ended += "closed "; });
-        Temporary_View_Closed(Browser_View);
-        Temporary_Views_End(c.road);
+        Working_State_Open(Reduced_Print_View, [&] { ended += "print "; });
+        Working_State_Open(New_Range_View, [&] { ended += "range "; }, View_Kind::Worked_On);
+        Working_State_Open(Template_View, [&] { ended += "preview "; });
+        Working_State_Open(Library_View, [&] { ended += "library "; }, View_Kind::Own_Window);
+        Working_State_Open(Browser_View, [&] { ended += "closed "; });
+        Working_State_Closed(Browser_View);
+        Working_States_End(c.road);
         EXPECT_EQ(ended, c.ended);
-        EXPECT_EQ(Temporary_View_Shown(New_Range_View), c.range_left);
-        EXPECT_EQ(Temporary_View_Shown(Library_View), c.road == View_Road::Keep);
-        EXPECT_FALSE(Temporary_View_Shown(Reduced_Print_View));
+        EXPECT_EQ(Working_State_Standing(New_Range_View), c.range_left);
+        EXPECT_EQ(Working_State_Standing(Library_View), c.road == View_Road::Keep);
+        EXPECT_FALSE(Working_State_Standing(Reduced_Print_View));
         ended.clear();
-        Temporary_Views_End(c.road);
+        Working_States_End(c.road);
         EXPECT_EQ(ended, "");
     }
 }
 
 // An end that opens a view again (a window that shows a new state as it closes) or ends another
 // leaves the register whole: nothing runs twice.
-TEST(Temporary_Views, AnEndMayOpenOrCloseViews) {
+TEST(Working_States, AnEndMayOpenOrCloseViews) {
     basic::Reset_Shared_State();
     int first = 0, second = 0;
-    Temporary_View_Open(Reduced_Print_View, [&] { ++first; });
-    Temporary_View_Open(Template_View, [&] {
+    Working_State_Open(Reduced_Print_View, [&] { ++first; });
+    Working_State_Open(Template_View, [&] {
         ++second;
-        Temporary_View_Closed(Reduced_Print_View);
-        Temporary_View_Open(Library_View, [] {});
+        Working_State_Closed(Reduced_Print_View);
+        Working_State_Open(Library_View, [] {});
     });
-    Temporary_Views_End();
+    Working_States_End();
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
-    EXPECT_TRUE(Temporary_View_Shown(Library_View));
+    EXPECT_TRUE(Working_State_Standing(Library_View));
     basic::Reset_Shared_State();
-    EXPECT_FALSE(Temporary_View_Shown(Library_View));
+    EXPECT_FALSE(Working_State_Standing(Library_View));
 }
 
 // A view opened again under its name while still shown ends first: its drawing is back before
 // the new view takes the drawing; dropped unended, the view's tables would stay as the user's.
-TEST(Temporary_Views, OpeningAgainEndsTheViewShown) {
+TEST(Working_States, OpeningAgainEndsTheViewShown) {
     basic::Reset_Shared_State();
     std::string ended;
-    Temporary_View_Open(Reduced_Print_View, [&] { ended += "first "; });
-    Temporary_View_Open(Reduced_Print_View, [&] { ended += "second "; });
+    Working_State_Open(Reduced_Print_View, [&] { ended += "first "; });
+    Working_State_Open(Reduced_Print_View, [&] { ended += "second "; });
     EXPECT_EQ(ended, "first ");
-    Temporary_Views_End();
+    Working_States_End();
     EXPECT_EQ(ended, "first second ");
 }
 
 // Only a view over the drafting canvas is in the tables (no undo, no backup while it is shown);
 // ending it drops the selection made on its lines. The gate ends all but the range apart and a
 // window's copy.
-TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
+TEST(Working_States, WhichKindIsInTheTablesAndWhatTheGateEnds) {
     struct Case {
         View_Kind kind;
         bool in_tables, ended_by_gate, selection_dropped;
@@ -96,13 +96,13 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         basic::Reset_Shared_State();
         bool ended = false;
-        Temporary_View_Open(Finishing_View, [&] { ended = true; }, c.kind);
-        EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables);
+        Working_State_Open(Finishing_View, [&] { ended = true; }, c.kind);
+        EXPECT_EQ(Working_State_In_Tables(), c.in_tables);
         Sel_Count = 2;
         Command_Gate();
         EXPECT_EQ(ended, c.ended_by_gate);
         EXPECT_EQ(Sel_Count == 0, c.selection_dropped);
-        EXPECT_EQ(Temporary_View_In_Tables(), c.in_tables && !c.ended_by_gate);
+        EXPECT_EQ(Working_State_In_Tables(), c.in_tables && !c.ended_by_gate);
     }
     basic::Reset_Shared_State();
 }
@@ -111,7 +111,7 @@ TEST(Temporary_Views, WhichKindIsInTheTablesAndWhatTheGateEnds) {
 // ends it and whatever its end or the view's own work did to the registers; what was selected on
 // the view's lines goes. Nested views give back the selection each found; a view opened again
 // under its name keeps the user's of before the first.
-TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
+TEST(Working_States, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
     auto select = [](std::vector<std::int16_t> lines) {
         Sel_Count = static_cast<std::int16_t>(lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) Sel_List[i + 1] = lines[i];
@@ -125,11 +125,11 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
     const Case cases[] = {
         {"the door", [] { Input_Gate({}, Input_Left_Press); }},
         {"a reader that keeps the drawing", [] { (void)Keep_Gate(); }},
-        {"a write", [] { Temporary_Views_End(); }},
+        {"a write", [] { Working_States_End(); }},
         {"the views' own roads", [] {
-             Temporary_View_Closed(Template_View);
+             Working_State_Closed(Template_View);
              Sel_Count = 0;   // as the print's cancel empties them
-             Temporary_View_Closed(Reduced_Print_View);
+             Working_State_Closed(Reduced_Print_View);
          }},
     };
     for (const Case& c : cases) {
@@ -137,9 +137,9 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
         basic::Reset_Shared_State();
         select({4, 2});
         // The view's end empties the registers as the print's cancel does.
-        Temporary_View_Open(Reduced_Print_View, [] { Sel_Count = 0; }, View_Kind::In_Tables);
+        Working_State_Open(Reduced_Print_View, [] { Sel_Count = 0; }, View_Kind::In_Tables);
         select({1});
-        Temporary_View_Open(Template_View, [] {}, View_Kind::In_Tables);
+        Working_State_Open(Template_View, [] {}, View_Kind::In_Tables);
         select({3, 5, 6});
         c.end();
         EXPECT_EQ(selected(), (std::vector<std::int16_t>{4, 2}));
@@ -147,11 +147,11 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
     }
     basic::Reset_Shared_State();
     select({7});
-    Temporary_View_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
+    Working_State_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
     select({1});
-    Temporary_View_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
+    Working_State_Open(Reduced_Print_View, [] {}, View_Kind::In_Tables);
     select({2});
-    Temporary_Views_End();
+    Working_States_End();
     EXPECT_EQ(selected(), (std::vector<std::int16_t>{7}));
     basic::Reset_Shared_State();
 }
@@ -159,7 +159,7 @@ TEST(Temporary_Views, TheUsersSelectionOfBeforeTheViewSurvivesIt) {
 // The door: an input to a control a shown view owns (or to a control inside an owned frame,
 // which the window's layer gives as the chain of frames) leaves every view; any other input,
 // or another input of the owned control, ends the views as the gate does.
-TEST(Temporary_Views, TheDoorLeavesTheViewOnlyForItsOwnInput) {
+TEST(Working_States, TheDoorLeavesTheViewOnlyForItsOwnInput) {
     const int panel = 0, button = 0, canvas = 0, toolbar = 0;
     struct Case {
         const char* what;
@@ -180,12 +180,12 @@ TEST(Temporary_Views, TheDoorLeavesTheViewOnlyForItsOwnInput) {
         SCOPED_TRACE(c.what);
         basic::Reset_Shared_State();
         bool ended = false, range_ended = false;
-        Temporary_View_Open(New_Range_View, [&] { range_ended = true; }, View_Kind::Worked_On);
-        Temporary_View_Open(Reduced_Print_View, [&] { ended = true; }, View_Kind::In_Tables,
+        Working_State_Open(New_Range_View, [&] { range_ended = true; }, View_Kind::Worked_On);
+        Working_State_Open(Reduced_Print_View, [&] { ended = true; }, View_Kind::In_Tables,
                             {{&panel}, {&canvas, Input_Left_Press | Input_Middle_Press}});
         Input_Gate(c.controls, c.input);
         EXPECT_EQ(ended, c.ended);
-        EXPECT_EQ(Temporary_View_Shown(Reduced_Print_View), !c.ended);
+        EXPECT_EQ(Working_State_Standing(Reduced_Print_View), !c.ended);
         EXPECT_FALSE(range_ended);
     }
     basic::Reset_Shared_State();
@@ -193,7 +193,7 @@ TEST(Temporary_Views, TheDoorLeavesTheViewOnlyForItsOwnInput) {
 
 // The snapshot puts back every layer's lines and items exactly, whatever happened to them
 // since: lines removed, added, moved, renamed, counts and attributes changed.
-TEST(Temporary_Views, TheSnapshotPutsBackEveryLayerExactly) {
+TEST(Working_States, TheSnapshotPutsBackEveryLayerExactly) {
     basic::Reset_Shared_State();
     Layer_Count = 2;
     for (int layer = 0; layer < Layer_Capacity; ++layer) {
